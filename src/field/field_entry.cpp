@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "core/launch_forms.h"
@@ -28,7 +29,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr size_t kEntryBytes = 40;
 constexpr size_t kLaunchTextBytes = 256;
 
 void PutText(uint8_t* out, size_t capacity, const std::string& text) {
@@ -38,20 +38,22 @@ void PutText(uint8_t* out, size_t capacity, const std::string& text) {
 }  // namespace
 
 void OnFieldEntry(CFieldServer& link, const uint8_t* message, size_t available, bool& run_end) {
-  if (!LongEnough(20, available, kEntryBytes)) return;
+  if (!LongEnough(20, available, FieldMsg20::kBytes)) return;
   FieldEntryPort& entry_port = GetFieldEntryPort();
-  uint8_t m[kEntryBytes];
-  std::memcpy(m, message, kEntryBytes);
+  // A plain copy of the message's 40 bytes, whatever its size word says.
+  FieldMsg20 entry;
+  std::memcpy(entry.data(), message, FieldMsg20::kBytes);
 
-  MyCharacterId = static_cast<int32_t>(GetLe32(m + 12));
-  ServerBuildNumber = GetLe32(m + 16);
-  UdpRelayPort = GetLe16(m + 20);
-  const uint32_t serial = GetLe32(m + 24);
+  MyCharacterId = static_cast<int32_t>(entry.CharacterIndex());
+  ServerBuildNumber = entry.BuildNumber();
+  UdpRelayPort = entry.RelayPort();
+  const uint32_t serial = entry.StartingSerial();
   SendSerial = serial;
   const uint32_t modulus = GetFieldSettings().serial_step_modulus;
   SendSerialStep = modulus == 0 ? 0u : serial % modulus;
-  FieldCipher().SetKeyA(GetLe32(m + 32), GetLe32(m + 36));
-  OwnPublicIpText = FormatA("%d.%d.%d.%d", m[28], m[29], m[30], m[31]);
+  FieldCipher().SetKeyA(entry.KeyHalfAFirst(), entry.KeyHalfASecond());
+  OwnPublicIpText = FormatA("%d.%d.%d.%d", entry.OwnAddress(0), entry.OwnAddress(1),
+                            entry.OwnAddress(2), entry.OwnAddress(3));
 
   if (ServerBuildNumber != entry_port.ClientBuildNumber()) {
     NetShowMessage(FormatW(NetString(1150002), -1000), kQuitNoticeKind);
@@ -75,22 +77,24 @@ void OnFieldEntry(CFieldServer& link, const uint8_t* message, size_t available, 
   reply.Init();
   if (LaunchLine.size() > kLaunchTextBytes) return;
   PutText(reply.data() + 12, kLaunchTextBytes, LaunchLine);
-  const SelectedCharacterEntry entry = entry_port.SelectedCharacter();
-  PutText(reply.data() + 268, 19, entry.name);
-  reply.SetU8(288, entry.byte_108);
+  const SelectedCharacterEntry selected_entry = entry_port.SelectedCharacter();
+  PutText(reply.data() + 268, 19, selected_entry.name);
+  reply.SetEntryByte(selected_entry.byte_108);
   std::memcpy(reply.data() + 289, LocalAddressBytes.data(), 4);
   const bool recent_system = link.CheckWindowsVersion(6, 3) || link.CheckWindowsVersion(6, 2);
-  reply.SetU8(293, recent_system ? 1 : 0);
+  reply.SetRecentSystem(recent_system ? 1 : 0);
   PutText(reply.data() + 303, 127, entry_port.LoginReplyText());
   const int32_t level = AccountLevel.load();
-  if ((level == 1 || level == 2) && entry_port.StealthMode()) reply.SetU8(431, 1);
+  if ((level == 1 || level == 2) && entry_port.StealthMode()) reply.SetStealthMode(1);
   link.SendMsg24(reply.data());
   link.SetInField(true);
 }
 
 void OnCharacterLeftServer(const uint8_t* message, size_t available) {
   if (!LongEnough(19, available, 16)) return;
-  const auto index = static_cast<int32_t>(GetLe32(message + 12));
+  FieldMsg19 left;
+  std::memcpy(left.data(), message, std::min(available, FieldMsg19::kBytes));
+  const auto index = static_cast<int32_t>(left.CharacterIndex());
   if (index == MyCharacterId) {
     GetMainWindowClosePort().CloseMainWindow();
     return;
@@ -112,10 +116,12 @@ void OnPeerReady(const uint8_t* message, size_t available) {
 
 void OnPeerPort(const uint8_t* message, size_t available) {
   if (!LongEnough(37, available, 18)) return;
-  const auto index = static_cast<int32_t>(GetLe32(message + 12));
+  FieldMsg37 peer;
+  std::memcpy(peer.data(), message, std::min(available, FieldMsg37::kBytes));
+  const auto index = static_cast<int32_t>(peer.CharacterIndex());
   if (!IsPeerIndex(index)) return;
   // The port bytes arrive in network order and are kept as they are.
-  const uint16_t port_network = static_cast<uint16_t>(message[16] | (message[17] << 8));
+  const uint16_t port_network = peer.UdpPortNetworkOrder();
   CUserData& slot = PeerSlots()[index];
   slot.address.port_network = port_network;
   slot.given_address.port_network = port_network;

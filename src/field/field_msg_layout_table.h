@@ -4,7 +4,8 @@
 // rule, defaults...). Each default is VM_FILL(width, value, offset, stride, count) or
 // VM_RECORD(record constructor, offset, stride, count). A row with named fields is
 // N(name, type, size word, structure bytes, serial rule, (VM_FIELD(name, type, offset) ...),
-// defaults...): each field gets typed accessors `Name()` and `SetName(v)`. A new message is
+// defaults...): each field gets typed accessors `Name()` and `SetName(v)`, and a run of fields
+// written VM_ARRAY(name, type, offset, count) gets `Name(i)` and `SetName(i, v)`. A new message is
 // named from the start; an old one is named when its code is touched. field_msg_layouts.h
 // turns every row into a FieldMsg<name> structure with its Init and into the runtime layout list.
 // clang-format off
@@ -13,40 +14,40 @@
   X(16, 16, 72, 72, kSerialCopied) \
   X(17, 17, 76, 76, kSerialCopied) \
   X(18, 18, 140, 140, kSerialCopied) \
-  X(19, 19, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(20, 20, 40, 40, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, 1, 24, 0, 1)) \
+  N(19, 19, 36, 36, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(20, 20, 40, 40, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(BuildNumber, uint32_t, 16) VM_FIELD(RelayPort, uint16_t, 20) VM_FIELD(StartingSerial, uint32_t, 24) VM_ARRAY(OwnAddress, uint8_t, 28, 4) VM_FIELD(KeyHalfAFirst, uint32_t, 32) VM_FIELD(KeyHalfASecond, uint32_t, 36)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, 1, 24, 0, 1)) \
   X(21, 21, 256, 256, kSerialZero, VM_FILL(2, -1, 254, 0, 1)) \
   X(23, 23, 240, 240, kSerialCopied) \
-  X(24, 24, 432, 432, kSerialCopied, VM_FILL(4, 255, 288, 0, 1)) \
+  N(24, 24, 432, 432, kSerialCopied, (VM_FIELD(EntryByte, uint8_t, 288) VM_FIELD(RecentSystem, uint8_t, 293) VM_FIELD(StealthMode, uint8_t, 431)), VM_FILL(4, 255, 288, 0, 1)) \
   X(28, 28, 20, 20, kSerialCopied) \
   X(29, 29, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(30, 30, 416, 416, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 71, 1, 2), VM_FILL(1, 1, 217, 1, 8), VM_FILL(4, -1, 244, 0, 1), VM_FILL(2, -1, 260, 0, 1), VM_FILL(1, -1, 262, 0, 1), VM_FILL(4, -1, 300, 0, 1), VM_FILL(4, -1, 328, 4, 2), VM_FILL(1, 1, 360, 1, 2), VM_FILL(4, -1, 384, 0, 1), VM_FILL(4, -1, 408, 0, 1)) \
   X(31, 31, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(34, 34, 24, 24, kSerialCopied) \
   X(35, 35, 20, 20, kSerialCopied) \
-  X(37, 37, 20, 20, kSerialCopied) \
-  X(38, 38, 124, 124, kSerialCopied, VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
-  X(39, 39, 48, 48, kSerialCopied, VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
-  X(40, 40, 36, 36, kSerialCopied, VM_FILL(1, 1, 32, 0, 1)) \
+  N(37, 37, 20, 20, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(UdpPortNetworkOrder, uint16_t, 16))) \
+  N(38, 38, 124, 124, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndSide, int16_t, 118) VM_FIELD(BigHitMark, uint8_t, 120) VM_FIELD(SpiritPresent, uint8_t, 121) VM_FIELD(DisplayByte, uint8_t, 122)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
+  N(39, 39, 48, 48, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(PreviewKind, uint8_t, 29) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndWar, int16_t, 36) VM_FIELD(SeriesStep, uint32_t, 40) VM_FIELD(SpiritFlag, uint8_t, 44)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
+  N(40, 40, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PeerId, uint32_t, 16) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(Facing, uint8_t, 32)), VM_FILL(1, 1, 32, 0, 1)) \
   X(45, 45, 76, 76, kSerialCopied, VM_FILL(4, -1, 36, 0, 1), VM_FILL(4, -1, 56, 0, 1), VM_FILL(1, 1, 40, 0, 1), VM_FILL(4, 100, 44, 0, 1)) \
   X(49, 49, 92, 92, kSerialCopied) \
   X(56, 56, 96, 96, kSerialCopied, VM_FILL(1, 255, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(1, 1, 24, 0, 1), VM_FILL(4, -1, 64, 0, 1)) \
-  X(63, 63, 52, 52, kSerialCopied, VM_FILL(1, -1, 49, 0, 1)) \
-  X(66, 66, 2568, 2568, kSerialCopied, VM_FILL(2, -1, 316, 2, 50), VM_FILL(4, -1, 2016, 4, 100), VM_FILL(1, -1, 2516, 1, 50)) \
+  N(63, 63, 52, 52, kSerialCopied, (VM_FIELD(Kind, int32_t, 12) VM_FIELD(Level, uint8_t, 16) VM_FIELD(HitCond, uint8_t, 17) VM_FIELD(Dir, uint8_t, 18) VM_FIELD(MoveKind, uint8_t, 19) VM_FIELD(PositionX, int16_t, 20) VM_FIELD(PositionY, int16_t, 22) VM_FIELD(VelX, uint16_t, 24) VM_FIELD(VelY, uint16_t, 26) VM_FIELD(Hp, int32_t, 28) VM_FIELD(Id, int16_t, 32) VM_FIELD(EffectParam, uint16_t, 34) VM_FIELD(Attack2, uint16_t, 36) VM_FIELD(Attack, uint16_t, 38) VM_FIELD(CombatValue, int32_t, 40) VM_FIELD(State, uint8_t, 44) VM_FIELD(ReportValue, uint16_t, 46) VM_FIELD(AuxFlag, uint8_t, 48) VM_FIELD(Mode, int8_t, 49)), VM_FILL(1, -1, 49, 0, 1)) \
+  N(66, 66, 2568, 2568, kSerialCopied, (VM_FIELD(Count, int32_t, 12) VM_ARRAY(Msg, int8_t, 16, 50) VM_ARRAY(Level, uint8_t, 66, 50) VM_ARRAY(HitCond, uint8_t, 116, 50) VM_ARRAY(Dir, uint8_t, 166, 50) VM_ARRAY(MoveKind, uint8_t, 216, 50) VM_ARRAY(State, uint8_t, 266, 50) VM_ARRAY(Id, int16_t, 316, 50) VM_ARRAY(PositionX, int16_t, 416, 50) VM_ARRAY(PositionY, int16_t, 516, 50) VM_ARRAY(MoveX, int16_t, 616, 50) VM_ARRAY(MoveY, int16_t, 716, 50) VM_ARRAY(VelX, uint16_t, 816, 50) VM_ARRAY(VelY, uint16_t, 916, 50) VM_ARRAY(EffectParam, uint16_t, 1016, 50) VM_ARRAY(Attack2, uint16_t, 1116, 50) VM_ARRAY(Attack, uint16_t, 1216, 50) VM_ARRAY(CombatValue, int32_t, 1316, 50) VM_ARRAY(Kind, int32_t, 1516, 50) VM_ARRAY(Speed, float, 1716, 50) VM_ARRAY(ReportValue, uint16_t, 1916, 50) VM_ARRAY(Hp, int32_t, 2016, 50) VM_ARRAY(MaxHp, int32_t, 2216, 50) VM_ARRAY(AuxFlag, uint8_t, 2416, 50) VM_ARRAY(Side, uint8_t, 2466, 50) VM_ARRAY(Mode, int8_t, 2516, 50)), VM_FILL(2, -1, 316, 2, 50), VM_FILL(4, -1, 2016, 4, 100), VM_FILL(1, -1, 2516, 1, 50)) \
   X(67, 67, 20, 20, kSerialCopied) \
   X(68, 68, 53616, 53616, kSerialCopied, VM_FILL(4, -1, 16, 268, 200), VM_FILL(4, -1, 232, 268, 200), VM_FILL(4, 1, 52, 268, 200), VM_FILL(1, 1, 63, 268, 200), VM_FILL(1, 1, 64, 268, 200), VM_FILL(1, 1, 65, 268, 200), VM_FILL(1, 1, 66, 268, 200), VM_FILL(1, 1, 67, 268, 200), VM_FILL(1, 1, 68, 268, 200), VM_FILL(1, 1, 69, 268, 200), VM_FILL(1, 1, 70, 268, 200), VM_FILL(1, 1, 71, 268, 200), VM_FILL(2, -1, 272, 268, 200)) \
   X(69, 69, 52, 52, kSerialCopied, VM_FILL(2, -1, 12, 0, 1), VM_FILL(4, -1, 36, 0, 1)) \
   X(70, 70, 32, 32, kSerialCopied, VM_FILL(2, -1, 18, 0, 1), VM_FILL(4, -1, 20, 0, 1), VM_FILL(4, -1, 24, 0, 1)) \
   X(71, 71, 12, 12, kSerialCopied) \
-  X(72, 72, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(74, 74, 144, 144, kSerialZero, VM_FILL(4, -1, 96, 0, 1)) \
-  X(75, 75, 20, 20, kSerialCopied) \
+  N(72, 72, 24, 24, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(RespawnTheme, int16_t, 16) VM_FIELD(RespawnStage, int16_t, 18) VM_FIELD(RespawnX, int16_t, 20) VM_FIELD(RespawnY, int16_t, 22)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(74, 74, 144, 144, kSerialZero, (VM_ARRAY(ServerId, uint32_t, 12, 7) VM_ARRAY(ItemId, int32_t, 40, 7) VM_ARRAY(ItemX, int16_t, 68, 7) VM_ARRAY(ItemY, int16_t, 82, 7) VM_FIELD(OwnerCharacterId, uint32_t, 96) VM_ARRAY(ValueWord, uint32_t, 100, 7)), VM_FILL(4, -1, 96, 0, 1)) \
+  N(75, 75, 20, 20, kSerialCopied, (VM_FIELD(ServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16))) \
   X(76, 76, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(77, 77, 40, 40, kSerialCopied, VM_FILL(4, -1, 12, 4, 2), VM_FILL(2, -1, 26, 0, 1), VM_FILL(1, -1, 28, 0, 1)) \
-  X(78, 78, 28, 28, kSerialZero) \
-  X(79, 79, 5016, 5016, kSerialZero) \
+  N(77, 77, 40, 40, kSerialCopied, (VM_FIELD(CollectorId, int32_t, 12) VM_FIELD(ItemServerId, uint32_t, 16) VM_FIELD(ItemId, int32_t, 20) VM_FIELD(TakenByPet, uint8_t, 24) VM_FIELD(ListFlag, uint8_t, 25) VM_FIELD(Amount, int16_t, 26) VM_FIELD(InventorySlot, int8_t, 28)), VM_FILL(4, -1, 12, 4, 2), VM_FILL(2, -1, 26, 0, 1), VM_FILL(1, -1, 28, 0, 1)) \
+  N(78, 78, 28, 28, kSerialZero, (VM_FIELD(ServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16) VM_FIELD(ItemX, int16_t, 20) VM_FIELD(ItemY, int16_t, 22) VM_FIELD(ValueWord, uint32_t, 24))) \
+  N(79, 79, 5016, 5016, kSerialZero, (VM_FIELD(Count, int32_t, 12) VM_ARRAY(ServerId, uint32_t, 16, 200) VM_ARRAY(ItemId, int32_t, 816, 200) VM_ARRAY(ItemX, int16_t, 1616, 200) VM_ARRAY(ItemY, int16_t, 2016, 200) VM_ARRAY(ValueWord, uint32_t, 2416, 200) VM_ARRAY(VerticalSpeed, float, 3216, 200) VM_ARRAY(Facing, uint8_t, 4016, 200) VM_ARRAY(HorizontalSpeed, float, 4216, 200))) \
   X(80, 80, 216, 216, kSerialCopied, VM_FILL(1, -1, 54, 1, 7), VM_FILL(4, 1000, 188, 0, 1), VM_FILL(4, -1, 212, 0, 1)) \
-  X(81, 81, 24, 24, kSerialCopied) \
+  N(81, 81, 24, 24, kSerialCopied, (VM_FIELD(Hp, uint32_t, 12) VM_FIELD(Sp, uint32_t, 16) VM_FIELD(AuxCurrent, int16_t, 20) VM_FIELD(AuxMax, int16_t, 22))) \
   X(82, 82, 28, 28, kSerialCopied) \
   X(83, 83, 28, 28, kSerialCopied) \
   X(84, 84, 20, 20, kSerialCopied) \
@@ -56,10 +57,10 @@
   X(88, 88, 28, 28, kSerialZero) \
   X(89, 89, 28, 28, kSerialCopied) \
   X(90, 90, 36, 36, kSerialCopied) \
-  X(91, 91, 40, 40, kSerialCopied) \
+  N(91, 91, 40, 40, kSerialCopied, (VM_FIELD(Experience, int64_t, 16) VM_FIELD(FirstPetValue, uint32_t, 24) VM_FIELD(SecondPetValue, uint32_t, 28) VM_FIELD(Bonus, int32_t, 36))) \
   N(92, 92, 192, 192, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(E4, uint32_t, 16) VM_FIELD(E7, uint32_t, 20) VM_FIELD(E8, uint32_t, 24) VM_FIELD(E5, uint32_t, 28) VM_FIELD(E6, uint32_t, 32) VM_FIELD(E1, uint32_t, 36) VM_FIELD(E2, uint32_t, 40) VM_FIELD(E0, uint32_t, 44) VM_FIELD(E3, uint32_t, 48) VM_FIELD(PetId, uint32_t, 52) VM_FIELD(E9, uint32_t, 56) VM_FIELD(PetBId, uint32_t, 60) VM_FIELD(E10, uint32_t, 64) VM_FIELD(BaseLookId, uint32_t, 68) VM_FIELD(PetLevel, uint8_t, 92) VM_FIELD(PetValue1, int32_t, 96) VM_FIELD(PetValue2, int32_t, 100) VM_FIELD(PetExp, uint32_t, 104) VM_FIELD(PetDecoId, uint32_t, 108) VM_FIELD(PetOption, uint32_t, 112) VM_FIELD(PetChanged, uint8_t, 116) VM_FIELD(PetBLevel, uint8_t, 137) VM_FIELD(PetBRenew, uint8_t, 138) VM_FIELD(PetBValue1, int32_t, 140) VM_FIELD(PetBValue2, int32_t, 144) VM_FIELD(PetBExp, uint32_t, 148) VM_FIELD(PetFlag, uint8_t, 152) VM_FIELD(ShowE9, uint8_t, 153) VM_FIELD(ShowE2, uint8_t, 154) VM_FIELD(ShowE5, uint8_t, 155) VM_FIELD(ShowE3, uint8_t, 156) VM_FIELD(PartValueFlagA, uint8_t, 157) VM_FIELD(PartValueFlagB, uint8_t, 158) VM_FIELD(PcBangGrade, uint8_t, 159) VM_FIELD(ShowE10, uint8_t, 160) VM_FIELD(PartValueA, int16_t, 162) VM_FIELD(PartValueB, int16_t, 164) VM_FIELD(PartByte, uint8_t, 166) VM_FIELD(SeanceId, uint32_t, 168) VM_FIELD(SeanceLevel, uint8_t, 172) VM_FIELD(SoulPartValue, int16_t, 174) VM_FIELD(RidingPet, uint8_t, 176) VM_FIELD(WeddingRole, int8_t, 177) VM_FIELD(ShowE7, uint8_t, 178) VM_FIELD(ShowE8, uint8_t, 179) VM_FIELD(KeepCompanions, uint8_t, 188)), VM_FILL(1, 1, 153, 1, 8), VM_FILL(1, 1, 178, 1, 2)) \
-  X(93, 93, 20, 20, kSerialCopied) \
-  X(94, 94, 16, 16, kSerialCopied) \
+  N(93, 93, 20, 20, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(Level, uint8_t, 16))) \
+  N(94, 94, 16, 16, kSerialCopied, (VM_FIELD(Change, int32_t, 12))) \
   X(95, 95, 16, 16, kSerialCopied) \
   X(96, 96, 92, 92, kSerialCopied) \
   X(97, 97, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 0, 1)) \
@@ -72,7 +73,7 @@
   X(104, 104, 1528, 1528, kSerialCopied, VM_FILL(2, -1, 1092, 0, 1), VM_FILL(4, -1, 1240, 4, 72)) \
   X(105, 105, 1236, 1236, kSerialCopied, VM_FILL(4, -1, 948, 4, 72)) \
   X(106, 106, 5052, 5052, kSerialCopied, VM_FILL(4, -1, 2676, 4, 72), VM_FILL(4, -1, 3468, 4, 72), VM_FILL(4, -1, 4764, 4, 72)) \
-  X(107, 107, 28, 28, kSerialCopied) \
+  N(107, 107, 28, 28, kSerialCopied, (VM_FIELD(NewMoney, int64_t, 12) VM_FIELD(ExtraAmount, int64_t, 20))) \
   N(108, 108, 20, 20, kSerialCopied, (VM_FIELD(SourcePocket, uint8_t, 12) VM_FIELD(SourceSlot, uint8_t, 13) VM_FIELD(TargetPocket, uint8_t, 14) VM_FIELD(TargetSlot, uint8_t, 15) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 1, 4)) \
   X(109, 109, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 2)) \
   X(110, 110, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
@@ -83,14 +84,14 @@
   X(115, 115, 708, 708, kSerialCopied) \
   X(116, 116, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(117, 117, 20, 20, kSerialCopied, VM_FILL(1, -1, 14, 0, 1), VM_FILL(1, -1, 15, 0, 1)) \
-  X(119, 119, 24, 24, kSerialZero) \
-  X(120, 120, 16, 16, kSerialZero) \
+  N(119, 119, 24, 24, kSerialZero, (VM_FIELD(BuffId, uint32_t, 12) VM_FIELD(Duration, uint32_t, 16))) \
+  N(120, 120, 16, 16, kSerialZero, (VM_FIELD(BuffId, uint32_t, 12))) \
   X(121, 121, 2252, 2252, kSerialCopied) \
   N(122, 122, 16, 16, kSerialCopied, (VM_FIELD(QuestId, uint16_t, 12))) \
   N(123, 123, 16, 16, kSerialCopied, (VM_FIELD(QuestId, uint16_t, 12))) \
   N(124, 124, 24, 24, kSerialCopied, (VM_FIELD(QuestId, uint16_t, 12) VM_FIELD(RewardValue, uint32_t, 16) VM_FIELD(PvpRewardPoints, uint16_t, 20))) \
   X(125, 125, 20, 20, kSerialCopied) \
-  X(128, 128, 28, 28, kSerialCopied) \
+  N(128, 128, 28, 28, kSerialCopied, (VM_FIELD(QuestNumber, int16_t, 24))) \
   X(130, 130, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
   X(131, 131, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
   X(132, 132, 144, 144, kSerialCopied) \

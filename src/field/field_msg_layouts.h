@@ -79,19 +79,33 @@ class FieldMsgBytes {
     std::memcpy(&bits, &f, 4);
     SetU32(at, bits);
   }
-  // A named field's value: T is a 1-, 2- or 4-byte integer or a float, little-endian at `at`.
+  // A named field's value: T is a 1-, 2-, 4- or 8-byte integer or a float, little-endian at `at`.
   template <typename T>
   T Get(size_t at) const {
-    static_assert(std::is_arithmetic_v<T> && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4));
-    uint32_t bits = sizeof(T) == 1 ? U8(at) : sizeof(T) == 2 ? U16(at) : U32(at);
-    if constexpr (std::is_floating_point_v<T>)
-      return std::bit_cast<T>(bits);
-    else
-      return static_cast<T>(bits);
+    static_assert(std::is_arithmetic_v<T> &&
+                  (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8));
+    if constexpr (sizeof(T) == 8) {
+      static_assert(std::is_integral_v<T>);
+      return static_cast<T>(static_cast<uint64_t>(U32(at)) |
+                            (static_cast<uint64_t>(U32(at + 4)) << 32));
+    } else {
+      uint32_t bits = sizeof(T) == 1 ? U8(at) : sizeof(T) == 2 ? U16(at) : U32(at);
+      if constexpr (std::is_floating_point_v<T>)
+        return std::bit_cast<T>(bits);
+      else
+        return static_cast<T>(bits);
+    }
   }
   template <typename T>
   void Set(size_t at, T v) {
-    static_assert(std::is_arithmetic_v<T> && (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4));
+    static_assert(std::is_arithmetic_v<T> &&
+                  (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8));
+    if constexpr (sizeof(T) == 8) {
+      static_assert(std::is_integral_v<T>);
+      SetU32(at, static_cast<uint32_t>(static_cast<uint64_t>(v)));
+      SetU32(at + 4, static_cast<uint32_t>(static_cast<uint64_t>(v) >> 32));
+      return;
+    }
     uint32_t bits = 0;
     if constexpr (std::is_floating_point_v<T>)
       bits = std::bit_cast<uint32_t>(v);
@@ -140,6 +154,19 @@ class FieldMsgBytes {
   }                                                                                     \
   static_assert((offset_) >= kFieldMsgHeaderSize && (offset_) + sizeof(type_) <= kSize, \
                 "field " #name_ " lies outside the message");
+// A named run of `count_` fields: `Name(i)` reads entry i and `SetName(i, v)` writes it; an
+// index past the run reads 0 and writes nothing.
+#define VM_ARRAY(name_, type_, offset_, count_)                                                    \
+  static constexpr size_t k##name_##Count = (count_);                                              \
+  type_ name_(size_t i) const {                                                                    \
+    return i < (count_) ? Get<type_>((offset_) + sizeof(type_) * i) : type_{};                     \
+  }                                                                                                \
+  auto& Set##name_(size_t i, type_ v) {                                                            \
+    if (i < (count_)) Set<type_>((offset_) + sizeof(type_) * i, v);                                \
+    return *this;                                                                                  \
+  }                                                                                                \
+  static_assert((offset_) >= kFieldMsgHeaderSize && (offset_) + sizeof(type_) * (count_) <= kSize, \
+                "fields " #name_ " lie outside the message");
 #define VM_UNPARENTHESISE(...) __VA_ARGS__
 
 #define VM_DECLARE_FIELD_MSG_WITH(name_, type_, size_, bytes_, serial_, fields_, ...) \
@@ -170,6 +197,7 @@ VAELMOOR_FIELD_MSG_LAYOUTS(VM_DECLARE_FIELD_MSG, VM_DECLARE_FIELD_MSG_WITH)
 #undef VM_DECLARE_FIELD_MSG_WITH
 #undef VM_UNPARENTHESISE
 #undef VM_FIELD
+#undef VM_ARRAY
 
 // Every layout of the table, by type (type 325 has two: the 12-byte one first).
 std::span<const FieldLayout* const> AllFieldLayouts();

@@ -63,11 +63,6 @@ std::vector<uint8_t> Record(uint32_t id, size_t size, const uint8_t* message, si
   return LocalFieldRecord(static_cast<uint16_t>(id), size, message, available);
 }
 
-int64_t GetLe64(const uint8_t* p) {
-  return static_cast<int64_t>(static_cast<uint64_t>(GetLe32(p)) |
-                              (static_cast<uint64_t>(GetLe32(p + 4)) << 32));
-}
-
 void Line(const std::u16string& text, int32_t r, int32_t g, int32_t b) {
   MainNoticeLines.AddLine(text, r, g, b, kNoticeLife);
 }
@@ -122,9 +117,11 @@ void ApplyReviveRule(bool has_player, const ReviveRules& rules, int32_t theme, i
 
 // 72: the own character died. Other characters' deaths are not this client's.
 void OnOwnDeath(const uint8_t* message, size_t available) {
-  if (!LongEnough(72, available, 24)) return;
-  const uint8_t* m = message;
-  if (static_cast<int32_t>(GetLe32(m + 12)) != MyCharacterId) return;
+  if (!LongEnough(72, available, FieldMsg72::kBytes)) return;
+  // A plain copy of the message's bytes, whatever its size word says.
+  FieldMsg72 m;
+  std::memcpy(m.data(), message, FieldMsg72::kBytes);
+  if (static_cast<int32_t>(m.CharacterIndex()) != MyCharacterId) return;
   FieldOwnStatePort& own = GetFieldOwnStatePort();
   FieldOwnPlayerPort& players = GetFieldOwnPlayerPort();
   OwnStateStagePort& stage = GetOwnStateStagePort();
@@ -143,12 +140,9 @@ void OnOwnDeath(const uint8_t* message, size_t available) {
 
   const int32_t theme = CurrentTheme();
   const int32_t stage_here = CurrentStage();
-  const int32_t warp_stage = theme == 10 && (stage_here == 61 || stage_here == 62)
-                                 ? stage_here
-                                 : static_cast<int16_t>(GetLe16(m + 18));
-  GetFieldStagePort().SetWarpTarget(static_cast<int16_t>(GetLe16(m + 16)), warp_stage,
-                                    static_cast<int16_t>(GetLe16(m + 20)),
-                                    static_cast<int16_t>(GetLe16(m + 22)));
+  const int32_t warp_stage =
+      theme == 10 && (stage_here == 61 || stage_here == 62) ? stage_here : m.RespawnStage();
+  GetFieldStagePort().SetWarpTarget(m.RespawnTheme(), warp_stage, m.RespawnX(), m.RespawnY());
 
   ApplyReviveRule(player.has_value(), rules, theme, stage_here);
   // The match's own report; the messenger has no layout for it yet, so it stays quiet.
@@ -156,14 +150,15 @@ void OnOwnDeath(const uint8_t* message, size_t available) {
 }
 
 void OnHitPoints(const uint8_t* message, size_t available) {
-  const auto record = Record(81, 24, message, available);
+  FieldMsg81 record;
+  record.Init();
+  record.CopyReceived(message, available);
   const int32_t level = AccountLevel.load();
   if (GetFieldStagePort().GmNoticesOn() && level >= 1 && level <= 3) {
-    MainNoticeLines.AddLine(FormatW(u"MyHP -> %d / MySP -> %d ", GetLe32(record.data() + 12),
-                                    GetLe32(record.data() + 16)),
-                            50, 100, 50, kNoticeLife);
+    MainNoticeLines.AddLine(FormatW(u"MyHP -> %d / MySP -> %d ", record.Hp(), record.Sp()), 50, 100,
+                            50, kNoticeLife);
   }
-  GetFieldOwnStatePort().OnStateMessage(81, record.data(), record.size());
+  GetFieldOwnStatePort().OnStateMessage(81, record.data(), FieldMsg81::kBytes);
 }
 
 // One pet's part of the experience message.
@@ -188,13 +183,14 @@ int64_t ChangeFromHeld(int64_t reported, int64_t held) {
 }
 
 void OnExperienceGain(const uint8_t* message, size_t available) {
-  if (!LongEnough(91, available, 40)) return;
-  const auto record = Record(91, 40, message, available);
+  if (!LongEnough(91, available, FieldMsg91::kBytes)) return;
+  FieldMsg91 record;
+  record.Init();
+  record.CopyReceived(message, available);
   FieldOwnStatePort& own = GetFieldOwnStatePort();
   OwnStateStagePort& stage = GetOwnStateStagePort();
-  const int64_t change =
-      ChangeFromHeld(static_cast<int64_t>(GetLe64(record.data() + 16)), own.Experience());
-  const auto bonus = static_cast<int32_t>(GetLe32(record.data() + 36));
+  const int64_t change = ChangeFromHeld(record.Experience(), own.Experience());
+  const int32_t bonus = record.Bonus();
   stage.KeepExperienceChange(change);
   if (change > 0 && bonus == 0) {
     const int32_t theme = stage.BonusTheme();
@@ -223,16 +219,18 @@ void OnExperienceGain(const uint8_t* message, size_t available) {
     }
     if (text != 0) Line(FormatW(NetString(text), change, bonus), 50, 255, 50);
   }
-  own.OnStateMessage(91, record.data(), record.size());
-  PetValue(0, GetLe32(record.data() + 24), 1113023, 1113024);
-  PetValue(1, GetLe32(record.data() + 28), 1113128, 1113129);
+  own.OnStateMessage(91, record.data(), FieldMsg91::kBytes);
+  PetValue(0, record.FirstPetValue(), 1113023, 1113024);
+  PetValue(1, record.SecondPetValue(), 1113128, 1113129);
 }
 
 void OnLevelUp(const uint8_t* message, size_t available) {
   if (GetFieldStagePort().MapLoadPending()) return;
-  const auto record = Record(93, 20, message, available);
+  FieldMsg93 record;
+  record.Init();
+  record.CopyReceived(message, available);
   OwnStateStagePort& stage = GetOwnStateStagePort();
-  if (static_cast<int32_t>(GetLe32(record.data() + 12)) == MyCharacterId) {
+  if (static_cast<int32_t>(record.CharacterIndex()) == MyCharacterId) {
     stage.OnOwnLevelUp();
     Line(NetString(1010043), 50, 255, 50);
     GetFieldOwnStatePort().FillHpSp();
@@ -243,22 +241,25 @@ void OnLevelUp(const uint8_t* message, size_t available) {
 
 void OnValueChange(const uint8_t* message, size_t available) {
   if (GetFieldStagePort().MapLoadPending()) return;
-  const auto record = Record(94, 16, message, available);
-  const auto change = static_cast<int32_t>(GetLe32(record.data() + 12));
+  FieldMsg94 record;
+  record.Init();
+  record.CopyReceived(message, available);
+  const int32_t change = record.Change();
   // The negation of the lowest value does not exist; it reads as the largest.
   const int32_t shown = change > 0 ? change : change == INT32_MIN ? INT32_MAX : -change;
   Line(FormatW(NetString(change > 0 ? 1065025 : 1065026), shown), 255, 255, 255);
-  GetFieldOwnStatePort().OnStateMessage(94, record.data(), record.size());
+  GetFieldOwnStatePort().OnStateMessage(94, record.data(), FieldMsg94::kBytes);
 }
 
 void OnMoney(const uint8_t* message, size_t available) {
-  if (!LongEnough(107, available, 28)) return;
-  const auto record = Record(107, 28, message, available);
+  if (!LongEnough(107, available, FieldMsg107::kBytes)) return;
+  FieldMsg107 record;
+  record.Init();
+  record.CopyReceived(message, available);
   PlaySound2D(405, "sound/Ui_Effect/UI_itempickup.wav", 0, 0);
   FieldOwnStatePort& own = GetFieldOwnStatePort();
-  const int64_t change =
-      ChangeFromHeld(static_cast<int64_t>(GetLe64(record.data() + 12)), own.Money());
-  const int64_t extra = GetLe64(record.data() + 20);
+  const int64_t change = ChangeFromHeld(record.NewMoney(), own.Money());
+  const int64_t extra = record.ExtraAmount();
   std::u16string text;
   if (change < 0) {
     // The negation of the lowest value does not exist; it reads as the largest.
@@ -272,15 +273,17 @@ void OnMoney(const uint8_t* message, size_t available) {
     text = FormatW(NetString(1071004), change);
   }
   Line(text, 255, 255, 50);
-  own.OnStateMessage(107, record.data(), record.size());
+  own.OnStateMessage(107, record.data(), FieldMsg107::kBytes);
 }
 
 void OnQuestGoals(const uint8_t* message, size_t available) {
-  const auto record = Record(128, 28, message, available);
+  FieldMsg128 record;
+  record.Init();
+  record.CopyReceived(message, available);
   FieldOwnStatePort& own = GetFieldOwnStatePort();
-  own.OnStateMessage(128, record.data(), record.size());
+  own.OnStateMessage(128, record.data(), FieldMsg128::kBytes);
   own.RefreshQuestGoals();
-  const auto quest = static_cast<int16_t>(GetLe16(record.data() + 24));
+  const int16_t quest = record.QuestNumber();
   if (quest > 1800 && own.QuestState(quest) == 1) own.UpdateUseItemQuestData();
   // The two goal-item quests route the player to their items' map.
   if ((quest == 1113 || quest == 1340) && own.QuestState(quest) == 1 && CurrentTheme() != -1 &&
@@ -492,12 +495,18 @@ void OnOwnStateMessage(uint32_t id, const uint8_t* message, size_t available) {
       OnMoney(message, available);
       break;
     case 119:
-      if (LongEnough(119, available, 20))
-        GetOwnStateStagePort().AddBuffIcons(GetLe32(message + 12), GetLe32(message + 16));
+      if (LongEnough(119, available, 20)) {
+        FieldMsg119 buff;
+        std::memcpy(buff.data(), message, std::min(available, FieldMsg119::kBytes));
+        GetOwnStateStagePort().AddBuffIcons(buff.BuffId(), buff.Duration());
+      }
       break;
     case 120:
-      if (LongEnough(120, available, 16))
-        GetOwnStateStagePort().RemoveBuffIcons(GetLe32(message + 12));
+      if (LongEnough(120, available, FieldMsg120::kBytes)) {
+        FieldMsg120 buff;
+        std::memcpy(buff.data(), message, FieldMsg120::kBytes);
+        GetOwnStateStagePort().RemoveBuffIcons(buff.BuffId());
+      }
       break;
     case 128:
       OnQuestGoals(message, available);

@@ -126,7 +126,7 @@ void OnStageMessage(uint32_t id, const uint8_t* message, size_t available, bool&
       FieldMsg38 sync;
       sync.Init();
       if (!port.FillOwnSync(sync.data())) break;
-      sync.SetU8(120, 1);  // the big-hit marker
+      sync.SetBigHitMark(1);
       GetUdpClient().BroadcastMsg38(sync.data());
       break;
     }

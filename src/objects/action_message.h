@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "field/field_msg_layouts.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/player_own_state_port.h"
@@ -31,6 +32,15 @@ struct ActionMsg {
   }
   std::array<uint8_t, N> bytes{};
 };
+
+// A named action message of the layout table, zero but for its header as ActionMsg builds it:
+// the table's defaults are the received record's, not the report's.
+template <class Message>
+Message NamedActionMsg(uint16_t type, uint32_t serial) {
+  Message m;
+  WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(Message::kBytes), serial);
+  return m;
+}
 
 class jObject_MyPlayer;
 

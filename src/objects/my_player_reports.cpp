@@ -42,18 +42,18 @@ void jObject_MyPlayer::BroadcastAndRelay(uint8_t* message, int32_t length) {
 }
 
 void jObject_MyPlayer::SendRelayMove() {
-  ActionMsg<48> m(kPlayerMove, SendSerial.load());
-  m.U32(12, static_cast<uint32_t>(GetServerId()));
-  m.F32(16, static_cast<float>(GetX()));
-  m.F32(20, static_cast<float>(GetY()));
-  m.F32(24, moveSpeed);
-  m.U8(28, FacingByte());
-  m.U8(29, 255);
-  m.I32(32, -1);
-  m.U16(36, 65535);
-  m.U32(40, ReportSeriesStep());
-  m.I32(8, MyCharacterId);
-  sink_->SendToRelay(m.bytes.data(), 48);
+  auto m = NamedActionMsg<FieldMsg39>(kPlayerMove, SendSerial.load());
+  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
+      .SetPositionX(static_cast<float>(GetX()))
+      .SetPositionY(static_cast<float>(GetY()))
+      .SetHorizontalSpeed(moveSpeed)
+      .SetFacing(FacingByte())
+      .SetPreviewKind(255)
+      .SetGuildIdPlusOne(0xFFFFFFFFu)
+      .SetBonusKindAndWar(-1)
+      .SetSeriesStep(ReportSeriesStep());
+  PutLe32(m.data() + 8, static_cast<uint32_t>(MyCharacterId));
+  sink_->SendToRelay(m.data(), FieldMsg39::kBytes);
 }
 
 void jObject_MyPlayer::SendMovementReport() {
@@ -77,18 +77,18 @@ void jObject_MyPlayer::SendMovementReport() {
     }
     return;
   }
-  ActionMsg<48> m(kPlayerMove, SendSerial.load());
-  m.U32(12, static_cast<uint32_t>(GetServerId()));
-  m.F32(16, static_cast<float>(x));
-  m.F32(20, static_cast<float>(y));
-  m.F32(24, moveSpeed);
-  m.U8(28, FacingByte());
-  m.U8(29, ReportPreviewKind());
-  m.U32(32, ReportWarValue());
-  m.U16(36, ReportMarkValue());
-  m.U32(40, ReportSeriesStep());
-  // The own summoned spirit (byte 44) is not known to the objects yet: 0.
-  BroadcastAndRelay(m.bytes.data(), 48);
+  auto m = NamedActionMsg<FieldMsg39>(kPlayerMove, SendSerial.load());
+  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
+      .SetPositionX(static_cast<float>(x))
+      .SetPositionY(static_cast<float>(y))
+      .SetHorizontalSpeed(moveSpeed)
+      .SetFacing(FacingByte())
+      .SetPreviewKind(ReportPreviewKind())
+      .SetGuildIdPlusOne(ReportWarValue())
+      .SetBonusKindAndWar(static_cast<int16_t>(ReportMarkValue()))
+      .SetSeriesStep(ReportSeriesStep());
+  // The own summoned spirit (the spirit flag) is not known to the objects yet: 0.
+  BroadcastAndRelay(m.data(), FieldMsg39::kBytes);
   if (m_airState != m_nSentActState) {
     if (m_airState != 0) SendJump(speed);
     m_nSentActState = m_airState;

@@ -48,17 +48,18 @@ void jObject_PlayerShadow::SendSpeed() {
 }
 
 void jObject_PlayerShadow::SendMove() {
-  ActionMsg<48> m(kShadowMove, 0);
-  m.U32(12, static_cast<uint32_t>(GetServerId()));
-  m.F32(16, static_cast<float>(x));
-  m.F32(20, static_cast<float>(y));
-  m.F32(24, moveSpeed);
-  m.U8(28, static_cast<uint8_t>(GetDirection()));
-  m.U8(29, ReportPreviewKind());
-  m.U32(32, ReportWarValue());
-  m.U16(36, ReportMarkValue());
-  m.U32(40, ReportSeriesStep());
-  BroadcastAndRelay(m.bytes.data(), 48, true);
+  // The shadow form of the player move, in its layout.
+  auto m = NamedActionMsg<FieldMsg39>(kShadowMove, 0);
+  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
+      .SetPositionX(static_cast<float>(x))
+      .SetPositionY(static_cast<float>(y))
+      .SetHorizontalSpeed(moveSpeed)
+      .SetFacing(static_cast<uint8_t>(GetDirection()))
+      .SetPreviewKind(ReportPreviewKind())
+      .SetGuildIdPlusOne(ReportWarValue())
+      .SetBonusKindAndWar(static_cast<int16_t>(ReportMarkValue()))
+      .SetSeriesStep(ReportSeriesStep());
+  BroadcastAndRelay(m.data(), FieldMsg39::kBytes, true);
 }
 
 void jObject_PlayerShadow::SendJump() {

@@ -7,6 +7,7 @@
 #include "core/app_globals.h"
 #include "device/input_layer.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_dialog.h"
@@ -119,12 +120,13 @@ void RidingStep(MyStage& my_stage) {
     if (std::fabs(item->x - pet->x) > reach || std::fabs(item->y - pet->y) > reach) continue;
     if (item->serverId < 0) {
       // An item of this stage alone: taken here as if the server had answered.
-      std::array<uint8_t, 40> taken{};
+      // Zero but for the header and the taking, not the received message's defaults.
+      FieldMsg77 taken;
       WriteFieldMsgHeader(taken.data(), 77, 40, 0);
-      PutLe32(taken.data() + 12, static_cast<uint32_t>(pet->serverId));
-      PutLe32(taken.data() + 16, static_cast<uint32_t>(item->serverId));
-      PutLe32(taken.data() + 20, static_cast<uint32_t>(type));
-      if (!far) taken[24] = 1;
+      taken.SetCollectorId(pet->serverId)
+          .SetItemServerId(static_cast<uint32_t>(item->serverId))
+          .SetItemId(type);
+      if (!far) taken.SetTakenByPet(1);
       GetStageFrameDialogPort().OnItemPickup(taken.data());
       return;
     }

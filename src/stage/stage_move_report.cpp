@@ -20,7 +20,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr size_t kPlayerMoveToBytes = 36;
 constexpr size_t kPetMovetoBytes = 36;
 constexpr size_t kPetMoveBirdToBytes = 56;
 constexpr int32_t kPetPutAway = 2;
@@ -175,15 +174,16 @@ void SendMoveReport(MyStage& stage, int32_t id) {
 void AnswerPeerSync(MyStage& stage, int32_t peer) {
   const jObject_MyPlayer* own = stage.LocalPlayer;
   if (own == nullptr) return;
-  uint8_t m[kPlayerMoveToBytes] = {};
-  WriteFieldMsgHeader(m, 40, kPlayerMoveToBytes, SendSerial.load());
-  PutLe32(m + 12, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(m + 16, static_cast<uint32_t>(peer));
-  PutF32(m + 20, static_cast<float>(own->GetX()));
-  PutF32(m + 24, static_cast<float>(own->GetY()));
-  PutF32(m + 28, own->moveSpeed);
-  m[32] = static_cast<uint8_t>(own->GetDirection());
-  GetUdpClient().SendToPeerByIndex(m);
+  // Zero but for the header and the answer, not the received record's defaults.
+  FieldMsg40 m;
+  WriteFieldMsgHeader(m.data(), 40, FieldMsg40::kSize, SendSerial.load());
+  m.SetCharacterId(static_cast<uint32_t>(MyCharacterId))
+      .SetPeerId(static_cast<uint32_t>(peer))
+      .SetPositionX(static_cast<float>(own->GetX()))
+      .SetPositionY(static_cast<float>(own->GetY()))
+      .SetHorizontalSpeed(own->moveSpeed)
+      .SetFacing(static_cast<uint8_t>(own->GetDirection()));
+  GetUdpClient().SendToPeerByIndex(m.data());
   if (g_pProject == nullptr) return;
   if (const jObject_PET* a = OwnPetOut(g_pProject->pets)) {
     const uint8_t ride = RideByte(*own, *a);

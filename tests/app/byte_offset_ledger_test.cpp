@@ -229,6 +229,7 @@ struct NamedField {
 };
 
 uint32_t TypeBytes(const std::string& type) {
+  if (type.find("64") != std::string::npos) return 8;
   if (type.find("8") != std::string::npos) return 1;
   if (type.find("16") != std::string::npos) return 2;
   return 4;
@@ -242,14 +243,20 @@ std::map<uint32_t, std::vector<NamedField>> NamedFields(std::string_view table) 
     const size_t row = line.find("  N(");
     if (row != 0) continue;
     const uint32_t id = static_cast<uint32_t>(std::stoul(line.substr(4)));
-    for (size_t at = line.find("VM_FIELD("); at != std::string::npos;
-         at = line.find("VM_FIELD(", at + 1)) {
-      std::istringstream parts(line.substr(at + 9, line.find(')', at) - at - 9));
-      std::string name, type, offset;
-      std::getline(parts, name, ',');
-      std::getline(parts, type, ',');
-      std::getline(parts, offset, ',');
-      named[id].push_back({name, static_cast<uint32_t>(std::stoul(offset)), TypeBytes(type)});
+    // VM_FIELD(name, type, offset) and VM_ARRAY(name, type, offset, count), which covers count
+    // fields from its offset on.
+    for (const std::string macro : {"VM_FIELD(", "VM_ARRAY("}) {
+      for (size_t at = line.find(macro); at != std::string::npos; at = line.find(macro, at + 1)) {
+        const size_t open = at + macro.size();
+        std::istringstream parts(line.substr(open, line.find(')', at) - open));
+        std::string name, type, offset, count = "1";
+        std::getline(parts, name, ',');
+        std::getline(parts, type, ',');
+        std::getline(parts, offset, ',');
+        if (macro == "VM_ARRAY(") std::getline(parts, count, ',');
+        named[id].push_back({name, static_cast<uint32_t>(std::stoul(offset)),
+                             TypeBytes(type) * static_cast<uint32_t>(std::stoul(count))});
+      }
     }
   }
   return named;
@@ -489,6 +496,25 @@ TEST(ByteOffsetSites, AreFoundWhereTheyReadANamedField) {
                 "3: RelationKind of 531 at offset 12", "3: DivorceCount of 531 at offset 122",
                 "5: RelationKind of 531 at offset 12", "5: RelationKind of 531 at offset 12",
                 "10: RelationKind of 531 at offset 12"}));
+}
+
+// A run of fields covers all its entries and a 64-bit field its eight bytes, no further.
+TEST(ByteOffsetSites, NamedRunsAndWideFieldsCoverTheirBytes) {
+  const auto named = NamedFields(
+      "  N(79, 79, 5016, 5016, kSerialZero, (VM_FIELD(Count, int32_t, 12) "
+      "VM_ARRAY(ServerId, uint32_t, 16, 200) VM_ARRAY(Facing, uint8_t, 4016, 200) "
+      "VM_FIELD(Money, int64_t, 4400)))\n");
+  ASSERT_EQ(named.count(79), 1u);
+  const struct {
+    uint32_t offset;
+    const char* field;  // empty: no named field there
+  } kCases[] = {{12, "Count"},   {15, "Count"},    {16, "ServerId"}, {815, "ServerId"},
+                {816, ""},       {4016, "Facing"}, {4215, "Facing"}, {4216, ""},
+                {4400, "Money"}, {4407, "Money"},  {4408, ""}};
+  for (const auto& c : kCases) {
+    const NamedField* f = Covering(named.at(79), c.offset);
+    EXPECT_EQ(f == nullptr ? std::string() : f->name, c.field) << "offset " << c.offset;
+  }
 }
 
 // Each file's count of byte-offset sites stays at its ledger row: a rise, or any site in a file

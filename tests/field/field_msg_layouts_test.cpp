@@ -280,6 +280,42 @@ TEST_F(FieldMsgLayoutsTest, NamedFieldsSitAtTheirOffsets) {
   EXPECT_EQ(use.Slot(), 255);
 }
 
+// A 64-bit field is two little-endian words, low first; a run's entry i sits i widths after its
+// start, and an index past the run reads 0 and writes nothing.
+TEST_F(FieldMsgLayoutsTest, WideFieldsAndRunsOfFieldsSitAtTheirOffsets) {
+  FieldMsg107 money;
+  money.Init();
+  money.SetNewMoney(-2).SetExtraAmount(0x0102030405060708);
+  EXPECT_EQ(money.U32(12), 0xFFFFFFFEu);
+  EXPECT_EQ(money.U32(16), 0xFFFFFFFFu);
+  EXPECT_EQ(money.U32(20), 0x05060708u);
+  EXPECT_EQ(money.U32(24), 0x01020304u);
+  EXPECT_EQ(money.NewMoney(), -2);
+  EXPECT_EQ(money.ExtraAmount(), 0x0102030405060708);
+
+  FieldMsg74 loot;
+  loot.Init();
+  EXPECT_EQ(loot.OwnerCharacterId(), 0xFFFFFFFFu);
+  const std::vector<uint8_t> before(loot.data(), loot.data() + FieldMsg74::kBytes);
+  loot.SetItemId(6, 8010001).SetItemY(1, -3).SetItemId(7, 99).SetItemY(7, 5);
+  for (size_t at = 0; at < FieldMsg74::kBytes; ++at) {
+    if (at >= 64 && at < 68) continue;   // item 6's id
+    if (at == 84 || at == 85) continue;  // item 1's y
+    EXPECT_EQ(loot.data()[at], before[at]) << "byte " << at;
+  }
+  EXPECT_EQ(loot.I32(64), 8010001);
+  EXPECT_EQ(loot.U16(84), 0xFFFD);
+  EXPECT_EQ(loot.ItemId(6), 8010001);
+  EXPECT_EQ(loot.ItemY(1), -3);
+  EXPECT_EQ(loot.ItemId(7), 0);
+  EXPECT_EQ(FieldMsg74::kItemIdCount, 7u);
+
+  FieldMsg79 list;
+  list.SetFacing(199, 0xFF).SetHorizontalSpeed(199, 2.5f);
+  EXPECT_EQ(list.U8(4016 + 199), 0xFF);
+  EXPECT_EQ(list.F32(4216 + 4 * 199), 2.5f);
+}
+
 TEST_F(FieldMsgLayoutsTest, TypedAccessOfEachWidthAndSign) {
   FieldMsgBytes<24> m;
   m.Set<float>(12, 1.5f);

@@ -194,6 +194,9 @@ TEST_F(RidingTest, AnItemOfTheStageAloneIsTakenHereAndAWaitingOneWarnsOnce) {
   EXPECT_EQ(static_cast<int32_t>(GetLe32(m.data() + 16)), -3);
   EXPECT_EQ(GetLe32(m.data() + 20), 8010005u);
   EXPECT_EQ(m[24], 1);
+  ASSERT_EQ(m.size(), 40u);
+  for (size_t at = 25; at < m.size(); ++at)
+    EXPECT_EQ(m[at], 0) << "byte " << at << " keeps no received message's default";
   ASSERT_EQ(NoticeRecords().size(), 1u) << "the waiting item warns the first time only";
   EXPECT_EQ(NoticeRecords()[0].text, u"T1074234");
   EXPECT_TRUE(Sent(0).empty());

@@ -120,6 +120,8 @@ TEST_F(MoveReportTest, APeersSyncIsAnsweredWithTheOwnPositionToThatPeerAlone) {
   EXPECT_FLOAT_EQ(F32(m, 20), 321.0f);
   EXPECT_FLOAT_EQ(F32(m, 24), 654.0f);
   EXPECT_FLOAT_EQ(F32(m, 28), 4.5f);
+  EXPECT_EQ(m[32], static_cast<uint8_t>(player_.GetDirection()));
+  EXPECT_EQ(std::vector<uint8_t>(m.begin() + 33, m.end()), std::vector<uint8_t>(3, 0));
   GetPeerSyncPort().AnswerPeerSync(2500);  // no such peer
   EXPECT_TRUE(Got(40).empty());
 }

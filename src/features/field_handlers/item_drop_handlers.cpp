@@ -151,16 +151,16 @@ jObject_Instantly_Item* FindInstantItem(int32_t serverId, int32_t itemId) {
 
 void OnItemDrop(MyStage& stage, const FieldMsg78& m) {
   if (!ItemSceneReady()) return;
-  const int32_t server_id = m.I32(12);
-  const int32_t id = m.I32(16);
-  const auto x = static_cast<int16_t>(m.U16(20));
-  const auto y = static_cast<int16_t>(m.U16(22));
+  const auto server_id = static_cast<int32_t>(m.ServerId());
+  const int32_t id = m.ItemId();
+  const int16_t x = m.ItemX();
+  const int16_t y = m.ItemY();
   if (id < 1) return;
   if (IsInstantItemId(id)) {
     jObject_Instantly_Item* item = SpawnInstantItem(stage, server_id, id, x, y);
     if (item == nullptr) return;
     SetMotion(*item, -12.0f, 0.0f, 1);
-    item->dropValue = m.I32(24);
+    item->dropValue = static_cast<int32_t>(m.ValueWord());
     item->lifetime = kItemLifetime;
     AttachSparkle(stage, *item);
     return;
@@ -168,25 +168,25 @@ void OnItemDrop(MyStage& stage, const FieldMsg78& m) {
   jObject_Item* item = SpawnDroppedItem(stage, server_id, id, x, y);
   if (item == nullptr) return;
   SetMotion(*item, -12.0f, 0.0f, 1);
-  item->dropValue = m.I32(24);
+  item->dropValue = static_cast<int32_t>(m.ValueWord());
   item->lifetime = LifetimeOf(id);
 }
 
 void OnItemLoot(MyStage& stage, const FieldMsg74& m) {
   if (!ItemSceneReady()) return;
-  constexpr int kPlaces = 7;
-  for (int i = 0; i < kPlaces; ++i) {
-    const int32_t id = m.I32(40 + 4 * i);
+  constexpr size_t kPlaces = FieldMsg74::kItemIdCount;
+  for (size_t i = 0; i < kPlaces; ++i) {
+    const int32_t id = m.ItemId(i);
     if (id >= 8890110 && id <= 8890114) SetOtherSpendIconFlag(true);
   }
-  const uint8_t mine = m.I32(96) == MyCharacterId ? 1 : 0;
-  for (int i = 0; i < kPlaces; ++i) {
-    const int32_t id = m.I32(40 + 4 * i);
+  const uint8_t mine = static_cast<int32_t>(m.OwnerCharacterId()) == MyCharacterId ? 1 : 0;
+  for (size_t i = 0; i < kPlaces; ++i) {
+    const int32_t id = m.ItemId(i);
     if (id < 1) continue;
-    const int32_t server_id = m.I32(12 + 4 * i);
-    const auto x = static_cast<int16_t>(m.U16(68 + 2 * i));
-    const auto y = static_cast<int16_t>(m.U16(82 + 2 * i));
-    const int32_t value = m.I32(100 + 4 * i);
+    const auto server_id = static_cast<int32_t>(m.ServerId(i));
+    const int16_t x = m.ItemX(i);
+    const int16_t y = m.ItemY(i);
+    const auto value = static_cast<int32_t>(m.ValueWord(i));
     if (IsInstantItemId(id)) {
       jObject_Instantly_Item* item = SpawnInstantItem(stage, server_id, id, x, y);
       if (item == nullptr) continue;
@@ -211,20 +211,20 @@ void OnItemDropList(MyStage& stage, const FieldMsg79& m) {
   const StageState& s = GetStageState();
   if (g_pProject->theme != s.WarpTheme || g_pProject->stage != s.WarpStage) return;
   // The message holds 200 entries; a count beyond them reads no further.
-  const int32_t count = std::min(m.I32(12), kMaxListedItems);
+  const int32_t count = std::min(m.Count(), kMaxListedItems);
   // The two rolling items carry their speeds; one out of range refuses the whole list.
   for (int32_t i = 0; i < count; ++i) {
-    const int32_t id = m.I32(816 + 4 * i);
+    const int32_t id = m.ItemId(i);
     if ((id == 8846119 || id == 8890328) &&
-        (!SpeedInRange(79, m.F32(3216 + 4 * i)) || !SpeedInRange(79, m.F32(4216 + 4 * i))))
+        (!SpeedInRange(79, m.VerticalSpeed(i)) || !SpeedInRange(79, m.HorizontalSpeed(i))))
       return;
   }
   for (int32_t i = 0; i < count; ++i) {
-    const int32_t server_id = m.I32(16 + 4 * i);
-    const int32_t id = m.I32(816 + 4 * i);
-    const auto x = static_cast<int16_t>(m.U16(1616 + 2 * i));
-    const auto y = static_cast<int16_t>(m.U16(2016 + 2 * i));
-    const int32_t value = m.I32(2416 + 4 * i);
+    const auto server_id = static_cast<int32_t>(m.ServerId(i));
+    const int32_t id = m.ItemId(i);
+    const int16_t x = m.ItemX(i);
+    const int16_t y = m.ItemY(i);
+    const auto value = static_cast<int32_t>(m.ValueWord(i));
     if (IsInstantItemId(id)) {
       jObject_Instantly_Item* item = SpawnInstantItem(stage, server_id, id, x, y);
       if (item == nullptr) return;
@@ -241,9 +241,9 @@ void OnItemDropList(MyStage& stage, const FieldMsg79& m) {
     item->moveSpeed = 0.0f;
     item->dropValue = value;
     if (id == 8846119 || id == 8890328) {
-      item->SetSpeed(m.F32(3216 + 4 * i));
-      item->moveSpeed = m.F32(4216 + 4 * i);
-      item->SetDirection(static_cast<int8_t>(m.U8(4016 + i)));
+      item->SetSpeed(m.VerticalSpeed(i));
+      item->moveSpeed = m.HorizontalSpeed(i);
+      item->SetDirection(static_cast<int8_t>(m.Facing(i)));
     }
     item->lifetime = LifetimeOf(id);
   }
@@ -251,8 +251,8 @@ void OnItemDropList(MyStage& stage, const FieldMsg79& m) {
 
 void OnItemVanish(MyStage&, const FieldMsg75& m) {
   if (!ItemSceneReady()) return;
-  const int32_t server_id = m.I32(12);
-  const int32_t id = m.I32(16);
+  const auto server_id = static_cast<int32_t>(m.ServerId());
+  const int32_t id = m.ItemId();
   if (IsInstantItemId(id)) {
     if (jObject_Instantly_Item* item = FindInstantItem(server_id, id)) {
       item->fading = 1;

@@ -82,13 +82,13 @@ void StartFlight(jObject_Item& item) {
 void BroadcastOwnPosition(const jObject_MyPlayer& own) {
   FieldMsg38 report;
   report.Init();
-  report.SetU32(12, static_cast<uint32_t>(own.GetServerId()));
-  report.SetF32(16, static_cast<float>(own.GetX()));
-  report.SetF32(20, static_cast<float>(own.GetY()));
-  report.SetF32(24, own.moveSpeed);
-  report.SetU8(28, static_cast<uint8_t>(own.GetDirection()));
-  report.SetU32(32, ReportWarValue());
-  report.SetU16(118, ReportMarkValue());
+  report.SetCharacterIndex(static_cast<uint32_t>(own.GetServerId()))
+      .SetPositionX(static_cast<float>(own.GetX()))
+      .SetPositionY(static_cast<float>(own.GetY()))
+      .SetHorizontalSpeed(own.moveSpeed)
+      .SetFacing(static_cast<uint8_t>(own.GetDirection()))
+      .SetGuildIdPlusOne(ReportWarValue())
+      .SetBonusKindAndSide(static_cast<int16_t>(ReportMarkValue()));
   GetUdpClient().BroadcastMsg38(report.data());
 }
 
@@ -127,9 +127,9 @@ void OwnPickupSteps(MyStage& stage, int32_t itemId) {
 
 void OnItemPickup(MyStage& stage, const FieldMsg77& m) {
   if (!ItemSceneReady()) return;
-  const int32_t collector = m.I32(12);
-  const int32_t server_id = m.I32(16);
-  const int32_t item_id = m.I32(20);
+  const int32_t collector = m.CollectorId();
+  const auto server_id = static_cast<int32_t>(m.ItemServerId());
+  const int32_t item_id = m.ItemId();
   if (collector == -1) {
     jObject_Item* item = FindUnrefusedItem(server_id, item_id);
     if (item == nullptr) return;
@@ -141,7 +141,7 @@ void OnItemPickup(MyStage& stage, const FieldMsg77& m) {
   const bool own = collector == MyCharacterId;
   jObject_Item* item = FindDroppedItem(server_id, item_id);
   if (item != nullptr) {
-    if (m.U8(24) == 1) {
+    if (m.TakenByPet() == 1) {
       if (g_pProject->FindPetByOwnerId(collector, 0) == nullptr) {
         item->fading = 1;
         item->alphaStep = kFadeStep;
@@ -159,8 +159,7 @@ void OnItemPickup(MyStage& stage, const FieldMsg77& m) {
     OwnPickupSteps(stage, item_id);
     ShowGoalLines(item_id);
   }
-  if (g_pMyInfoState != nullptr)
-    g_pMyInfoState->MarkLastItem(item_id, static_cast<int8_t>(m.U8(28)));
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->MarkLastItem(item_id, m.InventorySlot());
 }
 
 }  // namespace vaelmoor

@@ -109,8 +109,8 @@ void OnLevelUp(MyStage& stage, const FieldMsg93& message) {
   if (CGUIDialog* pet_info = FindDialog(kAllStateDownDialogId);
       pet_info != nullptr && pet_info->visible != 0)
     pet_info->SetVisible(0);
-  const int32_t id = message.I32(12);
-  const uint8_t level = message.U8(16);
+  const auto id = static_cast<int32_t>(message.CharacterIndex());
+  const uint8_t level = message.Level();
   if (id == MyCharacterId) {
     if (stage.LocalPlayer != nullptr && stage.LocalPlayer->inUse != 0)
       OwnLevelUp(stage, *stage.LocalPlayer, level);

@@ -135,34 +135,32 @@ void PlayListAttackSound(const MyStage& stage, const jObject_Monster& monster) {
 struct ListEntry {
   const FieldMsg66& m;
   int32_t i;
-  uint32_t At(uint32_t offset, uint32_t width) const {
-    return offset + static_cast<uint32_t>(i) * width;
-  }
-  int8_t Msg() const { return static_cast<int8_t>(m.U8(At(16, 1))); }
-  uint8_t Level() const { return m.U8(At(66, 1)); }
-  uint8_t HitCond() const { return m.U8(At(116, 1)); }
-  uint8_t Dir() const { return m.U8(At(166, 1)); }
-  uint8_t MoveKind() const { return m.U8(At(216, 1)); }
-  uint8_t State() const { return m.U8(At(266, 1)); }
-  int32_t Id() const { return static_cast<int16_t>(m.U16(At(316, 2))); }
-  int32_t X() const { return static_cast<int16_t>(m.U16(At(416, 2))); }
-  int32_t Y() const { return static_cast<int16_t>(m.U16(At(516, 2))); }
-  int32_t MoveX() const { return static_cast<int16_t>(m.U16(At(616, 2))); }
-  int32_t MoveY() const { return static_cast<int16_t>(m.U16(At(716, 2))); }
-  uint16_t VelX() const { return m.U16(At(816, 2)); }
-  uint16_t VelY() const { return m.U16(At(916, 2)); }
-  uint16_t EffectParam() const { return m.U16(At(1016, 2)); }
-  uint16_t Attack2() const { return m.U16(At(1116, 2)); }
-  uint16_t Attack() const { return m.U16(At(1216, 2)); }
-  int32_t CombatValue() const { return m.I32(At(1316, 4)); }
-  int32_t Kind() const { return m.I32(At(1516, 4)); }
-  float Speed() const { return m.F32(At(1716, 4)); }
-  uint16_t ReportValue() const { return m.U16(At(1916, 2)); }
-  int32_t Hp() const { return m.I32(At(2016, 4)); }
-  int32_t MaxHp() const { return m.I32(At(2216, 4)); }
-  uint8_t AuxFlag() const { return m.U8(At(2416, 1)); }
-  uint8_t Side() const { return m.U8(At(2466, 1)); }
-  int8_t Mode() const { return static_cast<int8_t>(m.U8(At(2516, 1))); }
+  size_t At() const { return static_cast<size_t>(i); }
+  int8_t Msg() const { return m.Msg(At()); }
+  uint8_t Level() const { return m.Level(At()); }
+  uint8_t HitCond() const { return m.HitCond(At()); }
+  uint8_t Dir() const { return m.Dir(At()); }
+  uint8_t MoveKind() const { return m.MoveKind(At()); }
+  uint8_t State() const { return m.State(At()); }
+  int32_t Id() const { return m.Id(At()); }
+  int32_t X() const { return m.PositionX(At()); }
+  int32_t Y() const { return m.PositionY(At()); }
+  int32_t MoveX() const { return m.MoveX(At()); }
+  int32_t MoveY() const { return m.MoveY(At()); }
+  uint16_t VelX() const { return m.VelX(At()); }
+  uint16_t VelY() const { return m.VelY(At()); }
+  uint16_t EffectParam() const { return m.EffectParam(At()); }
+  uint16_t Attack2() const { return m.Attack2(At()); }
+  uint16_t Attack() const { return m.Attack(At()); }
+  int32_t CombatValue() const { return m.CombatValue(At()); }
+  int32_t Kind() const { return m.Kind(At()); }
+  float Speed() const { return m.Speed(At()); }
+  uint16_t ReportValue() const { return m.ReportValue(At()); }
+  int32_t Hp() const { return m.Hp(At()); }
+  int32_t MaxHp() const { return m.MaxHp(At()); }
+  uint8_t AuxFlag() const { return m.AuxFlag(At()); }
+  uint8_t Side() const { return m.Side(At()); }
+  int8_t Mode() const { return m.Mode(At()); }
 };
 
 void ClearListPushBack(jObject_Monster& monster) {
@@ -289,7 +287,7 @@ void OnMonsterList(MyStage& stage, const FieldMsg66& message) {
   if (scene.theme != state.WarpTheme || scene.stage != state.WarpStage) return;
   const bool channel_five = GetMyCharSelect().GetChannelIndex() == 5;
   // The message holds 50 entries: a larger count is taken as 50.
-  int32_t count = message.I32(12);
+  int32_t count = message.Count();
   if (count > kListEntries) count = kListEntries;
   // A speed out of range in any entry refuses the list before anything is placed.
   for (int32_t i = 0; i < count; ++i)
@@ -302,7 +300,7 @@ void OnMonsterSpawn(MyStage& stage, FieldMsg63& m) {
   jMapView* view = SceneMapView();
   if (view == nullptr) return;
   jProject& scene = *g_pProject;
-  const int32_t id = static_cast<int16_t>(m.U16(32));
+  const int32_t id = m.Id();
   for (int32_t slot = 0; slot < kMonsterSlots; ++slot) {
     jObject_Monster* monster = scene.GetMonster(slot);
     if (monster != nullptr && monster->serverId == id) {
@@ -310,39 +308,38 @@ void OnMonsterSpawn(MyStage& stage, FieldMsg63& m) {
       break;
     }
   }
-  const int32_t kind = m.I32(12);
-  const uint8_t move_kind = m.U8(19);
-  const Placement at = PlaceOnFloor(scene, *view, static_cast<int16_t>(m.U16(20)),
-                                    static_cast<int16_t>(m.U16(22)), move_kind);
+  const int32_t kind = m.Kind();
+  const uint8_t move_kind = m.MoveKind();
+  const Placement at = PlaceOnFloor(scene, *view, m.PositionX(), m.PositionY(), move_kind);
   const StageState& state = GetStageState();
-  if (state.CurrentTheme == 1 && state.CurrentStage == 1 && static_cast<int8_t>(m.U8(49)) == 2) {
+  if (state.CurrentTheme == 1 && state.CurrentStage == 1 && m.Mode() == 2) {
     ResetMonsterTypeCache(scene, 0);
-    m.SetU8(49, 1);
+    m.SetMode(1);
   }
   if (InBand(state.CurrentTheme, 2001, 2010)) ResetMonsterTypeCache(scene, 1);
   const int32_t first_action = IsSpawnMotionMonster(kind) || IsBossMapFallback(scene, at) ? 9 : 0;
   jObject_Monster* monster =
-      CreateMonster(stage, kind, first_action, at.x, at.y, at.layer, static_cast<int8_t>(m.U8(18)));
+      CreateMonster(stage, kind, first_action, at.x, at.y, at.layer, static_cast<int8_t>(m.Dir()));
   if (monster == nullptr || monster->typeId != kind) return;
-  monster->springVelX = static_cast<int16_t>(m.U16(24));
-  monster->springVelY = static_cast<int16_t>(m.U16(26));
-  monster->spawnNo = m.U16(46);
+  monster->springVelX = static_cast<int16_t>(m.VelX());
+  monster->springVelY = static_cast<int16_t>(m.VelY());
+  monster->spawnNo = m.ReportValue();
   monster->serverId = id;
   monster->moveSpeed = 0.0f;
-  monster->hp = m.I32(28);
-  monster->level = m.U8(16);
-  monster->techPower = m.U16(34);
-  monster->listWord = m.U16(36);
-  monster->attack = m.U16(38);
-  monster->listValue = m.I32(40);
-  monster->attackAilment = m.U8(17);
+  monster->hp = m.Hp();
+  monster->level = m.Level();
+  monster->techPower = m.EffectParam();
+  monster->listWord = m.Attack2();
+  monster->attack = m.Attack();
+  monster->listValue = m.CombatValue();
+  monster->attackAilment = m.HitCond();
   monster->moveKind = move_kind;
-  monster->attackKind = m.U8(44);
+  monster->attackKind = m.State();
   monster->targetActive = 0;
-  monster->SetModeByte(static_cast<int8_t>(ModeByte(static_cast<int8_t>(m.U8(49)))));
+  monster->SetModeByte(static_cast<int8_t>(ModeByte(m.Mode())));
   monster->MeasureImageHeight();
   if (kind == 1007002 || kind == 1015008) MonsterDeathDelay = 100;
-  monster->serverJudgesContact = m.U8(48);
+  monster->serverJudgesContact = m.AuxFlag();
   if (move_kind == 3) monster->workFlagC = 0;
   monster->fading = 1;
   monster->alpha = 0.0f;

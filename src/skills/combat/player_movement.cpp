@@ -122,15 +122,16 @@ void PlaceSpiritBehind(jObject_Seance& spirit, double x, double y, int8_t facing
 }
 
 void OnPlayerMove(MyStage& stage, const PlayerMoveMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
+  const std::optional<CombatTarget> found =
+      FindMover(stage, m.U16(2), static_cast<int32_t>(m.CharacterId()));
   if (!found) return;
   const CombatTarget& t = *found;
-  t.body->SetDirection(static_cast<int8_t>(m.U8(28)));
-  t.HorizontalSpeed() = SpeedUnlessRouting(t, m.F32(24));
-  t.body->SetPos(m.F32(16), m.F32(20));
-  StoreAppearance(t, m.U8(29), m.U32(32), static_cast<int16_t>(m.U16(36)));
-  t.C().seriesStep = t.Local() ? m.I32(40) : static_cast<int32_t>(m.U32(40) & 0xFFu);
-  if (m.U8(44) != 0) PlaceSpirit(t, m.F32(16), m.F32(20), SpiritStep::kMove);
+  t.body->SetDirection(static_cast<int8_t>(m.Facing()));
+  t.HorizontalSpeed() = SpeedUnlessRouting(t, m.HorizontalSpeed());
+  t.body->SetPos(m.PositionX(), m.PositionY());
+  StoreAppearance(t, m.PreviewKind(), m.GuildIdPlusOne(), m.BonusKindAndWar());
+  t.C().seriesStep = static_cast<int32_t>(t.Local() ? m.SeriesStep() : m.SeriesStep() & 0xFFu);
+  if (m.SpiritFlag() != 0) PlaceSpirit(t, m.PositionX(), m.PositionY(), SpiritStep::kMove);
   const int32_t jump = t.JumpState();
   const bool airborneJump = (jump == 5 || jump == 6 || jump == 7) && t.Airborne() != 0;
   if (t.C().activityState == 0 && t.RideMode() != 5 && t.AttackStep() == 0 &&
@@ -139,12 +140,13 @@ void OnPlayerMove(MyStage& stage, const PlayerMoveMsg& m) {
 }
 
 void OnPlayerMoveTo(MyStage& stage, const PlayerMoveToMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
+  const std::optional<CombatTarget> found =
+      FindMover(stage, m.U16(2), static_cast<int32_t>(m.CharacterId()));
   if (!found) return;
   const CombatTarget& t = *found;
-  t.body->SetDirection(static_cast<int8_t>(m.U8(32)));
-  t.HorizontalSpeed() = SpeedUnlessRouting(t, m.F32(28));
-  t.body->SetPos(m.F32(20), m.F32(24));
+  t.body->SetDirection(static_cast<int8_t>(m.Facing()));
+  t.HorizontalSpeed() = SpeedUnlessRouting(t, m.HorizontalSpeed());
+  t.body->SetPos(m.PositionX(), m.PositionY());
   if (t.AttackStep() == 0 && t.C().skillPhase == 0 && t.HitState() == 0 &&
       t.C().activityState == 0 && t.Fishing() == 0 && (t.Local() || t.Dead() == 0))
     ChooseGroundMotion(t);

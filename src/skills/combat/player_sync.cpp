@@ -76,24 +76,24 @@ void ClearDeadCharacter(const CombatTarget& t) {
 }
 
 void ApplySync(const CombatTarget& t, const FieldMsg38& m) {
-  t.body->SetDirection(static_cast<int8_t>(m.U8(28)));
-  t.HorizontalSpeed() = m.F32(24);
-  t.body->SetPos(m.F32(16), m.F32(20));
-  const auto packed = static_cast<int16_t>(m.U16(118));
+  t.body->SetDirection(static_cast<int8_t>(m.Facing()));
+  t.HorizontalSpeed() = m.HorizontalSpeed();
+  t.body->SetPos(m.PositionX(), m.PositionY());
+  const int16_t packed = m.BonusKindAndSide();
   // Sent plus one; 0 (no guild) gives -1, and every word has its guild id.
-  t.GuildId() = static_cast<int32_t>(m.U32(32) - 1u);
+  t.GuildId() = static_cast<int32_t>(m.GuildIdPlusOne() - 1u);
   t.C().warNumber = packed % 1000 - 1;
   t.C().bonusKind = packed / 1000;
-  if (!t.Local()) t.C().previewKind = m.U8(122);
-  if (m.U8(121) != 0) {
+  if (!t.Local()) t.C().previewKind = m.DisplayByte();
+  if (m.SpiritPresent() != 0) {
     if (jObject_Seance* spirit = g_pProject->FindSeanceByOwnerId(t.Id())) {
       spirit->SetDirection(t.Facing());
       spirit->ownerValueA = t.GuildId();
       spirit->ownerValueB = t.C().warNumber;
-      PlaceSpiritBehind(*spirit, m.F32(16), m.F32(20), t.Facing());
+      PlaceSpiritBehind(*spirit, m.PositionX(), m.PositionY(), t.Facing());
     }
   }
-  if (!t.Local() && m.U8(120) == 1) t.other->StartBigHit(0);
+  if (!t.Local() && m.BigHitMark() == 1) t.other->StartBigHit(0);
   bool idle = t.AttackStep() == 0 && t.SkillId() == 0 && t.HitState() == 0 && !Gathering(t) &&
               t.Dead() == 0;
   if (t.Local()) {
@@ -147,7 +147,9 @@ void ReleaseEffects(jObject_MyPlayer& player) {
 
 void OnPlayerSync(MyStage& stage, const FieldMsg38& m) {
   if (!SceneMapShown()) return;
-  if (const std::optional<CombatTarget> t = FindCombatCharacter(stage, m.I32(12))) ApplySync(*t, m);
+  if (const std::optional<CombatTarget> t =
+          FindCombatCharacter(stage, static_cast<int32_t>(m.CharacterIndex())))
+    ApplySync(*t, m);
 }
 
 void OnPlayerDead(MyStage& stage, const PlayerDeadMsg& m) {

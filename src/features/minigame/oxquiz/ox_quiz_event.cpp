@@ -422,15 +422,15 @@ void OxQuizEvent::SendPositionReport() {
   if (player == nullptr) return;
   FieldMsg39 m;
   m.Init();
-  m.SetU32(12, static_cast<uint32_t>(player->GetServerId()));
-  m.SetF32(16, static_cast<float>(player->GetX()));
-  m.SetF32(20, static_cast<float>(player->GetY()));
-  m.SetF32(24, player->moveSpeed);
-  m.SetU8(28, static_cast<uint8_t>(player->GetDirection()));
-  m.SetU8(29, static_cast<uint8_t>(player->GetFlagI() & 0xFF));
-  m.SetU32(32, ReportWarValue());
-  m.SetU16(36, ReportMarkValue());
-  m.SetU32(40, ReportSeriesStep());
+  m.SetCharacterId(static_cast<uint32_t>(player->GetServerId()))
+      .SetPositionX(static_cast<float>(player->GetX()))
+      .SetPositionY(static_cast<float>(player->GetY()))
+      .SetHorizontalSpeed(player->moveSpeed)
+      .SetFacing(static_cast<uint8_t>(player->GetDirection()))
+      .SetPreviewKind(static_cast<uint8_t>(player->GetFlagI() & 0xFF))
+      .SetGuildIdPlusOne(ReportWarValue())
+      .SetBonusKindAndWar(static_cast<int16_t>(ReportMarkValue()))
+      .SetSeriesStep(ReportSeriesStep());
   PlayerReportSink& sink = player->GetReportSink();
   sink.Broadcast(m.data(), kPlayerMoveBytes);
   m.SetU32(8, static_cast<uint32_t>(MyCharacterId));
