@@ -1359,7 +1359,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   // A click on the guide opens the NPC dialog with its words and its buttons (drawn in the
   // button green, found nowhere else on the stage); BYE closes it again.
   bool talk_shown = false, talk_closed = false, bought = false, tooltip_shown = false;
-  bool pet_tooltip_shown = false, pet_icon_shown = false;
+  bool pet_tooltip_shown = false, pet_icon_shown = false, gear_refused_sent_nothing = false;
+  std::vector<uint8_t> gear_move;
   bool slot_item_tip = false, slot_skill_tip = false;
   bool equipped_shown = false, potion_follows = false, release_kept_potion = false,
        key_used = false;
@@ -1490,6 +1491,24 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       client.RunX({"xdotool", "mousemove", "--window", choice.window, "155", "335"}, nullptr, 5000);
       pet_tooltip_shown = client.WaitUntil(
           [&] { return frame_share("bag-pet-tooltip.xwd") > pet_before + 0.0005; }, 5000);
+      // The pet collars beside it: a double click puts one on the summoned pet (Moss). The Fen
+      // Collar (cell 2) is made for another kind of pet: refused with its notice, nothing sent;
+      // the Moss Collar (cell 1) fits, and its move to the pet (108 to container 88) is sent.
+      auto double_click = [&](int32_t x, int32_t y) {
+        client.RunX(
+            {"xdotool", "mousemove", "--window", choice.window, std::to_string(x),
+             std::to_string(y), "sleep", "0.2", "click", "--repeat", "2", "--delay", "80", "1"},
+            nullptr, 5000);
+      };
+      const size_t moves_before_gear = sent_count(108);
+      double_click(229, 335);
+      SleepMs(1000);
+      shot("bag-pet-gear-refused.xwd");
+      gear_refused_sent_nothing = sent_count(108) == moves_before_gear;
+      double_click(192, 335);
+      client.WaitUntil([&] { return sent_count(108) > moves_before_gear; }, 5000);
+      gear_move = last_body(108, 4);
+      shot("bag-pet-gear-fits.xwd");
       // Equipping from the bag: the staff, now in cell 4, onto the weapon slot (11012, the
       // bag window's top left slot at (245, 107)) asks the role to put it on (108 to container
       // 0, slot 0); the role's answer shows the staff's wood in that slot.
@@ -2068,6 +2087,10 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_TRUE(pet_icon_shown) << "bag tab 5 showed no pet icon in cell 0 (bag-pocket5.xwd)";
   EXPECT_TRUE(pet_tooltip_shown)
       << "the mouse on cell 0 of bag tab 5 showed no pet tooltip frame (bag-pet-tooltip.xwd)";
+  EXPECT_TRUE(gear_refused_sent_nothing)
+      << "the Fen Collar, made for another pet, was sent to the pet (bag-pet-gear-refused.xwd)";
+  EXPECT_EQ(gear_move, (std::vector<uint8_t>{5, 1, 88, 0}))
+      << "the Moss Collar's move onto the summoned pet (108, bag-pet-gear-fits.xwd)";
   EXPECT_TRUE(slot_item_tip) << "the potion's quick slot showed no tooltip frame (slot-potion.xwd)";
   EXPECT_TRUE(slot_skill_tip) << "the strike's quick slot showed no tooltip frame (slot-skill.xwd)";
   EXPECT_EQ(bag_move, (std::vector<uint8_t>{1, 1, 1, 4, 0, 0, 0, 0}))

@@ -162,6 +162,9 @@ TEST_F(WorldBagLinkTest, ThePocketFivePetShowsItsTooltipRows) {
   EXPECT_EQ(Cell(5, 0).ByteA, settings_.field_pocket5_pet_level);
   EXPECT_EQ(Cell(5, 0).ValuesA[0], settings_.field_pocket5_pet_value1);
   EXPECT_EQ(Cell(5, 0).ValuesA[1], settings_.field_pocket5_pet_value2);
+  // The pet collars lie beside it.
+  EXPECT_EQ(int32_t{Cell(5, 1).itemId}, settings_.field_pocket5_pet_gear[0]);
+  EXPECT_EQ(int32_t{Cell(5, 2).itemId}, settings_.field_pocket5_pet_gear[1]);
 
   test::StringTableFixture strings({1015063, 220006, 1015022, 151020, 151021});
   jProject project;

@@ -106,6 +106,15 @@ Canvas Flask(Canvas::Colour liquid) {
   return c;
 }
 
+// A pet collar: a ring with a bell.
+Canvas PetCollarIcon(Canvas::Colour band) {
+  Canvas c(32, 32, kClear);
+  c.FillCircle(16, 14, 11, band);
+  c.FillCircle(16, 14, 7, kClear);
+  c.FillCircle(16, 27, 4, kGold);
+  return c;
+}
+
 // The pocket-5 pet: a round body with two ears.
 Canvas PetIcon() {
   Canvas c(32, 32, kClear);
@@ -137,6 +146,9 @@ WorldBag::WorldBag(const WorldSettings& settings)
   if (settings.field_pocket5_pet > 0)
     pockets_[4][0] = {settings.field_pocket5_pet, 1, settings.field_pocket5_pet_level,
                       settings.field_pocket5_pet_value1, settings.field_pocket5_pet_value2};
+  for (size_t i = 0; i < settings.field_pocket5_pet_gear.size(); ++i)
+    if (settings.field_pocket5_pet_gear[i] > 0)
+      pockets_[4][i + 1] = {settings.field_pocket5_pet_gear[i], 1};
   pet_name_ = settings.field_pet_name;
   if (settings.field_hunt_ticket > 0) {
     pockets_[3][0] = {settings.field_hunt_ticket, 1};
@@ -284,11 +296,18 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
                              CourierIcon()));
   std::vector<WorldFile> files = {{item / "DP_weapon.csp", SpritePackBytes(weapons)},
                                   {item / "DP_spend.csp", SpritePackBytes(spend)}};
+  std::vector<PackRecord> pets;
   if (settings.field_pocket5_pet > 0)
-    files.push_back(
-        {item / "DP_pet.csp",
-         SpritePackBytes({IconRecord("DP_pet_" + std::to_string(settings.field_pocket5_pet),
-                                     settings.field_pocket5_pet, PetIcon())})});
+    pets.push_back(IconRecord("DP_pet_" + std::to_string(settings.field_pocket5_pet),
+                              settings.field_pocket5_pet, PetIcon()));
+  const Canvas::Colour bands[] = {kMoss, kHeather};
+  for (size_t i = 0; i < settings.field_pocket5_pet_gear.size(); ++i) {
+    const int32_t gear = settings.field_pocket5_pet_gear[i];
+    if (gear > 0)
+      pets.push_back(
+          IconRecord("DP_pet_" + std::to_string(gear), gear, PetCollarIcon(bands[i % 2])));
+  }
+  if (!pets.empty()) files.push_back({item / "DP_pet.csp", SpritePackBytes(pets)});
   return files;
 }
 

@@ -46,8 +46,10 @@ void WordNumber(std::vector<uint8_t>& out, int32_t value) {
   WordField(out, std::u16string(digits.begin(), digits.end()));
 }
 
-// The description's field of a section-6 record.
+// The description's field of a section-6 record, and the text field of a section-15 (pet
+// equipment) record, which the tooltip shows under its own label.
 constexpr int kSection6DescriptionField = 19;
+constexpr int kSection15TextField = 18;
 
 // UTF-16LE into a zeroed field, keeping a terminator.
 void PutFieldText(std::vector<uint8_t>& field, const std::u16string& text) {
@@ -91,7 +93,9 @@ std::vector<uint8_t> ItemRecordBytes(const WorldItem& item) {
       field[0] = item.usable;
     } else if (f == name_field) {
       PutFieldText(field, item.name);
-    } else if (item.section == 6 && f == kSection6DescriptionField && field.size() > 2) {
+    } else if (((item.section == 6 && f == kSection6DescriptionField) ||
+                (item.section == 15 && f == kSection15TextField)) &&
+               field.size() > 2) {
       PutFieldText(field, item.description);
     }
     out.insert(out.end(), field.begin(), field.end());

@@ -20,7 +20,8 @@ struct WorldItem {
   // The level the item needs and its shop price (0: the item does not say).
   int32_t level = 0;
   uint32_t price = 0;
-  // A usable item's description, the tooltip's green line (section 6 only).
+  // A usable item's description, the tooltip's green line (section 6), or a pet equipment's
+  // text (section 15).
   std::u16string description;
   // A section-6 item's usable byte: 0 keeps the item off the quick-slot keys.
   uint8_t usable = 0;

@@ -980,6 +980,11 @@ const std::vector<WorldText>& WorldTexts() {
       {300041, "Equipment"},
       {300042, "Put a mending stone and the item to mend, then start."},
       {1010062, "Another item window is open."},
+      // The refusals of a pet collar made for another kind of pet.
+      {1113122, "Only a small moor pet can wear this."},
+      {1113124, "Only a fen pet can wear this."},
+      // The pet equipment tooltip's label of the pets that wear it.
+      {1015039, "Worn by: "},
       {1070010, "That stone cannot mend anything."},
       {1080015, "That stone does not suit this equipment."},
       // The alliance quest button and its answer.
@@ -1396,7 +1401,12 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
                      {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0,
                       u"An ale of heather that wards the body.", 1},
                      {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0,
-                      u"A draught of moor herbs that mends wounds.", 1}}));
+                      u"A draught of moor herbs that mends wounds.", 1},
+                     // The pet collars of pocket 5.
+                     {15, settings.field_pocket5_pet_gear[0], u"Moss Collar", 0, 0, 0,
+                      u"Small moor pets", 0, false, 0},
+                     {15, settings.field_pocket5_pet_gear[1], u"Fen Collar", 0, 0, 0, u"Fen pets",
+                      0, false, 0}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   // The emoticon editor's tabs list these words, each with the emoticon its pack draws (two
   // per pack); no word is in the road's chat line, so that line plays no emoticon.

@@ -235,6 +235,9 @@ struct WorldSettings {
   uint8_t field_pocket5_pet_level = 3;
   int32_t field_pocket5_pet_value1 = 120;
   int32_t field_pocket5_pet_value2 = 45;
+  // Two pet collars in pocket 5's next cells: the first fits the summoned pet's kind, the
+  // second is made for another kind, so putting it on is refused.
+  std::array<int32_t, 2> field_pocket5_pet_gear{9220011, 9220021};
   // The auto-hunt ticket in pocket 4's first cell and the time it expires (seconds since 1970),
   // and what the field role's auto-hunt information (0x073F) reports: the charge gauge, the
   // play level and the seconds left in its hour.
