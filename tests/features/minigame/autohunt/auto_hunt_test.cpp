@@ -247,8 +247,8 @@ TEST_F(AutoHuntTest, ThePartyTheCharactersStateAndThePetModeRefuseTheStartBefore
        u"T1020054"},
   };
   map_.theme = 2;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  // A ticket and a weapon, and none of the refusals' conditions.
+  const auto fresh = [&] {
     ResetStageState();
     GetPartyState() = PartyState{};
     PetMode = 0;
@@ -257,6 +257,10 @@ TEST_F(AutoHuntTest, ThePartyTheCharactersStateAndThePetModeRefuseTheStartBefore
     state_->Pockets() = OwnPockets{};
     GiveTicket();
     Equip();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fresh();
     c.set(own_);
     ClearRecentSystemMessages();
     Click(hunt_->mainDialog.GetButton(kAutoHuntPlay));
@@ -267,14 +271,7 @@ TEST_F(AutoHuntTest, ThePartyTheCharactersStateAndThePetModeRefuseTheStartBefore
       EXPECT_TRUE(BoxTexts().empty());
   }
   // A pet mode other than 1, a key lock other than 1 and no character let the start through.
-  ResetStageState();
-  GetPartyState() = PartyState{};
-  PetMode = 0;
-  own_.m_dead = 0;
-  own_.m_nCondition = 0;
-  state_->Pockets() = OwnPockets{};
-  GiveTicket();
-  Equip();
+  fresh();
   PetMode = 2;
   GetStageState().StageKeyLock = 2;
   stage_->LocalPlayer = nullptr;
