@@ -918,7 +918,9 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   // The pockets are packed records: their fields are compared as copies.
   EXPECT_EQ(int32_t{state.Pockets().pockets[0][0].itemId}, settings_.field_pocket1_items[0]);
   EXPECT_EQ(int32_t{state.Pockets().pockets[0][1].itemId}, settings_.field_pocket1_items[1]);
-  EXPECT_EQ(int32_t{state.Pockets().pockets[0][2].itemId}, 0);
+  EXPECT_EQ(int32_t{state.Pockets().pockets[0][2].itemId}, settings_.field_dress2_looks[0])
+      << "the look preview's coat";
+  EXPECT_EQ(int32_t{state.Pockets().pockets[0][3].itemId}, 0);
   EXPECT_EQ(int32_t{state.Pockets().equipment[0].itemId}, settings_.field_weapon)
       << "the worn weapon";
   EXPECT_EQ(GetLe32(FieldRoleServer::OwnAppearance(settings_, "Walker").data() + 108),

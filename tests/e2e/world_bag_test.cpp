@@ -109,6 +109,19 @@ TEST_F(WorldBagLinkTest, ThePotionsArriveInPocketThreesFirstCell) {
   EXPECT_EQ(int32_t{Cell(3, 1).itemId}, 0);
 }
 
+// The look preview's road starts in the bag: the dress ticket in pocket 3 and the first
+// dress2 look in pocket 1, after the weapons.
+TEST_F(WorldBagLinkTest, TheDressTicketAndTheFirstCoatArriveInTheBag) {
+  Arrive();
+  const auto ticket = static_cast<int32_t>(settings_.field_look_ticket_cell);
+  EXPECT_EQ(int32_t{Cell(3, ticket).itemId}, settings_.field_look_ticket);
+  EXPECT_EQ(Cell(3, ticket).Count, 1);
+  const auto coat = static_cast<int32_t>(settings_.field_pocket1_items.size());
+  EXPECT_EQ(int32_t{Cell(1, coat).itemId}, settings_.field_dress2_looks[0]);
+  EXPECT_EQ(GetItemPocket(settings_.field_dress2_looks[0], 1), 1) << "a coat lies in pocket 1";
+  EXPECT_EQ(GetItemPocket(settings_.field_look_ticket, 3), 3) << "the ticket lies in pocket 3";
+}
+
 TEST_F(WorldBagLinkTest, TheAutoHuntTicketArrivesInPocketFourWithItsExpiry) {
   Arrive();
   EXPECT_EQ(int32_t{Cell(4, 0).itemId}, settings_.field_hunt_ticket);

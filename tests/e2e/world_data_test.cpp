@@ -2657,6 +2657,52 @@ TEST_F(WorldDataTest, EveryLookTheCreationOffersHasItsAvatarPart) {
   ReleaseEffectResources();
 }
 
+// The dress ticket's look preview offers every dress2 look of the world's item file for the
+// coat dropped on its first cell (one set), and each look draws on the bag's figure: its part
+// follows the body's motions in the dress's step of the drawing. A tile picture (step 0) dresses
+// nothing.
+TEST_F(WorldDataTest, TheDressTicketsLooksAreOneSetAndDrawAsDresses) {
+  Generate(LaunchForm::kArea);
+  RecordedMessageBoxes boxes;
+  GetSkillTable().Clear();
+  GetSkillCountTable().pairs.Clear();
+  ASSERT_EQ(InitGameData(), 1);
+  const WorldSettings& settings = GetWorldSettings();
+  const auto* ticket = GetItemDatabase().FindSection6(settings.field_look_ticket);
+  ASSERT_NE(ticket, nullptr) << "the ticket's name and description show in the bag";
+  std::vector<ItemRecord<2>> offered;
+  GetItemDatabase().CollectSameSetItems(settings.field_dress2_looks[0], offered);
+  std::vector<int32_t> ids;
+  for (const auto& r : offered)
+    ids.push_back(static_cast<int32_t>(ReadItemRole(2, r.bytes, ItemRole::kId)));
+  EXPECT_EQ(ids, std::vector<int32_t>(settings.field_dress2_looks.begin(),
+                                      settings.field_dress2_looks.end()));
+
+  ReleaseEffectResources();
+  CreateEffectResources();
+  const std::pair<int32_t, const char16_t*> packs[] = {
+      {51, u"Avatar_dress_2"}, {52, u"Avatar_dress_2_2"}, {53, u"Avatar_dress_2_3"}};
+  for (const auto& [slot, pack] : packs) {
+    const std::u16string stem = std::u16string(u"./data/Avatar/") + pack;
+    ASSERT_TRUE(LoadSpriteIntoEx(slot, (stem + u".csp").c_str(), (stem + u".cmo").c_str(), false));
+  }
+  for (int32_t id : settings.field_dress2_looks) {
+    SCOPED_TRACE(id);
+    const jSprite* sprite = LoadAvatarPart(id);
+    jMotionSet* motions = GetAvatarPart(id);
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(motions, nullptr);
+    EXPECT_GE(sprite->frameCount, 4);
+    EXPECT_GE(motions->motionCount, 32) << "the look follows the body's motions";
+    for (int32_t motion : {0, 1, 11}) {
+      const MotionFrame* frame = GetFrameRecord(MotionTable::GetMotion(motions, motion), 0);
+      ASSERT_NE(frame, nullptr) << motion;
+      EXPECT_EQ(frame->pass0, 6) << motion;
+    }
+  }
+  ReleaseEffectResources();
+}
+
 // The worn weapon's part, read by item id as the equipment layers read it, follows the body's
 // motions frame for frame, and only the middle frame of the attack motions 11, 12 and 13 carries
 // an effect: one of the basic attack's effects, which the effect lookups find with a box wide

@@ -115,6 +115,24 @@ Canvas PetCollarIcon(Canvas::Colour band) {
   return c;
 }
 
+// The dress ticket: a folded card with a coat's shape on it.
+Canvas DressTicketIcon() {
+  Canvas c(32, 32, kClear);
+  c.FillRect(5, 7, 22, 18, kGold);
+  c.FillRect(13, 10, 6, 12, kHeather);
+  c.FillRect(10, 11, 12, 4, kHeather);
+  return c;
+}
+
+// A dress2 look: a coat in its own colour.
+Canvas CoatIcon(Canvas::Colour cloth) {
+  Canvas c(32, 32, kClear);
+  c.FillRect(11, 6, 10, 20, cloth);
+  c.FillRect(5, 8, 6, 12, cloth);
+  c.FillRect(21, 8, 6, 12, cloth);
+  return c;
+}
+
 // The pocket-5 pet: a round body with two ears.
 Canvas PetIcon() {
   Canvas c(32, 32, kClear);
@@ -143,6 +161,10 @@ WorldBag::WorldBag(const WorldSettings& settings)
   for (size_t i = 0; i < settings.field_pocket1_items.size(); ++i)
     pockets_[0][i] = {settings.field_pocket1_items[i], 1};
   pockets_[2][0] = {settings.field_potion, settings.field_potion_count};
+  if (settings.field_look_ticket > 0)
+    pockets_[2][settings.field_look_ticket_cell] = {settings.field_look_ticket, 1};
+  if (settings.field_dress2_looks[0] > 0)
+    pockets_[0][settings.field_pocket1_items.size()] = {settings.field_dress2_looks[0], 1};
   if (settings.field_pocket5_pet > 0)
     pockets_[4][0] = {settings.field_pocket5_pet, 1, settings.field_pocket5_pet_level,
                       settings.field_pocket5_pet_value1, settings.field_pocket5_pet_value2};
@@ -294,8 +316,18 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
   // The storage courier's icon, which it throws to the character on entry.
   spend.push_back(IconRecord("DP_spend_" + std::to_string(kWorldCourierItemId), kWorldCourierItemId,
                              CourierIcon()));
+  if (settings.field_look_ticket > 0)
+    spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_look_ticket),
+                               settings.field_look_ticket, DressTicketIcon()));
+  std::vector<PackRecord> coats;
+  const Canvas::Colour cloths[] = {{200, 60, 50, 255}, {60, 110, 210, 255}, {230, 190, 60, 255}};
+  for (size_t i = 0; i < settings.field_dress2_looks.size(); ++i)
+    if (settings.field_dress2_looks[i] > 0)
+      coats.push_back(IconRecord("DP_dress2_" + std::to_string(settings.field_dress2_looks[i]),
+                                 settings.field_dress2_looks[i], CoatIcon(cloths[i % 3])));
   std::vector<WorldFile> files = {{item / "DP_weapon.csp", SpritePackBytes(weapons)},
                                   {item / "DP_spend.csp", SpritePackBytes(spend)}};
+  if (!coats.empty()) files.push_back({item / "DP_dress2.csp", SpritePackBytes(coats)});
   std::vector<PackRecord> pets;
   if (settings.field_pocket5_pet > 0)
     pets.push_back(IconRecord("DP_pet_" + std::to_string(settings.field_pocket5_pet),
@@ -313,7 +345,7 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
 
 bool IsWorldItemIconPack(const char* name) {
   return std::strcmp(name, "DP_weapon") == 0 || std::strcmp(name, "DP_spend") == 0 ||
-         std::strcmp(name, "DP_pet") == 0;
+         std::strcmp(name, "DP_pet") == 0 || std::strcmp(name, "DP_dress2") == 0;
 }
 
 }  // namespace vaelmoor::world

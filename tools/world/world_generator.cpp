@@ -985,6 +985,14 @@ const std::vector<WorldText>& WorldTexts() {
       {1113124, "Only a fen pet can wear this."},
       // The pet equipment tooltip's label of the pets that wear it.
       {1015039, "Worn by: "},
+      // The dress ticket's question, its window's texts and refusals.
+      {1073030, "Try on new looks with this ticket?"},
+      {1015047, "Change of Look"},
+      {1074207, "Put a coat into the first cell, then pick a look."},
+      {1074229, "Change into this look?"},
+      {1074091, "That item cannot change its look here."},
+      {1131030, "This coat's look cannot change any more."},
+      {1074244, "Close the look window first."},
       {1070010, "That stone cannot mend anything."},
       {1080015, "That stone does not suit this equipment."},
       // The alliance quest button and its answer.
@@ -1395,18 +1403,25 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   const fs::path table = area / "table";
   put(table / "item.itm",
       // The blade is the cash shop's item too: its kind lets the shop sell it.
-      ItemFileBytes({{0, kCashShopItem, u"Moor Blade", 0, 1, 1000, u"", 0, false, 1},
-                     {0, kFieldStoreBuys[0].item, u"Heather Staff", 0, 1, kFieldStoreBuys[0].price,
-                      u"", 0, true},
-                     {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0,
-                      u"An ale of heather that wards the body.", 1},
-                     {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0,
-                      u"A draught of moor herbs that mends wounds.", 1},
-                     // The pet collars of pocket 5.
-                     {15, settings.field_pocket5_pet_gear[0], u"Moss Collar", 0, 0, 0,
-                      u"Small moor pets", 0, false, 0},
-                     {15, settings.field_pocket5_pet_gear[1], u"Fen Collar", 0, 0, 0, u"Fen pets",
-                      0, false, 0}}));
+      ItemFileBytes(
+          {{0, kCashShopItem, u"Moor Blade", 0, 1, 1000, u"", 0, false, 1},
+           {0, kFieldStoreBuys[0].item, u"Heather Staff", 0, 1, kFieldStoreBuys[0].price, u"", 0,
+            true},
+           {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0,
+            u"An ale of heather that wards the body.", 1},
+           {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0,
+            u"A draught of moor herbs that mends wounds.", 1},
+           // The pet collars of pocket 5.
+           {15, settings.field_pocket5_pet_gear[0], u"Moss Collar", 0, 0, 0, u"Small moor pets", 0,
+            false, 0},
+           {15, settings.field_pocket5_pet_gear[1], u"Fen Collar", 0, 0, 0, u"Fen pets", 0, false,
+            0},
+           // The look preview's ticket and the dress2 looks it offers.
+           {6, settings.field_look_ticket, u"Moor Dress Ticket", 1, 0, 0,
+            u"Try on the moor's coats, then change into one.", 1},
+           {2, settings.field_dress2_looks[0], u"Ember Coat", 0, 0, 0, u"", 0, false, 0},
+           {2, settings.field_dress2_looks[1], u"Tarn Coat", 0, 0, 0, u"", 0, false, 0},
+           {2, settings.field_dress2_looks[2], u"Gorse Coat", 0, 0, 0, u"", 0, false, 0}}));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   // The emoticon editor's tabs list these words, each with the emoticon its pack draws (two
   // per pack); no word is in the road's chat line, so that line plays no emoticon.

@@ -1,5 +1,6 @@
 #include "world/world_packs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -359,6 +360,21 @@ std::vector<WorldFile> AvatarPackFiles() {
       if (id == static_cast<uint32_t>(settings.field_weapon)) {
         sprites.push_back({0, 0, {id}, SpriteFileBytes(name, WeaponFigure())});
         motions.push_back({0, 0, {id}, CharacterMotionBytes(name, true)});
+        continue;
+      }
+      // The bag's dress2 looks draw like the creation's dresses, so the look preview shows
+      // them on the figure.
+      const auto& looks = settings.field_dress2_looks;
+      const auto look = std::find(looks.begin(), looks.end(), static_cast<int32_t>(id));
+      if (look != looks.end()) {
+        const auto index = static_cast<size_t>(look - looks.begin());
+        sprites.push_back(
+            {0, 0, {id}, SpriteFileBytes(name, CreationLookFrames(CreationLook::kCostume, index))});
+        motions.push_back(
+            {0,
+             0,
+             {id},
+             CharacterMotionBytes(name, false, false, CreationLookPass(CreationLook::kCostume))});
         continue;
       }
       sprites.push_back(SpriteRecord(name, {id}));

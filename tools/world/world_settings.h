@@ -100,6 +100,12 @@ struct WorldSettings {
   int32_t field_max_mp = 260;
   std::array<uint8_t, 2> field_move_inputs{2, 2};
   std::array<int32_t, 2> field_pocket1_items{8010001, 8010002};
+  // The look preview's road: the dress ticket in pocket 3's fifth cell, and the dress2 looks
+  // of the item file, the first in pocket 1's third cell. Dropped into the ticket's window, it
+  // offers all of them (one set) as looks to try on the bag's figure.
+  int32_t field_look_ticket = 8849019;
+  size_t field_look_ticket_cell = 4;
+  std::array<int32_t, 3> field_dress2_looks{9510001, 9510002, 9510003};
   // The potions in pocket 3's first cell (a section-6 item of the sample item file): how many,
   // and the HP each one used (111) gives back.
   int32_t field_potion = 8800011;
