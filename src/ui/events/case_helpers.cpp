@@ -1,10 +1,17 @@
 #include "ui/events/case_helpers.h"
 
 #include "device/sound_front_ends.h"
+#include "gui/captions_window_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/parcel_service_ids.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -12,6 +19,9 @@
 #include "scripting/lua_dispatcher.h"
 #include "scripting/script_state.h"
 #include "stage/my_stage.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "ui/events/gui_event_table.h"
 
@@ -86,6 +96,25 @@ void HideOwnerAfterHandler(GuiEvent& event, bool resetHover) {
   } else {
     HideOwnerDialog(event.control);
   }
+}
+
+bool RefuseBagButton(bool personalShop) {
+  const auto refuse = [](int32_t text) {
+    AddTextNotice(text, 255, 255, 255, 1000);
+    return true;
+  };
+  const auto shown = [](uint32_t id) {
+    const CGUIDialog* d = FindDialog(id);
+    return d != nullptr && d->visible != 0;
+  };
+  if (shown(kSelectBoxDialogId) || shown(kParcelServiceDialogId) || shown(kCaptionsDialogId) ||
+      (personalShop && shown(kPersonalShopDialogId)))
+    return refuse(1016008);
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Pockets().moveBlock > 0) return refuse(1020007);
+  if (CurrentTheme() == 102 && CurrentStage() >= 55 && CurrentStage() <= 64) return refuse(1074394);
+  if (shown(kTorvaMixtureDialogId)) return refuse(1074395);
+  if (HeldItemRef.itemId >= 1) return refuse(1074233);
+  return false;
 }
 
 bool OwnPlayerBusy() {

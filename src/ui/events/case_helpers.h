@@ -24,6 +24,11 @@ void AddTextNotice(int32_t textId, uint32_t red, uint32_t green, uint32_t blue, 
 void PlayErrorSound();
 // The own player's busy byte: while it is set no item is used. False without a player.
 bool OwnPlayerBusy();
+// The refusals the bag's sort and item-add buttons share, in their order, each a white notice
+// for 1000 ms: a window working on the bag is shown (the select box, the parcel and captions
+// windows, and the personal shop where `personalShop`), the bag is blocked, the sealed stages,
+// the mixture window, an item on the pointer. True when one refused.
+bool RefuseBagButton(bool personalShop);
 // The script's getNPCid: the NPC the player talks to (0 when the script gives none).
 int32_t ScriptNpcId();
 // The first selected row among the first `rows` rows of the dialog's list `listId`; -1 when

@@ -135,22 +135,10 @@ void ConfirmBagTabAction() {
   GetFieldServer().SendPacket(m.data(), FieldMsg640::kSize);
 }
 
-bool Shown(uint32_t dialogId) {
-  const CGUIDialog* d = FindDialog(dialogId);
-  return d != nullptr && d->visible != 0;
-}
-
 // The item-add request for the checked bag tab, after its refusals and within the wait it
 // shares with the sort requests.
 void OnInventoryItemAddButton() {
-  const auto refuse = [](int32_t text) { AddTextNotice(text, 255, 255, 255, 1000); };
-  if (Shown(kSelectBoxDialogId) || Shown(kParcelServiceDialogId) || Shown(kCaptionsDialogId) ||
-      Shown(kPersonalShopDialogId))
-    return refuse(1016008);
-  if (g_pMyInfoState != nullptr && g_pMyInfoState->Pockets().moveBlock > 0) return refuse(1020007);
-  if (CurrentTheme() == 102 && CurrentStage() >= 55 && CurrentStage() <= 64) return refuse(1074394);
-  if (Shown(kTorvaMixtureDialogId)) return refuse(1074395);
-  if (HeldItemRef.itemId >= 1) return refuse(1074233);
+  if (RefuseBagButton(true)) return;
   int32_t& cooldown = GetUiState().sortCooldown;
   if (cooldown > 0) return;
   cooldown = kSortCooldownTicks;

@@ -8,7 +8,6 @@
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gamedata/text_routines.h"
-#include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -17,10 +16,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
-#include "gui/item_processing_ids.h"
-#include "gui/item_work_ids.h"
 #include "gui/parcel_search_ids.h"
-#include "gui/parcel_service_ids.h"
 #include "gui/shop_trade_state.h"
 #include "gui/system_dialog_ids.h"
 #include "net/wire_bytes.h"
@@ -65,17 +61,7 @@ void ShowLock(bool show) {
 }
 
 void OnSortButton(uint32_t id) {
-  const auto refuse = [](int32_t text) { AddTextNotice(text, 255, 255, 255, 1000); };
-  if (GUIManager.IsDialogVisible(kSelectBoxDialogId) ||
-      GUIManager.IsDialogVisible(kParcelServiceDialogId) ||
-      GUIManager.IsDialogVisible(kCaptionsDialogId))
-    return refuse(1016008);
-  if (g_pMyInfoState != nullptr && g_pMyInfoState->Pockets().moveBlock > 0) return refuse(1020007);
-  const int32_t theme = CurrentTheme();
-  const int32_t stage = CurrentStage();
-  if (theme == 102 && stage >= 55 && stage <= 64) return refuse(1074394);
-  if (GUIManager.IsDialogVisible(kTorvaMixtureDialogId)) return refuse(1074395);
-  if (HeldItemRef.itemId >= 1) return refuse(1074233);
+  if (RefuseBagButton(false)) return;
   UiState& ui = GetUiState();
   if (ui.sortCooldown > 0) return;
   ui.sortCooldown = kSortCooldownTicks;
