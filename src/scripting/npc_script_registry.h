@@ -13,8 +13,8 @@ namespace vaelmoor {
 void RegisterNpcScriptFunctions();
 
 // Stores every name of kNpcScriptFunctionNames as a global C function of `state`: the
-// conversation, the quest functions, the queries and the buttons; the few names whose owners
-// are not built yet accept their arguments and return nothing.
+// conversation, the quest functions, the queries and the buttons; a name that none of them binds
+// (none today) accepts its arguments and returns nothing.
 void RegisterScriptFunctions(lua_State* state);
 
 // The number argument at `index` (validated with luaL_checknumber, raising the Lua argument

@@ -284,8 +284,9 @@ void MyStage::UpdateWorld() {
     }
   }
 
-  // Shadows without an owner, or of an owner that has left (server id -1), are freed; the
-  // match filters are not built yet.
+  // Shadows without an owner, or of an owner that has left (server id -1), are freed. The
+  // battle match's filters are left out: no view flag and no players' match flag exist, and
+  // message 669 names only one of its two players.
   for (jObject_PlayerShadow& shadow : world.playerShadows) {
     if (shadow.inUse == 0) continue;
     if (shadow.pOwner == nullptr || shadow.pOwner->serverId == -1) {
