@@ -1360,6 +1360,12 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   // button green, found nowhere else on the stage); BYE closes it again.
   bool talk_shown = false, talk_closed = false, bought = false, tooltip_shown = false;
   bool pet_tooltip_shown = false, pet_icon_shown = false, gear_refused_sent_nothing = false;
+  bool look_asked = false, look_window_shown = false, look_options_filled = false;
+  bool look_dressed = false, look_changed = false, look_restored = false, look_sent_nothing = false,
+       own_look_marked = false;
+  // The cloths of the sample world's three coats, on their icons and on the figure.
+  const Canvas::Colour kCoatCloths[] = {
+      {200, 60, 50, 255}, {60, 110, 210, 255}, {230, 190, 60, 255}};
   std::vector<uint8_t> gear_move;
   bool slot_item_tip = false, slot_skill_tip = false;
   bool equipped_shown = false, potion_follows = false, release_kept_potion = false,
@@ -1524,6 +1530,96 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                    BoxShare(picture, world::kWood, 227, 89, 263, 125) > 0.02;
           },
           5000);
+      // The look preview: a right click on the dress ticket (bag tab 3's fifth cell) asks
+      // first; its OK opens the look window beside the bag, which moves to the screen's left
+      // edge (the window at (300, 150), its first cell's middle at (427, 327), cells 2 to 7 in a
+      // row 36 pixels apart from (338, 454)). The coat of bag tab 1's third cell, picked up and
+      // carried onto the first cell, fills cells 2 to 4 with its set; an option cell dresses the
+      // bag's figure in its coat and cell 7 puts the own look back. Only trying on: nothing
+      // reaches the role, neither a use (111) nor a move (108).
+      const size_t uses_before_look = sent_count(111), moves_before_look = sent_count(108);
+      Click(client, choice.window, 226, 302);
+      SleepMs(300);
+      client.RunX({"xdotool", "mousemove", "--window", choice.window, "303", "335", "sleep", "0.2",
+                   "click", "3"},
+                  nullptr, 5000);
+      int32_t look_ok_x = 0, look_ok_y = 0;
+      look_asked = client.WaitUntil(
+          [&] { return shot("look-question.xwd") && FindPopupOk(picture, look_ok_x, look_ok_y); },
+          5000);
+      // The window's caption texts are white on its dark panel.
+      const Canvas::Colour kWhite{255, 255, 255, 255};
+      if (look_asked) {
+        Click(client, choice.window, look_ok_x, look_ok_y);
+        look_window_shown = client.WaitUntil(
+            [&] {
+              return shot("look-window.xwd") &&
+                     BoxShare(picture, kWhite, 300, 190, 550, 220) > 0.01;
+            },
+            5000);
+      }
+      // The bag's figure stands at the left of the moved bag; each coat draws over its body.
+      auto figure_share = [&](Canvas::Colour cloth) {
+        return BoxShare(picture, cloth, 20, 270, 86, 360);
+      };
+      if (look_window_shown) {
+        Click(client, choice.window, 35, 392);
+        SleepMs(300);
+        client.RunX({"xdotool", "mousemove", "--window", choice.window, "109", "425", "sleep",
+                     "0.2", "mousedown", "1"},
+                    nullptr, 5000);
+        for (int step = 1; step <= 4; ++step)
+          client.RunX({"xdotool", "mousemove", "--window", choice.window,
+                       std::to_string(109 + step * 80), std::to_string(425 - step * 25)},
+                      nullptr, 5000);
+        client.RunX({"xdotool", "mouseup", "1"}, nullptr, 5000);
+        Click(client, choice.window, 427, 327);
+        // The set's three coats in cells 2 to 4, each icon in its cloth's colour.
+        look_options_filled = client.WaitUntil(
+            [&] {
+              if (!shot("look-options.xwd")) return false;
+              for (int k = 0; k < 3; ++k)
+                if (BoxShare(picture, kCoatCloths[k], 321 + 36 * k, 437, 355 + 36 * k, 471) < 0.05)
+                  return false;
+              return true;
+            },
+            5000);
+      }
+      if (look_options_filled) {
+        // The figure before: no coat's colour on it.
+        const bool bare =
+            figure_share(kCoatCloths[0]) == 0.0 && figure_share(kCoatCloths[2]) == 0.0;
+        Click(client, choice.window, 338, 454);
+        look_dressed =
+            bare &&
+            client.WaitUntil(
+                [&] { return shot("look-ember.xwd") && figure_share(kCoatCloths[0]) > 0.02; },
+                5000);
+        Click(client, choice.window, 410, 454);
+        look_changed = client.WaitUntil(
+            [&] {
+              return shot("look-gorse.xwd") && figure_share(kCoatCloths[2]) > 0.02 &&
+                     figure_share(kCoatCloths[0]) == 0.0;
+            },
+            5000);
+        // Cell 7 shows the own look's mark, a small figure in the heather of its coat.
+        Click(client, choice.window, 518, 454);
+        look_restored = client.WaitUntil(
+            [&] {
+              return shot("look-own.xwd") && figure_share(kCoatCloths[0]) == 0.0 &&
+                     figure_share(kCoatCloths[2]) == 0.0;
+            },
+            5000);
+        own_look_marked = BoxShare(picture, world::kHeather, 501, 437, 535, 471) > 0.05;
+      }
+      // CLOSE, under the cells, ends the preview.
+      if (look_window_shown) {
+        Click(client, choice.window, 465, 505);
+        SleepMs(500);
+        shot("look-closed.xwd");
+      }
+      look_sent_nothing =
+          sent_count(111) == uses_before_look && sent_count(108) == moves_before_look;
       PressKeys(client, choice.window, {"i"});
       SleepMs(500);
     }
@@ -2084,6 +2180,20 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                              "(npc-talk.xwd)";
   EXPECT_TRUE(talk_closed) << "BYE did not close the NPC dialog (npc-bye.xwd)";
   EXPECT_TRUE(tooltip_shown) << "the mouse on bag cell 0 showed no tooltip frame (bag-tooltip.xwd)";
+  EXPECT_TRUE(look_asked) << "a right click on the dress ticket asked nothing (look-question.xwd)";
+  EXPECT_TRUE(look_window_shown)
+      << "the ticket question's OK showed no look window with its title (look-window.xwd)";
+  EXPECT_TRUE(look_options_filled)
+      << "the coat on the look window's first cell left cells 2 to 4 without its set's coats "
+         "(look-options.xwd)";
+  EXPECT_TRUE(look_dressed)
+      << "the Ember Coat's option cell did not dress the bag's figure in red (look-ember.xwd)";
+  EXPECT_TRUE(look_changed)
+      << "the Gorse Coat's option cell did not put the yellow coat on the figure (look-gorse.xwd)";
+  EXPECT_TRUE(look_restored)
+      << "cell 7 did not take the tried coat off the bag's figure (look-own.xwd)";
+  EXPECT_TRUE(own_look_marked) << "the look window's cell 7 showed no own-look mark (look-own.xwd)";
+  EXPECT_TRUE(look_sent_nothing) << "trying on looks sent a use (111) or a move (108)";
   EXPECT_TRUE(pet_icon_shown) << "bag tab 5 showed no pet icon in cell 0 (bag-pocket5.xwd)";
   EXPECT_TRUE(pet_tooltip_shown)
       << "the mouse on cell 0 of bag tab 5 showed no pet tooltip frame (bag-pet-tooltip.xwd)";

@@ -332,6 +332,8 @@ constexpr Art kArts[] = {
     {"Dialog_Cash_Shout.spr", 300, 120, Look::kPanel, "", 1},
     // the item service window, the event and notice windows and the item windows beside them
     {"Dialog_Captions.spr", 250, 380, Look::kPanel, "SERVICE", 1},
+    {"btn_dialog_start.spr", 60, 22, Look::kButton, "START", 0},
+    {"btn_dialog_close.spr", 60, 22, Look::kButton, "CLOSE", 0},
     // the item service window's mode bar below it, the look change, refining and upgrading
     {"dialog_UnificationBar_Enchant.spr", 250, 50, Look::kPanel, "", 1},
     {"btn_UniBar_VaelEnchant.spr", 40, 32, Look::kButton, "VE", 0},
@@ -924,6 +926,24 @@ std::vector<Canvas> MinimapFrames() {
 // figure's board at (10, 26), frame 8 the small shade under the figure at (28, 200) and frame 9
 // the convenience panel, whose size places the panel. None of them may be a whole window: each
 // lands inside the bag's own window.
+// The item service window's pictures behind its cells: frame 0 frames the first cell (placed by
+// its own middle, 15 above the window's), frame 11 is the look window's last cell's mark, the
+// own look. The other modes' pictures are left clear.
+std::vector<Canvas> ServiceCellFrames() {
+  std::vector<Canvas> frames(18, Canvas(1, 1, kClear));
+  Canvas first(44, 44, kClear);
+  first.Frame(0, 0, 44, 44, 1, kGold);
+  first.Frame(3, 3, 38, 38, 1, kMist);
+  frames[0] = std::move(first);
+  Canvas own(24, 28, kClear);
+  own.FillCircle(12, 6, 5, Canvas::Colour{236, 200, 170, 255});
+  own.FillRect(6, 12, 12, 10, kHeather);
+  own.FillRect(7, 22, 4, 6, kInk);
+  own.FillRect(13, 22, 4, 6, kInk);
+  frames[11] = std::move(own);
+  return frames;
+}
+
 std::vector<Canvas> InventoryFrames() {
   const Canvas window = Draw(Art{"Dialog_inven.spr", 262, 436, Look::kPanel, "BAG", 1}).front();
   Canvas board(158, 222, kBar);
@@ -1088,8 +1108,6 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "btn_chattarget_system_Renewal.spr",
                                       "btn_combobox_Auction.spr",
                                       "btn_combobox_Auction2.spr",
-                                      "btn_dialog_close.spr",
-                                      "btn_dialog_start.spr",
                                       "btn_recycle_main_DropDown.spr",
                                       "btn_recycle_main_Off.spr",
                                       "btn_recycle_main_Ok.spr",
@@ -1271,10 +1289,14 @@ KeyActionCaption KeyActionCaptionOf(int action) {
 
 const std::vector<std::string>& DialogSpriteNames() {
   static const std::vector<std::string> names = [] {
-    std::vector<std::string> all = {
-        "HpSpExp_ReS3.spr",          "Dialog_Exp_ReS3.spr", "check_1.spr",
-        "Btn_GiftBox.spr",           "GarBage.spr",         "spr_Seance_Album_Shadow.spr",
-        "spr_Seance_Album_Equip.spr"};
+    std::vector<std::string> all = {"HpSpExp_ReS3.spr",
+                                    "Dialog_Exp_ReS3.spr",
+                                    "check_1.spr",
+                                    "Btn_GiftBox.spr",
+                                    "GarBage.spr",
+                                    "spr_Seance_Album_Shadow.spr",
+                                    "spr_Seance_Album_Equip.spr",
+                                    "slot_Dialog.spr"};
     for (const Art& a : kArts) all.emplace_back(a.name);
     for (const char* name : kPlainArts) all.emplace_back(name);
     return all;
@@ -1287,6 +1309,7 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "check_1.spr") return CheckBoxFrames();
   if (name == "dialog_minimap2.spr") return MinimapFrames();
   if (name == "Dialog_inven.spr") return InventoryFrames();
+  if (name == "slot_Dialog.spr") return ServiceCellFrames();
   if (name == "btn_inven_expert_show.spr") return SidePanelHandleFrames();
   if (name == "Btn_KeyConfig_Tab.spr") return KeyConfigTabFrames();
   if (name == "Dialog_KeyConfig.spr") return KeyConfigWindowFrames();

@@ -988,8 +988,11 @@ const std::vector<WorldText>& WorldTexts() {
       // The dress ticket's question, its window's texts and refusals.
       {1073030, "Try on new looks with this ticket?"},
       {1015047, "Change of Look"},
-      {1074207, "Put a coat into the first cell, then pick a look."},
+      {1074207, "Drop a coat above; pick a look."},
       {1074229, "Change into this look?"},
+      // The look window's last cell, under the mouse.
+      {1074402, "Own look"},
+      {1074094, "Click to put your own look back."},
       {1074091, "That item cannot change its look here."},
       {1131030, "This coat's look cannot change any more."},
       {1074244, "Close the look window first."},

@@ -27,6 +27,7 @@ constexpr GuiSpriteFile kSystemFiles[] = {
     {301, u"btn_cancel2.spr"},
     {421, u"btn_blockaccountinfo.spr"},
     {511, u"Dialog_Captions.spr"},
+    {512, u"slot_Dialog.spr"},
     {513, u"btn_dialog_start.spr"},
     {514, u"btn_Dialog_Cancel.spr"},
     {515, u"btn_dialog_close.spr"},
