@@ -42,13 +42,26 @@ Message NamedActionMsg(uint16_t type, uint32_t serial) {
   return m;
 }
 
+// The own attack values in a PlayerAttack: the character state's four, in the order 2, 1, 4, 3.
+inline void PutReportAttackValues(FieldMsg43& m) {
+  PlayerOwnStatePort& own = GetPlayerOwnStatePort();
+  constexpr int32_t kOrder[FieldMsg43::kAttackValueCount] = {1, 0, 3, 2};
+  for (size_t i = 0; i < FieldMsg43::kAttackValueCount; ++i)
+    m.SetAttackValue(i, own.GetAttackValue(kOrder[i]));
+}
+
+// A PlayerSkill that lists no relay targets: every target byte 255.
+inline void SetNoRelayTargets(FieldMsg49& m) {
+  for (size_t i = 0; i < FieldMsg49::kRelayTargetsCount; ++i) m.SetRelayTargets(i, 255);
+}
+
 class jObject_MyPlayer;
 
 // The local player's spell report (46): the fields its spells and its rest's announce fill alike
 // (the player, its place, the skill, its step and options, the spell values); each caller adds the
 // targets and the use serial.
 constexpr uint16_t kPlayerSpell = 46;
-void PutSpellReportFields(const jObject_MyPlayer& player, ActionMsg<72>& m);
+void PutSpellReportFields(const jObject_MyPlayer& player, FieldMsg46& m);
 
 // The soul-form spells whose reports carry their own target list.
 inline bool CarriesSkillTargetList(int32_t skillId) {
