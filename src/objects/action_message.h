@@ -1,40 +1,19 @@
 #pragma once
 
-// The action messages both the local player and its shadow report: one zero-filled message with
-// its header, and the values of the own character state that several of them carry.
+// The action messages the local player, its shadow and its pet report: one zero-filled message
+// with its header, and the values of the own character state that several of them carry.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "field/field_msg_layouts.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/player_own_state_port.h"
 
 namespace vaelmoor {
 
-template <size_t N>
-struct ActionMsg {
-  ActionMsg(uint16_t type, uint32_t serial) {
-    WriteFieldMsgHeader(bytes.data(), type, static_cast<uint16_t>(N), serial);
-  }
-  void U8(size_t at, uint8_t v) { bytes[at] = v; }
-  void U16(size_t at, uint16_t v) { PutLe16(bytes.data() + at, v); }
-  void U32(size_t at, uint32_t v) { PutLe32(bytes.data() + at, v); }
-  void I32(size_t at, int32_t v) { U32(at, static_cast<uint32_t>(v)); }
-  void F32(size_t at, float f) {
-    uint32_t bits;
-    static_assert(sizeof(bits) == sizeof(f));
-    std::memcpy(&bits, &f, 4);
-    U32(at, bits);
-  }
-  std::array<uint8_t, N> bytes{};
-};
-
-// A named action message of the layout table, zero but for its header as ActionMsg builds it:
-// the table's defaults are the received record's, not the report's.
+// A named action message of the layout table, zero but for its header: the reports write only
+// their own fields, and the table's defaults are the received record's.
 template <class Message>
 Message NamedActionMsg(uint16_t type, uint32_t serial) {
   Message m;

@@ -10,7 +10,6 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
-#include "net/wire_bytes.h"
 #include "objects/action_message.h"
 #include "objects/element_roll_port.h"
 #include "objects/event_map_port.h"

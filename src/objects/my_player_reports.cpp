@@ -1,10 +1,6 @@
-#include <array>
-#include <cstring>
-
 #include "field/death_report.h"
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/action_message.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
