@@ -29,15 +29,21 @@
   N(38, 38, 124, 124, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndSide, int16_t, 118) VM_FIELD(BigHitMark, uint8_t, 120) VM_FIELD(SpiritPresent, uint8_t, 121) VM_FIELD(DisplayByte, uint8_t, 122)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
   N(39, 39, 48, 48, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(PreviewKind, uint8_t, 29) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndWar, int16_t, 36) VM_FIELD(SeriesStep, uint32_t, 40) VM_FIELD(SpiritFlag, uint8_t, 44)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
   N(40, 40, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PeerId, uint32_t, 16) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(Facing, uint8_t, 32)), VM_FILL(1, 1, 32, 0, 1)) \
-  X(45, 45, 76, 76, kSerialCopied, VM_FILL(4, -1, 36, 0, 1), VM_FILL(4, -1, 56, 0, 1), VM_FILL(1, 1, 40, 0, 1), VM_FILL(4, 100, 44, 0, 1)) \
-  X(49, 49, 92, 92, kSerialCopied) \
+  N(41, 41, 44, 44, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(Facing, uint8_t, 16) VM_FIELD(HorizontalSpeed, float, 20) VM_FIELD(PositionX, float, 24) VM_FIELD(PositionY, float, 28) VM_FIELD(PreviewKind, uint8_t, 32) VM_FIELD(GuildIdPlusOne, uint32_t, 36) VM_FIELD(BonusKindAndWar, int16_t, 40)), VM_FILL(1, 1, 16, 0, 1), VM_FILL(4, -1, 36, 0, 1), VM_FILL(2, -1, 40, 0, 1)) \
+  N(42, 42, 40, 40, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(ActState, uint8_t, 16) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(VerticalSpeed, float, 32) VM_FIELD(PreviewKind, uint8_t, 36))) \
+  N(43, 43, 60, 60, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(HandShot, uint8_t, 16) VM_FIELD(SkillStep, uint8_t, 17) VM_FIELD(PlayerTarget, uint16_t, 18) VM_FIELD(MonsterTarget, uint16_t, 20) VM_FIELD(PendingSkillA, uint16_t, 22) VM_FIELD(PendingSkillB, uint16_t, 24) VM_FIELD(SkillId, int32_t, 28) VM_FIELD(ActionStep, uint8_t, 32) VM_FIELD(SkillState, uint8_t, 33) VM_ARRAY(AttackValue, int32_t, 36, 4) VM_FIELD(SkillOption1, uint8_t, 52) VM_FIELD(SkillOption2, uint8_t, 53) VM_FIELD(EffectParam, int32_t, 56)), VM_FILL(2, -1, 18, 2, 2), VM_FILL(4, -1, 56, 0, 1)) \
+  N(44, 44, 60, 60, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(HitState, uint8_t, 16) VM_FIELD(HitDamage, int32_t, 20) VM_FIELD(HitEffect, uint8_t, 24) VM_FIELD(HitSource, int32_t, 28) VM_FIELD(HitParam, int32_t, 32) VM_FIELD(HitFlag, uint8_t, 36) VM_FIELD(HitFlags, uint16_t, 38) VM_FIELD(BonusSkillId, int32_t, 40) VM_FIELD(BonusDamage, int32_t, 44) VM_FIELD(WhisperBattleMap, uint8_t, 48) VM_FIELD(SideA, uint8_t, 49) VM_FIELD(SideB, uint8_t, 50) VM_FIELD(HitExtraA, int32_t, 52) VM_FIELD(HitExtraB, int32_t, 56)), VM_FILL(4, -1, 28, 0, 1), VM_FILL(1, 1, 36, 0, 1), VM_FILL(4, -1, 40, 0, 1)) \
+  N(45, 45, 76, 76, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(Damage, int32_t, 16) VM_FIELD(HitWord, uint16_t, 20) VM_FIELD(HitEffect, uint8_t, 22) VM_FIELD(HitParam, int32_t, 24) VM_FIELD(DamageRolled, int32_t, 28) VM_FIELD(DamageFlags, uint8_t, 32) VM_FIELD(HitSource, int32_t, 36) VM_FIELD(HitFlag, uint8_t, 40) VM_FIELD(ProcRoll, int32_t, 44) VM_FIELD(AttackRoll, int32_t, 48) VM_FIELD(HitFlags, uint16_t, 52) VM_FIELD(BonusSkillId, int32_t, 56) VM_FIELD(BonusDamage, int32_t, 60) VM_ARRAY(Option, uint8_t, 64, 3) VM_FIELD(WhisperBattleMap, uint8_t, 67) VM_FIELD(HitExtraA, int32_t, 68) VM_FIELD(HitExtraB, int32_t, 72)), VM_FILL(4, -1, 36, 0, 1), VM_FILL(4, -1, 56, 0, 1), VM_FILL(1, 1, 40, 0, 1), VM_FILL(4, 100, 44, 0, 1)) \
+  N(46, 46, 72, 72, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, uint16_t, 16) VM_FIELD(PositionY, uint16_t, 18) VM_FIELD(PlayerTarget, uint16_t, 20) VM_FIELD(MonsterTarget, uint16_t, 22) VM_FIELD(PendingSkillA, uint16_t, 24) VM_FIELD(PendingSkillB, uint16_t, 26) VM_FIELD(SkillId, int32_t, 28) VM_FIELD(SpellSerial, uint16_t, 32) VM_FIELD(ActionStep, uint16_t, 34) VM_FIELD(UseSkillId, int32_t, 36) VM_FIELD(SkillValue, float, 40) VM_FIELD(UseSkillLevel, uint8_t, 44) VM_FIELD(SkillOption1, uint8_t, 45) VM_FIELD(SkillOption2, uint8_t, 46) VM_FIELD(LinkedKind, uint8_t, 47) VM_ARRAY(LinkedIds, uint16_t, 48, 6) VM_FIELD(SpellValueB, int32_t, 60) VM_FIELD(SpellValueA, int32_t, 64) VM_FIELD(EffectParam, int32_t, 68)), VM_FILL(2, -1, 20, 2, 2), VM_FILL(4, 1, 44, 0, 1), VM_FILL(2, -1, 48, 2, 6), VM_FILL(4, -1, 60, 0, 1), VM_FILL(4, -1, 68, 0, 1)) \
+  N(47, 47, 20, 20, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(Dead, uint8_t, 16))) \
+  N(49, 49, 92, 92, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, uint16_t, 16) VM_FIELD(PositionY, uint16_t, 18) VM_FIELD(UseSkillId, int32_t, 20) VM_FIELD(FrameEffectMode, uint8_t, 24) VM_FIELD(SkillStep, uint8_t, 25) VM_FIELD(LinkedKind, uint8_t, 26) VM_ARRAY(LinkedIds, uint16_t, 28, 6) VM_FIELD(PendingSkillA, uint16_t, 40) VM_FIELD(PendingSkillB, uint16_t, 42) VM_FIELD(SkillId, int32_t, 44) VM_FIELD(ActionStep, uint8_t, 48) VM_FIELD(SkillState, uint8_t, 49) VM_FIELD(SkillValue, float, 52) VM_FIELD(UseSkillLevel, uint8_t, 56) VM_FIELD(SkillOption1, uint8_t, 57) VM_FIELD(SkillOption2, uint8_t, 58) VM_FIELD(SpiritFlag, uint8_t, 59) VM_FIELD(CardValue, int32_t, 60) VM_FIELD(EffectMode, int32_t, 64) VM_FIELD(LinkedSkillId, int32_t, 68) VM_ARRAY(RelayTargets, uint8_t, 72, 10) VM_FIELD(TempWeaponId, int32_t, 84) VM_FIELD(EffectParam, int32_t, 88))) \
   X(56, 56, 96, 96, kSerialCopied, VM_FILL(1, 255, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(1, 1, 24, 0, 1), VM_FILL(4, -1, 64, 0, 1)) \
   N(63, 63, 52, 52, kSerialCopied, (VM_FIELD(Kind, int32_t, 12) VM_FIELD(Level, uint8_t, 16) VM_FIELD(HitCond, uint8_t, 17) VM_FIELD(Dir, uint8_t, 18) VM_FIELD(MoveKind, uint8_t, 19) VM_FIELD(PositionX, int16_t, 20) VM_FIELD(PositionY, int16_t, 22) VM_FIELD(VelX, uint16_t, 24) VM_FIELD(VelY, uint16_t, 26) VM_FIELD(Hp, int32_t, 28) VM_FIELD(Id, int16_t, 32) VM_FIELD(EffectParam, uint16_t, 34) VM_FIELD(Attack2, uint16_t, 36) VM_FIELD(Attack, uint16_t, 38) VM_FIELD(CombatValue, int32_t, 40) VM_FIELD(State, uint8_t, 44) VM_FIELD(ReportValue, uint16_t, 46) VM_FIELD(AuxFlag, uint8_t, 48) VM_FIELD(Mode, int8_t, 49)), VM_FILL(1, -1, 49, 0, 1)) \
   N(66, 66, 2568, 2568, kSerialCopied, (VM_FIELD(Count, int32_t, 12) VM_ARRAY(Msg, int8_t, 16, 50) VM_ARRAY(Level, uint8_t, 66, 50) VM_ARRAY(HitCond, uint8_t, 116, 50) VM_ARRAY(Dir, uint8_t, 166, 50) VM_ARRAY(MoveKind, uint8_t, 216, 50) VM_ARRAY(State, uint8_t, 266, 50) VM_ARRAY(Id, int16_t, 316, 50) VM_ARRAY(PositionX, int16_t, 416, 50) VM_ARRAY(PositionY, int16_t, 516, 50) VM_ARRAY(MoveX, int16_t, 616, 50) VM_ARRAY(MoveY, int16_t, 716, 50) VM_ARRAY(VelX, uint16_t, 816, 50) VM_ARRAY(VelY, uint16_t, 916, 50) VM_ARRAY(EffectParam, uint16_t, 1016, 50) VM_ARRAY(Attack2, uint16_t, 1116, 50) VM_ARRAY(Attack, uint16_t, 1216, 50) VM_ARRAY(CombatValue, int32_t, 1316, 50) VM_ARRAY(Kind, int32_t, 1516, 50) VM_ARRAY(Speed, float, 1716, 50) VM_ARRAY(ReportValue, uint16_t, 1916, 50) VM_ARRAY(Hp, int32_t, 2016, 50) VM_ARRAY(MaxHp, int32_t, 2216, 50) VM_ARRAY(AuxFlag, uint8_t, 2416, 50) VM_ARRAY(Side, uint8_t, 2466, 50) VM_ARRAY(Mode, int8_t, 2516, 50)), VM_FILL(2, -1, 316, 2, 50), VM_FILL(4, -1, 2016, 4, 100), VM_FILL(1, -1, 2516, 1, 50)) \
   X(67, 67, 20, 20, kSerialCopied) \
   X(68, 68, 53616, 53616, kSerialCopied, VM_FILL(4, -1, 16, 268, 200), VM_FILL(4, -1, 232, 268, 200), VM_FILL(4, 1, 52, 268, 200), VM_FILL(1, 1, 63, 268, 200), VM_FILL(1, 1, 64, 268, 200), VM_FILL(1, 1, 65, 268, 200), VM_FILL(1, 1, 66, 268, 200), VM_FILL(1, 1, 67, 268, 200), VM_FILL(1, 1, 68, 268, 200), VM_FILL(1, 1, 69, 268, 200), VM_FILL(1, 1, 70, 268, 200), VM_FILL(1, 1, 71, 268, 200), VM_FILL(2, -1, 272, 268, 200)) \
-  X(69, 69, 52, 52, kSerialCopied, VM_FILL(2, -1, 12, 0, 1), VM_FILL(4, -1, 36, 0, 1)) \
-  X(70, 70, 32, 32, kSerialCopied, VM_FILL(2, -1, 18, 0, 1), VM_FILL(4, -1, 20, 0, 1), VM_FILL(4, -1, 24, 0, 1)) \
+  N(69, 69, 52, 52, kSerialCopied, (VM_FIELD(AttackerId, uint16_t, 12) VM_FIELD(MonsterId, uint16_t, 14) VM_FIELD(MonsterKey, uint16_t, 16) VM_FIELD(Damage, int32_t, 20) VM_FIELD(FromX, int16_t, 24) VM_FIELD(SkillId, int32_t, 28) VM_FIELD(ProjectileHit, uint8_t, 32) VM_FIELD(ReportKind, uint8_t, 33) VM_FIELD(CastSerial, int32_t, 36) VM_FIELD(ChargeLevel, uint8_t, 40) VM_FIELD(HitX, int16_t, 42) VM_FIELD(HitY, int16_t, 44) VM_FIELD(PlayerWordA, uint16_t, 46) VM_FIELD(PlayerWordB, uint16_t, 48) VM_FIELD(MonsterMotion, uint8_t, 50)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(4, -1, 36, 0, 1)) \
+  N(70, 70, 32, 32, kSerialCopied, (VM_FIELD(Amount, int32_t, 12) VM_FIELD(HitEffect, uint16_t, 16) VM_FIELD(AttackerId, uint16_t, 18) VM_FIELD(HitSource, int32_t, 20) VM_FIELD(HitParam, int32_t, 24) VM_FIELD(ElementFlag, uint8_t, 28) VM_FIELD(HitReport, uint8_t, 29)), VM_FILL(2, -1, 18, 0, 1), VM_FILL(4, -1, 20, 0, 1), VM_FILL(4, -1, 24, 0, 1)) \
   X(71, 71, 12, 12, kSerialCopied) \
   N(72, 72, 24, 24, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(RespawnTheme, int16_t, 16) VM_FIELD(RespawnStage, int16_t, 18) VM_FIELD(RespawnX, int16_t, 20) VM_FIELD(RespawnY, int16_t, 22)), VM_FILL(4, -1, 12, 0, 1)) \
   N(74, 74, 144, 144, kSerialZero, (VM_ARRAY(ServerId, uint32_t, 12, 7) VM_ARRAY(ItemId, int32_t, 40, 7) VM_ARRAY(ItemX, int16_t, 68, 7) VM_ARRAY(ItemY, int16_t, 82, 7) VM_FIELD(OwnerCharacterId, uint32_t, 96) VM_ARRAY(ValueWord, uint32_t, 100, 7)), VM_FILL(4, -1, 96, 0, 1)) \
@@ -169,14 +175,21 @@
   X(257, 257, 36, 36, kSerialZero, VM_FILL(4, -1, 32, 0, 1)) \
   X(258, 258, 44, 44, kSerialZero) \
   X(259, 259, 20, 20, kSerialZero) \
+  N(260, 260, 24, 24, kSerialZero, (VM_FIELD(Damage, int16_t, 12) VM_FIELD(RecordN, int32_t, 16)), VM_FILL(2, -1, 20, 0, 1)) \
   X(261, 261, 16, 16, kSerialZero) \
   X(262, 262, 16, 16, kSerialZero) \
   X(263, 263, 20, 20, kSerialZero) \
   X(264, 264, 16, 16, kSerialZero) \
-  X(267, 267, 36, 36, kSerialCopied, VM_FILL(1, 255, 32, 0, 1)) \
+  N(265, 265, 28, 28, kSerialZero, (VM_FIELD(OptionChecked, uint8_t, 12) VM_FIELD(CharacterId, uint32_t, 16) VM_FIELD(Mode, uint32_t, 20) VM_FIELD(ModeFlag, uint32_t, 24))) \
+  N(267, 267, 36, 36, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(Speed, float, 24) VM_FIELD(MoveMode, uint8_t, 28) VM_FIELD(Direction, int8_t, 29) VM_FIELD(Airborne, uint8_t, 30) VM_FIELD(RideFlag, uint8_t, 31) VM_FIELD(PetClass, uint8_t, 32)), VM_FILL(1, 255, 32, 0, 1)) \
   X(268, 268, 36, 36, kSerialCopied, VM_FILL(4, -16777216, 32, 0, 1)) \
-  X(269, 269, 52, 52, kSerialCopied, VM_FILL(2, 0x0100, 36, 0, 1), VM_FILL(2, 0xFF00, 48, 0, 1)) \
+  N(269, 269, 52, 52, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(AttachKind, uint8_t, 16) VM_FIELD(AttachId, int32_t, 20) VM_FIELD(PositionX, float, 24) VM_FIELD(PositionY, float, 28) VM_FIELD(TargetSpeed, float, 32) VM_FIELD(MoveMode, uint8_t, 36) VM_FIELD(Direction, int8_t, 37) VM_FIELD(AttachOffsetX, float, 40) VM_FIELD(AttachOffsetY, float, 44) VM_FIELD(RideFlag, uint8_t, 48) VM_FIELD(PetClass, uint8_t, 49)), VM_FILL(2, 0x0100, 36, 0, 1), VM_FILL(2, 0xFF00, 48, 0, 1)) \
   X(270, 270, 56, 56, kSerialCopied, VM_FILL(1, 1, 41, 0, 1), VM_FILL(1, 255, 53, 0, 1)) \
+  N(272, 272, 44, 44, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(JumpKind, uint8_t, 16) VM_FIELD(Direction, int8_t, 17) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(VerticalSpeed, float, 32) VM_FIELD(GoalX, float, 36) VM_FIELD(RideFlag, uint8_t, 40) VM_FIELD(PetClass, uint8_t, 41)), VM_FILL(1, 1, 17, 0, 1), VM_FILL(1, 255, 41, 0, 1)) \
+  N(273, 273, 44, 44, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(SkillId, uint8_t, 17) VM_FIELD(PlayerTarget, int16_t, 18) VM_FIELD(MonsterTarget, int16_t, 20) VM_FIELD(AttackDamage, uint32_t, 28) VM_FIELD(SkillState, uint8_t, 33) VM_ARRAY(AttackWord, uint16_t, 34, 4)), VM_FILL(2, -1, 18, 2, 2)) \
+  N(275, 275, 24, 24, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(Damage, int32_t, 16) VM_FIELD(DamageHalf, uint16_t, 20) VM_FIELD(DamageByte, uint8_t, 22) VM_FIELD(StateFlag, uint8_t, 23))) \
+  N(277, 277, 20, 20, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(Dead, uint8_t, 16))) \
+  N(279, 279, 28, 28, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(WarpPhase, uint8_t, 24) VM_FIELD(PetClass, uint8_t, 25)), VM_FILL(1, 255, 25, 0, 1)) \
   X(281, 281, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
   X(283, 283, 64, 64, kSerialZero) \
   X(288, 288, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
@@ -197,8 +210,8 @@
   X(316, 316, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(318, 318, 16, 16, kSerialZero) \
   N(319, 319, 16, 16, kSerialZero, (VM_FIELD(RequestKind, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
-  X(322, 322, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
-  X(323, 323, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
+  N(322, 322, 24, 24, kSerialZero, (VM_FIELD(CarrierId, int32_t, 12) VM_FIELD(PositionX, int32_t, 16) VM_FIELD(PositionY, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
+  N(323, 323, 20, 20, kSerialZero, (VM_FIELD(OldCarrierId, int32_t, 12) VM_FIELD(NewCarrierId, int32_t, 16)), VM_FILL(4, -1, 12, 4, 2)) \
   X(325Bare, 325, 12, 12, kSerialZero) \
   X(325, 325, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(328, 328, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 6)) \
@@ -234,6 +247,7 @@
   X(381, 381, 24, 24, kSerialZero) \
   X(382, 382, 16, 16, kSerialZero) \
   X(383, 383, 20, 20, kSerialZero) \
+  N(390, 390, 28, 28, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(WarpState, uint8_t, 24))) \
   X(391, 391, 20, 20, kSerialZero) \
   X(392, 392, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(393, 393, 460, 460, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 12), VM_FILL(1, -1, 456, 0, 1)) \
@@ -481,7 +495,7 @@
   X(700, 700, 44, 44, kSerialZero, VM_FILL(4, -1, 32, 4, 3)) \
   X(701, 701, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(702, 702, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, 1, 20, 0, 1)) \
-  X(703, 703, 24, 24, kSerialCopied) \
+  N(703, 703, 24, 24, kSerialCopied, (VM_FIELD(SenderId, int32_t, 12) VM_FIELD(TargetId, int32_t, 16) VM_FIELD(EffectKind, int32_t, 20))) \
   X(704, 704, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(705, 705, 32, 32, kSerialZero) \
   X(706, 706, 9652, 9652, kSerialZero) \

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 #include "net/wire_bytes.h"
@@ -41,6 +42,11 @@ inline void WriteFieldMsgHeader(uint8_t* out, uint16_t type, uint16_t size, uint
   PutLe16(out + 4, size);
   PutLe16(out + 6, FieldMsgCheck(kFieldMsgMarker, type, size));
   PutLe32(out + 8, serial);
+}
+
+// Overwrites the serial word of a built message (the relay copy carries the character index).
+inline void WriteFieldMsgSerial(uint8_t* out, uint32_t serial) {
+  PutLe32(out + offsetof(FieldMsgHeader, serial), serial);
 }
 
 inline FieldMsgHeader ReadFieldMsgHeader(const uint8_t* in) {

@@ -1,45 +1,37 @@
 #pragma once
 
-// The action messages both the local player and its shadow report: one zero-filled message with
-// its header, and the values of the own character state that several of them carry.
+// The action messages the local player, its shadow and its pet report: one zero-filled message
+// with its header, and the values of the own character state that several of them carry.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "field/field_msg_layouts.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/player_own_state_port.h"
 
 namespace vaelmoor {
 
-template <size_t N>
-struct ActionMsg {
-  ActionMsg(uint16_t type, uint32_t serial) {
-    WriteFieldMsgHeader(bytes.data(), type, static_cast<uint16_t>(N), serial);
-  }
-  void U8(size_t at, uint8_t v) { bytes[at] = v; }
-  void U16(size_t at, uint16_t v) { PutLe16(bytes.data() + at, v); }
-  void U32(size_t at, uint32_t v) { PutLe32(bytes.data() + at, v); }
-  void I32(size_t at, int32_t v) { U32(at, static_cast<uint32_t>(v)); }
-  void F32(size_t at, float f) {
-    uint32_t bits;
-    static_assert(sizeof(bits) == sizeof(f));
-    std::memcpy(&bits, &f, 4);
-    U32(at, bits);
-  }
-  std::array<uint8_t, N> bytes{};
-};
-
-// A named action message of the layout table, zero but for its header as ActionMsg builds it:
-// the table's defaults are the received record's, not the report's.
+// A named action message of the layout table, zero but for its header: the reports write only
+// their own fields, and the table's defaults are the received record's.
 template <class Message>
 Message NamedActionMsg(uint16_t type, uint32_t serial) {
   Message m;
   WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(Message::kBytes), serial);
   return m;
+}
+
+// The own attack values in a PlayerAttack: the character state's four, in the order 2, 1, 4, 3.
+inline void PutReportAttackValues(FieldMsg43& m) {
+  PlayerOwnStatePort& own = GetPlayerOwnStatePort();
+  constexpr int32_t kOrder[FieldMsg43::kAttackValueCount] = {1, 0, 3, 2};
+  for (size_t i = 0; i < FieldMsg43::kAttackValueCount; ++i)
+    m.SetAttackValue(i, own.GetAttackValue(kOrder[i]));
+}
+
+// A PlayerSkill that lists no relay targets: every target byte 255.
+inline void SetNoRelayTargets(FieldMsg49& m) {
+  for (size_t i = 0; i < FieldMsg49::kRelayTargetsCount; ++i) m.SetRelayTargets(i, 255);
 }
 
 class jObject_MyPlayer;
@@ -48,7 +40,7 @@ class jObject_MyPlayer;
 // (the player, its place, the skill, its step and options, the spell values); each caller adds the
 // targets and the use serial.
 constexpr uint16_t kPlayerSpell = 46;
-void PutSpellReportFields(const jObject_MyPlayer& player, ActionMsg<72>& m);
+void PutSpellReportFields(const jObject_MyPlayer& player, FieldMsg46& m);
 
 // The soul-form spells whose reports carry their own target list.
 inline bool CarriesSkillTargetList(int32_t skillId) {

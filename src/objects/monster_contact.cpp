@@ -3,10 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
-#include "net/field_msg_header.h"
+#include "field/monster_action_msg.h"
 #include "objects/monster_contact_port.h"
 #include "objects/monster_object.h"
 #include "objects/object_pool_port.h"
@@ -16,17 +16,7 @@
 
 namespace vaelmoor {
 
-namespace {
-
-constexpr uint16_t kMsg56 = 56;
-constexpr uint16_t kMsg56Size = 96;
-static_assert(sizeof(std::array<uint8_t, kMsg56Size>) == 96, "message 56 is 96 bytes");
-
-void PutF32(uint8_t* out, float value) {
-  PutLe32(out, std::bit_cast<uint32_t>(value));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 int32_t RollMonsterDamage(int32_t d) {
   if (d <= 0) return (CrtRand() & 1) != 0 ? 1 : -1;
@@ -36,13 +26,10 @@ int32_t RollMonsterDamage(int32_t d) {
 }
 
 std::array<uint8_t, 96> MakeMonsterMsg56() {
-  std::array<uint8_t, kMsg56Size> m{};
-  WriteFieldMsgHeader(m.data(), kMsg56, kMsg56Size, SendSerial.load());
-  m[12] = 0xFF;
-  PutLe32(&m[16], 0xFFFFFFFFu);
-  m[24] = 1;
-  PutLe32(&m[64], 0xFFFFFFFFu);
-  return m;
+  const MonsterActionMsg m;
+  std::array<uint8_t, MonsterActionMsg::kBytes> bytes{};
+  std::memcpy(bytes.data(), m.data(), bytes.size());
+  return bytes;
 }
 
 void jObject_Monster::TouchSummonedPet() {
@@ -77,20 +64,20 @@ void jObject_Monster::RunClientSideContact() {
   lastDamage = hitDamage;
   hitApplied = 1;
   const bool death = hp <= 0;
-  std::array<uint8_t, 96> m = MakeMonsterMsg56();
-  m[12] = death ? 9 : 7;
-  PutLe32(&m[16], static_cast<uint32_t>(serverId));
-  m[24] = static_cast<uint8_t>(direction);
-  PutF32(&m[28], death ? 0.0f : 5.0f);
-  PutLe16(&m[32], static_cast<uint16_t>(static_cast<int32_t>(GetX())));
-  PutLe16(&m[34], static_cast<uint16_t>(static_cast<int32_t>(GetY())));
-  m[41] = attackKind;
-  PutLe32(&m[52], static_cast<uint32_t>(hitDamage));
+  MonsterActionMsg m;
+  m.msg = death ? MSG_DIE : MSG_DAMAGE2;
+  m.id = serverId;
+  m.dir = static_cast<uint8_t>(direction);
+  m.speed = death ? 0.0f : 5.0f;
+  m.x = static_cast<int16_t>(static_cast<int32_t>(GetX()));
+  m.y = static_cast<int16_t>(static_cast<int32_t>(GetY()));
+  m.attackKind = attackKind;
+  m.damage = hitDamage;
   if (death) {
     hp = 0;
     SetAction(4);
   }
-  PutLe32(&m[64], static_cast<uint32_t>(hp));
+  m.hp = hp;
   contact.OnMonsterAction(m.data());
 }
 

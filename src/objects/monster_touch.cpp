@@ -90,9 +90,9 @@ void CaptureForEvent(jObject_MyPlayer& player, MonsterTouchPort& own) {
   pet->owner = keeper;
   FieldMsg322 m;
   m.Init();
-  m.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-  m.SetU32(16, static_cast<uint32_t>(static_cast<int32_t>(pet->GetX())));
-  m.SetU32(20, static_cast<uint32_t>(static_cast<int32_t>(pet->GetY())));
+  m.SetCarrierId(MyCharacterId)
+      .SetPositionX(static_cast<int32_t>(pet->GetX()))
+      .SetPositionY(static_cast<int32_t>(pet->GetY()));
   own.SendPetMove(m.data());
   pet->moveSpeed = 0.0f;
   pet->targetSpeed = 0.0f;
@@ -155,19 +155,19 @@ void jObject_Monster::ReportTouch(jObject_MyPlayer& player) {
   if (ContactReportCooldown > 0 || IsOneOf(motion, {4, 10, 3, 8})) return;
   FieldMsg69 m;
   m.Init();
-  m.SetU16(12, static_cast<uint16_t>(MyCharacterId));
-  m.SetU16(14, static_cast<uint16_t>(serverId));
-  m.SetU16(16, spawnNo);
-  m.SetU32(20, static_cast<uint32_t>(player.GetReportValue()));
   const double ahead = player.GetDirection() == 1 ? GetX() + 100.0 : GetX() - 100.0;
-  m.SetU16(24, static_cast<uint16_t>(static_cast<int32_t>(ahead)));
-  m.SetU32(28, static_cast<uint32_t>(player.GetSkillId()));
-  m.SetU8(33, 0);
-  m.SetU16(42, contactX);
-  m.SetU16(44, contactY);
-  m.SetU16(46, player.m_reportWords[0]);
-  m.SetU16(48, player.m_reportWords[1]);
-  m.SetU8(50, static_cast<uint8_t>(motion));
+  m.SetAttackerId(static_cast<uint16_t>(MyCharacterId))
+      .SetMonsterId(static_cast<uint16_t>(serverId))
+      .SetMonsterKey(spawnNo)
+      .SetDamage(player.GetReportValue())
+      .SetFromX(static_cast<int16_t>(static_cast<int32_t>(ahead)))
+      .SetSkillId(player.GetSkillId())
+      .SetReportKind(0)
+      .SetHitX(static_cast<int16_t>(contactX))
+      .SetHitY(static_cast<int16_t>(contactY))
+      .SetPlayerWordA(player.m_reportWords[0])
+      .SetPlayerWordB(player.m_reportWords[1])
+      .SetMonsterMotion(static_cast<uint8_t>(motion));
   GetMonsterTouchPort().SendContactReport(m.data());
   ContactReportCooldown = kReportCooldownFrames;
 }

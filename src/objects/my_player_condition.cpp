@@ -32,16 +32,17 @@ void jObject_MyPlayer::ApplyConditionLoss(int32_t loss) {
 
   FieldMsg45 m;
   m.Init();
-  m.SetU32(12, static_cast<uint32_t>(GetServerId()));
-  m.SetU32(16, static_cast<uint32_t>(applied));
-  m.SetU16(20, own.HitWord());
-  m.SetU32(28, static_cast<uint32_t>(loss));
-  for (size_t i = 0; i < 3; ++i) m.SetU8(64 + i, m_procEnabled[i] != 0 ? m_procFlags[i] : 0);
+  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
+      .SetDamage(applied)
+      .SetHitWord(own.HitWord())
+      .SetDamageRolled(loss);
+  for (size_t i = 0; i < FieldMsg45::kOptionCount; ++i)
+    m.SetOption(i, m_procEnabled[i] != 0 ? m_procFlags[i] : 0);
   BroadcastAndRelay(m.data(), static_cast<int32_t>(FieldMsg45::kBytes));
 
   FieldMsg70 f;
   f.Init();
-  f.SetU32(12, static_cast<uint32_t>(applied));
+  f.SetAmount(applied);
   sink_->SendToField(f.data(), static_cast<int32_t>(FieldMsg70::kBytes));
 }
 

@@ -10,7 +10,6 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
-#include "net/wire_bytes.h"
 #include "objects/action_message.h"
 #include "objects/element_roll_port.h"
 #include "objects/event_map_port.h"
@@ -170,37 +169,37 @@ int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGua
 }
 
 void jObject_MyPlayer::SendDefence(bool hitReport) {
-  ActionMsg<60> m(kPlayerDefence, SendSerial.load());
-  m.U32(12, static_cast<uint32_t>(GetServerId()));
-  m.U8(16, static_cast<uint8_t>(m_nHitState));
-  m.I32(20, m_nHitDamage);
-  m.U8(24, m_bHitEffect);
-  m.I32(28, hitReport ? m_nHitSource : -1);
-  m.I32(32, hitReport ? m_nHitParam : 0);
-  m.U8(36, hitReport ? m_bHitFlag : 1);
-  m.U16(38, hitReport ? m_wHitFlags : 0);
+  auto m = NamedActionMsg<FieldMsg44>(kPlayerDefence, SendSerial.load());
   const bool bonus = hitReport && m_nBonusDamage > 0;
-  m.I32(40, bonus ? m_nBonusSkillId : -1);
-  m.I32(44, bonus ? m_nBonusDamage : 0);
-  m.U8(48, OnWhisperBattleMap() ? 1 : 0);
-  m.U8(49, m_bSideA);
-  m.U8(50, m_bSideB);
-  m.I32(52, m_nHitExtraA);
-  m.I32(56, m_nHitExtraB);
-  BroadcastAndRelay(m.bytes.data(), 60);
+  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
+      .SetHitState(static_cast<uint8_t>(m_nHitState))
+      .SetHitDamage(m_nHitDamage)
+      .SetHitEffect(m_bHitEffect)
+      .SetHitSource(hitReport ? m_nHitSource : -1)
+      .SetHitParam(hitReport ? m_nHitParam : 0)
+      .SetHitFlag(hitReport ? m_bHitFlag : 1)
+      .SetHitFlags(hitReport ? m_wHitFlags : 0)
+      .SetBonusSkillId(bonus ? m_nBonusSkillId : -1)
+      .SetBonusDamage(bonus ? m_nBonusDamage : 0)
+      .SetWhisperBattleMap(OnWhisperBattleMap() ? 1 : 0)
+      .SetSideA(m_bSideA)
+      .SetSideB(m_bSideB)
+      .SetHitExtraA(m_nHitExtraA)
+      .SetHitExtraB(m_nHitExtraB);
+  BroadcastAndRelay(m.data(), FieldMsg44::kBytes);
 }
 
 void jObject_MyPlayer::SendDamageReport70(int32_t amount, int32_t param, bool elementFlag,
                                           bool hitReport) {
   FieldMsg70 f;
   f.Init();
-  f.SetU32(12, static_cast<uint32_t>(amount));
-  f.SetU16(16, m_bHitEffect);
-  f.SetU16(18, static_cast<uint16_t>(m_hitByMonsterId));
-  f.SetU32(20, static_cast<uint32_t>(m_nHitSource));
-  f.SetU32(24, static_cast<uint32_t>(param));
-  f.SetU8(28, elementFlag ? 1 : 0);
-  f.SetU8(29, hitReport ? 1 : 0);
+  f.SetAmount(amount)
+      .SetHitEffect(m_bHitEffect)
+      .SetAttackerId(static_cast<uint16_t>(m_hitByMonsterId))
+      .SetHitSource(m_nHitSource)
+      .SetHitParam(param)
+      .SetElementFlag(elementFlag ? 1 : 0)
+      .SetHitReport(hitReport ? 1 : 0);
   if (elementFlag) GetElementRollPort().ShowElementBuff(static_cast<uint8_t>(m_wHitFlags & 7));
   sink_->SendToField(f.data(), static_cast<int32_t>(FieldMsg70::kBytes));
 }
@@ -211,19 +210,19 @@ void jObject_MyPlayer::SendCounterReport(jObject_Monster& monster, int32_t skill
   const double cx = GetDirection() > 0 ? mx - 100.0 : mx + 100.0;
   FieldMsg69 m;
   m.Init();
-  m.SetU16(12, static_cast<uint16_t>(GetServerId()));
-  m.SetU16(14, static_cast<uint16_t>(m_hitByMonsterId));
-  m.SetU16(16, monster.monsterKey);
-  m.SetU32(20, 0);
-  m.SetU16(24, static_cast<uint16_t>(static_cast<int32_t>(cx)));
-  m.SetU32(28, static_cast<uint32_t>(skillId));
-  m.SetU8(33, 0);
-  m.SetU32(36, static_cast<uint32_t>(m_skillUseSerial));
-  m.SetU16(42, static_cast<uint16_t>(monster.hitPointX));
-  m.SetU16(44, static_cast<uint16_t>(monster.hitPointY));
-  m.SetU16(46, static_cast<uint16_t>(m_effectKind));
-  m.SetU16(48, static_cast<uint16_t>(m_effectKind2));
-  m.SetU8(50, static_cast<uint8_t>(monster.motion));
+  m.SetAttackerId(static_cast<uint16_t>(GetServerId()))
+      .SetMonsterId(static_cast<uint16_t>(m_hitByMonsterId))
+      .SetMonsterKey(monster.monsterKey)
+      .SetDamage(0)
+      .SetFromX(static_cast<int16_t>(static_cast<int32_t>(cx)))
+      .SetSkillId(skillId)
+      .SetReportKind(0)
+      .SetCastSerial(m_skillUseSerial)
+      .SetHitX(static_cast<int16_t>(monster.hitPointX))
+      .SetHitY(static_cast<int16_t>(monster.hitPointY))
+      .SetPlayerWordA(static_cast<uint16_t>(m_effectKind))
+      .SetPlayerWordB(static_cast<uint16_t>(m_effectKind2))
+      .SetMonsterMotion(static_cast<uint8_t>(monster.motion));
   sink_->SendToField(m.data(), static_cast<int32_t>(FieldMsg69::kBytes));
 }
 
@@ -240,9 +239,7 @@ void jObject_MyPlayer::RollCounters(bool hitBranch) {
         CrtRand() % 100 <= static_cast<int32_t>(chance)) {
       FieldMsg703 effect;
       effect.Init();
-      effect.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-      effect.SetU32(16, static_cast<uint32_t>(MyCharacterId));
-      effect.SetU32(20, kReflectEffect);
+      effect.SetSenderId(MyCharacterId).SetTargetId(MyCharacterId).SetEffectKind(kReflectEffect);
       BroadcastAndRelay(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));
       SendCounterReport(*monster, reflect);
     }
@@ -301,32 +298,27 @@ void jObject_MyPlayer::ReportDamage() {
     OwnVitalsPort& own = GetOwnVitalsPort();
     FieldMsg45 m;
     m.Init();
-    m.SetU32(12, static_cast<uint32_t>(GetServerId()));
-    m.SetU32(16, static_cast<uint32_t>(m_lockState));
-    m.SetU16(20, own.HitWord());
-    m.SetU8(22, m_bHitEffect);
-    m.SetU32(24, static_cast<uint32_t>(m_nHitParam));
+    m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
+        .SetDamage(m_lockState)
+        .SetHitWord(own.HitWord())
+        .SetHitEffect(m_bHitEffect)
+        .SetHitParam(m_nHitParam);
     uint8_t flags = 0;
     if (own.LearnedSkillLevel(31102) >= 0 && own.LearnedSkillFlag(31102) != 0) flags |= 1;
     if (m_hitByMonsterId >= 0 && (m_hitByKind == 3405 || m_hitByKind == 3424)) flags |= 2;
-    m.SetU8(32, flags);
-    m.SetU32(36, static_cast<uint32_t>(m_nHitSource));
-    m.SetU8(40, m_bHitFlag);
+    m.SetDamageFlags(flags).SetHitSource(m_nHitSource).SetHitFlag(m_bHitFlag);
     CrtSrand(tickTime);
     const bool proc = m_procFlags[0] > 0 || m_procFlags[1] > 0 || m_procFlags[2] > 0;
     if (proc && m_lockState > 0) {
-      m.SetU32(44, static_cast<uint32_t>(CrtRand() % 100));
-      m.SetU32(48, static_cast<uint32_t>(own.RollAttackDamage()));
+      m.SetProcRoll(CrtRand() % 100);
+      m.SetAttackRoll(own.RollAttackDamage());
     }
-    m.SetU16(52, m_wHitFlags);
-    if (m_nBonusDamage > 0) {
-      m.SetU32(56, static_cast<uint32_t>(m_nBonusSkillId));
-      m.SetU32(60, static_cast<uint32_t>(m_nBonusDamage));
-    }
-    for (size_t i = 0; i < 3; ++i) m.SetU8(64 + i, m_procEnabled[i] != 0 ? m_procFlags[i] : 0);
-    if (OnWhisperBattleMap()) m.SetU8(67, 1);
-    m.SetU32(68, static_cast<uint32_t>(m_nHitExtraA));
-    m.SetU32(72, static_cast<uint32_t>(m_nHitExtraB));
+    m.SetHitFlags(m_wHitFlags);
+    if (m_nBonusDamage > 0) m.SetBonusSkillId(m_nBonusSkillId).SetBonusDamage(m_nBonusDamage);
+    for (size_t i = 0; i < FieldMsg45::kOptionCount; ++i)
+      m.SetOption(i, m_procEnabled[i] != 0 ? m_procFlags[i] : 0);
+    if (OnWhisperBattleMap()) m.SetWhisperBattleMap(1);
+    m.SetHitExtraA(m_nHitExtraA).SetHitExtraB(m_nHitExtraB);
     BroadcastAndRelay(m.data(), static_cast<int32_t>(FieldMsg45::kBytes));
     if (!guarded && m_bHitEffect != 66 && m_bHitEffect != 67) {
       const int32_t amount = m_nAppliedDamage + (m_nBonusDamage > 0 ? m_nBonusDamage : 0);

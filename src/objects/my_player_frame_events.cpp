@@ -53,8 +53,7 @@ void HandOverMinigamePet(jObject_MyPlayer& p) {
     pet->owner = other;
     FieldMsg323 message;
     message.Init();
-    message.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-    message.SetU32(16, static_cast<uint32_t>(other->GetServerId()));
+    message.SetOldCarrierId(MyCharacterId).SetNewCarrierId(other->GetServerId());
     p.GetReportSink().SendToField(message.data(), FieldMsg323::kSize);
     return;
   }

@@ -114,11 +114,11 @@ void jObject_MyPlayer::SendDeathReports() {
     if (!holds) continue;
     FieldMsg70 f;
     f.Init();
-    f.SetU32(12, static_cast<uint32_t>(m_nAppliedDamage));
-    f.SetU16(16, m_bHitEffect);
-    f.SetU16(18, static_cast<uint16_t>(m_hitByMonsterId));
-    f.SetU32(20, static_cast<uint32_t>(m_nHitSource));
-    f.SetU32(24, static_cast<uint32_t>(m_nHitParam));
+    f.SetAmount(m_nAppliedDamage)
+        .SetHitEffect(m_bHitEffect)
+        .SetAttackerId(static_cast<uint16_t>(m_hitByMonsterId))
+        .SetHitSource(m_nHitSource)
+        .SetHitParam(m_nHitParam);
     sink_->SendToField(f.data(), static_cast<int32_t>(FieldMsg70::kBytes));
   }
 }

@@ -1,10 +1,6 @@
-#include <array>
-#include <cstring>
-
 #include "field/death_report.h"
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/action_message.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -37,7 +33,7 @@ uint8_t jObject_MyPlayer::FacingByte() const {
 
 void jObject_MyPlayer::BroadcastAndRelay(uint8_t* message, int32_t length) {
   sink_->Broadcast(message, length);
-  PutLe32(message + 8, static_cast<uint32_t>(MyCharacterId));
+  WriteFieldMsgSerial(message, static_cast<uint32_t>(MyCharacterId));
   sink_->SendToRelay(message, length);
 }
 
@@ -52,7 +48,7 @@ void jObject_MyPlayer::SendRelayMove() {
       .SetGuildIdPlusOne(0xFFFFFFFFu)
       .SetBonusKindAndWar(-1)
       .SetSeriesStep(ReportSeriesStep());
-  PutLe32(m.data() + 8, static_cast<uint32_t>(MyCharacterId));
+  WriteFieldMsgSerial(m.data(), static_cast<uint32_t>(MyCharacterId));
   sink_->SendToRelay(m.data(), FieldMsg39::kBytes);
 }
 
@@ -61,19 +57,19 @@ void jObject_MyPlayer::SendMovementReport() {
   const int32_t air = m_airState;
   const bool jumpState = air == 1 || air == 2 || air == 3 || air == 5 || air == 6 || air == 7;
   if (m_bAirborne != 0 && jumpState) {
-    ActionMsg<44> m(kPlayerSpeed, SendSerial.load());
-    m.U32(12, static_cast<uint32_t>(GetServerId()));
-    m.U8(16, FacingByte());
-    m.F32(20, moveSpeed);
-    m.F32(24, static_cast<float>(x));
-    m.F32(28, static_cast<float>(y));
-    m.U8(32, ReportPreviewKind());
-    m.U32(36, ReportWarValue());
-    m.U16(40, ReportMarkValue());
+    auto m = NamedActionMsg<FieldMsg41>(kPlayerSpeed, SendSerial.load());
+    m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
+        .SetFacing(FacingByte())
+        .SetHorizontalSpeed(moveSpeed)
+        .SetPositionX(static_cast<float>(x))
+        .SetPositionY(static_cast<float>(y))
+        .SetPreviewKind(ReportPreviewKind())
+        .SetGuildIdPlusOne(ReportWarValue())
+        .SetBonusKindAndWar(static_cast<int16_t>(ReportMarkValue()));
     if (GetObjectStagePort().CurrentTheme() != 0) {
-      BroadcastAndRelay(m.bytes.data(), 44);
+      BroadcastAndRelay(m.data(), FieldMsg41::kBytes);
     } else {
-      sink_->Broadcast(m.bytes.data(), 44);
+      sink_->Broadcast(m.data(), FieldMsg41::kBytes);
     }
     return;
   }
@@ -96,44 +92,42 @@ void jObject_MyPlayer::SendMovementReport() {
 }
 
 void jObject_MyPlayer::SendJump(float verticalSpeed) {
-  ActionMsg<40> m(kPlayerJump, SendSerial.load());
-  m.U32(12, static_cast<uint32_t>(GetServerId()));
-  m.U8(16, static_cast<uint8_t>(m_airState));
-  m.F32(20, static_cast<float>(x));
-  m.F32(24, static_cast<float>(y));
-  m.F32(28, moveSpeed);
-  m.F32(32, verticalSpeed);
-  m.U8(36, ReportPreviewKind());
-  BroadcastAndRelay(m.bytes.data(), 40);
+  auto m = NamedActionMsg<FieldMsg42>(kPlayerJump, SendSerial.load());
+  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
+      .SetActState(static_cast<uint8_t>(m_airState))
+      .SetPositionX(static_cast<float>(x))
+      .SetPositionY(static_cast<float>(y))
+      .SetHorizontalSpeed(moveSpeed)
+      .SetVerticalSpeed(verticalSpeed)
+      .SetPreviewKind(ReportPreviewKind());
+  BroadcastAndRelay(m.data(), FieldMsg42::kBytes);
 }
 
 void jObject_MyPlayer::SendPlayerSkill(uint8_t stepByte, int32_t skillId, float value,
                                        int32_t tempWeaponId) {
-  ActionMsg<92> m(kPlayerSkill, SendSerial.load());
-  m.U32(12, static_cast<uint32_t>(GetServerId()));
-  m.U16(16, static_cast<uint16_t>(static_cast<int32_t>(GetX())));
-  m.U16(18, static_cast<uint16_t>(static_cast<int32_t>(GetY())));
-  m.I32(20, m_nUseSkillId);
-  m.U8(24, m_bFrameEffectMode);
-  m.U8(25, stepByte);
-  m.U8(26, m_targetKind);
-  for (int32_t i = 0; i < kLinkedIds; ++i) m.U16(28 + 2 * i, static_cast<uint16_t>(m_targetIds[i]));
-  m.U16(40, static_cast<uint16_t>(m_effectKind));
-  m.U16(42, static_cast<uint16_t>(m_effectKind2));
-  m.I32(44, skillId);
-  m.U8(48, static_cast<uint8_t>(m_wActionStep));
-  m.U8(49, m_hitCount);
-  m.F32(52, value);
-  m.U8(56, static_cast<uint8_t>(m_cUseSkillLevel));
-  m.U8(57, m_nSkillOption1);
-  m.U8(58, m_nSkillOption2);
-  m.I32(60, -1);
-  m.I32(72, -1);
-  m.I32(76, -1);
-  m.U16(80, 65535);
-  m.I32(84, tempWeaponId);
-  m.I32(88, m_skillUseSerial);
-  BroadcastAndRelay(m.bytes.data(), 92);
+  auto m = NamedActionMsg<FieldMsg49>(kPlayerSkill, SendSerial.load());
+  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
+      .SetPositionX(static_cast<uint16_t>(static_cast<int32_t>(GetX())))
+      .SetPositionY(static_cast<uint16_t>(static_cast<int32_t>(GetY())))
+      .SetUseSkillId(m_nUseSkillId)
+      .SetFrameEffectMode(m_bFrameEffectMode)
+      .SetSkillStep(stepByte)
+      .SetLinkedKind(m_targetKind);
+  for (int32_t i = 0; i < kLinkedIds; ++i)
+    m.SetLinkedIds(static_cast<size_t>(i), static_cast<uint16_t>(m_targetIds[i]));
+  m.SetPendingSkillA(static_cast<uint16_t>(m_effectKind))
+      .SetPendingSkillB(static_cast<uint16_t>(m_effectKind2))
+      .SetSkillId(skillId)
+      .SetActionStep(static_cast<uint8_t>(m_wActionStep))
+      .SetSkillState(m_hitCount)
+      .SetSkillValue(value)
+      .SetUseSkillLevel(static_cast<uint8_t>(m_cUseSkillLevel))
+      .SetSkillOption1(m_nSkillOption1)
+      .SetSkillOption2(m_nSkillOption2)
+      .SetCardValue(-1);
+  SetNoRelayTargets(m);
+  m.SetTempWeaponId(tempWeaponId).SetEffectParam(m_skillUseSerial);
+  BroadcastAndRelay(m.data(), FieldMsg49::kBytes);
 }
 
 void jObject_MyPlayer::SendSkillStepReport() {
@@ -142,48 +136,44 @@ void jObject_MyPlayer::SendSkillStepReport() {
     m_fSkillValue = 0.0f;
     return;
   }
-  ActionMsg<60> m(kPlayerAttack, SendSerial.load());
+  auto m = NamedActionMsg<FieldMsg43>(kPlayerAttack, SendSerial.load());
   uint16_t player = 0;
   uint16_t monster = 0;
   TargetWords(m_targetKind, m_targetIds[0], &player, &monster);
-  PlayerOwnStatePort& own = GetPlayerOwnStatePort();
-  m.U32(12, static_cast<uint32_t>(GetServerId()));
-  m.U8(16, m_bHandShot);
-  m.U8(17, static_cast<uint8_t>(m_actionStep));
-  m.U16(18, player);
-  m.U16(20, monster);
-  m.U16(22, static_cast<uint16_t>(m_effectKind));
-  m.U16(24, static_cast<uint16_t>(m_effectKind2));
-  m.I32(28, m_skillId);
-  m.U8(32, static_cast<uint8_t>(m_wActionStep));
-  m.U8(33, m_hitCount);
-  m.I32(36, own.GetAttackValue(1));
-  m.I32(40, own.GetAttackValue(0));
-  m.I32(44, own.GetAttackValue(3));
-  m.I32(48, own.GetAttackValue(2));
-  m.U8(52, m_nSkillOption1);
-  m.U8(53, m_nSkillOption2);
-  m.I32(56, m_skillUseSerial);
-  BroadcastAndRelay(m.bytes.data(), 60);
+  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
+      .SetHandShot(m_bHandShot)
+      .SetSkillStep(static_cast<uint8_t>(m_actionStep))
+      .SetPlayerTarget(player)
+      .SetMonsterTarget(monster)
+      .SetPendingSkillA(static_cast<uint16_t>(m_effectKind))
+      .SetPendingSkillB(static_cast<uint16_t>(m_effectKind2))
+      .SetSkillId(m_skillId)
+      .SetActionStep(static_cast<uint8_t>(m_wActionStep))
+      .SetSkillState(m_hitCount);
+  PutReportAttackValues(m);
+  m.SetSkillOption1(m_nSkillOption1)
+      .SetSkillOption2(m_nSkillOption2)
+      .SetEffectParam(m_skillUseSerial);
+  BroadcastAndRelay(m.data(), FieldMsg43::kBytes);
 }
 
-void PutSpellReportFields(const jObject_MyPlayer& p, ActionMsg<72>& m) {
-  m.U32(12, static_cast<uint32_t>(p.GetServerId()));
-  m.U16(16, static_cast<uint16_t>(static_cast<int32_t>(p.GetX())));
-  m.U16(18, static_cast<uint16_t>(static_cast<int32_t>(p.GetY())));
-  m.U16(24, static_cast<uint16_t>(p.m_effectKind));
-  m.U16(26, static_cast<uint16_t>(p.m_effectKind2));
-  m.I32(28, p.m_skillId);
-  m.U16(32, static_cast<uint16_t>(static_cast<int8_t>(p.m_nSpellSerial & 0xFF)));
-  m.U16(34, p.m_wActionStep);
-  m.I32(36, p.m_nUseSkillId);
-  m.F32(40, p.m_fSkillValue);
-  m.U8(44, static_cast<uint8_t>(p.m_cUseSkillLevel));
-  m.U8(45, p.m_nSkillOption1);
-  m.U8(46, p.m_nSkillOption2);
-  m.U8(47, p.m_targetKind);
-  m.I32(60, p.m_nSpellValueB);
-  m.I32(64, p.m_nSpellValueA);
+void PutSpellReportFields(const jObject_MyPlayer& p, FieldMsg46& m) {
+  m.SetCharacterId(static_cast<uint32_t>(p.GetServerId()))
+      .SetPositionX(static_cast<uint16_t>(static_cast<int32_t>(p.GetX())))
+      .SetPositionY(static_cast<uint16_t>(static_cast<int32_t>(p.GetY())))
+      .SetPendingSkillA(static_cast<uint16_t>(p.m_effectKind))
+      .SetPendingSkillB(static_cast<uint16_t>(p.m_effectKind2))
+      .SetSkillId(p.m_skillId)
+      .SetSpellSerial(static_cast<uint16_t>(static_cast<int8_t>(p.m_nSpellSerial & 0xFF)))
+      .SetActionStep(p.m_wActionStep)
+      .SetUseSkillId(p.m_nUseSkillId)
+      .SetSkillValue(p.m_fSkillValue)
+      .SetUseSkillLevel(static_cast<uint8_t>(p.m_cUseSkillLevel))
+      .SetSkillOption1(p.m_nSkillOption1)
+      .SetSkillOption2(p.m_nSkillOption2)
+      .SetLinkedKind(p.m_targetKind)
+      .SetSpellValueB(p.m_nSpellValueB)
+      .SetSpellValueA(p.m_nSpellValueA);
 }
 
 void jObject_MyPlayer::SendSpellReport() {
@@ -193,7 +183,7 @@ void jObject_MyPlayer::SendSpellReport() {
       value = GetSpecialFlag() != 0 ? -1.0f : 0.0f;
     SendPlayerSkill(static_cast<uint8_t>(m_nSpellSerial), 0, value, 0);
   } else {
-    ActionMsg<72> m(kPlayerSpell, SendSerial.load());
+    auto m = NamedActionMsg<FieldMsg46>(kPlayerSpell, SendSerial.load());
     m_bSpellFlag = 0;
     const bool area = CarriesSkillTargetList(m_nUseSkillId);
     uint16_t player = 65535;
@@ -206,12 +196,11 @@ void jObject_MyPlayer::SendSpellReport() {
       }
     }
     PutSpellReportFields(*this, m);
-    m.U16(20, player);
-    m.U16(22, monster);
+    m.SetPlayerTarget(player).SetMonsterTarget(monster);
     for (int32_t i = 0; i < kLinkedIds; ++i)
-      m.U16(48 + 2 * i, area ? static_cast<uint16_t>(m_targetIds[i]) : 65535);
-    m.I32(68, m_skillUseSerial);
-    BroadcastAndRelay(m.bytes.data(), 72);
+      m.SetLinkedIds(static_cast<size_t>(i), area ? static_cast<uint16_t>(m_targetIds[i]) : 65535);
+    m.SetEffectParam(m_skillUseSerial);
+    BroadcastAndRelay(m.data(), FieldMsg46::kBytes);
   }
   m_fSkillValue = 0.0f;
   m_nSentSpellSerial = m_nSpellSerial;
@@ -220,10 +209,9 @@ void jObject_MyPlayer::SendSpellReport() {
 }
 
 void jObject_MyPlayer::SendDead() {
-  ActionMsg<20> m(kPlayerDead, SendSerial.load());
-  m.U32(12, static_cast<uint32_t>(GetServerId()));
-  m.U8(16, static_cast<uint8_t>(m_dead));
-  BroadcastAndRelay(m.bytes.data(), 20);
+  auto m = NamedActionMsg<FieldMsg47>(kPlayerDead, SendSerial.load());
+  m.SetCharacterId(static_cast<uint32_t>(GetServerId())).SetDead(static_cast<uint8_t>(m_dead));
+  BroadcastAndRelay(m.data(), FieldMsg47::kBytes);
   if (GetEventMapPort().IsGtEventMap()) {
     sink_->SendToField(BuildDeathReport().data(), kFieldMsgHeaderSize);
   }

@@ -88,13 +88,15 @@ void jObject_MyPlayer::UpdateRestMotion() {
                              0.0f, 1.0f, 1, 0);
 
   if (!burstA || soulForm || NewPeerAnnouncePending == 0) return;
-  ActionMsg<72> m(kPlayerSpell, SendSerial.load());
+  auto m = NamedActionMsg<FieldMsg46>(kPlayerSpell, SendSerial.load());
   PutSpellReportFields(*this, m);
-  m.U32(20, m_targetKind == 0 ? 0u : 0xFFFFFFFFu);
-  for (int32_t i = 0; i < kLinkedIds; ++i) m.U16(48 + 2 * i, 65535);
-  m.I32(68, -1);
+  // Without a target kind both target words stay 0, else both are 65535.
+  const uint16_t target = m_targetKind == 0 ? 0 : 65535;
+  m.SetPlayerTarget(target).SetMonsterTarget(target);
+  for (int32_t i = 0; i < kLinkedIds; ++i) m.SetLinkedIds(static_cast<size_t>(i), 65535);
+  m.SetEffectParam(-1);
   m_bSpellFlag = 0;
-  BroadcastAndRelay(m.bytes.data(), 72);
+  BroadcastAndRelay(m.data(), FieldMsg46::kBytes);
   m_fSkillValue = 0.0f;
   NewPeerAnnouncePending = 0;
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "device/sprite_instance.h"
+#include "field/field_msg_layouts.h"
 #include "objects/game_object.h"
 #include "resources/fixed_string.h"
 
@@ -312,17 +313,17 @@ class jObject_PET : public jObject {
 
 // The pet's report messages, built with the current send serial. The movement reports have a
 // normal and a ridden form; `rideMarker` is the normal form's ride byte.
-std::array<uint8_t, 36> MakePetMove(const jObject_PET& pet, int32_t ownerId, bool riddenForm,
-                                    uint8_t rideMarker);
-std::array<uint8_t, 52> MakePetMoveBird(const jObject_PET& pet, int32_t ownerId, bool riddenForm,
-                                        uint8_t rideMarker);
-std::array<uint8_t, 44> MakePetJump(const jObject_PET& pet, int32_t ownerId, uint8_t ridden);
-std::array<uint8_t, 44> MakePetAttack(const jObject_PET& pet, int32_t ownerId);
-std::array<uint8_t, 24> MakePetDamage(int32_t ownerId, int32_t damage, uint8_t flag);
-std::array<uint8_t, 20> MakePetDead(int32_t ownerId, uint8_t dead);
-std::array<uint8_t, 28> MakePetWarp(const jObject_PET& pet, int32_t ownerId);
-std::array<uint8_t, 24> MakePetDamageReport260(int32_t damage, int32_t recordN);
-std::array<uint8_t, 28> MakePetMode265(uint8_t optionChecked, uint32_t mode, uint32_t modeFlag);
+FieldMsg267 MakePetMove(const jObject_PET& pet, int32_t ownerId, bool riddenForm,
+                        uint8_t rideMarker);
+FieldMsg269 MakePetMoveBird(const jObject_PET& pet, int32_t ownerId, bool riddenForm,
+                            uint8_t rideMarker);
+FieldMsg272 MakePetJump(const jObject_PET& pet, int32_t ownerId, uint8_t ridden);
+FieldMsg273 MakePetAttack(const jObject_PET& pet, int32_t ownerId);
+FieldMsg275 MakePetDamage(int32_t ownerId, int32_t damage, uint8_t flag);
+FieldMsg277 MakePetDead(int32_t ownerId, uint8_t dead);
+FieldMsg279 MakePetWarp(const jObject_PET& pet, int32_t ownerId);
+FieldMsg260 MakePetDamageReport260(int32_t damage, int32_t recordN);
+FieldMsg265 MakePetMode265(uint8_t optionChecked, uint32_t mode, uint32_t modeFlag);
 
 // The own pet's report step at the end of its frame: at most one movement or one event report
 // (flying and walking pets).

@@ -2,7 +2,7 @@
 
 #include "field/field_server.h"
 #include "field/udp_client.h"
-#include "net/wire_bytes.h"
+#include "net/field_msg_header.h"
 
 namespace vaelmoor {
 
@@ -16,12 +16,12 @@ void UdpPlayerReportSink::SendToRelay(const uint8_t* message, int32_t length) {
 
 void UdpPlayerReportSink::SendToField(const uint8_t* message, int32_t length) {
   // The death report goes through its checked sender, which may send a pending reset first.
-  if (message != nullptr && length == 12 && GetLe16(message + 2) == 71) {
+  if (message != nullptr && length == 12 && ReadFieldMsgHeader(message).type == 71) {
     GetFieldServer().SendMsg71(message);
     return;
   }
   // A map move goes through its checked sender, which refuses moves the map rules forbid.
-  if (message != nullptr && length == 28 && GetLe16(message + 2) == 133) {
+  if (message != nullptr && length == 28 && ReadFieldMsgHeader(message).type == 133) {
     GetFieldServer().SendMapMove(message);
     return;
   }

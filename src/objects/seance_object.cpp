@@ -640,31 +640,32 @@ void jObject_Seance::FollowOwner() {
 void jObject_Seance::SendRelay() {
   FieldMsg49 msg;
   msg.Init();
-  msg.SetU32(12, static_cast<uint32_t>(ownerId));
-  msg.SetU16(16, static_cast<uint16_t>(FloatToIntegral<int16_t>(GetX())));
-  msg.SetU16(18, static_cast<uint16_t>(FloatToIntegral<int16_t>(GetY())));
-  msg.SetU32(20, static_cast<uint32_t>(effectSkillId));
-  msg.SetU8(24, relayMode);
-  msg.SetU8(25, static_cast<uint8_t>(actionId));
-  msg.SetU8(26, targetKind);
+  msg.SetCharacterId(static_cast<uint32_t>(ownerId))
+      .SetPositionX(static_cast<uint16_t>(FloatToIntegral<int16_t>(GetX())))
+      .SetPositionY(static_cast<uint16_t>(FloatToIntegral<int16_t>(GetY())))
+      .SetUseSkillId(effectSkillId)
+      .SetFrameEffectMode(relayMode)
+      .SetSkillStep(static_cast<uint8_t>(actionId))
+      .SetLinkedKind(targetKind);
   for (int32_t i = 0; i < kTargetIds; ++i)
-    msg.SetU16(28 + 2 * i, static_cast<uint16_t>(targetIds[i]));
-  msg.SetU16(40, relayKind);
-  msg.SetU16(42, secondEffectKind);
-  msg.SetU32(44, relayMode == 1 ? static_cast<uint32_t>(actionValue) : 0u);
-  msg.SetU8(48, skillLevel);
-  msg.SetU8(49, effectState);
-  msg.SetF32(52, effectFloat);
-  msg.SetU8(56, effectSkillFlag);
-  msg.SetU8(59, 1);
-  msg.SetU32(60, static_cast<uint32_t>(GetSeanceStagePort().EquippedCardValue(1)));
-  msg.SetU32(64, static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(effectMode))));
-  msg.SetU32(68, static_cast<uint32_t>(linkedSkillId));
+    msg.SetLinkedIds(static_cast<size_t>(i), static_cast<uint16_t>(targetIds[i]));
+  msg.SetPendingSkillA(relayKind)
+      .SetPendingSkillB(secondEffectKind)
+      .SetSkillId(relayMode == 1 ? static_cast<int32_t>(actionValue) : 0)
+      .SetActionStep(skillLevel)
+      .SetSkillState(effectState)
+      .SetSkillValue(effectFloat)
+      .SetUseSkillLevel(effectSkillFlag)
+      .SetSpiritFlag(1)
+      .SetCardValue(GetSeanceStagePort().EquippedCardValue(1))
+      .SetEffectMode(static_cast<int32_t>(static_cast<int8_t>(effectMode)))
+      .SetLinkedSkillId(linkedSkillId);
   if (relayMode == 2)
-    for (int32_t i = 0; i < kRelayTargets; ++i) msg.SetU8(72 + i, relayTargets[i]);
+    for (int32_t i = 0; i < kRelayTargets; ++i)
+      msg.SetRelayTargets(static_cast<size_t>(i), relayTargets[i]);
   PlayerReportSink& sink = sink_ != nullptr ? *sink_ : DefaultPlayerReportSink();
   sink.Broadcast(msg.data(), static_cast<int32_t>(kRelayMessageBytes));
-  msg.SetU32(8, static_cast<uint32_t>(MyCharacterId));
+  WriteFieldMsgSerial(msg.data(), static_cast<uint32_t>(MyCharacterId));
   sink.SendToRelay(msg.data(), static_cast<int32_t>(kRelayMessageBytes));
 }
 

@@ -15,13 +15,13 @@ FieldMsg69 HitMessages::HitReport(const jObject_Effect& effect, const jObject& m
                                   const HitReportSource& source) {
   FieldMsg69 m;
   m.Init();
-  m.SetU16(12, static_cast<uint16_t>(effect.serverId));
-  m.SetU16(14, static_cast<uint16_t>(monster.serverId));
-  m.SetU16(16, source.monsterKey);
-  m.SetU32(20, static_cast<uint32_t>(effect.attackPower));
-  m.SetU16(24, static_cast<uint16_t>(FromX(effect, monster, source.startX)));
-  m.SetU32(28, static_cast<uint32_t>(effect.skillId));
-  m.SetU8(32, source.projectilePass ? 1 : 0);
+  m.SetAttackerId(static_cast<uint16_t>(effect.serverId))
+      .SetMonsterId(static_cast<uint16_t>(monster.serverId))
+      .SetMonsterKey(source.monsterKey)
+      .SetDamage(effect.attackPower)
+      .SetFromX(FromX(effect, monster, source.startX))
+      .SetSkillId(effect.skillId)
+      .SetProjectileHit(source.projectilePass ? 1 : 0);
   uint8_t report_kind = 0;
   if (!source.projectilePass) {
     if (effect.fxFlagK != 0)
@@ -29,14 +29,14 @@ FieldMsg69 HitMessages::HitReport(const jObject_Effect& effect, const jObject& m
     else if (effect.fromMonster == 5)
       report_kind = 2;  // a summoned spirit cast it
   }
-  m.SetU8(33, report_kind);
-  m.SetU32(36, static_cast<uint32_t>(source.castSerial));
-  m.SetU8(40, source.projectilePass ? 0 : source.chargeLevel);
-  m.SetU16(42, static_cast<uint16_t>(monster.hitPointX));
-  m.SetU16(44, static_cast<uint16_t>(monster.hitPointY));
-  m.SetU16(46, source.playerWordA);
-  m.SetU16(48, source.playerWordB);
-  m.SetU8(50, static_cast<uint8_t>(monster.motion));
+  m.SetReportKind(report_kind)
+      .SetCastSerial(source.castSerial)
+      .SetChargeLevel(source.projectilePass ? 0 : source.chargeLevel)
+      .SetHitX(monster.hitPointX)
+      .SetHitY(monster.hitPointY)
+      .SetPlayerWordA(source.playerWordA)
+      .SetPlayerWordB(source.playerWordB)
+      .SetMonsterMotion(static_cast<uint8_t>(monster.motion));
   return m;
 }
 
@@ -51,9 +51,7 @@ FieldMsg337 HitMessages::StatusReport(const jObject_Effect& effect) {
 FieldMsg322 HitMessages::PetWarp(int32_t ownId, double x, double y) {
   FieldMsg322 m;
   m.Init();
-  m.SetU32(12, static_cast<uint32_t>(ownId));
-  m.SetU32(16, static_cast<uint32_t>(static_cast<int32_t>(x)));
-  m.SetU32(20, static_cast<uint32_t>(static_cast<int32_t>(y)));
+  m.SetCarrierId(ownId).SetPositionX(static_cast<int32_t>(x)).SetPositionY(static_cast<int32_t>(y));
   return m;
 }
 

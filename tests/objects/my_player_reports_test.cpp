@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "message_body.h"
 #include "my_player_test_support.h"
 #include "support/event_map_port_fake.h"
 
@@ -217,6 +218,143 @@ TEST_F(MyPlayerReportsTest, RelayMoveGoesToTheRelayOnlyWithTheRoundedPosition) {
   EXPECT_EQ(m[29], 255);
   EXPECT_EQ(GetLe32(m.data() + 32), 0xFFFFFFFFu);
   EXPECT_EQ(GetLe16(m.data() + 36), 65535u);
+}
+
+// Whole bodies of the reports: every field of each layout in its place, nothing else written.
+class MyPlayerReportBodyTest : public MyPlayerReportsTest {
+ protected:
+  void SetUp() override {
+    MyPlayerReportsTest::SetUp();
+    own_.guild_id = 4;  // war value 5
+    own_.guild_side = 1;
+    own_.bonus_item_kind = 3;  // mark value 3002
+    own_.preview_item_kind = 7;
+    player_.SetAction(13);
+    player_.SetPos(300.0, 200.0);
+    player_.m_nUseSkillId = 31001;
+    player_.m_targetKind = 1;
+    for (int i = 0; i < 6; ++i) player_.m_targetIds[i] = static_cast<int16_t>(17 + i);
+    player_.m_effectKind = 1005;
+    player_.m_effectKind2 = 1006;
+    player_.m_skillId = 777;
+    player_.m_wActionStep = 4;
+    player_.SetSkillStateByte(2);
+    player_.m_cUseSkillLevel = 6;
+    player_.m_nSkillOption1 = 8;
+    player_.m_nSkillOption2 = 9;
+    player_.m_tempWeaponId = 555;
+    player_.m_skillUseSerial = 66;
+  }
+  const std::vector<uint8_t>& Peers(uint16_t type) {
+    EXPECT_EQ(sent_.Types(), (std::vector<std::pair<char, uint16_t>>{{'b', type}, {'r', type}}));
+    return sent_.sent.at(0).bytes;
+  }
+};
+
+TEST_F(MyPlayerReportBodyTest, SkillStepAsPlayerSkill) {
+  player_.m_bFrameEffectMode = 1;
+  player_.m_fSkillValue = 2.5f;
+  player_.m_actionStep = 3;
+  player_.UpdateAction();
+  ExpectBody(Peers(49), {{12, 4, 42},
+                         {16, 2, 300},
+                         {18, 2, 200},
+                         {20, 4, 31001},
+                         {24, 1, 1},
+                         {25, 1, 3},
+                         {26, 1, 1},
+                         {28, 2, 17},
+                         {30, 2, 18},
+                         {32, 2, 19},
+                         {34, 2, 20},
+                         {36, 2, 21},
+                         {38, 2, 22},
+                         {40, 2, 1005},
+                         {42, 2, 1006},
+                         {44, 4, 777},
+                         {48, 1, 4},
+                         {49, 1, 2},
+                         {52, 4, FloatWord(2.5f)},
+                         {56, 1, 6},
+                         {57, 1, 8},
+                         {58, 1, 9},
+                         {60, 4, 0xFFFFFFFFu},
+                         {72, 4, 0xFFFFFFFFu},
+                         {76, 4, 0xFFFFFFFFu},
+                         {80, 2, 0xFFFF},
+                         {84, 4, 555},
+                         {88, 4, 66}});
+}
+
+TEST_F(MyPlayerReportBodyTest, SkillStepAsPlayerAttack) {
+  player_.m_bHandShot = 5;
+  player_.m_actionStep = 3;
+  own_.attack[0] = 10;
+  own_.attack[1] = 20;
+  own_.attack[2] = 30;
+  own_.attack[3] = 40;
+  player_.UpdateAction();
+  ExpectBody(Peers(43), {{12, 4, 42},
+                         {16, 1, 5},
+                         {17, 1, 3},
+                         {18, 2, 17},
+                         {20, 2, 65535},
+                         {22, 2, 1005},
+                         {24, 2, 1006},
+                         {28, 4, 777},
+                         {32, 1, 4},
+                         {33, 1, 2},
+                         {36, 4, 20},
+                         {40, 4, 10},
+                         {44, 4, 40},
+                         {48, 4, 30},
+                         {52, 1, 8},
+                         {53, 1, 9},
+                         {56, 4, 66}});
+}
+
+TEST_F(MyPlayerReportBodyTest, SpellAsPlayerSpell) {
+  player_.m_fSkillValue = 1.5f;
+  player_.m_nSpellValueA = 12;
+  player_.m_nSpellValueB = 13;
+  player_.m_nSpellSerial = 0x85;
+  player_.UpdateAction();
+  ExpectBody(Peers(46), {{12, 4, 42},     {16, 2, 300},   {18, 2, 200},   {20, 2, 17},
+                         {22, 2, 65535},  {24, 2, 1005},  {26, 2, 1006},  {28, 4, 777},
+                         {32, 2, 0xFF85}, {34, 2, 4},     {36, 4, 31001}, {40, 4, FloatWord(1.5f)},
+                         {44, 1, 6},      {45, 1, 8},     {46, 1, 9},     {47, 1, 1},
+                         {48, 2, 65535},  {50, 2, 65535}, {52, 2, 65535}, {54, 2, 65535},
+                         {56, 2, 65535},  {58, 2, 65535}, {60, 4, 13},    {64, 4, 12},
+                         {68, 4, 66}});
+}
+
+TEST_F(MyPlayerReportBodyTest, AirborneSpeedAndJump) {
+  player_.m_bAirborne = 1;
+  player_.m_airState = 2;
+  player_.m_nSentActState = 2;
+  player_.moveSpeed = 2.5f;
+  stage_.theme = 3;
+  player_.UpdateAction();
+  ExpectBody(Peers(41), {{12, 4, 42},
+                         {16, 1, 1},
+                         {20, 4, FloatWord(2.5f)},
+                         {24, 4, FloatWord(300.0f)},
+                         {28, 4, FloatWord(200.0f)},
+                         {32, 1, 7},
+                         {36, 4, 5},
+                         {40, 2, 3002}});
+
+  sent_.sent.clear();
+  player_.m_airState = 3;
+  player_.speed = -4.0f;
+  player_.UpdateAction();
+  ExpectBody(Peers(42), {{12, 4, 42},
+                         {16, 1, 3},
+                         {20, 4, FloatWord(300.0f)},
+                         {24, 4, FloatWord(200.0f)},
+                         {28, 4, FloatWord(2.5f)},
+                         {32, 4, FloatWord(-4.0f)},
+                         {36, 1, 7}});
 }
 
 }  // namespace

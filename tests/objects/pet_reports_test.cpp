@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "field/field_state.h"
+#include "message_body.h"
 #include "net/field_msg_header.h"
 #include "objects/pet_object.h"
 #include "support/pet_report_sink_fake.h"
@@ -228,6 +229,66 @@ TEST_F(PetReportStepTest, RiddenWalkingPetSendsItsSpeedAndJump) {
   sent_.sent.clear();
   PetB_Report(&pet_);
   EXPECT_TRUE(sent_.sent.empty());
+}
+
+// Whole bodies of the pet's movement and jump reports: every field in its place, nothing else.
+TEST_F(PetReportStepTest, MovementAndJumpBodiesHoldTheirFields) {
+  using test::BodyWord;
+  using test::ExpectBody;
+  using test::FloatWord;
+  pet_.SetPos(210.0, 330.0);
+  pet_.SetDirection(-1);
+  pet_.moveKind = 1;
+  pet_.moveMode = 2;
+  pet_.targetSpeed = 3.0f;
+  pet_.workFlagD = 0;
+  PetB_Report(&pet_);
+  ASSERT_EQ(sent_.Types(), (Types{{'b', 267}, {'r', 267}}));
+  ExpectBody(sent_.sent[0].bytes, {{12, 4, 41},
+                                   {16, 4, FloatWord(210.0f)},
+                                   {20, 4, FloatWord(330.0f)},
+                                   {24, 4, FloatWord(3.0f)},
+                                   {28, 1, 2},
+                                   {29, 1, 0xFF},
+                                   {32, 1, 2}});
+
+  sent_.sent.clear();
+  pet_.moveKind = 2;
+  pet_.attachKind = 2;
+  pet_.attachId = 77;
+  pet_.attachOffsetX = 90.0f;
+  pet_.attachOffsetY = -70.0f;
+  pet_.moveChanged = 1;
+  PetA_Report(&pet_);
+  ASSERT_EQ(sent_.Types(), (Types{{'b', 269}, {'r', 269}}));
+  ExpectBody(sent_.sent[0].bytes, {{12, 4, 41},
+                                   {16, 1, 2},
+                                   {20, 4, 77},
+                                   {24, 4, FloatWord(210.0f)},
+                                   {28, 4, FloatWord(330.0f)},
+                                   {32, 4, FloatWord(3.0f)},
+                                   {36, 1, 2},
+                                   {37, 1, 0xFF},
+                                   {40, 4, FloatWord(90.0f)},
+                                   {44, 4, FloatWord(-70.0f)},
+                                   {49, 1, 2}});
+
+  sent_.sent.clear();
+  pet_.jumpKind = 3;
+  pet_.moveSpeed = 2.5f;
+  pet_.speed = -6.0f;
+  pet_.goalX = 400.0f;
+  pet_.ReportEvents();
+  ASSERT_EQ(sent_.Types(), (Types{{'b', 272}, {'r', 272}}));
+  ExpectBody(sent_.sent[0].bytes, {{12, 4, 41},
+                                   {16, 1, 3},
+                                   {17, 1, 1},  // a flying pet's jump faces right
+                                   {20, 4, FloatWord(210.0f)},
+                                   {24, 4, FloatWord(330.0f)},
+                                   {28, 4, FloatWord(2.5f)},
+                                   {32, 4, FloatWord(-6.0f)},
+                                   {36, 4, FloatWord(400.0f)},
+                                   {41, 1, 2}});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "field/field_state.h"
+#include "message_body.h"
 #include "net/wire_bytes.h"
 #include "object_fixtures.h"
 #include "objects/objects_state.h"
@@ -612,6 +613,99 @@ TEST_F(PlayerShadowMessageTest, OnTheme0PlayerSpeedReachesOnlyThePeers) {
   ASSERT_EQ(sink_.sent.size(), 1u);
   EXPECT_EQ(sink_.sent[0].to, 'b');
   EXPECT_EQ(GetLe16(sink_.sent[0].bytes.data() + 2), 384);
+}
+
+// Whole bodies of the shadow's reports: every field of each layout in its place, nothing else.
+class PlayerShadowBodyTest : public PlayerShadowMessageTest {
+ protected:
+  void SetUp() override {
+    PlayerShadowMessageTest::SetUp();
+    shadow_.m_targetKind = 1;
+    for (int i = 0; i < 6; ++i) shadow_.m_targetIds[i] = static_cast<int16_t>(30 + i);
+    shadow_.m_effectKind = 1005;
+    shadow_.m_effectKind2 = 1006;
+    shadow_.m_attackSkillId = 31001;
+    shadow_.m_skillId = 2222;
+    shadow_.m_skillStage = 4;
+    shadow_.m_hitCount = 2;
+    shadow_.m_skillLevel = 6;
+    shadow_.m_skillParamF = 1.5f;
+    shadow_.m_attackKind = 5;
+  }
+  const std::vector<uint8_t>& Peers(uint16_t type) {
+    EXPECT_EQ(Types(), std::vector<uint16_t>{type});
+    return sink_.sent.at(0).bytes;
+  }
+};
+
+TEST_F(PlayerShadowBodyTest, AttackAndSkillOfAnAttackSerial) {
+  shadow_.m_actionStep = 3;
+  shadow_.BroadcastState();
+  using test::ExpectBody;
+  ExpectBody(Peers(387), {{12, 4, 77},
+                          {16, 1, 5},
+                          {17, 1, 3},
+                          {18, 2, 30},
+                          {20, 2, 65535},
+                          {22, 2, 1005},
+                          {24, 2, 1006},
+                          {28, 4, 31001},
+                          {32, 1, 4},
+                          {33, 1, 2},
+                          {56, 4, 0xFFFFFFFFu}});
+
+  sink_.sent.clear();
+  shadow_.m_spawnMode = 2;
+  shadow_.nSpellSerial = 9;
+  shadow_.BroadcastState();
+  ExpectBody(Peers(388),
+             {{12, 4, 77},          {16, 2, 960},         {18, 2, 300},
+              {20, 4, 2222},        {24, 1, 2},           {25, 1, 9},
+              {26, 1, 1},           {28, 2, 30},          {30, 2, 31},
+              {32, 2, 32},          {34, 2, 33},          {36, 2, 34},
+              {38, 2, 35},          {40, 2, 1005},        {42, 2, 1006},
+              {48, 1, 4},           {49, 1, 2},           {52, 4, test::FloatWord(1.5f)},
+              {56, 1, 6},           {60, 4, 0xFFFFFFFFu}, {72, 4, 0xFFFFFFFFu},
+              {76, 4, 0xFFFFFFFFu}, {80, 2, 0xFFFF},      {88, 4, 0xFFFFFFFFu}});
+}
+
+TEST_F(PlayerShadowBodyTest, SpellOfASpellSerial) {
+  shadow_.m_targetKind = 4;
+  shadow_.nSpellSerial = 0x85;
+  shadow_.BroadcastState();
+  test::ExpectBody(
+      Peers(389),
+      {{12, 4, 77},          {16, 2, 960},        {18, 2, 300},   {20, 2, 30},
+       {22, 2, 30},          {24, 2, 1005},       {26, 2, 1006},  {28, 4, 31001},
+       {32, 2, 0xFF85},      {34, 2, 4},          {36, 4, 2222},  {40, 4, test::FloatWord(1.5f)},
+       {44, 1, 6},           {47, 1, 4},          {48, 2, 65535}, {50, 2, 65535},
+       {52, 2, 65535},       {54, 2, 65535},      {56, 2, 65535}, {58, 2, 65535},
+       {60, 4, 0xFFFFFFFFu}, {68, 4, 0xFFFFFFFFu}});
+}
+
+TEST_F(PlayerShadowBodyTest, SpeedInTheAirAndItsJump) {
+  shadow_.m_airborne = 1;
+  shadow_.m_airState = 3;
+  shadow_.nJumpStateSent = 3;
+  shadow_.moveSpeed = 4.0f;
+  shadow_.BroadcastState();
+  using test::FloatWord;
+  test::ExpectBody(Peers(384), {{12, 4, 77},
+                                {16, 1, 1},
+                                {20, 4, FloatWord(4.0f)},
+                                {24, 4, FloatWord(960.0f)},
+                                {28, 4, FloatWord(300.0f)}});
+
+  sink_.sent.clear();
+  shadow_.m_airState = 2;
+  shadow_.speed = -3.0f;
+  shadow_.BroadcastState();
+  test::ExpectBody(Peers(386), {{12, 4, 77},
+                                {16, 1, 2},
+                                {20, 4, FloatWord(960.0f)},
+                                {24, 4, FloatWord(300.0f)},
+                                {28, 4, FloatWord(4.0f)},
+                                {32, 4, FloatWord(-3.0f)}});
 }
 
 }  // namespace

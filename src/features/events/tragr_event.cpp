@@ -332,17 +332,17 @@ void TraGrEvent::ApplyDamageTick() {
   }
   FieldMsg45 report;
   report.Init();
-  report.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-  report.SetU32(16, static_cast<uint32_t>(DamageAmount));
-  report.SetU32(28, static_cast<uint32_t>(DamageAmount));
-  report.SetU16(20, g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().elementWord : 0);
+  report.SetCharacterId(static_cast<uint32_t>(MyCharacterId))
+      .SetDamage(DamageAmount)
+      .SetDamageRolled(DamageAmount)
+      .SetHitWord(g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().elementWord : 0);
   PlayerReportSink& sink = DefaultPlayerReportSink();
   sink.Broadcast(report.data(), static_cast<int32_t>(FieldMsg45::kBytes));
-  report.SetU32(8, static_cast<uint32_t>(MyCharacterId));
+  WriteFieldMsgSerial(report.data(), static_cast<uint32_t>(MyCharacterId));
   sink.SendToRelay(report.data(), static_cast<int32_t>(FieldMsg45::kBytes));
   FieldMsg70 field;
   field.Init();
-  field.SetU32(12, static_cast<uint32_t>(DamageAmount));
+  field.SetAmount(DamageAmount);
   GetFieldServer().SendPacket(field.data(), static_cast<int32_t>(FieldMsg70::kBytes));
 }
 

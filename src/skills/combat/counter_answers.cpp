@@ -129,11 +129,9 @@ void SendRecoilAnswer(const CombatTarget& victim) {
   SendOwnDamageReport(report, Sink());
   FieldMsg703 effect;
   effect.Init();
-  effect.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-  effect.SetU32(16, static_cast<uint32_t>(victim.body->serverId));
-  effect.SetU32(20, 2734);
+  effect.SetSenderId(MyCharacterId).SetTargetId(victim.body->serverId).SetEffectKind(2734);
   Sink().Broadcast(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));
-  PutLe32(effect.data() + 8, static_cast<uint32_t>(MyCharacterId));
+  WriteFieldMsgSerial(effect.data(), static_cast<uint32_t>(MyCharacterId));
   Sink().SendToRelay(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));
   SendDamageToServer(Sink(), 1, 6);
 }

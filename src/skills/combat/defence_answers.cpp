@@ -88,11 +88,9 @@ void Recoil(const CombatTarget& victim) {
   ReportKnockBack(skill, level);
   FieldMsg703 effect;
   effect.Init();
-  effect.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-  effect.SetU32(16, static_cast<uint32_t>(victim.Id()));
-  effect.SetU32(20, 2734);
+  effect.SetSenderId(MyCharacterId).SetTargetId(victim.Id()).SetEffectKind(2734);
   OwnReportSink().Broadcast(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));
-  PutLe32(effect.data() + 8, static_cast<uint32_t>(MyCharacterId));
+  WriteFieldMsgSerial(effect.data(), static_cast<uint32_t>(MyCharacterId));
   OwnReportSink().SendToRelay(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));
   SendDamageToServer(OwnReportSink(), 1, 6);
 }

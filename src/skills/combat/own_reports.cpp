@@ -38,11 +38,8 @@ void SendDamageToServer(PlayerReportSink& sink, int32_t amount, uint16_t kind, u
                         int32_t target, int32_t skill) {
   FieldMsg70 f;
   f.Init();
-  f.SetU32(12, static_cast<uint32_t>(amount));
-  f.SetU16(16, kind);
-  f.SetU16(18, attacker);
-  f.SetU32(20, static_cast<uint32_t>(target));
-  f.SetU32(24, static_cast<uint32_t>(skill));
+  f.SetAmount(amount).SetHitEffect(kind).SetAttackerId(attacker).SetHitSource(target).SetHitParam(
+      skill);
   sink.SendToField(f.data(), static_cast<int32_t>(FieldMsg70::kBytes));
 }
 
