@@ -54,7 +54,7 @@
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/main_menu_case.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/inventory/quest_window_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -29,7 +29,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/quest_tree_filling.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/inventory/quest_window_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -9,9 +9,9 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "ui/cash_shop_category_port.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/message_box_answer.h"
-#include "ui/events/number_entry_state.h"
 #include "ui/inventory/inventory_actions.h"
 
 namespace vaelmoor {

@@ -21,10 +21,10 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_controls.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

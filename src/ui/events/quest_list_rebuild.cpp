@@ -10,7 +10,7 @@
 #include "state/own_quests.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/quest_tree_filling.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/inventory/quest_window_state.h"
 
 namespace vaelmoor {
 namespace {

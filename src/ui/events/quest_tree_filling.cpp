@@ -16,7 +16,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/inventory/quest_window_state.h"
 #include "ui/quest_area_names_port.h"
 
 namespace vaelmoor {

@@ -37,7 +37,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/quest_list_tabs.h"
 #include "ui/events/quest_tree_filling.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/inventory/quest_window_state.h"
 
 namespace vaelmoor {
 namespace {

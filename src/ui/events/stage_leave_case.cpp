@@ -43,7 +43,7 @@
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/option_data.h"
 #include "ui/events/option_values.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/inventory/quest_window_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {

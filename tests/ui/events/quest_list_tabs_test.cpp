@@ -19,7 +19,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/quest_tree_filling.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/inventory/quest_window_state.h"
 #include "ui/quest_area_names_port.h"
 #include "ui_case_fixture.h"
 

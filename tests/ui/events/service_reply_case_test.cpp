@@ -48,9 +48,9 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/message_box_answer.h"
 #include "ui/events/message_box_reply_handlers.h"
-#include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/service_reply_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -20,7 +20,7 @@
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/option_values.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/inventory/quest_window_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
