@@ -190,7 +190,7 @@
   X(307, 307, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(308, 308, 16, 16, kSerialZero) \
   X(310, 310, 20, 20, kSerialZero) \
-  X(311, 311, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(311, 311, 20, 20, kSerialZero, (VM_FIELD(ItemPocket, int32_t, 12) VM_FIELD(ItemSlot, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(312, 312, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(313, 313, 16, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(315, 315, 16, 16, kSerialZero) \
@@ -581,7 +581,7 @@
   X(812, 812, 316, 316, kSerialZero) \
   X(813, 813, 872, 872, kSerialZero) \
   X(814, 814, 116, 116, kSerialZero) \
-  X(815, 815, 16, 16, kSerialZero) \
+  N(815, 815, 16, 16, kSerialZero, (VM_FIELD(Index, int32_t, 12))) \
   X(816, 816, 16, 16, kSerialZero, VM_FILL(4, 1, 12, 0, 1)) \
   X(817, 817, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(818, 818, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

@@ -15,7 +15,7 @@
 #include "ui/dialogs/dialog_callback.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
-#include "ui/events/quest_tree_filling.h"
+#include "ui/dialogs/quest_tree_filling.h"
 
 namespace vaelmoor {
 namespace {

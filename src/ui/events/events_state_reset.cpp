@@ -4,6 +4,7 @@
 #include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/number_entry_state.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/event_panel_buttons.h"
@@ -25,7 +26,6 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/inventory/captions_state.h"
-#include "ui/inventory/quest_window_state.h"
 #include "ui/inventory/service_reply_state.h"
 #include "ui/static/parcel_page_layout.h"
 

@@ -1,6 +1,7 @@
 #include "ui/events/events_wiring.h"
 
 #include "ui/dialogs/number_entry_state.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/events/character_window_case.h"
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
@@ -39,7 +40,6 @@
 #include "ui/events/store_money_case.h"
 #include "ui/events/warp_card_buttons_case.h"
 #include "ui/events/warp_confirm_case.h"
-#include "ui/inventory/quest_window_state.h"
 
 namespace vaelmoor {
 
