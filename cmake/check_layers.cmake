@@ -32,15 +32,9 @@ foreach(tree IN ITEMS src tests)
 endforeach()
 
 # Inside ui/ the sub-folders form a line too: the dialogs' builders, the statics' drawing, the
-# cells, the tooltips and last the click cases. An include against it fails unless
-# cmake/ui_order_ledger.txt lists it; a listed include that is gone fails too, so the list only
-# shrinks.
+# cells, the tooltips and last the click cases: a sub-folder includes only itself and those before
+# it. ui/'s own files (its state, ports and wiring) stand outside that line.
 set(ui_order dialogs static inventory tooltips events)
-set(ui_ledger "")
-if(EXISTS ${ROOT}/cmake/ui_order_ledger.txt)
-  file(STRINGS ${ROOT}/cmake/ui_order_ledger.txt ui_ledger REGEX "^[^#]")
-endif()
-set(ui_seen "")
 set(index 0)
 foreach(sub IN LISTS ui_order)
   file(GLOB_RECURSE files ${ROOT}/src/ui/${sub}/*.h ${ROOT}/src/ui/${sub}/*.cpp)
@@ -53,23 +47,11 @@ foreach(sub IN LISTS ui_order)
       list(FIND ui_order ${dep} dep_index)
       if(dep_index GREATER index)
         file(RELATIVE_PATH shown ${ROOT} ${path})
-        set(row "${shown} includes ${header}")
-        list(FIND ui_ledger "${row}" listed)
-        if(listed EQUAL -1)
-          list(APPEND offences "${row} (ui/${sub} comes before ui/${dep})")
-        else()
-          list(APPEND ui_seen "${row}")
-        endif()
+        list(APPEND offences "${shown} includes ${header} (ui/${sub} comes before ui/${dep})")
       endif()
     endforeach()
   endforeach()
   math(EXPR index "${index} + 1")
-endforeach()
-foreach(row IN LISTS ui_ledger)
-  list(FIND ui_seen "${row}" present)
-  if(present EQUAL -1)
-    list(APPEND offences "${row} is gone: take its row off cmake/ui_order_ledger.txt")
-  endif()
 endforeach()
 
 if(offences)

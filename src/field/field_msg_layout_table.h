@@ -110,7 +110,7 @@
   X(148, 148, 12, 12, kSerialCopied) \
   X(149, 149, 12, 12, kSerialCopied) \
   X(150, 150, 12, 12, kSerialCopied) \
-  X(153, 153, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 2, 2)) \
+  N(153, 153, 20, 20, kSerialCopied, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(Count, int32_t, 16)), VM_FILL(2, -1, 12, 2, 2)) \
   X(154, 154, 2812, 2812, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 56, 116, 24), VM_FILL(4, -1, 60, 116, 24), VM_FILL(2, -1, 88, 116, 24)) \
   X(155, 155, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   N(156, 156, 16, 16, kSerialCopied, (VM_FIELD(Result, int32_t, 12))) \
@@ -203,7 +203,7 @@
   X(307, 307, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(308, 308, 16, 16, kSerialZero) \
   X(310, 310, 20, 20, kSerialZero) \
-  X(311, 311, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(311, 311, 20, 20, kSerialZero, (VM_FIELD(ItemPocket, int32_t, 12) VM_FIELD(ItemSlot, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(312, 312, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(313, 313, 16, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(315, 315, 16, 16, kSerialZero) \
@@ -595,7 +595,7 @@
   X(812, 812, 316, 316, kSerialZero) \
   X(813, 813, 872, 872, kSerialZero) \
   X(814, 814, 116, 116, kSerialZero) \
-  X(815, 815, 16, 16, kSerialZero) \
+  N(815, 815, 16, 16, kSerialZero, (VM_FIELD(Index, int32_t, 12))) \
   X(816, 816, 16, 16, kSerialZero, VM_FILL(4, 1, 12, 0, 1)) \
   X(817, 817, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(818, 818, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +53,21 @@ inline void WriteFieldMsgSerial(uint8_t* out, uint32_t serial) {
 inline FieldMsgHeader ReadFieldMsgHeader(const uint8_t* in) {
   return FieldMsgHeader{GetLe16(in), GetLe16(in + 2), GetLe16(in + 4), GetLe16(in + 6),
                         GetLe32(in + 8)};
+}
+
+// A zeroed field message of `N` bytes with its header (the current send serial).
+template <size_t N>
+std::array<uint8_t, N> NewFieldMessage(uint16_t type) {
+  std::array<uint8_t, N> m{};
+  WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(N), SendSerial.load());
+  return m;
+}
+// The same with send serial 0, for the messages that go without one.
+template <size_t N>
+std::array<uint8_t, N> NewUnnumberedFieldMessage(uint16_t type) {
+  std::array<uint8_t, N> m{};
+  WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(N), 0);
+  return m;
 }
 
 }  // namespace vaelmoor

@@ -32,8 +32,8 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/mixture_handlers.h"
+#include "ui/inventory/captions_state.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {

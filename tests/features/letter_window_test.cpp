@@ -27,8 +27,8 @@
 #include "support/messenger_own_state_port_fake.h"
 #include "support/stage_port_fake.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/events/messenger_window_controls.h"
-#include "ui/events/messenger_window_state.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {

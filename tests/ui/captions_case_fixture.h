@@ -21,7 +21,7 @@
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/captions_state.h"
+#include "ui/inventory/captions_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor::test {

@@ -16,9 +16,9 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
+#include "ui/dialogs/number_entry_request.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/number_entry_request.h"
-#include "ui/events/number_entry_state.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {

@@ -53,8 +53,8 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/events/main_menu_case.h"
-#include "ui/events/quest_window_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

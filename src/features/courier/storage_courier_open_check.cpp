@@ -32,8 +32,8 @@
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/leave_stage_port.h"
+#include "ui/inventory/captions_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {

@@ -30,7 +30,7 @@
 #include "state/own_effects.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
-#include "ui/events/captions_state.h"
+#include "ui/inventory/captions_state.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {

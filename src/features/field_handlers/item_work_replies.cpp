@@ -26,8 +26,8 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/mixture_handlers.h"
+#include "ui/inventory/captions_state.h"
 
 namespace vaelmoor {
 namespace {

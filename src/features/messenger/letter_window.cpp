@@ -16,8 +16,8 @@
 #include "objects/event_map_port.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/events/messenger_window_controls.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

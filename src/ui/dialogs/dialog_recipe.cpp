@@ -4,8 +4,8 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
+#include "ui/dialogs/dialog_callback.h"
 #include "ui/dialogs/gui_sprite_table.h"
-#include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
 

@@ -3,24 +3,18 @@
 #include "ui/dialogs/chat_room_adapter.h"
 #include "ui/dialogs/chat_tab_adapter.h"
 #include "ui/dialogs/chat_window_adapter.h"
-#include "ui/dialogs/input_popup_adapter.h"
 #include "ui/dialogs/list_popup_adapter.h"
 #include "ui/dialogs/minimap_layout_adapter.h"
 #include "ui/dialogs/quest_alarm_list_adapter.h"
 #include "ui/dialogs/relayout_sprites_adapter.h"
-#include "ui/dialogs/select_dialog_adapter.h"
 
 namespace vaelmoor {
 
 void InstallUiDialogs() {
-  static SelectDialogAdapter select_dialog;
-  SetSelectDialogPort(&select_dialog);
   static ChatWindowAdapter chat_window;
   SetChatWindowPort(&chat_window);
   static RelayoutSpritesAdapter relayout_sprites;
   SetRelayoutHudPort(&relayout_sprites);
-  static InputPopupAdapter input_popup;
-  SetInputPopupPort(&input_popup);
   static ChatTabAdapter chat_tab;
   SetChatTabPort(&chat_tab);
   static QuestAlarmListAdapter quest_alarm_list;

@@ -15,7 +15,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
-#include "ui/events/guild_benefits_dialog.h"
+#include "ui/dialogs/guild_benefits_fill.h"
 
 namespace vaelmoor {
 namespace {

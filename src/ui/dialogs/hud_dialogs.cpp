@@ -7,8 +7,8 @@
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "ui/dialogs/dialog_callback.h"
 #include "ui/dialogs/gui_sprite_table.h"
-#include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
 namespace {

@@ -9,8 +9,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "ui/dialogs/dialog_callback.h"
 #include "ui/dialogs/gui_sprite_table.h"
-#include "ui/events/gui_event_callback.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {

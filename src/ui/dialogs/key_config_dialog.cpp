@@ -4,8 +4,8 @@
 #include "core/screen_size.h"
 #include "gui/gui_manager.h"
 #include "gui/key_config_ids.h"
+#include "ui/dialogs/dialog_callback.h"
 #include "ui/dialogs/gui_sprite_table.h"
-#include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
 namespace {

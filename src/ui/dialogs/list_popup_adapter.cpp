@@ -8,8 +8,8 @@
 #include "gui/minimap_ids.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/minimap_dialogs.h"
-#include "ui/events/messenger_window_state.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {

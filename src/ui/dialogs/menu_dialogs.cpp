@@ -8,9 +8,9 @@
 #include "gui/gui_control.h"
 #include "gui/gui_manager.h"
 #include "gui/menu_ids.h"
+#include "ui/dialogs/dialog_callback.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
 namespace {

@@ -13,7 +13,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/case_helpers.h"
+#include "ui/dialogs/text_boxes.h"
 
 namespace vaelmoor {
 namespace {

@@ -12,10 +12,10 @@
 #include "gui/gui_radio_button.h"
 #include "gui/minimap_ids.h"
 #include "scripting/npc_dialog_buttons.h"
+#include "ui/dialogs/dialog_callback.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
-#include "ui/events/gui_event_callback.h"
-#include "ui/events/quest_tree_filling.h"
+#include "ui/dialogs/quest_tree_filling.h"
 
 namespace vaelmoor {
 namespace {

@@ -11,9 +11,9 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
 #include "resources/ui_sprite_loaders.h"
+#include "ui/dialogs/dialog_callback.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
-#include "ui/events/gui_event_callback.h"
 
 namespace vaelmoor {
 namespace {

@@ -21,9 +21,9 @@
 #include "resources/resource_id_maps.h"
 #include "resources/ui_sprite_loaders.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/dialog_callback.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
-#include "ui/events/gui_event_callback.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {

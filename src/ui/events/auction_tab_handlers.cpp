@@ -1,4 +1,5 @@
 #include "ui/events/auction_tab_handlers.h"
+#include "ui/dialogs/auction_buy_opening.h"
 
 #include <array>
 
@@ -27,25 +28,14 @@
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kFirstAuctionGroup = 11000;
-constexpr int32_t kAuctionGroupStep = 1000;
 constexpr std::array<uint32_t, 5> kSellOptionCombos = {
     kAuctionPeriodCombo, kAuctionColourCombo, kAuctionMaxCountCombo, kAuctionFirstPlaceCombo,
     kAuctionHighlightCombo};
 constexpr int32_t kSubGroupSpan = 101;
 constexpr int32_t kMostSubGroups = 99;
 
-CGUIComboBox* AuctionCombo(CGUIDialog& d, uint32_t id) {
-  return dynamic_cast<CGUIComboBox*>(d.GetControl(id, kGuiComboBox));
-}
-
 void EmptyAuctionCombo(CGUIDialog& d, uint32_t id) {
   if (CGUIComboBox* combo = AuctionCombo(d, id)) combo->RemoveAllItems();
-}
-
-// The selection itself, without the change event.
-void SelectFirstAuctionEntry(CGUIDialog& d, uint32_t id) {
-  if (CGUIComboBox* combo = AuctionCombo(d, id)) combo->selected = 0;
 }
 
 // A sell-option row as the handlers read it: the option id (u16 at 0), its kind (byte 2: 0
@@ -101,26 +91,7 @@ void HideAuctionSellWindow(CGUIDialog& sell) {
   sell.RemoveNonFixedControls();
 }
 
-void FillAuctionBuyGroups(CGUIDialog& buy) {
-  if (CGUIComboBox* groups = AuctionCombo(buy, kAuctionBuyGroupCombo))
-    FillAuctionGroupCombo(*groups);
-  SelectFirstAuctionEntry(buy, kAuctionBuyGroupCombo);
-  SelectFirstAuctionEntry(buy, kAuctionBuySubGroupCombo);
-  buy.Refresh();
-}
-
 }  // namespace
-
-void FillAuctionGroupCombo(CGUIComboBox& combo) {
-  if (g_pAuctionBuyCtrlTbl == nullptr) return;
-  int32_t expected = kFirstAuctionGroup;
-  for (const auto& [key, record] : g_pAuctionBuyCtrlTbl->Records()) {
-    if (key != expected) continue;
-    const char16_t* name = g_pAuctionBuyCtrlTbl->TextOf(record->szName);
-    combo.AddItemWithData(name != nullptr ? name : u"", static_cast<uint32_t>(key));
-    expected += kAuctionGroupStep;
-  }
-}
 
 void OnGroupComboChanged() {
   CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
@@ -202,24 +173,6 @@ void OnAuctionSellTab() {
   PutLe32(sale.data() + 24, 0xFFFFFFFFu);
   PutLe32(sale.data() + 28, 0xFFFFFFFFu);
   GetFieldServer().SendPacket(sale.data(), static_cast<int32_t>(sale.size()));
-}
-
-void OpenAuctionBuyDialog() {
-  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
-  if (bag.visible != 0) {
-    bag.SetVisible(0);
-    CGUIDialog::ClearFocus();
-    bag.Refresh();
-    HeldItemRef.Clear();
-  }
-  CloseTopDialogs();
-  GetUiState().AuctionSellFeeTotal = 0;
-  auto search = NewUnnumberedFieldMessage<76>(802);
-  GetFieldServer().SendPacket(search.data(), static_cast<int32_t>(search.size()));
-  CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
-  buy.SetVisible(1);
-  if (AuctionCombo(buy, kAuctionBuyGroupCombo) == nullptr) return;
-  FillAuctionBuyGroups(buy);
 }
 
 void OpenRecycleDialog() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/auction_buy_opening.h"
+
 namespace vaelmoor {
 
 class CGUIComboBox;
@@ -18,9 +20,6 @@ void OnAuctionSellTab();
 // sends nothing, since the dates' request would bring the same reply again.
 void RefillAuctionSellOptions();
 
-// OpenAuctionBuyDialog (49323): the bag and the top windows close, the sale fee total starts
-// over, the search goes out with every field empty (802) and the buy window opens on its groups.
-void OpenAuctionBuyDialog();
 // OpenRecycleDialog (49325): the recipes are asked for (766) and the recycle window opens at
 // (300, 150) with nothing chosen, the bag folded and hidden, its category combo on the groups.
 void OpenRecycleDialog();
@@ -31,9 +30,5 @@ void OnGroupComboChanged();
 // OnAuctionSellOptionCombo: the fee of the option now chosen in one of the five option combos is
 // kept for its band, and the sale fee total becomes the sum of the five. Other ids change no fee.
 void OnAuctionSellOptionCombo(uint32_t controlId);
-
-// The item groups of the search table (11000, 12000, ... up to the first missing thousand) added
-// to the combo, the data of each its key.
-void FillAuctionGroupCombo(CGUIComboBox& combo);
 
 }  // namespace vaelmoor

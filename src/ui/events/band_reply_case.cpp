@@ -10,14 +10,14 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "ui/cash_shop_state.h"
+#include "ui/dialogs/message_box_answer.h"
 #include "ui/events/band_reply_handlers.h"
 #include "ui/events/captions_start_rules.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_shop_item_search.h"
 #include "ui/events/map_move_request.h"
-#include "ui/events/message_box_answer.h"
 #include "ui/events/pet_fusion_reply.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/tutorial_guide_port.h"
 
 namespace vaelmoor {

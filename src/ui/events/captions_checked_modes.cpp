@@ -21,9 +21,9 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/events/captions_start_rules.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_offer_buttons.h"
+#include "ui/inventory/captions_state.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {

@@ -17,9 +17,9 @@
 #include "state/own_character.h"
 #include "state/own_display.h"
 #include "ui/events/captions_open_case.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/cash_offer_buttons.h"
+#include "ui/inventory/captions_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -12,7 +12,7 @@
 #include "state/own_pockets.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/events/captions_start_rules.h"
-#include "ui/events/captions_state.h"
+#include "ui/inventory/captions_state.h"
 
 namespace vaelmoor {
 namespace {

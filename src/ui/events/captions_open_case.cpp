@@ -37,10 +37,10 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/captions_open_table.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/option_values.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_side_strip.h"
 
 namespace vaelmoor {

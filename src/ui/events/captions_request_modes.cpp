@@ -14,8 +14,8 @@
 #include "state/own_pockets.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/events/captions_start_rules.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/property_inventory_port.h"
 
 namespace vaelmoor {

@@ -8,8 +8,8 @@
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "ui/events/captions_start_rules.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/property_inventory_port.h"
 
 namespace vaelmoor {

@@ -15,8 +15,8 @@
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/captions_dialog.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
+#include "ui/inventory/captions_state.h"
 
 namespace vaelmoor {
 

@@ -15,7 +15,7 @@
 #include "tables/table_records.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/events/captions_start_rules.h"
-#include "ui/events/captions_state.h"
+#include "ui/inventory/captions_state.h"
 
 namespace vaelmoor {
 namespace {

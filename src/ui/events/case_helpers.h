@@ -6,6 +6,7 @@
 
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
+#include "ui/dialogs/text_boxes.h"
 
 namespace vaelmoor {
 
@@ -15,13 +16,6 @@ struct GuiEvent;
 
 // The outcomes the cases share. Main thread.
 
-// The message-box shorthand: a string-table text (or a ready text) with a kind, centred.
-void ShowTextBox(int32_t textId, int32_t kind = kPlainNoticeKind);
-void ShowReadyTextBox(const std::u16string& text, int32_t kind = kPlainNoticeKind);
-// A notice line with a string-table text.
-void AddTextNotice(int32_t textId, uint32_t red, uint32_t green, uint32_t blue, int32_t lifetime);
-// Sound 400, the error sound.
-void PlayErrorSound();
 // The own player's busy byte: while it is set no item is used. False without a player.
 bool OwnPlayerBusy();
 // The refusals the bag's sort and item-add buttons share, in their order, each a white notice
@@ -49,20 +43,5 @@ void DismissOwnerBox(CGUIControl*& control);
 // has it, unless the handler showed a box of its own that took the reply's button away: that box
 // then stays and the control is forgotten.
 void HideOwnerAfterHandler(GuiEvent& event, bool resetHover);
-
-// A zeroed field message of `N` bytes with its header (the current send serial).
-template <size_t N>
-std::array<uint8_t, N> NewFieldMessage(uint16_t type) {
-  std::array<uint8_t, N> m{};
-  WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(N), SendSerial.load());
-  return m;
-}
-// The same with send serial 0, for the messages that go without one.
-template <size_t N>
-std::array<uint8_t, N> NewUnnumberedFieldMessage(uint16_t type) {
-  std::array<uint8_t, N> m{};
-  WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(N), 0);
-  return m;
-}
 
 }  // namespace vaelmoor

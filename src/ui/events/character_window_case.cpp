@@ -23,10 +23,10 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_view_buttons.h"
-#include "ui/events/number_entry_state.h"
 #include "ui/events/store_money_case.h"
 #include "ui/ui_state.h"
 

@@ -42,13 +42,13 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/dialog_close_features.h"
 #include "ui/events/dialog_close_windows.h"
 #include "ui/events/option_values.h"
 #include "ui/events/options_dialog_case.h"
-#include "ui/events/parcel_page_layout.h"
+#include "ui/inventory/captions_state.h"
+#include "ui/static/parcel_page_layout.h"
 
 namespace vaelmoor {
 namespace {

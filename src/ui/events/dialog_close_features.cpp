@@ -23,10 +23,10 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/look_change_apply.h"
-#include "ui/events/messenger_window_state.h"
 #include "ui/gamble_system_port.h"
 #include "ui/ui_state.h"
 

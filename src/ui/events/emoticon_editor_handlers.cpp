@@ -1,4 +1,5 @@
 #include "ui/events/emoticon_editor_handlers.h"
+#include "ui/dialogs/emoticon_editor_rows.h"
 
 #include <string>
 
@@ -25,28 +26,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr size_t kShortcutUnits = 11;  // a 12-character read buffer with its terminator
-
-CGUIDialog* Editor() {
-  return FindDialog(kEmoticonListDialogId);
-}
-
-CGUIListBoxMCol* Rows() {
-  CGUIDialog* d = Editor();
-  return d != nullptr ? d->GetListBoxMCol(kEmoticonListRows) : nullptr;
-}
-
-// The first checked tab radio (0 to 3), 0 when none is.
-int32_t CurrentTab() {
-  CGUIDialog* d = Editor();
-  for (int32_t k = 0; d != nullptr && k < 4; ++k)
-    if (const CGUIRadioButton* r =
-            d->GetRadioButton(kEmoticonListFirstTab + static_cast<uint32_t>(k));
-        r != nullptr && r->checked)
-      return k;
-  return 0;
-}
-
 bool ShortcutTextPasses() {
   return EmoticonShortcutTextPasses(EmoticonShortcutEditText());
 }
@@ -61,7 +40,7 @@ void RefreshIfShown(CGUIDialog* d) {
 
 // The rows' shortcuts appended to store list `tab`.
 void StoreRows(int32_t tab) {
-  const CGUIListBoxMCol* rows = Rows();
+  const CGUIListBoxMCol* rows = EmoticonEditorRows();
   if (rows == nullptr) return;
   EmoticonCheatTable& store = GetEmoticonCheatTable();
   for (int32_t i = 0; i < rows->EmoticonRows.GetSize(); ++i) {
@@ -74,7 +53,7 @@ void StoreRows(int32_t tab) {
 
 // The rows of tab `tab`: every word of its list with the shortcut its store list gives it.
 void FillTab(int32_t tab) {
-  CGUIListBoxMCol* rows = Rows();
+  CGUIListBoxMCol* rows = EmoticonEditorRows();
   if (rows == nullptr || tab < 0 || tab >= WordFilter::kListCount) return;
   const auto& stored = GetEmoticonCheatTable().List(tab);
   for (const WordFilterEntry& word : GetWordFilter().list(tab)) {
@@ -89,7 +68,7 @@ void FillTab(int32_t tab) {
 }
 
 void RestoreTabRadios() {
-  CGUIDialog* d = Editor();
+  CGUIDialog* d = EmoticonEditorDialog();
   if (d == nullptr) return;
   if (CGUIRadioButton* first = d->GetRadioButton(kEmoticonListFirstTab)) first->SetChecked(0, 1, 0);
   const int32_t shown = GetUiState().EmoticonShownTab;
@@ -105,31 +84,13 @@ std::u16string_view CharacterName() {
 
 }  // namespace
 
-int32_t EmoticonChosenTab() {
-  return CurrentTab();
-}
-
-std::u16string EmoticonShortcutEditText() {
-  CGUIDialog* d = Editor();
-  const CGUIIMEEditBox* edit = d != nullptr ? d->GetIMEEditBox(kEmoticonListShortcutEdit) : nullptr;
-  std::u16string text = edit != nullptr ? edit->buffer.text : std::u16string();
-  if (text.size() > kShortcutUnits) text.resize(kShortcutUnits);
-  return text;
-}
-
-bool EmoticonShortcutTextPasses(const std::u16string& text) {
-  const CGUIListBoxMCol* rows = Rows();
-  return GetWordFilter().IsUnlisted(text) != 0 && GetEmoticonCheatTable().IsTextFree(text) != 0 &&
-         (rows == nullptr || rows->IsNameAbsent(text.c_str()) != 0);
-}
-
 void OnEmoticonEditorButton() {
   if (GetFieldStagePort().TutorialGuideExists() && IsSpecialStageDialogOpen()) {
     AddGMNotice(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
     return;
   }
   if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 0, 0, 1600);
-  CGUIDialog* editor = Editor();
+  CGUIDialog* editor = EmoticonEditorDialog();
   if (editor == nullptr) return;
   if (editor->visible != 0) {
     editor->SetVisible(0);
@@ -139,9 +100,9 @@ void OnEmoticonEditorButton() {
   editor->SetVisible(1);
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   editor->focus = 1;
-  if (CGUIListBoxMCol* rows = Rows()) {
+  if (CGUIListBoxMCol* rows = EmoticonEditorRows()) {
     rows->RemoveAllEmoticons();
-    FillTab(CurrentTab());
+    FillTab(EmoticonChosenTab());
     rows->UpdateRects();
   }
   const CGUIDialog* bar = FindDialog(kEmoticonDialogId);
@@ -156,7 +117,7 @@ void OnEmoticonEditCheck(CGUIControl* control) {
   CGUIDialog* d = control != nullptr ? control->dialog : nullptr;
   CGUICheckBox* box = d != nullptr ? d->GetCheckBox(kEmoticonListEditCheck) : nullptr;
   if (box == nullptr) return;
-  const int32_t tab = CurrentTab();
+  const int32_t tab = EmoticonChosenTab();
   if (box->checked != 0) {
     GetEmoticonCheatTable().ClearList(tab);
     return;
@@ -171,8 +132,8 @@ void OnEmoticonEditCheck(CGUIControl* control) {
 }
 
 void OnEmoticonEditorSave(CGUIControl* control) {
-  const int32_t tab = CurrentTab();
-  CGUIDialog* editor = Editor();
+  const int32_t tab = EmoticonChosenTab();
+  CGUIDialog* editor = EmoticonEditorDialog();
   CGUICheckBox* box = editor != nullptr ? editor->GetCheckBox(kEmoticonListEditCheck) : nullptr;
   CGUIDialog* own = control != nullptr ? control->dialog : nullptr;
   if (box != nullptr && box->checked != 0) {
@@ -211,7 +172,7 @@ void OnEmoticonTabRadio(CGUIControl* control, int32_t tab) {
     return;
   }
   StoreRows(shown);
-  if (CGUIListBoxMCol* rows = Rows()) rows->RemoveAllEmoticons();
+  if (CGUIListBoxMCol* rows = EmoticonEditorRows()) rows->RemoveAllEmoticons();
   FillTab(tab);
   shown = tab;
   if (tab == 0 || tab == 1) GetEmoticonCheatTable().ClearList(tab);

@@ -3,22 +3,13 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/dialogs/emoticon_editor_rows.h"
+
 namespace vaelmoor {
 
 class CGUIControl;
 
-// The emoticon shortcut editor (dialog 14500): its rows are the working copy of the shortcut
-// store; the store takes them on a tab switch, when edit mode is left and on save. A shortcut
-// text still in the edit box that an emoticon word, a stored shortcut or a row already uses
-// refuses each action (notice 1160116). Main thread.
-
-// The tab (0 to 3) of the first checked tab radio; 0 when none is.
-int32_t EmoticonChosenTab();
-// The shortcut text in the edit box (14800), as its 12-character read buffer holds it.
-std::u16string EmoticonShortcutEditText();
-// Whether a shortcut text passes: no emoticon word, stored shortcut or row uses it (case
-// ignored); the empty text passes.
-bool EmoticonShortcutTextPasses(const std::u16string& text);
+// The emoticon shortcut editor's buttons (dialog 14500). Main thread.
 
 // 29107: the editor opens beside the emoticon bar with the current tab's rows, or closes.
 void OnEmoticonEditorButton();

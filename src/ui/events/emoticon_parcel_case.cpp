@@ -28,7 +28,7 @@
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/emoticon_editor_handlers.h"
-#include "ui/events/parcel_page_layout.h"
+#include "ui/static/parcel_page_layout.h"
 
 namespace vaelmoor {
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/events/item_count_window.h"
 #include "ui/events/item_upgrade_button.h"
 #include "ui/events/ranking_event_handlers.h"
-#include "ui/events/service_reply_state.h"
+#include "ui/inventory/service_reply_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -1,5 +1,7 @@
 #include "ui/events/events_wiring.h"
 
+#include "ui/dialogs/number_entry_state.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/events/character_window_case.h"
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/dialog_close_case.h"
@@ -7,6 +9,7 @@
 #include "ui/events/emoticon_parcel_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/info_window_case.h"
+#include "ui/events/input_popup_adapter.h"
 #include "ui/events/inventory_window_case.h"
 #include "ui/events/key_config_buttons_case.h"
 #include "ui/events/menu_button_case.h"
@@ -23,7 +26,6 @@
 #include "ui/events/npc_warp_question_case.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/number_entry_case.h"
-#include "ui/events/number_entry_state.h"
 #include "ui/events/options_dialog_adapter.h"
 #include "ui/events/options_dialog_case.h"
 #include "ui/events/options_switch_case.h"
@@ -31,7 +33,7 @@
 #include "ui/events/quest_list_tabs.h"
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/events/select_dialog_adapter.h"
 #include "ui/events/skill_window_case.h"
 #include "ui/events/small_window_case.h"
 #include "ui/events/stage_leave_case.h"
@@ -42,6 +44,11 @@
 namespace vaelmoor {
 
 void InstallUiEvents() {
+  // The select and number-entry popups answer with the cases below.
+  static SelectDialogAdapter select_dialog;
+  SetSelectDialogPort(&select_dialog);
+  static InputPopupAdapter input_popup;
+  SetInputPopupPort(&input_popup);
   static DialogCloseCase close_case;
   for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close_case);
   static MenuLauncherCase menu_launcher;

@@ -19,9 +19,9 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/guild_dialog_state.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/stage_leave_case.h"
 

@@ -22,7 +22,7 @@
 #include "platform/format.h"
 #include "resources/job_growth_text.h"
 #include "tables/string_tbl.h"
-#include "ui/events/messenger_window_state.h"
+#include "ui/dialogs/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

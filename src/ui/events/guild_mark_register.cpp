@@ -10,8 +10,8 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/guild_dialog_state.h"
 #include "ui/events/guild_messenger_common.h"
 #include "ui/events/messenger_request.h"
 

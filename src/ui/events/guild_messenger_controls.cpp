@@ -27,14 +27,14 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/guild_dialog_state.h"
 #include "ui/events/guild_messenger_common.h"
 #include "ui/events/guild_messenger_port.h"
 #include "ui/events/messenger_request.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -18,10 +18,10 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/guild_dialog_state.h"
 #include "ui/events/guild_messenger_common.h"
 #include "ui/events/messenger_request.h"
 

@@ -41,6 +41,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -49,7 +50,6 @@
 #include "ui/events/guild_messenger_common.h"
 #include "ui/events/guild_messenger_port.h"
 #include "ui/events/messenger_request.h"
-#include "ui/events/messenger_window_state.h"
 #include "ui/inventory/inventory_side_strip.h"
 #include "ui/monster_dictionary_port.h"
 

@@ -17,10 +17,10 @@
 #include "scripting/npc_dialog_buttons.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_view_buttons.h"
-#include "ui/events/message_box_answer.h"
 #include "ui/events/skill_window_buttons.h"
 #include "ui/ui_state.h"
 

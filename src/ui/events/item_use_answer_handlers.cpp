@@ -40,12 +40,6 @@ int32_t UsePocket() {
   return Inventory().RightClickPocket;
 }
 
-// Message 111 straight to the link, without the item-use checks.
-void SendItemUseDirect(int32_t pocket, int32_t cell) {
-  const FieldMsg111 m = BuildFieldMsg111(static_cast<uint8_t>(pocket), static_cast<uint8_t>(cell));
-  GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
-}
-
 // Pet and riding items need room in their pocket first.
 bool RoomForConfirmedItem(int32_t itemId) {
   const bool guarded =
@@ -84,12 +78,6 @@ void SendAnswerWithName(uint16_t id, uint32_t answer, const std::u16string& name
 }
 
 }  // namespace
-
-void OnItemUseReplyWithRoom(int32_t cell) {
-  if (!HasInventoryRoomForItem(0)) return;
-  if (cell == -1) return;
-  SendItemUseDirect(UsePocket(), cell & 0xFF);
-}
 
 void OnItemUseReplyInvCell() {
   SendItemUseDirect(UsePocket(), Inventory().BagDialogCell & 0xFF);
@@ -189,22 +177,6 @@ void OnGuildMasterQuestionReply() {
   std::array<uint8_t, 2> again{};
   PutLe16(again.data(), 3102);
   GetMessengerServer().SendMsg<3102>(again.data());
-}
-
-void OnWarpItemConfirm(int32_t ticket) {
-  constexpr int32_t kMostCharacters = 12;
-  // The refusal reuses the message box, so only the use hides it.
-  if (GetCharacterListPort().CharacterCount() >= kMostCharacters) return ShowTextBox(1074396);
-  if ((ticket == 8849037 || ticket == 8890236) && g_pMyInfoState != nullptr) {
-    ItemData record{};
-    for (int32_t slot = 0; slot < GetPocketSlotCount(3); ++slot) {
-      g_pMyInfoState->GetItemRecord(record, 3, slot);
-      if (record.itemId != ticket || record.Locked != 0) continue;
-      SendItemUseRequest(3, slot);
-      break;
-    }
-  }
-  if (SystemMessageDialog.visible) SystemMessageDialog.SetVisible(0);
 }
 
 }  // namespace vaelmoor

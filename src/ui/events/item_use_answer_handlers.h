@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include "ui/inventory/bag_use_answers.h"
 
 namespace vaelmoor {
 
@@ -9,9 +10,6 @@ class CGUIControl;
 // The message box's answers to item-use questions and to the messenger's questions. Each runs
 // beside the closing of the box. Main thread.
 
-// 37069: the item of question 37619 (its pocket-3 cell), when the bag has room (message 111
-// sent directly).
-void OnItemUseReplyWithRoom(int32_t cell);
 // 37070 and 37706: the item at the inventory dialog's kept cell (sent directly).
 void OnItemUseReplyInvCell();
 // 37575: the item at the cell the box keeps, through the item-use checks.
@@ -22,12 +20,6 @@ void OnConfirmedItemReplyB();
 // 37759 and 37761: the card album's mixing (message 574) and its card request.
 void OnCardMixReply();
 void OnCardMixShowReply();
-
-// 37938, the yes of the character-slot ticket's question 37937 about `ticket`: with 12
-// characters on the account box 1074396; else the first unlocked pocket-3 stack of the ticket
-// (8849037 or 8890236) goes through the item-use checks and the box is hidden. The question
-// gives it as its answer; a reply with none runs it with ticket 0.
-void OnWarpItemConfirm(int32_t ticket);
 
 // 37055: request 3100 with the guild name kept by the question; the name then empties.
 void OnMessengerNameReply();

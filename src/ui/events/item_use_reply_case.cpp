@@ -17,8 +17,8 @@
 #include "state/my_info_state.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/message_box_answer.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/message_box_answer.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 

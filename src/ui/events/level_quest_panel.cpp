@@ -27,9 +27,9 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/quest_tree_filling.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/quest_tree_filling.h"
-#include "ui/events/quest_window_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -16,9 +16,9 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/item_work_dialogs.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/service_reply_state.h"
+#include "ui/inventory/captions_state.h"
+#include "ui/inventory/service_reply_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {

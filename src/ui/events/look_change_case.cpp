@@ -102,16 +102,6 @@ void ClickCharSelectReturn() {
 
 }  // namespace
 
-LookChangeState& GetLookChangeState() {
-  static LookChangeState state;
-  return state;
-}
-
-LookTables& GetLookTables() {
-  static LookTables tables;
-  return tables;
-}
-
 void StepLookFace(int32_t step) {
   LookChangeState& s = GetLookChangeState();
   if (const int32_t g = OtherLookGender(); g >= 0)

@@ -9,9 +9,9 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "ui/cash_shop_category_port.h"
+#include "ui/dialogs/message_box_answer.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/message_box_answer.h"
-#include "ui/events/number_entry_state.h"
 #include "ui/inventory/inventory_actions.h"
 
 namespace vaelmoor {
@@ -41,24 +41,7 @@ void SellWholeStack() {
   if (entry.ShopStepMode != 0) entry.ShopStepSold = 1;
 }
 
-bool Pocket4HasRoom() {
-  for (int32_t slot = 0; slot < GetPocketSlotCount(4) && slot < 72; ++slot)
-    if (RecordAt(4, slot).itemId <= 0) return true;
-  return false;
-}
-
 }  // namespace
-
-void OnItemUnlockReply(int32_t pocket, int32_t slot) {
-  if (RecordAt(4, slot).itemId == 8990116 && !Pocket4HasRoom()) {
-    ShowTextBox(1016034);
-    return;
-  }
-  auto m = NewUnnumberedFieldMessage<20>(311);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(pocket));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(slot));
-  GetFieldServer().Send(m.data(), static_cast<int32_t>(m.size()));
-}
 
 bool MessageBoxItemRepliesCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ui/events/gui_event_table.h"
+#include "ui/inventory/bag_use_answers.h"
 
 namespace vaelmoor {
 
@@ -15,9 +16,5 @@ class MessageBoxItemRepliesCase final : public GuiEventHandler {
   static constexpr int32_t kSpecialMapTheme = 77;
   bool OnGuiEvent(GuiEvent& event) override;
 };
-
-// 37030's answer: the unlock request (message 311) for the item the question was about; an item
-// 8990116 in pocket 4 needs a free cell there first.
-void OnItemUnlockReply(int32_t pocket, int32_t cell);
 
 }  // namespace vaelmoor

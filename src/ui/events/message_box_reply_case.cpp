@@ -30,7 +30,7 @@
 #include "ui/events/box_item_replies.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
-#include "ui/events/number_entry_item_moves.h"
+#include "ui/inventory/number_entry_item_moves.h"
 #include "ui/ui_settings.h"
 #include "world/scene_project.h"
 

@@ -6,9 +6,9 @@
 
 #include "gui/alliance_battle_ids.h"
 #include "gui/system_message_ids.h"
+#include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
-#include "ui/events/message_box_answer.h"
 #include "ui/message_box_reply_state.h"
 
 #include "gui/parcel_search_ids.h"

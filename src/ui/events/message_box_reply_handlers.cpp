@@ -89,12 +89,6 @@ void OnCountDialogConfirm() {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-void OnEventReply815(int32_t cell) {
-  auto m = NewUnnumberedFieldMessage<16>(815);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(cell));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-}
-
 void OnDictionaryPieceUseConfirm() {
   const ItemDragRef& pending = Inventory().PendingItemRef;
   const ItemData record = OwnItemAt(pending.container, pending.cell);

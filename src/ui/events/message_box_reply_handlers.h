@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/inventory/bag_use_answers.h"
+
 namespace vaelmoor {
 
 // Reply handlers of the message box that belong to no dialog of their own. Each runs after the
@@ -9,8 +11,6 @@ namespace vaelmoor {
 void OnTierItemUseConfirm();
 // 70898: the count typed into the count dialog 33000 for the pending item (message 35).
 void OnCountDialogConfirm();
-// 71075, the yes of question 71074 about the bag cell `cell`: message 815 with that cell.
-void OnEventReply815(int32_t cell);
 // 37622: the monster-dictionary piece the pending item stands for is used unless the dictionary
 // already holds it.
 void OnDictionaryPieceUseConfirm();

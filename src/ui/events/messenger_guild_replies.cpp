@@ -13,10 +13,10 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_war.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_request.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

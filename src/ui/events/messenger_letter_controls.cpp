@@ -13,10 +13,10 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_controls.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -18,8 +18,8 @@
 #include "platform/format.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

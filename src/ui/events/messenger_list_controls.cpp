@@ -23,10 +23,10 @@
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/list_popup_adapter.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_request.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -24,11 +24,11 @@
 #include "state/own_messenger.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_room_controls.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -19,12 +19,13 @@
 #include "platform/code_page.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_controls.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -25,6 +25,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/letter_window_port.h"
@@ -33,7 +34,6 @@
 #include "ui/events/messenger_recruit_board.h"
 #include "ui/events/messenger_recruit_controls.h"
 #include "ui/events/messenger_window_controls.h"
-#include "ui/events/messenger_window_state.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {

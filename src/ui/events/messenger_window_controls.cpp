@@ -41,10 +41,10 @@
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_request.h"
-#include "ui/events/messenger_window_state.h"
 #include "world/scene_event_state_port.h"
 
 namespace vaelmoor {

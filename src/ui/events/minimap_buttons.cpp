@@ -13,12 +13,12 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_request_controls.h"
 #include "ui/events/letter_window_port.h"
-#include "ui/events/messenger_window_state.h"
 #include "ui/ui_state.h"
 #include "world/scene_event_state_port.h"
 

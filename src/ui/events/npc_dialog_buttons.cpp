@@ -25,9 +25,9 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/npc_travel_case.h"
-#include "ui/events/parcel_page_layout.h"
 #include "ui/feature_replies_port.h"
 #include "ui/inventory/inventory_side_strip.h"
+#include "ui/static/parcel_page_layout.h"
 
 namespace vaelmoor {
 namespace {

@@ -11,9 +11,9 @@
 #include "net/wire_bytes.h"
 #include "objects/pet_object.h"
 #include "ui/dialogs/gui_sprite_table.h"
+#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/guild_dialog_state.h"
 #include "ui/events/guild_messenger_common.h"
 #include "world/scene_project.h"
 

@@ -32,12 +32,12 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/npc_shop_tab_case.h"
 #include "ui/events/npc_store_state.h"
-#include "ui/events/number_entry_request.h"
 #include "ui/events/shop_purchase_count.h"
 #include "world/scene_project.h"
 

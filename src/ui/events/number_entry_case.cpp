@@ -34,15 +34,15 @@
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/number_entry_request.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/npc_store_case.h"
 #include "ui/events/npc_store_state.h"
-#include "ui/events/number_entry_item_moves.h"
-#include "ui/events/number_entry_request.h"
-#include "ui/events/number_entry_state.h"
+#include "ui/inventory/number_entry_item_moves.h"
 
 namespace vaelmoor {
 namespace {
@@ -289,64 +289,7 @@ NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text) {
   return End::kClose;
 }
 
-namespace {
-
-void TradeRefusal(int32_t textId) {
-  if (CGUIDialog* trade = FindDialog(kTradeDialogId))
-    if (auto* list = dynamic_cast<CGUIListBox*>(trade->GetControlById(kTradeChatList))) {
-      list->AddItem(StringText(textId), 0xFFFF0000u, 0);
-      list->scrollBar.SetPosition(list->GetItemCount());
-    }
-  PlayErrorSound();
-}
-
-void SendTradeOffer(int16_t pocket, int16_t slot, int32_t count) {
-  auto m = NewFieldMessage<20>(153);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(pocket));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(slot));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(count));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-}
-
-}  // namespace
-
-NumberEntryEnd OfferTradeItemCount(std::u16string_view text) {
-  if (HeldItemRef.itemId <= 0) return End::kStay;
-  const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(text));
-  if (!count || !HeldRecordHas(HeldItemRef, *count)) {
-    HeldItemRef.Clear();
-    TradeRefusal(1074231);
-    return End::kClose;
-  }
-  // The offer's place goes into the first free trade mark; none changes when all are used.
-  if (Own() != nullptr) {
-    OwnTrade& trade = Own()->Trade();
-    for (size_t i = 0; i < trade.tradeMarksA.size(); ++i) {
-      TradeMark& mark = trade.tradeMarksA[i];
-      if (mark.a >= 0 || mark.b >= 0) continue;
-      mark = {static_cast<int16_t>(HeldItemRef.container), static_cast<int16_t>(HeldItemRef.cell)};
-      trade.tradeMarkIndex = static_cast<uint8_t>(i);
-      break;
-    }
-  }
-  const auto pocket = static_cast<int16_t>(HeldItemRef.container);
-  const auto slot = static_cast<int16_t>(HeldItemRef.cell);
-  HeldItemRef.Clear();
-  SendTradeOffer(pocket, slot, *count);
-  return End::kClose;
-}
-
-NumberEntryEnd OfferTradeMoney(std::u16string_view text) {
-  const int64_t amount = ReadEnteredNumber(text);
-  const int64_t money = Own() != nullptr ? Own()->Pockets().money : 0;
-  // The message carries 32 bits of it.
-  if (amount < 0 || amount > money || amount > std::numeric_limits<int32_t>::max()) {
-    TradeRefusal(1071016);
-    return End::kClose;
-  }
-  SendTradeOffer(100, 100, static_cast<int32_t>(amount));
-  return End::kClose;
-}
+namespace {}  // namespace
 
 NumberEntryEnd UseItemQuantity(std::u16string_view text) {
   NumberEntryState& s = GetNumberEntryState();
@@ -456,33 +399,12 @@ size_t CopyCodePageBounded(std::u16string_view text, char* out, size_t capacity)
   return bytes.size();
 }
 
-int64_t ReadEnteredNumber(std::u16string_view text) {
-  if (text.size() > kReadUnits) text = text.substr(0, kReadUnits);
-  int64_t value = 0;
-  for (char16_t c : text) {
-    if (c < u'0' || c > u'9') break;
-    if (value > (std::numeric_limits<int64_t>::max() - 9) / 10)
-      return std::numeric_limits<int64_t>::max();
-    value = value * 10 + (c - u'0');
-  }
-  return value;
-}
-
-std::optional<int16_t> CountForI16(int64_t number) {
-  if (number < 1 || number > std::numeric_limits<int16_t>::max()) return std::nullopt;
-  return static_cast<int16_t>(number);
-}
-
 bool BuysOneAtATime(int32_t itemId) {
   for (const HalfOpen& r : kOneAtATimeHalfOpen)
     if (itemId >= r.low && itemId < r.high) return true;
   for (const HalfOpen& r : kOneAtATimeClosed)
     if (itemId >= r.low && itemId <= r.high) return true;
   return false;
-}
-
-NumberEntryCallback CountAnswer(NumberEntryEnd (*step)(int64_t number)) {
-  return [step](std::u16string_view text) { return step(ReadEnteredNumber(text)); };
 }
 
 bool IsBulkStackItem(int32_t itemId) {

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
-#include "ui/events/number_entry_item_moves.h"
-#include "ui/events/number_entry_request.h"
+#include "ui/inventory/number_entry_item_moves.h"
 
 namespace vaelmoor {
 
@@ -24,11 +24,6 @@ class NumberEntryCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// The entered number: at most 32 characters read, decimal; a text that does not start with a
-// digit reads 0. Values beyond 64 bits saturate.
-int64_t ReadEnteredNumber(std::u16string_view text);
-// A count for a 16-bit field: 1 to 32767, nothing otherwise (65537 is refused, not 1).
-std::optional<int16_t> CountForI16(int64_t number);
 // The text in the client code page into at most `capacity` bytes of `out`, cut before a
 // character that would not fit whole; returns the bytes written (no terminator added).
 size_t CopyCodePageBounded(std::u16string_view text, char* out, size_t capacity);
@@ -38,17 +33,12 @@ NumberEntryEnd BuyCounted(const ShopPurchaseRecord& purchase, std::u16string_vie
 // The NPC shop's sale of the count in `text` of `sale` (message 35) once the inventory is idle,
 // the count fits its stack and the price stays within 32 bits.
 NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text);
-// The openers' answers, each taking the entered text. The trade offer of the held item (3) and
-// of money (4), using a quantity of the item at the use position (10), the messenger room
-// number (12), the wedding money (13) and the event amount (16).
-NumberEntryEnd OfferTradeItemCount(std::u16string_view text);
-NumberEntryEnd OfferTradeMoney(std::u16string_view text);
+// The openers' answers, each taking the entered text: using a quantity of the item at the use
+// position (10), the messenger room number (12), the wedding money (13) and the event amount (16).
 NumberEntryEnd UseItemQuantity(std::u16string_view text);
 NumberEntryEnd SendMessengerRoomNumber(std::u16string_view text);
 NumberEntryEnd SendWeddingMoney(std::u16string_view text);
 NumberEntryEnd SendEventAmount(std::u16string_view text);
-// An answer that reads the entered number and hands it to one of the item moves.
-NumberEntryCallback CountAnswer(NumberEntryEnd (*step)(int64_t number));
 // Item ids of the purchase groups whose count is always 1.
 bool BuysOneAtATime(int32_t itemId);
 // The bulk stack items: a slot holds 1000 units and one bought counts 100.

@@ -27,13 +27,4 @@ void OnOxQuizLeaveReply() {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-void OnItemEffectUseReply(int32_t cell) {
-  if (!HasInventoryRoomForItem(0)) return;
-  if (cell == -1) return;
-  const int32_t pocket = Inventory().RightClickPocket;
-  if (pocket < 1) return ShowTextBox(1110073);
-  const FieldMsg111 m = BuildFieldMsg111(static_cast<uint8_t>(pocket), static_cast<uint8_t>(cell));
-  GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
-}
-
 }  // namespace vaelmoor

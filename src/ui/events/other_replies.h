@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/inventory/bag_use_answers.h"
+
 namespace vaelmoor {
 
 // 71147, the yes of question 71146: the KB quiz is left (message 832 with 0) when the player had
@@ -7,8 +9,5 @@ namespace vaelmoor {
 void OnKbQuizLeaveReply();
 // 70466, the yes of question 70465: the OX quiz is left the same way (message 498 with 0).
 void OnOxQuizLeaveReply();
-// 37068, the yes of question 37616: the item of that question (its cell) is used (directly)
-// once the bag has room; without a pocket to use it from, box 1110073.
-void OnItemEffectUseReply(int32_t cell);
 
 }  // namespace vaelmoor

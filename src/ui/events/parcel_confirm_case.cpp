@@ -6,7 +6,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/events/parcel_page_layout.h"
+#include "ui/static/parcel_page_layout.h"
 
 namespace vaelmoor {
 namespace {

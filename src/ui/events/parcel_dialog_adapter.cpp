@@ -2,9 +2,9 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/events/number_entry_state.h"
-#include "ui/events/parcel_page_layout.h"
+#include "ui/static/parcel_page_layout.h"
 
 namespace vaelmoor {
 

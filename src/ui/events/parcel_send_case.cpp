@@ -19,7 +19,7 @@
 #include "state/own_pockets.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/parcel_page_layout.h"
+#include "ui/static/parcel_page_layout.h"
 
 namespace vaelmoor {
 namespace {

@@ -30,7 +30,7 @@
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/number_entry_case.h"
-#include "ui/events/number_entry_item_moves.h"
+#include "ui/inventory/number_entry_item_moves.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {

@@ -7,8 +7,8 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/events/captions_start_rules.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/case_helpers.h"
+#include "ui/inventory/captions_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -12,7 +12,7 @@
 #include "state/own_quests.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/quest_tree_filling.h"
+#include "ui/dialogs/quest_tree_filling.h"
 
 namespace vaelmoor {
 namespace {

@@ -9,8 +9,8 @@
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/quest_tree_filling.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/dialogs/quest_tree_filling.h"
+#include "ui/dialogs/quest_window_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -6,8 +6,8 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/quest_tree_filling.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/dialogs/quest_tree_filling.h"
+#include "ui/dialogs/quest_window_state.h"
 
 namespace vaelmoor {
 

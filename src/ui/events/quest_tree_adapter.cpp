@@ -1,7 +1,7 @@
 #include "ui/events/quest_tree_adapter.h"
 
+#include "ui/dialogs/quest_tree_filling.h"
 #include "ui/events/quest_list_rebuild.h"
-#include "ui/events/quest_tree_filling.h"
 
 namespace vaelmoor {
 

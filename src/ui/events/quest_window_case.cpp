@@ -29,15 +29,16 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/quest_tree_filling.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/quest_list_tabs.h"
-#include "ui/events/quest_tree_filling.h"
-#include "ui/events/quest_window_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -17,6 +17,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -76,7 +77,7 @@ void OnSelectBoxOk() {
   if (list == nullptr) return;
   if (const ItemData* chosen = ChosenBoxRecord(list->pressedCell)) {
     auto m = NewUnnumberedFieldMessage<24>(751);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(Inventory().SelectBoxCell));
+    PutLe32(m.data() + 12, static_cast<uint32_t>(GetStaticContentState().SelectBoxCell));
     PutLe32(m.data() + 16, static_cast<uint32_t>(list->pressedCell));
     PutLe32(m.data() + 20, static_cast<uint32_t>(chosen->itemId));
     GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));

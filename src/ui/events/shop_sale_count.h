@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "gui/item_drag_state.h"
-#include "ui/events/number_entry_request.h"
+#include "ui/dialogs/number_entry_request.h"
 
 namespace vaelmoor {
 

@@ -24,10 +24,10 @@
 #include "state/state_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/events/band_reply_handlers.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/message_box_answer.h"
 #include "ui/events/one_message_requests.h"
 
 namespace vaelmoor {

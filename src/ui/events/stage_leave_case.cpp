@@ -37,13 +37,13 @@
 #include "tables/map_location_port.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/option_data.h"
 #include "ui/events/option_values.h"
-#include "ui/events/quest_window_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {

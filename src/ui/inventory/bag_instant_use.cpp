@@ -33,6 +33,7 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/static/static_content_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -153,8 +154,8 @@ void OpenItemBoxContents(int32_t itemId, int32_t cell) {
   box->focus = 1;
   box->Refresh();
   FillItemBoxContents(itemId);
-  Inventory().SelectBoxItemId = itemId;
-  Inventory().SelectBoxCell = cell;
+  GetStaticContentState().SelectBoxItemId = itemId;
+  GetStaticContentState().SelectBoxCell = cell;
 }
 
 void Pocket3ChainTail(int32_t cell, int32_t itemId) {

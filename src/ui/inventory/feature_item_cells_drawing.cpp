@@ -18,7 +18,7 @@
 #include "resources/text_renderer.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
-#include "ui/events/messenger_window_state.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/slot_drawing.h"

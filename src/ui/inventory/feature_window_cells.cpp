@@ -20,11 +20,12 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/number_entry_case.h"
-#include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/number_entry_item_moves.h"
+#include "ui/inventory/service_reply_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "gamedata/item_data.h"
-#include "ui/events/number_entry_request.h"
+#include "ui/dialogs/number_entry_request.h"
 #include "ui/static/static_drawing.h"  // OwnState
 
 namespace vaelmoor {

@@ -55,9 +55,6 @@ struct InventoryState {
   int32_t Question70682Cell = -1;
   uint16_t Question37778Cell = 0xFFFF;
   int32_t BagDialogCell = -1;
-  // The selection box item (id and cell) whose contents dialog 50526 shows; its pick's request.
-  int32_t SelectBoxItemId = 0;
-  int32_t SelectBoxCell = -1;
   // The pet the pet window marks: (value, container, cell).
   int32_t PetMarkValue = -1;
   uint16_t PetMarkContainer = 0xFFFF;

@@ -7,7 +7,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "ui/events/captions_state.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_clicks.h"

@@ -9,7 +9,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "state/inventory_pocket_queries.h"
-#include "ui/events/captions_state.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/item_process_clicks.h"
 #include "ui/inventory/item_process_window.h"

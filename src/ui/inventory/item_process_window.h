@@ -5,7 +5,7 @@
 #include "gamedata/item_data.h"
 #include "gui/captions_window_ids.h"
 #include "ui/dialogs/captions_dialog.h"
-#include "ui/events/captions_state.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/inventory/item_process_display.h"
 #include "ui/inventory/slot_drawing.h"
 

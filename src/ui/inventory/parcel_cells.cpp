@@ -21,13 +21,14 @@
 #include "stage/my_stage_actions.h"
 #include "state/inventory_pocket_queries.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/number_entry_request.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/number_entry_case.h"
-#include "ui/events/number_entry_state.h"
-#include "ui/events/parcel_page_layout.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/number_entry_item_moves.h"
+#include "ui/static/parcel_page_layout.h"
 
 namespace vaelmoor {
 namespace {

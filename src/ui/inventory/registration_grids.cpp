@@ -24,10 +24,10 @@
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/item_work_dialogs.h"
-#include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_look_preview.h"
+#include "ui/inventory/service_reply_state.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {

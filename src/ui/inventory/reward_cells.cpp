@@ -18,7 +18,7 @@
 #include "scripting/scripting_state.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/static/static_drawing.h"

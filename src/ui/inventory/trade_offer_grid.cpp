@@ -10,10 +10,12 @@
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
-#include "ui/events/number_entry_case.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/number_entry_item_moves.h"
+#include "ui/inventory/trade_offer_grid.h"
 #include "ui/inventory/warehouse_rules.h"
+#include "ui/static/trade_offers.h"
 
 namespace vaelmoor {
 namespace {
@@ -82,9 +84,9 @@ bool TradeOfferGridPress(CGUIInvenListBox& list) {
   }
   FieldMsg153 msg;
   msg.Init();
-  msg.SetU16(12, held.container);
-  msg.SetU16(14, held.cell);
-  msg.SetU32(16, 1);
+  msg.SetPocket(static_cast<int16_t>(held.container))
+      .SetSlot(static_cast<int16_t>(held.cell))
+      .SetCount(1);
   for (size_t i = 0; i < trade.tradeMarksA.size(); ++i) {
     TradeMark& mark = trade.tradeMarksA[i];
     if (mark.a >= 0 || mark.b >= 0) continue;
@@ -95,6 +97,32 @@ bool TradeOfferGridPress(CGUIInvenListBox& list) {
   HeldItemRef.Clear();
   SendToField(msg.data(), FieldMsg153::kSize);
   return false;
+}
+
+NumberEntryEnd OfferTradeItemCount(std::u16string_view text) {
+  if (HeldItemRef.itemId <= 0) return NumberEntryEnd::kStay;
+  const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(text));
+  if (!count || !HeldRecordHas(HeldItemRef, *count)) {
+    HeldItemRef.Clear();
+    RefuseTradeOffer(1074231);
+    return NumberEntryEnd::kClose;
+  }
+  // The offer's place goes into the first free trade mark; none changes when all are used.
+  if (g_pMyInfoState != nullptr) {
+    OwnTrade& trade = g_pMyInfoState->Trade();
+    for (size_t i = 0; i < trade.tradeMarksA.size(); ++i) {
+      TradeMark& mark = trade.tradeMarksA[i];
+      if (mark.a >= 0 || mark.b >= 0) continue;
+      mark = {static_cast<int16_t>(HeldItemRef.container), static_cast<int16_t>(HeldItemRef.cell)};
+      trade.tradeMarkIndex = static_cast<uint8_t>(i);
+      break;
+    }
+  }
+  const auto pocket = static_cast<int16_t>(HeldItemRef.container);
+  const auto slot = static_cast<int16_t>(HeldItemRef.cell);
+  HeldItemRef.Clear();
+  SendTradeOffer(pocket, slot, *count);
+  return NumberEntryEnd::kClose;
 }
 
 }  // namespace vaelmoor

@@ -20,12 +20,13 @@
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/free_warp_dialogs.h"
+#include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/number_entry_case.h"
 #include "ui/inventory/bag_click_routing.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/number_entry_item_moves.h"
 #include "ui/inventory/warehouse_rules.h"
 
 namespace vaelmoor {

@@ -15,11 +15,12 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/number_entry_case.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/number_entry_item_moves.h"
 #include "ui/inventory/warehouse_rules.h"
 
 namespace vaelmoor {

@@ -15,7 +15,7 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
-#include "ui/events/look_change_case.h"
+#include "ui/static/look_change_state.h"
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"

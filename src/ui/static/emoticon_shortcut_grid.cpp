@@ -9,9 +9,9 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
+#include "ui/dialogs/emoticon_editor_rows.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
-#include "ui/events/case_helpers.h"
-#include "ui/events/emoticon_editor_handlers.h"
+#include "ui/dialogs/text_boxes.h"
 #include "ui/static/static_content_state.h"
 
 namespace vaelmoor {

@@ -20,7 +20,7 @@
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/guild_dialogs.h"
-#include "ui/events/case_helpers.h"
+#include "ui/dialogs/text_boxes.h"
 
 namespace vaelmoor {
 namespace {

@@ -8,8 +8,9 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/qwkeeper_ids.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
-#include "ui/events/case_helpers.h"
+#include "ui/dialogs/text_boxes.h"
 #include "ui/keeper_game_port.h"
 #include "ui/static/static_drawing.h"
 

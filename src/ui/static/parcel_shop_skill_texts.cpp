@@ -23,7 +23,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/events/parcel_page_layout.h"
+#include "ui/static/parcel_page_layout.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {

@@ -24,9 +24,8 @@
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
-#include "ui/inventory/inventory_actions.h"
-#include "ui/inventory/inventory_state.h"
 #include "ui/monster_dictionary_port.h"
+#include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -101,7 +100,8 @@ void DrawFourOptionLine(const CGUIStatic& control) {
 
 void DrawSelectBoxItemName(const CGUIStatic& control) {
   SelectStaticFont(0);
-  const ItemRecord<6>* item = GetItemDatabase().FindSection6(Inventory().SelectBoxItemId);
+  const ItemRecord<6>* item =
+      GetItemDatabase().FindSection6(GetStaticContentState().SelectBoxItemId);
   if (item == nullptr) return;
   const ScreenPoint p = ControlPoint(control);
   DrawStaticText(p.x, p.y, item->name, 0x1001, 0xFFA5FEE0u);

@@ -19,8 +19,8 @@
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/number_entry_case.h"
 #include "ui/static/static_drawing.h"
+#include "ui/static/trade_offers.h"
 
 namespace vaelmoor {
 

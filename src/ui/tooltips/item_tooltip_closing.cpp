@@ -232,16 +232,6 @@ void TailLines(CItemTooltip& tooltip, ItemTooltipCall& call) {
 
 }  // namespace
 
-int32_t GetItemDaysLeft(int32_t slotIndex) {
-  if (slotIndex < 0 || slotIndex >= kPocketSlots || g_pMyInfoState == nullptr) return -1;
-  const int32_t expiry =
-      g_pMyInfoState->Pockets().pockets[2][static_cast<size_t>(slotIndex)].ExpireTime;
-  if (expiry < 0) return -1;
-  const std::tm then = ClosingLocalTime(expiry);
-  const std::tm now = ClosingLocalTime(static_cast<int32_t>(std::time(nullptr)));
-  return DaysBetweenDates(then.tm_mon + 1, then.tm_mday, now.tm_mon + 1, now.tm_mday);
-}
-
 bool IsGmIdDisplayOn() {
   const int32_t level = AccountLevel.load();
   return (level == 1 || level == 2) && GetStageState().GmDebugView != 0;

@@ -17,7 +17,7 @@
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/events/parcel_page_layout.h"
+#include "ui/static/parcel_page_layout.h"
 #include "ui/static/static_content_state.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"

@@ -53,7 +53,7 @@
 #include "support/leave_stage_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/string_table_fixture.h"
-#include "ui/events/captions_state.h"
+#include "ui/inventory/captions_state.h"
 #include "world/field_role_server.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"

@@ -25,7 +25,7 @@
 #include "support/loopback_server.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
-#include "ui/events/captions_state.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/property_inventory_port.h"
 #include "world/particle_manager.h"

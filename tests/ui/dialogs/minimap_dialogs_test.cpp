@@ -23,8 +23,8 @@
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/list_popup_adapter.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/minimap_layout_adapter.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

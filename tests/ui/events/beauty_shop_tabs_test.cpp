@@ -26,7 +26,7 @@
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
 #include "ui/dialogs/shop_dialogs.h"
-#include "ui/events/service_reply_state.h"
+#include "ui/inventory/service_reply_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -18,7 +18,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
-#include "ui/events/number_entry_state.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/events/store_money_case.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"

@@ -41,9 +41,9 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
-#include "ui/events/captions_state.h"
 #include "ui/events/exchange_shop_state.h"
 #include "ui/events/panic_state.h"
+#include "ui/inventory/captions_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -20,10 +20,10 @@
 #include "stage/stage_state.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/event_integration_dialog.h"
+#include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/event_marker_requests.h"
 #include "ui/events/event_panel_buttons.h"
-#include "ui/events/number_entry_request.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

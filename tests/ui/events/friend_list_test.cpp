@@ -20,7 +20,7 @@
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "support/string_table_fixture.h"
-#include "ui/events/messenger_window_state.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {

@@ -24,8 +24,8 @@
 #include "support/messenger_frames.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
+#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/guild_dialogs.h"
-#include "ui/events/guild_dialog_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

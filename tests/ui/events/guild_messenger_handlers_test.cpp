@@ -39,9 +39,9 @@
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
+#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/guild_dialog_state.h"
 #include "ui/events/guild_messenger_common.h"
 #include "world/scene_project.h"
 

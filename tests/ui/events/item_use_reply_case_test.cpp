@@ -24,7 +24,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
-#include "ui/events/message_box_answer.h"
+#include "ui/dialogs/message_box_answer.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui_case_fixture.h"

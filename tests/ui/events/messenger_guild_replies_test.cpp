@@ -16,8 +16,8 @@
 #include "state/my_info_state.h"
 #include "state/own_war.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/mini_game_dialogs.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

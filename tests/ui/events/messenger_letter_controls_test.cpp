@@ -15,8 +15,8 @@
 #include "messenger_case_fixture.h"
 #include "stage/my_stage_windows_data.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/events/messenger_window_controls.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

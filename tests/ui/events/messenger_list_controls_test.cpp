@@ -22,8 +22,8 @@
 #include "support/slash_command_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/user_info_dialogs.h"
-#include "ui/events/messenger_window_state.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {

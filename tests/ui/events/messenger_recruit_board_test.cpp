@@ -22,8 +22,8 @@
 #include "state/my_info_state.h"
 #include "state/own_messenger.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -31,8 +31,8 @@
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/messenger_window_state.h"
 
 namespace vaelmoor {
 namespace {

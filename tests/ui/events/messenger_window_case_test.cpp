@@ -45,11 +45,11 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_controls.h"
-#include "ui/events/messenger_window_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

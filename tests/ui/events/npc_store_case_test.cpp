@@ -26,10 +26,10 @@
 #include "tables/tbl_file_writer.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/npc_store_state.h"
-#include "ui/events/number_entry_request.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -1,5 +1,7 @@
 // The number-entry dialog's OK and Cancel by purpose.
 #include "ui/events/number_entry_case.h"
+#include "ui/inventory/trade_offer_grid.h"
+#include "ui/static/trade_offers.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +26,11 @@
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
+#include "ui/dialogs/number_entry_request.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/npc_store_state.h"
-#include "ui/events/number_entry_request.h"
-#include "ui/events/number_entry_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

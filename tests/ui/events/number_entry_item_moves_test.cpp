@@ -1,6 +1,6 @@
 // The number entry's item moves: dropping, depositing, withdrawing, the parcel and auction
 // counts.
-#include "ui/events/number_entry_item_moves.h"
+#include "ui/inventory/number_entry_item_moves.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +21,11 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_case.h"
-#include "ui/events/number_entry_state.h"
 #include "ui/quick_slot_banks.h"
 #include "ui_case_fixture.h"
 

@@ -27,10 +27,10 @@
 #include "support/realm_war_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
-#include "ui/events/guild_dialog_state.h"
 #include "ui/events/stage_leave_case.h"
 #include "world/scene_project.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/events/parcel_page_layout.h"
+#include "ui/static/parcel_page_layout.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -1,6 +1,6 @@
 // The parcel service dialog's three pages, its tabs and reset, the emoticon windows' buttons, and
 // the event integration dialog's page reset, over dialogs the tests lay out.
-#include "ui/events/parcel_page_layout.h"
+#include "ui/static/parcel_page_layout.h"
 
 #include <gtest/gtest.h>
 

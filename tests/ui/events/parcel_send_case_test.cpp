@@ -17,7 +17,7 @@
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/events/parcel_page_layout.h"
+#include "ui/static/parcel_page_layout.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -25,9 +25,9 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/quest_tree_filling.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/events/quest_tree_adapter.h"
-#include "ui/events/quest_tree_filling.h"
-#include "ui/events/quest_window_state.h"
 #include "ui/quest_area_names_port.h"
 #include "ui_case_fixture.h"
 

@@ -22,7 +22,7 @@
 #include "support/quest_script_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

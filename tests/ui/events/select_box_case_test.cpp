@@ -15,6 +15,7 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/static/static_content_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -46,7 +47,7 @@ class SelectBoxCaseTest : public test::UiCaseTest {
       SelectBoxTable().push_back(row);
     }
     FillItemBoxContents(kSelectBoxItem);
-    Inventory().SelectBoxCell = 7;
+    GetStaticContentState().SelectBoxCell = 7;
     Box().SetVisible(1);
   }
   void TearDown() override {

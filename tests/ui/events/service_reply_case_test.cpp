@@ -43,14 +43,14 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/message_box_answer.h"
 #include "ui/events/message_box_reply_handlers.h"
-#include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/service_reply_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

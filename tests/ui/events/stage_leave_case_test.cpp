@@ -18,9 +18,9 @@
 #include "support/string_table_fixture.h"
 #include "support/video_capture_port_fake.h"
 #include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/option_values.h"
-#include "ui/events/quest_window_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

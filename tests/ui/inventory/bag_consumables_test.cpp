@@ -65,9 +65,9 @@
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
-#include "ui/events/message_box_answer.h"
 #include "ui/events/shout_send_handlers.h"
 #include "ui/events/small_window_answers_case.h"
 #include "ui/gui_handlers_adapter.h"
@@ -75,6 +75,7 @@
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
 #include "ui/inventory/item_receiving_dialogs.h"
+#include "ui/static/static_content_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -490,12 +491,12 @@ TEST_F(BagConsumablesTest, ASelectionBoxShowsItsContentsAtTheMouseAndKeepsItsCel
   ASSERT_EQ(ItemBoxContentsCount(), 2);
   EXPECT_EQ(+PocketItemRecords50526()[1].itemId, 8800012);
   EXPECT_EQ(+PocketItemRecords50526()[1].Count, 3);
-  EXPECT_EQ(Inventory().SelectBoxItemId, 8856002);
-  EXPECT_EQ(Inventory().SelectBoxCell, 4);
+  EXPECT_EQ(GetStaticContentState().SelectBoxItemId, 8856002);
+  EXPECT_EQ(GetStaticContentState().SelectBoxCell, 4);
   EXPECT_TRUE(Sent().empty()) << "opening the box uses nothing";
   MouseX = 20;
   Press(5, WM_RBUTTONDOWN);
-  EXPECT_EQ(Inventory().SelectBoxCell, 4) << "a shown box stays as it is";
+  EXPECT_EQ(GetStaticContentState().SelectBoxCell, 4) << "a shown box stays as it is";
   EXPECT_EQ(box.x, 210);
   MouseX = 0;
   MouseY = 0;

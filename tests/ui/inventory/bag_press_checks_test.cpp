@@ -35,9 +35,9 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
-#include "ui/events/service_reply_state.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
+#include "ui/inventory/service_reply_state.h"
 #include "ui/pocket_item_table_port.h"
 
 namespace vaelmoor {

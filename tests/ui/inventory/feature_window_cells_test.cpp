@@ -22,9 +22,9 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/number_entry_request.h"
-#include "ui/events/service_reply_state.h"
+#include "ui/inventory/service_reply_state.h"
 #include "ui/inventory/slot_mouse.h"
 #include "ui_case_fixture.h"
 

@@ -18,14 +18,14 @@
 #include "platform/window_messages.h"
 #include "support/field_request_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/number_entry_request.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/number_entry_request.h"
-#include "ui/events/number_entry_state.h"
-#include "ui/events/parcel_page_layout.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/slot_mouse.h"
+#include "ui/static/parcel_page_layout.h"
 
 namespace vaelmoor {
 namespace {

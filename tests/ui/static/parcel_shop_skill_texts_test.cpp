@@ -16,7 +16,7 @@
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/events/parcel_page_layout.h"
+#include "ui/static/parcel_page_layout.h"
 
 namespace vaelmoor::test {
 namespace {

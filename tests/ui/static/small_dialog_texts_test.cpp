@@ -24,6 +24,7 @@
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -138,11 +139,11 @@ TEST_F(SmallDialogTextsTest, TheSelectBoxNamesThePickedItemWhenItHasARecord) {
   file.Add(ItemRecordWriter(6, kBox, u"Chest"), 6);
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
-  Inventory().SelectBoxItemId = 0;
+  GetStaticContentState().SelectBoxItemId = 0;
   EXPECT_TRUE(Drawn(kSelectBoxCaption).empty());
-  Inventory().SelectBoxItemId = 8850501;
+  GetStaticContentState().SelectBoxItemId = 8850501;
   EXPECT_TRUE(Drawn(kSelectBoxCaption).empty());
-  Inventory().SelectBoxItemId = kBox;
+  GetStaticContentState().SelectBoxItemId = kBox;
   const auto drawn = Drawn(kSelectBoxCaption);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].text, "Chest");

@@ -18,10 +18,10 @@
 #include "support/feature_window_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/musa_window_dialogs.h"
+#include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/number_entry_request.h"
 
 namespace vaelmoor::test {
 namespace {

@@ -31,7 +31,7 @@
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
-#include "ui/events/messenger_window_state.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/static/static_content_state.h"
 #include "ui/tooltip_cash_shop_port.h"

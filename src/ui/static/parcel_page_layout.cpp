@@ -1,4 +1,4 @@
-#include "ui/events/parcel_page_layout.h"
+#include "ui/static/parcel_page_layout.h"
 
 #include <initializer_list>
 

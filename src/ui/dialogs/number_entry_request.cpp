@@ -1,5 +1,6 @@
-#include "ui/events/number_entry_request.h"
+#include "ui/dialogs/number_entry_request.h"
 
+#include <limits>
 #include <utility>
 
 #include "gui/gui_button.h"
@@ -8,11 +9,14 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/number_entry_state.h"
 
 namespace vaelmoor {
 namespace {
+
+// The characters of the entry the number is read from.
+constexpr size_t kEnteredNumberUnits = 32;
 
 class CallbackAnswer final : public NumberEntryAnswer {
  public:
@@ -78,6 +82,27 @@ void OpenNumberEntry(const NumberEntryRequest& request, std::unique_ptr<NumberEn
   }
   entry.focus = 1;
   entry.Refresh();
+}
+
+int64_t ReadEnteredNumber(std::u16string_view text) {
+  if (text.size() > kEnteredNumberUnits) text = text.substr(0, kEnteredNumberUnits);
+  int64_t value = 0;
+  for (char16_t c : text) {
+    if (c < u'0' || c > u'9') break;
+    if (value > (std::numeric_limits<int64_t>::max() - 9) / 10)
+      return std::numeric_limits<int64_t>::max();
+    value = value * 10 + (c - u'0');
+  }
+  return value;
+}
+
+std::optional<int16_t> CountForI16(int64_t number) {
+  if (number < 1 || number > std::numeric_limits<int16_t>::max()) return std::nullopt;
+  return static_cast<int16_t>(number);
+}
+
+NumberEntryCallback CountAnswer(NumberEntryEnd (*step)(int64_t number)) {
+  return [step](std::u16string_view text) { return step(ReadEnteredNumber(text)); };
 }
 
 }  // namespace vaelmoor

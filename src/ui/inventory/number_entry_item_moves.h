@@ -3,12 +3,9 @@
 #include <cstdint>
 
 #include "gui/item_drag_state.h"
+#include "ui/dialogs/number_entry_request.h"
 
 namespace vaelmoor {
-
-// How a purpose of the number entry ends: the closing step, staying open for a corrected
-// number, or leaving at once without either.
-enum class NumberEntryEnd : uint8_t { kClose, kStay, kLeave };
 
 // The number entry's purposes that move a held item somewhere, given the entered number:
 // dropping it (5), depositing it into the store (6), withdrawing it from the store (7),

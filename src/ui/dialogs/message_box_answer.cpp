@@ -1,9 +1,9 @@
-#include "ui/events/message_box_answer.h"
+#include "ui/dialogs/message_box_answer.h"
 
 #include <utility>
 
-#include "ui/events/case_helpers.h"
-#include "ui/events/message_box_reply_case.h"
+#include "ui/dialogs/text_boxes.h"
+#include "ui/message_box_reply_state.h"
 
 namespace vaelmoor {
 

@@ -1,4 +1,4 @@
-#include "ui/events/guild_dialog_state.h"
+#include "ui/dialogs/guild_dialog_state.h"
 
 namespace vaelmoor {
 

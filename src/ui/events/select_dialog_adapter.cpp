@@ -1,4 +1,4 @@
-#include "ui/dialogs/select_dialog_adapter.h"
+#include "ui/events/select_dialog_adapter.h"
 
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/gui_event_callback.h"

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "ui/events/number_entry_item_moves.h"
-
 namespace vaelmoor {
+
+// How a purpose of the number entry ends: the closing step, staying open for a corrected
+// number, or leaving at once without either.
+enum class NumberEntryEnd : uint8_t { kClose, kStay, kLeave };
 
 // The caller's side of a count asked with the number entry (dialog 33000). The caller puts what
 // it wants (the purchase, the sale) into its answer object when it opens the entry; the entry
@@ -52,5 +55,13 @@ void AnswerNumberEntry(std::unique_ptr<NumberEntryAnswer> answer);
 void AnswerNumberEntry(int32_t purpose, NumberEntryCallback callback);
 // What the shown entry is open for: the pending answer's purpose, else the OK button's tag.
 int32_t NumberEntryPurpose();
+
+// The entered number: at most 32 characters read, decimal; a text that does not start with a
+// digit reads 0. Values beyond 64 bits saturate.
+int64_t ReadEnteredNumber(std::u16string_view text);
+// A count for a 16-bit field: 1 to 32767, nothing otherwise (65537 is refused, not 1).
+std::optional<int16_t> CountForI16(int64_t number);
+// An answer that reads the entered number and hands it to a step.
+NumberEntryCallback CountAnswer(NumberEntryEnd (*step)(int64_t number));
 
 }  // namespace vaelmoor

@@ -1,4 +1,4 @@
-#include "ui/events/service_reply_state.h"
+#include "ui/inventory/service_reply_state.h"
 
 namespace vaelmoor {
 

@@ -1,4 +1,4 @@
-#include "ui/events/messenger_window_state.h"
+#include "ui/dialogs/messenger_window_state.h"
 
 namespace vaelmoor {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gui/item_drag_state.h"
-#include "ui/events/number_entry_request.h"
+#include "ui/dialogs/number_entry_request.h"
 
 namespace vaelmoor {
 

@@ -1,4 +1,4 @@
-#include "ui/events/number_entry_item_moves.h"
+#include "ui/inventory/number_entry_item_moves.h"
 
 #include <algorithm>
 #include <optional>
@@ -24,12 +24,11 @@
 #include "state/own_pockets.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/case_helpers.h"
-#include "ui/events/number_entry_case.h"
-#include "ui/events/number_entry_state.h"
+#include "ui/dialogs/text_boxes.h"
 #include "ui/quick_slot_banks.h"
 #include "world/scene_project.h"
 

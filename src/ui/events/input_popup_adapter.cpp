@@ -1,10 +1,10 @@
-#include "ui/dialogs/input_popup_adapter.h"
+#include "ui/events/input_popup_adapter.h"
 
 #include <memory>
 
+#include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_case.h"
-#include "ui/events/number_entry_request.h"
 #include "ui/events/shop_purchase_count.h"
 #include "ui/events/shop_sale_count.h"
 #include "ui/ui_state.h"

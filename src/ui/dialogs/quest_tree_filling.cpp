@@ -1,4 +1,4 @@
-#include "ui/events/quest_tree_filling.h"
+#include "ui/dialogs/quest_tree_filling.h"
 
 #include "charselect/my_char_select.h"
 #include "gamedata/quest_tables.h"
@@ -15,8 +15,8 @@
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/events/case_helpers.h"
-#include "ui/events/quest_window_state.h"
+#include "ui/dialogs/quest_window_state.h"
+#include "ui/dialogs/text_boxes.h"
 #include "ui/quest_area_names_port.h"
 
 namespace vaelmoor {

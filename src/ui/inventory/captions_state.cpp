@@ -1,4 +1,4 @@
-#include "ui/events/captions_state.h"
+#include "ui/inventory/captions_state.h"
 
 #include "state/item_service_state.h"
 #include "state/my_info_state.h"
