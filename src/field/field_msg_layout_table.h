@@ -20,8 +20,8 @@
   X(23, 23, 240, 240, kSerialCopied) \
   N(24, 24, 432, 432, kSerialCopied, (VM_FIELD(EntryByte, uint8_t, 288) VM_FIELD(RecentSystem, uint8_t, 293) VM_FIELD(StealthMode, uint8_t, 431)), VM_FILL(4, 255, 288, 0, 1)) \
   X(28, 28, 20, 20, kSerialCopied) \
-  X(29, 29, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(30, 30, 416, 416, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 71, 1, 2), VM_FILL(1, 1, 217, 1, 8), VM_FILL(4, -1, 244, 0, 1), VM_FILL(2, -1, 260, 0, 1), VM_FILL(1, -1, 262, 0, 1), VM_FILL(4, -1, 300, 0, 1), VM_FILL(4, -1, 328, 4, 2), VM_FILL(1, 1, 360, 1, 2), VM_FILL(4, -1, 384, 0, 1), VM_FILL(4, -1, 408, 0, 1)) \
+  N(29, 29, 24, 24, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(Theme, uint16_t, 16) VM_FIELD(Stage, uint16_t, 18) VM_FIELD(PositionX, uint16_t, 20) VM_FIELD(PositionY, uint16_t, 22)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(30, 30, 416, 416, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_ARRAY(Name, uint8_t, 16, 20) VM_ARRAY(SecondName, uint8_t, 36, 20) VM_FIELD(Theme, int16_t, 56) VM_FIELD(Stage, int16_t, 58) VM_FIELD(PosX, int16_t, 60) VM_FIELD(PosY, int16_t, 62) VM_FIELD(BodyKind, uint8_t, 64) VM_ARRAY(LookBytes, uint8_t, 65, 8) VM_FIELD(LookExtra, uint8_t, 73) VM_FIELD(VisibilityMode, uint8_t, 74) VM_FIELD(StatusA, int8_t, 75) VM_FIELD(FormMode, uint8_t, 76) VM_FIELD(FormKind, uint8_t, 77) VM_FIELD(E4, uint32_t, 80) VM_FIELD(E7, uint32_t, 84) VM_FIELD(E8, uint32_t, 88) VM_FIELD(E5, uint32_t, 92) VM_FIELD(E6, uint32_t, 96) VM_FIELD(E1, uint32_t, 100) VM_FIELD(E2, uint32_t, 104) VM_FIELD(E0, uint32_t, 108) VM_FIELD(E3, uint32_t, 112) VM_FIELD(PetId, uint32_t, 116) VM_FIELD(E9, uint32_t, 120) VM_FIELD(PetBId, uint32_t, 124) VM_FIELD(E10, uint32_t, 128) VM_FIELD(BaseLookId, uint32_t, 132) VM_ARRAY(PetName, uint8_t, 136, 20) VM_FIELD(PetLevel, uint8_t, 156) VM_FIELD(PetValue1, int32_t, 160) VM_FIELD(PetValue2, int32_t, 164) VM_FIELD(PetExp, uint32_t, 168) VM_FIELD(PetDecoId, uint32_t, 172) VM_FIELD(PetOption, uint32_t, 176) VM_ARRAY(PetBName, uint8_t, 180, 20) VM_FIELD(PetBLevel, uint8_t, 200) VM_FIELD(PetBValue1, int32_t, 204) VM_FIELD(PetBValue2, int32_t, 208) VM_FIELD(PetBExp, uint32_t, 212) VM_FIELD(PetFlag, uint8_t, 216) VM_FIELD(ShowE9, uint8_t, 217) VM_FIELD(ShowE2, uint8_t, 218) VM_FIELD(ShowE5, uint8_t, 219) VM_FIELD(ShowE3, uint8_t, 220) VM_FIELD(PartValueFlagA, uint8_t, 221) VM_FIELD(PartValueFlagB, uint8_t, 222) VM_FIELD(PcBangGrade, uint8_t, 223) VM_FIELD(ShowE10, uint8_t, 224) VM_FIELD(PartValueA, int16_t, 226) VM_FIELD(PartValueB, int16_t, 228) VM_FIELD(PcBangType, uint8_t, 240) VM_FIELD(PcBangValue, uint32_t, 244) VM_FIELD(StatusB, int32_t, 248) VM_FIELD(StatusC, int8_t, 252) VM_FIELD(StatusD, int8_t, 253) VM_FIELD(StatusE, int8_t, 254) VM_FIELD(StatusF, uint8_t, 255) VM_FIELD(StatusG, uint8_t, 256) VM_FIELD(StatusH, int8_t, 257) VM_FIELD(StatusI, int8_t, 258) VM_FIELD(StatusJ, int8_t, 259) VM_FIELD(ValueK, int16_t, 260) VM_FIELD(ValueL, uint8_t, 262) VM_FIELD(FlagM, uint8_t, 263) VM_ARRAY(PropertyBytes, uint8_t, 264, 5) VM_ARRAY(ProfileText, uint8_t, 269, 31) VM_FIELD(ProfileValue, uint32_t, 300) VM_FIELD(PartByte, uint8_t, 304) VM_FIELD(FlagN, uint8_t, 305) VM_FIELD(SeanceId, uint32_t, 308) VM_FIELD(SeanceLevel, uint8_t, 312) VM_FIELD(SoulForm, uint8_t, 320) VM_FIELD(SoulValue, uint32_t, 324) VM_FIELD(SoulDressId, uint32_t, 328) VM_FIELD(AuraItemId, uint32_t, 332) VM_FIELD(SoulPartValue, int16_t, 336) VM_FIELD(RidingPet, uint8_t, 338) VM_FIELD(WeddingRole, int8_t, 339) VM_FIELD(SeriesItemId, uint32_t, 340) VM_FIELD(PreviewItemId, uint32_t, 344) VM_FIELD(StanceKind, uint8_t, 348) VM_FIELD(AuraKind, uint8_t, 349) VM_FIELD(AuraValue, uint32_t, 352) VM_FIELD(LevelAura, uint8_t, 356) VM_FIELD(StatusO, uint8_t, 358) VM_FIELD(StatusP, uint8_t, 359) VM_FIELD(ShowE7, uint8_t, 360) VM_FIELD(ShowE8, uint8_t, 361) VM_FIELD(VehicleItemId, uint32_t, 364) VM_FIELD(MountKind, int16_t, 368) VM_FIELD(MountValue, uint16_t, 372) VM_FIELD(FateWarSide, uint8_t, 376) VM_FIELD(ChaosWarSide, uint8_t, 377) VM_FIELD(ValueQ, uint32_t, 384) VM_FIELD(ValueR, uint32_t, 388) VM_FIELD(ValueS, uint32_t, 392) VM_FIELD(ValueT, uint32_t, 396) VM_FIELD(ValueU, uint8_t, 404) VM_FIELD(RecordCode, uint32_t, 408) VM_FIELD(AutoHuntIcon, uint8_t, 412)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 71, 1, 2), VM_FILL(1, 1, 217, 1, 8), VM_FILL(4, -1, 244, 0, 1), VM_FILL(2, -1, 260, 0, 1), VM_FILL(1, -1, 262, 0, 1), VM_FILL(4, -1, 300, 0, 1), VM_FILL(4, -1, 328, 4, 2), VM_FILL(1, 1, 360, 1, 2), VM_FILL(4, -1, 384, 0, 1), VM_FILL(4, -1, 408, 0, 1)) \
   X(31, 31, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(34, 34, 24, 24, kSerialCopied) \
   X(35, 35, 20, 20, kSerialCopied) \
@@ -222,7 +222,7 @@
   X(364, 364, 16, 16, kSerialZero) \
   X(365, 365, 1212, 1212, kSerialZero) \
   X(366, 366, 20, 20, kSerialZero) \
-  X(367, 367, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
+  N(367, 367, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int16_t, 12) VM_FIELD(GaugeValue, int8_t, 14)), VM_FILL(2, -1, 12, 0, 1)) \
   X(368, 368, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(371, 371, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(372, 372, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -230,22 +230,22 @@
   X(375, 375, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(377, 377, 16, 16, kSerialZero) \
   X(378, 378, 216, 216, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 213, 0, 1)) \
-  X(380, 380, 20, 20, kSerialZero) \
+  N(380, 380, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int16_t, 12) VM_FIELD(SkillId, int32_t, 16))) \
   X(381, 381, 24, 24, kSerialZero) \
   X(382, 382, 16, 16, kSerialZero) \
   X(383, 383, 20, 20, kSerialZero) \
-  X(391, 391, 20, 20, kSerialZero) \
+  N(391, 391, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, int32_t, 16))) \
   X(392, 392, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(393, 393, 460, 460, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 12), VM_FILL(1, -1, 456, 0, 1)) \
   X(394, 394, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(395, 395, 84, 84, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 4, 3)) \
   X(396, 396, 256, 256, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 3)) \
-  X(399, 399, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(400, 400, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(399, 399, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(400, 400, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SubKind, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(401, 401, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(402, 402, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(403, 403, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(404, 404, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(402, 402, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SubKind, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(403, 403, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(404, 404, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(405, 405, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(406, 406, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(408, 408, 16, 16, kSerialCopied) \
@@ -295,7 +295,7 @@
   X(471, 471, 44, 44, kSerialZero) \
   X(472, 472, 20, 20, kSerialZero, VM_FILL(2, -1, 18, 0, 1)) \
   X(473, 473, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(478, 478, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(478, 478, 24, 24, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SkillId, int32_t, 16) VM_FIELD(Value, uint8_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
   X(479, 479, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(480, 480, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(481, 481, 272, 272, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
@@ -479,8 +479,8 @@
   X(698, 698, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(699, 699, 48, 48, kSerialZero) \
   X(700, 700, 44, 44, kSerialZero, VM_FILL(4, -1, 32, 4, 3)) \
-  X(701, 701, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(702, 702, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, 1, 20, 0, 1)) \
+  N(701, 701, 24, 24, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16) VM_FIELD(Value, int32_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(702, 702, 24, 24, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SkillId, int32_t, 16) VM_FIELD(Value, uint8_t, 20)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, 1, 20, 0, 1)) \
   X(703, 703, 24, 24, kSerialCopied) \
   X(704, 704, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(705, 705, 32, 32, kSerialZero) \
@@ -595,13 +595,13 @@
   X(830, 830, 132, 132, kSerialZero) \
   X(831, 831, 232, 232, kSerialZero) \
   X(832, 832, 16, 16, kSerialZero) \
-  X(835, 835, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(835, 835, 24, 24, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SkillId, int32_t, 16) VM_FIELD(Value, uint8_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
   X(836, 836, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(837, 837, 12, 12, kSerialZero) \
   X(838, 838, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(839, 839, 16, 16, kSerialZero) \
   X(840, 840, 972, 972, kSerialZero, VM_FILL(4, -1, 12, 32, 30)) \
-  X(842, 842, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(842, 842, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(843, 843, 20, 20, kSerialZero) \
   X(845, 845, 1680, 1680, kSerialZero) \
   X(847, 847, 12, 12, kSerialCopied) \
@@ -670,8 +670,8 @@
   X(955, 955, 1620, 1620, kSerialZero, VM_FILL(4, -1, 12, 32, 50)) \
   X(956, 956, 12, 12, kSerialZero) \
   X(957, 957, 1472, 1472, kSerialZero) \
-  X(958, 958, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(959, 959, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(958, 958, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(959, 959, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(960, 960, 20, 20, kSerialZero) \
   X(961, 961, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(962, 962, 16, 16, kSerialZero) \

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "field/field_msg_layouts.h"
 #include "net/wire_bytes.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -97,53 +98,63 @@ void ApplyActivity(jObject_Player& p, const uint8_t* e) {
 }
 
 void SendListStatus(const uint8_t* e) {
-  const uint32_t id = GetLe32(e);
-  const auto id16 = static_cast<uint16_t>(id);
+  const auto id = static_cast<int32_t>(GetLe32(e));
+  const auto id16 = static_cast<int16_t>(id);
   const int8_t status_a = I8(e, 43);
   if (status_a >= 81 && status_a <= 120)
-    StatusMessage(702, 24).U32(12, id).U32(16, 33203).U8(20, e[43]).Send(0);
-  if (status_a > 0) StatusMessage(367, 20).U16(12, id16).U8(14, e[43]).Send(0);
-  if (static_cast<int32_t>(GetLe32(e + 220)) > 0)
-    StatusMessage(380, 20).U16(12, id16).U32(16, GetLe32(e + 220)).Send(0);
-  if (static_cast<int32_t>(GetLe32(e + 224)) > 0)
-    StatusMessage(391, 20).U32(12, id).U32(16, GetLe32(e + 224)).Send(0);
+    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(33203).SetValue(e[43]), 0);
+  if (status_a > 0)
+    SendStatusMessage(FieldMsg367().Init().SetCharacterId(id16).SetGaugeValue(status_a), 0);
+  if (const auto skill = static_cast<int32_t>(GetLe32(e + 220)); skill > 0)
+    SendStatusMessage(FieldMsg380().Init().SetCharacterId(id16).SetSkillId(skill), 0);
+  if (const auto shadow = static_cast<int32_t>(GetLe32(e + 224)); shadow > 0)
+    SendStatusMessage(FieldMsg391().Init().SetCharacterId(id).SetState(shadow), 0);
   const uint8_t stance = e[250];
   // The third, second and first type-400 handlers.
   const int32_t stance_handler = stance == 1 || stance == 11   ? 2
                                  : stance == 2 || stance == 12 ? 1
                                  : stance == 4 || stance == 14 ? 0
                                                                : -1;
-  if (stance_handler >= 0) StatusMessage(400, 20).U32(12, id).U8(16, stance).Send(stance_handler);
+  if (stance_handler >= 0)
+    SendStatusMessage(FieldMsg400().Init().SetCharacterId(id).SetSubKind(stance), stance_handler);
   const int8_t status_e = I8(e, 251);
-  if (status_e == 1 || status_e == 2) StatusMessage(402, 20).U32(12, id).U8(16, e[251]).Send(0);
-  if (status_e == 4 || status_e == 5) StatusMessage(402, 20).U32(12, id).U8(16, e[251]).Send(1);
-  if (e[252] == 1) StatusMessage(403, 20).U32(12, id).U8(16, 1).Send(0);
-  if (e[253] == 1) StatusMessage(404, 20).U32(12, id).U8(16, 1).Send(0);
-  if (I8(e, 248) > 0) StatusMessage(399, 20).U32(12, id).U8(16, e[248]).Send(0);
-  if (I8(e, 249) > 0) StatusMessage(958, 20).U32(12, id).U8(16, e[249]).Send(0);
+  if (status_e == 1 || status_e == 2)
+    SendStatusMessage(FieldMsg402().Init().SetCharacterId(id).SetSubKind(e[251]), 0);
+  if (status_e == 4 || status_e == 5)
+    SendStatusMessage(FieldMsg402().Init().SetCharacterId(id).SetSubKind(e[251]), 1);
+  if (e[252] == 1) SendStatusMessage(FieldMsg403().Init().SetCharacterId(id).SetState(1), 0);
+  if (e[253] == 1) SendStatusMessage(FieldMsg404().Init().SetCharacterId(id).SetState(1), 0);
+  if (I8(e, 248) > 0)
+    SendStatusMessage(FieldMsg399().Init().SetCharacterId(id).SetState(e[248]), 0);
+  if (I8(e, 249) > 0)
+    SendStatusMessage(FieldMsg958().Init().SetCharacterId(id).SetState(e[249]), 0);
   if (I8(e, 254) > 0)
-    StatusMessage(478, 24).U32(12, id).U32(16, static_cast<uint32_t>(I8(e, 254))).U8(20, 0).Send(0);
-  if (I8(e, 255) > 0) StatusMessage(478, 24).U32(12, id).U32(16, 32507).U8(20, e[255]).Send(0);
+    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(I8(e, 254)).SetValue(0),
+                      0);
+  if (I8(e, 255) > 0)
+    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(32507).SetValue(e[255]),
+                      0);
 }
 
 void SendInfoStatus(const uint8_t* e) {
-  const uint32_t id = GetLe32(e);
+  const auto id = static_cast<int32_t>(GetLe32(e));
   const int8_t aura = I8(e, 80);
   // Passed as it stands (the appearance message adds 100 to kinds 2 and 3).
   if (aura >= 1 && aura <= 3)
-    StatusMessage(701, 24).U32(12, id).U8(16, e[80]).U32(20, GetLe32(e + 84)).Send(0);
+    SendStatusMessage(FieldMsg701().Init().SetCharacterId(id).SetState(e[80]).SetValue(
+                          static_cast<int32_t>(GetLe32(e + 84))),
+                      0);
   const int8_t level_aura = I8(e, 88);
   if (level_aura >= 1 && level_aura <= 20)
-    StatusMessage(702, 24).U32(12, id).U32(16, 13310).U8(20, e[88]).Send(0);
+    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(13310).SetValue(e[88]), 0);
   else if (level_aura >= 21 && level_aura <= 40)
-    StatusMessage(702, 24)
-        .U32(12, id)
-        .U32(16, 14310)
-        .U8(20, static_cast<uint8_t>(level_aura - 20))
-        .Send(0);
-  if (I8(e, 90) > 0) StatusMessage(835, 24).U32(12, id).U32(16, 33506).U8(20, e[90]).Send(0);
-  if (e[92] != 0) StatusMessage(959, 20).U32(12, id).U8(16, e[92]).Send(0);
-  if (e[91] != 0) StatusMessage(842, 20).U32(12, id).U8(16, e[91]).Send(0);
+    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(14310).SetValue(
+                          static_cast<uint8_t>(level_aura - 20)),
+                      0);
+  if (I8(e, 90) > 0)
+    SendStatusMessage(FieldMsg835().Init().SetCharacterId(id).SetSkillId(33506).SetValue(e[90]), 0);
+  if (e[92] != 0) SendStatusMessage(FieldMsg959().Init().SetCharacterId(id).SetState(e[92]), 0);
+  if (e[91] != 0) SendStatusMessage(FieldMsg842().Init().SetCharacterId(id).SetState(e[91]), 0);
 }
 
 }  // namespace
