@@ -250,6 +250,7 @@
   X(406, 406, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(408, 408, 16, 16, kSerialCopied) \
   X(410, 410, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(411, 411, 24, 24, kSerialZero, (VM_ARRAY(GateState, uint8_t, 12, 5) VM_FIELD(MessageSlot, int8_t, 17) VM_FIELD(TargetId, uint16_t, 18) VM_FIELD(Count, int16_t, 20)), VM_FILL(2, -1, 18, 0, 1)) \
   X(412, 412, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(413, 413, 16, 16, kSerialZero) \
   X(414, 414, 32, 32, kSerialZero) \
@@ -257,7 +258,7 @@
   X(416, 416, 256, 256, kSerialZero) \
   X(417, 417, 16, 16, kSerialZero) \
   N(418, 418, 16, 16, kSerialZero, (VM_FIELD(ShareExperience, uint32_t, 12))) \
-  X(419, 419, 24, 24, kSerialZero, VM_FILL(2, -1, 20, 0, 1)) \
+  N(419, 419, 24, 24, kSerialZero, (VM_FIELD(Side, uint8_t, 12) VM_ARRAY(GateState, uint8_t, 13, 5) VM_FIELD(MessageSlot, int8_t, 18) VM_FIELD(TargetId, uint16_t, 20) VM_FIELD(Count, int16_t, 22)), VM_FILL(2, -1, 20, 0, 1)) \
   X(420, 420, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(421, 421, 1932, 1932, kSerialZero, VM_FILL(4, -1, 52, 128, 15), VM_FILL(2, -1, 84, 128, 15)) \
   X(422, 422, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
