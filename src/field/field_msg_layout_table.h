@@ -42,7 +42,7 @@
   N(72, 72, 24, 24, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(RespawnTheme, int16_t, 16) VM_FIELD(RespawnStage, int16_t, 18) VM_FIELD(RespawnX, int16_t, 20) VM_FIELD(RespawnY, int16_t, 22)), VM_FILL(4, -1, 12, 0, 1)) \
   N(74, 74, 144, 144, kSerialZero, (VM_ARRAY(ServerId, uint32_t, 12, 7) VM_ARRAY(ItemId, int32_t, 40, 7) VM_ARRAY(ItemX, int16_t, 68, 7) VM_ARRAY(ItemY, int16_t, 82, 7) VM_FIELD(OwnerCharacterId, uint32_t, 96) VM_ARRAY(ValueWord, uint32_t, 100, 7)), VM_FILL(4, -1, 96, 0, 1)) \
   N(75, 75, 20, 20, kSerialCopied, (VM_FIELD(ServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16))) \
-  X(76, 76, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(76, 76, 24, 24, kSerialCopied, (VM_FIELD(ItemServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   N(77, 77, 40, 40, kSerialCopied, (VM_FIELD(CollectorId, int32_t, 12) VM_FIELD(ItemServerId, uint32_t, 16) VM_FIELD(ItemId, int32_t, 20) VM_FIELD(TakenByPet, uint8_t, 24) VM_FIELD(ListFlag, uint8_t, 25) VM_FIELD(Amount, int16_t, 26) VM_FIELD(InventorySlot, int8_t, 28)), VM_FILL(4, -1, 12, 4, 2), VM_FILL(2, -1, 26, 0, 1), VM_FILL(1, -1, 28, 0, 1)) \
   N(78, 78, 28, 28, kSerialZero, (VM_FIELD(ServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16) VM_FIELD(ItemX, int16_t, 20) VM_FIELD(ItemY, int16_t, 22) VM_FIELD(ValueWord, uint32_t, 24))) \
   N(79, 79, 5016, 5016, kSerialZero, (VM_FIELD(Count, int32_t, 12) VM_ARRAY(ServerId, uint32_t, 16, 200) VM_ARRAY(ItemId, int32_t, 816, 200) VM_ARRAY(ItemX, int16_t, 1616, 200) VM_ARRAY(ItemY, int16_t, 2016, 200) VM_ARRAY(ValueWord, uint32_t, 2416, 200) VM_ARRAY(VerticalSpeed, float, 3216, 200) VM_ARRAY(Facing, uint8_t, 4016, 200) VM_ARRAY(HorizontalSpeed, float, 4216, 200))) \
@@ -64,7 +64,7 @@
   X(95, 95, 16, 16, kSerialCopied) \
   X(96, 96, 92, 92, kSerialCopied) \
   X(97, 97, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 0, 1)) \
-  X(98, 98, 16, 16, kSerialCopied) \
+  N(98, 98, 16, 16, kSerialCopied, (VM_FIELD(FromKeyboard, uint8_t, 12))) \
   X(99, 99, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 0, 1)) \
   X(100, 100, 23088, 23088, kSerialCopied, VM_FILL(4, -1, 1532, 0, 1), VM_FILL(4, -1, 1588, 0, 1), VM_FILL(4, -1, 15676, 4, 144), VM_FILL(4, -1, 21156, 4, 385)) \
   X(101, 101, 2344, 2344, kSerialCopied, VM_FILL(4, -1, 1524, 0, 1), VM_FILL(4, -1, 1532, 0, 1), VM_FILL(4, -1, 1572, 0, 1), VM_FILL(4, -1, 2136, 4, 25)) \
@@ -78,7 +78,7 @@
   X(109, 109, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 2)) \
   X(110, 110, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   N(111, 111, 16, 16, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Slot, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
-  X(112, 112, 20, 20, kSerialCopied, VM_FILL(1, -1, 16, 1, 2)) \
+  N(112, 112, 20, 20, kSerialCopied, (VM_FIELD(PositionX, uint16_t, 12) VM_FIELD(PositionY, uint16_t, 14) VM_FIELD(Pocket, uint8_t, 16) VM_FIELD(Cell, uint8_t, 17)), VM_FILL(1, -1, 16, 1, 2)) \
   X(113, 113, 28, 28, kSerialZero, VM_FILL(1, -1, 24, 0, 1), VM_FILL(1, -1, 25, 0, 1)) \
   X(114, 114, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(115, 115, 708, 708, kSerialCopied) \
@@ -398,7 +398,7 @@
   X(605, 605, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(606, 606, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(607, 607, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(608, 608, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(608, 608, 16, 16, kSerialCopied, (VM_FIELD(FormRequest, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(609, 609, 24, 24, kSerialCopied, VM_FILL(2, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(610, 610, 116, 116, kSerialCopied) \
   X(611, 611, 40, 40, kSerialCopied) \
@@ -503,7 +503,7 @@
   X(721, 721, 16, 16, kSerialZero, VM_FILL(2, 255, 12, 0, 1)) \
   X(722, 722, 12, 12, kSerialZero) \
   X(723, 723, 16, 16, kSerialZero) \
-  X(724, 724, 24, 24, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
+  N(724, 724, 24, 24, kSerialZero, (VM_FIELD(MoneyTypeId, int32_t, 12) VM_FIELD(ServerId, uint8_t, 16) VM_FIELD(PositionX, int16_t, 18) VM_FIELD(PositionY, int16_t, 20)), VM_FILL(1, -1, 16, 0, 1)) \
   X(725, 725, 32, 32, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(726, 726, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(727, 727, 36, 36, kSerialCopied, VM_FILL(1, 1, 32, 0, 1)) \
