@@ -299,7 +299,7 @@
   N(478, 478, 24, 24, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SkillId, int32_t, 16) VM_FIELD(Value, uint8_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
   X(479, 479, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(480, 480, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(481, 481, 272, 272, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
+  N(481, 481, 272, 272, kSerialZero, (VM_FIELD(Kind, uint16_t, 12) VM_FIELD(Id, int16_t, 14) VM_ARRAY(Text, uint8_t, 16, 256)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(482, 482, 16, 16, kSerialZero) \
   X(483, 483, 16, 16, kSerialZero) \
   X(484, 484, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
