@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "net/wire_bytes.h"
+#include "net/field_msg_header.h"
 
 namespace vaelmoor {
 
@@ -12,18 +12,10 @@ std::u16string CurrentServerName;
 
 namespace {
 
+// The record is the wire layout: it is read whole.
 ChannelRecord DecodeRecord(const uint8_t* in) {
   ChannelRecord r{};
-  r.userCount = GetLe32(in);
-  r.port = GetLe16(in + 4);
-  r.word1 = GetLe16(in + 6);
-  r.state = in[8];
-  r.groupId = in[9];
-  r.channelId = in[10];
-  r.flags = in[11];
-  r.kind = GetLe16(in + 12);
-  r.capacity = static_cast<int16_t>(GetLe16(in + 14));
-  std::memcpy(r.address, in + 16, sizeof(r.address));
+  std::memcpy(&r, in, sizeof(r));
   // A raw record may fill all 20 bytes; the address stays a terminated text.
   r.address[sizeof(r.address) - 1] = '\0';
   return r;
@@ -81,7 +73,7 @@ void ChannelTable::Fill(const ServerGroups& groups, int32_t selectedServer,
 
 bool ChannelTable::CopyFromMessage(const uint8_t* message, size_t length) {
   if (message == nullptr || length < kChannelTableMessageBytes) return false;
-  const uint8_t* body = message + 12;
+  const uint8_t* body = message + kFieldMsgHeaderSize;
   for (int32_t i = 0; i < kChannelRecordCount; ++i)
     records_[i] = DecodeRecord(body + i * sizeof(ChannelRecord));
   return true;

@@ -20,13 +20,13 @@
   X(23, 23, 240, 240, kSerialCopied) \
   N(24, 24, 432, 432, kSerialCopied, (VM_FIELD(EntryByte, uint8_t, 288) VM_FIELD(RecentSystem, uint8_t, 293) VM_FIELD(StealthMode, uint8_t, 431)), VM_FILL(4, 255, 288, 0, 1)) \
   X(28, 28, 20, 20, kSerialCopied) \
-  X(29, 29, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(30, 30, 416, 416, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 71, 1, 2), VM_FILL(1, 1, 217, 1, 8), VM_FILL(4, -1, 244, 0, 1), VM_FILL(2, -1, 260, 0, 1), VM_FILL(1, -1, 262, 0, 1), VM_FILL(4, -1, 300, 0, 1), VM_FILL(4, -1, 328, 4, 2), VM_FILL(1, 1, 360, 1, 2), VM_FILL(4, -1, 384, 0, 1), VM_FILL(4, -1, 408, 0, 1)) \
-  X(31, 31, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(29, 29, 24, 24, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(Theme, uint16_t, 16) VM_FIELD(Stage, uint16_t, 18) VM_FIELD(PositionX, uint16_t, 20) VM_FIELD(PositionY, uint16_t, 22)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(30, 30, 416, 416, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_ARRAY(Name, uint8_t, 16, 20) VM_ARRAY(SecondName, uint8_t, 36, 20) VM_FIELD(Theme, int16_t, 56) VM_FIELD(Stage, int16_t, 58) VM_FIELD(PosX, int16_t, 60) VM_FIELD(PosY, int16_t, 62) VM_FIELD(BodyKind, uint8_t, 64) VM_ARRAY(LookBytes, uint8_t, 65, 8) VM_FIELD(LookExtra, uint8_t, 73) VM_FIELD(VisibilityMode, uint8_t, 74) VM_FIELD(StatusA, int8_t, 75) VM_FIELD(FormMode, uint8_t, 76) VM_FIELD(FormKind, uint8_t, 77) VM_FIELD(E4, uint32_t, 80) VM_FIELD(E7, uint32_t, 84) VM_FIELD(E8, uint32_t, 88) VM_FIELD(E5, uint32_t, 92) VM_FIELD(E6, uint32_t, 96) VM_FIELD(E1, uint32_t, 100) VM_FIELD(E2, uint32_t, 104) VM_FIELD(E0, uint32_t, 108) VM_FIELD(E3, uint32_t, 112) VM_FIELD(PetId, uint32_t, 116) VM_FIELD(E9, uint32_t, 120) VM_FIELD(PetBId, uint32_t, 124) VM_FIELD(E10, uint32_t, 128) VM_FIELD(BaseLookId, uint32_t, 132) VM_ARRAY(PetName, uint8_t, 136, 20) VM_FIELD(PetLevel, uint8_t, 156) VM_FIELD(PetValue1, int32_t, 160) VM_FIELD(PetValue2, int32_t, 164) VM_FIELD(PetExp, uint32_t, 168) VM_FIELD(PetDecoId, uint32_t, 172) VM_FIELD(PetOption, uint32_t, 176) VM_ARRAY(PetBName, uint8_t, 180, 20) VM_FIELD(PetBLevel, uint8_t, 200) VM_FIELD(PetBValue1, int32_t, 204) VM_FIELD(PetBValue2, int32_t, 208) VM_FIELD(PetBExp, uint32_t, 212) VM_FIELD(PetFlag, uint8_t, 216) VM_FIELD(ShowE9, uint8_t, 217) VM_FIELD(ShowE2, uint8_t, 218) VM_FIELD(ShowE5, uint8_t, 219) VM_FIELD(ShowE3, uint8_t, 220) VM_FIELD(PartValueFlagA, uint8_t, 221) VM_FIELD(PartValueFlagB, uint8_t, 222) VM_FIELD(PcBangGrade, uint8_t, 223) VM_FIELD(ShowE10, uint8_t, 224) VM_FIELD(PartValueA, int16_t, 226) VM_FIELD(PartValueB, int16_t, 228) VM_FIELD(PcBangType, uint8_t, 240) VM_FIELD(PcBangValue, uint32_t, 244) VM_FIELD(StatusB, int32_t, 248) VM_FIELD(StatusC, int8_t, 252) VM_FIELD(StatusD, int8_t, 253) VM_FIELD(StatusE, int8_t, 254) VM_FIELD(StatusF, uint8_t, 255) VM_FIELD(StatusG, uint8_t, 256) VM_FIELD(StatusH, int8_t, 257) VM_FIELD(StatusI, int8_t, 258) VM_FIELD(StatusJ, int8_t, 259) VM_FIELD(ValueK, int16_t, 260) VM_FIELD(ValueL, uint8_t, 262) VM_FIELD(FlagM, uint8_t, 263) VM_ARRAY(PropertyBytes, uint8_t, 264, 5) VM_ARRAY(ProfileText, uint8_t, 269, 31) VM_FIELD(ProfileValue, uint32_t, 300) VM_FIELD(PartByte, uint8_t, 304) VM_FIELD(FlagN, uint8_t, 305) VM_FIELD(SeanceId, uint32_t, 308) VM_FIELD(SeanceLevel, uint8_t, 312) VM_FIELD(SoulForm, uint8_t, 320) VM_FIELD(SoulValue, uint32_t, 324) VM_FIELD(SoulDressId, uint32_t, 328) VM_FIELD(AuraItemId, uint32_t, 332) VM_FIELD(SoulPartValue, int16_t, 336) VM_FIELD(RidingPet, uint8_t, 338) VM_FIELD(WeddingRole, int8_t, 339) VM_FIELD(SeriesItemId, uint32_t, 340) VM_FIELD(PreviewItemId, uint32_t, 344) VM_FIELD(StanceKind, uint8_t, 348) VM_FIELD(AuraKind, uint8_t, 349) VM_FIELD(AuraValue, uint32_t, 352) VM_FIELD(LevelAura, uint8_t, 356) VM_FIELD(StatusO, uint8_t, 358) VM_FIELD(StatusP, uint8_t, 359) VM_FIELD(ShowE7, uint8_t, 360) VM_FIELD(ShowE8, uint8_t, 361) VM_FIELD(VehicleItemId, uint32_t, 364) VM_FIELD(MountKind, int16_t, 368) VM_FIELD(MountValue, uint16_t, 372) VM_FIELD(FateWarSide, uint8_t, 376) VM_FIELD(ChaosWarSide, uint8_t, 377) VM_FIELD(ValueQ, uint32_t, 384) VM_FIELD(ValueR, uint32_t, 388) VM_FIELD(ValueS, uint32_t, 392) VM_FIELD(ValueT, uint32_t, 396) VM_FIELD(ValueU, uint8_t, 404) VM_FIELD(RecordCode, uint32_t, 408) VM_FIELD(AutoHuntIcon, uint8_t, 412)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 71, 1, 2), VM_FILL(1, 1, 217, 1, 8), VM_FILL(4, -1, 244, 0, 1), VM_FILL(2, -1, 260, 0, 1), VM_FILL(1, -1, 262, 0, 1), VM_FILL(4, -1, 300, 0, 1), VM_FILL(4, -1, 328, 4, 2), VM_FILL(1, 1, 360, 1, 2), VM_FILL(4, -1, 384, 0, 1), VM_FILL(4, -1, 408, 0, 1)) \
+  N(31, 31, 16, 16, kSerialCopied, (VM_FIELD(ObjectId, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(34, 34, 24, 24, kSerialCopied) \
   X(35, 35, 20, 20, kSerialCopied) \
   N(37, 37, 20, 20, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(UdpPortNetworkOrder, uint16_t, 16))) \
-  N(38, 38, 124, 124, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndSide, int16_t, 118) VM_FIELD(BigHitMark, uint8_t, 120) VM_FIELD(SpiritPresent, uint8_t, 121) VM_FIELD(DisplayByte, uint8_t, 122)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
+  N(38, 38, 124, 124, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(PetAReported, uint8_t, 36) VM_FIELD(PetAOwnerId, uint32_t, 40) VM_FIELD(PetATargetKind, uint8_t, 44) VM_FIELD(PetATargetId, uint32_t, 48) VM_FIELD(PetAX, float, 52) VM_FIELD(PetAY, float, 56) VM_FIELD(PetASpeed, float, 60) VM_FIELD(PetAPose, uint8_t, 64) VM_FIELD(PetAFacing, uint8_t, 65) VM_FIELD(PetAFlightValue1, float, 68) VM_FIELD(PetAFlightValue2, float, 72) VM_FIELD(PetBReported, uint8_t, 76) VM_FIELD(PetBOwnerId, uint32_t, 80) VM_FIELD(PetBTargetKind, uint8_t, 84) VM_FIELD(PetBTargetId, uint32_t, 88) VM_FIELD(PetBX, float, 92) VM_FIELD(PetBY, float, 96) VM_FIELD(PetBSpeed, float, 100) VM_FIELD(PetBPose, uint8_t, 104) VM_FIELD(PetBFacing, uint8_t, 105) VM_FIELD(PetBFlightValue1, float, 108) VM_FIELD(PetBFlightValue2, float, 112) VM_FIELD(PetARidden, uint8_t, 116) VM_FIELD(BonusKindAndSide, int16_t, 118) VM_FIELD(BigHitMark, uint8_t, 120) VM_FIELD(SpiritPresent, uint8_t, 121) VM_FIELD(DisplayByte, uint8_t, 122)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
   N(39, 39, 48, 48, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(PreviewKind, uint8_t, 29) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndWar, int16_t, 36) VM_FIELD(SeriesStep, uint32_t, 40) VM_FIELD(SpiritFlag, uint8_t, 44)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
   N(40, 40, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PeerId, uint32_t, 16) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(Facing, uint8_t, 32)), VM_FILL(1, 1, 32, 0, 1)) \
   N(41, 41, 44, 44, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(Facing, uint8_t, 16) VM_FIELD(HorizontalSpeed, float, 20) VM_FIELD(PositionX, float, 24) VM_FIELD(PositionY, float, 28) VM_FIELD(PreviewKind, uint8_t, 32) VM_FIELD(GuildIdPlusOne, uint32_t, 36) VM_FIELD(BonusKindAndWar, int16_t, 40)), VM_FILL(1, 1, 16, 0, 1), VM_FILL(4, -1, 36, 0, 1), VM_FILL(2, -1, 40, 0, 1)) \
@@ -48,7 +48,7 @@
   N(72, 72, 24, 24, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(RespawnTheme, int16_t, 16) VM_FIELD(RespawnStage, int16_t, 18) VM_FIELD(RespawnX, int16_t, 20) VM_FIELD(RespawnY, int16_t, 22)), VM_FILL(4, -1, 12, 0, 1)) \
   N(74, 74, 144, 144, kSerialZero, (VM_ARRAY(ServerId, uint32_t, 12, 7) VM_ARRAY(ItemId, int32_t, 40, 7) VM_ARRAY(ItemX, int16_t, 68, 7) VM_ARRAY(ItemY, int16_t, 82, 7) VM_FIELD(OwnerCharacterId, uint32_t, 96) VM_ARRAY(ValueWord, uint32_t, 100, 7)), VM_FILL(4, -1, 96, 0, 1)) \
   N(75, 75, 20, 20, kSerialCopied, (VM_FIELD(ServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16))) \
-  X(76, 76, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(76, 76, 24, 24, kSerialCopied, (VM_FIELD(ItemServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   N(77, 77, 40, 40, kSerialCopied, (VM_FIELD(CollectorId, int32_t, 12) VM_FIELD(ItemServerId, uint32_t, 16) VM_FIELD(ItemId, int32_t, 20) VM_FIELD(TakenByPet, uint8_t, 24) VM_FIELD(ListFlag, uint8_t, 25) VM_FIELD(Amount, int16_t, 26) VM_FIELD(InventorySlot, int8_t, 28)), VM_FILL(4, -1, 12, 4, 2), VM_FILL(2, -1, 26, 0, 1), VM_FILL(1, -1, 28, 0, 1)) \
   N(78, 78, 28, 28, kSerialZero, (VM_FIELD(ServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16) VM_FIELD(ItemX, int16_t, 20) VM_FIELD(ItemY, int16_t, 22) VM_FIELD(ValueWord, uint32_t, 24))) \
   N(79, 79, 5016, 5016, kSerialZero, (VM_FIELD(Count, int32_t, 12) VM_ARRAY(ServerId, uint32_t, 16, 200) VM_ARRAY(ItemId, int32_t, 816, 200) VM_ARRAY(ItemX, int16_t, 1616, 200) VM_ARRAY(ItemY, int16_t, 2016, 200) VM_ARRAY(ValueWord, uint32_t, 2416, 200) VM_ARRAY(VerticalSpeed, float, 3216, 200) VM_ARRAY(Facing, uint8_t, 4016, 200) VM_ARRAY(HorizontalSpeed, float, 4216, 200))) \
@@ -70,7 +70,7 @@
   X(95, 95, 16, 16, kSerialCopied) \
   X(96, 96, 92, 92, kSerialCopied) \
   X(97, 97, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 0, 1)) \
-  X(98, 98, 16, 16, kSerialCopied) \
+  N(98, 98, 16, 16, kSerialCopied, (VM_FIELD(FromKeyboard, uint8_t, 12))) \
   X(99, 99, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 0, 1)) \
   X(100, 100, 23088, 23088, kSerialCopied, VM_FILL(4, -1, 1532, 0, 1), VM_FILL(4, -1, 1588, 0, 1), VM_FILL(4, -1, 15676, 4, 144), VM_FILL(4, -1, 21156, 4, 385)) \
   X(101, 101, 2344, 2344, kSerialCopied, VM_FILL(4, -1, 1524, 0, 1), VM_FILL(4, -1, 1532, 0, 1), VM_FILL(4, -1, 1572, 0, 1), VM_FILL(4, -1, 2136, 4, 25)) \
@@ -84,7 +84,7 @@
   X(109, 109, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 2)) \
   X(110, 110, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   N(111, 111, 16, 16, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Slot, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
-  X(112, 112, 20, 20, kSerialCopied, VM_FILL(1, -1, 16, 1, 2)) \
+  N(112, 112, 20, 20, kSerialCopied, (VM_FIELD(PositionX, uint16_t, 12) VM_FIELD(PositionY, uint16_t, 14) VM_FIELD(Pocket, uint8_t, 16) VM_FIELD(Cell, uint8_t, 17)), VM_FILL(1, -1, 16, 1, 2)) \
   X(113, 113, 28, 28, kSerialZero, VM_FILL(1, -1, 24, 0, 1), VM_FILL(1, -1, 25, 0, 1)) \
   X(114, 114, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(115, 115, 708, 708, kSerialCopied) \
@@ -182,9 +182,9 @@
   X(264, 264, 16, 16, kSerialZero) \
   N(265, 265, 28, 28, kSerialZero, (VM_FIELD(OptionChecked, uint8_t, 12) VM_FIELD(CharacterId, uint32_t, 16) VM_FIELD(Mode, uint32_t, 20) VM_FIELD(ModeFlag, uint32_t, 24))) \
   N(267, 267, 36, 36, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(Speed, float, 24) VM_FIELD(MoveMode, uint8_t, 28) VM_FIELD(Direction, int8_t, 29) VM_FIELD(Airborne, uint8_t, 30) VM_FIELD(RideFlag, uint8_t, 31) VM_FIELD(PetClass, uint8_t, 32)), VM_FILL(1, 255, 32, 0, 1)) \
-  X(268, 268, 36, 36, kSerialCopied, VM_FILL(4, -16777216, 32, 0, 1)) \
+  N(268, 268, 36, 36, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(PeerId, uint32_t, 16) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(Speed, float, 28) VM_FIELD(Pose, uint8_t, 32) VM_FIELD(Facing, uint8_t, 33) VM_FIELD(RideByte, uint8_t, 34) VM_FIELD(PetKind, uint8_t, 35)), VM_FILL(4, -16777216, 32, 0, 1)) \
   N(269, 269, 52, 52, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(AttachKind, uint8_t, 16) VM_FIELD(AttachId, int32_t, 20) VM_FIELD(PositionX, float, 24) VM_FIELD(PositionY, float, 28) VM_FIELD(TargetSpeed, float, 32) VM_FIELD(MoveMode, uint8_t, 36) VM_FIELD(Direction, int8_t, 37) VM_FIELD(AttachOffsetX, float, 40) VM_FIELD(AttachOffsetY, float, 44) VM_FIELD(RideFlag, uint8_t, 48) VM_FIELD(PetClass, uint8_t, 49)), VM_FILL(2, 0x0100, 36, 0, 1), VM_FILL(2, 0xFF00, 48, 0, 1)) \
-  X(270, 270, 56, 56, kSerialCopied, VM_FILL(1, 1, 41, 0, 1), VM_FILL(1, 255, 53, 0, 1)) \
+  N(270, 270, 56, 56, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(PeerId, uint32_t, 16) VM_FIELD(TargetKind, uint8_t, 20) VM_FIELD(TargetId, uint32_t, 24) VM_FIELD(PositionX, float, 28) VM_FIELD(PositionY, float, 32) VM_FIELD(Speed, float, 36) VM_FIELD(Pose, uint8_t, 40) VM_FIELD(Facing, uint8_t, 41) VM_FIELD(FlightValue1, float, 44) VM_FIELD(FlightValue2, float, 48) VM_FIELD(RideByte, uint8_t, 52) VM_FIELD(PetKind, uint8_t, 53)), VM_FILL(1, 1, 41, 0, 1), VM_FILL(1, 255, 53, 0, 1)) \
   N(272, 272, 44, 44, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(JumpKind, uint8_t, 16) VM_FIELD(Direction, int8_t, 17) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(VerticalSpeed, float, 32) VM_FIELD(GoalX, float, 36) VM_FIELD(RideFlag, uint8_t, 40) VM_FIELD(PetClass, uint8_t, 41)), VM_FILL(1, 1, 17, 0, 1), VM_FILL(1, 255, 41, 0, 1)) \
   N(273, 273, 44, 44, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(SkillId, uint8_t, 17) VM_FIELD(PlayerTarget, int16_t, 18) VM_FIELD(MonsterTarget, int16_t, 20) VM_FIELD(AttackDamage, uint32_t, 28) VM_FIELD(SkillState, uint8_t, 33) VM_ARRAY(AttackWord, uint16_t, 34, 4)), VM_FILL(2, -1, 18, 2, 2)) \
   N(275, 275, 24, 24, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(Damage, int32_t, 16) VM_FIELD(DamageHalf, uint16_t, 20) VM_FIELD(DamageByte, uint8_t, 22) VM_FIELD(StateFlag, uint8_t, 23))) \
@@ -235,7 +235,7 @@
   X(364, 364, 16, 16, kSerialZero) \
   X(365, 365, 1212, 1212, kSerialZero) \
   X(366, 366, 20, 20, kSerialZero) \
-  X(367, 367, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
+  N(367, 367, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int16_t, 12) VM_FIELD(GaugeValue, int8_t, 14)), VM_FILL(2, -1, 12, 0, 1)) \
   X(368, 368, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(371, 371, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(372, 372, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -243,27 +243,28 @@
   X(375, 375, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(377, 377, 16, 16, kSerialZero) \
   X(378, 378, 216, 216, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 213, 0, 1)) \
-  X(380, 380, 20, 20, kSerialZero) \
+  N(380, 380, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int16_t, 12) VM_FIELD(SkillId, int32_t, 16))) \
   X(381, 381, 24, 24, kSerialZero) \
   X(382, 382, 16, 16, kSerialZero) \
   X(383, 383, 20, 20, kSerialZero) \
   N(390, 390, 28, 28, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(WarpState, uint8_t, 24))) \
-  X(391, 391, 20, 20, kSerialZero) \
+  N(391, 391, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, int32_t, 16))) \
   X(392, 392, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(393, 393, 460, 460, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 12), VM_FILL(1, -1, 456, 0, 1)) \
   X(394, 394, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(395, 395, 84, 84, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 4, 3)) \
   X(396, 396, 256, 256, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 3)) \
-  X(399, 399, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(400, 400, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(399, 399, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(400, 400, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SubKind, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(401, 401, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(402, 402, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(403, 403, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(404, 404, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(402, 402, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SubKind, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(403, 403, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(404, 404, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(405, 405, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(406, 406, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(408, 408, 16, 16, kSerialCopied) \
   X(410, 410, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(411, 411, 24, 24, kSerialZero, (VM_ARRAY(GateState, uint8_t, 12, 5) VM_FIELD(MessageSlot, int8_t, 17) VM_FIELD(TargetId, uint16_t, 18) VM_FIELD(Count, int16_t, 20)), VM_FILL(2, -1, 18, 0, 1)) \
   X(412, 412, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(413, 413, 16, 16, kSerialZero) \
   X(414, 414, 32, 32, kSerialZero) \
@@ -271,7 +272,7 @@
   X(416, 416, 256, 256, kSerialZero) \
   X(417, 417, 16, 16, kSerialZero) \
   N(418, 418, 16, 16, kSerialZero, (VM_FIELD(ShareExperience, uint32_t, 12))) \
-  X(419, 419, 24, 24, kSerialZero, VM_FILL(2, -1, 20, 0, 1)) \
+  N(419, 419, 24, 24, kSerialZero, (VM_FIELD(Side, uint8_t, 12) VM_ARRAY(GateState, uint8_t, 13, 5) VM_FIELD(MessageSlot, int8_t, 18) VM_FIELD(TargetId, uint16_t, 20) VM_FIELD(Count, int16_t, 22)), VM_FILL(2, -1, 20, 0, 1)) \
   X(420, 420, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(421, 421, 1932, 1932, kSerialZero, VM_FILL(4, -1, 52, 128, 15), VM_FILL(2, -1, 84, 128, 15)) \
   X(422, 422, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
@@ -309,10 +310,10 @@
   X(471, 471, 44, 44, kSerialZero) \
   X(472, 472, 20, 20, kSerialZero, VM_FILL(2, -1, 18, 0, 1)) \
   X(473, 473, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(478, 478, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(478, 478, 24, 24, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SkillId, int32_t, 16) VM_FIELD(Value, uint8_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
   X(479, 479, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(480, 480, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(481, 481, 272, 272, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
+  N(481, 481, 272, 272, kSerialZero, (VM_FIELD(Kind, uint16_t, 12) VM_FIELD(Id, int16_t, 14) VM_ARRAY(Text, uint8_t, 16, 256)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(482, 482, 16, 16, kSerialZero) \
   X(483, 483, 16, 16, kSerialZero) \
   X(484, 484, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
@@ -411,7 +412,7 @@
   X(605, 605, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(606, 606, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(607, 607, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(608, 608, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(608, 608, 16, 16, kSerialCopied, (VM_FIELD(FormRequest, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(609, 609, 24, 24, kSerialCopied, VM_FILL(2, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(610, 610, 116, 116, kSerialCopied) \
   X(611, 611, 40, 40, kSerialCopied) \
@@ -493,8 +494,8 @@
   X(698, 698, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(699, 699, 48, 48, kSerialZero) \
   X(700, 700, 44, 44, kSerialZero, VM_FILL(4, -1, 32, 4, 3)) \
-  X(701, 701, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(702, 702, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, 1, 20, 0, 1)) \
+  N(701, 701, 24, 24, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16) VM_FIELD(Value, int32_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(702, 702, 24, 24, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SkillId, int32_t, 16) VM_FIELD(Value, uint8_t, 20)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, 1, 20, 0, 1)) \
   N(703, 703, 24, 24, kSerialCopied, (VM_FIELD(SenderId, int32_t, 12) VM_FIELD(TargetId, int32_t, 16) VM_FIELD(EffectKind, int32_t, 20))) \
   X(704, 704, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(705, 705, 32, 32, kSerialZero) \
@@ -516,7 +517,7 @@
   X(721, 721, 16, 16, kSerialZero, VM_FILL(2, 255, 12, 0, 1)) \
   X(722, 722, 12, 12, kSerialZero) \
   X(723, 723, 16, 16, kSerialZero) \
-  X(724, 724, 24, 24, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
+  N(724, 724, 24, 24, kSerialZero, (VM_FIELD(MoneyTypeId, int32_t, 12) VM_FIELD(ServerId, uint8_t, 16) VM_FIELD(PositionX, int16_t, 18) VM_FIELD(PositionY, int16_t, 20)), VM_FILL(1, -1, 16, 0, 1)) \
   X(725, 725, 32, 32, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(726, 726, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(727, 727, 36, 36, kSerialCopied, VM_FILL(1, 1, 32, 0, 1)) \
@@ -609,13 +610,13 @@
   X(830, 830, 132, 132, kSerialZero) \
   X(831, 831, 232, 232, kSerialZero) \
   X(832, 832, 16, 16, kSerialZero) \
-  X(835, 835, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(835, 835, 24, 24, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SkillId, int32_t, 16) VM_FIELD(Value, uint8_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
   X(836, 836, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(837, 837, 12, 12, kSerialZero) \
   X(838, 838, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(839, 839, 16, 16, kSerialZero) \
   X(840, 840, 972, 972, kSerialZero, VM_FILL(4, -1, 12, 32, 30)) \
-  X(842, 842, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(842, 842, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(843, 843, 20, 20, kSerialZero) \
   X(845, 845, 1680, 1680, kSerialZero) \
   X(847, 847, 12, 12, kSerialCopied) \
@@ -684,8 +685,8 @@
   X(955, 955, 1620, 1620, kSerialZero, VM_FILL(4, -1, 12, 32, 50)) \
   X(956, 956, 12, 12, kSerialZero) \
   X(957, 957, 1472, 1472, kSerialZero) \
-  X(958, 958, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(959, 959, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(958, 958, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(959, 959, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(960, 960, 20, 20, kSerialZero) \
   X(961, 961, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(962, 962, 16, 16, kSerialZero) \

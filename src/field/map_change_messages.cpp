@@ -155,7 +155,7 @@ std::u16string FieldName(const uint8_t* field) {
 
 void FillPeerFromAppearance(const FieldMsg30& r) {
   const std::u16string name = FieldName(r.data() + kAppearanceNameAt);
-  SetPeerSlot(static_cast<int32_t>(r.U32(12)), DottedAddress(r.data() + kAppearancePublicAt),
+  SetPeerSlot(static_cast<int32_t>(r.CharacterId()), DottedAddress(r.data() + kAppearancePublicAt),
               DottedAddress(r.data() + kAppearanceLocalAt), name, name, r.U16(kAppearancePortAt),
               static_cast<int16_t>(r.U16(kAppearanceThemeAt)),
               static_cast<int16_t>(r.U16(kAppearanceStageAt)));
@@ -302,7 +302,7 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
   FieldMsg30 r;
   r.Init();
   r.CopyReceived(message, available);
-  const auto index = static_cast<int32_t>(r.U32(12));
+  const auto index = static_cast<int32_t>(r.CharacterId());
   const int32_t theme = static_cast<int16_t>(r.U16(kAppearanceThemeAt));
   const int32_t map_stage = static_cast<int16_t>(r.U16(kAppearanceStageAt));
 

@@ -78,11 +78,10 @@ int32_t BackgroundWidth(uint32_t dialog_id) {
 void ShowBossGaugeText(const std::u16string& result) {
   FieldMsg481 gauge;
   gauge.Init();
-  gauge.SetU16(12, 2);
-  gauge.SetU16(14, 0xFFFF);
+  gauge.SetKind(2).SetId(-1);
   const std::string narrow = WideToMultiByte(ClientCodePage, result);
   const std::string_view cut = CutToByteLimit(ClientCodePage, narrow, 255);
-  std::memcpy(gauge.data() + 16, cut.data(), cut.size());
+  for (size_t i = 0; i < cut.size(); ++i) gauge.SetText(i, static_cast<uint8_t>(cut[i]));
   if (FieldMessageHandler* handler = GetFieldMessageRegistry().Find(481))
     handler->OnFieldMessage(gauge.data(), FieldMsg481::kSize);
 }

@@ -4,7 +4,8 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
-#include "net/wire_bytes.h"
+#include "field/field_msg_layouts.h"
+#include "net/field_msg_header.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
 #include "platform/rect.h"
@@ -14,7 +15,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr size_t kCwMessageBytes = 24;
 constexpr uint32_t kCwMessageShownMs = 20000;
 constexpr int32_t kCwBannerEnd = 240;
 
@@ -56,14 +56,19 @@ void CastleWarStatus::ClearBody() {
 }
 
 void CastleWarStatus::OnGateMessage(const uint8_t* message, size_t size) {
-  if (message == nullptr || size < kCwMessageBytes) return;
+  if (message == nullptr || size < FieldMsg411::kBytes) return;
+  FieldMsg411 m;
+  std::memcpy(m.data(), message, FieldMsg411::kBytes);
   ClearBody();
-  for (size_t i = 0; i < MessageValues.size(); ++i)
-    MessageValues[i] = static_cast<int32_t>(GetLe32(message + 4 * i));
-  std::memcpy(GateState.data(), message + 12, GateState.size());
-  MessageSlot = message[17];
-  TargetId = GetLe16(message + 18);
-  Count = static_cast<int16_t>(GetLe16(message + 20));
+  // The three header words are kept as they came.
+  const FieldMsgHeader header = ReadFieldMsgHeader(m.data());
+  MessageValues = {static_cast<int32_t>(header.marker | static_cast<uint32_t>(header.type) << 16),
+                   static_cast<int32_t>(header.size | static_cast<uint32_t>(header.check) << 16),
+                   static_cast<int32_t>(header.serial)};
+  for (size_t i = 0; i < GateState.size(); ++i) GateState[i] = m.GateState(i);
+  MessageSlot = static_cast<uint8_t>(m.MessageSlot());
+  TargetId = m.TargetId();
+  Count = m.Count();
   if (MessageSlot != 0) {
     MessageKind = static_cast<int8_t>(MessageSlot);
     MessageTime = TickCount();
@@ -71,17 +76,19 @@ void CastleWarStatus::OnGateMessage(const uint8_t* message, size_t size) {
 }
 
 void CastleWarStatus::OnSideGateMessage(const uint8_t* message, size_t size) {
-  if (message == nullptr || size < kCwMessageBytes) return;
+  if (message == nullptr || size < FieldMsg419::kBytes) return;
+  FieldMsg419 m;
+  std::memcpy(m.data(), message, FieldMsg419::kBytes);
   const StageState& state = GetStageState();
-  const uint8_t side = message[12];
+  const uint8_t side = m.Side();
   if (state.CurrentTheme != 11 || !((CwInBand(state.CurrentStage, 31, 39) && side == 1) ||
                                     (CwInBand(state.CurrentStage, 41, 49) && side == 2)))
     return;
   ClearBody();
-  std::memcpy(GateState.data(), message + 13, GateState.size());
-  MessageSlot = message[18];
-  TargetId = GetLe16(message + 20);
-  Count = static_cast<int16_t>(GetLe16(message + 22));
+  for (size_t i = 0; i < GateState.size(); ++i) GateState[i] = m.GateState(i);
+  MessageSlot = static_cast<uint8_t>(m.MessageSlot());
+  TargetId = m.TargetId();
+  Count = m.Count();
   if (MessageSlot != 0) {
     MessageKind = static_cast<int8_t>(MessageSlot);
     MessageTime = TickCount();

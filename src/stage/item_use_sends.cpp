@@ -20,14 +20,14 @@ void SendItemUseRequest(int32_t tab, int32_t slot) {
 
 // An item used at the player's position (112): x and y cut to whole numbers, pocket, slot.
 void SendItemUseAt(const jObject_MyPlayer* player, int32_t tab, int32_t slot) {
-  std::array<uint8_t, 20> m{};
-  WriteFieldMsgHeader(m.data(), 112, 20, 0);
+  // Zero but for the header (serial 0) and what is written here.
+  FieldMsg112 m;
+  WriteFieldMsgHeader(m.data(), FieldMsg112::kType, FieldMsg112::kSize, 0);
   if (player != nullptr) {
-    PutLe16(m.data() + 12, static_cast<uint16_t>(static_cast<int32_t>(player->x)));
-    PutLe16(m.data() + 14, static_cast<uint16_t>(static_cast<int32_t>(player->y)));
+    m.SetPositionX(static_cast<uint16_t>(static_cast<int32_t>(player->x)))
+        .SetPositionY(static_cast<uint16_t>(static_cast<int32_t>(player->y)));
   }
-  m[16] = static_cast<uint8_t>(tab);
-  m[17] = static_cast<uint8_t>(slot);
+  m.SetPocket(static_cast<uint8_t>(tab)).SetCell(static_cast<uint8_t>(slot));
   GetFieldServer().SendItemAction20(m.data());
 }
 

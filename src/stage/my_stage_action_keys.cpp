@@ -180,9 +180,10 @@ bool SitDown(MyStage& stage, jObject_MyPlayer& player, bool fromKey) {
   }
   // Walking, jumping or busy: the key does nothing.
   if (!PlayerIdle(stage, player)) return true;
-  std::array<uint8_t, 16> message{};
-  WriteFieldMsgHeader(message.data(), 98, 16, 0);
-  message[12] = fromKey ? 1 : 0;
+  // Zero but for the header (serial 0) and the key byte.
+  FieldMsg98 message;
+  WriteFieldMsgHeader(message.data(), FieldMsg98::kType, FieldMsg98::kSize, 0);
+  message.SetFromKeyboard(fromKey ? 1 : 0);
   GetFieldServer().SendFixed16(message.data());
   stage.Actions().PlayerActionCode = 2;
   player.m_targetKind = 0;
@@ -262,15 +263,15 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
   my_stage.Actions().FormRequestSent = 1;
   my_stage.Actions().FormAtRequest = player.m_soulForm;
-  std::array<uint8_t, 16> message{};
-  WriteFieldMsgHeader(message.data(), 608, 16, 0);
+  FieldMsg608 message;
+  WriteFieldMsgHeader(message.data(), FieldMsg608::kType, FieldMsg608::kSize, 0);
   if (!secondForm) {
-    message[12] = 1;
+    message.SetFormRequest(1);
   } else {
     my_stage.Actions().PlayerStateCode = 6;
-    message[12] = my_stage.Actions().PlayerSecondFormByte != 0 ? 4 : 0;
+    message.SetFormRequest(my_stage.Actions().PlayerSecondFormByte != 0 ? 4 : 0);
   }
-  GetFieldServer().SendPacket(message.data(), 16);
+  GetFieldServer().SendPacket(message.data(), FieldMsg608::kSize);
   EndPlayerAction(my_stage, player);
   return true;
 }
@@ -315,13 +316,13 @@ bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
     }
     if (!InReach(player, money, kReach)) continue;
     if (!listedMap || money.GetMotion() == 1) {
-      std::array<uint8_t, 24> message{};
-      WriteFieldMsgHeader(message.data(), 724, 24, 0);
-      PutLe32(message.data() + 12, static_cast<uint32_t>(money.typeId));
-      message[16] = static_cast<uint8_t>(money.serverId);
-      PutLe16(message.data() + 18, static_cast<uint16_t>(static_cast<int32_t>(player.x)));
-      PutLe16(message.data() + 20, static_cast<uint16_t>(static_cast<int32_t>(player.y - 10.0)));
-      GetFieldServer().SendPacket(message.data(), 24);
+      FieldMsg724 message;
+      WriteFieldMsgHeader(message.data(), FieldMsg724::kType, FieldMsg724::kSize, 0);
+      message.SetMoneyTypeId(money.typeId)
+          .SetServerId(static_cast<uint8_t>(money.serverId))
+          .SetPositionX(static_cast<int16_t>(static_cast<int32_t>(player.x)))
+          .SetPositionY(static_cast<int16_t>(static_cast<int32_t>(player.y - 10.0)));
+      GetFieldServer().SendPacket(message.data(), FieldMsg724::kSize);
     }
     return true;
   }
@@ -354,10 +355,9 @@ bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
     } else if (!far) {
       return true;
     }
-    std::array<uint8_t, 24> message{};
-    WriteFieldMsgHeader(message.data(), 76, 24, 0);
-    PutLe32(message.data() + 12, static_cast<uint32_t>(item->serverId));
-    PutLe32(message.data() + 16, static_cast<uint32_t>(type));
+    FieldMsg76 message;
+    WriteFieldMsgHeader(message.data(), FieldMsg76::kType, FieldMsg76::kSize, 0);
+    message.SetItemServerId(static_cast<uint32_t>(item->serverId)).SetItemId(type);
     GetFieldServer().SendMsg76(message.data());
     return true;
   }

@@ -249,9 +249,8 @@ void StartDungeonEntryText(MyStage& stage) {
   if (index < 0 || static_cast<size_t>(index) >= stage.InDun().InDunEntries.size()) return;
   FieldMsg481 message;
   message.Init();
-  message.SetU16(12, 1);
-  message.SetU16(14,
-                 static_cast<uint16_t>(stage.InDun().InDunEntries[static_cast<size_t>(index)].Id));
+  message.SetKind(1).SetId(
+      static_cast<int16_t>(stage.InDun().InDunEntries[static_cast<size_t>(index)].Id));
   OnDungeonMessage(stage, message);
 }
 

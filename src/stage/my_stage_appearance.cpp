@@ -4,10 +4,9 @@
 
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "field/realm_war_port.h"
-#include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
@@ -26,99 +25,104 @@
 namespace vaelmoor {
 namespace {
 
-// Field offsets of the appearance message.
-constexpr size_t kCharacterIdAt = 12;
-constexpr size_t kNameAt = 16;
-constexpr size_t kNameBytes = 20;
-constexpr size_t kPosXAt = 60;
-constexpr size_t kPosYAt = 62;
-constexpr size_t kBodyKindAt = 64;
-constexpr size_t kStatusAAt = 75;
-constexpr size_t kFormModeAt = 76;
-constexpr size_t kPetIdAt = 116;
-constexpr size_t kBaseLookAt = 132;
-constexpr size_t kRidingPetAt = 338;
-constexpr size_t kFateWarSideAt = 376;
-constexpr size_t kAutoHuntIconAt = 412;
-
-// E0..E10 and the show flag that keeps each one (0: no flag).
-constexpr EquipFields kEquipFields = {{{108, 0},
-                                       {100, 0},
-                                       {104, 218},
-                                       {112, 220},
-                                       {80, 0},
-                                       {92, 219},
-                                       {96, 0},
-                                       {84, 360},
-                                       {88, 361},
-                                       {120, 217},
-                                       {128, 224}}};
-
 // A text field converted within its own width, whatever the bytes after it hold.
-std::u16string FieldText(const uint8_t* field, size_t width) {
-  return DecodeNameField(reinterpret_cast<const char*>(field), width, 0);
+template <size_t Width, typename Byte>
+std::u16string FieldText(Byte byte) {
+  std::array<char, Width> text{};
+  for (size_t i = 0; i < Width; ++i) text[i] = static_cast<char>(byte(i));
+  return DecodeNameField(text.data(), Width, 0);
 }
 
 void SendStatusMessages(const FieldMsg30& m) {
-  const uint32_t id = m.U32(kCharacterIdAt);
-  const auto id16 = static_cast<uint16_t>(id);
-  const auto status_a = static_cast<int8_t>(m.U8(kStatusAAt));
+  const auto id = static_cast<int32_t>(m.CharacterId());
+  const auto id16 = static_cast<int16_t>(id);
+  const int8_t status_a = m.StatusA();
   if (status_a >= 81 && status_a <= 120)
-    StatusMessage(702, 24).U32(12, id).U32(16, 33203).U8(20, m.U8(kStatusAAt)).Send(0);
-  if (status_a > 0) StatusMessage(367, 20).U16(12, id16).U8(14, m.U8(kStatusAAt)).Send(0);
-  const auto status_b = m.I32(248);
-  if (status_b > 0) StatusMessage(380, 20).U16(12, id16).U32(16, m.U32(248)).Send(0);
-  if (m.U8(359) != 0) StatusMessage(959, 20).U32(12, id).U8(16, m.U8(359)).Send(0);
-  if (m.U8(358) != 0) StatusMessage(842, 20).U32(12, id).U8(16, m.U8(358)).Send(0);
-  const auto status_e = static_cast<int8_t>(m.U8(254));
+    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(33203).SetValue(
+                          static_cast<uint8_t>(status_a)),
+                      0);
+  if (status_a > 0)
+    SendStatusMessage(FieldMsg367().Init().SetCharacterId(id16).SetGaugeValue(status_a), 0);
+  const int32_t status_b = m.StatusB();
+  if (status_b > 0)
+    SendStatusMessage(FieldMsg380().Init().SetCharacterId(id16).SetSkillId(status_b), 0);
+  if (m.StatusP() != 0)
+    SendStatusMessage(FieldMsg959().Init().SetCharacterId(id).SetState(m.StatusP()), 0);
+  if (m.StatusO() != 0)
+    SendStatusMessage(FieldMsg842().Init().SetCharacterId(id).SetState(m.StatusO()), 0);
+  const int8_t status_e = m.StatusE();
   if (status_e >= 0 && status_e % 10 <= 2)
-    StatusMessage(402, 20).U32(12, id).U8(16, m.U8(254)).Send(0);
+    SendStatusMessage(
+        FieldMsg402().Init().SetCharacterId(id).SetSubKind(static_cast<uint8_t>(status_e)), 0);
   else if (status_e >= 0 && status_e % 10 <= 5)
-    StatusMessage(402, 20).U32(12, id).U8(16, m.U8(254)).Send(1);
-  const uint8_t stance = m.U8(348);
+    SendStatusMessage(
+        FieldMsg402().Init().SetCharacterId(id).SetSubKind(static_cast<uint8_t>(status_e)), 1);
+  const uint8_t stance = m.StanceKind();
   // Stances 10-11 reach the third type-400 handler, 12-13 the second, 14-15 the first.
   if (stance >= 10 && stance <= 15)
-    StatusMessage(400, 20).U32(12, id).U8(16, stance).Send(2 - (stance - 10) / 2);
-  if (m.U8(255) == 1) StatusMessage(403, 20).U32(12, id).U8(16, 1).Send(0);
-  if (m.U8(256) == 1) StatusMessage(404, 20).U32(12, id).U8(16, 1).Send(0);
-  if (static_cast<int8_t>(m.U8(252)) > 0)
-    StatusMessage(399, 20).U32(12, id).U8(16, m.U8(252)).Send(0);
-  if (static_cast<int8_t>(m.U8(253)) > 0)
-    StatusMessage(958, 20).U32(12, id).U8(16, m.U8(253)).Send(0);
-  const auto status_h = static_cast<int8_t>(m.U8(257));
+    SendStatusMessage(FieldMsg400().Init().SetCharacterId(id).SetSubKind(stance),
+                      2 - (stance - 10) / 2);
+  if (m.StatusF() == 1) SendStatusMessage(FieldMsg403().Init().SetCharacterId(id).SetState(1), 0);
+  if (m.StatusG() == 1) SendStatusMessage(FieldMsg404().Init().SetCharacterId(id).SetState(1), 0);
+  if (m.StatusC() > 0)
+    SendStatusMessage(
+        FieldMsg399().Init().SetCharacterId(id).SetState(static_cast<uint8_t>(m.StatusC())), 0);
+  if (m.StatusD() > 0)
+    SendStatusMessage(
+        FieldMsg958().Init().SetCharacterId(id).SetState(static_cast<uint8_t>(m.StatusD())), 0);
+  const int8_t status_h = m.StatusH();
   if (status_h > 0)
-    StatusMessage(478, 24).U32(12, id).U32(16, static_cast<uint32_t>(status_h)).U8(20, 0).Send(0);
-  if (static_cast<int8_t>(m.U8(259)) > 0)
-    StatusMessage(835, 24).U32(12, id).U32(16, 33506).U8(20, m.U8(259)).Send(0);
-  if (static_cast<int8_t>(m.U8(258)) > 0)
-    StatusMessage(478, 24).U32(12, id).U32(16, 32507).U8(20, m.U8(258)).Send(0);
-  const uint8_t aura = m.U8(349);
+    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(status_h).SetValue(0), 0);
+  if (m.StatusJ() > 0)
+    SendStatusMessage(FieldMsg835().Init().SetCharacterId(id).SetSkillId(33506).SetValue(
+                          static_cast<uint8_t>(m.StatusJ())),
+                      0);
+  if (m.StatusI() > 0)
+    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(32507).SetValue(
+                          static_cast<uint8_t>(m.StatusI())),
+                      0);
+  const uint8_t aura = m.AuraKind();
+  const auto aura_value = static_cast<int32_t>(m.AuraValue());
   if (aura == 1)
-    StatusMessage(701, 24).U32(12, id).U8(16, 1).U32(20, m.U32(352)).Send(0);
+    SendStatusMessage(FieldMsg701().Init().SetCharacterId(id).SetState(1).SetValue(aura_value), 0);
   else if (aura == 2 || aura == 3)
-    StatusMessage(701, 24)
-        .U32(12, id)
-        .U8(16, static_cast<uint8_t>(aura + 100))
-        .U32(20, m.U32(352))
-        .Send(0);
-  const uint8_t level_aura = m.U8(356);
+    SendStatusMessage(FieldMsg701()
+                          .Init()
+                          .SetCharacterId(id)
+                          .SetState(static_cast<uint8_t>(aura + 100))
+                          .SetValue(aura_value),
+                      0);
+  const uint8_t level_aura = m.LevelAura();
   if (level_aura >= 1 && level_aura <= 20)
-    StatusMessage(702, 24).U32(12, id).U32(16, 13310).U8(20, level_aura).Send(0);
+    SendStatusMessage(
+        FieldMsg702().Init().SetCharacterId(id).SetSkillId(13310).SetValue(level_aura), 0);
   else if (level_aura >= 21 && level_aura <= 40)
-    StatusMessage(702, 24)
-        .U32(12, id)
-        .U32(16, 14310)
-        .U8(20, static_cast<uint8_t>(level_aura - 20))
-        .Send(0);
+    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(14310).SetValue(
+                          static_cast<uint8_t>(level_aura - 20)),
+                      0);
+}
+
+// E0..E10 in the look operations' order.
+PlayerEquipIds EquipIds(const FieldMsg30& m) {
+  const std::array<uint32_t, 11> ids = {m.E0(), m.E1(), m.E2(), m.E3(), m.E4(), m.E5(),
+                                        m.E6(), m.E7(), m.E8(), m.E9(), m.E10()};
+  std::array<int32_t, 11> words{};
+  for (size_t i = 0; i < ids.size(); ++i) words[i] = static_cast<int32_t>(ids[i]);
+  return EquipIdsFromWords(words);
 }
 
 // Masks the hidden equipment ids, then puts the riding costume in E5 (the order matters: a
 // hidden E5 still shows the costume).
 void ResolveEquipment(FieldMsg30& m, bool riding_allowed) {
-  MaskHiddenEquipment(m.data(), kEquipFields);
-  if (!riding_allowed || m.U8(kRidingPetAt) == 0) return;
-  if (const uint32_t costume = RidingCostumeOf(m.U32(kPetIdAt)); costume != 0)
-    m.SetU32(kEquipFields[5].at, costume);
+  if (m.ShowE2() == 0) m.SetE2(0);
+  if (m.ShowE3() == 0) m.SetE3(0);
+  if (m.ShowE5() == 0) m.SetE5(0);
+  if (m.ShowE7() == 0) m.SetE7(0);
+  if (m.ShowE8() == 0) m.SetE8(0);
+  if (m.ShowE9() == 0) m.SetE9(0);
+  if (m.ShowE10() == 0) m.SetE10(0);
+  if (!riding_allowed || m.RidingPet() == 0) return;
+  if (const uint32_t costume = RidingCostumeOf(m.PetId()); costume != 0) m.SetE5(costume);
 }
 
 }  // namespace
@@ -126,13 +130,14 @@ void ResolveEquipment(FieldMsg30& m, bool riding_allowed) {
 void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
   if (g_pProject == nullptr || g_pProject->loaded == 0 || g_pProject->GetMapView() == nullptr)
     return;
-  const auto character_id = static_cast<int32_t>(message.U32(kCharacterIdAt));
-  const int32_t pos_x = static_cast<int16_t>(message.U16(kPosXAt));
-  const int32_t pos_y = static_cast<int16_t>(message.U16(kPosYAt));
+  const auto character_id = static_cast<int32_t>(message.CharacterId());
+  const int32_t pos_x = message.PosX();
+  const int32_t pos_y = message.PosY();
   const int8_t facing = pos_x < 300 ? 1 : -1;
-  const auto base_look = static_cast<int32_t>(message.U32(kBaseLookAt));
-  const int32_t type_id = message.U8(kBodyKindAt) == 1 ? 1001 : 1002;
-  const std::u16string name = FieldText(message.data() + kNameAt, kNameBytes);
+  const auto base_look = static_cast<int32_t>(message.BaseLookId());
+  const int32_t type_id = message.BodyKind() == 1 ? 1001 : 1002;
+  const std::u16string name =
+      FieldText<FieldMsg30::kNameCount>([&](size_t i) { return message.Name(i); });
 
   if (character_id != MyCharacterId) {
     for (jObject_Player& player : g_pProject->players) {
@@ -150,12 +155,12 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     NewPeerAnnouncePending = 1;
     player->name.Assign(name);
     player->serverId = character_id;
-    player->m_rideMode = message.U8(kFormModeAt);
-    GetRealmWarPort().UpdateWarMember(
-        RealmWar::kFateWar, static_cast<int8_t>(message.U8(kFateWarSideAt)), character_id);
+    player->m_rideMode = message.FormMode();
+    GetRealmWarPort().UpdateWarMember(RealmWar::kFateWar,
+                                      static_cast<int8_t>(message.FateWarSide()), character_id);
     ResolveEquipment(message, true);
-    StoreEquipIds(*player, EquipIdsAt(message.data(), kEquipFields), base_look, true);
-    player->SetbRenderAutoHuntIcon(message.U8(kAutoHuntIconAt));
+    StoreEquipIds(*player, EquipIds(message), base_look, true);
+    player->SetbRenderAutoHuntIcon(message.AutoHuntIcon());
   } else {
     jObject_MyPlayer* own =
         CreateMyPlayer(stage, LoadAvatarPart(base_look), GetAvatarPart(base_look), type_id, 0,
@@ -165,17 +170,17 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     own->serverId = character_id;
     own->m_bodyAvatarId = base_look;
     stage.LocalPlayer = own;
-    GetRealmWarPort().UpdateWarMember(
-        RealmWar::kFateWar, static_cast<int8_t>(message.U8(kFateWarSideAt)), character_id);
+    GetRealmWarPort().UpdateWarMember(RealmWar::kFateWar,
+                                      static_cast<int8_t>(message.FateWarSide()), character_id);
     ResolveEquipment(message, true);
-    ApplyMyPlayerEquipLook(stage, own, EquipIdsAt(message.data(), kEquipFields));
+    ApplyMyPlayerEquipLook(stage, own, EquipIds(message));
     if (jMapView* view = g_pProject->GetMapView()) {
       view->SetCameraX(static_cast<float>(pos_x - GetScreenWidth() / 2));
       view->SetCameraY(static_cast<float>(pos_y - GetScreenHeight() / 2) - 90.0f);
     }
     // The server's word on the running bot: 0 stops it, 1 starts it over.
     if (GetAutoHuntPort().AutoHuntRunning())
-      GetAutoHuntPort().SetRunning(message.U8(kAutoHuntIconAt) != 0);
+      GetAutoHuntPort().SetRunning(message.AutoHuntIcon() != 0);
   }
   SendStatusMessages(message);
 }

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "net/wire_bytes.h"
+#include "field/character_info_entry.h"
+#include "field/character_list_entry.h"
+#include "field/field_msg_layouts.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "objects/seance_object.h"
@@ -25,26 +27,10 @@
 namespace vaelmoor {
 namespace {
 
-// E0..E10 of a list entry (E10 is not carried) and their show flags.
-constexpr EquipFields kListEquip = {{{84, 0},
-                                     {76, 0},
-                                     {80, 48},
-                                     {88, 50},
-                                     {56, 0},
-                                     {68, 49},
-                                     {72, 0},
-                                     {60, 54},
-                                     {64, 55},
-                                     {96, 47},
-                                     {0, 0}}};
-constexpr size_t kListEntryBytes = 268;
-
-std::u16string Text(const uint8_t* entry, size_t at, size_t width) {
-  return DecodeNameField(reinterpret_cast<const char*>(entry + at), width, 0);
-}
-
-int8_t I8(const uint8_t* entry, size_t at) {
-  return static_cast<int8_t>(entry[at]);
+// A text field converted within its own width, whatever the bytes after it hold.
+template <size_t Width>
+std::u16string Text(const char (&field)[Width]) {
+  return DecodeNameField(field, Width, 0);
 }
 
 bool MapLoaded() {
@@ -66,10 +52,10 @@ std::u16string PetBName(uint32_t pet_b_id, const std::u16string& name) {
 }
 
 // The activity of a list entry in the character's fields.
-void ApplyActivity(jObject_Player& p, const uint8_t* e) {
+void ApplyActivity(jObject_Player& p, const CharacterListEntry& e) {
   PlayerStageRecord& r = p.m_stageRecord;
-  const uint8_t code = e[44];
-  const std::u16string text = Text(e, 228, 20);
+  const uint8_t code = e.activity;
+  const std::u16string text = Text(e.activityText);
   if (code == 2 || code == 3) {
     r.emoteKind = code == 2 ? 1 : 2;
     r.emoteVariant = static_cast<uint8_t>(CrtRand() % 3 + 1);
@@ -92,58 +78,98 @@ void ApplyActivity(jObject_Player& p, const uint8_t* e) {
   } else {
     // Code 1 is shop kind 1; any other code less 2, kept 8 bits wide (0 gives 254).
     r.shopKind = code == 1 ? 1 : static_cast<uint8_t>(code - 2);
-    r.shopTitle = Text(e, 178, 36);
+    r.shopTitle = Text(e.shopTitle);
   }
 }
 
-void SendListStatus(const uint8_t* e) {
-  const uint32_t id = GetLe32(e);
-  const auto id16 = static_cast<uint16_t>(id);
-  const int8_t status_a = I8(e, 43);
-  if (status_a >= 81 && status_a <= 120)
-    StatusMessage(702, 24).U32(12, id).U32(16, 33203).U8(20, e[43]).Send(0);
-  if (status_a > 0) StatusMessage(367, 20).U16(12, id16).U8(14, e[43]).Send(0);
-  if (static_cast<int32_t>(GetLe32(e + 220)) > 0)
-    StatusMessage(380, 20).U16(12, id16).U32(16, GetLe32(e + 220)).Send(0);
-  if (static_cast<int32_t>(GetLe32(e + 224)) > 0)
-    StatusMessage(391, 20).U32(12, id).U32(16, GetLe32(e + 224)).Send(0);
-  const uint8_t stance = e[250];
+void SendListStatus(const CharacterListEntry& e) {
+  const auto id = static_cast<int32_t>(e.characterId);
+  const auto id16 = static_cast<int16_t>(id);
+  if (e.statusA >= 81 && e.statusA <= 120)
+    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(33203).SetValue(
+                          static_cast<uint8_t>(e.statusA)),
+                      0);
+  if (e.statusA > 0)
+    SendStatusMessage(FieldMsg367().Init().SetCharacterId(id16).SetGaugeValue(e.statusA), 0);
+  if (e.statusB > 0)
+    SendStatusMessage(FieldMsg380().Init().SetCharacterId(id16).SetSkillId(e.statusB), 0);
+  if (e.statusQ > 0)
+    SendStatusMessage(FieldMsg391().Init().SetCharacterId(id).SetState(e.statusQ), 0);
+  const uint8_t stance = e.stanceKind;
   // The third, second and first type-400 handlers.
   const int32_t stance_handler = stance == 1 || stance == 11   ? 2
                                  : stance == 2 || stance == 12 ? 1
                                  : stance == 4 || stance == 14 ? 0
                                                                : -1;
-  if (stance_handler >= 0) StatusMessage(400, 20).U32(12, id).U8(16, stance).Send(stance_handler);
-  const int8_t status_e = I8(e, 251);
-  if (status_e == 1 || status_e == 2) StatusMessage(402, 20).U32(12, id).U8(16, e[251]).Send(0);
-  if (status_e == 4 || status_e == 5) StatusMessage(402, 20).U32(12, id).U8(16, e[251]).Send(1);
-  if (e[252] == 1) StatusMessage(403, 20).U32(12, id).U8(16, 1).Send(0);
-  if (e[253] == 1) StatusMessage(404, 20).U32(12, id).U8(16, 1).Send(0);
-  if (I8(e, 248) > 0) StatusMessage(399, 20).U32(12, id).U8(16, e[248]).Send(0);
-  if (I8(e, 249) > 0) StatusMessage(958, 20).U32(12, id).U8(16, e[249]).Send(0);
-  if (I8(e, 254) > 0)
-    StatusMessage(478, 24).U32(12, id).U32(16, static_cast<uint32_t>(I8(e, 254))).U8(20, 0).Send(0);
-  if (I8(e, 255) > 0) StatusMessage(478, 24).U32(12, id).U32(16, 32507).U8(20, e[255]).Send(0);
+  if (stance_handler >= 0)
+    SendStatusMessage(FieldMsg400().Init().SetCharacterId(id).SetSubKind(stance), stance_handler);
+  const auto status_e = static_cast<uint8_t>(e.statusE);
+  if (e.statusE == 1 || e.statusE == 2)
+    SendStatusMessage(FieldMsg402().Init().SetCharacterId(id).SetSubKind(status_e), 0);
+  if (e.statusE == 4 || e.statusE == 5)
+    SendStatusMessage(FieldMsg402().Init().SetCharacterId(id).SetSubKind(status_e), 1);
+  if (e.statusF == 1) SendStatusMessage(FieldMsg403().Init().SetCharacterId(id).SetState(1), 0);
+  if (e.statusG == 1) SendStatusMessage(FieldMsg404().Init().SetCharacterId(id).SetState(1), 0);
+  if (e.statusC > 0)
+    SendStatusMessage(
+        FieldMsg399().Init().SetCharacterId(id).SetState(static_cast<uint8_t>(e.statusC)), 0);
+  if (e.statusD > 0)
+    SendStatusMessage(
+        FieldMsg958().Init().SetCharacterId(id).SetState(static_cast<uint8_t>(e.statusD)), 0);
+  if (e.statusH > 0)
+    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(e.statusH).SetValue(0), 0);
+  if (e.statusI > 0)
+    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(32507).SetValue(
+                          static_cast<uint8_t>(e.statusI)),
+                      0);
 }
 
-void SendInfoStatus(const uint8_t* e) {
-  const uint32_t id = GetLe32(e);
-  const int8_t aura = I8(e, 80);
+void SendInfoStatus(const CharacterInfoEntry& e) {
+  const auto id = static_cast<int32_t>(e.characterId);
   // Passed as it stands (the appearance message adds 100 to kinds 2 and 3).
-  if (aura >= 1 && aura <= 3)
-    StatusMessage(701, 24).U32(12, id).U8(16, e[80]).U32(20, GetLe32(e + 84)).Send(0);
-  const int8_t level_aura = I8(e, 88);
+  if (e.auraKind >= 1 && e.auraKind <= 3)
+    SendStatusMessage(FieldMsg701()
+                          .Init()
+                          .SetCharacterId(id)
+                          .SetState(static_cast<uint8_t>(e.auraKind))
+                          .SetValue(static_cast<int32_t>(e.auraValue)),
+                      0);
+  const int8_t level_aura = e.levelAura;
   if (level_aura >= 1 && level_aura <= 20)
-    StatusMessage(702, 24).U32(12, id).U32(16, 13310).U8(20, e[88]).Send(0);
+    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(13310).SetValue(
+                          static_cast<uint8_t>(level_aura)),
+                      0);
   else if (level_aura >= 21 && level_aura <= 40)
-    StatusMessage(702, 24)
-        .U32(12, id)
-        .U32(16, 14310)
-        .U8(20, static_cast<uint8_t>(level_aura - 20))
-        .Send(0);
-  if (I8(e, 90) > 0) StatusMessage(835, 24).U32(12, id).U32(16, 33506).U8(20, e[90]).Send(0);
-  if (e[92] != 0) StatusMessage(959, 20).U32(12, id).U8(16, e[92]).Send(0);
-  if (e[91] != 0) StatusMessage(842, 20).U32(12, id).U8(16, e[91]).Send(0);
+    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(14310).SetValue(
+                          static_cast<uint8_t>(level_aura - 20)),
+                      0);
+  if (e.statusJ > 0)
+    SendStatusMessage(FieldMsg835().Init().SetCharacterId(id).SetSkillId(33506).SetValue(
+                          static_cast<uint8_t>(e.statusJ)),
+                      0);
+  if (e.statusP != 0)
+    SendStatusMessage(FieldMsg959().Init().SetCharacterId(id).SetState(e.statusP), 0);
+  if (e.statusO != 0)
+    SendStatusMessage(FieldMsg842().Init().SetCharacterId(id).SetState(e.statusO), 0);
+}
+
+// E0..E10 of a list entry in the look operations' order; the list carries no E10.
+PlayerEquipIds EquipIds(const CharacterListEntry& e) {
+  const std::array<uint32_t, 11> ids = {e.e0, e.e1, e.e2, e.e3, e.e4, e.e5,
+                                        e.e6, e.e7, e.e8, e.e9, 0};
+  std::array<int32_t, 11> words{};
+  for (size_t i = 0; i < ids.size(); ++i) words[i] = static_cast<int32_t>(ids[i]);
+  return EquipIdsFromWords(words);
+}
+
+// Zeroes every id whose show flag is 0.
+void MaskHidden(CharacterListEntry& e) {
+  if (e.showE2 == 0) e.e2 = 0;
+  if (e.showE3 == 0) e.e3 = 0;
+  if (e.showE5 == 0) e.e5 = 0;
+  if (e.showE7 == 0) e.e7 = 0;
+  if (e.showE8 == 0) e.e8 = 0;
+  if (e.showE9 == 0) e.e9 = 0;
 }
 
 }  // namespace
@@ -151,70 +177,66 @@ void SendInfoStatus(const uint8_t* e) {
 void OnCharacterListEntry(MyStage& stage, const uint8_t* entry) {
   if (entry == nullptr || !MapLoaded()) return;
   // A private copy: the show flags zero their ids in it.
-  std::array<uint8_t, kListEntryBytes> copy;
-  std::memcpy(copy.data(), entry, copy.size());
-  uint8_t* e = copy.data();
-  const auto character_id = static_cast<int32_t>(GetLe32(e));
+  CharacterListEntry e = CharacterListEntry::From(entry);
+  const auto character_id = static_cast<int32_t>(e.characterId);
   if (ShownPlayer(character_id) != nullptr) return;
-  const auto base_look = static_cast<int32_t>(GetLe32(e + 260));
-  jObject_Player* player = CreatePlayer(
-      stage, LoadAvatarPart(base_look), GetAvatarPart(base_look), e[36] == 1 ? 1001 : 1002, 0,
-      static_cast<int16_t>(GetLe16(e + 32)), static_cast<int16_t>(GetLe16(e + 34)), 1);
+  const auto base_look = static_cast<int32_t>(e.baseLookId);
+  jObject_Player* player = CreatePlayer(stage, LoadAvatarPart(base_look), GetAvatarPart(base_look),
+                                        e.bodyKind == 1 ? 1001 : 1002, 0, e.posX, e.posY, 1);
   if (player == nullptr) return;
   jObject_Player& p = *player;
   PlayerStageRecord& r = p.m_stageRecord;
-  r.bodyKind = e[36];
-  p.name.Assign(Text(e, 4, 16));
-  r.secondName = Text(e, 20, 12);
+  r.bodyKind = e.bodyKind;
+  p.name.Assign(Text(e.name));
+  r.secondName = Text(e.secondName);
   p.serverId = character_id;
-  p.m_look0 = e[37];
-  p.m_look1 = e[38];
-  p.m_lookClass = e[39];
-  p.m_look5 = e[40];
-  p.SetRideMode(e[45]);
-  p.m_transformKind = e[46];
-  r.pcBangGrade = e[53];
+  p.m_look0 = e.lookBytes[0];
+  p.m_look1 = e.lookBytes[1];
+  p.m_lookClass = e.lookBytes[2];
+  p.m_look5 = e.lookByte5;
+  p.SetRideMode(e.formMode);
+  p.m_transformKind = e.formKind;
+  r.pcBangGrade = e.pcBangGrade;
 
-  MaskHiddenEquipment(e, kListEquip);
-  StoreEquipIds(p, EquipIdsAt(e, kListEquip), base_look, false);
+  MaskHidden(e);
+  StoreEquipIds(p, EquipIds(e), base_look, false);
   ApplyActivity(p, e);
 
-  const auto pet_id = static_cast<int32_t>(GetLe32(e + 92));
-  const std::u16string pet_name = Text(e, 104, 16);
-  const auto v1 = static_cast<int32_t>(GetLe32(e + 124));
-  const auto v2 = static_cast<int32_t>(GetLe32(e + 128));
-  const uint32_t deco = GetLe32(e + 132);
-  SpawnPet(stage, pet_id, pet_name, e[120], v1, v2, 0, deco, 0, 0, &p, false);
-  if (pet_id > 0) r.petA = {pet_id, pet_name, e[120], v1, v2, 0, deco, 0, 0};
-  const auto pet_b_id = static_cast<int32_t>(GetLe32(e + 100));
-  const std::u16string pet_b_name = PetBName(GetLe32(e + 100), Text(e, 136, 16));
-  const auto b1 = static_cast<int32_t>(GetLe32(e + 156));
-  const auto b2 = static_cast<int32_t>(GetLe32(e + 160));
-  SpawnPetB(stage, pet_b_id, pet_b_name, e[152], b1, b2, 0, 0, 0, 0, &p, false);
-  if (pet_b_id > 0) r.petB = {pet_b_id, pet_b_name, e[152], b1, b2};
+  const auto pet_id = static_cast<int32_t>(e.petId);
+  const std::u16string pet_name = Text(e.petName);
+  SpawnPet(stage, pet_id, pet_name, e.petLevel, e.petValue1, e.petValue2, 0, e.petDecoId, 0, 0, &p,
+           false);
+  if (pet_id > 0)
+    r.petA = {pet_id, pet_name, e.petLevel, e.petValue1, e.petValue2, 0, e.petDecoId, 0, 0};
+  const auto pet_b_id = static_cast<int32_t>(e.petBId);
+  const std::u16string pet_b_name = PetBName(e.petBId, Text(e.petBName));
+  SpawnPetB(stage, pet_b_id, pet_b_name, e.petBLevel, e.petBValue1, e.petBValue2, 0, 0, 0, 0, &p,
+            false);
+  if (pet_b_id > 0) r.petB = {pet_b_id, pet_b_name, e.petBLevel, e.petBValue1, e.petBValue2};
 
   const StageState& s = GetStageState();
   if (s.WarpTheme == 10 && s.WarpStage >= 63 && s.WarpStage <= 68) r.eventMapFlag = 1;
   SendListStatus(e);
 }
 
-void OnCharacterInfoUpdate(MyStage& stage, const uint8_t* e) {
-  if (e == nullptr || !MapLoaded()) return;
-  jObject_Player* player = ShownPlayer(static_cast<int32_t>(GetLe32(e)));
+void OnCharacterInfoUpdate(MyStage& stage, const uint8_t* entry) {
+  if (entry == nullptr || !MapLoaded()) return;
+  const CharacterInfoEntry e = CharacterInfoEntry::From(entry);
+  jObject_Player* player = ShownPlayer(static_cast<int32_t>(e.characterId));
   if (player == nullptr) return;
   jObject_Player& p = *player;
   PlayerStageRecord& r = p.m_stageRecord;
-  p.m_soulForm = e[56];
-  p.m_soulDressIndex = static_cast<int32_t>(GetLe32(e + 64));
+  p.m_soulForm = e.soulForm;
+  p.m_soulDressIndex = static_cast<int32_t>(e.soulDressId);
 
   // A hidden E10 is stored as 0.
-  const auto last = e[116] == 0 ? 0 : static_cast<int32_t>(GetLe32(e + 108));
+  const auto last = e.showE10 == 0 ? 0 : static_cast<int32_t>(e.e10);
   p.m_equipIds[10] = last;
   PlayerEquipIds ids = StoredEquipIds(p);
   ApplyPlayerEquipLook(stage, &p, ids);
   if (p.m_soulForm != 0) ApplyPlayerGrowthLook(stage, &p);
 
-  const uint8_t riding = e[74];
+  const uint8_t riding = e.ridingPet;
   if (riding != 0 && stage.Map().SpecialMapFlag == 0) {
     if (const uint32_t costume = RidingCostumeOf(static_cast<uint32_t>(r.petA.id)); costume != 0) {
       p.m_equipIds[5] = static_cast<int32_t>(costume);
@@ -230,16 +252,16 @@ void OnCharacterInfoUpdate(MyStage& stage, const uint8_t* e) {
       pet->fadeValue = 255.0f;
     }
   }
-  const auto seance_id = static_cast<int32_t>(GetLe32(e + 44));
-  if (jObject_Seance* spirit = SpawnSeance(stage, seance_id, e[48], &p, false)) {
+  const auto seance_id = static_cast<int32_t>(e.seanceId);
+  if (jObject_Seance* spirit = SpawnSeance(stage, seance_id, e.seanceLevel, &p, false)) {
     spirit->spawnByteA = p.m_look5;
     r.hasSeance = 1;
   } else {
     r.hasSeance = 0;
   }
-  r.weddingRole = I8(e, 75);
+  r.weddingRole = e.weddingRole;
   SendInfoStatus(e);
-  p.m_bRenderAutoHuntIcon = e[156];
+  p.m_bRenderAutoHuntIcon = e.autoHuntIcon;
 }
 
 }  // namespace vaelmoor

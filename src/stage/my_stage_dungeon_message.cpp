@@ -1,6 +1,7 @@
 // The dungeon message: a dungeon text (from the dungeon table or sent as text) or the boss
 // gauge switched on or off.
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -20,16 +21,16 @@
 namespace vaelmoor {
 namespace {
 
-constexpr size_t kTextOffset = 16;
 constexpr size_t kTextBytes = 256;
 constexpr int32_t kSentTextFrames = 400;
 
 // The sent text: its 256-byte field up to the first zero (an unterminated field ends with the
 // field), converted from the client's code page, at most 256 characters.
 std::u16string SentText(const FieldMsg481& message) {
-  const char* field = reinterpret_cast<const char*>(message.data() + kTextOffset);
-  std::u16string text =
-      MultiByteToWide(ClientCodePage, std::string_view(field, strnlen(field, kTextBytes)));
+  std::array<char, FieldMsg481::kTextCount> field{};
+  for (size_t i = 0; i < field.size(); ++i) field[i] = static_cast<char>(message.Text(i));
+  std::u16string text = MultiByteToWide(
+      ClientCodePage, std::string_view(field.data(), strnlen(field.data(), field.size())));
   if (text.size() > kTextBytes) text.resize(kTextBytes);
   return text;
 }
@@ -78,8 +79,8 @@ void StartBossGauge(MyStage& stage, int32_t id) {
 }  // namespace
 
 void OnDungeonMessage(MyStage& stage, const FieldMsg481& message) {
-  const int32_t kind = message.U16(12);
-  const int32_t id = static_cast<int16_t>(message.U16(14));
+  const int32_t kind = message.Kind();
+  const int32_t id = message.Id();
   switch (kind) {
     case 1:
     case 2:
@@ -103,9 +104,10 @@ void OnDungeonMessage(MyStage& stage, const FieldMsg481& message) {
 void ShowDungeonText(MyStage& stage, std::u16string_view text, uint16_t kind) {
   FieldMsg481 message;
   message.Init();
-  message.SetU16(12, kind);
-  message.SetU16(14, 0xFFFF);  // id -1: the text travels in the message
-  PutCodePageField(message.data() + kTextOffset, kTextBytes, ClientCodePage, text);
+  message.SetKind(kind).SetId(-1);  // id -1: the text travels in the message
+  std::array<uint8_t, FieldMsg481::kTextCount> field{};
+  PutCodePageField(field.data(), field.size(), ClientCodePage, text);
+  for (size_t i = 0; i < field.size(); ++i) message.SetText(i, field[i]);
   OnDungeonMessage(stage, message);
 }
 

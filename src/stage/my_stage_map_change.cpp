@@ -89,21 +89,22 @@ FieldMsg30 BuildTutorialAppearance(int32_t stage, int32_t x, int32_t y) {
   const bool first_kind = kind == 1;
   FieldMsg30 own;
   own.Init();
-  own.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-  own.SetU16(56, 0);
-  own.SetU16(58, static_cast<uint16_t>(stage));
-  own.SetU16(60, static_cast<uint16_t>(x));
-  own.SetU16(62, static_cast<uint16_t>(y));
-  own.SetU8(64, kind);
+  own.SetCharacterId(static_cast<uint32_t>(MyCharacterId))
+      .SetTheme(0)
+      .SetStage(static_cast<int16_t>(stage))
+      .SetPosX(static_cast<int16_t>(x))
+      .SetPosY(static_cast<int16_t>(y))
+      .SetBodyKind(kind);
   struct Piece {
-    size_t at;
+    FieldMsg30& (FieldMsg30::*set)(uint32_t);
     uint32_t first, other;
   };
-  static constexpr Piece kPieces[6] = {{100, 8192001, 8192002}, {96, 9192001, 9192002},
-                                       {84, 8792001, 8792002},  {80, 9092001, 9092002},
-                                       {112, 8492001, 8492002}, {108, 8092001, 8092002}};
-  for (const Piece& p : kPieces) own.SetU32(p.at, first_kind ? p.first : p.other);
-  own.SetU8(304, 0);
+  static constexpr Piece kPieces[6] = {
+      {&FieldMsg30::SetE1, 8192001, 8192002}, {&FieldMsg30::SetE6, 9192001, 9192002},
+      {&FieldMsg30::SetE7, 8792001, 8792002}, {&FieldMsg30::SetE4, 9092001, 9092002},
+      {&FieldMsg30::SetE3, 8492001, 8492002}, {&FieldMsg30::SetE0, 8092001, 8092002}};
+  for (const Piece& p : kPieces) (own.*p.set)(first_kind ? p.first : p.other);
+  own.SetPartByte(0);
   return own;
 }
 
@@ -142,11 +143,11 @@ bool MyStage::LoadOnlineMap(int32_t theme, int32_t stage, int32_t x, int32_t y) 
   }
   FieldMsg29 arrival;
   arrival.Init();
-  arrival.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-  arrival.SetU16(16, static_cast<uint16_t>(theme));
-  arrival.SetU16(18, static_cast<uint16_t>(stage));
-  arrival.SetU16(20, static_cast<uint16_t>(x));
-  arrival.SetU16(22, static_cast<uint16_t>(y));
+  arrival.SetCharacterIndex(static_cast<uint32_t>(MyCharacterId))
+      .SetTheme(static_cast<uint16_t>(theme))
+      .SetStage(static_cast<uint16_t>(stage))
+      .SetPositionX(static_cast<uint16_t>(x))
+      .SetPositionY(static_cast<uint16_t>(y));
   GetFieldServer().SendMsg29(arrival.data());
   const StageState& state = GetStageState();
   if (state.CurrentTheme == 64 && state.CurrentStage == 96) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
@@ -73,8 +74,10 @@ void RemovePlayerById(MyStage&, uint32_t id) {
 }
 
 void OnPlayerRemoved(MyStage& stage, const uint8_t* record, size_t size) {
-  if (record == nullptr || size < 16) return;
-  const uint32_t id = GetLe32(record + 12);
+  if (record == nullptr || size < FieldMsg31::kBytes) return;
+  FieldMsg31 m;
+  std::memcpy(m.data(), record, FieldMsg31::kBytes);
+  const uint32_t id = m.ObjectId();
   if (static_cast<int32_t>(id) == MyCharacterId) return;
   RemovePlayerById(stage, id);
 }

@@ -111,7 +111,7 @@ void StageFieldAdapter::ClearMapChangePending() {
 void StageFieldAdapter::OnCharacterAppear(FieldMsg30& message) {
   if (g_pMyStage == nullptr) return;
   // The own arrival that completes a map change moves a pending route on by one map.
-  if (static_cast<int32_t>(message.U32(12)) == MyCharacterId &&
+  if (static_cast<int32_t>(message.CharacterId()) == MyCharacterId &&
       g_pMyStage->Map().MapChangePending != 0)
     FindAreaRoute(*g_pMyStage);
   vaelmoor::OnCharacterAppear(*g_pMyStage, message);

@@ -47,7 +47,13 @@ void StageMessagesAdapter::LoadBigHitSprite() {
 }
 
 bool StageMessagesAdapter::FillOwnSync(uint8_t* message124) {
-  return g_pMyStage != nullptr && vaelmoor::FillOwnSync(*g_pMyStage, message124);
+  if (g_pMyStage == nullptr || message124 == nullptr) return false;
+  // The port hands the bytes of an initialised PlayerSync; they change only when filled.
+  FieldMsg38 sync;
+  std::memcpy(sync.data(), message124, FieldMsg38::kBytes);
+  if (!vaelmoor::FillOwnSync(*g_pMyStage, sync)) return false;
+  std::memcpy(message124, sync.data(), FieldMsg38::kBytes);
+  return true;
 }
 
 }  // namespace vaelmoor

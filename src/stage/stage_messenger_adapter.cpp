@@ -171,7 +171,7 @@ bool StageMessengerAdapter::ReportOwnGuild(int32_t guildId, int32_t allianceCode
   own.m_combat.warNumber = allianceCode;
   FieldMsg38 report;
   report.Init();
-  if (!FillGuildReport(*g_pMyStage, report.data())) return false;
+  if (!FillGuildReport(*g_pMyStage, report)) return false;
   GetUdpClient().BroadcastMsg38(report.data());
   return true;
 }

@@ -1,13 +1,11 @@
 #include "stage/stage_move_report.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "stage/my_stage.h"
@@ -20,17 +18,9 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr size_t kPetMovetoBytes = 36;
-constexpr size_t kPetMoveBirdToBytes = 56;
 constexpr int32_t kPetPutAway = 2;
 constexpr uint8_t kPetWalks = 1;
 constexpr uint8_t kPetFlies = 2;
-
-void PutF32(uint8_t* out, float value) {
-  uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof(bits));
-  PutLe32(out, bits);
-}
 
 // The faction maps, where UDP over TCP sends the report only once.
 bool FactionMap() {
@@ -45,74 +35,101 @@ const jObject_PET* OwnPetOut(ObjectPool<jObject_PET>& pool) {
   return pet != nullptr && pet->inUse != 0 && pet->fadeState != kPetPutAway ? pet : nullptr;
 }
 
-// One pet's block of the PlayerSync from `at` (36 for pet A, 76 for pet B); false, and the
-// block left as it was, for a pet that neither walks nor flies.
-bool FillPetBlock(uint8_t* m, size_t at, const jObject_PET& pet) {
+// The setters of one pet's block of the PlayerSync.
+struct PetBlock {
+  FieldMsg38& (FieldMsg38::*reported)(uint8_t);
+  FieldMsg38& (FieldMsg38::*ownerId)(uint32_t);
+  FieldMsg38& (FieldMsg38::*targetKind)(uint8_t);
+  FieldMsg38& (FieldMsg38::*targetId)(uint32_t);
+  FieldMsg38& (FieldMsg38::*x)(float);
+  FieldMsg38& (FieldMsg38::*y)(float);
+  FieldMsg38& (FieldMsg38::*speed)(float);
+  FieldMsg38& (FieldMsg38::*pose)(uint8_t);
+  FieldMsg38& (FieldMsg38::*facing)(uint8_t);
+  FieldMsg38& (FieldMsg38::*flightValue1)(float);
+  FieldMsg38& (FieldMsg38::*flightValue2)(float);
+};
+constexpr PetBlock kPetA = {&FieldMsg38::SetPetAReported,    &FieldMsg38::SetPetAOwnerId,
+                            &FieldMsg38::SetPetATargetKind,  &FieldMsg38::SetPetATargetId,
+                            &FieldMsg38::SetPetAX,           &FieldMsg38::SetPetAY,
+                            &FieldMsg38::SetPetASpeed,       &FieldMsg38::SetPetAPose,
+                            &FieldMsg38::SetPetAFacing,      &FieldMsg38::SetPetAFlightValue1,
+                            &FieldMsg38::SetPetAFlightValue2};
+constexpr PetBlock kPetB = {&FieldMsg38::SetPetBReported,    &FieldMsg38::SetPetBOwnerId,
+                            &FieldMsg38::SetPetBTargetKind,  &FieldMsg38::SetPetBTargetId,
+                            &FieldMsg38::SetPetBX,           &FieldMsg38::SetPetBY,
+                            &FieldMsg38::SetPetBSpeed,       &FieldMsg38::SetPetBPose,
+                            &FieldMsg38::SetPetBFacing,      &FieldMsg38::SetPetBFlightValue1,
+                            &FieldMsg38::SetPetBFlightValue2};
+
+// One pet's block of the PlayerSync; false, and the block left as it was, for a pet that
+// neither walks nor flies.
+bool FillPetBlock(FieldMsg38& m, const PetBlock& block, const jObject_PET& pet) {
   if (pet.moveKind != kPetWalks && pet.moveKind != kPetFlies) return false;
-  m[at] = 1;
-  PutLe32(m + at + 4, static_cast<uint32_t>(MyCharacterId));
-  PutF32(m + at + 16, static_cast<float>(pet.GetX()));
-  PutF32(m + at + 20, static_cast<float>(pet.GetY()));
-  PutF32(m + at + 24, pet.targetSpeed);
-  m[at + 28] = pet.moveMode;
-  m[at + 29] = static_cast<uint8_t>(pet.GetDirection());
+  (m.*block.reported)(1);
+  (m.*block.ownerId)(static_cast<uint32_t>(MyCharacterId));
+  (m.*block.x)(static_cast<float>(pet.GetX()));
+  (m.*block.y)(static_cast<float>(pet.GetY()));
+  (m.*block.speed)(pet.targetSpeed);
+  (m.*block.pose)(pet.moveMode);
+  (m.*block.facing)(static_cast<uint8_t>(pet.GetDirection()));
   if (pet.moveKind == kPetFlies) {
-    m[at + 8] = pet.attachKind;
-    PutLe32(m + at + 12, static_cast<uint32_t>(pet.attachId));
-    PutF32(m + at + 32, pet.attachOffsetX);
-    PutF32(m + at + 36, pet.attachOffsetY);
+    (m.*block.targetKind)(pet.attachKind);
+    (m.*block.targetId)(static_cast<uint32_t>(pet.attachId));
+    (m.*block.flightValue1)(pet.attachOffsetX);
+    (m.*block.flightValue2)(pet.attachOffsetY);
   }
   return true;
 }
 
-void FillOwnPets(uint8_t* m) {
+void FillOwnPets(FieldMsg38& m) {
   if (g_pProject == nullptr) return;
-  if (const jObject_PET* a = OwnPetOut(g_pProject->pets); a != nullptr && FillPetBlock(m, 36, *a))
-    m[116] = a->m_stopped == 0 && a->ridden != 0 ? 1 : 0;
-  if (const jObject_PET* b = OwnPetOut(g_pProject->petsB)) FillPetBlock(m, 76, *b);
+  if (const jObject_PET* a = OwnPetOut(g_pProject->pets);
+      a != nullptr && FillPetBlock(m, kPetA, *a))
+    m.SetPetARidden(a->m_stopped == 0 && a->ridden != 0 ? 1 : 0);
+  if (const jObject_PET* b = OwnPetOut(g_pProject->petsB)) FillPetBlock(m, kPetB, *b);
 }
 
 // The own pet's position for the peer, as a walking (PetMoveto, to that peer) or a flying pet
-// (PetMoveBirdTo, to everybody). `riddenForm` sends the flight as the rider drives it.
+// (PetMoveBirdTo, to everybody). `riddenForm` sends the flight as the rider drives it. Both are
+// zero but for the header and what is written here.
 void AnswerWithPet(const jObject_PET& pet, int32_t peer, uint8_t ride, bool riddenForm) {
   if (pet.moveKind == kPetWalks) {
-    uint8_t m[kPetMovetoBytes] = {};
-    WriteFieldMsgHeader(m, 268, kPetMovetoBytes, SendSerial.load());
-    PutLe32(m + 12, static_cast<uint32_t>(MyCharacterId));
-    PutLe32(m + 16, static_cast<uint32_t>(peer));
-    PutF32(m + 20, static_cast<float>(pet.GetX()));
-    PutF32(m + 24, static_cast<float>(pet.GetY()));
-    PutF32(m + 28, pet.targetSpeed);
-    m[32] = pet.moveMode;
-    m[33] = static_cast<uint8_t>(pet.GetDirection());
-    m[34] = ride;
-    m[35] = pet.petClass;
-    GetUdpClient().SendToPeerByIndex(m);
+    FieldMsg268 m;
+    WriteFieldMsgHeader(m.data(), FieldMsg268::kType, FieldMsg268::kSize, SendSerial.load());
+    m.SetOwnerId(static_cast<uint32_t>(MyCharacterId))
+        .SetPeerId(static_cast<uint32_t>(peer))
+        .SetPositionX(static_cast<float>(pet.GetX()))
+        .SetPositionY(static_cast<float>(pet.GetY()))
+        .SetSpeed(pet.targetSpeed)
+        .SetPose(pet.moveMode)
+        .SetFacing(static_cast<uint8_t>(pet.GetDirection()))
+        .SetRideByte(ride)
+        .SetPetKind(pet.petClass);
+    GetUdpClient().SendToPeerByIndex(m.data());
     return;
   }
   if (pet.moveKind != kPetFlies) return;
-  uint8_t m[kPetMoveBirdToBytes] = {};
-  WriteFieldMsgHeader(m, 270, kPetMoveBirdToBytes, SendSerial.load());
-  PutLe32(m + 12, static_cast<uint32_t>(MyCharacterId));
-  PutF32(m + 28, static_cast<float>(pet.GetX()));
-  PutF32(m + 32, static_cast<float>(pet.GetY()));
-  m[41] = static_cast<uint8_t>(pet.GetDirection());
-  m[53] = pet.petClass;
+  FieldMsg270 m;
+  WriteFieldMsgHeader(m.data(), FieldMsg270::kType, FieldMsg270::kSize, SendSerial.load());
+  m.SetOwnerId(static_cast<uint32_t>(MyCharacterId))
+      .SetPositionX(static_cast<float>(pet.GetX()))
+      .SetPositionY(static_cast<float>(pet.GetY()))
+      .SetFacing(static_cast<uint8_t>(pet.GetDirection()))
+      .SetPetKind(pet.petClass);
   if (riddenForm) {
-    PutF32(m + 44, pet.moveSpeed);
-    PutF32(m + 48, pet.riseSpeed);
-    m[52] = 1;
+    m.SetFlightValue1(pet.moveSpeed).SetFlightValue2(pet.riseSpeed).SetRideByte(1);
   } else {
-    PutLe32(m + 16, static_cast<uint32_t>(peer));
-    m[20] = pet.attachKind;
-    PutLe32(m + 24, static_cast<uint32_t>(pet.attachId));
-    PutF32(m + 36, pet.targetSpeed);
-    m[40] = pet.moveMode;
-    PutF32(m + 44, pet.attachOffsetX);
-    PutF32(m + 48, pet.attachOffsetY);
-    m[52] = ride;
+    m.SetPeerId(static_cast<uint32_t>(peer))
+        .SetTargetKind(pet.attachKind)
+        .SetTargetId(static_cast<uint32_t>(pet.attachId))
+        .SetSpeed(pet.targetSpeed)
+        .SetPose(pet.moveMode)
+        .SetFlightValue1(pet.attachOffsetX)
+        .SetFlightValue2(pet.attachOffsetY)
+        .SetRideByte(ride);
   }
-  GetUdpClient().BroadcastMsg270(m);
+  GetUdpClient().BroadcastMsg270(m.data());
 }
 
 // 1 when the own character rides the pet: it is ridden and either the own character is not on
@@ -121,41 +138,35 @@ uint8_t RideByte(const jObject_MyPlayer& own, const jObject_PET& pet) {
   return pet.ridden != 0 && (own.m_riding == 0 || pet.m_stopped == 0) ? 1 : 0;
 }
 
+// A position rounded to a tenth, as the guild report carries it.
+float ToTenth(float value) {
+  return std::floor((value + 0.05f) * 10.0f) / 10.0f;
+}
+
 }  // namespace
 
-bool FillOwnSync(const MyStage& stage, uint8_t* message124) {
+bool FillOwnSync(const MyStage& stage, FieldMsg38& m) {
   const jObject_MyPlayer* own = stage.LocalPlayer;
-  if (own == nullptr || message124 == nullptr) return false;
-  uint8_t* m = message124;
-  PutLe32(m + 12, static_cast<uint32_t>(MyCharacterId));
-  PutF32(m + 16, static_cast<float>(own->GetX()));
-  PutF32(m + 20, static_cast<float>(own->GetY()));
-  PutF32(m + 24, own->moveSpeed);
-  m[28] = static_cast<uint8_t>(own->GetDirection());
-  PutLe32(m + 32, static_cast<uint32_t>(own->m_guildId + 1));
+  if (own == nullptr) return false;
   const int32_t bonus = g_pMyInfoState != nullptr ? g_pMyInfoState->GetBonusItemKind() : 0;
-  PutLe16(m + 118, static_cast<uint16_t>(bonus * 1000 + own->m_combat.warNumber + 1));
-  m[121] = own->m_hasSeance;
+  m.SetCharacterIndex(static_cast<uint32_t>(MyCharacterId))
+      .SetPositionX(static_cast<float>(own->GetX()))
+      .SetPositionY(static_cast<float>(own->GetY()))
+      .SetHorizontalSpeed(own->moveSpeed)
+      .SetFacing(static_cast<uint8_t>(own->GetDirection()))
+      .SetGuildIdPlusOne(static_cast<uint32_t>(own->m_guildId + 1))
+      .SetBonusKindAndSide(static_cast<int16_t>(bonus * 1000 + own->m_combat.warNumber + 1))
+      .SetSpiritPresent(own->m_hasSeance);
   return true;
 }
 
-bool FillGuildReport(const MyStage& stage, uint8_t* message124) {
-  if (!FillOwnSync(stage, message124)) return false;
-  FillOwnPets(message124);
-  const auto round_at = [message124](size_t at) {
-    uint32_t bits = GetLe32(message124 + at);
-    float value = 0.0f;
-    std::memcpy(&value, &bits, sizeof(value));
-    PutF32(message124 + at, std::floor((value + 0.05f) * 10.0f) / 10.0f);
-  };
-  round_at(16);
-  round_at(20);
+bool FillGuildReport(const MyStage& stage, FieldMsg38& m) {
+  if (!FillOwnSync(stage, m)) return false;
+  FillOwnPets(m);
+  m.SetPositionX(ToTenth(m.PositionX())).SetPositionY(ToTenth(m.PositionY()));
   // Each pet block that is present carries its position to a tenth as well.
-  for (size_t block : {size_t{36}, size_t{76}}) {
-    if (message124[block] != 1) continue;
-    round_at(block + 16);
-    round_at(block + 20);
-  }
+  if (m.PetAReported() == 1) m.SetPetAX(ToTenth(m.PetAX())).SetPetAY(ToTenth(m.PetAY()));
+  if (m.PetBReported() == 1) m.SetPetBX(ToTenth(m.PetBX())).SetPetBY(ToTenth(m.PetBY()));
   return true;
 }
 
@@ -163,8 +174,8 @@ void SendMoveReport(MyStage& stage, int32_t id) {
   if (stage.LocalPlayer == nullptr || id != MyCharacterId) return;
   FieldMsg38 sync;
   sync.Init();
-  if (!FillOwnSync(stage, sync.data())) return;
-  FillOwnPets(sync.data());
+  if (!FillOwnSync(stage, sync)) return;
+  FillOwnPets(sync);
   CUdpClient& relay = GetUdpClient();
   int32_t times = ArenaRelayMode != 0 && FactionMap() ? 1 : 3;
   if (PvpRelayMode != 0 && CanAttackPlayer(stage)) times += 4;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "field/field_msg_layouts.h"
+
 namespace vaelmoor {
 
 class MyStage;
@@ -11,10 +13,10 @@ class MyStage;
 
 // Writes the own player's fields into an initialised PlayerSync: id, x, y, speed, facing, guild id
 // + 1, bonus item kind x 1000 + side id + 1, the spirit byte. False without an own player.
-bool FillOwnSync(const MyStage& stage, uint8_t* message124);
+bool FillOwnSync(const MyStage& stage, FieldMsg38& ownSync);
 // The own report of a guild change: the PlayerSync fields and the own pets that are out, each
 // position rounded to 0.1.
-bool FillGuildReport(const MyStage& stage, uint8_t* message124);
+bool FillGuildReport(const MyStage& stage, FieldMsg38& guildReport);
 
 // MyStage::SendMoveReport: the own PlayerSync broadcast to the peers when id is the own
 // character's, with the own pets that are out and walk or fly; three times unless UDP goes over TCP

@@ -71,6 +71,17 @@ TEST_F(StageMessagesTest, ForwardedMessagesReachTheStageWithTheirRecordSize) {
   EXPECT_TRUE(handled_.empty());
 }
 
+// A castle-war message cut short keeps its initialiser's fields past its bytes: 411's target
+// (at 18) and 419's (at 20) read 65535, no target.
+TEST_F(StageMessagesTest, ACastleWarMessageCutShortKeepsNoTarget) {
+  Receive(PlainMessage(411, 18));
+  Receive(PlainMessage(419, 20));
+  ASSERT_EQ(port_.handled.size(), 2u);
+  EXPECT_EQ(GetLe16(port_.handled[0].record.data() + 18), 0xFFFFu);
+  EXPECT_EQ(port_.handled[0].record[17], 17) << "the bytes that came are kept";
+  EXPECT_EQ(GetLe16(port_.handled[1].record.data() + 20), 0xFFFFu);
+}
+
 TEST_F(StageMessagesTest, TheTimedWindowStartsItsPhasesByKindAndClearFlags) {
   // All flags clear with kind 1: phase 4, and the clear flags wait for a kind-0 message.
   Receive(Window(1, 0, 0, 0, 1));

@@ -9,6 +9,7 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "objects/stage_pet_record.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage_characters.h"
 #include "stage_test_fixture.h"
@@ -104,6 +105,105 @@ TEST_F(CharacterListTest, AListedCharacterKeepsItsIdsWithoutWearingThem) {
   ListEntry again = ListEntryOf(40, 0);
   OnCharacterListEntry(*stage_, again.data());
   EXPECT_EQ(p->m_stageRecord.shopKind, 3);
+}
+
+// The entry's identity, looks, second name and both pets land where the character keeps them.
+TEST_F(CharacterListTest, AListEntrysLooksNamesAndPetsLandOnTheCharacter) {
+  ListEntry e = ListEntryOf(40, 5);
+  std::memcpy(e.data() + 20, "Second name!", 12);  // fills its 12 bytes, no terminator
+  e[37] = 11;
+  e[38] = 12;
+  e[39] = 13;
+  e[40] = 15;
+  e[46] = 6;
+  e[53] = 3;
+  PutLe32(e.data() + 92, 7001);
+  std::memcpy(e.data() + 104, "Pip", 3);
+  e[120] = 9;
+  PutLe32(e.data() + 124, 21);
+  PutLe32(e.data() + 128, 22);
+  PutLe32(e.data() + 132, 23);
+  PutLe32(e.data() + 100, 7002);
+  std::memcpy(e.data() + 136, "Bo", 2);
+  e[152] = 4;
+  PutLe32(e.data() + 156, 31);
+  PutLe32(e.data() + 160, 32);
+  OnCharacterListEntry(*stage_, e.data());
+  jObject_Player* p = Find(40);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->m_stageRecord.secondName, u"Second name!");
+  EXPECT_EQ(p->m_stageRecord.bodyKind, 1);
+  EXPECT_EQ(p->m_look0, 11);
+  EXPECT_EQ(p->m_look1, 12);
+  EXPECT_EQ(p->m_lookClass, 13);
+  EXPECT_EQ(p->m_look5, 15);
+  EXPECT_EQ(p->m_transformKind, 6);
+  EXPECT_EQ(p->m_stageRecord.pcBangGrade, 3);
+  const StagePetRecord& a = p->m_stageRecord.petA;
+  EXPECT_EQ(a.id, 7001);
+  EXPECT_EQ(a.name, u"Pip");
+  EXPECT_EQ(a.level, 9);
+  EXPECT_EQ(a.value1, 21);
+  EXPECT_EQ(a.value2, 22);
+  EXPECT_EQ(a.decorationId, 23u);
+  const StagePetRecord& b = p->m_stageRecord.petB;
+  EXPECT_EQ(b.id, 7002);
+  EXPECT_EQ(b.name, u"Bo");
+  EXPECT_EQ(b.level, 4);
+  EXPECT_EQ(b.value1, 31);
+  EXPECT_EQ(b.value2, 32);
+}
+
+// Each status byte of a list entry replays as its status message: its type, its handler and the
+// value it carries (at 14 for 367, 16 for the one-byte states, 20 for the skill messages).
+TEST_F(CharacterListTest, EachStatusByteOfTheListReplaysItsStatusMessage) {
+  struct Case {
+    size_t at;
+    uint32_t value;  // a 4-byte field at 220 and 224, a byte elsewhere
+    uint16_t type;
+    int32_t variant;
+    size_t carried_at;
+    uint32_t carried;  // read as a byte, or 4 bytes at 16 for 380, 391 and the skill ids
+  };
+  const Case cases[] = {
+      {220, 31105, 380, 0, 16, 31105}, {224, 4, 391, 0, 16, 4}, {250, 12, 400, 1, 16, 12},
+      {250, 4, 400, 0, 16, 4},         {251, 2, 402, 0, 16, 2}, {251, 5, 402, 1, 16, 5},
+      {252, 1, 403, 0, 16, 1},         {253, 1, 404, 0, 16, 1}, {248, 7, 399, 0, 16, 7},
+      {249, 8, 958, 0, 16, 8},         {254, 9, 478, 0, 16, 9}, {255, 6, 478, 0, 20, 6},
+      {43, 30, 367, 0, 14, 30}};
+  uint32_t id = 60;
+  for (const Case& c : cases) {
+    ListEntry e = ListEntryOf(id, 5);
+    if (c.at == 220 || c.at == 224)
+      PutLe32(e.data() + c.at, c.value);
+    else
+      e[c.at] = static_cast<uint8_t>(c.value);
+    auras_.calls.clear();
+    OnCharacterListEntry(*stage_, e.data());
+    ASSERT_EQ(auras_.calls.size(), 1u) << "byte " << c.at;
+    const auto& call = auras_.calls[0];
+    EXPECT_EQ(call.type, c.type) << "byte " << c.at;
+    EXPECT_EQ(call.variant, c.variant) << "byte " << c.at;
+    if (c.type == 367 || c.type == 380)
+      EXPECT_EQ(GetLe16(call.bytes.data() + 12), static_cast<uint16_t>(id)) << "byte " << c.at;
+    else
+      EXPECT_EQ(GetLe32(call.bytes.data() + 12), id) << "byte " << c.at;
+    const bool word = c.type == 380 || c.type == 391 || (c.type == 478 && c.carried_at == 16);
+    EXPECT_EQ(word ? GetLe32(call.bytes.data() + c.carried_at) : call.bytes[c.carried_at],
+              c.carried)
+        << "byte " << c.at;
+    ++id;
+  }
+  // A gauge from 81 up first tells 702 of skill 33203.
+  ListEntry e = ListEntryOf(id, 5);
+  e[43] = 90;
+  auras_.calls.clear();
+  OnCharacterListEntry(*stage_, e.data());
+  ASSERT_EQ(auras_.calls.size(), 2u);
+  EXPECT_EQ(auras_.calls[0].type, 702);
+  EXPECT_EQ(GetLe32(auras_.calls[0].bytes.data() + 16), 33203u);
+  EXPECT_EQ(auras_.calls[0].bytes[20], 90);
+  EXPECT_EQ(auras_.calls[1].type, 367);
 }
 
 TEST_F(CharacterListTest, StancesOneAndElevenReachTheThirdHandler) {

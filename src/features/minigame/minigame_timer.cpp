@@ -91,10 +91,12 @@ const Rect* CameraView() {
   return g_pProject->GetMapView()->GetViewRect();
 }
 
-void PutName(FieldMsg30& m, size_t at, const std::u16string& name) {
+// A name into one of the message's 20-byte text fields through its setter.
+void PutName(FieldMsg30& m, FieldMsg30& (FieldMsg30::*set)(size_t, uint8_t),
+             const std::u16string& name) {
   std::array<char, 21> narrow{};
   WideToAnsi(narrow.data(), name.c_str(), ClientCodePage, narrow.size());
-  for (size_t i = 0; i < 20; ++i) m.SetU8(at + i, static_cast<uint8_t>(narrow[i]));
+  for (size_t i = 0; i < 20; ++i) (m.*set)(i, static_cast<uint8_t>(narrow[i]));
 }
 
 }  // namespace
@@ -264,37 +266,24 @@ void MinigameHud::SpawnKeeper(const std::u16string& name, int32_t petId) {
   if (state.CurrentTheme != 100 || state.CurrentStage < 10 || g_pMyStage == nullptr) return;
   FieldMsg30 m;
   m.Init();
-  m.SetU32(12, static_cast<uint32_t>(kKeeperId));
-  PutName(m, 16, name);
-  PutName(m, 136, name);
-  PutName(m, 36, StringText(1012100));
-  m.SetU16(56, 100);
-  m.SetU16(58, 10);
-  m.SetU16(60, 700);
-  m.SetU16(62, 200);
-  m.SetU8(64, 2);
-  m.SetU8(65, 40);
-  m.SetU8(70, 1);
-  m.SetU8(74, 1);
-  static constexpr std::array<std::pair<size_t, uint32_t>, 9> kItems{{{80, 9010011},
-                                                                      {84, 8710013},
-                                                                      {88, 9410011},
-                                                                      {92, 8610011},
-                                                                      {96, 9110011},
-                                                                      {100, 8110011},
-                                                                      {104, 9510011},
-                                                                      {112, 8493011},
-                                                                      {132, 9000006}}};
-  for (const auto& [at, id] : kItems) m.SetU32(at, id);
-  m.SetU32(116, static_cast<uint32_t>(petId));
-  m.SetU8(156, 1);
-  m.SetU8(216, 1);
-  m.SetU32(160, 1);
-  m.SetU32(164, 1);
-  m.SetU32(168, 0);
-  m.SetU32(172, 0);
-  m.SetU32(176, 0xFFFFFFFFu);
-  m.SetU8(304, 0);
+  m.SetCharacterId(static_cast<uint32_t>(kKeeperId));
+  PutName(m, &FieldMsg30::SetName, name);
+  PutName(m, &FieldMsg30::SetPetName, name);
+  PutName(m, &FieldMsg30::SetSecondName, StringText(1012100));
+  m.SetTheme(100).SetStage(10).SetPosX(700).SetPosY(200).SetBodyKind(2);
+  m.SetLookBytes(0, 40).SetLookBytes(5, 1).SetVisibilityMode(1);
+  m.SetE4(9010011)
+      .SetE7(8710013)
+      .SetE8(9410011)
+      .SetE5(8610011)
+      .SetE6(9110011)
+      .SetE1(8110011)
+      .SetE2(9510011)
+      .SetE3(8493011)
+      .SetBaseLookId(9000006);
+  m.SetPetId(static_cast<uint32_t>(petId)).SetPetLevel(1).SetPetFlag(1);
+  m.SetPetValue1(1).SetPetValue2(1).SetPetExp(0).SetPetDecoId(0).SetPetOption(0xFFFFFFFFu);
+  m.SetPartByte(0);
   OnCharacterAppear(*g_pMyStage, m);
 }
 

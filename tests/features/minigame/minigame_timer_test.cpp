@@ -12,12 +12,15 @@
 #include "field/timed_events_port.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/player_object.h"
 #include "stage/my_stage_overlays_data.h"
 #include "state/my_info_state.h"
 #include "state/party_state.h"
 #include "state/state_state.h"
+#include "tables/string_tbl.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -65,6 +68,17 @@ class MinigameTimerTest : public test::StageLinkTest {
     WriteFieldMsgHeader(m.data(), 326, 16, 0);
     PutLe32(m.data() + 12, static_cast<uint32_t>(slot));
     OnMinigamePlayerLeft(m.data(), m.size());
+  }
+
+  // The keeper's body look, a skin id, from a pack of its own.
+  static void LoadKeeperSkinPack() {
+    const std::string stem = "data/Avatar/Avatar_skin";
+    std::vector<test::PackRecord> sprites = {{0, 0, {9000006}, test::PlainSpriteRecord("skin", 1)}};
+    std::vector<test::PackRecord> motions = {{0, 0, {9000006}, test::PlainMotionRecord("skin", 1)}};
+    test::WriteFileBytes(stem + ".csp", test::SpritePackBytes(sprites));
+    test::WriteFileBytes(stem + ".cmo", test::MotionPackBytes(motions));
+    const std::u16string wide(stem.begin(), stem.end());
+    ASSERT_TRUE(LoadSpriteIntoEx(65, u"./" + wide + u".csp", u"./" + wide + u".cmo", false));
   }
 
   StageEventRewards events_;
@@ -121,12 +135,23 @@ TEST_F(MinigameTimerTest, PlayStartsAtThreeMinutesSendsTheKeeperAndResetsOneFram
   EXPECT_EQ(minigame::MinigameHud::ClockDigits(24000 + 2400 * 3 + 40 * 25 + 20),
             (std::array<int32_t, 5>{1, 3, 2, 5, 5}));
 
+  LoadKeeperSkinPack();
   hud.Update();
   EXPECT_EQ(hud.Counter, 400);
   const auto sent = Sent();
   ASSERT_EQ(Types(sent), (std::vector<uint32_t>{321}));
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 99999999u);
+  // The keeper appears on the map as a character of its own, named and dressed by its
+  // appearance: E0..E10 in the look's order, then its body look.
+  const jObject_Player* keeper = nullptr;
+  for (const jObject_Player& p : g_pProject->players)
+    if (p.inUse != 0 && p.serverId == 99999999) keeper = &p;
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(std::u16string(keeper->name.c_str()), StringText(1160140));
+  EXPECT_EQ(keeper->m_equipIds,
+            (std::array<int32_t, 12>{0, 8110011, 9510011, 8493011, 9010011, 8610011, 9110011,
+                                     8710013, 9410011, 0, 0, 9000006}));
 
   int32_t frames = 1;
   while (hud.Active == 1 && frames < 8000) {
