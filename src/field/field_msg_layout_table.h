@@ -139,6 +139,7 @@
   X(213, 213, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
   X(214, 214, 16, 16, kSerialCopied) \
   X(215, 215, 12, 12, kSerialCopied) \
+  N(216, 216, 44, 44, kSerialZero, (VM_FIELD(Kind, uint16_t, 12) VM_ARRAY(Pocket, uint8_t, 14, 5) VM_ARRAY(Index, uint8_t, 19, 5) VM_ARRAY(Count, uint32_t, 24, 5))) \
   X(217, 217, 24, 24, kSerialZero) \
   X(218, 218, 16, 16, kSerialZero) \
   X(219, 219, 20, 20, kSerialZero) \
@@ -258,7 +259,7 @@
   X(417, 417, 16, 16, kSerialZero) \
   N(418, 418, 16, 16, kSerialZero, (VM_FIELD(ShareExperience, uint32_t, 12))) \
   X(419, 419, 24, 24, kSerialZero, VM_FILL(2, -1, 20, 0, 1)) \
-  X(420, 420, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
+  N(420, 420, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(ServiceOption, uint32_t, 20)), VM_FILL(4, -1, 12, 4, 2)) \
   X(421, 421, 1932, 1932, kSerialZero, VM_FILL(4, -1, 52, 128, 15), VM_FILL(2, -1, 84, 128, 15)) \
   X(422, 422, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
   X(423, 423, 36, 36, kSerialZero, VM_FILL(2, -1, 12, 2, 3), VM_FILL(4, -1, 32, 0, 1)) \
@@ -305,7 +306,7 @@
   X(485, 485, 16, 16, kSerialZero) \
   X(487, 487, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(489, 489, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(491, 491, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  N(491, 491, 24, 24, kSerialZero, (VM_FIELD(Mode190Byte, uint8_t, 12) VM_FIELD(Mode190Second, int32_t, 16) VM_FIELD(Mode190Third, int32_t, 20)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(492, 492, 16, 16, kSerialZero, VM_FILL(1, 1, 13, 0, 1)) \
   X(493, 493, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(495, 495, 416, 416, kSerialZero) \
@@ -317,7 +318,7 @@
   X(501, 501, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(502, 502, 2416, 2416, kSerialZero, VM_FILL(4, -1, 16, 12, 200)) \
   X(503, 503, 16, 16, kSerialZero) \
-  X(504, 504, 20, 20, kSerialZero, VM_FILL(2, -1, 14, 2, 2)) \
+  N(504, 504, 20, 20, kSerialZero, (VM_FIELD(ItemKind, uint8_t, 12) VM_FIELD(Index, uint16_t, 14) VM_FIELD(Pocket, uint16_t, 16)), VM_FILL(2, -1, 14, 2, 2)) \
   X(505, 505, 28, 28, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(506, 506, 12, 12, kSerialZero) \
   X(507, 507, 28, 28, kSerialZero) \
@@ -384,11 +385,12 @@
   X(584, 584, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(586, 586, 20, 20, kSerialCopied) \
   X(588, 588, 8132, 8132, kSerialZero, VM_FILL(4, 1, 5896, 32, 70), VM_FILL(4, -1, 5908, 32, 70)) \
+  N(589, 589, 16, 16, kSerialZero, (VM_FIELD(Mode3Byte, uint8_t, 12) VM_FIELD(Index, uint8_t, 13) VM_FIELD(HighlightedSlot, uint8_t, 14))) \
   X(590, 590, 16, 16, kSerialZero) \
   X(591, 591, 16, 16, kSerialZero) \
   X(592, 592, 16, 16, kSerialZero) \
   X(595, 595, 16, 16, kSerialZero) \
-  X(596, 596, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  N(596, 596, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Mode4Value, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   X(597, 597, 16, 16, kSerialZero) \
   X(598, 598, 20, 20, kSerialZero) \
   X(602, 602, 536, 536, kSerialZero) \
@@ -410,13 +412,13 @@
   N(618, 618, 20, 20, kSerialZero, (VM_FIELD(TotalSoulExp, uint32_t, 12) VM_FIELD(SoulExp, uint32_t, 16))) \
   X(619, 619, 24, 24, kSerialZero) \
   X(620, 620, 24, 24, kSerialZero) \
-  X(621, 621, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
-  X(622, 622, 32, 32, kSerialZero, VM_FILL(4, -1, 20, 4, 2)) \
-  X(623, 623, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 4, 2)) \
+  N(621, 621, 20, 20, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16)), VM_FILL(4, -1, 16, 0, 1)) \
+  N(622, 622, 32, 32, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Mode6Pocket, int32_t, 16) VM_FIELD(Index, int32_t, 20) VM_FIELD(Mode6Index, int32_t, 24) VM_FIELD(Flag, uint8_t, 28)), VM_FILL(4, -1, 20, 4, 2)) \
+  N(623, 623, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Mode7Value, int32_t, 20)), VM_FILL(4, -1, 16, 4, 2)) \
   X(624, 624, 56, 56, kSerialZero) \
   X(625, 625, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 1, 5), VM_FILL(4, -1, 20, 0, 1)) \
   X(628, 628, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 4, 4)) \
-  X(629, 629, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 5)) \
+  N(629, 629, 36, 36, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Mode403Value, int32_t, 20) VM_FIELD(SecondPocket, int32_t, 24) VM_FIELD(SecondIndex, int32_t, 28) VM_FIELD(Flag, uint8_t, 32)), VM_FILL(4, -1, 12, 4, 5)) \
   X(630, 630, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 4)) \
   X(631, 631, 32, 32, kSerialZero) \
   X(632, 632, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
@@ -429,7 +431,7 @@
   X(639, 639, 20, 20, kSerialZero) \
   X(640, 640, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(641, 641, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(642, 642, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(642, 642, 16, 16, kSerialZero, (VM_FIELD(Index, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(643, 643, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(644, 644, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(645, 645, 24, 24, kSerialZero, VM_FILL(4, -1, 20, 0, 1)) \
@@ -462,9 +464,10 @@
   X(677, 677, 12, 12, kSerialZero) \
   X(678, 678, 16, 16, kSerialZero) \
   X(679, 679, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(680, 680, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 16, 2, 2)) \
+  N(680, 680, 20, 20, kSerialZero, (VM_FIELD(Mode9Value, int32_t, 12) VM_FIELD(Pocket, uint16_t, 16) VM_FIELD(Index, uint16_t, 18)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 16, 2, 2)) \
   X(681, 681, 16, 16, kSerialZero) \
-  X(682, 682, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
+  N(682, 682, 20, 20, kSerialZero, (VM_FIELD(Index, int32_t, 12) VM_FIELD(Mode10Value, int32_t, 16)), VM_FILL(4, -1, 12, 4, 2)) \
+  N(683, 683, 20, 20, kSerialZero, (VM_FIELD(Mode11Value, int32_t, 12) VM_FIELD(Index, int32_t, 16))) \
   X(684, 684, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(685, 685, 16, 16, kSerialZero) \
   X(687, 687, 16, 16, kSerialZero) \
@@ -486,7 +489,7 @@
   X(705, 705, 32, 32, kSerialZero) \
   X(706, 706, 9652, 9652, kSerialZero) \
   X(707, 707, 9652, 9652, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(708, 708, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(708, 708, 16, 16, kSerialZero, (VM_FIELD(Index, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(709, 709, 16, 16, kSerialZero) \
   X(710, 710, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(711, 711, 48, 48, kSerialZero) \
@@ -530,15 +533,15 @@
   X(756, 756, 1128, 1128, kSerialZero, VM_FILL(4, 100, 552, 4, 12)) \
   X(757, 757, 24, 24, kSerialZero, VM_FILL(1, -1, 20, 0, 1)) \
   X(759, 759, 40, 40, kSerialZero) \
-  X(760, 760, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
+  N(760, 760, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Index, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(761, 761, 16, 16, kSerialZero) \
   X(762, 762, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(763, 763, 16, 16, kSerialZero) \
   X(765, 765, 1012, 1012, kSerialZero) \
   X(766, 766, 12, 12, kSerialZero) \
-  X(767, 767, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
+  N(767, 767, 16, 16, kSerialZero, (VM_FIELD(TicketIndex, uint8_t, 12) VM_FIELD(Index, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(768, 768, 16, 16, kSerialZero) \
-  X(769, 769, 20, 20, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
+  N(769, 769, 20, 20, kSerialZero, (VM_FIELD(Flag, uint8_t, 12) VM_FIELD(Index, uint8_t, 13) VM_FIELD(ServiceOption, uint32_t, 16)), VM_FILL(1, -1, 13, 0, 1)) \
   X(770, 770, 20, 20, kSerialZero) \
   X(771, 771, 16, 16, kSerialZero) \
   X(772, 772, 152, 152, kSerialZero) \
@@ -576,7 +579,7 @@
   X(806, 806, 36, 36, kSerialZero) \
   N(807, 807, 48, 48, kSerialZero, (VM_FIELD(ItemId, uint32_t, 12))) \
   X(808, 808, 16, 16, kSerialZero) \
-  X(809, 809, 20, 20, kSerialZero, VM_FILL(1, -1, 16, 1, 3)) \
+  N(809, 809, 20, 20, kSerialZero, (VM_FIELD(ItemId, int32_t, 12) VM_FIELD(Pocket, uint8_t, 16) VM_FIELD(Index, uint8_t, 17) VM_FIELD(TicketIndex, uint8_t, 18)), VM_FILL(1, -1, 16, 1, 3)) \
   X(810, 810, 16, 16, kSerialZero) \
   X(812, 812, 316, 316, kSerialZero) \
   X(813, 813, 872, 872, kSerialZero) \
@@ -596,7 +599,7 @@
   X(831, 831, 232, 232, kSerialZero) \
   X(832, 832, 16, 16, kSerialZero) \
   X(835, 835, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(836, 836, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  N(836, 836, 20, 20, kSerialZero, (VM_FIELD(RecordValue, int32_t, 12) VM_FIELD(Index, uint8_t, 16)), VM_FILL(4, -1, 16, 0, 1)) \
   X(837, 837, 12, 12, kSerialZero) \
   X(838, 838, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(839, 839, 16, 16, kSerialZero) \
@@ -624,7 +627,7 @@
   X(902, 902, 16, 16, kSerialZero) \
   X(903, 903, 16, 16, kSerialZero) \
   X(904, 904, 16, 16, kSerialZero) \
-  X(905, 905, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
+  N(905, 905, 20, 20, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Index, uint8_t, 13) VM_FIELD(ItemId, int32_t, 16)), VM_FILL(1, -1, 12, 1, 2)) \
   X(906, 906, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(907, 907, 56, 56, kSerialZero, VM_FILL(1, -1, 48, 0, 1), VM_FILL(1, -1, 49, 0, 1)) \
   X(908, 908, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -674,7 +677,7 @@
   X(959, 959, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(960, 960, 20, 20, kSerialZero) \
   X(961, 961, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
-  X(962, 962, 16, 16, kSerialZero) \
+  N(962, 962, 16, 16, kSerialZero, (VM_FIELD(Index, int32_t, 12))) \
   X(963, 963, 44, 44, kSerialZero, VM_FILL(1, -1, 16, 8, 3), VM_FILL(1, -1, 17, 8, 3), VM_FILL(1, -1, 40, 1, 2)) \
   X(964, 964, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
   N(965, 965, 24, 24, kSerialZero, (VM_FIELD(StoreListId, int32_t, 12) VM_FIELD(GoodsId, uint32_t, 16) VM_FIELD(Count, int32_t, 20)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
