@@ -29,6 +29,8 @@
   N(38, 38, 124, 124, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndSide, int16_t, 118) VM_FIELD(BigHitMark, uint8_t, 120) VM_FIELD(SpiritPresent, uint8_t, 121) VM_FIELD(DisplayByte, uint8_t, 122)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
   N(39, 39, 48, 48, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(PreviewKind, uint8_t, 29) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndWar, int16_t, 36) VM_FIELD(SeriesStep, uint32_t, 40) VM_FIELD(SpiritFlag, uint8_t, 44)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
   N(40, 40, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PeerId, uint32_t, 16) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(Facing, uint8_t, 32)), VM_FILL(1, 1, 32, 0, 1)) \
+  N(41, 41, 44, 44, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(Facing, uint8_t, 16) VM_FIELD(HorizontalSpeed, float, 20) VM_FIELD(PositionX, float, 24) VM_FIELD(PositionY, float, 28) VM_FIELD(PreviewKind, uint8_t, 32) VM_FIELD(GuildIdPlusOne, uint32_t, 36) VM_FIELD(BonusKindAndWar, int16_t, 40))) \
+  N(42, 42, 40, 40, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(JumpState, int8_t, 16) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(VerticalSpeed, float, 32) VM_FIELD(PreviewKind, uint8_t, 36) VM_FIELD(SpiritFlag, uint8_t, 37))) \
   X(45, 45, 76, 76, kSerialCopied, VM_FILL(4, -1, 36, 0, 1), VM_FILL(4, -1, 56, 0, 1), VM_FILL(1, 1, 40, 0, 1), VM_FILL(4, 100, 44, 0, 1)) \
   X(49, 49, 92, 92, kSerialCopied) \
   X(56, 56, 96, 96, kSerialCopied, VM_FILL(1, 255, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(1, 1, 24, 0, 1), VM_FILL(4, -1, 64, 0, 1)) \
@@ -235,6 +237,7 @@
   X(381, 381, 24, 24, kSerialZero) \
   X(382, 382, 16, 16, kSerialZero) \
   X(383, 383, 20, 20, kSerialZero) \
+  N(390, 390, 28, 28, kSerialCopied, (VM_FIELD(ShadowId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(WarpMode, uint8_t, 24))) \
   X(391, 391, 20, 20, kSerialZero) \
   X(392, 392, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(393, 393, 460, 460, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 12), VM_FILL(1, -1, 456, 0, 1)) \
@@ -524,6 +527,7 @@
   X(741, 741, 16, 16, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
   X(742, 742, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(743, 743, 36, 36, kSerialZero) \
+  N(744, 744, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(Facing, uint8_t, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(Motion, int8_t, 32))) \
   X(745, 745, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 16, 0, 1)) \
   X(746, 746, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(747, 747, 16, 16, kSerialZero) \
