@@ -38,7 +38,7 @@
   N(66, 66, 2568, 2568, kSerialCopied, (VM_FIELD(Count, int32_t, 12) VM_ARRAY(Msg, int8_t, 16, 50) VM_ARRAY(Level, uint8_t, 66, 50) VM_ARRAY(HitCond, uint8_t, 116, 50) VM_ARRAY(Dir, uint8_t, 166, 50) VM_ARRAY(MoveKind, uint8_t, 216, 50) VM_ARRAY(State, uint8_t, 266, 50) VM_ARRAY(Id, int16_t, 316, 50) VM_ARRAY(PositionX, int16_t, 416, 50) VM_ARRAY(PositionY, int16_t, 516, 50) VM_ARRAY(MoveX, int16_t, 616, 50) VM_ARRAY(MoveY, int16_t, 716, 50) VM_ARRAY(VelX, uint16_t, 816, 50) VM_ARRAY(VelY, uint16_t, 916, 50) VM_ARRAY(EffectParam, uint16_t, 1016, 50) VM_ARRAY(Attack2, uint16_t, 1116, 50) VM_ARRAY(Attack, uint16_t, 1216, 50) VM_ARRAY(CombatValue, int32_t, 1316, 50) VM_ARRAY(Kind, int32_t, 1516, 50) VM_ARRAY(Speed, float, 1716, 50) VM_ARRAY(ReportValue, uint16_t, 1916, 50) VM_ARRAY(Hp, int32_t, 2016, 50) VM_ARRAY(MaxHp, int32_t, 2216, 50) VM_ARRAY(AuxFlag, uint8_t, 2416, 50) VM_ARRAY(Side, uint8_t, 2466, 50) VM_ARRAY(Mode, int8_t, 2516, 50)), VM_FILL(2, -1, 316, 2, 50), VM_FILL(4, -1, 2016, 4, 100), VM_FILL(1, -1, 2516, 1, 50)) \
   X(67, 67, 20, 20, kSerialCopied) \
   X(68, 68, 53616, 53616, kSerialCopied, VM_FILL(4, -1, 16, 268, 200), VM_FILL(4, -1, 232, 268, 200), VM_FILL(4, 1, 52, 268, 200), VM_FILL(1, 1, 63, 268, 200), VM_FILL(1, 1, 64, 268, 200), VM_FILL(1, 1, 65, 268, 200), VM_FILL(1, 1, 66, 268, 200), VM_FILL(1, 1, 67, 268, 200), VM_FILL(1, 1, 68, 268, 200), VM_FILL(1, 1, 69, 268, 200), VM_FILL(1, 1, 70, 268, 200), VM_FILL(1, 1, 71, 268, 200), VM_FILL(2, -1, 272, 268, 200)) \
-  X(69, 69, 52, 52, kSerialCopied, VM_FILL(2, -1, 12, 0, 1), VM_FILL(4, -1, 36, 0, 1)) \
+  N(69, 69, 52, 52, kSerialCopied, (VM_FIELD(AttackerId, uint16_t, 12) VM_FIELD(MonsterId, uint16_t, 14) VM_FIELD(MonsterKey, uint16_t, 16) VM_FIELD(Damage, int32_t, 20) VM_FIELD(FromX, int16_t, 24) VM_FIELD(SkillId, int32_t, 28) VM_FIELD(ProjectileHit, uint8_t, 32) VM_FIELD(ReportKind, uint8_t, 33) VM_FIELD(CastSerial, int32_t, 36) VM_FIELD(ChargeLevel, uint8_t, 40) VM_FIELD(HitX, int16_t, 42) VM_FIELD(HitY, int16_t, 44) VM_FIELD(PlayerWordA, uint16_t, 46) VM_FIELD(PlayerWordB, uint16_t, 48) VM_FIELD(MonsterMotion, uint8_t, 50)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(4, -1, 36, 0, 1)) \
   X(70, 70, 32, 32, kSerialCopied, VM_FILL(2, -1, 18, 0, 1), VM_FILL(4, -1, 20, 0, 1), VM_FILL(4, -1, 24, 0, 1)) \
   X(71, 71, 12, 12, kSerialCopied) \
   N(72, 72, 24, 24, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(RespawnTheme, int16_t, 16) VM_FIELD(RespawnStage, int16_t, 18) VM_FIELD(RespawnX, int16_t, 20) VM_FIELD(RespawnY, int16_t, 22)), VM_FILL(4, -1, 12, 0, 1)) \
@@ -101,22 +101,22 @@
   X(134, 134, 24, 24, kSerialCopied) \
   X(135, 135, 20, 20, kSerialCopied) \
   X(136, 136, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(146, 146, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(146, 146, 16, 16, kSerialCopied, (VM_FIELD(RequesterIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(147, 147, 20, 20, kSerialCopied, VM_FILL(4, -1, 16, 0, 1)) \
   X(148, 148, 12, 12, kSerialCopied) \
   X(149, 149, 12, 12, kSerialCopied) \
   X(150, 150, 12, 12, kSerialCopied) \
   X(153, 153, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 2, 2)) \
   X(154, 154, 2812, 2812, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 56, 116, 24), VM_FILL(4, -1, 60, 116, 24), VM_FILL(2, -1, 88, 116, 24)) \
-  X(155, 155, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(155, 155, 36, 36, kSerialCopied, (VM_FIELD(PeerIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(156, 156, 16, 16, kSerialCopied, (VM_FIELD(Result, int32_t, 12))) \
   X(157, 157, 500, 500, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(158, 158, 492, 492, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(159, 159, 12, 12, kSerialCopied) \
   N(160, 160, 16, 16, kSerialCopied, (VM_FIELD(PartyMemberId, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
-  X(161, 161, 32, 32, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(161, 161, 32, 32, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(MaxHp, int32_t, 16) VM_FIELD(Hp, int32_t, 20) VM_FIELD(MaxMp, int32_t, 24) VM_FIELD(Mp, int32_t, 28)), VM_FILL(4, -1, 12, 0, 1)) \
   X(163, 163, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 4, 3)) \
-  X(164, 164, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(164, 164, 16, 16, kSerialZero, (VM_FIELD(RequesterIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(165, 165, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(166, 166, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(167, 167, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -200,7 +200,7 @@
   X(316, 316, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(318, 318, 16, 16, kSerialZero) \
   N(319, 319, 16, 16, kSerialZero, (VM_FIELD(RequestKind, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
-  X(322, 322, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  N(322, 322, 24, 24, kSerialZero, (VM_FIELD(CharacterIndex, int32_t, 12) VM_FIELD(PositionX, int32_t, 16) VM_FIELD(PositionY, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   X(323, 323, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(325Bare, 325, 12, 12, kSerialZero) \
   X(325, 325, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -212,7 +212,7 @@
   X(333, 333, 16, 16, kSerialZero) \
   X(334, 334, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(336, 336, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
-  X(337, 337, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(337, 337, 20, 20, kSerialCopied, (VM_FIELD(OwnerId, int32_t, 12) VM_FIELD(SkillId, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(351, 351, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(352, 352, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 6)) \
   X(355, 355, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -511,7 +511,7 @@
   X(724, 724, 24, 24, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
   X(725, 725, 32, 32, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(726, 726, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(727, 727, 36, 36, kSerialCopied, VM_FILL(1, 1, 32, 0, 1)) \
+  N(727, 727, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(ConditionKind, uint16_t, 16) VM_FIELD(Duration, uint32_t, 20)), VM_FILL(1, 1, 32, 0, 1)) \
   X(728, 728, 16, 16, kSerialZero) \
   X(729, 729, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(730, 730, 16, 16, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \

@@ -211,19 +211,19 @@ void jObject_MyPlayer::SendCounterReport(jObject_Monster& monster, int32_t skill
   const double cx = GetDirection() > 0 ? mx - 100.0 : mx + 100.0;
   FieldMsg69 m;
   m.Init();
-  m.SetU16(12, static_cast<uint16_t>(GetServerId()));
-  m.SetU16(14, static_cast<uint16_t>(m_hitByMonsterId));
-  m.SetU16(16, monster.monsterKey);
-  m.SetU32(20, 0);
-  m.SetU16(24, static_cast<uint16_t>(static_cast<int32_t>(cx)));
-  m.SetU32(28, static_cast<uint32_t>(skillId));
-  m.SetU8(33, 0);
-  m.SetU32(36, static_cast<uint32_t>(m_skillUseSerial));
-  m.SetU16(42, static_cast<uint16_t>(monster.hitPointX));
-  m.SetU16(44, static_cast<uint16_t>(monster.hitPointY));
-  m.SetU16(46, static_cast<uint16_t>(m_effectKind));
-  m.SetU16(48, static_cast<uint16_t>(m_effectKind2));
-  m.SetU8(50, static_cast<uint8_t>(monster.motion));
+  m.SetAttackerId(static_cast<uint16_t>(GetServerId()));
+  m.SetMonsterId(static_cast<uint16_t>(m_hitByMonsterId));
+  m.SetMonsterKey(monster.monsterKey);
+  m.SetDamage(0);
+  m.SetFromX(static_cast<int16_t>(static_cast<int32_t>(cx)));
+  m.SetSkillId(skillId);
+  m.SetReportKind(0);
+  m.SetCastSerial(m_skillUseSerial);
+  m.SetHitX(static_cast<int16_t>(monster.hitPointX));
+  m.SetHitY(static_cast<int16_t>(monster.hitPointY));
+  m.SetPlayerWordA(static_cast<uint16_t>(m_effectKind));
+  m.SetPlayerWordB(static_cast<uint16_t>(m_effectKind2));
+  m.SetMonsterMotion(static_cast<uint8_t>(monster.motion));
   sink_->SendToField(m.data(), static_cast<int32_t>(FieldMsg69::kBytes));
 }
 
