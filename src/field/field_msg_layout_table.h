@@ -94,7 +94,7 @@
   N(124, 124, 24, 24, kSerialCopied, (VM_FIELD(QuestId, uint16_t, 12) VM_FIELD(RewardValue, uint32_t, 16) VM_FIELD(PvpRewardPoints, uint16_t, 20))) \
   X(125, 125, 20, 20, kSerialCopied) \
   N(128, 128, 28, 28, kSerialCopied, (VM_FIELD(QuestNumber, int16_t, 24))) \
-  X(130, 130, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
+  N(130, 130, 16, 16, kSerialCopied, (VM_FIELD(FirstPocket, uint8_t, 12) VM_FIELD(FirstIndex, uint8_t, 13) VM_FIELD(SecondPocket, uint8_t, 14) VM_FIELD(SecondIndex, uint8_t, 15)), VM_FILL(1, -1, 12, 1, 4)) \
   X(131, 131, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
   X(132, 132, 144, 144, kSerialCopied) \
   X(133, 133, 28, 28, kSerialCopied, VM_FILL(4, 1, 24, 0, 1)) \
@@ -184,7 +184,7 @@
   X(283, 283, 64, 64, kSerialZero) \
   X(288, 288, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
   X(289, 289, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
-  X(301, 301, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
+  N(301, 301, 16, 16, kSerialZero, (VM_FIELD(FirstIndex, uint8_t, 12) VM_FIELD(SecondIndex, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(302, 302, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(303, 303, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
   X(304, 304, 2424, 2424, kSerialZero) \
@@ -227,6 +227,7 @@
   X(366, 366, 20, 20, kSerialZero) \
   X(367, 367, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
   X(368, 368, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(370, 370, 24, 24, kSerialZero, (VM_FIELD(ItemId, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Pocket, int32_t, 20))) \
   X(371, 371, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(372, 372, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(374, 374, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -292,7 +293,7 @@
   X(460, 460, 1092, 1092, kSerialZero) \
   N(461, 461, 16, 16, kSerialZero, (VM_FIELD(GiftEntry, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(462, 462, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(465, 465, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 5)) \
+  N(465, 465, 20, 20, kSerialCopied, (VM_FIELD(ItemPocket, uint8_t, 12) VM_FIELD(ItemIndex, uint8_t, 13) VM_FIELD(CharmPocket, uint8_t, 14) VM_FIELD(CharmIndex, uint8_t, 15) VM_FIELD(StoneIndex, uint8_t, 16) VM_FIELD(Option, uint16_t, 18)), VM_FILL(1, -1, 12, 1, 5)) \
   X(466, 466, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
   X(467, 467, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(468, 468, 60, 60, kSerialZero, VM_FILL(4, -1, 12, 4, 12)) \
@@ -427,10 +428,10 @@
   N(622, 622, 32, 32, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Mode6Pocket, int32_t, 16) VM_FIELD(Index, int32_t, 20) VM_FIELD(Mode6Index, int32_t, 24) VM_FIELD(Flag, uint8_t, 28)), VM_FILL(4, -1, 20, 4, 2)) \
   N(623, 623, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Mode7Value, int32_t, 20)), VM_FILL(4, -1, 16, 4, 2)) \
   X(624, 624, 56, 56, kSerialZero) \
-  X(625, 625, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 1, 5), VM_FILL(4, -1, 20, 0, 1)) \
-  X(628, 628, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 4, 4)) \
-  N(629, 629, 36, 36, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Mode403Value, int32_t, 20) VM_FIELD(SecondPocket, int32_t, 24) VM_FIELD(SecondIndex, int32_t, 28) VM_FIELD(Flag, uint8_t, 32)), VM_FILL(4, -1, 12, 4, 5)) \
-  X(630, 630, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 4)) \
+  N(625, 625, 24, 24, kSerialZero, (VM_FIELD(PocketA, uint8_t, 12) VM_FIELD(IndexA, uint8_t, 13) VM_FIELD(ExtraIndex, uint8_t, 14) VM_FIELD(PocketB, uint8_t, 15) VM_FIELD(IndexB, uint8_t, 16) VM_FIELD(Mode, uint32_t, 20)), VM_FILL(1, -1, 12, 1, 5), VM_FILL(4, -1, 20, 0, 1)) \
+  N(628, 628, 28, 28, kSerialZero, (VM_FIELD(MaterialPocket, int32_t, 12) VM_FIELD(MaterialIndex, int32_t, 16) VM_FIELD(TargetPocket, int32_t, 20) VM_FIELD(TargetIndex, int32_t, 24)), VM_FILL(4, -1, 12, 4, 4)) \
+  N(629, 629, 36, 36, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(HeldIndex, int32_t, 20) VM_FIELD(SecondPocket, int32_t, 24) VM_FIELD(SecondIndex, int32_t, 28) VM_FIELD(HeldFlag, uint32_t, 32)), VM_FILL(4, -1, 12, 4, 5)) \
+  N(630, 630, 16, 16, kSerialZero, (VM_FIELD(MaterialPocket, uint8_t, 12) VM_FIELD(MaterialIndex, uint8_t, 13) VM_FIELD(TargetPocket, uint8_t, 14) VM_FIELD(TargetIndex, uint8_t, 15)), VM_FILL(1, -1, 12, 1, 4)) \
   X(631, 631, 32, 32, kSerialZero) \
   X(632, 632, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(633, 633, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
@@ -481,6 +482,7 @@
   N(683, 683, 20, 20, kSerialZero, (VM_FIELD(Mode11Value, int32_t, 12) VM_FIELD(Index, int32_t, 16))) \
   X(684, 684, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(685, 685, 16, 16, kSerialZero) \
+  N(686, 686, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Index, uint8_t, 13))) \
   X(687, 687, 16, 16, kSerialZero) \
   X(688, 688, 268, 268, kSerialZero) \
   X(691, 691, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
@@ -521,17 +523,17 @@
   X(726, 726, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   N(727, 727, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(ConditionKind, uint16_t, 16) VM_FIELD(Duration, uint32_t, 20)), VM_FILL(1, 1, 32, 0, 1)) \
   X(728, 728, 16, 16, kSerialZero) \
-  X(729, 729, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  N(729, 729, 24, 24, kSerialZero, (VM_FIELD(FirstIndex, int32_t, 12) VM_FIELD(SecondIndex, int32_t, 16) VM_FIELD(FoodIndex, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   X(730, 730, 16, 16, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
   X(731, 731, 20, 20, kSerialZero) \
-  X(732, 732, 28, 28, kSerialZero, VM_FILL(2, -1, 12, 2, 2), VM_FILL(4, -1, 16, 0, 1), VM_FILL(2, -1, 24, 2, 2)) \
+  N(732, 732, 28, 28, kSerialZero, (VM_FIELD(Slot4Index, uint16_t, 12) VM_FIELD(Pocket, uint16_t, 14) VM_FIELD(Index, uint16_t, 16) VM_FIELD(ItemId, int32_t, 20) VM_FIELD(Slot2Index, uint16_t, 24) VM_FIELD(Slot3Index, uint16_t, 26)), VM_FILL(2, -1, 12, 2, 2), VM_FILL(4, -1, 16, 0, 1), VM_FILL(2, -1, 24, 2, 2)) \
   X(733, 733, 32, 32, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, 100, 16, 0, 1), VM_FILL(4, 100, 20, 0, 1)) \
   X(734, 734, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(735, 735, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(736, 736, 16, 16, kSerialZero) \
   X(738, 738, 40, 40, kSerialZero) \
   X(739, 739, 20, 20, kSerialZero) \
-  X(740, 740, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
+  N(740, 740, 16, 16, kSerialZero, (VM_FIELD(FirstIndex, uint8_t, 12) VM_FIELD(SecondIndex, uint8_t, 13) VM_FIELD(StoneIndex, uint8_t, 14)), VM_FILL(1, -1, 12, 1, 3)) \
   X(741, 741, 16, 16, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
   X(742, 742, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(743, 743, 36, 36, kSerialZero) \
@@ -687,7 +689,7 @@
   X(957, 957, 1472, 1472, kSerialZero) \
   X(958, 958, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(959, 959, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(960, 960, 20, 20, kSerialZero) \
+  N(960, 960, 20, 20, kSerialZero, (VM_FIELD(FirstIndex, int32_t, 12) VM_FIELD(SecondIndex, int32_t, 16))) \
   X(961, 961, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   N(962, 962, 16, 16, kSerialZero, (VM_FIELD(Index, int32_t, 12))) \
   X(963, 963, 44, 44, kSerialZero, VM_FILL(1, -1, 16, 8, 3), VM_FILL(1, -1, 17, 8, 3), VM_FILL(1, -1, 40, 1, 2)) \
@@ -708,10 +710,10 @@
   X(980, 980, 76, 76, kSerialCopied) \
   X(981, 981, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
   X(982, 982, 152, 152, kSerialZero) \
-  X(983, 983, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(983, 983, 16, 16, kSerialZero, (VM_FIELD(Index, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(984, 984, 16, 16, kSerialZero) \
   X(986, 986, 16, 16, kSerialZero) \
-  X(987, 987, 20, 20, kSerialZero) \
+  N(987, 987, 20, 20, kSerialZero, (VM_FIELD(FirstIndex, int32_t, 12) VM_FIELD(SecondIndex, int32_t, 16))) \
   X(988, 988, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(1005, 1005, 20, 20, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
   X(1006, 1006, 172, 172, kSerialZero) \

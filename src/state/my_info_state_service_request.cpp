@@ -23,17 +23,13 @@
 namespace vaelmoor {
 namespace {
 
-// A request of message M with its header (serial 0) and every body byte 0 until its fields are
-// set by name.
 template <typename M>
 M Request() {
-  M m{};
-  WriteFieldMsgHeader(m.data(), M::kType, M::kSize, 0);
-  return m;
+  return ZeroedStateRequest<M>();
 }
 template <typename M>
 void Send(const M& m) {
-  SendStateMessage(m.data(), M::kSize);
+  SendStateRequest(m);
 }
 
 // Message 216 with its kind and up to five (pocket, index, count) entries.
@@ -295,10 +291,10 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
       Send(Request<FieldMsg629>()
                .SetPocket(pocket)
                .SetIndex(index)
-               .SetMode403Value(params.mode403Value)
+               .SetHeldIndex(params.mode403Value)
                .SetSecondPocket(-1)
                .SetSecondIndex(-1)
-               .SetFlag(1));
+               .SetHeldFlag(1));
       break;
     case 404: {
       const ItemData* record = ItemAt(4, index);

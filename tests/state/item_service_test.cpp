@@ -89,6 +89,33 @@ TEST_F(ItemServiceTest, Request628GoesOnceAndAFailingSlotWaits) {
   EXPECT_EQ(SentIds(), std::vector<uint16_t>{628});
 }
 
+// 628 and 629 name the material (slot two) first and the target second, as words.
+TEST_F(ItemServiceTest, Requests628And629NameTheMaterialThenTheTarget) {
+  struct Case {
+    uint16_t id;
+    std::vector<uint32_t> words;
+  } cases[] = {
+      {628, {2, 5, 4, 3}},
+      {629, {2, 5, 0xFFFFFFFF, 4, 3, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    sent_.clear();
+    SetSlotContent(target_, 8950101, 4, 3);
+    SetSlotContent(material_, 8010001, 2, 5);
+    ServiceAnimation& member = c.id == 628 ? Service().request628 : Service().request629;
+    member = ServiceAnimation{};
+    member.start = 1;
+    Service().serviceBusy = 1;
+    for (int32_t frame = 0; frame < 200 && sent_.empty(); ++frame) state_->UpdateFrame();
+    ASSERT_EQ(SentIds(), std::vector<uint16_t>{c.id});
+    ASSERT_EQ(sent_[0].size(), 12 + 4 * c.words.size());
+    for (size_t i = 0; i < c.words.size(); ++i)
+      EXPECT_EQ(GetLe32(sent_[0].data() + 12 + 4 * i), c.words[i]) << i;
+    member.start = 0;
+  }
+}
+
 TEST_F(ItemServiceTest, Mode100NamesTheLastCopyInPocket4) {
   *state_->ItemAt(4, 3) = StateItem(8980107, 1);
   *state_->ItemAt(4, 9) = StateItem(8980107, 1);
