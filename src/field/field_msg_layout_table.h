@@ -346,7 +346,7 @@
   X(528, 528, 16, 16, kSerialZero) \
   X(529, 529, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(530, 530, 12, 12, kSerialZero) \
-  N(531, 531, 152, 152, kSerialZero, (VM_FIELD(RelationKind, uint8_t, 12) VM_FIELD(PartnerChannel, uint8_t, 112) VM_FIELD(DivorceCount, int32_t, 120)), VM_FILL(1, 255, 37, 1, 4)) \
+  N(531, 531, 152, 152, kSerialZero, (VM_FIELD(RelationKind, uint8_t, 12) VM_FIELD(PartnerChannel, uint8_t, 112) VM_FIELD(DivorceCount, int32_t, 120) VM_FIELD(PartnerLevel, int16_t, 34) VM_FIELD(PartnerJobClass, uint8_t, 36) VM_ARRAY(PartnerJobGrowth, uint8_t, 37, 3) VM_FIELD(PartnerAttribute, uint8_t, 40) VM_FIELD(PartnerRecordByte, uint8_t, 41) VM_ARRAY(PartnerEquip, int32_t, 44, 12) VM_FIELD(ShownNumber, int32_t, 116) VM_FIELD(ShownTime, int32_t, 124) VM_FIELD(OfflineTime, int32_t, 128) VM_ARRAY(PartItemId, int32_t, 136, 3) VM_FIELD(Date, int32_t, 148)), VM_FILL(1, 255, 37, 1, 4)) \
   X(532, 532, 36, 36, kSerialZero) \
   X(533, 533, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(534, 534, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -355,7 +355,7 @@
   X(537, 537, 28, 28, kSerialZero) \
   X(538, 538, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(539, 539, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
-  N(540, 540, 104, 104, kSerialZero, (), VM_FILL(1, 255, 35, 1, 4)) \
+  N(540, 540, 104, 104, kSerialZero, (VM_FIELD(PartnerLevel, uint16_t, 32) VM_FIELD(PartnerJobClass, uint8_t, 34) VM_ARRAY(PartnerJobGrowth, uint8_t, 35, 3) VM_FIELD(PartnerAttribute, uint8_t, 38) VM_FIELD(PartnerRecordByte, uint8_t, 39) VM_ARRAY(PartnerEquip, int32_t, 40, 12) VM_FIELD(IconItemId, int32_t, 88) VM_ARRAY(PartItemId, int32_t, 92, 3)), VM_FILL(1, 255, 35, 1, 4)) \
   X(541, 541, 16, 16, kSerialZero) \
   X(543, 543, 44, 44, kSerialZero, VM_FILL(2, -1, 42, 0, 1)) \
   X(544, 544, 52, 52, kSerialZero, VM_FILL(4, -1, 44, 0, 1), VM_FILL(4, -1, 48, 0, 1)) \
