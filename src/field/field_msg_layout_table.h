@@ -200,11 +200,13 @@
   X(316, 316, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(318, 318, 16, 16, kSerialZero) \
   N(319, 319, 16, 16, kSerialZero, (VM_FIELD(RequestKind, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(321, 321, 16, 16, kSerialZero, (VM_FIELD(KeeperId, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(322, 322, 24, 24, kSerialZero, (VM_FIELD(CharacterIndex, int32_t, 12) VM_FIELD(PositionX, int32_t, 16) VM_FIELD(PositionY, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   X(323, 323, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(325Bare, 325, 12, 12, kSerialZero) \
   X(325, 325, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(328, 328, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 6)) \
+  N(327, 327, 64, 64, kSerialZero, (VM_FIELD(Count, uint32_t, 12) VM_ARRAY(Rank, int32_t, 16, 6) VM_ARRAY(Score, int32_t, 40, 6))) \
+  N(328, 328, 36, 36, kSerialZero, (VM_ARRAY(Points, uint32_t, 12, 6)), VM_FILL(4, -1, 12, 4, 6)) \
   X(329, 329, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(330, 330, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(331, 331, 12, 12, kSerialZero) \
