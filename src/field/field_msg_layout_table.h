@@ -448,7 +448,7 @@
   N(642, 642, 16, 16, kSerialZero, (VM_FIELD(Index, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(643, 643, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(644, 644, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(645, 645, 24, 24, kSerialZero, VM_FILL(4, -1, 20, 0, 1)) \
+  N(645, 645, 24, 24, kSerialZero, (VM_FIELD(Mode, uint8_t, 12) VM_FIELD(SectionItemId, uint32_t, 16) VM_FIELD(TimeValue, uint32_t, 20)), VM_FILL(4, -1, 20, 0, 1)) \
   X(647, 647, 40, 40, kSerialZero) \
   X(648, 648, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(649, 649, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -519,9 +519,9 @@
   X(720, 720, 2604, 2604, kSerialZero, VM_RECORD(kItemDataRecord, 12, 216, 12)) \
   X(721, 721, 16, 16, kSerialZero, VM_FILL(2, 255, 12, 0, 1)) \
   X(722, 722, 12, 12, kSerialZero) \
-  X(723, 723, 16, 16, kSerialZero) \
+  N(723, 723, 16, 16, kSerialZero, (VM_FIELD(PvpPoint, int32_t, 12))) \
   X(724, 724, 24, 24, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
-  X(725, 725, 32, 32, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(725, 725, 32, 32, kSerialZero, (VM_FIELD(CharacterIndex, int32_t, 12) VM_FIELD(ItemId, int32_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
   X(726, 726, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   N(727, 727, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(ConditionKind, uint16_t, 16) VM_FIELD(Duration, uint32_t, 20)), VM_FILL(1, 1, 32, 0, 1)) \
   X(728, 728, 16, 16, kSerialZero) \
@@ -570,7 +570,7 @@
   X(779, 779, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(780, 780, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
   X(781, 781, 16, 16, kSerialZero) \
-  X(782, 782, 20, 20, kSerialZero) \
+  N(782, 782, 20, 20, kSerialZero, (VM_FIELD(SkillId, int32_t, 12) VM_FIELD(Seconds, int32_t, 16))) \
   X(783, 783, 16, 16, kSerialZero) \
   X(784, 784, 160, 160, kSerialZero) \
   X(785, 785, 116, 116, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -647,9 +647,9 @@
   X(906, 906, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(907, 907, 56, 56, kSerialZero, VM_FILL(1, -1, 48, 0, 1), VM_FILL(1, -1, 49, 0, 1)) \
   X(908, 908, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(909, 909, 176, 176, kSerialZero) \
+  N(909, 909, 176, 176, kSerialZero, (VM_FIELD(FirstValue, int32_t, 12) VM_ARRAY(TableValue, int32_t, 16, 20) VM_ARRAY(PairValue, int32_t, 96, 20))) \
   X(910, 910, 24, 24, kSerialZero) \
-  X(911, 911, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(911, 911, 20, 20, kSerialZero, (VM_FIELD(CharacterIndex, int32_t, 12) VM_FIELD(Value, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(913, 913, 84, 84, kSerialZero) \
   X(916, 916, 40, 40, kSerialZero) \
   X(917, 917, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
