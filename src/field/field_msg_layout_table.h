@@ -30,7 +30,7 @@
   N(39, 39, 48, 48, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(PreviewKind, uint8_t, 29) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndWar, int16_t, 36) VM_FIELD(SeriesStep, uint32_t, 40) VM_FIELD(SpiritFlag, uint8_t, 44)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
   N(40, 40, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PeerId, uint32_t, 16) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(Facing, uint8_t, 32)), VM_FILL(1, 1, 32, 0, 1)) \
   N(41, 41, 44, 44, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(Facing, uint8_t, 16) VM_FIELD(HorizontalSpeed, float, 20) VM_FIELD(PositionX, float, 24) VM_FIELD(PositionY, float, 28) VM_FIELD(PreviewKind, uint8_t, 32) VM_FIELD(GuildIdPlusOne, uint32_t, 36) VM_FIELD(BonusKindAndWar, int16_t, 40)), VM_FILL(1, 1, 16, 0, 1), VM_FILL(4, -1, 36, 0, 1), VM_FILL(2, -1, 40, 0, 1)) \
-  N(42, 42, 40, 40, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(ActState, uint8_t, 16) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(VerticalSpeed, float, 32) VM_FIELD(PreviewKind, uint8_t, 36))) \
+  N(42, 42, 40, 40, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(JumpState, int8_t, 16) VM_FIELD(PositionX, float, 20) VM_FIELD(PositionY, float, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(VerticalSpeed, float, 32) VM_FIELD(PreviewKind, uint8_t, 36) VM_FIELD(SpiritFlag, uint8_t, 37))) \
   N(43, 43, 60, 60, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(HandShot, uint8_t, 16) VM_FIELD(SkillStep, uint8_t, 17) VM_FIELD(PlayerTarget, uint16_t, 18) VM_FIELD(MonsterTarget, uint16_t, 20) VM_FIELD(PendingSkillA, uint16_t, 22) VM_FIELD(PendingSkillB, uint16_t, 24) VM_FIELD(SkillId, int32_t, 28) VM_FIELD(ActionStep, uint8_t, 32) VM_FIELD(SkillState, uint8_t, 33) VM_ARRAY(AttackValue, int32_t, 36, 4) VM_FIELD(SkillOption1, uint8_t, 52) VM_FIELD(SkillOption2, uint8_t, 53) VM_FIELD(EffectParam, int32_t, 56)), VM_FILL(2, -1, 18, 2, 2), VM_FILL(4, -1, 56, 0, 1)) \
   N(44, 44, 60, 60, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(HitState, uint8_t, 16) VM_FIELD(HitDamage, int32_t, 20) VM_FIELD(HitEffect, uint8_t, 24) VM_FIELD(HitSource, int32_t, 28) VM_FIELD(HitParam, int32_t, 32) VM_FIELD(HitFlag, uint8_t, 36) VM_FIELD(HitFlags, uint16_t, 38) VM_FIELD(BonusSkillId, int32_t, 40) VM_FIELD(BonusDamage, int32_t, 44) VM_FIELD(WhisperBattleMap, uint8_t, 48) VM_FIELD(SideA, uint8_t, 49) VM_FIELD(SideB, uint8_t, 50) VM_FIELD(HitExtraA, int32_t, 52) VM_FIELD(HitExtraB, int32_t, 56)), VM_FILL(4, -1, 28, 0, 1), VM_FILL(1, 1, 36, 0, 1), VM_FILL(4, -1, 40, 0, 1)) \
   N(45, 45, 76, 76, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(Damage, int32_t, 16) VM_FIELD(HitWord, uint16_t, 20) VM_FIELD(HitEffect, uint8_t, 22) VM_FIELD(HitParam, int32_t, 24) VM_FIELD(DamageRolled, int32_t, 28) VM_FIELD(DamageFlags, uint8_t, 32) VM_FIELD(HitSource, int32_t, 36) VM_FIELD(HitFlag, uint8_t, 40) VM_FIELD(ProcRoll, int32_t, 44) VM_FIELD(AttackRoll, int32_t, 48) VM_FIELD(HitFlags, uint16_t, 52) VM_FIELD(BonusSkillId, int32_t, 56) VM_FIELD(BonusDamage, int32_t, 60) VM_ARRAY(Option, uint8_t, 64, 3) VM_FIELD(WhisperBattleMap, uint8_t, 67) VM_FIELD(HitExtraA, int32_t, 68) VM_FIELD(HitExtraB, int32_t, 72)), VM_FILL(4, -1, 36, 0, 1), VM_FILL(4, -1, 56, 0, 1), VM_FILL(1, 1, 40, 0, 1), VM_FILL(4, 100, 44, 0, 1)) \
@@ -98,29 +98,29 @@
   N(124, 124, 24, 24, kSerialCopied, (VM_FIELD(QuestId, uint16_t, 12) VM_FIELD(RewardValue, uint32_t, 16) VM_FIELD(PvpRewardPoints, uint16_t, 20))) \
   X(125, 125, 20, 20, kSerialCopied) \
   N(128, 128, 28, 28, kSerialCopied, (VM_FIELD(QuestNumber, int16_t, 24))) \
-  X(130, 130, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
+  N(130, 130, 16, 16, kSerialCopied, (VM_FIELD(FirstPocket, uint8_t, 12) VM_FIELD(FirstIndex, uint8_t, 13) VM_FIELD(SecondPocket, uint8_t, 14) VM_FIELD(SecondIndex, uint8_t, 15)), VM_FILL(1, -1, 12, 1, 4)) \
   X(131, 131, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
   X(132, 132, 144, 144, kSerialCopied) \
   X(133, 133, 28, 28, kSerialCopied, VM_FILL(4, 1, 24, 0, 1)) \
   X(134, 134, 24, 24, kSerialCopied) \
   X(135, 135, 20, 20, kSerialCopied) \
   X(136, 136, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(146, 146, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(146, 146, 16, 16, kSerialCopied, (VM_FIELD(RequesterIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(147, 147, 20, 20, kSerialCopied, VM_FILL(4, -1, 16, 0, 1)) \
   X(148, 148, 12, 12, kSerialCopied) \
   X(149, 149, 12, 12, kSerialCopied) \
   X(150, 150, 12, 12, kSerialCopied) \
   N(153, 153, 20, 20, kSerialCopied, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(Count, int32_t, 16)), VM_FILL(2, -1, 12, 2, 2)) \
   X(154, 154, 2812, 2812, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 56, 116, 24), VM_FILL(4, -1, 60, 116, 24), VM_FILL(2, -1, 88, 116, 24)) \
-  X(155, 155, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(155, 155, 36, 36, kSerialCopied, (VM_FIELD(PeerIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(156, 156, 16, 16, kSerialCopied, (VM_FIELD(Result, int32_t, 12))) \
   X(157, 157, 500, 500, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(158, 158, 492, 492, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(159, 159, 12, 12, kSerialCopied) \
   N(160, 160, 16, 16, kSerialCopied, (VM_FIELD(PartyMemberId, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
-  X(161, 161, 32, 32, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(161, 161, 32, 32, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(MaxHp, int32_t, 16) VM_FIELD(Hp, int32_t, 20) VM_FIELD(MaxMp, int32_t, 24) VM_FIELD(Mp, int32_t, 28)), VM_FILL(4, -1, 12, 0, 1)) \
   X(163, 163, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 4, 3)) \
-  X(164, 164, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(164, 164, 16, 16, kSerialZero, (VM_FIELD(RequesterIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(165, 165, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(166, 166, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(167, 167, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -145,6 +145,7 @@
   X(213, 213, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
   X(214, 214, 16, 16, kSerialCopied) \
   X(215, 215, 12, 12, kSerialCopied) \
+  N(216, 216, 44, 44, kSerialZero, (VM_FIELD(Kind, uint16_t, 12) VM_ARRAY(Pocket, uint8_t, 14, 5) VM_ARRAY(Index, uint8_t, 19, 5) VM_ARRAY(Count, uint32_t, 24, 5))) \
   X(217, 217, 24, 24, kSerialZero) \
   X(218, 218, 16, 16, kSerialZero) \
   X(219, 219, 20, 20, kSerialZero) \
@@ -194,7 +195,7 @@
   X(283, 283, 64, 64, kSerialZero) \
   X(288, 288, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
   X(289, 289, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
-  X(301, 301, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
+  N(301, 301, 16, 16, kSerialZero, (VM_FIELD(FirstIndex, uint8_t, 12) VM_FIELD(SecondIndex, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(302, 302, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(303, 303, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
   X(304, 304, 2424, 2424, kSerialZero) \
@@ -210,11 +211,13 @@
   X(316, 316, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(318, 318, 16, 16, kSerialZero) \
   N(319, 319, 16, 16, kSerialZero, (VM_FIELD(RequestKind, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(321, 321, 16, 16, kSerialZero, (VM_FIELD(KeeperId, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(322, 322, 24, 24, kSerialZero, (VM_FIELD(CarrierId, int32_t, 12) VM_FIELD(PositionX, int32_t, 16) VM_FIELD(PositionY, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   N(323, 323, 20, 20, kSerialZero, (VM_FIELD(OldCarrierId, int32_t, 12) VM_FIELD(NewCarrierId, int32_t, 16)), VM_FILL(4, -1, 12, 4, 2)) \
   X(325Bare, 325, 12, 12, kSerialZero) \
   X(325, 325, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(328, 328, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 6)) \
+  N(327, 327, 64, 64, kSerialZero, (VM_FIELD(Count, uint32_t, 12) VM_ARRAY(Rank, int32_t, 16, 6) VM_ARRAY(Score, int32_t, 40, 6))) \
+  N(328, 328, 36, 36, kSerialZero, (VM_ARRAY(Points, uint32_t, 12, 6)), VM_FILL(4, -1, 12, 4, 6)) \
   X(329, 329, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(330, 330, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(331, 331, 12, 12, kSerialZero) \
@@ -222,7 +225,7 @@
   X(333, 333, 16, 16, kSerialZero) \
   X(334, 334, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(336, 336, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
-  X(337, 337, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(337, 337, 20, 20, kSerialCopied, (VM_FIELD(OwnerId, int32_t, 12) VM_FIELD(SkillId, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(351, 351, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(352, 352, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 6)) \
   X(355, 355, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -237,6 +240,7 @@
   X(366, 366, 20, 20, kSerialZero) \
   N(367, 367, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int16_t, 12) VM_FIELD(GaugeValue, int8_t, 14)), VM_FILL(2, -1, 12, 0, 1)) \
   X(368, 368, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(370, 370, 24, 24, kSerialZero, (VM_FIELD(ItemId, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Pocket, int32_t, 20))) \
   X(371, 371, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(372, 372, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(374, 374, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -273,7 +277,7 @@
   X(417, 417, 16, 16, kSerialZero) \
   N(418, 418, 16, 16, kSerialZero, (VM_FIELD(ShareExperience, uint32_t, 12))) \
   N(419, 419, 24, 24, kSerialZero, (VM_FIELD(Side, uint8_t, 12) VM_ARRAY(GateState, uint8_t, 13, 5) VM_FIELD(MessageSlot, int8_t, 18) VM_FIELD(TargetId, uint16_t, 20) VM_FIELD(Count, int16_t, 22)), VM_FILL(2, -1, 20, 0, 1)) \
-  X(420, 420, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
+  N(420, 420, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(ServiceOption, uint32_t, 20)), VM_FILL(4, -1, 12, 4, 2)) \
   X(421, 421, 1932, 1932, kSerialZero, VM_FILL(4, -1, 52, 128, 15), VM_FILL(2, -1, 84, 128, 15)) \
   X(422, 422, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
   X(423, 423, 36, 36, kSerialZero, VM_FILL(2, -1, 12, 2, 3), VM_FILL(4, -1, 32, 0, 1)) \
@@ -303,7 +307,7 @@
   X(460, 460, 1092, 1092, kSerialZero) \
   N(461, 461, 16, 16, kSerialZero, (VM_FIELD(GiftEntry, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(462, 462, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(465, 465, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 5)) \
+  N(465, 465, 20, 20, kSerialCopied, (VM_FIELD(ItemPocket, uint8_t, 12) VM_FIELD(ItemIndex, uint8_t, 13) VM_FIELD(CharmPocket, uint8_t, 14) VM_FIELD(CharmIndex, uint8_t, 15) VM_FIELD(StoneIndex, uint8_t, 16) VM_FIELD(Option, uint16_t, 18)), VM_FILL(1, -1, 12, 1, 5)) \
   X(466, 466, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
   X(467, 467, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(468, 468, 60, 60, kSerialZero, VM_FILL(4, -1, 12, 4, 12)) \
@@ -320,7 +324,7 @@
   X(485, 485, 16, 16, kSerialZero) \
   X(487, 487, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(489, 489, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(491, 491, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  N(491, 491, 24, 24, kSerialZero, (VM_FIELD(Mode190Byte, uint8_t, 12) VM_FIELD(Mode190Second, int32_t, 16) VM_FIELD(Mode190Third, int32_t, 20)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(492, 492, 16, 16, kSerialZero, VM_FILL(1, 1, 13, 0, 1)) \
   X(493, 493, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(495, 495, 416, 416, kSerialZero) \
@@ -332,7 +336,7 @@
   X(501, 501, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(502, 502, 2416, 2416, kSerialZero, VM_FILL(4, -1, 16, 12, 200)) \
   X(503, 503, 16, 16, kSerialZero) \
-  X(504, 504, 20, 20, kSerialZero, VM_FILL(2, -1, 14, 2, 2)) \
+  N(504, 504, 20, 20, kSerialZero, (VM_FIELD(ItemKind, uint8_t, 12) VM_FIELD(Index, uint16_t, 14) VM_FIELD(Pocket, uint16_t, 16)), VM_FILL(2, -1, 14, 2, 2)) \
   X(505, 505, 28, 28, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(506, 506, 12, 12, kSerialZero) \
   X(507, 507, 28, 28, kSerialZero) \
@@ -356,7 +360,7 @@
   X(528, 528, 16, 16, kSerialZero) \
   X(529, 529, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(530, 530, 12, 12, kSerialZero) \
-  N(531, 531, 152, 152, kSerialZero, (VM_FIELD(RelationKind, uint8_t, 12) VM_FIELD(PartnerChannel, uint8_t, 112) VM_FIELD(DivorceCount, int32_t, 120)), VM_FILL(1, 255, 37, 1, 4)) \
+  N(531, 531, 152, 152, kSerialZero, (VM_FIELD(RelationKind, uint8_t, 12) VM_FIELD(PartnerChannel, uint8_t, 112) VM_FIELD(DivorceCount, int32_t, 120) VM_FIELD(PartnerLevel, int16_t, 34) VM_FIELD(PartnerJobClass, uint8_t, 36) VM_ARRAY(PartnerJobGrowth, uint8_t, 37, 3) VM_FIELD(PartnerAttribute, uint8_t, 40) VM_FIELD(PartnerRecordByte, uint8_t, 41) VM_ARRAY(PartnerEquip, int32_t, 44, 12) VM_FIELD(ShownNumber, int32_t, 116) VM_FIELD(ShownTime, int32_t, 124) VM_FIELD(OfflineTime, int32_t, 128) VM_ARRAY(PartItemId, int32_t, 136, 3) VM_FIELD(Date, int32_t, 148)), VM_FILL(1, 255, 37, 1, 4)) \
   X(532, 532, 36, 36, kSerialZero) \
   X(533, 533, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(534, 534, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -365,7 +369,7 @@
   X(537, 537, 28, 28, kSerialZero) \
   X(538, 538, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(539, 539, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
-  N(540, 540, 104, 104, kSerialZero, (), VM_FILL(1, 255, 35, 1, 4)) \
+  N(540, 540, 104, 104, kSerialZero, (VM_FIELD(PartnerLevel, uint16_t, 32) VM_FIELD(PartnerJobClass, uint8_t, 34) VM_ARRAY(PartnerJobGrowth, uint8_t, 35, 3) VM_FIELD(PartnerAttribute, uint8_t, 38) VM_FIELD(PartnerRecordByte, uint8_t, 39) VM_ARRAY(PartnerEquip, int32_t, 40, 12) VM_FIELD(IconItemId, int32_t, 88) VM_ARRAY(PartItemId, int32_t, 92, 3)), VM_FILL(1, 255, 35, 1, 4)) \
   X(541, 541, 16, 16, kSerialZero) \
   X(543, 543, 44, 44, kSerialZero, VM_FILL(2, -1, 42, 0, 1)) \
   X(544, 544, 52, 52, kSerialZero, VM_FILL(4, -1, 44, 0, 1), VM_FILL(4, -1, 48, 0, 1)) \
@@ -375,13 +379,21 @@
   X(548, 548, 16, 16, kSerialZero) \
   X(549, 549, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(550, 550, 16, 16, kSerialZero) \
+  N(551, 551, 16, 16, kSerialZero, (VM_FIELD(X1, uint8_t, 12) VM_FIELD(X2, uint8_t, 13) VM_FIELD(Y1, uint8_t, 14) VM_FIELD(Y2, uint8_t, 15))) \
   X(552, 552, 160, 160, kSerialZero) \
   X(553, 553, 24, 24, kSerialZero, VM_FILL(4, -1, 20, 0, 1)) \
-  X(555, 555, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(554, 554, 20, 20, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(X1, uint8_t, 16) VM_FIELD(X2, uint8_t, 17) VM_FIELD(Y1, uint8_t, 18) VM_FIELD(Y2, uint8_t, 19))) \
+  N(555, 555, 20, 20, kSerialZero, (VM_FIELD(UserIndex, int32_t, 12) VM_FIELD(TrickValue, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(556, 556, 36, 36, kSerialZero) \
   X(557, 557, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(558, 558, 652, 652, kSerialZero, VM_RECORD(kBoardRecord, 12, 320, 2)) \
-  X(564, 564, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
+  N(559, 559, 28, 28, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Code, uint32_t, 16) VM_FIELD(UnitA, uint8_t, 20) VM_FIELD(UnitB, uint8_t, 21) VM_FIELD(X1, int8_t, 22) VM_FIELD(Y1, int8_t, 23) VM_FIELD(X2, int8_t, 24) VM_FIELD(Y2, int8_t, 25)), VM_FILL(1, -1, 12, 1, 16)) \
+  N(560, 560, 20, 20, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(StateCode, uint8_t, 16)), VM_FILL(1, -1, 12, 1, 8)) \
+  N(561, 561, 20, 20, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Side, uint8_t, 16) VM_FIELD(CellX, int8_t, 17) VM_FIELD(CellY, int8_t, 18)), VM_FILL(1, -1, 12, 1, 8)) \
+  N(562, 562, 24, 24, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Code, uint8_t, 16) VM_FIELD(X1, int8_t, 17) VM_FIELD(Y1, int8_t, 18) VM_FIELD(X2, int8_t, 19) VM_FIELD(Y2, int8_t, 20) VM_FIELD(UnitA, uint8_t, 21) VM_FIELD(UnitB, uint8_t, 22)), VM_FILL(1, -1, 12, 1, 12)) \
+  N(563, 563, 24, 24, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Side, uint8_t, 16) VM_FIELD(X1, int8_t, 17) VM_FIELD(Y1, int8_t, 18) VM_FIELD(X2, int8_t, 19) VM_FIELD(Y2, int8_t, 20)), VM_FILL(1, -1, 12, 1, 12)) \
+  N(564, 564, 16, 16, kSerialCopied, (VM_FIELD(Code, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
+  N(565, 565, 16, 16, kSerialCopied, (VM_FIELD(Code, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(566, 566, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(567, 567, 2236, 2236, kSerialZero, VM_FILL(1, 1, 12, 0, 1), VM_FILL(4, -1, 980, 4, 2), VM_FILL(4, -1, 2036, 4, 25)) \
   X(568, 568, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
@@ -399,11 +411,12 @@
   X(584, 584, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(586, 586, 20, 20, kSerialCopied) \
   X(588, 588, 8132, 8132, kSerialZero, VM_FILL(4, 1, 5896, 32, 70), VM_FILL(4, -1, 5908, 32, 70)) \
+  N(589, 589, 16, 16, kSerialZero, (VM_FIELD(Mode3Byte, uint8_t, 12) VM_FIELD(Index, uint8_t, 13) VM_FIELD(HighlightedSlot, uint8_t, 14))) \
   X(590, 590, 16, 16, kSerialZero) \
   X(591, 591, 16, 16, kSerialZero) \
   X(592, 592, 16, 16, kSerialZero) \
   X(595, 595, 16, 16, kSerialZero) \
-  X(596, 596, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  N(596, 596, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Mode4Value, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   X(597, 597, 16, 16, kSerialZero) \
   X(598, 598, 20, 20, kSerialZero) \
   X(602, 602, 536, 536, kSerialZero) \
@@ -425,14 +438,14 @@
   N(618, 618, 20, 20, kSerialZero, (VM_FIELD(TotalSoulExp, uint32_t, 12) VM_FIELD(SoulExp, uint32_t, 16))) \
   X(619, 619, 24, 24, kSerialZero) \
   X(620, 620, 24, 24, kSerialZero) \
-  X(621, 621, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
-  X(622, 622, 32, 32, kSerialZero, VM_FILL(4, -1, 20, 4, 2)) \
-  X(623, 623, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 4, 2)) \
+  N(621, 621, 20, 20, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16)), VM_FILL(4, -1, 16, 0, 1)) \
+  N(622, 622, 32, 32, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Mode6Pocket, int32_t, 16) VM_FIELD(Index, int32_t, 20) VM_FIELD(Mode6Index, int32_t, 24) VM_FIELD(Flag, uint8_t, 28)), VM_FILL(4, -1, 20, 4, 2)) \
+  N(623, 623, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Mode7Value, int32_t, 20)), VM_FILL(4, -1, 16, 4, 2)) \
   X(624, 624, 56, 56, kSerialZero) \
-  X(625, 625, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 1, 5), VM_FILL(4, -1, 20, 0, 1)) \
-  X(628, 628, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 4, 4)) \
-  X(629, 629, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 5)) \
-  X(630, 630, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 4)) \
+  N(625, 625, 24, 24, kSerialZero, (VM_FIELD(PocketA, uint8_t, 12) VM_FIELD(IndexA, uint8_t, 13) VM_FIELD(ExtraIndex, uint8_t, 14) VM_FIELD(PocketB, uint8_t, 15) VM_FIELD(IndexB, uint8_t, 16) VM_FIELD(Mode, uint32_t, 20)), VM_FILL(1, -1, 12, 1, 5), VM_FILL(4, -1, 20, 0, 1)) \
+  N(628, 628, 28, 28, kSerialZero, (VM_FIELD(MaterialPocket, int32_t, 12) VM_FIELD(MaterialIndex, int32_t, 16) VM_FIELD(TargetPocket, int32_t, 20) VM_FIELD(TargetIndex, int32_t, 24)), VM_FILL(4, -1, 12, 4, 4)) \
+  N(629, 629, 36, 36, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(HeldIndex, int32_t, 20) VM_FIELD(SecondPocket, int32_t, 24) VM_FIELD(SecondIndex, int32_t, 28) VM_FIELD(HeldFlag, uint32_t, 32)), VM_FILL(4, -1, 12, 4, 5)) \
+  N(630, 630, 16, 16, kSerialZero, (VM_FIELD(MaterialPocket, uint8_t, 12) VM_FIELD(MaterialIndex, uint8_t, 13) VM_FIELD(TargetPocket, uint8_t, 14) VM_FIELD(TargetIndex, uint8_t, 15)), VM_FILL(1, -1, 12, 1, 4)) \
   X(631, 631, 32, 32, kSerialZero) \
   X(632, 632, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(633, 633, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
@@ -444,10 +457,10 @@
   X(639, 639, 20, 20, kSerialZero) \
   X(640, 640, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(641, 641, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(642, 642, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(642, 642, 16, 16, kSerialZero, (VM_FIELD(Index, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(643, 643, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(644, 644, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(645, 645, 24, 24, kSerialZero, VM_FILL(4, -1, 20, 0, 1)) \
+  N(645, 645, 24, 24, kSerialZero, (VM_FIELD(Mode, uint8_t, 12) VM_FIELD(SectionItemId, uint32_t, 16) VM_FIELD(TimeValue, uint32_t, 20)), VM_FILL(4, -1, 20, 0, 1)) \
   X(647, 647, 40, 40, kSerialZero) \
   X(648, 648, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(649, 649, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -477,11 +490,13 @@
   X(677, 677, 12, 12, kSerialZero) \
   X(678, 678, 16, 16, kSerialZero) \
   X(679, 679, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(680, 680, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 16, 2, 2)) \
+  N(680, 680, 20, 20, kSerialZero, (VM_FIELD(Mode9Value, int32_t, 12) VM_FIELD(Pocket, uint16_t, 16) VM_FIELD(Index, uint16_t, 18)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 16, 2, 2)) \
   X(681, 681, 16, 16, kSerialZero) \
-  X(682, 682, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
+  N(682, 682, 20, 20, kSerialZero, (VM_FIELD(Index, int32_t, 12) VM_FIELD(Mode10Value, int32_t, 16)), VM_FILL(4, -1, 12, 4, 2)) \
+  N(683, 683, 20, 20, kSerialZero, (VM_FIELD(Mode11Value, int32_t, 12) VM_FIELD(Index, int32_t, 16))) \
   X(684, 684, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(685, 685, 16, 16, kSerialZero) \
+  N(686, 686, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Index, uint8_t, 13))) \
   X(687, 687, 16, 16, kSerialZero) \
   X(688, 688, 268, 268, kSerialZero) \
   X(691, 691, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
@@ -501,7 +516,7 @@
   X(705, 705, 32, 32, kSerialZero) \
   X(706, 706, 9652, 9652, kSerialZero) \
   X(707, 707, 9652, 9652, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(708, 708, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(708, 708, 16, 16, kSerialZero, (VM_FIELD(Index, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(709, 709, 16, 16, kSerialZero) \
   X(710, 710, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(711, 711, 48, 48, kSerialZero) \
@@ -516,26 +531,27 @@
   X(720, 720, 2604, 2604, kSerialZero, VM_RECORD(kItemDataRecord, 12, 216, 12)) \
   X(721, 721, 16, 16, kSerialZero, VM_FILL(2, 255, 12, 0, 1)) \
   X(722, 722, 12, 12, kSerialZero) \
-  X(723, 723, 16, 16, kSerialZero) \
+  N(723, 723, 16, 16, kSerialZero, (VM_FIELD(PvpPoint, int32_t, 12))) \
   N(724, 724, 24, 24, kSerialZero, (VM_FIELD(MoneyTypeId, int32_t, 12) VM_FIELD(ServerId, uint8_t, 16) VM_FIELD(PositionX, int16_t, 18) VM_FIELD(PositionY, int16_t, 20)), VM_FILL(1, -1, 16, 0, 1)) \
-  X(725, 725, 32, 32, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(725, 725, 32, 32, kSerialZero, (VM_FIELD(CharacterIndex, int32_t, 12) VM_FIELD(ItemId, int32_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
   X(726, 726, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(727, 727, 36, 36, kSerialCopied, VM_FILL(1, 1, 32, 0, 1)) \
+  N(727, 727, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(ConditionKind, uint16_t, 16) VM_FIELD(Duration, uint32_t, 20)), VM_FILL(1, 1, 32, 0, 1)) \
   X(728, 728, 16, 16, kSerialZero) \
-  X(729, 729, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  N(729, 729, 24, 24, kSerialZero, (VM_FIELD(FirstIndex, int32_t, 12) VM_FIELD(SecondIndex, int32_t, 16) VM_FIELD(FoodIndex, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   X(730, 730, 16, 16, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
   X(731, 731, 20, 20, kSerialZero) \
-  X(732, 732, 28, 28, kSerialZero, VM_FILL(2, -1, 12, 2, 2), VM_FILL(4, -1, 16, 0, 1), VM_FILL(2, -1, 24, 2, 2)) \
+  N(732, 732, 28, 28, kSerialZero, (VM_FIELD(Slot4Index, uint16_t, 12) VM_FIELD(Pocket, uint16_t, 14) VM_FIELD(Index, uint16_t, 16) VM_FIELD(ItemId, int32_t, 20) VM_FIELD(Slot2Index, uint16_t, 24) VM_FIELD(Slot3Index, uint16_t, 26)), VM_FILL(2, -1, 12, 2, 2), VM_FILL(4, -1, 16, 0, 1), VM_FILL(2, -1, 24, 2, 2)) \
   X(733, 733, 32, 32, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, 100, 16, 0, 1), VM_FILL(4, 100, 20, 0, 1)) \
   X(734, 734, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(735, 735, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(736, 736, 16, 16, kSerialZero) \
   X(738, 738, 40, 40, kSerialZero) \
   X(739, 739, 20, 20, kSerialZero) \
-  X(740, 740, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
+  N(740, 740, 16, 16, kSerialZero, (VM_FIELD(FirstIndex, uint8_t, 12) VM_FIELD(SecondIndex, uint8_t, 13) VM_FIELD(StoneIndex, uint8_t, 14)), VM_FILL(1, -1, 12, 1, 3)) \
   X(741, 741, 16, 16, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
   X(742, 742, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(743, 743, 36, 36, kSerialZero) \
+  N(744, 744, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(Facing, uint8_t, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(Motion, int8_t, 32))) \
   X(745, 745, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 16, 0, 1)) \
   X(746, 746, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(747, 747, 16, 16, kSerialZero) \
@@ -545,15 +561,15 @@
   X(756, 756, 1128, 1128, kSerialZero, VM_FILL(4, 100, 552, 4, 12)) \
   X(757, 757, 24, 24, kSerialZero, VM_FILL(1, -1, 20, 0, 1)) \
   X(759, 759, 40, 40, kSerialZero) \
-  X(760, 760, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
+  N(760, 760, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Index, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(761, 761, 16, 16, kSerialZero) \
   X(762, 762, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(763, 763, 16, 16, kSerialZero) \
   X(765, 765, 1012, 1012, kSerialZero) \
   X(766, 766, 12, 12, kSerialZero) \
-  X(767, 767, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
+  N(767, 767, 16, 16, kSerialZero, (VM_FIELD(TicketIndex, uint8_t, 12) VM_FIELD(Index, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(768, 768, 16, 16, kSerialZero) \
-  X(769, 769, 20, 20, kSerialZero, VM_FILL(1, -1, 13, 0, 1)) \
+  N(769, 769, 20, 20, kSerialZero, (VM_FIELD(Flag, uint8_t, 12) VM_FIELD(Index, uint8_t, 13) VM_FIELD(ServiceOption, uint32_t, 16)), VM_FILL(1, -1, 13, 0, 1)) \
   X(770, 770, 20, 20, kSerialZero) \
   X(771, 771, 16, 16, kSerialZero) \
   X(772, 772, 152, 152, kSerialZero) \
@@ -566,7 +582,7 @@
   X(779, 779, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(780, 780, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
   X(781, 781, 16, 16, kSerialZero) \
-  X(782, 782, 20, 20, kSerialZero) \
+  N(782, 782, 20, 20, kSerialZero, (VM_FIELD(SkillId, int32_t, 12) VM_FIELD(Seconds, int32_t, 16))) \
   X(783, 783, 16, 16, kSerialZero) \
   X(784, 784, 160, 160, kSerialZero) \
   X(785, 785, 116, 116, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -591,7 +607,7 @@
   X(806, 806, 36, 36, kSerialZero) \
   N(807, 807, 48, 48, kSerialZero, (VM_FIELD(ItemId, uint32_t, 12))) \
   X(808, 808, 16, 16, kSerialZero) \
-  X(809, 809, 20, 20, kSerialZero, VM_FILL(1, -1, 16, 1, 3)) \
+  N(809, 809, 20, 20, kSerialZero, (VM_FIELD(ItemId, int32_t, 12) VM_FIELD(Pocket, uint8_t, 16) VM_FIELD(Index, uint8_t, 17) VM_FIELD(TicketIndex, uint8_t, 18)), VM_FILL(1, -1, 16, 1, 3)) \
   X(810, 810, 16, 16, kSerialZero) \
   X(812, 812, 316, 316, kSerialZero) \
   X(813, 813, 872, 872, kSerialZero) \
@@ -611,7 +627,7 @@
   X(831, 831, 232, 232, kSerialZero) \
   X(832, 832, 16, 16, kSerialZero) \
   N(835, 835, 24, 24, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SkillId, int32_t, 16) VM_FIELD(Value, uint8_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
-  X(836, 836, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  N(836, 836, 20, 20, kSerialZero, (VM_FIELD(RecordValue, int32_t, 12) VM_FIELD(Index, uint8_t, 16)), VM_FILL(4, -1, 16, 0, 1)) \
   X(837, 837, 12, 12, kSerialZero) \
   X(838, 838, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(839, 839, 16, 16, kSerialZero) \
@@ -639,13 +655,13 @@
   X(902, 902, 16, 16, kSerialZero) \
   X(903, 903, 16, 16, kSerialZero) \
   X(904, 904, 16, 16, kSerialZero) \
-  X(905, 905, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
+  N(905, 905, 20, 20, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Index, uint8_t, 13) VM_FIELD(ItemId, int32_t, 16)), VM_FILL(1, -1, 12, 1, 2)) \
   X(906, 906, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(907, 907, 56, 56, kSerialZero, VM_FILL(1, -1, 48, 0, 1), VM_FILL(1, -1, 49, 0, 1)) \
   X(908, 908, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(909, 909, 176, 176, kSerialZero) \
+  N(909, 909, 176, 176, kSerialZero, (VM_FIELD(FirstValue, int32_t, 12) VM_ARRAY(TableValue, int32_t, 16, 20) VM_ARRAY(PairValue, int32_t, 96, 20))) \
   X(910, 910, 24, 24, kSerialZero) \
-  X(911, 911, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(911, 911, 20, 20, kSerialZero, (VM_FIELD(CharacterIndex, int32_t, 12) VM_FIELD(Value, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(913, 913, 84, 84, kSerialZero) \
   X(916, 916, 40, 40, kSerialZero) \
   X(917, 917, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
@@ -687,9 +703,9 @@
   X(957, 957, 1472, 1472, kSerialZero) \
   N(958, 958, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   N(959, 959, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
-  X(960, 960, 20, 20, kSerialZero) \
+  N(960, 960, 20, 20, kSerialZero, (VM_FIELD(FirstIndex, int32_t, 12) VM_FIELD(SecondIndex, int32_t, 16))) \
   X(961, 961, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
-  X(962, 962, 16, 16, kSerialZero) \
+  N(962, 962, 16, 16, kSerialZero, (VM_FIELD(Index, int32_t, 12))) \
   X(963, 963, 44, 44, kSerialZero, VM_FILL(1, -1, 16, 8, 3), VM_FILL(1, -1, 17, 8, 3), VM_FILL(1, -1, 40, 1, 2)) \
   X(964, 964, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
   N(965, 965, 24, 24, kSerialZero, (VM_FIELD(StoreListId, int32_t, 12) VM_FIELD(GoodsId, uint32_t, 16) VM_FIELD(Count, int32_t, 20)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -708,10 +724,10 @@
   X(980, 980, 76, 76, kSerialCopied) \
   X(981, 981, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
   X(982, 982, 152, 152, kSerialZero) \
-  X(983, 983, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(983, 983, 16, 16, kSerialZero, (VM_FIELD(Index, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(984, 984, 16, 16, kSerialZero) \
   X(986, 986, 16, 16, kSerialZero) \
-  X(987, 987, 20, 20, kSerialZero) \
+  N(987, 987, 20, 20, kSerialZero, (VM_FIELD(FirstIndex, int32_t, 12) VM_FIELD(SecondIndex, int32_t, 16))) \
   X(988, 988, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(1005, 1005, 20, 20, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
   X(1006, 1006, 172, 172, kSerialZero) \

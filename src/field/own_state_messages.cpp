@@ -293,9 +293,11 @@ void OnQuestGoals(const uint8_t* message, size_t available) {
 
 // 782: the skill's cool-down on every skill quick slot that holds it.
 void OnSkillCooldown(const uint8_t* message, size_t available) {
-  const auto record = Record(782, 20, message, available);
-  const auto skill = static_cast<int32_t>(GetLe32(record.data() + 12));
-  const auto seconds = static_cast<int32_t>(GetLe32(record.data() + 16));
+  FieldMsg782 record;
+  record.Init();
+  record.CopyReceived(message, available);
+  const int32_t skill = record.SkillId();
+  const int32_t seconds = record.Seconds();
   if (skill == 0 || seconds <= 0) return;
   // Frames of 40 a second; a count too large for the record is held at its largest.
   const int32_t remaining = seconds > INT32_MAX / 40 ? INT32_MAX : seconds * 40;
@@ -319,21 +321,24 @@ void OnOptionValues(const uint8_t* message, size_t available) {
 }
 
 void OnValueTable(const uint8_t* message, size_t available) {
-  const auto record = Record(909, 176, message, available);
-  ValueTable909First = static_cast<int32_t>(GetLe32(record.data() + 12));
+  FieldMsg909 record;
+  record.Init();
+  record.CopyReceived(message, available);
+  ValueTable909First = record.FirstValue();
   for (int32_t i = 0; i < 20; ++i) {
-    ValueTable909[i] = static_cast<int32_t>(GetLe32(record.data() + 16 + 4 * i));
-    GetFieldOwnStatePort().SetValuePair(static_cast<int32_t>(GetLe32(record.data() + 96 + 4 * i)),
-                                        0, i);
+    const auto at = static_cast<size_t>(i);
+    ValueTable909[i] = record.TableValue(at);
+    GetFieldOwnStatePort().SetValuePair(record.PairValue(at), 0, i);
   }
 }
 
 void OnPlayerValue(const uint8_t* message, size_t available) {
-  const auto record = Record(911, 20, message, available);
-  const auto value = static_cast<int32_t>(GetLe32(record.data() + 16));
+  FieldMsg911 record;
+  record.Init();
+  record.CopyReceived(message, available);
+  const int32_t value = record.Value();
   if (value >= 6) return;
-  GetOwnStateStagePort().SetPlayerDisplayValue(static_cast<int32_t>(GetLe32(record.data() + 12)),
-                                               value);
+  GetOwnStateStagePort().SetPlayerDisplayValue(record.CharacterIndex(), value);
 }
 
 void OnJobChange() {
@@ -360,13 +365,15 @@ void OnItemBlock(const uint8_t* message, size_t available) {
 }
 
 void OnPetMode(const uint8_t* message, size_t available) {
-  const auto record = Record(645, 24, message, available);
-  PetMode = record[12];
+  FieldMsg645 record;
+  record.Init();
+  record.CopyReceived(message, available);
+  PetMode = record.Mode();
   if (CGUIDialog* dialog = FindDialog(kPetBarDialogId))
     if (CGUIControl* control = dialog->GetControlById(kPetBarFusionButton))
-      control->visible = record[12] == 1 ? 1 : 0;
-  PetModeValue = GetLe32(record.data() + 16);
-  GetFieldOwnStatePort().OnStateMessage(645, record.data(), record.size());
+      control->visible = record.Mode() == 1 ? 1 : 0;
+  PetModeValue = record.SectionItemId();
+  GetFieldOwnStatePort().OnStateMessage(645, record.data(), FieldMsg645::kBytes);
 }
 
 // 647: the label is the text at 20 up to its terminator or the record's end.
@@ -391,9 +398,11 @@ void OnBuff8871471(const uint8_t* message, size_t available) {
 
 void OnValue723(const uint8_t* message, size_t available) {
   if (GetOwnStateStagePort().SuppressFieldEffects()) return;
-  const auto record = Record(723, 16, message, available);
+  FieldMsg723 record;
+  record.Init();
+  record.CopyReceived(message, available);
   FieldOwnStatePort& own = GetFieldOwnStatePort();
-  const auto value = static_cast<int32_t>(GetLe32(record.data() + 12));
+  const int32_t value = record.PvpPoint();
   const int64_t d = static_cast<int64_t>(value) - own.Value723();
   std::u16string text;
   if (d > 0)
@@ -401,15 +410,17 @@ void OnValue723(const uint8_t* message, size_t available) {
   else if (d < 0)
     text = FormatW(NetString(1015083), -d);
   MainNoticeLines.AddLine(text, 255, 255, 255, kNoticeLife);
-  own.OnStateMessage(723, record.data(), record.size());
+  own.OnStateMessage(723, record.data(), FieldMsg723::kBytes);
 }
 
 void OnPickup725(const uint8_t* message, size_t available) {
   OwnStateStagePort& stage = GetOwnStateStagePort();
   if (stage.SuppressFieldEffects()) return;
-  const auto record = Record(725, 32, message, available);
-  if (static_cast<int32_t>(GetLe32(record.data() + 12)) == MyCharacterId &&
-      GetFieldOwnStatePort().CheckPickedItem(static_cast<int32_t>(GetLe32(record.data() + 20))))
+  FieldMsg725 record;
+  record.Init();
+  record.CopyReceived(message, available);
+  if (record.CharacterIndex() == MyCharacterId &&
+      GetFieldOwnStatePort().CheckPickedItem(record.ItemId()))
     PlaySound2D(405, "sound/Ui_Effect/UI_itempickup.wav", 0, 0);
   stage.OnPickupEffect(record.data());
 }

@@ -421,10 +421,7 @@ void OnDuelConfirm770(const uint8_t* message, size_t available) {
     ResultTexts.duelConfirmValue = GetLe32(r.data() + 16);
   } else if (kind == 1 && answer == 1) {
     FieldMsg769 reply;
-    reply.Init();
-    reply.SetU8(12, 0);
-    reply.SetU8(13, 0xFF);
-    reply.SetU32(16, 0);
+    reply.Init().SetFlag(0).SetIndex(0xFF).SetServiceOption(0);
     GetFieldServer().SendPacket(reply.data(), FieldMsg769::kSize);
     Box(1140377);
   } else if (kind == 1 && answer == 0) {

@@ -94,7 +94,7 @@ void jObject_MyPlayer::SendMovementReport() {
 void jObject_MyPlayer::SendJump(float verticalSpeed) {
   auto m = NamedActionMsg<FieldMsg42>(kPlayerJump, SendSerial.load());
   m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
-      .SetActState(static_cast<uint8_t>(m_airState))
+      .SetJumpState(static_cast<int8_t>(m_airState))
       .SetPositionX(static_cast<float>(x))
       .SetPositionY(static_cast<float>(y))
       .SetHorizontalSpeed(moveSpeed)

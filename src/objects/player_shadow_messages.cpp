@@ -65,7 +65,7 @@ void jObject_PlayerShadow::SendMove() {
 void jObject_PlayerShadow::SendJump() {
   auto m = NamedActionMsg<FieldMsg42>(kShadowJump, 0);
   m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
-      .SetActState(static_cast<uint8_t>(m_airState))
+      .SetJumpState(static_cast<int8_t>(m_airState))
       .SetPositionX(static_cast<float>(x))
       .SetPositionY(static_cast<float>(y))
       .SetHorizontalSpeed(moveSpeed)

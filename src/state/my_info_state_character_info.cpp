@@ -180,14 +180,14 @@ void MyInfoState::OnGauges(const uint8_t* m, size_t size) {
   }
 
   if (GetPartyState().inParty != 0) {
-    uint8_t party[32] = {};
-    WriteFieldMsgHeader(party, 161, sizeof party, SendSerial.load());
-    PutLe32(party + 12, static_cast<uint32_t>(MyCharacterId));
-    PutLe32(party + 16, static_cast<uint32_t>(GetShownMaxHp()));
-    PutLe32(party + 20, static_cast<uint32_t>(Stats().hp));
-    PutLe32(party + 24, static_cast<uint32_t>(GetShownMaxMp()));
-    PutLe32(party + 28, static_cast<uint32_t>(Stats().mp));
-    SendStateToParty(party);
+    FieldMsg161 party;
+    party.Init()
+        .SetCharacterIndex(static_cast<uint32_t>(MyCharacterId))
+        .SetMaxHp(GetShownMaxHp())
+        .SetHp(Stats().hp)
+        .SetMaxMp(GetShownMaxMp())
+        .SetMp(Stats().mp);
+    SendStateToParty(party.data());
   }
 }
 

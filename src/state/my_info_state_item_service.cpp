@@ -180,14 +180,11 @@ void MyInfoState::AnimateRequest630() {
     CGUISlot* target = ServiceSlot(kCaptionsCell1);
     CGUISlot* material = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
-    std::array<uint8_t, 16> m{};
-    m.fill(255);
-    WriteFieldMsgHeader(m.data(), 630, 16, 0);
-    m[12] = static_cast<uint8_t>(ServiceSlotPocket(material));
-    m[13] = static_cast<uint8_t>(ServiceSlotIndex(material));
-    m[14] = static_cast<uint8_t>(ServiceSlotPocket(target));
-    m[15] = static_cast<uint8_t>(ServiceSlotIndex(target));
-    SendStateMessage(m.data(), 16);
+    SendStateRequest(ZeroedStateRequest<FieldMsg630>()
+                         .SetMaterialPocket(static_cast<uint8_t>(ServiceSlotPocket(material)))
+                         .SetMaterialIndex(static_cast<uint8_t>(ServiceSlotIndex(material)))
+                         .SetTargetPocket(static_cast<uint8_t>(ServiceSlotPocket(target)))
+                         .SetTargetIndex(static_cast<uint8_t>(ServiceSlotIndex(target))));
     // The request repeats every 159 frames until the answer resets the display state.
     member.frame = 1;
   }
@@ -203,13 +200,11 @@ void MyInfoState::AnimateRequest628() {
     CGUISlot* target = ServiceSlot(kCaptionsCell1);
     CGUISlot* material = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
-    std::array<uint8_t, 28> m{};
-    WriteFieldMsgHeader(m.data(), 628, 28, 0);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(ServiceSlotPocket(material)));
-    PutLe32(m.data() + 16, static_cast<uint32_t>(ServiceSlotIndex(material)));
-    PutLe32(m.data() + 20, static_cast<uint32_t>(ServiceSlotPocket(target)));
-    PutLe32(m.data() + 24, static_cast<uint32_t>(ServiceSlotIndex(target)));
-    SendStateMessage(m.data(), 28);
+    SendStateRequest(ZeroedStateRequest<FieldMsg628>()
+                         .SetMaterialPocket(ServiceSlotPocket(material))
+                         .SetMaterialIndex(ServiceSlotIndex(material))
+                         .SetTargetPocket(ServiceSlotPocket(target))
+                         .SetTargetIndex(ServiceSlotIndex(target)));
     // Nothing is reset: the counter runs on past the end frame, so the request goes once.
   }
   AdvancePocket4Stream(member, budget);
@@ -224,15 +219,13 @@ void MyInfoState::AnimateRequest629() {
     CGUISlot* target = ServiceSlot(kCaptionsCell1);
     CGUISlot* material = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 2)) return;
-    std::array<uint8_t, 36> m{};
-    WriteFieldMsgHeader(m.data(), 629, 36, 0);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(ServiceSlotPocket(material)));
-    PutLe32(m.data() + 16, static_cast<uint32_t>(ServiceSlotIndex(material)));
     // No item is held on the cursor here: index -1 and flag 0.
-    PutLe32(m.data() + 20, 0xFFFFFFFFu);
-    PutLe32(m.data() + 24, static_cast<uint32_t>(ServiceSlotPocket(target)));
-    PutLe32(m.data() + 28, static_cast<uint32_t>(ServiceSlotIndex(target)));
-    SendStateMessage(m.data(), 36);
+    SendStateRequest(ZeroedStateRequest<FieldMsg629>()
+                         .SetPocket(ServiceSlotPocket(material))
+                         .SetIndex(ServiceSlotIndex(material))
+                         .SetHeldIndex(-1)
+                         .SetSecondPocket(ServiceSlotPocket(target))
+                         .SetSecondIndex(ServiceSlotIndex(target)));
     member.frame = 1;
   }
   AdvancePocket4Stream(member, budget);
@@ -248,11 +241,9 @@ void MyInfoState::AnimateRequest686() {
   if (member.frame > 40 && !HasActiveEffectOfKind(6)) {
     CGUISlot* slot = ServiceSlot(kCaptionsCell1);
     if (!ServiceSlotHolds(slot, 1)) return;
-    std::array<uint8_t, 16> m{};
-    WriteFieldMsgHeader(m.data(), 686, 16, 0);
-    m[12] = static_cast<uint8_t>(ServiceSlotPocket(slot));
-    m[13] = static_cast<uint8_t>(ServiceSlotIndex(slot));
-    SendStateMessage(m.data(), 16);
+    SendStateRequest(ZeroedStateRequest<FieldMsg686>()
+                         .SetPocket(static_cast<uint8_t>(ServiceSlotPocket(slot)))
+                         .SetIndex(static_cast<uint8_t>(ServiceSlotIndex(slot))));
     ClearServiceSlot(slot);
     member.start = 0;
     service.serviceBusy = 0;
@@ -275,12 +266,10 @@ void MyInfoState::AnimateRequest370() {
     if (!ServiceSlotHolds(slot, 4)) return;
     ItemData record{};
     GetItemRecord(record, ServiceSlotPocket(slot), ServiceSlotIndex(slot));
-    std::array<uint8_t, 24> m{};
-    WriteFieldMsgHeader(m.data(), 370, 24, 0);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(record.itemId));
-    PutLe32(m.data() + 16, static_cast<uint32_t>(ServiceSlotIndex(slot)));
-    PutLe32(m.data() + 20, static_cast<uint32_t>(ServiceSlotPocket(slot)));
-    SendStateMessage(m.data(), 24);
+    SendStateRequest(ZeroedStateRequest<FieldMsg370>()
+                         .SetItemId(record.itemId)
+                         .SetIndex(ServiceSlotIndex(slot))
+                         .SetPocket(ServiceSlotPocket(slot)));
     ClearServiceSlot(slot);
     member.start = 0;
     service.serviceBusy = 0;

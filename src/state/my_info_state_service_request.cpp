@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "field/field_msg_layouts.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -22,30 +23,14 @@
 namespace vaelmoor {
 namespace {
 
-// A request of `size` bytes with its header (serial 0), built field by field.
-class Request {
- public:
-  Request(uint16_t id, uint16_t size) : bytes_(size, 0) {
-    WriteFieldMsgHeader(bytes_.data(), id, size, 0);
-  }
-  Request& U8(size_t at, int32_t v) {
-    bytes_[at] = static_cast<uint8_t>(v);
-    return *this;
-  }
-  Request& U16(size_t at, int32_t v) {
-    PutLe16(bytes_.data() + at, static_cast<uint16_t>(v));
-    return *this;
-  }
-  Request& U32(size_t at, int64_t v) {
-    PutLe32(bytes_.data() + at, static_cast<uint32_t>(v));
-    return *this;
-  }
-  void Send() const { SendStateMessage(bytes_.data(), static_cast<int32_t>(bytes_.size())); }
-  void SendRaw() const { SendStateRaw(bytes_.data(), static_cast<int32_t>(bytes_.size())); }
-
- private:
-  std::vector<uint8_t> bytes_;
-};
+template <typename M>
+M Request() {
+  return ZeroedStateRequest<M>();
+}
+template <typename M>
+void Send(const M& m) {
+  SendStateRequest(m);
+}
 
 // Message 216 with its kind and up to five (pocket, index, count) entries.
 struct Msg216Entry {
@@ -54,12 +39,14 @@ struct Msg216Entry {
   uint32_t count;
 };
 void Send216(int32_t kind, const std::vector<Msg216Entry>& entries) {
-  Request m(216, 44);
-  m.U16(12, kind);
-  for (size_t i = 0; i < entries.size() && i < 5; ++i) {
-    m.U8(14 + i, entries[i].pocket).U8(19 + i, entries[i].index).U32(24 + 4 * i, entries[i].count);
+  auto m = Request<FieldMsg216>();
+  m.SetKind(static_cast<uint16_t>(kind));
+  for (size_t i = 0; i < entries.size() && i < FieldMsg216::kPocketCount; ++i) {
+    m.SetPocket(i, static_cast<uint8_t>(entries[i].pocket))
+        .SetIndex(i, static_cast<uint8_t>(entries[i].index))
+        .SetCount(i, entries[i].count);
   }
-  m.Send();
+  Send(m);
 }
 
 // The per-item kind and count of mode 100 (and 101, 103, 104): (item, kind, count).
@@ -179,62 +166,65 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
   bool clear = true;
   switch (mode) {
     case 1:
-      Request(420, 24).U32(12, pocket).U32(16, index).U32(20, service.serviceOption).Send();
+      Send(Request<FieldMsg420>().SetPocket(pocket).SetIndex(index).SetServiceOption(
+          static_cast<uint32_t>(service.serviceOption)));
       break;
     case 2:
-      Request(504, 20)
-          .U8(12, item == 8980131   ? 1
-                  : item == 8980132 ? 2
-                                    : 0)
-          .U16(14, index)
-          .U16(16, pocket)
-          .Send();
+      Send(Request<FieldMsg504>()
+               .SetItemKind(item == 8980131   ? 1
+                            : item == 8980132 ? 2
+                                              : 0)
+               .SetIndex(static_cast<uint16_t>(index))
+               .SetPocket(static_cast<uint16_t>(pocket)));
       break;
     case 3:
-      Request(589, 16)
-          .U8(12, params.mode3Byte)
-          .U8(13, index)
-          .U8(14, static_cast<uint8_t>(service.highlightedSlot))
-          .Send();
+      Send(Request<FieldMsg589>()
+               .SetMode3Byte(params.mode3Byte)
+               .SetIndex(static_cast<uint8_t>(index))
+               .SetHighlightedSlot(static_cast<uint8_t>(service.highlightedSlot)));
       service.highlightedSlot = 0;
       break;
     case 4:
-      Request(596, 24).U32(12, pocket).U32(16, index).U32(20, params.mode4Value).Send();
+      Send(Request<FieldMsg596>().SetPocket(pocket).SetIndex(index).SetMode4Value(
+          params.mode4Value));
       break;
     case 5:
-      Request(621, 20).U32(12, pocket).U32(16, index).Send();
+      Send(Request<FieldMsg621>().SetPocket(pocket).SetIndex(index));
       break;
     case 6: {
       const ItemData* other = ItemAt(params.mode6Pocket, params.mode6Index);
       const bool paired = other != nullptr && other->itemId == 8849014;
-      Request(622, 32)
-          .U32(12, pocket)
-          .U32(16, paired ? params.mode6Pocket : 0)
-          .U32(20, index)
-          .U32(24, paired ? params.mode6Index : -1)
-          .U8(28, paired ? 0 : 1)
-          .Send();
+      Send(Request<FieldMsg622>()
+               .SetPocket(pocket)
+               .SetMode6Pocket(paired ? params.mode6Pocket : 0)
+               .SetIndex(index)
+               .SetMode6Index(paired ? params.mode6Index : -1)
+               .SetFlag(paired ? 0 : 1));
       break;
     }
     case 7:
-      Request(623, 24).U32(12, pocket).U32(16, index).U32(20, params.mode7Value).Send();
+      Send(Request<FieldMsg623>().SetPocket(pocket).SetIndex(index).SetMode7Value(
+          params.mode7Value));
       break;
     case 8:
     case 12:
-      Request(642, 16).U8(12, index).Send();
+      Send(Request<FieldMsg642>().SetIndex(static_cast<uint8_t>(index)));
       break;
     case 9:
-      Request(680, 20).U32(12, params.mode9Value).U16(16, pocket).U16(18, index).Send();
+      Send(Request<FieldMsg680>()
+               .SetMode9Value(params.mode9Value)
+               .SetPocket(static_cast<uint16_t>(pocket))
+               .SetIndex(static_cast<uint16_t>(index)));
       break;
     case 10:
-      Request(682, 20).U32(12, index).U32(16, params.mode10Value).Send();
+      Send(Request<FieldMsg682>().SetIndex(index).SetMode10Value(params.mode10Value));
       params.mode10Value = -1;
       break;
     case 11:
-      Request(683, 20).U32(12, params.mode11Value).U32(16, index).Send();
+      Send(Request<FieldMsg683>().SetMode11Value(params.mode11Value).SetIndex(index));
       break;
     case 13:
-      Request(708, 16).U8(12, index).Send();
+      Send(Request<FieldMsg708>().SetIndex(static_cast<uint8_t>(index)));
       break;
     case 100:
       SendByItem(*this, item, kMode100);
@@ -247,11 +237,13 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
       if (item == 9232111)
         for (int32_t i = 0; i < kPocketSlots; ++i) {
           const ItemData* record = ItemAt(5, i);
-          if (record != nullptr && record->itemId == 9232111 &&
-              reinterpret_cast<const uint8_t*>(record)[108] == 10)
-            found = i;
+          if (record != nullptr && record->itemId == 9232111 && record->ByteB == 10) found = i;
         }
-      Request(707, 16).U32(12, found).Send();
+      // The table's 707 is the long answer; the request is its 16-byte head and one word.
+      std::array<uint8_t, 16> request{};
+      WriteFieldMsgHeader(request.data(), 707, 16, 0);
+      PutLe32(request.data() + 12, static_cast<uint32_t>(found));
+      SendStateMessage(request.data(), 16);
       break;
     }
     case 103:
@@ -261,57 +253,61 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
       SendByItem(*this, item, kMode104);
       break;
     case 190:
-      Request(491, 24)
-          .U8(12, params.mode190Byte)
-          .U32(16, params.mode190Second)
-          .U32(20, params.mode190Third)
-          .Send();
+      Send(Request<FieldMsg491>()
+               .SetMode190Byte(params.mode190Byte)
+               .SetMode190Second(params.mode190Second)
+               .SetMode190Third(params.mode190Third));
       break;
     case 200:
       Send216(200, {{pocket, index, 1}});
       break;
     case 300:
-      Request(760, 16).U8(12, pocket).U8(13, index).Send();
+      Send(Request<FieldMsg760>()
+               .SetPocket(static_cast<uint8_t>(pocket))
+               .SetIndex(static_cast<uint8_t>(index)));
       break;
-    case 400:
-      Request(809, 20)
-          .U32(12, item)
-          .U8(16, pocket)
-          .U8(17, index)
-          .U8(18, FirstIndexOf(*this, 3, 8849026))
-          .SendRaw();
+    case 400: {
+      const auto m = Request<FieldMsg809>()
+                         .SetItemId(item)
+                         .SetPocket(static_cast<uint8_t>(pocket))
+                         .SetIndex(static_cast<uint8_t>(index))
+                         .SetTicketIndex(static_cast<uint8_t>(FirstIndexOf(*this, 3, 8849026)));
+      SendStateRaw(m.data(), FieldMsg809::kSize);
       clear = false;
       break;
+    }
     case 401:
-      Request(767, 16).U8(12, FirstIndexOf(*this, 3, 8844116)).U8(13, index).Send();
+      Send(Request<FieldMsg767>()
+               .SetTicketIndex(static_cast<uint8_t>(FirstIndexOf(*this, 3, 8844116)))
+               .SetIndex(static_cast<uint8_t>(index)));
       break;
     case 402:
-      Request(769, 20).U8(12, 1).U8(13, index).U32(16, service.serviceOption).Send();
+      Send(Request<FieldMsg769>()
+               .SetFlag(1)
+               .SetIndex(static_cast<uint8_t>(index))
+               .SetServiceOption(static_cast<uint32_t>(service.serviceOption)));
       break;
     case 403:
-      Request(629, 36)
-          .U32(12, pocket)
-          .U32(16, index)
-          .U32(20, params.mode403Value)
-          .U32(24, -1)
-          .U32(28, -1)
-          .U8(32, 1)
-          .Send();
+      Send(Request<FieldMsg629>()
+               .SetPocket(pocket)
+               .SetIndex(index)
+               .SetHeldIndex(params.mode403Value)
+               .SetSecondPocket(-1)
+               .SetSecondIndex(-1)
+               .SetHeldFlag(1));
       break;
     case 404: {
       const ItemData* record = ItemAt(4, index);
-      const auto value =
-          record != nullptr
-              ? static_cast<int16_t>(GetLe16(reinterpret_cast<const uint8_t*>(record) + 40))
-              : int16_t{0};
-      Request(836, 20).U32(12, value).U8(16, index).Send();
+      Send(Request<FieldMsg836>()
+               .SetRecordValue(record != nullptr ? record->Count : int16_t{0})
+               .SetIndex(static_cast<uint8_t>(index)));
       break;
     }
     case 405:
       Send216(405, {{pocket, index, 100}});
       break;
     case 406:
-      Request(962, 16).U32(12, index).Send();
+      Send(Request<FieldMsg962>().SetIndex(index));
       break;
     case 500:
     case 501:
@@ -332,7 +328,10 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
       for (int32_t i = 0; i < kPocketSlots; ++i) {
         const ItemData* record = ItemAt(pocket, i);
         if (record == nullptr || record->itemId != item) continue;
-        Request(905, 20).U8(12, pocket).U8(13, index).U32(16, item).Send();
+        Send(Request<FieldMsg905>()
+                 .SetPocket(static_cast<uint8_t>(pocket))
+                 .SetIndex(static_cast<uint8_t>(index))
+                 .SetItemId(item));
       }
       break;
     }

@@ -70,12 +70,10 @@ void MyInfoState::AnimateRequest740() {
       ShowSystemMessage(StringText(1074382), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
                         0xFFFFFFFF);
     } else {
-      std::array<uint8_t, 16> m{};
-      WriteFieldMsgHeader(m.data(), 740, 16, 0);
-      m[12] = static_cast<uint8_t>(ServiceSlotIndex(first));
-      m[13] = static_cast<uint8_t>(ServiceSlotIndex(second));
-      m[14] = static_cast<uint8_t>(stone);
-      SendStateMessage(m.data(), 16);
+      SendStateRequest(ZeroedStateRequest<FieldMsg740>()
+                           .SetFirstIndex(static_cast<uint8_t>(ServiceSlotIndex(first)))
+                           .SetSecondIndex(static_cast<uint8_t>(ServiceSlotIndex(second)))
+                           .SetStoneIndex(static_cast<uint8_t>(stone)));
     }
     member.start = 0;
     member.frame = 0;
@@ -103,12 +101,10 @@ void MyInfoState::AnimateRequest729() {
       return static_cast<int32_t>(Pockets().pocket5Extra[static_cast<size_t>(index)][0]) > 0;
     };
     const int32_t food = qualifies(first) && qualifies(second) ? FindItemIndex(7810601, 5) : -1;
-    std::array<uint8_t, 24> m{};
-    WriteFieldMsgHeader(m.data(), 729, 24, 0);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(ServiceSlotIndex(first)));
-    PutLe32(m.data() + 16, static_cast<uint32_t>(ServiceSlotIndex(second)));
-    PutLe32(m.data() + 20, static_cast<uint32_t>(food));
-    SendStateMessage(m.data(), 24);
+    SendStateRequest(ZeroedStateRequest<FieldMsg729>()
+                         .SetFirstIndex(ServiceSlotIndex(first))
+                         .SetSecondIndex(ServiceSlotIndex(second))
+                         .SetFoodIndex(food));
     member.start = 0;
     member.frame = 0;
     service.serviceBusy = 0;
@@ -148,15 +144,13 @@ void MyInfoState::AnimateRequest465() {
     } else if (swap != nullptr && swap->checked != 0) {
       service.option465 = 1;
     }
-    std::array<uint8_t, 20> m{};
-    WriteFieldMsgHeader(m.data(), 465, 20, 0);
-    m[12] = static_cast<uint8_t>(itemPocket);
-    m[13] = static_cast<uint8_t>(ServiceSlotIndex(item));
-    m[14] = static_cast<uint8_t>(charmPocket);
-    m[15] = static_cast<uint8_t>(ServiceSlotIndex(charm));
-    m[16] = static_cast<uint8_t>(ServiceSlotIndex(stone));
-    PutLe16(m.data() + 18, service.option465);
-    SendStateMessage(m.data(), 20);
+    SendStateRequest(ZeroedStateRequest<FieldMsg465>()
+                         .SetItemPocket(static_cast<uint8_t>(itemPocket))
+                         .SetItemIndex(static_cast<uint8_t>(ServiceSlotIndex(item)))
+                         .SetCharmPocket(static_cast<uint8_t>(charmPocket))
+                         .SetCharmIndex(static_cast<uint8_t>(ServiceSlotIndex(charm)))
+                         .SetStoneIndex(static_cast<uint8_t>(ServiceSlotIndex(stone)))
+                         .SetOption(static_cast<uint16_t>(service.option465)));
     // Nothing is reset: the request goes once and the answer resets the state.
   }
   float& budget = g_StateState.serviceBudgets.request465;
@@ -188,18 +182,15 @@ void MyInfoState::AnimateRequest732() {
         const CGUISlot* item = ServiceSlot(kCaptionsCell1);
         if (!ServiceSlotHolds(item, 1)) return;
         CreateRainbowSuccess();
-        std::array<uint8_t, 28> m{};
-        WriteFieldMsgHeader(m.data(), 732, 28, 0);
-        PutLe16(m.data() + 12,
-                static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(kCaptionsCell4))));
-        PutLe16(m.data() + 14, static_cast<uint16_t>(ServiceSlotPocket(item)));
-        PutLe16(m.data() + 16, static_cast<uint16_t>(ServiceSlotIndex(item)));
-        PutLe32(m.data() + 20, static_cast<uint32_t>(ServiceSlotId(item)));
-        PutLe16(m.data() + 24,
-                static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(kCaptionsCell2))));
-        PutLe16(m.data() + 26,
-                static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(kCaptionsCell3))));
-        SendStateMessage(m.data(), 28);
+        SendStateRequest(
+            ZeroedStateRequest<FieldMsg732>()
+                .SetSlot4Index(static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(kCaptionsCell4))))
+                .SetPocket(static_cast<uint16_t>(ServiceSlotPocket(item)))
+                .SetIndex(static_cast<uint16_t>(ServiceSlotIndex(item)))
+                .SetItemId(ServiceSlotId(item))
+                .SetSlot2Index(static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(kCaptionsCell2))))
+                .SetSlot3Index(
+                    static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(kCaptionsCell3)))));
         icon.start = 0;
         service.serviceBusy = 0;
         icon.frame = 1;
@@ -220,12 +211,9 @@ void MyInfoState::AnimateRequest732() {
   if (suction.start == 0) return;
   if (suction.frame > 40 && !HasActiveEffectOfKind(8)) {
     CreateRainbowSuccess();
-    std::array<uint8_t, 16> m{};
-    WriteFieldMsgHeader(m.data(), 983, 16, 0);
     const CGUIDialog* box = FindDialog(kUpgradeItemDialogId);
-    m[12] = static_cast<uint8_t>(
-        ServiceSlotIndex(box != nullptr ? box->GetSlot(kUpgradeItemCell) : nullptr));
-    SendStateMessage(m.data(), 16);
+    SendStateRequest(ZeroedStateRequest<FieldMsg983>().SetIndex(static_cast<uint8_t>(
+        ServiceSlotIndex(box != nullptr ? box->GetSlot(kUpgradeItemCell) : nullptr))));
     suction.start = 0;
     suction.frame = 1;
   }

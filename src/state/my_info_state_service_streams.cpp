@@ -87,11 +87,9 @@ void MyInfoState::AnimateRequest301() {
     CGUISlot* pet = ServiceSlot(kCaptionsCell1);
     CGUISlot* food = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotIndexInside(pet, 5) || !ServiceSlotIndexInside(food, 5)) return;
-    std::array<uint8_t, 16> m{};
-    WriteFieldMsgHeader(m.data(), 301, 16, 0);
-    m[12] = Byte(ServiceSlotIndex(pet));
-    m[13] = Byte(ServiceSlotIndex(food));
-    SendStateMessage(m.data(), 16);
+    SendStateRequest(ZeroedStateRequest<FieldMsg301>()
+                         .SetFirstIndex(Byte(ServiceSlotIndex(pet)))
+                         .SetSecondIndex(Byte(ServiceSlotIndex(food))));
     ClearServiceSlot(pet);
     ClearServiceSlot(food);
     member.start = 0;
@@ -121,13 +119,11 @@ void MyInfoState::AnimateRequest130() {
     const CGUISlot* from = ServiceSlot(kCaptionsCell1);
     const CGUISlot* to = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(from, 2) || !ServiceSlotHolds(to, 2)) return;
-    std::array<uint8_t, 16> m{};
-    WriteFieldMsgHeader(m.data(), 130, 16, SendSerial.load());
-    m[12] = Byte(ServiceSlotPocket(from));
-    m[13] = Byte(ServiceSlotIndex(from));
-    m[14] = Byte(ServiceSlotPocket(to));
-    m[15] = Byte(ServiceSlotIndex(to));
-    SendStateMessage(m.data(), 16);
+    SendStateRequest(ZeroedStateRequest<FieldMsg130>(SendSerial.load())
+                         .SetFirstPocket(Byte(ServiceSlotPocket(from)))
+                         .SetFirstIndex(Byte(ServiceSlotIndex(from)))
+                         .SetSecondPocket(Byte(ServiceSlotPocket(to)))
+                         .SetSecondIndex(Byte(ServiceSlotIndex(to))));
     // Sent again every 40 frames until the answer resets the display state.
     member.frame = 1;
   }
@@ -149,17 +145,17 @@ void MyInfoState::AnimateRequest625() {
     CGUISlot* to = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(from, 2) || !ServiceSlotHolds(to, 1)) return;
     const bool held = HeldItemRef.itemId > 0;
-    std::array<uint8_t, 24> m{};
-    WriteFieldMsgHeader(m.data(), 625, 24, 0);
-    m[12] = Byte(ServiceSlotPocket(from));
-    m[13] = Byte(ServiceSlotIndex(from));
-    m[14] = held ? HeldItemRef.cell : 255;
-    m[15] = Byte(ServiceSlotPocket(to));
-    m[16] = Byte(ServiceSlotIndex(to));
     ItemData record{};
     GetItemRecord(record, ServiceSlotPocket(to), ServiceSlotIndex(to));
-    PutLe32(m.data() + 20, record.itemId == 7418021 ? 3u : held ? 1u : 0u);
-    SendStateMessage(m.data(), 24);
+    SendStateRequest(ZeroedStateRequest<FieldMsg625>()
+                         .SetPocketA(Byte(ServiceSlotPocket(from)))
+                         .SetIndexA(Byte(ServiceSlotIndex(from)))
+                         .SetExtraIndex(held ? HeldItemRef.cell : 255)
+                         .SetPocketB(Byte(ServiceSlotPocket(to)))
+                         .SetIndexB(Byte(ServiceSlotIndex(to)))
+                         .SetMode(record.itemId == 7418021 ? 3u
+                                  : held                   ? 1u
+                                                           : 0u));
     member.start = 0;
     service.serviceBusy = 0;
     member.frame = 1;
@@ -184,15 +180,14 @@ void MyInfoState::AnimateRequest625B() {
     const CGUISlot* from = ServiceSlot(kCaptionsCell1);
     const CGUISlot* to = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(from, 3) || !ServiceSlotHolds(to, 1)) return;
-    std::array<uint8_t, 24> m{};
-    m.fill(255);
-    WriteFieldMsgHeader(m.data(), 625, 24, 0);
-    m[14] = Byte(ServiceSlotIndex(from));
-    m[15] = Byte(ServiceSlotPocket(to));
-    m[16] = Byte(ServiceSlotIndex(to));
-    m[17] = m[18] = m[19] = 0;
-    PutLe32(m.data() + 20, 2u);
-    SendStateMessage(m.data(), 24);
+    // The A position stays at its preset 255; the item goes as the extra index.
+    SendStateRequest(ZeroedStateRequest<FieldMsg625>()
+                         .SetPocketA(255)
+                         .SetIndexA(255)
+                         .SetExtraIndex(Byte(ServiceSlotIndex(from)))
+                         .SetPocketB(Byte(ServiceSlotPocket(to)))
+                         .SetIndexB(Byte(ServiceSlotIndex(to)))
+                         .SetMode(2u));
     member.start = 0;
     service.serviceBusy = 0;
     member.frame = 1;
@@ -214,11 +209,14 @@ void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, uint
     const CGUISlot* first = ServiceSlot(kCaptionsCell1);
     const CGUISlot* second = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(first, 3) || !ServiceSlotHolds(second, 1)) return;
-    std::array<uint8_t, 20> m{};
-    WriteFieldMsgHeader(m.data(), id, 20, 0);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(ServiceSlotIndex(first)));
-    PutLe32(m.data() + 16, static_cast<uint32_t>(ServiceSlotIndex(second)));
-    SendStateMessage(m.data(), 20);
+    const auto send = [&](auto m) {
+      SendStateRequest(
+          m.SetFirstIndex(ServiceSlotIndex(first)).SetSecondIndex(ServiceSlotIndex(second)));
+    };
+    if (id == FieldMsg987::kType)
+      send(ZeroedStateRequest<FieldMsg987>());
+    else
+      send(ZeroedStateRequest<FieldMsg960>());
     member.start = 0;
     member.frame = 1;
     Display().service.serviceBusy = 0;

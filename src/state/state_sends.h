@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "net/field_msg_header.h"
+
 namespace vaelmoor {
 
 // The field messages the own state sends (item use, ammunition load), through the field
@@ -25,6 +27,19 @@ void SendStateToParty(const uint8_t* message32);
 // 3204) through the messenger link; false for another id, a message shorter than its layout or
 // when the link refuses.
 bool SendStateMessengerMessage(const uint8_t* message, int32_t length);
+
+// A request of field message M with its header (serial 0 unless given) and every body byte 0
+// until its fields are set by name; sent whole with SendStateRequest.
+template <typename M>
+M ZeroedStateRequest(uint32_t serial = 0) {
+  M m{};
+  WriteFieldMsgHeader(m.data(), M::kType, M::kSize, serial);
+  return m;
+}
+template <typename M>
+int32_t SendStateRequest(const M& m) {
+  return SendStateMessage(m.data(), M::kSize);
+}
 
 // While set, messages are appended here instead of being sent (tests). Null sends again.
 void SetStateSendLog(std::vector<std::vector<uint8_t>>* log);

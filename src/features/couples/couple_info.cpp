@@ -40,11 +40,11 @@ constexpr size_t kCoupleTimeLimit = 128;
 constexpr int32_t kCoupleLookNoticeLife = 1600;
 constexpr double kCoupleFigureAt = 100.0;
 
-// The twelve item ids of a couple equipment list at `at`.
-std::array<int32_t, 12> CoupleEquipAt(const uint8_t* record, size_t at) {
+// The twelve item ids of a message's couple equipment list.
+template <typename M>
+std::array<int32_t, 12> CoupleEquipOf(const M& m) {
   std::array<int32_t, 12> equip{};
-  for (size_t i = 0; i < equip.size(); ++i)
-    equip[i] = static_cast<int32_t>(GetLe32(record + at + 4 * i));
+  for (size_t i = 0; i < equip.size(); ++i) equip[i] = m.PartnerEquip(i);
   return equip;
 }
 
@@ -119,12 +119,15 @@ void CoupleReplaceParts(std::array<std::unique_ptr<jObject>, 3>& parts,
 }
 
 // The level, job class, three growth steps, attribute byte and further byte of a message.
-void CoupleSetFigureBytes(jObject_Player& avatar, uint8_t level, const uint8_t* job) {
-  avatar.m_marks.level = level;
-  avatar.m_jobClass = job[0];
-  std::copy_n(job + 1, avatar.m_jobGrowth.size(), avatar.m_jobGrowth.begin());
-  avatar.m_attribute = job[4];
-  avatar.m_attributeExtra = job[5];
+// The partner's level (its low byte), job class and growth steps, attribute and the further byte.
+template <typename M>
+void CoupleSetFigureBytes(jObject_Player& avatar, const M& m) {
+  avatar.m_marks.level = static_cast<uint8_t>(m.PartnerLevel());
+  avatar.m_jobClass = m.PartnerJobClass();
+  for (size_t i = 0; i < avatar.m_jobGrowth.size(); ++i)
+    avatar.m_jobGrowth[i] = m.PartnerJobGrowth(i);
+  avatar.m_attribute = m.PartnerAttribute();
+  avatar.m_attributeExtra = m.PartnerRecordByte();
 }
 
 bool CoupleNamesDiffer(const jObject_Player& avatar, const std::u16string& name) {
@@ -141,19 +144,19 @@ void CoupleSystem::OnCoupleInfo(const uint8_t* record, size_t size) {
   if (coupleInfo.RelationKind() <= 3) relationKind = coupleInfo.RelationKind();
   if (partnerAvatar) {
     partnerAvatar->Reset();
-    CoupleSetFigureBytes(*partnerAvatar, m[34], m + 36);
+    CoupleSetFigureBytes(*partnerAvatar, coupleInfo);
   }
   const std::u16string name = CoupleFieldName(m + 13, kCoupleNameBytes);
   CGUIDialog* window = FindDialog(kMessengerDialogId);
   CoupleSetStatic(window, kMessengerCouplePartnerName, name);
   partnerName.fill(u'\0');
   std::copy_n(name.begin(), std::min(name.size(), partnerName.size() - 1), partnerName.begin());
-  SetPartnerAvatar(name, CoupleEquipAt(m, 44));
+  SetPartnerAvatar(name, CoupleEquipOf(coupleInfo));
 
   CoupleSetStatic(window, kMessengerCoupleOtherName,
                   CoupleBounded(CoupleFieldName(m + 92, kCoupleNameBytes), kCoupleTextLimit));
   std::u16string attribute;
-  switch (m[40]) {
+  switch (coupleInfo.PartnerAttribute()) {
     case 0xFF:
       attribute = CoupleString(10178);
       break;
@@ -172,22 +175,19 @@ void CoupleSystem::OnCoupleInfo(const uint8_t* record, size_t size) {
   CoupleSetStatic(window, kMessengerCoupleAttributeText,
                   CoupleBounded(attribute, kCoupleTextLimit));
   std::u16string job;
-  FormatJobGrowthName(job, m[36], m[37], m[38], m[39]);
+  FormatJobGrowthName(job, coupleInfo.PartnerJobClass(), coupleInfo.PartnerJobGrowth(0),
+                      coupleInfo.PartnerJobGrowth(1), coupleInfo.PartnerJobGrowth(2));
   CoupleSetStatic(window, kMessengerCoupleJobText, CoupleBounded(job, kCoupleTextLimit));
-  CoupleSetStatic(window, kMessengerCoupleValueText,
-                  FormatW(u"%d", static_cast<int16_t>(GetLe16(m + 34))));
-  CoupleSetStatic(window, kMessengerCoupleDateText,
-                  CoupleTime(static_cast<int32_t>(GetLe32(m + 148)), false));
-  const auto number = static_cast<int32_t>(GetLe32(m + 116));
+  CoupleSetStatic(window, kMessengerCoupleValueText, FormatW(u"%d", coupleInfo.PartnerLevel()));
+  CoupleSetStatic(window, kMessengerCoupleDateText, CoupleTime(coupleInfo.Date(), false));
+  const int32_t number = coupleInfo.ShownNumber();
   CoupleSetStatic(window, kMessengerCoupleNumberText, FormatW(u"%d", number));
   WeddingSystem* wedding = GetWeddingSystem();
   if (wedding != nullptr) wedding->coupleValue = number;
-  CoupleSetStatic(window, kMessengerCoupleTimeText,
-                  CoupleTime(static_cast<int32_t>(GetLe32(m + 124)), true));
+  CoupleSetStatic(window, kMessengerCoupleTimeText, CoupleTime(coupleInfo.ShownTime(), true));
   const uint8_t channel = coupleInfo.PartnerChannel();
   if (channel == 0) {
-    CoupleSetStatic(window, kMessengerCoupleStatusText,
-                    CoupleTime(static_cast<int32_t>(GetLe32(m + 128)), true));
+    CoupleSetStatic(window, kMessengerCoupleStatusText, CoupleTime(coupleInfo.OfflineTime(), true));
     CoupleSetStatic(window, kMessengerCoupleChannelText, CoupleString(1150031));
     if (wedding != nullptr) wedding->coupleFlag = 0;
   } else {
@@ -195,9 +195,8 @@ void CoupleSystem::OnCoupleInfo(const uint8_t* record, size_t size) {
     CoupleSetStatic(window, kMessengerCoupleChannelText, FormatW(u"%d", channel));
     if (wedding != nullptr) wedding->coupleFlag = 1;
   }
-  CoupleReplaceParts(couplePageParts, {static_cast<int32_t>(GetLe32(m + 136)),
-                                       static_cast<int32_t>(GetLe32(m + 140)),
-                                       static_cast<int32_t>(GetLe32(m + 144))});
+  CoupleReplaceParts(couplePageParts, {coupleInfo.PartItemId(0), coupleInfo.PartItemId(1),
+                                       coupleInfo.PartItemId(2)});
   // The letter window's couple page draws these.
   CouplePageView& page = GetStaticContentState().couple;
   page.partnerAvatar = partnerAvatar.get();
@@ -251,12 +250,12 @@ void CoupleSystem::OnOtherCoupleLook(const uint8_t* record) {
   if (inspectedPartnerAvatar) {
     inspectedPartnerAvatar->Reset();
     inspectedPartnerAvatar->name.Assign(name);
-    CoupleSetFigureBytes(*inspectedPartnerAvatar, m[32], m + 34);
+    CoupleSetFigureBytes(*inspectedPartnerAvatar, otherCoupleLook);
   }
-  SetOtherPartnerAvatar(name, CoupleEquipAt(m, 40));
+  SetOtherPartnerAvatar(name, CoupleEquipOf(otherCoupleLook));
   CoupleReplaceParts(otherCoupleParts,
-                     {static_cast<int32_t>(GetLe32(m + 92)), static_cast<int32_t>(GetLe32(m + 96)),
-                      static_cast<int32_t>(GetLe32(m + 100))});
+                     {otherCoupleLook.PartItemId(0), otherCoupleLook.PartItemId(1),
+                      otherCoupleLook.PartItemId(2)});
   OpenOtherCoupleDialog();
 }
 

@@ -13,7 +13,7 @@ CoupleInfoView CoupleWindowAdapter::CoupleInfo() {
   CoupleInfoView view;
   view.windowVisible = couple.otherCoupleDialog.visible != 0;
   view.avatars = {couple.inspectedAvatar.get(), couple.inspectedPartnerAvatar.get()};
-  view.itemId = couple.otherCoupleLook.I32(88);
+  view.itemId = couple.otherCoupleLook.IconItemId();
   view.shadow = couple.shadowSprite.get();
   view.change = couple.coupleChangeSprite.get();
   return view;

@@ -117,7 +117,7 @@ void Deliver(const uint8_t* message, size_t available) {
 
 void OnTradeRequest(MyStage& stage, const FieldMsg146& message) {
   if (!ItemSceneReady()) return;
-  const int32_t peer = message.I32(12);
+  const int32_t peer = message.RequesterIndex();
   const CUserData* requester = PeerOnOwnMap(peer);
   if (requester == nullptr || TradeRefused(stage)) return;
   if (GetAutoHuntPort().AutoHuntRunning()) return;
@@ -128,7 +128,7 @@ void OnTradeRequest(MyStage& stage, const FieldMsg146& message) {
 void OnPartyInvite(MyStage& stage, const FieldMsg155& message) {
   if (GetAutoHuntPort().AutoHuntRunning() || !ItemSceneReady()) return;
   if (stage.BusyCounter != 0) return Refuse(1050040);
-  const int32_t peer = message.I32(12);
+  const int32_t peer = message.PeerIndex();
   // Past the peer table there is no slot to name the inviter.
   if (peer >= kPeerSlotCount) return;
   const std::u16string name = peer >= 0 ? PeerName(peer) : MsgText(message.data(), 16, 20);
@@ -163,12 +163,13 @@ void OnPartyInviteAnswer(MyStage&, const FieldMsg156& message) {
 }
 
 void OnPartyMemberGauge(MyStage&, const FieldMsg161& message) {
-  const int32_t peer = message.I32(12);
+  const auto peer = static_cast<int32_t>(message.CharacterIndex());
   // An empty record's -1 names nobody.
   if (!IsPeerIndex(peer)) return;
   for (PartyTableMember& member : GetPartyState().PartyMemberTable) {
     if (member.id != peer) continue;
-    for (size_t g = 0; g < 4; ++g) member.gauges[g] = message.U32(16 + 4 * g);
+    const int32_t gauges[] = {message.MaxHp(), message.Hp(), message.MaxMp(), message.Mp()};
+    for (size_t g = 0; g < 4; ++g) member.gauges[g] = static_cast<uint32_t>(gauges[g]);
     ShowPartyTableOnPanel();
     return;
   }
@@ -176,7 +177,7 @@ void OnPartyMemberGauge(MyStage&, const FieldMsg161& message) {
 
 void OnDuelRequest(MyStage& stage, const FieldMsg164& message) {
   if (!ItemSceneReady()) return;
-  const int32_t peer = message.I32(12);
+  const int32_t peer = message.RequesterIndex();
   const CUserData* requester = PeerOnOwnMap(peer);
   if (requester == nullptr) return;
   if (stage.BusyCounter != 0) {

@@ -220,16 +220,17 @@ void MinigameHud::ComputeRanks() {
 
 void MinigameHud::SendResults() {
   ComputeRanks();
-  auto m = NewUnnumberedFieldMessage<64>(327);
+  FieldMsg327 m;
+  m.Init();
+  static_assert(static_cast<size_t>(kSlots) <= FieldMsg327::kRankCount);
   uint32_t count = 0;
   for (size_t i = 0; i < Slots.size(); ++i) {
     const MinigameSlot& s = Slots[i];
     if (s.Occupied()) ++count;
-    PutLe32(m.data() + 16 + 4 * i, static_cast<uint32_t>(s.Rank));
-    PutLe32(m.data() + 40 + 4 * i, static_cast<uint32_t>(s.Occupied() ? s.Score : -1));
+    m.SetRank(i, s.Rank).SetScore(i, s.Occupied() ? s.Score : -1);
   }
-  PutLe32(m.data() + 12, count);
-  SendBytes(m.data(), m.size());
+  m.SetCount(count);
+  SendBytes(m.data(), FieldMsg327::kSize);
 }
 
 bool MinigameHud::OwnIsLeader() {
@@ -238,6 +239,8 @@ bool MinigameHud::OwnIsLeader() {
 }
 
 void MinigameHud::ShowResults(const uint8_t* message) {
+  FieldMsg328 points;
+  std::memcpy(points.data(), message, FieldMsg328::kBytes);
   if (!OwnIsLeader()) ComputeRanks();
   CGUIDialog* dialog = FindDialog(kResultDialog);
   if (dialog == nullptr || dialog->visible != 0) return;
@@ -254,8 +257,8 @@ void MinigameHud::ShowResults(const uint8_t* message) {
       const int32_t row = list->GetRowCount() - 1;
       list->SetCellText(row, 1, FormatW(u"%d", r));
       list->SetCellText(row, 2, ScoreText(u"%01d:%02d:%02d", s.Score));
-      list->SetCellText(row, 3,
-                        FormatW(u"%d", static_cast<int32_t>(GetLe32(message + 12 + 4 * (r - 1)))));
+      list->SetCellText(
+          row, 3, FormatW(u"%d", static_cast<int32_t>(points.Points(static_cast<size_t>(r - 1)))));
       break;
     }
   }
@@ -363,9 +366,9 @@ void MinigameHud::UpdatePlaying() {
   if (TimeLimit - Elapsed == kDefaultTimeLimit) {
     SpawnKeeper(StringText(1160140), PetId);
     if (OwnIsLeader()) {
-      auto entered = NewUnnumberedFieldMessage<16>(321);
-      PutLe32(entered.data() + 12, static_cast<uint32_t>(kKeeperId));
-      SendBytes(entered.data(), entered.size());
+      FieldMsg321 entered;
+      entered.Init().SetKeeperId(kKeeperId);
+      SendBytes(entered.data(), FieldMsg321::kSize);
     }
     Counter = 400;
   }

@@ -123,7 +123,7 @@ void PlaceSpiritBehind(jObject_Seance& spirit, double x, double y, int8_t facing
 
 void OnPlayerMove(MyStage& stage, const PlayerMoveMsg& m) {
   const std::optional<CombatTarget> found =
-      FindMover(stage, m.U16(2), static_cast<int32_t>(m.CharacterId()));
+      FindMover(stage, ReadFieldMsgHeader(m.data()).type, static_cast<int32_t>(m.CharacterId()));
   if (!found) return;
   const CombatTarget& t = *found;
   t.body->SetDirection(static_cast<int8_t>(m.Facing()));
@@ -141,7 +141,7 @@ void OnPlayerMove(MyStage& stage, const PlayerMoveMsg& m) {
 
 void OnPlayerMoveTo(MyStage& stage, const PlayerMoveToMsg& m) {
   const std::optional<CombatTarget> found =
-      FindMover(stage, m.U16(2), static_cast<int32_t>(m.CharacterId()));
+      FindMover(stage, ReadFieldMsgHeader(m.data()).type, static_cast<int32_t>(m.CharacterId()));
   if (!found) return;
   const CombatTarget& t = *found;
   t.body->SetDirection(static_cast<int8_t>(m.Facing()));
@@ -153,32 +153,34 @@ void OnPlayerMoveTo(MyStage& stage, const PlayerMoveToMsg& m) {
 }
 
 void OnPlayerSpeed(MyStage& stage, const PlayerSpeedMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
+  const std::optional<CombatTarget> found =
+      FindMover(stage, ReadFieldMsgHeader(m.data()).type, static_cast<int32_t>(m.CharacterId()));
   if (!found) return;
   const CombatTarget& t = *found;
-  t.body->SetDirection(static_cast<int8_t>(m.U8(16)));
+  t.body->SetDirection(static_cast<int8_t>(m.Facing()));
   if (t.C().routeTravel == 1)
     t.HorizontalSpeed() = 0.0f;
   else if (!t.Local() && t.RideMode() == 5)
     t.HorizontalSpeed() = 3.0f;
   else
-    t.HorizontalSpeed() = m.F32(20);
-  StoreAppearance(t, m.U8(32), m.U32(36), static_cast<int16_t>(m.U16(40)));
+    t.HorizontalSpeed() = m.HorizontalSpeed();
+  StoreAppearance(t, m.PreviewKind(), m.GuildIdPlusOne(), m.BonusKindAndWar());
 }
 
 void OnPlayerJump(MyStage& stage, const PlayerJumpMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
+  const std::optional<CombatTarget> found =
+      FindMover(stage, ReadFieldMsgHeader(m.data()).type, static_cast<int32_t>(m.CharacterId()));
   if (!found) return;
   const CombatTarget& t = *found;
-  const float vertical = m.F32(32);
-  t.HorizontalSpeed() = SpeedUnlessRouting(t, m.F32(28));
+  const float vertical = m.VerticalSpeed();
+  t.HorizontalSpeed() = SpeedUnlessRouting(t, m.HorizontalSpeed());
   t.body->SetSpeed(vertical);
-  const int32_t jump = static_cast<int8_t>(m.U8(16));
+  const int32_t jump = m.JumpState();
   t.JumpState() = jump;
   if (t.Local()) t.own->m_nSentActState = jump;
-  t.body->SetPos(m.F32(20), m.F32(24));
-  t.C().previewKind = m.U8(36);
-  if (m.U8(37) != 0) PlaceSpirit(t, m.F32(20), m.F32(24), SpiritStep::kJump);
+  t.body->SetPos(m.PositionX(), m.PositionY());
+  t.C().previewKind = m.PreviewKind();
+  if (m.SpiritFlag() != 0) PlaceSpirit(t, m.PositionX(), m.PositionY(), SpiritStep::kJump);
 
   const char* sound = nullptr;
   int32_t sound_id = 0;
@@ -226,14 +228,14 @@ void OnPlayerJump(MyStage& stage, const PlayerJumpMsg& m) {
 
 void OnShadowWarp(MyStage& stage, const ShadowWarpMsg& m) {
   if (g_pProject == nullptr) return;
-  const int32_t who = m.I32(12);
-  const uint8_t mode = m.U8(24);
+  const int32_t who = static_cast<int32_t>(m.CharacterId());
+  const uint8_t mode = m.WarpState();
   for (int32_t i = 0; i < kPlayerSlots; ++i) {
     jObject_PlayerShadow& s = g_pProject->playerShadows[i];
     if (s.inUse == 0 || s.serverId != who) continue;
     if (mode == 1) s.nWarpCountdown = 10;
     if (mode == 2) s.nWarpCountdown = 5;
-    s.SetPos(m.F32(16), m.F32(20));
+    s.SetPos(m.PositionX(), m.PositionY());
     if (mode == 0) {
       s.nWarpCountdown = 0;
     } else {
@@ -261,13 +263,14 @@ void OnShadowWarp(MyStage& stage, const ShadowWarpMsg& m) {
 }
 
 void OnPlayerPlace(MyStage& stage, const PlayerPlaceMsg& m) {
-  const std::optional<CombatTarget> found = FindMover(stage, m.U16(2), m.I32(12));
+  const std::optional<CombatTarget> found =
+      FindMover(stage, ReadFieldMsgHeader(m.data()).type, static_cast<int32_t>(m.CharacterId()));
   if (!found) return;
   const CombatTarget& t = *found;
-  t.body->SetPos(m.F32(16), m.F32(20));
-  t.HorizontalSpeed() = m.F32(28);
-  t.body->SetAction(static_cast<int8_t>(m.U8(32)));
-  t.body->SetDirection(static_cast<int8_t>(m.U8(24)));
+  t.body->SetPos(m.PositionX(), m.PositionY());
+  t.HorizontalSpeed() = m.HorizontalSpeed();
+  t.body->SetAction(m.Motion());
+  t.body->SetDirection(static_cast<int8_t>(m.Facing()));
 }
 
 }  // namespace vaelmoor

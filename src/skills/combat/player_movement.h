@@ -8,12 +8,12 @@ class MyStage;
 class jObject_Seance;
 
 // The relay's movement messages as the dispatcher copies them (header included, fixed sizes).
-struct PlayerMoveMsg : FieldMsg39 {};          // 39, 385 (shadow form)
-struct PlayerMoveToMsg : FieldMsg40 {};        // 40
-struct PlayerSpeedMsg : FieldMsgBytes<44> {};  // 41, 384 (shadow form)
-struct PlayerJumpMsg : FieldMsgBytes<40> {};   // 42, 386 (shadow form)
-struct ShadowWarpMsg : FieldMsgBytes<28> {};   // 390
-struct PlayerPlaceMsg : FieldMsgBytes<36> {};  // 744, from the server only
+struct PlayerMoveMsg : FieldMsg39 {};    // 39, 385 (shadow form)
+struct PlayerMoveToMsg : FieldMsg40 {};  // 40
+struct PlayerSpeedMsg : FieldMsg41 {};   // 41, 384 (shadow form)
+struct PlayerJumpMsg : FieldMsg42 {};    // 42, 386 (shadow form)
+struct ShadowWarpMsg : FieldMsg390 {};   // 390
+struct PlayerPlaceMsg : FieldMsg744 {};  // 744, from the server only
 static_assert(sizeof(PlayerMoveMsg) == 48 && sizeof(PlayerMoveToMsg) == 36 &&
               sizeof(PlayerSpeedMsg) == 44 && sizeof(PlayerJumpMsg) == 40 &&
               sizeof(ShadowWarpMsg) == 28 && sizeof(PlayerPlaceMsg) == 36);

@@ -254,7 +254,7 @@ class QWKeeperGame {
                  int32_t cell);
   void OnBoardResult1P(const uint8_t* m);
   void OnBoardResult2P(const uint8_t* m);
-  bool Accepted(const uint8_t* m) const;
+  bool Accepted(int32_t sender) const;
   QWKeeperPlayerRecord& OwnRecord() { return Players[_isSideA != 0 ? 0 : 1]; }
   QWKeeperPlayerRecord& OpponentRecord() { return Players[_isSideA != 0 ? 1 : 0]; }
   bool Owns(int32_t record) const { return (record == 0) == (_isSideA != 0); }

@@ -5,6 +5,7 @@
 #include "device/sound_front_ends.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/qwkeeper/qwkeeper_traces.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
@@ -15,34 +16,34 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint16_t kSswRelay = 559;
-constexpr uint16_t kSswState = 560;
-constexpr uint16_t kSswChoice = 561;
-constexpr uint16_t kSswChange = 562;
-constexpr uint16_t kSswCancel = 563;
-
 // A relay message as the game sends it: header with serial 0, the own index, 0xFF elsewhere.
-template <size_t N>
-std::array<uint8_t, N> NewKeeperRelayMessage(uint16_t type) {
-  std::array<uint8_t, N> m{};
-  m.fill(0xFF);
-  WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(N), 0);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
+template <typename M>
+M NewKeeperRelayMessage() {
+  M m;
+  m.Init().SetSender(MyCharacterId);
   return m;
 }
 
 // To the peers and this client's own handlers, then to the relay with the own index as serial.
-template <size_t N>
-void KeeperHandToRelay(std::array<uint8_t, N>& m) {
+template <typename M>
+void KeeperHandToRelay(M& m) {
   CUdpClient& udp = GetUdpClient();
-  udp.Broadcast(m.data(), static_cast<int32_t>(N));
-  PutLe32(m.data() + 8, static_cast<uint32_t>(MyCharacterId));
-  udp.SendToRelay(m.data(), static_cast<int32_t>(N));
+  udp.Broadcast(m.data(), M::kSize);
+  WriteFieldMsgHeader(m.data(), M::kType, M::kSize, static_cast<uint32_t>(MyCharacterId));
+  udp.SendToRelay(m.data(), M::kSize);
 }
 
-template <size_t N>
-void KeeperSendField(std::array<uint8_t, N>& m) {
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(N));
+template <typename M>
+void KeeperSendField(const M& m) {
+  GetFieldServer().SendPacket(m.data(), M::kSize);
+}
+
+// A received message in its layout: the handlers test the size before they read it.
+template <typename M>
+M KeeperReceived(const uint8_t* m, size_t size) {
+  M msg;
+  if (m != nullptr) std::memcpy(msg.data(), m, std::min(size, M::kBytes));
+  return msg;
 }
 
 bool KeeperCellOk(int8_t v, bool unsetAllowed) {
@@ -74,80 +75,68 @@ void KeeperPlayGuard() {
 // Senders.
 
 void QWKeeperGame::SendRelay(uint8_t code) {
-  auto m = NewKeeperRelayMessage<20>(kSswState);
-  m[16] = code;
+  auto m = NewKeeperRelayMessage<FieldMsg560>();
+  m.SetStateCode(code);
   KeeperHandToRelay(m);
 }
 
 void QWKeeperGame::SendRelayChoice(int32_t side, int32_t x, int32_t y) {
-  auto m = NewKeeperRelayMessage<20>(kSswChoice);
-  m[16] = static_cast<uint8_t>(side);
-  m[17] = static_cast<uint8_t>(x);
-  m[18] = static_cast<uint8_t>(y);
+  auto m = NewKeeperRelayMessage<FieldMsg561>();
+  m.SetSide(static_cast<uint8_t>(side))
+      .SetCellX(static_cast<int8_t>(x))
+      .SetCellY(static_cast<int8_t>(y));
   KeeperHandToRelay(m);
 }
 
 void QWKeeperGame::SendRelayChange(int32_t code, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                    int32_t unitA, int32_t unitB) {
-  auto m = NewKeeperRelayMessage<24>(kSswChange);
-  m[16] = static_cast<uint8_t>(code);
-  m[17] = static_cast<uint8_t>(x1);
-  m[18] = static_cast<uint8_t>(y1);
-  m[19] = static_cast<uint8_t>(x2);
-  m[20] = static_cast<uint8_t>(y2);
-  m[21] = static_cast<uint8_t>(unitA);
-  m[22] = static_cast<uint8_t>(unitB);
+  auto m = NewKeeperRelayMessage<FieldMsg562>();
+  m.SetCode(static_cast<uint8_t>(code))
+      .SetX1(static_cast<int8_t>(x1))
+      .SetY1(static_cast<int8_t>(y1))
+      .SetX2(static_cast<int8_t>(x2))
+      .SetY2(static_cast<int8_t>(y2))
+      .SetUnitA(static_cast<uint8_t>(unitA))
+      .SetUnitB(static_cast<uint8_t>(unitB));
   KeeperHandToRelay(m);
 }
 
 void QWKeeperGame::SendRelayUnified(uint32_t code, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                                     int32_t unitA, int32_t unitB) {
-  auto m = NewKeeperRelayMessage<28>(kSswRelay);
-  PutLe32(m.data() + 16, code);
-  m[20] = static_cast<uint8_t>(unitA);
-  m[21] = static_cast<uint8_t>(unitB);
-  m[22] = static_cast<uint8_t>(x1);
-  m[23] = static_cast<uint8_t>(y1);
-  m[24] = static_cast<uint8_t>(x2);
-  m[25] = static_cast<uint8_t>(y2);
+  auto m = NewKeeperRelayMessage<FieldMsg559>();
+  m.SetCode(code)
+      .SetUnitA(static_cast<uint8_t>(unitA))
+      .SetUnitB(static_cast<uint8_t>(unitB))
+      .SetX1(static_cast<int8_t>(x1))
+      .SetY1(static_cast<int8_t>(y1))
+      .SetX2(static_cast<int8_t>(x2))
+      .SetY2(static_cast<int8_t>(y2));
   KeeperHandToRelay(m);
   TraceSentRelay(code);
 }
 
 void QWKeeperGame::SendConfirm(uint8_t code) {
-  std::array<uint8_t, 16> m{};
-  m.fill(0xFF);
-  WriteFieldMsgHeader(m.data(), 565, 16, SendSerial.load());
-  m[12] = code;
+  FieldMsg565 m;
+  m.Init().SetCode(code);
   KeeperSendField(m);
 }
 
 void QWKeeperGame::SendMove(uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2) {
-  std::array<uint8_t, 16> m{};
-  WriteFieldMsgHeader(m.data(), 551, 16, 0);
-  m[12] = x1;
-  m[13] = x2;
-  m[14] = y1;
-  m[15] = y2;
+  FieldMsg551 m;
+  m.Init().SetX1(x1).SetX2(x2).SetY1(y1).SetY2(y2);
   KeeperSendField(m);
 }
 
 void QWKeeperGame::SendTrickMessage(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2) {
-  std::array<uint8_t, 20> m{};
-  WriteFieldMsgHeader(m.data(), 554, 20, 0);
-  PutLe32(m.data() + 12, kind);
-  m[16] = x1;
-  m[17] = x2;
-  m[18] = y1;
-  m[19] = y2;
+  FieldMsg554 m;
+  m.Init().SetKind(kind).SetX1(x1).SetX2(x2).SetY1(y1).SetY2(y2);
   KeeperSendField(m);
 }
 
 // Relay receivers.
 
-bool QWKeeperGame::Accepted(const uint8_t* m) const {
+bool QWKeeperGame::Accepted(int32_t sender) const {
   if (OpponentIndex == -1) return false;
-  const auto sender = static_cast<int32_t>(GetLe32(m + 12));
   return sender == MyCharacterId || sender == OpponentIndex;
 }
 
@@ -202,18 +191,20 @@ void QWKeeperGame::StateEffect(int32_t record, int32_t k) {
 }
 
 void QWKeeperGame::OnPeerState(const uint8_t* m, size_t size) {
-  if (size < 20 || !Accepted(m)) return;
+  const auto msg = KeeperReceived<FieldMsg560>(m, size);
+  if (size < FieldMsg560::kSize || !Accepted(msg.Sender())) return;
   SyncPicture();
-  const uint8_t c = m[16];
+  const uint8_t c = msg.StateCode();
   if (c > 23) return;
   StateEffect(c < 12 ? 0 : 1, c % 12);
 }
 
 void QWKeeperGame::OnPeerChoice(const uint8_t* m, size_t size) {
-  if (size < 20 || !Accepted(m)) return;
-  const uint8_t side = m[16];
-  const auto x = static_cast<int8_t>(m[17]);
-  const auto y = static_cast<int8_t>(m[18]);
+  const auto msg = KeeperReceived<FieldMsg561>(m, size);
+  if (size < FieldMsg561::kSize || !Accepted(msg.Sender())) return;
+  const uint8_t side = msg.Side();
+  const int8_t x = msg.CellX();
+  const int8_t y = msg.CellY();
   if (side > 1 || !KeeperCellOk(x, false) || !KeeperCellOk(y, false)) return;
   QWKeeperPlayerRecord& p = Players[side];
   p.X1 = x;
@@ -283,11 +274,11 @@ void QWKeeperGame::ChangeDone(int32_t record, const int8_t* cells, const uint8_t
 }
 
 void QWKeeperGame::OnPeerChange(const uint8_t* m, size_t size) {
-  if (size < 24 || !Accepted(m)) return;
-  const uint8_t code = m[16];
-  int8_t cells[4];
-  std::memcpy(cells, m + 17, 4);
-  const uint8_t units[2] = {m[21], m[22]};
+  const auto msg = KeeperReceived<FieldMsg562>(m, size);
+  if (size < FieldMsg562::kSize || !Accepted(msg.Sender())) return;
+  const uint8_t code = msg.Code();
+  const int8_t cells[4] = {msg.X1(), msg.Y1(), msg.X2(), msg.Y2()};
+  const uint8_t units[2] = {msg.UnitA(), msg.UnitB()};
   if (code > 7 || code == 4 || !KeeperCellsOk(cells, false) || !KeeperUnitsOk(units)) return;
   const int32_t record = code < 4 ? 0 : 1;
   switch (code % 4) {
@@ -319,11 +310,11 @@ void QWKeeperGame::Cancel(int32_t side, const int8_t* cells) {
 }
 
 void QWKeeperGame::OnPeerCancel(const uint8_t* m, size_t size) {
-  if (size < 24 || !Accepted(m)) return;
-  int8_t cells[4];
-  std::memcpy(cells, m + 17, 4);
-  if (m[16] > 1 || !KeeperCellsOk(cells, true)) return;
-  Cancel(m[16], cells);
+  const auto msg = KeeperReceived<FieldMsg563>(m, size);
+  if (size < FieldMsg563::kSize || !Accepted(msg.Sender())) return;
+  const int8_t cells[4] = {msg.X1(), msg.Y1(), msg.X2(), msg.Y2()};
+  if (msg.Side() > 1 || !KeeperCellsOk(cells, true)) return;
+  Cancel(msg.Side(), cells);
 }
 
 void QWKeeperGame::GuardBlocked(int32_t record) {
@@ -336,11 +327,11 @@ void QWKeeperGame::GuardBlocked(int32_t record) {
 }
 
 void QWKeeperGame::OnRelayUnified(const uint8_t* m, size_t size) {
-  if (size < 28 || !Accepted(m)) return;
-  const uint32_t code = GetLe32(m + 16);
-  const uint8_t units[2] = {m[20], m[21]};
-  int8_t cells[4];
-  std::memcpy(cells, m + 22, 4);
+  const auto msg = KeeperReceived<FieldMsg559>(m, size);
+  if (size < FieldMsg559::kSize || !Accepted(msg.Sender())) return;
+  const uint32_t code = msg.Code();
+  const uint8_t units[2] = {msg.UnitA(), msg.UnitB()};
+  const int8_t cells[4] = {msg.X1(), msg.Y1(), msg.X2(), msg.Y2()};
   if (code > 54) return;
   TraceReceivedRelay(code);
   if (code <= 2) {
@@ -419,7 +410,7 @@ void QWKeeperGame::OnRelayUnified(const uint8_t* m, size_t size) {
 
 void QWKeeperGame::OnConfirm(const uint8_t* m, size_t size) {
   if (size < 13) return;
-  const uint8_t code = m[12];
+  const uint8_t code = KeeperReceived<FieldMsg565>(m, size).Code();
   if (code <= 1) return GuardBlocked(code);
   if (code > 11) return;
   QWKeeperPlayerRecord& p = Players[code <= 6 ? 0 : 1];
@@ -429,7 +420,7 @@ void QWKeeperGame::OnConfirm(const uint8_t* m, size_t size) {
 
 void QWKeeperGame::OnGameNotice(const uint8_t* m, size_t size) {
   if (size < 13) return;
-  switch (m[12]) {
+  switch (KeeperReceived<FieldMsg564>(m, size).Code()) {
     case 0:
       _bOpponentReady = 1;
       return;
@@ -448,9 +439,10 @@ void QWKeeperGame::OnGameNotice(const uint8_t* m, size_t size) {
 }
 
 void QWKeeperGame::OnTrickEffect(const uint8_t* m, size_t size) {
-  if (size < 20 || OpponentIndex == -1) return;
-  const auto user = static_cast<int32_t>(GetLe32(m + 12));
-  const uint32_t value = GetLe32(m + 16);
+  if (size < FieldMsg555::kSize || OpponentIndex == -1) return;
+  const auto msg = KeeperReceived<FieldMsg555>(m, size);
+  const int32_t user = msg.UserIndex();
+  const uint32_t value = msg.TrickValue();
   if (user < 0 || (user != MyCharacterId && user != OpponentIndex)) return;
   const bool mineUsed = user == MyCharacterId;
   QWKeeperPlayerRecord& user_record = mineUsed ? OwnRecord() : OpponentRecord();

@@ -67,6 +67,47 @@ TEST_F(QWKeeperMessagesTest, TheInstalledRelayHandlersTakeTheOwnBroadcast) {
   SetKeeperGamePort(nullptr);
 }
 
+// The field messages the game sends carry their values at their places, byte for byte.
+TEST_F(QWKeeperMessagesTest, TheMoveTrickAndConfirmationCarryTheirBytes) {
+  game_->SendMove(1, 2, 3, 4);
+  game_->SendTrickMessage(0x01020304u, 5, 6, 7, 8);
+  game_->SendConfirm(9);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 3u);
+  const auto body = [](const std::vector<uint8_t>& m) {
+    return std::vector<uint8_t>(m.begin() + 12, m.end());
+  };
+  EXPECT_EQ(Type(sent[0]), 551);
+  EXPECT_EQ(body(sent[0]), (std::vector<uint8_t>{1, 2, 3, 4}));
+  EXPECT_EQ(Type(sent[1]), 554);
+  EXPECT_EQ(body(sent[1]), (std::vector<uint8_t>{4, 3, 2, 1, 5, 6, 7, 8}));
+  EXPECT_EQ(Type(sent[2]), 565);
+  EXPECT_EQ(body(sent[2]), (std::vector<uint8_t>{9, 0xFF, 0xFF, 0xFF}));
+}
+
+// The own relay messages come back through the installed handlers with every value in place.
+TEST_F(QWKeeperMessagesTest, TheOwnChangeChoiceAndUnifiedMessagesReadBackAsSent) {
+  BoardGamePortFake board_game;
+  board_game.exists = true;
+  SetBoardGamePort(&board_game);
+  GetRelayMessageRegistry().Clear();
+  InstallQWKeeper();
+  game_->SendRelayChange(1, 2, 3, 3, 3, 5, 6);  // side A starts a swap
+  const QWKeeperPlayerRecord& a = game_->Players[0];
+  EXPECT_EQ((std::array<int32_t, 6>{a.X1, a.Y1, a.X2, a.Y2, a.UnitA, a.UnitB}),
+            (std::array<int32_t, 6>{2, 3, 3, 3, 5, 6}));
+  EXPECT_EQ(a.BoardState, 0);
+  game_->SendRelayChoice(1, 4, 6);
+  EXPECT_EQ(game_->Players[1].X1, 4);
+  EXPECT_EQ(game_->Players[1].Y1, 6);
+  game_->SendRelayUnified(31, 1, 7, -1, -1, 2, 3);  // side B's first cell (code 5 + 26)
+  EXPECT_EQ(game_->Players[1].X1, 1);
+  EXPECT_EQ(game_->Players[1].Y1, 7);
+  GetRelayMessageRegistry().Clear();
+  SetBoardGamePort(nullptr);
+  SetKeeperGamePort(nullptr);
+}
+
 TEST_F(QWKeeperMessagesTest, TheOwnInfoStartsTheSuctionOfTheShownWindowsBoard) {
   game_->CreateWindows();
   BoardGamePortFake board_game;
