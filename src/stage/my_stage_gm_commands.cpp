@@ -11,6 +11,7 @@
 #include "core/launch_forms.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "field/world_map_port.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -31,7 +32,6 @@
 #include "stage/quiz_question_port.h"
 #include "stage/stage_state.h"
 #include "stage/system_report_port.h"
-#include "stage/world_map_records_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -65,7 +65,7 @@ void ForwardLine(std::u16string_view line, bool gogo) {
   std::array<uint8_t, 72> m{};
   WriteFieldMsgHeader(m.data(), 16, static_cast<uint16_t>(m.size()), SendSerial.load());
   std::string narrow = NarrowWithin(ClientCodePage, line, kCommandBytes);
-  const WorldMapRecord* selected = GetWorldMapRecordsPort().SelectedEntry();
+  const WorldMapRecord* selected = GetWorldMapPort().SelectedEntry();
   if (gogo && narrow.size() > 2 && narrow[2] == '1' && selected != nullptr)
     narrow = FormatA("//gogo %d %d", selected->Theme, selected->Stage);
   std::memcpy(m.data() + 12, narrow.data(), std::min(narrow.size(), kCommandBytes));

@@ -46,7 +46,6 @@
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
 #include "field/field_stage_port.h"
-#include "field/goal_item_route_port.h"
 #include "field/gui_request_port.h"
 #include "field/item_cooldown_port.h"
 #include "field/item_listing_port.h"
@@ -76,6 +75,7 @@
 #include "field/storage_courier_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
+#include "field/world_map_port.h"
 #include "gamedata/gate_dialog_port.h"
 #include "gamedata/gate_item_port.h"
 #include "gamedata/gate_notice_port.h"
@@ -211,7 +211,6 @@
 #include "stage/event_marker_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/frame_feature_draw_port.h"
-#include "stage/gift_pocket_candidates_port.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/hover_tooltip_port.h"
@@ -227,7 +226,6 @@
 #include "stage/quick_bar_port.h"
 #include "stage/quiz_question_port.h"
 #include "stage/return_to_select_port.h"
-#include "stage/seance_album_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
@@ -242,9 +240,6 @@
 #include "stage/target_test_port.h"
 #include "stage/total_world_map_port.h"
 #include "stage/video_capture_port.h"
-#include "stage/world_map_panel_port.h"
-#include "stage/world_map_records_port.h"
-#include "stage/world_map_view_port.h"
 #include "state/appearance_flags_port.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
@@ -252,7 +247,6 @@
 #include "state/dialog_state_port.h"
 #include "state/equip_look_port.h"
 #include "state/faction_zone_event_port.h"
-#include "state/inventory_change_port.h"
 #include "state/own_frame_hud_port.h"
 #include "state/own_quest_script_port.h"
 #include "state/player_form_port.h"
@@ -273,7 +267,6 @@
 #include "tables/dungeon_window_port.h"
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
-#include "ui/card_album_strip_port.h"
 #include "ui/cash_gift_box_port.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_balances_port.h"
@@ -295,7 +288,6 @@
 #include "ui/monster_dictionary_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
-#include "ui/pocket_item_table_port.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
 #include "ui/quest_area_names_port.h"
@@ -304,7 +296,6 @@
 #include "ui/tooltips/item_element_lines_port.h"
 #include "ui/tutorial_guide_port.h"
 #include "ui/wedding_system_port.h"
-#include "ui/world_map_route_port.h"
 #include "ui/yut_game_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
@@ -356,7 +347,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(BuffCancelPort),
     LEDGER_PORT(BuffInfoBoxPort),
     LEDGER_PORT(CardAlbumPort),
-    LEDGER_PORT(CardAlbumStripPort),
     LEDGER_PORT(CashGiftBoxPort),
     LEDGER_PORT(CashItemBuyPort),
     LEDGER_PORT(CashShopBalancesPort),
@@ -433,9 +423,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GateOwnStatePort),
     LEDGER_PORT(GatePlayerPort),
     LEDGER_PORT(GateStagePort),
-    LEDGER_PORT(GiftPocketCandidatesPort),
     LEDGER_PORT(GiftPocketPort),
-    LEDGER_PORT(GoalItemRoutePort),
     LEDGER_PORT(GoldStoreCooldownPort),
     LEDGER_PORT(GuiBlockPort),
     LEDGER_PORT(GuiDispatchPort),
@@ -452,7 +440,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(InputPopupPort),
     LEDGER_PORT(InterfaceSettingsPort),
     LEDGER_PORT(InvenListBoxPort),
-    LEDGER_PORT(InventoryChangePort),
     LEDGER_PORT(InventoryPort),
     LEDGER_PORT(InventoryPreviewPort),
     LEDGER_PORT(ItemCooldownPort),
@@ -536,7 +523,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(PlayerFormPort),
     LEDGER_PORT(PlayerOwnStatePort),
     LEDGER_PORT(PocketExtensionPort),
-    LEDGER_PORT(PocketItemTablePort),
     LEDGER_PORT(PremiumBeautyShopPort),
     LEDGER_PORT(PreviewFigurePort),
     LEDGER_PORT(PropertyInventoryFramePort),
@@ -571,7 +557,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ScriptEventStatePort),
     LEDGER_PORT(ScriptGuildPort),
     LEDGER_PORT(ScriptStagePort),
-    LEDGER_PORT(SeanceAlbumPort),
     LEDGER_PORT(SeanceOwnerPort),
     LEDGER_PORT(SeanceStagePort),
     LEDGER_PORT(SelectDialogPort),
@@ -639,10 +624,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(WeddingSystemPort),
     LEDGER_PORT(WindowInputPort),
     LEDGER_PORT(WindowStylePort),
-    LEDGER_PORT(WorldMapPanelPort),
-    LEDGER_PORT(WorldMapRecordsPort),
-    LEDGER_PORT(WorldMapRoutePort),
-    LEDGER_PORT(WorldMapViewPort),
+    LEDGER_PORT(WorldMapPort),
     LEDGER_PORT(YutGamePort),
 };
 

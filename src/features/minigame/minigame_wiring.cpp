@@ -18,7 +18,6 @@
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
-#include "features/minigame/pocket/gift_pocket_candidates_adapter.h"
 #include "features/minigame/pocket/pocket_item_table_adapter.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_album_adapter.h"
@@ -46,19 +45,15 @@
 #include "stage/boss_gauge_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
-#include "stage/gift_pocket_candidates_port.h"
 #include "stage/hud_event_port.h"
-#include "stage/seance_album_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
-#include "ui/card_album_strip_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
-#include "ui/pocket_item_table_port.h"
 #include "ui/tutorial_guide_port.h"
 #include "ui/wedding_system_port.h"
 #include "ui/yut_game_port.h"
@@ -125,21 +120,11 @@ void InstallMinigames() {
   for (uint32_t id : WhisperDialogCallback::kIds)
     GetGuiEventTable().cases.Register(id, whisper_dialogs);
   static SeanceAlbumAdapter seance_album;
-  SetSeanceAlbumPort(&seance_album);
-  static CardAlbumStripAdapter card_album_strip;
-  SetCardAlbumStripPort(&card_album_strip);
-  static CardAlbumAdapter card_album;
-  SetCardAlbumPort(&card_album);
-  static SeanceExchangeAdapter seance_exchange;
-  SetInventoryChangePort(&seance_exchange);
+  SetCardAlbumPort(&seance_album);
   static SeanceAlbumCase seance_album_case;
   GetGuiEventTable().cases.Register(SeanceAlbumCase::kAlbumButton, seance_album_case);
   static PocketItemTableAdapter pocket_table;
-  SetPocketItemTablePort(&pocket_table);
-  static GiftPocketAdapter gift_pocket;
-  SetGiftPocketPort(&gift_pocket);
-  static GiftPocketCandidatesAdapter gift_candidates;
-  SetGiftPocketCandidatesPort(&gift_candidates);
+  SetGiftPocketPort(&pocket_table);
 }
 
 }  // namespace vaelmoor

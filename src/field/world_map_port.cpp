@@ -1,18 +1,18 @@
-#include "stage/world_map_records_port.h"
+#include "field/world_map_port.h"
 
 namespace vaelmoor {
 namespace {
 
-NullWorldMapRecordsPort g_null;
-WorldMapRecordsPort* g_port = &g_null;
+NullWorldMapPort g_null;
+WorldMapPort* g_port = &g_null;
 
 }  // namespace
 
-void SetWorldMapRecordsPort(WorldMapRecordsPort* port) {
+void SetWorldMapPort(WorldMapPort* port) {
   g_port = port != nullptr ? port : &g_null;
 }
 
-WorldMapRecordsPort& GetWorldMapRecordsPort() {
+WorldMapPort& GetWorldMapPort() {
   return *g_port;
 }
 
