@@ -295,8 +295,6 @@
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_element_lines_port.h"
 #include "ui/tutorial_guide_port.h"
-#include "ui/wedding_system_port.h"
-#include "ui/yut_game_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/fate_war_marks_port.h"
@@ -621,11 +619,9 @@ const PortRow kPorts[] = {
     LEDGER_PORT(VideoCapturePort),
     LEDGER_PORT(WarWindowsPort),
     LEDGER_PORT(WarpPointPort),
-    LEDGER_PORT(WeddingSystemPort),
     LEDGER_PORT(WindowInputPort),
     LEDGER_PORT(WindowStylePort),
     LEDGER_PORT(WorldMapPort),
-    LEDGER_PORT(YutGamePort),
 };
 
 #undef LEDGER_PORT

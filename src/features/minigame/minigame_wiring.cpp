@@ -28,11 +28,12 @@
 #include "features/minigame/stage_frame_feature_adapter.h"
 #include "features/minigame/tutorial/tutorial_guide_adapter.h"
 #include "features/minigame/wedding/wedding_dialog_callback.h"
+#include "features/minigame/wedding/wedding_dialog_cases.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_dialog_callback.h"
 #include "features/minigame/worldmap/world_map_wiring.h"
 #include "features/minigame/yangyak/yangyak_direction_adapter.h"
-#include "features/minigame/yut/yut_game_adapter.h"
+#include "features/minigame/yut/yut_board_case.h"
 #include "field/board_game_port.h"
 #include "field/event_features_port.h"
 #include "gui/card_album_port.h"
@@ -54,9 +55,8 @@
 #include "ui/gamble_system_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
+#include "ui/static/static_case_table.h"
 #include "ui/tutorial_guide_port.h"
-#include "ui/wedding_system_port.h"
-#include "ui/yut_game_port.h"
 
 namespace vaelmoor {
 
@@ -100,8 +100,8 @@ void InstallMinigames() {
   InstallWorldMap();
   static YangyakDirectionAdapter direction;
   SetDungeonDirectionPort(&direction);
-  static YutGameAdapter yut;
-  SetYutGamePort(&yut);
+  static YutBoardCase yut_board;
+  for (uint32_t id : YutBoardCase::kIds) GetGuiEventTable().cases.Register(id, yut_board);
   static FateWarMarksAdapter fate_war_marks;
   SetFateWarMarksPort(&fate_war_marks);
   static ProtectCharmAdapter protect_charm;
@@ -111,8 +111,8 @@ void InstallMinigames() {
   InstallMiniGamesAdapter();
   static HudEventAdapter hud_events;
   SetHudEventPort(&hud_events);
-  static WeddingSystemAdapter wedding;
-  SetWeddingSystemPort(&wedding);
+  static WeddingDialogCases wedding_dialog_cases;
+  wedding_dialog_cases.Register(GetStaticCaseTable());
   static WeddingDialogCallback wedding_dialogs;
   for (uint32_t id : WeddingDialogCallback::kIds)
     GetGuiEventTable().cases.Register(id, wedding_dialogs);

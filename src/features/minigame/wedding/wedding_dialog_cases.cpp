@@ -1,4 +1,4 @@
-#include "ui/static/wedding_dialog_cases.h"
+#include "features/minigame/wedding/wedding_dialog_cases.h"
 
 #include <cstring>
 #include <string>
@@ -11,7 +11,6 @@
 #include "gui/wedding_ids.h"
 #include "resources/text_renderer.h"
 #include "ui/static/static_drawing.h"
-#include "ui/wedding_system_port.h"
 
 namespace vaelmoor {
 
@@ -85,8 +84,10 @@ void DrawGiftAmount(const CGUIStatic& control, const WeddingSystemView& wedding)
 }  // namespace
 
 void WeddingDialogCases::Draw(CGUIStatic& control) {
-  const WeddingSystemView* wedding = GetWeddingSystemPort().WeddingState();
-  if (wedding == nullptr) return SelectStaticFont(0);
+  const WeddingSystem* system = GetWeddingSystem();
+  if (system == nullptr) return SelectStaticFont(0);
+  system->FillView(view_);
+  const WeddingSystemView* wedding = &view_;
   const uint32_t id = control.id;
   if (id == kWeddingReceivedFirstStatic) {
     DrawCoupleName(control, CoupleName(wedding->coupleName1), 20, 0, 0, 1.0f);

@@ -1,11 +1,13 @@
 // The wedding invitation's names and the gift list's total, texts and amounts.
-#include "ui/static/wedding_dialog_cases.h"
+#include "features/minigame/wedding/wedding_dialog_cases.h"
 
 #include <cstring>
 
-#include "../../support/wedding_system_port_fake.h"
+#include "../../../ui/static_test_fixture.h"
+#include "features/features_state.h"
+#include "features/minigame/wedding/wedding_system.h"
+#include "gui/gui_manager.h"
 #include "gui/wedding_ids.h"
-#include "static_test_fixture.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -14,12 +16,25 @@ class WeddingDialogsTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
+    ResetFeaturesState();
+    // The wedding object without its own dialogs in the manager: the test's gift list is the
+    // one the statics find; no page chosen yet.
+    CreateWeddingSystem();
+    GUIManager.dialogList.RemoveAll();
+    W().pageSelected.fill(0);
+    // As the features' installer registers them.
+    cases_.Register(GetStaticCaseTable());
     gifts_ = &Dialog(kWeddingGiftListDialog, 100, 50, 500, 400);
   }
+  void TearDown() override {
+    ResetFeaturesState();
+    StaticTest::TearDown();
+  }
+  static WeddingSystem& W() { return *GetWeddingSystem(); }
   void Gift(size_t k, const char* text1, const char* text2, int64_t amount) {
-    WeddingGiftRecord& g = wedding_.state.gifts[k];
-    std::memcpy(g.text1.data(), text1, std::strlen(text1));
-    std::memcpy(g.text2.data(), text2, std::strlen(text2));
+    WeddingGift& g = W().gifts[k];
+    std::memcpy(g.guestName.data(), text1, std::strlen(text1));
+    std::memcpy(g.secondName.data(), text2, std::strlen(text2));
     g.amount = amount;
   }
   std::vector<QueuedText> Drawn(uint32_t id) {
@@ -29,7 +44,7 @@ class WeddingDialogsTest : public StaticTest {
     Draw(s);
     return Texts();
   }
-  WeddingSystemPortFake wedding_;
+  WeddingDialogCases cases_;
   CGUIDialog* gifts_ = nullptr;
 };
 
@@ -38,8 +53,8 @@ TEST_F(WeddingDialogsTest, TheHighestChosenPageIsShownAndTheAmountsNeedAChosenPa
   Gift(41, "Uncle", "Cup", 1234567);
   EXPECT_EQ(Drawn(kWeddingFirstGiftRowStatic)[0].text, "Aunt") << "no page chosen: page 0";
   EXPECT_TRUE(Drawn(29568).empty()) << "but no amounts";
-  wedding_.state.pageFlags[2] = 1;
-  wedding_.state.pageFlags[4] = 1;
+  W().pageSelected[2] = 1;
+  W().pageSelected[4] = 1;
   const auto text1 = Drawn(29549);
   ASSERT_EQ(text1.size(), 1u);
   EXPECT_EQ(text1[0].text, "Uncle");
@@ -57,7 +72,7 @@ TEST_F(WeddingDialogsTest, TheHighestChosenPageIsShownAndTheAmountsNeedAChosenPa
 }
 
 TEST_F(WeddingDialogsTest, PageFiveHoldsFourGiftsAndAGiftWithoutAmountHidesItsTexts) {
-  wedding_.state.pageFlags[5] = 1;
+  W().pageSelected[5] = 1;
   Gift(53, "Last", "Ring", 9);
   Gift(54, "Extra", "Hat", 9);
   Gift(50, "Free", "Kiss", 0);
@@ -69,7 +84,7 @@ TEST_F(WeddingDialogsTest, PageFiveHoldsFourGiftsAndAGiftWithoutAmountHidesItsTe
 }
 
 TEST_F(WeddingDialogsTest, TheTotalEndsBeyondTheControlOnlyWhileTheListIsShown) {
-  wedding_.state.giftTotal = 1234567;
+  W().giftTotal = 1234567;
   const auto drawn = Drawn(kWeddingGiftTotalStatic);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].text, "1,234,567");
@@ -81,8 +96,8 @@ TEST_F(WeddingDialogsTest, TheTotalEndsBeyondTheControlOnlyWhileTheListIsShown) 
 }
 
 TEST_F(WeddingDialogsTest, TheCoupleNamesAndTextsAreReadWithinTheirFields) {
-  wedding_.state.coupleName1.fill(u'A');
-  std::u16string(u"Bo").copy(wedding_.state.coupleName2.data(), 2);
+  W().groomName.fill(u'A');
+  std::u16string(u"Bo").copy(W().brideName.data(), 2);
   const auto first = Drawn(kWeddingReceivedFirstStatic);
   std::string joined;
   for (const auto& t : first) joined += t.text;
@@ -91,15 +106,15 @@ TEST_F(WeddingDialogsTest, TheCoupleNamesAndTextsAreReadWithinTheirFields) {
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].text, "Bo");
   EXPECT_FLOAT_EQ(second[0].scale, 0.8f);
-  WeddingGiftRecord& g = wedding_.state.gifts[0];
-  g.text1.fill('Z');
+  WeddingGift& g = W().gifts[0];
+  g.guestName.fill('Z');
   g.amount = 1;
   EXPECT_EQ(Drawn(kWeddingFirstGiftRowStatic)[0].text, std::string(20, 'Z'));
 }
 
 TEST_F(WeddingDialogsTest, WithoutTheFeatureNothingIsDrawn) {
   Gift(0, "Aunt", "Vase", 500);
-  wedding_.exists = false;
+  DestroyWeddingSystem();
   EXPECT_TRUE(Drawn(kWeddingFirstGiftRowStatic).empty());
 }
 

@@ -1,20 +1,20 @@
 // The yut board's buttons with its rule window, and the coin-charge page's amount boxes.
-#include "ui/events/yut_board_case.h"
-#include "gui/event_league_ids.h"
+#include "features/minigame/yut/yut_board_case.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "../../../ui/ui_case_fixture.h"
+#include "features/minigame/yut/yut_game.h"
+#include "gui/event_league_ids.h"
 #include "gui/gui_check_box.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
-#include "support/yut_game_port_fake.h"
 #include "ui/dialogs/event_league_dialogs.h"
-#include "ui_case_fixture.h"
 
 namespace vaelmoor {
 namespace {
@@ -25,6 +25,9 @@ class YutBoardCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(ConnectField());
+    ResetYutGame();
+    // As the features' installer registers them.
+    for (uint32_t id : YutBoardCase::kIds) GetGuiEventTable().cases.Register(id, case_);
     BuildYutNoriBoardDialog();
     BuildYutNoriRuleDialog();
     charge_.id = 71654;
@@ -38,6 +41,7 @@ class YutBoardCaseTest : public test::UiCaseTest {
       d->visible = 0;
     }
     GUIManager.dialogList.RemoveAll();
+    ResetYutGame();
     test::UiCaseTest::TearDown();
   }
   static CGUIDialog& Board() { return GetEventLeagueDialogs().YutNoriBoardDialog; }
@@ -66,7 +70,9 @@ class YutBoardCaseTest : public test::UiCaseTest {
     return states;
   }
 
-  test::YutGamePortFake yut_;
+  static YutGame& Yut() { return GetYutGame(); }
+
+  YutBoardCase case_;
   CGUIDialog charge_;
   test::StringTableFixture strings_{{1140095}};
 };
@@ -85,9 +91,9 @@ TEST_F(YutBoardCaseTest, TheReadyButtonOffersTheThrowOnlyWithASticksItem) {
     EXPECT_TRUE(Shown(Board(), kYutNoriServerCount));
     EXPECT_TRUE(Shown(Board(), kYutNoriStickCount));
     EXPECT_TRUE(Shown(Board(), kYutNoriRuleButton));
-    EXPECT_EQ(yut_.state, 3);
-    EXPECT_EQ(yut_.calls, std::vector<std::string>{"started"});
-    yut_.calls.clear();
+    EXPECT_EQ(Yut().state, 3);
+    EXPECT_EQ(Board().frameIndex, 1u) << "the board's own background";
+    Board().frameIndex = 0;
   }
 }
 
@@ -103,27 +109,36 @@ TEST_F(YutBoardCaseTest, TheThrowNeedsASticksItemOrAThrowEarned) {
     ClearRecentSystemMessages();
     state_->Pockets().pockets[3][2] = {};
     if (c.sticks != 0) Sticks(2, c.sticks);
-    yut_.state = 3;
-    yut_.second = c.second;
+    Yut().state = 3;
+    Yut().result = c.second;
     Click(Board().GetControlById(kYutNoriThrowButton));
-    EXPECT_EQ(yut_.state, c.throws ? 9 : 3);
+    EXPECT_EQ(Yut().state, c.throws ? 9 : 3);
     EXPECT_EQ(BoxTexts(),
               c.throws ? std::vector<std::u16string>{} : std::vector<std::u16string>{u"T1140095"});
   }
 }
 
-TEST_F(YutBoardCaseTest, ANewGameAsksTheServerResetsTheBoardAndStartsTheGame) {
+TEST_F(YutBoardCaseTest, ANewGameAsksTheServerResetsTheBoardAndOpensTheLobby) {
   for (uint32_t id :
        {kYutNoriResultNumber, kYutNoriResultName, kYutNoriOkButton, kYutNoriStartButton})
     Board().GetControlById(id)->visible = 1;
+  Yut().state = 9;
+  Yut().result = 4;
   Click(Board().GetControlById(kYutNoriOkButton));
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{698});
-  for (uint32_t id : {kYutNoriThrowButton, kYutNoriServerCount, kYutNoriStickCount})
+  // The board's state goes back to idle and the game opens again in its lobby: the start and
+  // exit buttons only, on the lobby's background.
+  EXPECT_EQ(Yut().state, 0);
+  EXPECT_EQ(Yut().result, -1);
+  EXPECT_EQ(Yut().timer, 80);
+  EXPECT_TRUE(Board().visible);
+  EXPECT_EQ(Board().frameIndex, 0u);
+  for (uint32_t id : {kYutNoriStartButton, kYutNoriExitButton})
     EXPECT_TRUE(Shown(Board(), id)) << id;
   for (uint32_t id :
-       {kYutNoriStartButton, kYutNoriResultNumber, kYutNoriResultName, kYutNoriOkButton})
+       {kYutNoriThrowButton, kYutNoriServerCount, kYutNoriStickCount, kYutNoriResultNumber,
+        kYutNoriResultName, kYutNoriRuleButton, kYutNoriOkButton})
     EXPECT_FALSE(Shown(Board(), id)) << id;
-  EXPECT_EQ(yut_.calls, (std::vector<std::string>{"started", "init", "begin 1"}));
 }
 
 TEST_F(YutBoardCaseTest, TheRulesReplaceTheBoardAndTheirOkBringsItBack) {
@@ -134,13 +149,13 @@ TEST_F(YutBoardCaseTest, TheRulesReplaceTheBoardAndTheirOkBringsItBack) {
   EXPECT_FALSE(Board().visible);
   EXPECT_TRUE(Shown(Rules(), kYutNoriRuleOkButton));
   // a game under way: the board comes back and nothing is asked
-  yut_.state = 3;
+  Yut().state = 3;
   Click(Rules().GetControlById(kYutNoriRuleOkButton));
   EXPECT_FALSE(Rules().visible);
   EXPECT_TRUE(Board().visible);
   EXPECT_TRUE(SentTypes().empty());
   // no game: the server is asked once, with the board hidden or shown
-  yut_.state = 0;
+  Yut().state = 0;
   for (bool boardShown : {false, true}) {
     SCOPED_TRACE(boardShown);
     Board().visible = boardShown ? 1 : 0;

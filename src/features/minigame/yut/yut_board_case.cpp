@@ -1,7 +1,8 @@
-#include "ui/events/yut_board_case.h"
+#include "features/minigame/yut/yut_board_case.h"
 
 #include <array>
 
+#include "features/minigame/yut/yut_game.h"
 #include "field/field_server.h"
 #include "gui/event_league_ids.h"
 #include "gui/gui_button.h"
@@ -13,7 +14,6 @@
 #include "state/own_character.h"
 #include "ui/dialogs/event_league_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/yut_game_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -80,33 +80,33 @@ void OnYutRulesButton() {
 void OnYutRulesClose() {
   CGUIDialog& rules = YutRules();
   if (rules.visible) rules.SetVisible(0);
-  YutGamePort& yut = GetYutGamePort();
+  const YutGame& yut = GetYutGame();
   if (!YutBoard().visible) {
-    if (yut.State() == 0) {
+    if (yut.state == 0) {
       SendYutRequest();
       return;
     }
     YutBoard().SetVisible(1);
   }
-  if (yut.State() == 0) SendYutRequest();
+  if (yut.state == 0) SendYutRequest();
 }
 
 void OnYutReadyButton() {
   const int32_t sticks = CountYutSticks();
-  YutGamePort& yut = GetYutGamePort();
-  yut.SetStarted();
+  // The board's own background.
+  YutBoard().frameIndex = 1;
   SetYutControlShown(kYutNoriStartButton, 0);
   if (sticks != 0) SetYutControlShown(kYutNoriThrowButton, 1);
   for (uint32_t id : {71646u, 71647u, 71651u}) SetYutControlShown(id, 1);
   YutBoard().Refresh();
-  yut.SetState(kYutStateReady);
+  GetYutGame().state = kYutStateReady;
 }
 
 void OnYutStartConfirm() {
-  YutGamePort& yut = GetYutGamePort();
-  const int32_t second = yut.SecondState();
+  YutGame& yut = GetYutGame();
+  const int32_t second = yut.result;
   if (CountYutSticks() >= 1 || second == 4 || second == 5) {
-    yut.SetState(kYutStateThrowing);
+    yut.state = kYutStateThrowing;
     return;
   }
   ShowTextBox(1140095);
@@ -114,14 +114,14 @@ void OnYutStartConfirm() {
 
 void OnYutNewGame() {
   SendYutRequest();
-  YutGamePort& yut = GetYutGamePort();
-  yut.SetStarted();
+  YutBoard().frameIndex = 1;
   SetYutControlShown(kYutNoriStartButton, 0);
   for (uint32_t id : {71645u, 71646u, 71647u}) SetYutControlShown(id, 1);
   for (uint32_t id : {71648u, 71649u, 71650u}) SetYutControlShown(id, 0);
   YutBoard().Refresh();
-  yut.Init();
-  yut.Begin(1);
+  YutGame& yut = GetYutGame();
+  yut.LoadSprites();
+  yut.Open(1);
 }
 
 void OnChargeAmountCheck(CGUIControl* control) {
