@@ -216,6 +216,7 @@
 #include "stage/hover_tooltip_port.h"
 #include "stage/hud_event_port.h"
 #include "stage/inventory_preview_port.h"
+#include "stage/keeper_game_port.h"
 #include "stage/key_config_port.h"
 #include "stage/letter_bell_port.h"
 #include "stage/map_object_behaviour_port.h"
@@ -233,7 +234,6 @@
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
-#include "stage/stage_games_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/system_report_port.h"
 #include "stage/talk_panel_port.h"
@@ -282,7 +282,6 @@
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
 #include "ui/gold_store_cooldown_port.h"
-#include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
 #include "ui/monster_dictionary_port.h"
@@ -592,7 +591,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(StageFrameDialogPort),
     LEDGER_PORT(StageFrameEventPort),
     LEDGER_PORT(StageFrameFeaturePort),
-    LEDGER_PORT(StageGamesPort),
     LEDGER_PORT(StageHandOffPort),
     LEDGER_PORT(StageHintPort),
     LEDGER_PORT(StageMessagesPort),

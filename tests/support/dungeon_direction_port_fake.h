@@ -7,7 +7,8 @@
 
 namespace vaelmoor::test {
 
-// Records the direction screens' steps in order and answers with the sprites it is given;
+// Records the direction screens' steps in order, the last arm or start, and answers with the
+// sprites it is given;
 // installs itself while it lives.
 class DungeonDirectionPortFake : public DungeonDirectionPort {
  public:
@@ -21,11 +22,19 @@ class DungeonDirectionPortFake : public DungeonDirectionPort {
   jSprite* PortraitSprite() override { return portraits; }
   jSprite* NamePlateSprite() override { return names; }
   jSprite* NamePlateBackSprite() override { return name_backs; }
+  void ArmStageDirection(int32_t a, int32_t, int32_t) override { armed = a; }
+  void StartStageDirection(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t text,
+                           int32_t) override {
+    started_text = text;
+  }
 
   std::vector<std::string> calls;
   jSprite* portraits = nullptr;
   jSprite* names = nullptr;
   jSprite* name_backs = nullptr;
+  // The direction's last arm or start.
+  int32_t armed = 0;
+  int32_t started_text = 0;
 };
 
 }  // namespace vaelmoor::test

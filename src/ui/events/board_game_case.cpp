@@ -13,6 +13,7 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
+#include "stage/keeper_game_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
 #include "tables/map_location_port.h"
@@ -22,7 +23,6 @@
 #include "ui/events/minigame_entry.h"
 #include "ui/events/minigame_room_buttons.h"
 #include "ui/events/omok_replies.h"
-#include "ui/keeper_game_port.h"
 
 namespace vaelmoor {
 namespace {

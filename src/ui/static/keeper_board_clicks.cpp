@@ -9,8 +9,8 @@
 #include "gui/gui_static.h"
 #include "gui/qwkeeper_ids.h"
 #include "net/wire_bytes.h"
+#include "stage/keeper_game_port.h"
 #include "ui/events/case_helpers.h"
-#include "ui/keeper_game_port.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "gui/gui_dialog.h"
+#include "stage/keeper_game_port.h"
+#include "stage/keeper_player_record.h"
 #include "ui/dialogs/gui_sprite_table.h"
-#include "ui/keeper_game_port.h"
-#include "ui/keeper_player_record.h"
 
 namespace vaelmoor {
 

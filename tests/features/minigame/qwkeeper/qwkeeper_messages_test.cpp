@@ -6,7 +6,6 @@
 #include "field/relay_message_registry.h"
 #include "field/udp_client.h"
 #include "qwkeeper_test_fixture.h"
-#include "stage/stage_games_port.h"
 #include "support/board_game_port_fake.h"
 
 namespace vaelmoor::test {
@@ -88,7 +87,6 @@ TEST_F(QWKeeperMessagesTest, TheOwnInfoStartsTheSuctionOfTheShownWindowsBoard) {
   GetRelayMessageRegistry().Clear();
   SetBoardGamePort(nullptr);
   SetKeeperGamePort(nullptr);
-  SetStageGamesPort(nullptr);
 }
 
 TEST_F(QWKeeperMessagesTest, EachConfirmationSetsItsFlagInTheConfirmingSidesRecord) {

@@ -1,4 +1,4 @@
-#include "ui/keeper_game_port.h"
+#include "stage/keeper_game_port.h"
 
 namespace vaelmoor {
 

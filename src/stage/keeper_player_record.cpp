@@ -1,4 +1,4 @@
-#include "ui/keeper_player_record.h"
+#include "stage/keeper_player_record.h"
 
 namespace vaelmoor {
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "ui/keeper_player_record.h"
+#include "stage/keeper_player_record.h"
 
 namespace vaelmoor {
 
@@ -46,9 +47,10 @@ struct QWKeeperPicture {
   int32_t removalCount = 0;
 };
 
-// The game keeper mini-game (QWKeeperGame) as its window's buttons ask it: whether it exists,
-// its state, selected entry, tick count, the two command flags and the side flag, its delay
-// counter, the next turn, the ranking page and its two text lists. Main thread.
+// The game keeper mini-game (QWKeeperGame) as its window's buttons and the stage's handlers ask
+// it: whether it exists, its state, selected entry, tick count, the two command flags and the
+// side flag (set when the own character plays side A), its delay counter, the next turn, the
+// ranking page and its two text lists. Main thread.
 // Implemented by: features/
 class KeeperGamePort {
  public:
@@ -80,6 +82,20 @@ class KeeperGamePort {
                         int32_t unit1, int32_t unit2) = 0;
   virtual void SendRelay(int32_t code) = 0;
   virtual void RestartCooldown(int32_t cell) = 0;
+
+  // The stage's handlers and clicks, inside a field handler or the release: the opponent's
+  // character id (-1 none), the two players' scores (record 0 is side A's, so the "own" score is
+  // record 0's time value), the state timer with the state, QWKeeperGame::StartGame (1P or 2P,
+  // side A, opponent), the end of the room (the game reset, its windows hidden) and the board
+  // result 552 with its local record.
+  virtual int32_t QWKeeperOpponent() = 0;
+  virtual void SetQWKeeperOpponent(int32_t id) = 0;
+  virtual void SetQWKeeperOwnScore(uint32_t value) = 0;
+  virtual void SetQWKeeperOpponentScore(uint32_t value) = 0;
+  virtual void SetQWKeeperTimerAndState(int32_t timer, int32_t state) = 0;
+  virtual void StartQWKeeperGame(bool is1P, bool isSideA, int32_t opponent) = 0;
+  virtual void EndQWKeeperGame() = 0;
+  virtual void OnQWKeeperBoardResult(const uint8_t* record, size_t size) = 0;
 };
 
 // No game keeper yet: no game exists, so its buttons do nothing.
@@ -105,6 +121,14 @@ class NullKeeperGamePort final : public KeeperGamePort {
   void SendSwap(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) override {}
   void SendRelay(int32_t) override {}
   void RestartCooldown(int32_t) override {}
+  int32_t QWKeeperOpponent() override { return -1; }
+  void SetQWKeeperOpponent(int32_t) override {}
+  void SetQWKeeperOwnScore(uint32_t) override {}
+  void SetQWKeeperOpponentScore(uint32_t) override {}
+  void SetQWKeeperTimerAndState(int32_t, int32_t) override {}
+  void StartQWKeeperGame(bool, bool, int32_t) override {}
+  void EndQWKeeperGame() override {}
+  void OnQWKeeperBoardResult(const uint8_t*, size_t) override {}
 };
 
 // Not owned; null restores the null port. Main thread.
