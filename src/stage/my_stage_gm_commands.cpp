@@ -22,7 +22,6 @@
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "stage/chat_line.h"
-#include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_combat.h"
@@ -32,6 +31,7 @@
 #include "stage/quiz_question_port.h"
 #include "stage/stage_state.h"
 #include "stage/system_report_port.h"
+#include "stage/tutorial_guide_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -183,7 +183,7 @@ void RunGameMasterCommand(MyStage& stage, std::u16string_view line) {
 bool RunDeveloperLines(MyStage& stage, std::string_view narrow) {
   if (narrow == "//nq") {
     // A game master's preview of the special stage keeps every window closed.
-    if (GetHudEventPort().TutorialGuideActive() && IsSpecialStageDialogOpen()) {
+    if (GetTutorialGuidePort().TutorialGuideExists() && IsSpecialStageDialogOpen()) {
       AddGMNotice(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
       return false;
     }

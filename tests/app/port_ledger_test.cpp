@@ -37,7 +37,6 @@
 #include "device/screenshot_port.h"
 #include "device/sprite_image_texture_port.h"
 #include "device/window_style_port.h"
-#include "field/board_game_port.h"
 #include "field/character_state_port.h"
 #include "field/event_features_port.h"
 #include "field/event_windows_port.h"
@@ -49,11 +48,13 @@
 #include "field/gui_request_port.h"
 #include "field/item_cooldown_port.h"
 #include "field/item_listing_port.h"
+#include "field/keeper_game_port.h"
 #include "field/main_window_close_port.h"
 #include "field/map_change_port.h"
 #include "field/map_objects_port.h"
 #include "field/notice_box_port.h"
 #include "field/notice_chat_port.h"
+#include "field/omok_game_port.h"
 #include "field/options_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/parcel_dialog_port.h"
@@ -214,9 +215,7 @@
 #include "stage/gui_dispatch_port.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/hover_tooltip_port.h"
-#include "stage/hud_event_port.h"
 #include "stage/inventory_preview_port.h"
-#include "stage/keeper_game_port.h"
 #include "stage/key_config_port.h"
 #include "stage/letter_bell_port.h"
 #include "stage/map_object_behaviour_port.h"
@@ -239,6 +238,7 @@
 #include "stage/talk_panel_port.h"
 #include "stage/target_test_port.h"
 #include "stage/total_world_map_port.h"
+#include "stage/tutorial_guide_port.h"
 #include "stage/video_capture_port.h"
 #include "state/appearance_flags_port.h"
 #include "state/attack_stage_port.h"
@@ -285,7 +285,6 @@
 #include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
 #include "ui/monster_dictionary_port.h"
-#include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
@@ -293,7 +292,6 @@
 #include "ui/stage_restart_port.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_element_lines_port.h"
-#include "ui/tutorial_guide_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/fate_war_marks_port.h"
@@ -338,7 +336,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(AuraStatePort),
     LEDGER_PORT(AutoHuntPort),
     LEDGER_PORT(BattleServerPort),
-    LEDGER_PORT(BoardGamePort),
     LEDGER_PORT(BossGaugePort),
     LEDGER_PORT(BuffBarPort),
     LEDGER_PORT(BuffCancelPort),
@@ -433,7 +430,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GuildWarDisplayPort),
     LEDGER_PORT(HellDungeonEntryPort),
     LEDGER_PORT(HoverTooltipPort),
-    LEDGER_PORT(HudEventPort),
     LEDGER_PORT(InputPopupPort),
     LEDGER_PORT(InterfaceSettingsPort),
     LEDGER_PORT(InvenListBoxPort),

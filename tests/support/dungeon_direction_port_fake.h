@@ -22,6 +22,13 @@ class DungeonDirectionPortFake : public DungeonDirectionPort {
   jSprite* PortraitSprite() override { return portraits; }
   jSprite* NamePlateSprite() override { return names; }
   jSprite* NamePlateBackSprite() override { return name_backs; }
+  // The overlay's draws, as "A 3 42 4".
+  void DrawDungeonDirectionA(uint8_t step, int32_t theme, int32_t stage) override {
+    RecordDraw("A", step, theme, stage);
+  }
+  void DrawDungeonDirectionB(uint8_t step, int32_t theme, int32_t stage) override {
+    RecordDraw("B", step, theme, stage);
+  }
   void ArmStageDirection(int32_t a, int32_t, int32_t) override { armed = a; }
   void StartStageDirection(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t text,
                            int32_t) override {
@@ -35,6 +42,13 @@ class DungeonDirectionPortFake : public DungeonDirectionPort {
   // The direction's last arm or start.
   int32_t armed = 0;
   int32_t started_text = 0;
+  std::vector<std::string> draws;
+
+ private:
+  void RecordDraw(const char* which, uint8_t step, int32_t theme, int32_t stage) {
+    draws.push_back(std::string(which) + " " + std::to_string(step) + " " + std::to_string(theme) +
+                    " " + std::to_string(stage));
+  }
 };
 
 }  // namespace vaelmoor::test

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "stage/keeper_game_port.h"
+#include "field/keeper_game_port.h"
 
 namespace vaelmoor::test {
 

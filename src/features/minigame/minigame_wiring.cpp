@@ -3,7 +3,6 @@
 #include "device/auto_hunt_port.h"
 #include "features/minigame/autohunt/auto_hunt_adapter.h"
 #include "features/minigame/autohunt/auto_hunt_case.h"
-#include "features/minigame/board_game_adapter.h"
 #include "features/minigame/divination/divination_gui_block.h"
 #include "features/minigame/event_features_adapter.h"
 #include "features/minigame/event_games_adapter.h"
@@ -13,7 +12,6 @@
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/free_for_action_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
-#include "features/minigame/hud_event_adapter.h"
 #include "features/minigame/mini_games_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
@@ -34,8 +32,8 @@
 #include "features/minigame/worldmap/world_map_wiring.h"
 #include "features/minigame/yangyak/yangyak_direction_adapter.h"
 #include "features/minigame/yut/yut_board_case.h"
-#include "field/board_game_port.h"
 #include "field/event_features_port.h"
+#include "field/omok_game_port.h"
 #include "gui/card_album_port.h"
 #include "gui/gift_pocket_port.h"
 #include "gui/gui_block_port.h"
@@ -46,17 +44,15 @@
 #include "stage/boss_gauge_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
-#include "stage/hud_event_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
+#include "stage/tutorial_guide_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/gamble_system_port.h"
-#include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
 #include "ui/static/static_case_table.h"
-#include "ui/tutorial_guide_port.h"
 
 namespace vaelmoor {
 
@@ -77,8 +73,6 @@ void InstallMinigames() {
   SetOxQuizPort(&ox_quiz);
   static ScriptEventStateAdapter script_event_states;
   SetScriptEventStatePort(&script_event_states);
-  static BoardGameAdapter board_game;
-  SetBoardGamePort(&board_game);
   static StageFrameFeatureAdapter frame_features;
   SetStageFrameFeaturePort(&frame_features);
   static TutorialGuideAdapter tutorial_guide;
@@ -109,8 +103,6 @@ void InstallMinigames() {
   static FreeForActionAdapter free_for_action;
   SetFreeForActionPort(&free_for_action);
   InstallMiniGamesAdapter();
-  static HudEventAdapter hud_events;
-  SetHudEventPort(&hud_events);
   static WeddingDialogCases wedding_dialog_cases;
   wedding_dialog_cases.Register(GetStaticCaseTable());
   static WeddingDialogCallback wedding_dialogs;

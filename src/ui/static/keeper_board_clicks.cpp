@@ -5,11 +5,11 @@
 
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
+#include "field/keeper_game_port.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/qwkeeper_ids.h"
 #include "net/wire_bytes.h"
-#include "stage/keeper_game_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/static/static_drawing.h"
 

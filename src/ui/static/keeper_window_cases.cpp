@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app_globals.h"
+#include "field/keeper_game_port.h"
 #include "gamedata/item_data.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
@@ -13,7 +14,6 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
-#include "stage/keeper_game_port.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/static/static_content_state.h"

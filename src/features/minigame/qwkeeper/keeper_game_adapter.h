@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/keeper_game_port.h"
+#include "field/keeper_game_port.h"
 
 namespace vaelmoor {
 

@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
+#include "field/keeper_game_port.h"
+#include "field/keeper_player_record.h"
 #include "gui/gui_dialog.h"
-#include "stage/keeper_game_port.h"
-#include "stage/keeper_player_record.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor {

@@ -39,6 +39,14 @@ jSprite* YangyakDirectionAdapter::NamePlateBackSprite() {
   return GetYangyakDirection().NamePlates();
 }
 
+void YangyakDirectionAdapter::DrawDungeonDirectionA(uint8_t step, int32_t theme, int32_t stage) {
+  DrawYangyakIcon(step, theme, stage);
+}
+
+void YangyakDirectionAdapter::DrawDungeonDirectionB(uint8_t step, int32_t theme, int32_t stage) {
+  DrawYangyakIconTooltip(step, theme, stage);
+}
+
 void YangyakDirectionAdapter::ArmStageDirection(int32_t running, int32_t countdown, int32_t state) {
   YangyakDirection& direction = GetYangyakDirection();
   direction.PlayTitleObject();

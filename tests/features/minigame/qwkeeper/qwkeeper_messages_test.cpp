@@ -6,7 +6,6 @@
 #include "field/relay_message_registry.h"
 #include "field/udp_client.h"
 #include "qwkeeper_test_fixture.h"
-#include "support/board_game_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -46,9 +45,6 @@ TEST_F(QWKeeperMessagesTest, OnlyTheOwnAndTheOpponentsRelayMessagesAreHeard) {
 }
 
 TEST_F(QWKeeperMessagesTest, TheInstalledRelayHandlersTakeTheOwnBroadcast) {
-  BoardGamePortFake board_game;
-  board_game.exists = true;
-  SetBoardGamePort(&board_game);
   GetRelayMessageRegistry().Clear();
   InstallQWKeeper();
   game_->Players[1]._bDieOK = 0;
@@ -62,15 +58,11 @@ TEST_F(QWKeeperMessagesTest, TheInstalledRelayHandlersTakeTheOwnBroadcast) {
   GetUdpClient().OnPacket(m.data(), m.size(), Ipv4SocketAddress{}, "peer");
   EXPECT_EQ(game_->Players[1]._bDownOK, 1);
   GetRelayMessageRegistry().Clear();
-  SetBoardGamePort(nullptr);
   SetKeeperGamePort(nullptr);
 }
 
 TEST_F(QWKeeperMessagesTest, TheOwnInfoStartsTheSuctionOfTheShownWindowsBoard) {
   game_->CreateWindows();
-  BoardGamePortFake board_game;
-  board_game.exists = true;
-  SetBoardGamePort(&board_game);
   GetRelayMessageRegistry().Clear();
   InstallQWKeeper();
   // 2P: side A's relay code 10 comes back through the own broadcast to board A's record.
@@ -85,7 +77,6 @@ TEST_F(QWKeeperMessagesTest, TheOwnInfoStartsTheSuctionOfTheShownWindowsBoard) {
   game_->OnOwnStateApplied(false, false);
   EXPECT_EQ(game_->Players[0].SuctionTimer, 0);
   GetRelayMessageRegistry().Clear();
-  SetBoardGamePort(nullptr);
   SetKeeperGamePort(nullptr);
 }
 

@@ -1,4 +1,4 @@
-#include "stage/keeper_player_record.h"
+#include "field/keeper_player_record.h"
 
 namespace vaelmoor {
 

@@ -4,8 +4,9 @@
 
 namespace vaelmoor {
 
-// The tutorial guide object (TutorialGuide) as the tutorial's leave reply and the quick-slot
-// bar ask it: whether it runs, its reset when the player leaves the tutorial, and the content
+// The tutorial guide object (TutorialGuide) as the tutorial's leave reply, the quick-slot bar
+// and the stage's HUD and preview ask it: whether it runs (the PvP-event icons hide while it
+// does), its reset when the player leaves the tutorial, and the content
 // of its practice quick slot 0..23 (-1 empty). Main thread.
 // Implemented by: features/
 class TutorialGuidePort {

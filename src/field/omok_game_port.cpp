@@ -1,4 +1,4 @@
-#include "ui/omok_game_port.h"
+#include "field/omok_game_port.h"
 
 namespace vaelmoor {
 

@@ -31,7 +31,7 @@ struct OmokWindowState {
 // The omok game (OmokGame with its record) as the omok buttons and replies ask it: the record's
 // phase, its game id (the opponent's character id, -1 none; read through the stage's event
 // port), its resign flag and reset, the pending inviter, and the board's clear, stone kinds and
-// turn timer. Main thread.
+// turn timer, and the end of the game when the partner leaves the map. Main thread.
 // Implemented by: features/
 class OmokGamePort {
  public:
@@ -60,6 +60,9 @@ class OmokGamePort {
   // 1: against the placement rule, taken back; 3: the cell is occupied; else placed.
   virtual int32_t PlaceStone(int32_t column, int32_t row) = 0;
   virtual void SetTimerMode(int32_t mode) = 0;
+  // The relay's partner left the map: the own player's game state, the omok window and its
+  // list, and the game itself are reset.
+  virtual void EndWithPartnerGone() = 0;
 };
 
 // No omok game yet: no board, no window record and phase 0; the resets do nothing.
@@ -81,6 +84,7 @@ class NullOmokGamePort final : public OmokGamePort {
   int32_t GetCell(int32_t, int32_t) override { return 0; }
   int32_t PlaceStone(int32_t, int32_t) override { return 3; }
   void SetTimerMode(int32_t) override {}
+  void EndWithPartnerGone() override {}
 };
 
 // Not owned; null restores the null port. Main thread.

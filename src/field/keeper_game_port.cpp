@@ -1,4 +1,4 @@
-#include "stage/keeper_game_port.h"
+#include "field/keeper_game_port.h"
 
 namespace vaelmoor {
 

@@ -1,4 +1,4 @@
-#include "ui/tutorial_guide_port.h"
+#include "stage/tutorial_guide_port.h"
 
 namespace vaelmoor {
 

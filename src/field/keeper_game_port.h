@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "stage/keeper_player_record.h"
+#include "field/keeper_player_record.h"
 
 namespace vaelmoor {
 

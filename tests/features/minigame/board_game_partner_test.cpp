@@ -1,9 +1,10 @@
-// What the relay and the map's leave messages learn of the board game.
-#include "features/minigame/board_game_adapter.h"
-
+// What the relay and the map's leave messages learn of the board game: the game keeper's game
+// and its opponent, and the omok game's end when the partner leaves.
 #include <gtest/gtest.h>
 
 #include "features/minigame/event_features_adapter.h"
+#include "features/minigame/omok_game_adapter.h"
+#include "features/minigame/qwkeeper/keeper_game_adapter.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "qwkeeper/qwkeeper_test_fixture.h"
@@ -12,24 +13,24 @@
 namespace vaelmoor::test {
 namespace {
 
-using BoardGameAdapterTest = QWKeeperTest;
+using BoardGamePartnerTest = QWKeeperTest;
 
-TEST_F(BoardGameAdapterTest, TheQWKeeperGameIsTheBoardGameAndItsOpponentThePartner) {
-  BoardGameAdapter board;
+TEST_F(BoardGamePartnerTest, TheQWKeeperGameIsTheBoardGameAndItsOpponentThePartner) {
+  KeeperGameAdapter board;
   EventFeaturesAdapter events;
   EXPECT_TRUE(board.Exists());
   EXPECT_TRUE(events.QWKeeperGameExists());
-  EXPECT_EQ(board.Partner(), -1);
+  EXPECT_EQ(board.QWKeeperOpponent(), -1);
   game_->OpponentIndex = 77;
-  EXPECT_EQ(board.Partner(), 77);
+  EXPECT_EQ(board.QWKeeperOpponent(), 77);
   DestroyQWKeeperGame();
   EXPECT_FALSE(board.Exists());
   EXPECT_FALSE(events.QWKeeperGameExists());
-  EXPECT_EQ(board.Partner(), -1);
+  EXPECT_EQ(board.QWKeeperOpponent(), -1);
   game_ = &CreateQWKeeperGame();
 }
 
-TEST_F(BoardGameAdapterTest, TheEventMessagesOfTheGameReachIt) {
+TEST_F(BoardGamePartnerTest, TheEventMessagesOfTheGameReachIt) {
   EventFeaturesAdapter events;
   game_->StartGame(false, 1, kOpponent);
   auto notice = Field(564, 16);
@@ -44,7 +45,7 @@ TEST_F(BoardGameAdapterTest, TheEventMessagesOfTheGameReachIt) {
   EXPECT_EQ(game_->_bOpponentReady, 0);
 }
 
-TEST_F(BoardGameAdapterTest, ThePartnerLeavingClosesTheOmokWindowAndDropsItsFirstLine) {
+TEST_F(BoardGamePartnerTest, ThePartnerLeavingClosesTheOmokWindowAndDropsItsFirstLine) {
   CGUIDialog window;
   window.id = kOmokDialogId;
   window.visible = 1;
@@ -54,8 +55,8 @@ TEST_F(BoardGameAdapterTest, ThePartnerLeavingClosesTheOmokWindowAndDropsItsFirs
   list->AddItem(u"first", 0xFFFFFFFFu, 0);
   list->AddItem(u"second", 0xFFFFFFFFu, 0);
   GUIManager.dialogList.Add(&window);
-  BoardGameAdapter board;
-  board.EndWithPartnerGone();
+  OmokGameAdapter omok;
+  omok.EndWithPartnerGone();
   EXPECT_EQ(window.visible, 0);
   ASSERT_EQ(list->GetItemCount(), 1);
   EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"second");
