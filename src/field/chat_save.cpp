@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/code_page_fonts.h"
-#include "field/board_game_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
+#include "field/keeper_game_port.h"
 #include "field/notice_chat_port.h"
 #include "field/notice_messages.h"
 #include "field/peer_slots.h"
@@ -133,7 +133,7 @@ void OnChatSave(const uint8_t* message, size_t available) {
   if (line.size() > kShownMaxChars || text.size() > kShownMaxChars) return;
 
   if (kind == 5) {
-    if (!GetBoardGamePort().Exists()) return;
+    if (!GetKeeperGamePort().Exists()) return;
     CGUIListBox* board = nullptr;
     for (int32_t i = 0; board == nullptr && i < GUIManager.dialogList.GetSize(); ++i)
       if (CGUIDialog* dialog = GUIManager.dialogList.GetAt(i))

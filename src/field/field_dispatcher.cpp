@@ -1,7 +1,6 @@
 #include <array>
 #include <vector>
 
-#include "field/board_game_port.h"
 #include "field/character_messages.h"
 #include "field/field_entry_port.h"
 #include "field/field_message_registry.h"

@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "core/launch_forms.h"
-#include "field/board_game_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"

@@ -8,7 +8,6 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
-#include "field/board_game_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"

@@ -3,12 +3,13 @@
 #include <string>
 
 #include "core/code_page_fonts.h"
-#include "field/board_game_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/keeper_game_port.h"
+#include "field/omok_game_port.h"
 #include "field/peer_slots.h"
 #include "field/stage_messages_port.h"
 #include "platform/code_page.h"
@@ -81,9 +82,8 @@ void OnCharacterLeftMap(CFieldServer& link, const uint8_t* message, size_t avail
                                         16);
   GetFieldStagePort().HidePlayer(index);
   ResetPeerSlot(index);
-  BoardGamePort& game = GetBoardGamePort();
-  if (index < 0 || index != game.Partner()) return;
-  game.EndWithPartnerGone();
+  if (index < 0 || index != GetKeeperGamePort().QWKeeperOpponent()) return;
+  GetOmokGamePort().EndWithPartnerGone();
   FieldMsg396 reply;
   reply.Init();
   reply.SetU32(12, static_cast<uint32_t>(MyCharacterId));

@@ -17,11 +17,11 @@
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
-#include "field/goal_item_route_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/quick_slots_port.h"
 #include "field/trade_port.h"
+#include "field/world_map_port.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
@@ -288,7 +288,7 @@ void OnQuestGoals(const uint8_t* message, size_t available) {
   // The two goal-item quests route the player to their items' map.
   if ((quest == 1113 || quest == 1340) && own.QuestState(quest) == 1 && CurrentTheme() != -1 &&
       CurrentStage() != -1)
-    GetGoalItemRoutePort().UpdateGoalItemRoute(quest == 1113 ? 1 : 2, quest);
+    GetWorldMapPort().UpdateGoalItemRoute(quest == 1113 ? 1 : 2, quest);
 }
 
 // 782: the skill's cool-down on every skill quick slot that holds it.

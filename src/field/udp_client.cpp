@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "field/board_game_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/keeper_game_port.h"
 #include "field/main_window_close_port.h"
 #include "field/party_port.h"
 #include "field/peer_slots.h"
@@ -177,7 +177,7 @@ void CUdpClient::OnPacket(const uint8_t* message, size_t available,
   RelayMessageHandler* handler = GetRelayMessageRegistry().Find(h.type);
   bool run = handler != nullptr;
   if (row->gate == kRelayInParty) run = run && GetPartyPort().InParty();
-  if (row->gate == kRelayBoardGame) run = run && GetBoardGamePort().Exists();
+  if (row->gate == kRelayBoardGame) run = run && GetKeeperGamePort().Exists();
   if (run) handler->OnRelayMessage(record, row->copy);
 
   switch (row->address) {
@@ -295,8 +295,9 @@ void CUdpClient::Broadcast(const uint8_t* message, int32_t length) {
         continue;
       if (state == 202 || state == 203) {
         // In the board game only the partner hears us.
-        const int32_t partner = GetBoardGamePort().Partner();
-        if (GetBoardGamePort().Exists() && IsPeerIndex(partner)) {
+        KeeperGamePort& game = GetKeeperGamePort();
+        const int32_t partner = game.QWKeeperOpponent();
+        if (game.Exists() && IsPeerIndex(partner)) {
           SendToPeer(slots[partner].address, message, length);
           break;
         }

@@ -108,11 +108,8 @@ void CGUIDialog::SnapToEdges(int32_t, int32_t mouseY, int32_t dx, int32_t dy) {
   }
 
   // 3. A free drag while the inventory is open closes the gift pocket's content.
-  if (!snappedX && !snappedY && (dx != 0 || dy != 0) && IsDialogVisible(kInventoryDialogId)) {
-    if (CGUIDialog* pocket = GetGiftPocketPort().GiftPocketDialog();
-        pocket != nullptr && pocket->visible)
-      pocket->SetVisible(0);
-  }
+  if (!snappedX && !snappedY && (dx != 0 || dy != 0) && IsDialogVisible(kInventoryDialogId))
+    GetGiftPocketPort().CloseGiftPocketContent();
 
   // 4. Movement.
   auto horizontalHeld = [&] {

@@ -11,6 +11,7 @@
 #include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
+#include "gui/gift_pocket_port.h"
 #include "gui/gui_services.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -20,7 +21,6 @@
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/text_renderer.h"
-#include "stage/gift_pocket_candidates_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -48,7 +48,7 @@ void GiftRoulette::Open(int32_t pocketId, uint8_t arg2, uint8_t arg1) {
   r.PocketId = pocketId;
   r.Arg2 = arg2;
   r.Arg1 = arg1;
-  r.Candidates = GetGiftPocketCandidatesPort().ReadGiftPocketCandidates(pocketId);
+  r.Candidates = GetGiftPocketPort().ReadGiftPocketCandidates(pocketId);
   const int32_t n = static_cast<int32_t>(r.Candidates.size());
   if (n > 1) {
     for (int32_t i = 0; i < kShuffleSwaps; ++i)

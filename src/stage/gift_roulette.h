@@ -5,18 +5,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "gui/gift_pocket_port.h"
+
 namespace vaelmoor {
 
 class MyStage;
-class jSprite;
-
-// One possible content of a gift pocket: its name (client code page, NUL-terminated), three
-// values of the pocket's data file and its icon (borrowed from the resource loading).
-struct GiftRouletteCandidate {
-  std::array<char, 64> Name{};
-  std::array<int32_t, 3> Values{};
-  jSprite* Icon = nullptr;
-};
 
 // The gift pocket roulette: the pocket's candidates spin in the middle of the screen, the field
 // server is asked which one the player receives (111), the answer (710) slows the swing down and

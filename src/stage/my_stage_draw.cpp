@@ -5,6 +5,7 @@
 #include "core/screen_size.h"
 #include "field/field_state.h"
 #include "field/storage_courier_port.h"
+#include "field/world_map_port.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/chat_ids.h"
 #include "gui/event_notice_ids.h"
@@ -61,7 +62,6 @@
 #include "stage/stage_state.h"
 #include "stage/total_world_map_port.h"
 #include "stage/video_capture_port.h"
-#include "stage/world_map_view_port.h"
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
 #include "world/map_view.h"
@@ -347,7 +347,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   events.DrawWhisperOfMonsterEvent();
   events.DrawYutGame();
   if (stage.WorldMap().WorldMapStateA != 0) {
-    const int32_t override_theme = GetWorldMapViewPort().OverrideTheme();
+    const int32_t override_theme = GetWorldMapPort().OverrideTheme();
     DrawWorldMap(stage, override_theme != -1 ? override_theme : world.theme, world.stage);
   }
   if (stage.WorldMap().WorldMapStateB != 0) GetTotalWorldMapPort().DrawTotalWorldMap();

@@ -9,6 +9,7 @@
 #include "core/launch_forms.h"
 #include "device/sound_player.h"
 #include "field/field_state.h"
+#include "field/keeper_game_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -39,6 +40,7 @@
 #include "resources/text_codec.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/chat_line.h"
+#include "stage/dungeon_direction_port.h"
 #include "stage/gift_roulette.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
@@ -60,7 +62,6 @@
 #include "stage/my_stage_title_list.h"
 #include "stage/preview_players.h"
 #include "stage/stage_field_handlers.h"
-#include "stage/stage_games_port.h"
 #include "stage/stage_name_messages.h"
 #include "stage/stage_pet_release.h"
 #include "stage/stage_settings.h"
@@ -244,9 +245,9 @@ void OnEventStates(MyStage& stage, const uint8_t* message, size_t size) {
     ReloadMapBackground(stage);
   else
     stage.Events().EventMapArmed = 1;
-  StageGamesPort& games = GetStageGamesPort();
-  if (a == 1) games.ArmStageDirection(1, 280, 2);
-  if (a == 3) games.StartStageDirection(2, 4, 280, 1, 0, 1015514, 1);
+  DungeonDirectionPort& direction = GetDungeonDirectionPort();
+  if (a == 1) direction.ArmStageDirection(1, 280, 2);
+  if (a == 3) direction.StartStageDirection(2, 4, 280, 1, 0, 1015514, 1);
 }
 
 void OnEventResultBoard(MyStage& stage, const uint8_t* message, size_t size) {
@@ -303,15 +304,15 @@ void OnBuffBoardTimes(MyStage& stage, const uint8_t* message, size_t size) {
 }
 
 void OnQWKeeperScore(MyStage& stage, const uint8_t* message, size_t size) {
-  StageGamesPort& game = GetStageGamesPort();
-  if (!game.QWKeeperExists()) return;
+  KeeperGamePort& game = GetKeeperGamePort();
+  if (!game.Exists()) return;
   const uint32_t v = U32At(message, size, 12);
   const int32_t who = I32At(message, size, 20);
-  const int32_t state = game.QWKeeperState();
+  const int32_t state = game.State();
   if (state == 5) {
     if (who == MyCharacterId) game.SetQWKeeperOwnScore(v);
   } else if (state == 12) {
-    const bool side = game.QWKeeperSide();
+    const bool side = game.SideFlag();
     if (who == MyCharacterId) {
       if (!side)
         game.SetQWKeeperOpponentScore(v);
@@ -327,8 +328,8 @@ void OnQWKeeperScore(MyStage& stage, const uint8_t* message, size_t size) {
 }
 
 void OnQWKeeperResult(MyStage& stage, const uint8_t* message, size_t size) {
-  StageGamesPort& game = GetStageGamesPort();
-  if (!game.QWKeeperExists()) return;
+  KeeperGamePort& game = GetKeeperGamePort();
+  if (!game.Exists()) return;
   const uint32_t kind = U32At(message, size, 32);
   if (kind == 1) {
     game.SetQWKeeperTimerAndState(120, 6);
@@ -341,8 +342,8 @@ void OnQWKeeperResult(MyStage& stage, const uint8_t* message, size_t size) {
 
 // The room message: a game starts, a 2P match is prepared, or the room closes.
 void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size) {
-  StageGamesPort& game = GetStageGamesPort();
-  if (!game.QWKeeperExists()) {
+  KeeperGamePort& game = GetKeeperGamePort();
+  if (!game.Exists()) {
     MainNoticeLines.AddLine(StringText(1010034), 250, 50, 50, 1000);
     return;
   }
@@ -356,7 +357,7 @@ void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size) {
                          : result == -3 ? 1030038
                                         : 1030039;
     MainNoticeLines.AddLine(StringText(text), 250, 50, 50, 1000);
-    game.SetQWKeeperState(-1);
+    game.SetState(-1);
     return;
   }
   if (who != MyCharacterId) {
@@ -413,8 +414,8 @@ void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size) {
 }
 
 void OnQWKeeperBoard(MyStage&, const uint8_t* message, size_t size) {
-  StageGamesPort& game = GetStageGamesPort();
-  if (game.QWKeeperExists()) game.OnQWKeeperBoardResult(message, size);
+  KeeperGamePort& game = GetKeeperGamePort();
+  if (game.Exists()) game.OnQWKeeperBoardResult(message, size);
 }
 
 void SendPendingFriendMemo(MyStage& stage, int8_t result) {

@@ -11,6 +11,7 @@
 #include "core/launch_forms.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "field/world_map_port.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -21,7 +22,6 @@
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "stage/chat_line.h"
-#include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_combat.h"
@@ -31,7 +31,7 @@
 #include "stage/quiz_question_port.h"
 #include "stage/stage_state.h"
 #include "stage/system_report_port.h"
-#include "stage/world_map_records_port.h"
+#include "stage/tutorial_guide_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -65,7 +65,7 @@ void ForwardLine(std::u16string_view line, bool gogo) {
   std::array<uint8_t, 72> m{};
   WriteFieldMsgHeader(m.data(), 16, static_cast<uint16_t>(m.size()), SendSerial.load());
   std::string narrow = NarrowWithin(ClientCodePage, line, kCommandBytes);
-  const WorldMapRecord* selected = GetWorldMapRecordsPort().SelectedEntry();
+  const WorldMapRecord* selected = GetWorldMapPort().SelectedEntry();
   if (gogo && narrow.size() > 2 && narrow[2] == '1' && selected != nullptr)
     narrow = FormatA("//gogo %d %d", selected->Theme, selected->Stage);
   std::memcpy(m.data() + 12, narrow.data(), std::min(narrow.size(), kCommandBytes));
@@ -183,7 +183,7 @@ void RunGameMasterCommand(MyStage& stage, std::u16string_view line) {
 bool RunDeveloperLines(MyStage& stage, std::string_view narrow) {
   if (narrow == "//nq") {
     // A game master's preview of the special stage keeps every window closed.
-    if (GetHudEventPort().TutorialGuideActive() && IsSpecialStageDialogOpen()) {
+    if (GetTutorialGuidePort().TutorialGuideExists() && IsSpecialStageDialogOpen()) {
       AddGMNotice(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
       return false;
     }

@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/world_map_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -18,7 +19,6 @@
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
-#include "stage/world_map_panel_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "world/scene_project.h"
@@ -126,7 +126,7 @@ void UpdateHelperGuide(MyStage& stage) {
 }
 
 void UpdateWorldMapPanels(MyStage& my_stage) {
-  WorldMapPanelPort& view = GetWorldMapPanelPort();
+  WorldMapPort& view = GetWorldMapPort();
   const int32_t mouse_x = MouseX.load(), mouse_y = MouseY.load();
   int32_t local_w = 0, local_h = 0;
   const bool local = FrameSize(my_stage.WorldMap().WorldMapSprite.get(), 2, local_w, local_h);

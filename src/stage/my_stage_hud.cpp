@@ -12,6 +12,7 @@
 #include "gui/auction_ids.h"
 #include "gui/event_integration_ids.h"
 #include "gui/event_notice_ids.h"
+#include "gui/gui_block_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -22,7 +23,7 @@
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
-#include "stage/hud_event_port.h"
+#include "stage/dungeon_direction_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_events.h"
@@ -30,6 +31,7 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "stage/tutorial_guide_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
@@ -198,11 +200,11 @@ void DrawHud(MyStage& stage) {
     DrawBuffBoardTooltip(stage);
   }
   DrawPvpEventIcon1(stage);
-  HudEventPort& events = GetHudEventPort();
+  DungeonDirectionPort& direction = GetDungeonDirectionPort();
   // The dungeon step is the first event kind byte of message 687.
   const auto step = static_cast<uint8_t>(stage.Events().EventStateA);
-  events.DrawDungeonDirectionA(step, s.CurrentTheme, s.CurrentStage);
-  events.DrawDungeonDirectionB(step, s.CurrentTheme, s.CurrentStage);
+  direction.DrawDungeonDirectionA(step, s.CurrentTheme, s.CurrentStage);
+  direction.DrawDungeonDirectionB(step, s.CurrentTheme, s.CurrentStage);
   DrawPvpEventIcon2(stage);
   if (s.CurrentTheme != 0) {
     if (s.CoinEventValue != 0) {
@@ -437,10 +439,9 @@ bool PvpEventIconOffered(const MyStage& stage, uint32_t kind) {
   const int32_t theme = s.CurrentTheme;
   if (theme == 66 || (theme >= 100 && theme <= 102) || (theme >= 1000 && theme <= 1999))
     return false;
-  HudEventPort& events = GetHudEventPort();
-  if (events.TutorialGuideActive()) return false;
+  if (GetTutorialGuidePort().TutorialGuideExists()) return false;
   return g_pMyInfoState->IsNameInWarList(g_pMyInfoState->Character().characterName) ||
-         events.DivinationState() != 2;
+         GetGuiBlockPort().DivinationState() != 2;
 }
 
 void DrawPvpEventIcon1(MyStage& stage) {

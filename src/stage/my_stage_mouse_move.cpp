@@ -8,6 +8,7 @@
 #include "device/auto_hunt_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "field/world_map_port.h"
 #include "gui/event_league_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -44,7 +45,6 @@
 #include "stage/stage_click_port.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_state.h"
-#include "stage/world_map_view_port.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -247,7 +247,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     return;
   }
   if (WorldMap().WorldMapStateB == 2) {
-    if (!GetWorldMapViewPort().EntryName(s.CurrentTheme, s.CurrentStage).empty()) {
+    if (!GetWorldMapPort().EntryName(s.CurrentTheme, s.CurrentStage).empty()) {
       WorldMap().WorldMapStateB = 3;
       WorldMap().WorldMapStateA = 5;
     }

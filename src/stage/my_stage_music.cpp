@@ -6,6 +6,7 @@
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/sound_player.h"
+#include "field/world_map_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -19,7 +20,6 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
-#include "stage/world_map_view_port.h"
 #include "world/map_images.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -358,7 +358,7 @@ void OpenWorldMapView(MyStage& stage) {
       g_pProject->GetMapView() == nullptr || stage.WorldMap().WorldMapSprite == nullptr)
     return;
   const StageState& s = GetStageState();
-  if (GetWorldMapViewPort().EntryName(s.CurrentTheme, s.CurrentStage).empty()) return;
+  if (GetWorldMapPort().EntryName(s.CurrentTheme, s.CurrentStage).empty()) return;
   if (stage.WorldMap().WorldMapStateA != 0) return;
   stage.WorldMap().WorldMapStateA = 4;
   stage.WorldMap().WorldMapFrame = 0;

@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/world_map_port.h"
 #include "gui/auction_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
@@ -37,7 +38,6 @@
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_state.h"
-#include "stage/world_map_panel_port.h"
 #include "tables/string_tbl.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
@@ -274,7 +274,7 @@ void ReleaseOnWorldMapPanels(MyStage& stage, int32_t mx, int32_t my) {
   if (!FrameSize(stage.WorldMap().WorldMapSprite.get(), 2, w, h)) return;
   const int32_t ox = mx - (GetScreenWidth() / 2 - w / 2);
   const int32_t oy = my - (GetScreenHeight() / 2 - h / 2);
-  WorldMapPanelPort& view = GetWorldMapPanelPort();
+  WorldMapPort& view = GetWorldMapPort();
   const bool on_close = ox >= 528 && ox <= 548 && oy >= 9 && oy <= 29;
   const bool on_switch = ox >= 444 && ox <= 508 && oy >= 0 && oy <= 18;
   if (on_close) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "field/world_map_port.h"
 #include "gamedata/quest_tables.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -19,7 +20,6 @@
 #include "scripting/quest_table.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
-#include "stage/world_map_records_port.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -144,7 +144,7 @@ void SearchNpcsByText(MyStage&, std::u16string_view text) {
                                  : nullptr;
   if (list != nullptr) list->RemoveAllRows();
   int32_t found = 0;
-  WorldMapRecordsPort& records = GetWorldMapRecordsPort();
+  WorldMapPort& records = GetWorldMapPort();
   for (int32_t i = 0, n = records.RecordCount(); i < n; ++i) {
     const WorldMapRecord* record = records.GetRecord(i);
     if (record == nullptr) continue;

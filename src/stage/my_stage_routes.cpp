@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "field/world_map_port.h"
 #include "gamedata/startup_data.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -15,7 +16,6 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/stage_state.h"
-#include "stage/world_map_records_port.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 

@@ -10,6 +10,7 @@
 #include "core/app_globals.h"
 #include "field/field_server.h"
 #include "field/peer_slots.h"
+#include "field/world_map_port.h"
 #include "gamedata/skill_tables.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -32,7 +33,6 @@
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_frame_event_port.h"
-#include "stage/world_map_records_port.h"
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
 #include "tables/string_tbl.h"
@@ -123,7 +123,7 @@ void SearchWorldMapNames(MyStage& stage, std::u16string_view text) {
       dynamic_cast<CGUIListControl*>(window->GetControl(kNpcSearchResultList, kGuiListControl));
   if (list == nullptr) return;
   list->RemoveAllRows();
-  WorldMapRecordsPort& records = GetWorldMapRecordsPort();
+  WorldMapPort& records = GetWorldMapPort();
   for (int32_t i = 0, n = records.RecordCount(); i < n; ++i) {
     const WorldMapRecord* r = records.GetRecord(i);
     if (r == nullptr) continue;

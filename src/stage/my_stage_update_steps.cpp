@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "device/sound_front_ends.h"
+#include "gui/card_album_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/notice_lines.h"
@@ -20,7 +21,6 @@
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_riding_data.h"
-#include "stage/seance_album_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -96,7 +96,7 @@ void HoldMonsterWallsB(MyStage& stage) {
 }
 
 void AutoUseSeanceCard(MyStage& stage) {
-  SeanceAlbumPort& album = GetSeanceAlbumPort();
+  CardAlbumPort& album = GetCardAlbumPort();
   const StageState& state = GetStageState();
   if (stage.Chat().SeanceCardAutoUse == 0 || album.IsCardApplied() || state.CurrentTheme == 101 ||
       !album.IsEnabled())

@@ -10,6 +10,7 @@
 #include "charselect/my_char_select.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "field/keeper_game_port.h"
 #include "gamedata/item_database.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
@@ -42,7 +43,6 @@
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_world_data.h"
-#include "stage/stage_games_port.h"
 #include "stage/stage_state.h"
 #include "stage/warp_preparation.h"
 #include "state/my_info_state.h"
@@ -254,10 +254,10 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
         break;
       }
     }
-    StageGamesPort& games = GetStageGamesPort();
+    KeeperGamePort& games = GetKeeperGamePort();
     for (jObject_Player& player : g_pProject->players) {
       if (player.m_statusValue == 201 && player.serverId == stage.WorldData().HoverPlayerId &&
-          games.QWKeeperExists()) {
+          games.Exists()) {
         games.SetQWKeeperOpponent(player.serverId);
         Box(FormatW(StringText(1030002), player.name.view()), 29284, 1);
         break;

@@ -9,11 +9,10 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/world_map_port.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_world_map.h"
-#include "stage/world_map_panel_port.h"
-#include "stage/world_map_view_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -121,7 +120,7 @@ void DrawWorldMap(MyStage& stage, int32_t theme, int32_t map_stage) {
   }
 
   if (open) {
-    WorldMapViewPort& view = GetWorldMapViewPort();
+    WorldMapPort& view = GetWorldMapPort();
     const int32_t override_theme = view.OverrideTheme();
     int32_t px = -1, py = -1;
     if (ani != nullptr && (override_theme == -1 || override_theme == theme) &&
@@ -145,7 +144,7 @@ void DrawWorldMap(MyStage& stage, int32_t theme, int32_t map_stage) {
   if (FrameSize(map, 1, w1, h1)) map->DrawFrame(1, x0 - 4 + m.WorldMapSlide, sh / 2 - h1 / 2 - 6);
 
   if (open && etc != nullptr && m.WorldMapEntryFound != 0 && m.WorldMapEntryFrames > 5)
-    GetWorldMapPanelPort().DrawGoalTooltip(MouseX.load(), MouseY.load() + 30);
+    GetWorldMapPort().DrawGoalTooltip(MouseX.load(), MouseY.load() + 30);
 }
 
 }  // namespace vaelmoor

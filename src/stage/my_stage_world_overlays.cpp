@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "field/world_map_port.h"
 #include "gamedata/skill_tables.h"
 #include "gui/gui_services.h"
 #include "objects/my_player_object.h"
@@ -21,7 +22,6 @@
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
-#include "stage/world_map_records_port.h"
 #include "stage/world_overlays.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"

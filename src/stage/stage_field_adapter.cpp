@@ -3,7 +3,6 @@
 #include "field/field_state.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
-#include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_arrival.h"
 #include "stage/my_stage_characters.h"
@@ -15,6 +14,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
+#include "stage/tutorial_guide_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -61,7 +61,7 @@ void StageFieldAdapter::OnFieldPlayerEntry(const uint8_t* entry) {
 }
 
 bool StageFieldAdapter::TutorialGuideExists() {
-  return GetHudEventPort().TutorialGuideActive();
+  return GetTutorialGuidePort().TutorialGuideExists();
 }
 
 void StageFieldAdapter::AddTutorialPlayer(int32_t index) {

@@ -1,10 +1,10 @@
 #include "state/state_field_own_state.h"
 
 #include "gamedata/item_database.h"
+#include "gui/card_album_port.h"
 #include "net/field_msg_header.h"
 #include "objects/musa_window.h"
 #include "platform/clock.h"
-#include "state/inventory_change_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
@@ -163,23 +163,23 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
       break;
     case 102:
       state->SetPocket1(record, size);
-      GetInventoryChangePort().OnInventoryChanged();
+      GetCardAlbumPort().OnInventoryChanged();
       break;
     case 103:
       state->SetPocket2(record, size);
-      GetInventoryChangePort().OnInventoryChanged();
+      GetCardAlbumPort().OnInventoryChanged();
       break;
     case 104:
       state->SetPocket3(record, size);
-      GetInventoryChangePort().OnInventoryChanged();
+      GetCardAlbumPort().OnInventoryChanged();
       break;
     case 105:
       state->SetPocket4(record, size);
-      GetInventoryChangePort().OnInventoryChanged();
+      GetCardAlbumPort().OnInventoryChanged();
       break;
     case 106:
       state->SetPocket5(record, size);
-      GetInventoryChangePort().OnInventoryChanged();
+      GetCardAlbumPort().OnInventoryChanged();
       break;
     case 107:
       state->SetMoney(record, size);

@@ -37,7 +37,6 @@
 #include "device/screenshot_port.h"
 #include "device/sprite_image_texture_port.h"
 #include "device/window_style_port.h"
-#include "field/board_game_port.h"
 #include "field/character_state_port.h"
 #include "field/event_features_port.h"
 #include "field/event_windows_port.h"
@@ -46,15 +45,16 @@
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
 #include "field/field_stage_port.h"
-#include "field/goal_item_route_port.h"
 #include "field/gui_request_port.h"
 #include "field/item_cooldown_port.h"
 #include "field/item_listing_port.h"
+#include "field/keeper_game_port.h"
 #include "field/main_window_close_port.h"
 #include "field/map_change_port.h"
 #include "field/map_objects_port.h"
 #include "field/notice_box_port.h"
 #include "field/notice_chat_port.h"
+#include "field/omok_game_port.h"
 #include "field/options_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/parcel_dialog_port.h"
@@ -76,6 +76,7 @@
 #include "field/storage_courier_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
+#include "field/world_map_port.h"
 #include "gamedata/gate_dialog_port.h"
 #include "gamedata/gate_item_port.h"
 #include "gamedata/gate_notice_port.h"
@@ -211,11 +212,9 @@
 #include "stage/event_marker_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/frame_feature_draw_port.h"
-#include "stage/gift_pocket_candidates_port.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/hover_tooltip_port.h"
-#include "stage/hud_event_port.h"
 #include "stage/inventory_preview_port.h"
 #include "stage/key_config_port.h"
 #include "stage/letter_bell_port.h"
@@ -227,7 +226,6 @@
 #include "stage/quick_bar_port.h"
 #include "stage/quiz_question_port.h"
 #include "stage/return_to_select_port.h"
-#include "stage/seance_album_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
@@ -235,16 +233,13 @@
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
-#include "stage/stage_games_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/system_report_port.h"
 #include "stage/talk_panel_port.h"
 #include "stage/target_test_port.h"
 #include "stage/total_world_map_port.h"
+#include "stage/tutorial_guide_port.h"
 #include "stage/video_capture_port.h"
-#include "stage/world_map_panel_port.h"
-#include "stage/world_map_records_port.h"
-#include "stage/world_map_view_port.h"
 #include "state/appearance_flags_port.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
@@ -252,7 +247,6 @@
 #include "state/dialog_state_port.h"
 #include "state/equip_look_port.h"
 #include "state/faction_zone_event_port.h"
-#include "state/inventory_change_port.h"
 #include "state/own_frame_hud_port.h"
 #include "state/own_quest_script_port.h"
 #include "state/player_form_port.h"
@@ -273,7 +267,6 @@
 #include "tables/dungeon_window_port.h"
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
-#include "ui/card_album_strip_port.h"
 #include "ui/cash_gift_box_port.h"
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_balances_port.h"
@@ -289,23 +282,16 @@
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
 #include "ui/gold_store_cooldown_port.h"
-#include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
 #include "ui/monster_dictionary_port.h"
-#include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
-#include "ui/pocket_item_table_port.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/property_inventory_port.h"
 #include "ui/quest_area_names_port.h"
 #include "ui/stage_restart_port.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_element_lines_port.h"
-#include "ui/tutorial_guide_port.h"
-#include "ui/wedding_system_port.h"
-#include "ui/world_map_route_port.h"
-#include "ui/yut_game_port.h"
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/fate_war_marks_port.h"
@@ -350,13 +336,11 @@ const PortRow kPorts[] = {
     LEDGER_PORT(AuraStatePort),
     LEDGER_PORT(AutoHuntPort),
     LEDGER_PORT(BattleServerPort),
-    LEDGER_PORT(BoardGamePort),
     LEDGER_PORT(BossGaugePort),
     LEDGER_PORT(BuffBarPort),
     LEDGER_PORT(BuffCancelPort),
     LEDGER_PORT(BuffInfoBoxPort),
     LEDGER_PORT(CardAlbumPort),
-    LEDGER_PORT(CardAlbumStripPort),
     LEDGER_PORT(CashGiftBoxPort),
     LEDGER_PORT(CashItemBuyPort),
     LEDGER_PORT(CashShopBalancesPort),
@@ -433,9 +417,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GateOwnStatePort),
     LEDGER_PORT(GatePlayerPort),
     LEDGER_PORT(GateStagePort),
-    LEDGER_PORT(GiftPocketCandidatesPort),
     LEDGER_PORT(GiftPocketPort),
-    LEDGER_PORT(GoalItemRoutePort),
     LEDGER_PORT(GoldStoreCooldownPort),
     LEDGER_PORT(GuiBlockPort),
     LEDGER_PORT(GuiDispatchPort),
@@ -448,11 +430,9 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GuildWarDisplayPort),
     LEDGER_PORT(HellDungeonEntryPort),
     LEDGER_PORT(HoverTooltipPort),
-    LEDGER_PORT(HudEventPort),
     LEDGER_PORT(InputPopupPort),
     LEDGER_PORT(InterfaceSettingsPort),
     LEDGER_PORT(InvenListBoxPort),
-    LEDGER_PORT(InventoryChangePort),
     LEDGER_PORT(InventoryPort),
     LEDGER_PORT(InventoryPreviewPort),
     LEDGER_PORT(ItemCooldownPort),
@@ -536,7 +516,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(PlayerFormPort),
     LEDGER_PORT(PlayerOwnStatePort),
     LEDGER_PORT(PocketExtensionPort),
-    LEDGER_PORT(PocketItemTablePort),
     LEDGER_PORT(PremiumBeautyShopPort),
     LEDGER_PORT(PreviewFigurePort),
     LEDGER_PORT(PropertyInventoryFramePort),
@@ -571,7 +550,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ScriptEventStatePort),
     LEDGER_PORT(ScriptGuildPort),
     LEDGER_PORT(ScriptStagePort),
-    LEDGER_PORT(SeanceAlbumPort),
     LEDGER_PORT(SeanceOwnerPort),
     LEDGER_PORT(SeanceStagePort),
     LEDGER_PORT(SelectDialogPort),
@@ -609,7 +587,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(StageFrameDialogPort),
     LEDGER_PORT(StageFrameEventPort),
     LEDGER_PORT(StageFrameFeaturePort),
-    LEDGER_PORT(StageGamesPort),
     LEDGER_PORT(StageHandOffPort),
     LEDGER_PORT(StageHintPort),
     LEDGER_PORT(StageMessagesPort),
@@ -636,14 +613,9 @@ const PortRow kPorts[] = {
     LEDGER_PORT(VideoCapturePort),
     LEDGER_PORT(WarWindowsPort),
     LEDGER_PORT(WarpPointPort),
-    LEDGER_PORT(WeddingSystemPort),
     LEDGER_PORT(WindowInputPort),
     LEDGER_PORT(WindowStylePort),
-    LEDGER_PORT(WorldMapPanelPort),
-    LEDGER_PORT(WorldMapRecordsPort),
-    LEDGER_PORT(WorldMapRoutePort),
-    LEDGER_PORT(WorldMapViewPort),
-    LEDGER_PORT(YutGamePort),
+    LEDGER_PORT(WorldMapPort),
 };
 
 #undef LEDGER_PORT

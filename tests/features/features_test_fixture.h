@@ -30,17 +30,16 @@
 #include "skills/event_games_port.h"
 #include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
-#include "stage/hud_event_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_feature_port.h"
+#include "stage/tutorial_guide_port.h"
 #include "state/war_windows_port.h"
 #include "ui/daily_mission_reward_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/ox_quiz_port.h"
-#include "ui/tutorial_guide_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -93,7 +92,6 @@ class FeaturesTest : public StageTest {
     SetStageEventPort(nullptr);
     SetEventGamesPort(nullptr);
     SetMiniGamesPort(nullptr);
-    SetHudEventPort(nullptr);
     SetFeatureEventsPort(nullptr);
     SetDailyMissionRewardPort(nullptr);
     SetFrameFeatureDrawPort(nullptr);

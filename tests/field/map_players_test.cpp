@@ -2,7 +2,8 @@
 
 #include "core/code_page_fonts.h"
 #include "field_test_support.h"
-#include "support/board_game_port_fake.h"
+#include "support/keeper_game_port_fake.h"
+#include "support/omok_game_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -14,7 +15,8 @@ class MapPlayersTest : public FieldTest {
  protected:
   void SetUp() override {
     FieldTest::SetUp();
-    SetBoardGamePort(&game_);
+    SetKeeperGamePort(&game_);
+    SetOmokGamePort(&omok_);
     ClientCodePage = 949;
     ConnectTo(server_);
     SendSerial = 5;
@@ -23,7 +25,8 @@ class MapPlayersTest : public FieldTest {
     stage_.warp_stage = 4;
   }
   void TearDown() override {
-    SetBoardGamePort(nullptr);
+    SetKeeperGamePort(nullptr);
+    SetOmokGamePort(nullptr);
     ClientCodePage = 0;
     FieldTest::TearDown();
   }
@@ -59,7 +62,8 @@ class MapPlayersTest : public FieldTest {
     return m;
   }
 
-  BoardGamePortFake game_;
+  KeeperGamePortFake game_;
+  OmokGamePortFake omok_;
   LoopbackServer server_;
 };
 
@@ -149,17 +153,17 @@ TEST_F(MapPlayersTest, ACharacterLeavingTheMapIsRemovedAndItsSlotFreed) {
   EXPECT_EQ(stage_.hidden, (std::vector<int32_t>{12, 5000}));
   GetFieldServer().OnPacket(31, LeftMap(12).data(), 15);
   EXPECT_EQ(stage_.hidden.size(), 2u);
-  EXPECT_EQ(game_.ended, 0);
+  EXPECT_EQ(omok_.ended, 0);
   EXPECT_TRUE(server_.received().empty());
 }
 
 TEST_F(MapPlayersTest, TheBoardGamePartnerLeavingEndsTheGameAndTellsTheServer) {
   game_.exists = true;
-  game_.partner = 33;
+  game_.opponent = 33;
   Dispatch(LeftMap(34));
-  EXPECT_EQ(game_.ended, 0);
+  EXPECT_EQ(omok_.ended, 0);
   Dispatch(LeftMap(33));
-  EXPECT_EQ(game_.ended, 1);
+  EXPECT_EQ(omok_.ended, 1);
   ASSERT_TRUE(server_.WaitReceived(12));
   SleepMs(30);
   const auto sent = SplitClientStream(server_.received());

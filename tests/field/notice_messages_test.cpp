@@ -4,7 +4,6 @@
 #include <sstream>
 
 #include "core/code_page_fonts.h"
-#include "field/board_game_port.h"
 #include "field/field_own_state_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/trade_port.h"
@@ -18,8 +17,8 @@
 #include "gui/qwkeeper_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message_ids.h"
-#include "support/board_game_port_fake.h"
 #include "support/field_own_state_port_fake.h"
+#include "support/keeper_game_port_fake.h"
 #include "support/notice_box_port_fake.h"
 #include "support/notice_chat_port_fake.h"
 #include "support/notice_lines_record.h"
@@ -67,7 +66,8 @@ class NoticeMessagesTest : public FieldTest {
     SetFieldOwnStatePort(&own_);
     SetOwnStateStagePort(&own_stage_);
     SetTradePort(&trade_);
-    SetBoardGamePort(&board_);
+    SetKeeperGamePort(&board_);
+    board_.exists = false;
     MyCharacterId = 7;
     ClientCodePage = 949;
     chat_dialog_.id = kChatWindowDialogId;
@@ -90,7 +90,7 @@ class NoticeMessagesTest : public FieldTest {
     SetFieldOwnStatePort(nullptr);
     SetOwnStateStagePort(nullptr);
     SetTradePort(nullptr);
-    SetBoardGamePort(nullptr);
+    SetKeeperGamePort(nullptr);
     ClientCodePage = 0;
     FieldTest::TearDown();
   }
@@ -137,7 +137,7 @@ class NoticeMessagesTest : public FieldTest {
   FieldOwnStatePortFake own_;
   OwnStateStagePortFake own_stage_;
   TradePortFake trade_;
-  BoardGamePortFake board_;
+  KeeperGamePortFake board_;
   NoticeChatPortFake chat_;
   NoticeBoxPortFake box_;
   CGUIDialog chat_dialog_, trade_dialog_, board_dialog_, messenger_;

@@ -17,11 +17,11 @@
 #include "gui/system_message_ids.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
-#include "support/goal_item_route_port_fake.h"
 #include "support/map_objects_port_fake.h"
 #include "support/own_state_stage_port_fake.h"
 #include "support/quick_slots_port_fake.h"
 #include "support/recording_sound_player.h"
+#include "support/world_map_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -366,7 +366,7 @@ TEST_F(OwnStateMessagesTest, QuestGoalsPastQuest1800UpdateTheUseItemQuests) {
 }
 
 TEST_F(OwnStateMessagesTest, TheTwoGoalItemQuestsInStateOneRouteOnlyOnALoadedMap) {
-  GoalItemRoutePortFake routes;
+  WorldMapPortFake routes;
   own_.quest_states = {{1113, 1}, {1340, 1}, {1114, 1}, {1339, 1}};
   auto progress = [&](int16_t quest) {
     std::vector<uint8_t> m(28);

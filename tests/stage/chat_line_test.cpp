@@ -36,12 +36,12 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/emoticon_cheat_table.h"
-#include "support/hud_event_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/message_handler_recorder.h"
 #include "support/messenger_frames.h"
 #include "support/slash_command_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "support/tutorial_guide_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -174,8 +174,7 @@ TEST_F(ChatLineTest, TheQuestJournalLineFlipsTheWindowsUnlessAPreviewRuns) {
     int journal = 0;
   } windows;
   SetQuestJournalLinePort(&windows);
-  HudEventPortFake hud;
-  SetHudEventPort(&hud);
+  TutorialGuidePortFake guide;
   struct Case {
     int32_t level;
     const char16_t* line;
@@ -202,7 +201,7 @@ TEST_F(ChatLineTest, TheQuestJournalLineFlipsTheWindowsUnlessAPreviewRuns) {
   inventory.visible = 1;
   GUIManager.dialogList.Add(&inventory);
   GetStageState().CurrentStage = 91;
-  hud.tutorial_guide = true;
+  guide.runs = true;
   windows = {};
   MainNoticeLines = CNoticeLines{};
   EXPECT_TRUE(ProcessChatLine(*stage_, u"//nq")) << "the box stays open";
@@ -218,7 +217,6 @@ TEST_F(ChatLineTest, TheQuestJournalLineFlipsTheWindowsUnlessAPreviewRuns) {
   EXPECT_EQ(windows.journal, 1);
   GUIManager.dialogList.RemoveAll();
   MainNoticeLines = CNoticeLines{};
-  SetHudEventPort(nullptr);
   SetQuestJournalLinePort(nullptr);
 }
 

@@ -14,7 +14,7 @@
 #include "platform/crt_random.h"
 #include "stage/stage_field_handlers.h"
 #include "stage_link_fixture.h"
-#include "support/gift_pocket_candidates_port_fake.h"
+#include "support/gift_pocket_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -33,6 +33,8 @@ class GiftRouletteTest : public StageLinkTest {
  protected:
   void SetUp() override {
     StageLinkTest::SetUp();
+    // The fixture's reset of the toolkit's state put the null pocket back.
+    SetGiftPocketPort(&pocket_);
     CloseGiftRoulette();
     pocket_.candidates = {Candidate("Sword"), Candidate("Shield"), Candidate("Ring")};
   }
@@ -50,7 +52,7 @@ class GiftRouletteTest : public StageLinkTest {
     return m;
   }
 
-  GiftPocketCandidatesPortFake pocket_;
+  GiftPocketPortFake pocket_;
 };
 
 TEST_F(GiftRouletteTest, OpenFillsAndShufflesOnceAndTheFirstChangeComesAtFrameThree) {

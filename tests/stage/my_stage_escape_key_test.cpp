@@ -32,7 +32,7 @@
 #include "support/key_config_port_fake.h"
 #include "support/message_handler_recorder.h"
 #include "support/scene_event_state_port_fake.h"
-#include "support/world_map_view_port_fake.h"
+#include "support/world_map_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -243,7 +243,7 @@ TEST_F(EscapeKeyTest, TheEmoticonShortcutWaitsOneHundredTwentyUpdates) {
 // The world-map key opens the view of the current map when the view has an entry for it and
 // no map is open, and closes an open one; without an entry it opens nothing.
 TEST_F(EscapeKeyTest, TheWorldMapKeyOpensTheCurrentMapsViewAndClosesIt) {
-  WorldMapViewPortFake view;
+  WorldMapPortFake view;
   stage_->WorldMap().WorldMapSprite = std::make_unique<jSprite>();
   Press({DIK_W});
   EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 0) << "no entry for the map";

@@ -38,8 +38,9 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/combat_messages_port_fake.h"
+#include "support/dungeon_direction_port_fake.h"
+#include "support/keeper_game_port_fake.h"
 #include "support/notice_lines_record.h"
-#include "support/stage_games_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -191,7 +192,7 @@ TEST_F(StageFieldHandlersTest, EventRoundSwitchesOnOffOrNothing) {
 }
 
 TEST_F(StageFieldHandlersTest, EventStatesThenResultBoardInResultMode) {
-  StageGamesPortFake games;
+  DungeonDirectionPortFake games;
   std::vector<uint8_t> states = Message(687, 16, {});
   states[12] = 2;
   states[13] = 1;
@@ -222,7 +223,7 @@ TEST_F(StageFieldHandlersTest, EventStatesThenResultBoardInResultMode) {
 }
 
 TEST_F(StageFieldHandlersTest, EventStateOneArmsAndThreeStartsTheDirection) {
-  StageGamesPortFake games;
+  DungeonDirectionPortFake games;
   std::vector<uint8_t> m = Message(687, 16, {});
   m[12] = 1;
   Deliver(687, m);
@@ -234,7 +235,7 @@ TEST_F(StageFieldHandlersTest, EventStateOneArmsAndThreeStartsTheDirection) {
 
 // The NPC scripts' gated buttons read the two event states as the stage's state bytes.
 TEST_F(StageFieldHandlersTest, EventStatesAreTheStateBytesTheNpcScriptsRead) {
-  StageGamesPortFake games;
+  DungeonDirectionPortFake games;
   StageScriptView view;
   EXPECT_EQ(view.StageStateByte(0), 0);
   std::vector<uint8_t> m = Message(687, 16, {});
@@ -321,7 +322,7 @@ TEST_F(StageFieldHandlersTest, StageValueIsTheSumOfTheTwoValuesTimesForty) {
 }
 
 TEST_F(StageFieldHandlersTest, BoardGameScoresFollowTheSides) {
-  StageGamesPortFake game;
+  KeeperGamePortFake game;
   MyCharacterId = 40;
   game.opponent = 41;
   game.state = 12;
@@ -343,7 +344,7 @@ TEST_F(StageFieldHandlersTest, BoardGameScoresFollowTheSides) {
 }
 
 TEST_F(StageFieldHandlersTest, TheQWKeeperRoomStartsPreparesOrEndsTheGame) {
-  StageGamesPortFake game;
+  KeeperGamePortFake game;
   jObject_MyPlayer player;
   stage_->LocalPlayer = &player;
   MyCharacterId = 40;
@@ -396,7 +397,7 @@ TEST_F(StageFieldHandlersTest, TheQWKeeperRoomStartsPreparesOrEndsTheGame) {
 // player with its server id) and takes it down when the room closes; the own game is untouched.
 TEST_F(StageFieldHandlersTest, AnotherCharactersQWKeeperRoomShowsItsSign) {
   LoadMap(1, 1);
-  StageGamesPortFake game;
+  KeeperGamePortFake game;
   MyCharacterId = 40;
   jObject_Player& hidden = g_pProject->players[0];
   hidden.inUse = 1;
@@ -433,7 +434,7 @@ TEST_F(StageFieldHandlersTest, AnotherCharactersQWKeeperRoomShowsItsSign) {
 TEST_F(StageFieldHandlersTest, TheBoardGamePartnersRoomMessageCopiesItIntoItsPreviewFigure) {
   LoadMap(1, 1);
   CreatePreviewPlayers();
-  StageGamesPortFake game;
+  KeeperGamePortFake game;
   MyCharacterId = 40;
   jObject_Player& partner = g_pProject->players[1];
   partner.inUse = 1;

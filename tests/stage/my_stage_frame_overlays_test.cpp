@@ -31,8 +31,7 @@
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
 #include "support/sized_sprite.h"
-#include "support/world_map_panel_port_fake.h"
-#include "support/world_map_view_port_fake.h"
+#include "support/world_map_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -383,8 +382,7 @@ class WorldMapDrawTest : public FrameOverlayTest {
   }
   std::vector<ImageDrawCall> calls_;
   std::vector<ImageDrawCall> ani_calls_;
-  WorldMapViewPortFake view_;
-  WorldMapPanelPortFake panel_;
+  WorldMapPortFake view_;
 };
 
 TEST_F(WorldMapDrawTest, AClosedUnrollShowsTheLeftmostFivePercentAndTheScrollEnds) {

@@ -31,7 +31,9 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_war.h"
-#include "support/hud_event_port_fake.h"
+#include "support/dungeon_direction_port_fake.h"
+#include "support/gui_block_port_fake.h"
+#include "support/tutorial_guide_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -58,6 +60,8 @@ class StageHudIconsTest : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     ResetGuiState();
+    // The toolkit's reset put the null block back.
+    SetGuiBlockPort(&events_.block);
     GUIManager.dialogList.RemoveAll();
     minimap_.id = kMinimapDialogId;
     minimap_.x = 700;
@@ -120,7 +124,13 @@ class StageHudIconsTest : public StageTest {
   const SpriteImage* icon1_ = nullptr;
   const SpriteImage* icon2_ = nullptr;
   std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
-  HudEventPortFake events_;
+  // What the HUD asks of the tutorial guide, the divination and the dungeon direction.
+  struct HudEvents {
+    TutorialGuidePortFake guide;
+    GuiBlockPortFake block;
+    DungeonDirectionPortFake direction;
+  };
+  HudEvents events_;
   int saved_area_ = 0;
 };
 
@@ -150,71 +160,65 @@ TEST_F(StageHudIconsTest, TheFirstPvpIconSitsBesideTheMinimapWithItsFixedHitBox)
 TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
   struct Case {
     const char* what;
-    void (*apply)(MyStage&, MyInfoState&, HudEventPortFake&);
+    void (*apply)(MyStage&, MyInfoState&, HudEvents&);
     std::vector<int> icons;
   };
   const Case cases[] = {
-      {"all hold", [](MyStage&, MyInfoState&, HudEventPortFake&) {}, {1}},
+      {"all hold", [](MyStage&, MyInfoState&, HudEvents&) {}, {1}},
       {"battle match",
-       [](MyStage& st, MyInfoState&, HudEventPortFake&) { st.War().BattleMatchOn = 1; },
+       [](MyStage& st, MyInfoState&, HudEvents&) { st.War().BattleMatchOn = 1; },
        {}},
-      {"level 59",
-       [](MyStage&, MyInfoState& i, HudEventPortFake&) { i.Character().level = 59; },
-       {}},
+      {"level 59", [](MyStage&, MyInfoState& i, HudEvents&) { i.Character().level = 59; }, {}},
       {"form 0 on channel 8",
-       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetMyCharSelect().SetChannelIndex(8); },
+       [](MyStage&, MyInfoState&, HudEvents&) { GetMyCharSelect().SetChannelIndex(8); },
        {}},
       {"form 1 on channel 8",
-       [](MyStage&, MyInfoState&, HudEventPortFake&) {
+       [](MyStage&, MyInfoState&, HudEvents&) {
          ServiceArea = 1;
          GetMyCharSelect().SetChannelIndex(8);
        },
        {1}},
       {"form 1 on channel 3",
-       [](MyStage&, MyInfoState&, HudEventPortFake&) {
+       [](MyStage&, MyInfoState&, HudEvents&) {
          ServiceArea = 1;
          GetMyCharSelect().SetChannelIndex(3);
        },
        {}},
-      {"form 2 on channel 5",
-       [](MyStage&, MyInfoState&, HudEventPortFake&) { ServiceArea = 2; },
-       {}},
+      {"form 2 on channel 5", [](MyStage&, MyInfoState&, HudEvents&) { ServiceArea = 2; }, {}},
       {"event closed",
-       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().PvpEventOpen = 0; },
+       [](MyStage&, MyInfoState&, HudEvents&) { GetStageState().PvpEventOpen = 0; },
        {}},
       {"kind 1 shows the second icon on any channel",
-       [](MyStage&, MyInfoState&, HudEventPortFake&) {
+       [](MyStage&, MyInfoState&, HudEvents&) {
          GetStageState().PvpEventIconKind = 1;
          ServiceArea = 2;
          GetMyCharSelect().SetChannelIndex(3);
        },
        {2}},
       {"kind 2",
-       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().PvpEventIconKind = 2; },
+       [](MyStage&, MyInfoState&, HudEvents&) { GetStageState().PvpEventIconKind = 2; },
        {}},
       {"theme 66",
-       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().CurrentTheme = 66; },
+       [](MyStage&, MyInfoState&, HudEvents&) { GetStageState().CurrentTheme = 66; },
        {}},
       {"theme 101",
-       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().CurrentTheme = 101; },
+       [](MyStage&, MyInfoState&, HudEvents&) { GetStageState().CurrentTheme = 101; },
        {}},
       {"theme 103",
-       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().CurrentTheme = 103; },
+       [](MyStage&, MyInfoState&, HudEvents&) { GetStageState().CurrentTheme = 103; },
        {1}},
       {"instance theme 1999",
-       [](MyStage&, MyInfoState&, HudEventPortFake&) { GetStageState().CurrentTheme = 1999; },
+       [](MyStage&, MyInfoState&, HudEvents&) { GetStageState().CurrentTheme = 1999; },
        {}},
-      {"tutorial guide",
-       [](MyStage&, MyInfoState&, HudEventPortFake& e) { e.tutorial_guide = true; },
-       {}},
+      {"tutorial guide", [](MyStage&, MyInfoState&, HudEvents& e) { e.guide.runs = true; }, {}},
       {"cash shop",
-       [](MyStage& st, MyInfoState&, HudEventPortFake&) { st.WindowsData().CashShopOpen = 1; },
+       [](MyStage& st, MyInfoState&, HudEvents&) { st.WindowsData().CashShopOpen = 1; },
        {}},
       {"divination 2, name not listed",
-       [](MyStage&, MyInfoState&, HudEventPortFake& e) { e.divination_state = 2; },
+       [](MyStage&, MyInfoState&, HudEvents& e) { e.block.divination_state = 2; },
        {}},
       {"divination 1",
-       [](MyStage&, MyInfoState&, HudEventPortFake& e) { e.divination_state = 1; },
+       [](MyStage&, MyInfoState&, HudEvents& e) { e.block.divination_state = 1; },
        {1}},
   };
   for (const Case& c : cases) {
@@ -228,8 +232,8 @@ TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
     s.PvpEventOpen = 1;
     s.PvpEventIconKind = 0;
     s.CurrentTheme = 5;
-    events_.tutorial_guide = false;
-    events_.divination_state = 0;
+    events_.guide.runs = false;
+    events_.block.divination_state = 0;
     c.apply(*stage_, *info_, events_);
     EXPECT_EQ(DrawnIcons(), c.icons);
   }
@@ -238,7 +242,7 @@ TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
   GetMyCharSelect().SetChannelIndex(5);
   GetStageState().PvpEventIconKind = 0;
   GetStageState().CurrentTheme = 5;
-  events_.divination_state = 2;
+  events_.block.divination_state = 2;
   ListOwnNameForWar();
   EXPECT_EQ(DrawnIcons(), (std::vector<int>{1}));
   g_pMyInfoState = nullptr;
@@ -246,16 +250,16 @@ TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
 }
 
 // Records how many sprite draws came before each overlay draw.
-class OrderedHudEvents final : public HudEventPortFake {
+class OrderedHudEvents final : public DungeonDirectionPortFake {
  public:
   explicit OrderedHudEvents(const std::vector<ImageDrawCall>& calls) : calls_(calls) {}
   void DrawDungeonDirectionA(uint8_t step, int32_t theme, int32_t stage) override {
     before.push_back(calls_.size());
-    HudEventPortFake::DrawDungeonDirectionA(step, theme, stage);
+    DungeonDirectionPortFake::DrawDungeonDirectionA(step, theme, stage);
   }
   void DrawDungeonDirectionB(uint8_t step, int32_t theme, int32_t stage) override {
     before.push_back(calls_.size());
-    HudEventPortFake::DrawDungeonDirectionB(step, theme, stage);
+    DungeonDirectionPortFake::DrawDungeonDirectionB(step, theme, stage);
   }
   std::vector<size_t> before;
 

@@ -38,7 +38,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/sized_sprite.h"
-#include "support/world_map_panel_port_fake.h"
+#include "support/world_map_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -180,7 +180,7 @@ TEST_F(StageHudTest, MissingHelperSpritesAreReportedByTheFirstAttemptOnly) {
 }
 
 TEST_F(StageHudTest, WorldMapSlidesOpenByHalvingStepsAndEndsExactly) {
-  WorldMapPanelPortFake view;
+  WorldMapPortFake view;
   stage_->WorldMap().WorldMapSprite = FramesOfSize({{1, 1}, {1, 1}, {100, 80}});
   stage_->WorldMap().WorldMapStateA = 1;
   stage_->WorldMap().WorldMapStep = 100;

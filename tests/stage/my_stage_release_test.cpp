@@ -49,7 +49,7 @@
 #include "support/object_finder_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/stage_click_port_fake.h"
-#include "support/world_map_panel_port_fake.h"
+#include "support/world_map_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -343,7 +343,7 @@ TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
 }
 
 TEST_F(StageReleaseTest, TheWorldMapCloseButtonActsOnlyAfterItsPress) {
-  WorldMapPanelPortFake view;
+  WorldMapPortFake view;
   stage_->WorldMap().WorldMapSprite = FramesOfSize({{1, 1}, {1, 1}, {600, 400}});
   stage_->WorldMap().WorldMapStateA = 2;
   const int32_t left = GetScreenWidth() / 2 - 300, top = GetScreenHeight() / 2 - 200;

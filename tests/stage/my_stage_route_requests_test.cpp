@@ -24,7 +24,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/notice_lines_record.h"
-#include "support/world_map_records_port_fake.h"
+#include "support/world_map_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -101,7 +101,7 @@ class RouteRequestTest : public StageTest {
   }
 
   StringTableFixture texts_{{1100040, 1100049, 1100070, 1015464, 1015465, 1015466, 1120124}};
-  WorldMapRecordsPortFake records_;
+  WorldMapPortFake records_;
   TestDialogs owned_;
 };
 

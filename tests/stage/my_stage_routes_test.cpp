@@ -17,7 +17,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/notice_lines_record.h"
-#include "support/world_map_records_port_fake.h"
+#include "support/world_map_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -85,7 +85,7 @@ class RouteSearchTest : public StageTest {
       std::map<int32_t, std::string>{{1100040, "near %s via %s in %d (%s)"},
                                      {1100041, "far %s via %s in %d (%s)"},
                                      {1015053, "%dm%02ds"}});
-  WorldMapRecordsPortFake records_;
+  WorldMapPortFake records_;
 };
 
 TEST_F(RouteSearchTest, ATargetEqualToTheCurrentMapWithoutANpcNameShows1100049AndClearsTheTarget) {

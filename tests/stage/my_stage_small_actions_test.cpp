@@ -30,7 +30,7 @@
 #include "stage_link_fixture.h"
 #include "state/own_skills.h"
 #include "support/minimap_layout_port_fake.h"
-#include "support/world_map_records_port_fake.h"
+#include "support/world_map_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -139,7 +139,7 @@ class SearchAndFollowTest : public StageLinkTest {
     return out;
   }
   StringTableFixture texts_{{160101, 1015499}};
-  WorldMapRecordsPortFake records_;
+  WorldMapPortFake records_;
 };
 
 TEST_F(SearchAndFollowTest, TheSearchListsEveryNpcNameHoldingTheTextWithItsArea) {

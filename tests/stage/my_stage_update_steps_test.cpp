@@ -16,7 +16,6 @@
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
-#include "seance_album_port_fake.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
@@ -25,6 +24,7 @@
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
+#include "support/card_album_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/recording_sound_player.h"
 #include "support/stage_skill_port_fake.h"
@@ -140,6 +140,8 @@ class SeanceAutoUseTest : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     ResetGuiState();
+    SetCardAlbumPort(&album_);
+    album_.enabled = true;
     GUIManager.dialogList.RemoveAll();
     g_pMyInfoState = info_.get();
     stage_->Chat().SeanceCardAutoUse = 1;
@@ -154,7 +156,7 @@ class SeanceAutoUseTest : public StageTest {
   }
   StringTableFixture texts_{{1034026, 1042022}};
   std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
-  SeanceAlbumPortFake album_;
+  CardAlbumPortFake album_;
   StageSkillPortFake skills_;
   RecordingSoundPlayer sound_{{kCardSound}};
 };
@@ -163,7 +165,7 @@ TEST_F(SeanceAutoUseTest, TheCardSkillIsUsedOnceWithItsSound) {
   AutoUseSeanceCard(*stage_);
   ASSERT_EQ(skills_.used.size(), 1u);
   EXPECT_EQ(skills_.used[0], (std::array<int32_t, 3>{0, 14, 1}));
-  EXPECT_EQ(album_.calls, (std::vector<std::string>{"card 1", "applied", "buttons"}));
+  EXPECT_EQ(album_.steps, (std::vector<std::string>{"card 1", "applied", "buttons"}));
   ASSERT_EQ(sound_.Started().size(), 1u);
   EXPECT_EQ(sound_.Started()[0].id, 534);
   EXPECT_EQ(sound_.Started()[0].path, kCardSound);

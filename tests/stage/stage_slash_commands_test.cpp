@@ -21,7 +21,7 @@
 #include "support/notice_lines_record.h"
 #include "support/string_table_fixture.h"
 #include "support/system_report_port_fake.h"
-#include "support/world_map_records_port_fake.h"
+#include "support/world_map_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -150,7 +150,7 @@ TEST_F(StageSlashCommandsTest, TheGoOnCommandsAlsoReachTheServer) {
 
 // A line whose third character is "1" names the world map's selected entry instead.
 TEST_F(StageSlashCommandsTest, AOneLineGoesToTheSelectedWorldMapEntry) {
-  WorldMapRecordsPortFake maps;
+  WorldMapPortFake maps;
   maps.records.push_back(MapRecord(u"Port", 12, 4));
   SlashCommandPort& gm = GetSlashCommandPort();
   gm.ProcessGmCommand(u"//1go");

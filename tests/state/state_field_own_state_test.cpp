@@ -10,11 +10,11 @@
 #include "objects/musa_window.h"
 #include "objects/objects_state.h"
 #include "platform/clock.h"
-#include "state/inventory_change_port.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "state/state_message_builder.h"
+#include "support/card_album_port_fake.h"
 #include "support/musa_state_port_fake.h"
 #include "support/own_quest_script_port_fake.h"
 
@@ -107,11 +107,7 @@ TEST_F(StateFieldOwnStateTest, ExperienceAndPvpPointsAnswerWhatTheirMessagesStor
 
 // Each pocket's list tells the features that the inventory changed; other messages do not.
 TEST_F(StateFieldOwnStateTest, APocketListTellsTheFeaturesTheInventoryChanged) {
-  struct Counter final : InventoryChangePort {
-    void OnInventoryChanged() override { ++changes; }
-    int changes = 0;
-  } counter;
-  SetInventoryChangePort(&counter);
+  test::CardAlbumPortFake album;
   auto state = std::make_unique<MyInfoState>();
   g_pMyInfoState = state.get();
   state->OnStageEnter();
@@ -121,11 +117,10 @@ TEST_F(StateFieldOwnStateTest, APocketListTellsTheFeaturesTheInventoryChanged) {
     const test::StateMessage m(id, size);
     own_.OnStateMessage(id, m.data(), m.size());
   }
-  EXPECT_EQ(counter.changes, 5);
+  EXPECT_EQ(album.inventory_changes, 5);
   const test::StateMessage pvp = test::StateMessage(723, 16).I32(12, 1);
   own_.OnStateMessage(723, pvp.data(), pvp.size());
-  EXPECT_EQ(counter.changes, 5);
-  SetInventoryChangePort(nullptr);
+  EXPECT_EQ(album.inventory_changes, 5);
 }
 
 // The soul stats recount the soul slots the character may use.

@@ -1,8 +1,12 @@
 #pragma once
 
-// Installed while it lives; answers `shown` and `accept` and records every message passed.
+// Installed while it lives; answers `shown`, `accept`, `enabled` and the cards, records every
+// mouse message passed in `calls` and what the stage asks in `steps`, and counts the inventory
+// changes.
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "gui/card_album_port.h"
@@ -32,10 +36,34 @@ class CardAlbumPortFake final : public CardAlbumPort {
     *second = cardValues[1];
   }
 
+  bool IsEnabled() override { return enabled; }
+  bool IsCardApplied() override { return applied; }
+  void MarkCardApplied() override {
+    applied = true;
+    steps.push_back("applied");
+  }
+  // The slot's card from `slot_cards`, else `card`.
+  int32_t GetEquippedCard(int32_t slot) override {
+    steps.push_back("card " + std::to_string(slot));
+    const auto it = slot_cards.find(slot);
+    return it != slot_cards.end() ? it->second : card;
+  }
+  void PlaceButtons() override { steps.push_back("buttons"); }
+  void DrawHudStrip(CGUIStatic&) override { steps.push_back("strip"); }
+  bool DrawHotkeyLabel() override { return hotkey_label; }
+  void OnInventoryChanged() override { ++inventory_changes; }
+
   int32_t cardValues[2] = {};
   bool shown = false;
   bool accept = true;
   std::vector<Call> calls;
+  bool enabled = false;
+  bool applied = false;
+  int32_t card = 7;
+  std::map<int32_t, int32_t> slot_cards;
+  bool hotkey_label = false;
+  int inventory_changes = 0;
+  std::vector<std::string> steps;
 };
 
 }  // namespace vaelmoor::test

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/keeper_game_port.h"
+#include "field/keeper_game_port.h"
 
 namespace vaelmoor::test {
 
@@ -58,6 +58,22 @@ class KeeperGamePortFake final : public KeeperGamePort {
   void RestartCooldown(int32_t cell) override {
     game.push_back("cooldown " + std::to_string(cell));
   }
+  int32_t QWKeeperOpponent() override { return opponent; }
+  void SetQWKeeperOpponent(int32_t id) override { opponent = id; }
+  void SetQWKeeperOwnScore(uint32_t v) override { own_score = v; }
+  void SetQWKeeperOpponentScore(uint32_t v) override { opponent_score = v; }
+  void SetQWKeeperTimerAndState(int32_t t, int32_t s) override {
+    timer = t;
+    state = s;
+  }
+  void StartQWKeeperGame(bool is1P, bool isSideA, int32_t id) override {
+    started_1p = is1P;
+    start_side_a = isSideA;
+    opponent = id;
+    ++starts;
+  }
+  void EndQWKeeperGame() override { ++ends; }
+  void OnQWKeeperBoardResult(const uint8_t*, size_t size) override { result_size = size; }
 
   bool exists = true;
   int32_t state = 0;
@@ -75,6 +91,16 @@ class KeeperGamePortFake final : public KeeperGamePort {
   std::vector<int32_t> pages;
   std::vector<std::pair<std::u16string, uint32_t>> list1;
   std::vector<std::pair<std::u16string, uint32_t>> list2;
+  // What the stage's handlers wrote.
+  int32_t opponent = -1;
+  uint32_t own_score = 0;
+  uint32_t opponent_score = 0;
+  int32_t timer = 0;
+  bool started_1p = false;
+  bool start_side_a = false;
+  int32_t starts = 0;
+  int32_t ends = 0;
+  size_t result_size = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/omok_game_port.h"
+#include "field/omok_game_port.h"
 
 namespace vaelmoor::test {
 
@@ -38,6 +38,7 @@ class OmokGamePortFake final : public OmokGamePort {
     return placeResult;
   }
   void SetTimerMode(int32_t mode) override { window.timerMode = mode; }
+  void EndWithPartnerGone() override { ++ended; }
 
   int32_t phase = 0;
   bool board = false;
@@ -47,6 +48,8 @@ class OmokGamePortFake final : public OmokGamePort {
   int32_t winner = 0;
   bool full = false;
   int32_t placeResult = 0;
+  // The games ended because the partner left.
+  int32_t ended = 0;
   std::array<int32_t, 19 * 19> cells{};
   std::vector<std::string> calls;
 };

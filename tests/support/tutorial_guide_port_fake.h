@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ui/tutorial_guide_port.h"
+#include "stage/tutorial_guide_port.h"
 
 namespace vaelmoor::test {
 

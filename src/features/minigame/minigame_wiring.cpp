@@ -3,7 +3,6 @@
 #include "device/auto_hunt_port.h"
 #include "features/minigame/autohunt/auto_hunt_adapter.h"
 #include "features/minigame/autohunt/auto_hunt_case.h"
-#include "features/minigame/board_game_adapter.h"
 #include "features/minigame/divination/divination_gui_block.h"
 #include "features/minigame/event_features_adapter.h"
 #include "features/minigame/event_games_adapter.h"
@@ -13,12 +12,10 @@
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/free_for_action_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
-#include "features/minigame/hud_event_adapter.h"
 #include "features/minigame/mini_games_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
-#include "features/minigame/pocket/gift_pocket_candidates_adapter.h"
 #include "features/minigame/pocket/pocket_item_table_adapter.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_album_adapter.h"
@@ -29,13 +26,14 @@
 #include "features/minigame/stage_frame_feature_adapter.h"
 #include "features/minigame/tutorial/tutorial_guide_adapter.h"
 #include "features/minigame/wedding/wedding_dialog_callback.h"
+#include "features/minigame/wedding/wedding_dialog_cases.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_dialog_callback.h"
 #include "features/minigame/worldmap/world_map_wiring.h"
 #include "features/minigame/yangyak/yangyak_direction_adapter.h"
-#include "features/minigame/yut/yut_game_adapter.h"
-#include "field/board_game_port.h"
+#include "features/minigame/yut/yut_board_case.h"
 #include "field/event_features_port.h"
+#include "field/omok_game_port.h"
 #include "gui/card_album_port.h"
 #include "gui/gift_pocket_port.h"
 #include "gui/gui_block_port.h"
@@ -46,22 +44,15 @@
 #include "stage/boss_gauge_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
-#include "stage/gift_pocket_candidates_port.h"
-#include "stage/hud_event_port.h"
-#include "stage/seance_album_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
-#include "ui/card_album_strip_port.h"
+#include "stage/tutorial_guide_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/gamble_system_port.h"
-#include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
-#include "ui/pocket_item_table_port.h"
-#include "ui/tutorial_guide_port.h"
-#include "ui/wedding_system_port.h"
-#include "ui/yut_game_port.h"
+#include "ui/static/static_case_table.h"
 
 namespace vaelmoor {
 
@@ -82,8 +73,6 @@ void InstallMinigames() {
   SetOxQuizPort(&ox_quiz);
   static ScriptEventStateAdapter script_event_states;
   SetScriptEventStatePort(&script_event_states);
-  static BoardGameAdapter board_game;
-  SetBoardGamePort(&board_game);
   static StageFrameFeatureAdapter frame_features;
   SetStageFrameFeaturePort(&frame_features);
   static TutorialGuideAdapter tutorial_guide;
@@ -105,8 +94,8 @@ void InstallMinigames() {
   InstallWorldMap();
   static YangyakDirectionAdapter direction;
   SetDungeonDirectionPort(&direction);
-  static YutGameAdapter yut;
-  SetYutGamePort(&yut);
+  static YutBoardCase yut_board;
+  for (uint32_t id : YutBoardCase::kIds) GetGuiEventTable().cases.Register(id, yut_board);
   static FateWarMarksAdapter fate_war_marks;
   SetFateWarMarksPort(&fate_war_marks);
   static ProtectCharmAdapter protect_charm;
@@ -114,10 +103,8 @@ void InstallMinigames() {
   static FreeForActionAdapter free_for_action;
   SetFreeForActionPort(&free_for_action);
   InstallMiniGamesAdapter();
-  static HudEventAdapter hud_events;
-  SetHudEventPort(&hud_events);
-  static WeddingSystemAdapter wedding;
-  SetWeddingSystemPort(&wedding);
+  static WeddingDialogCases wedding_dialog_cases;
+  wedding_dialog_cases.Register(GetStaticCaseTable());
   static WeddingDialogCallback wedding_dialogs;
   for (uint32_t id : WeddingDialogCallback::kIds)
     GetGuiEventTable().cases.Register(id, wedding_dialogs);
@@ -125,21 +112,11 @@ void InstallMinigames() {
   for (uint32_t id : WhisperDialogCallback::kIds)
     GetGuiEventTable().cases.Register(id, whisper_dialogs);
   static SeanceAlbumAdapter seance_album;
-  SetSeanceAlbumPort(&seance_album);
-  static CardAlbumStripAdapter card_album_strip;
-  SetCardAlbumStripPort(&card_album_strip);
-  static CardAlbumAdapter card_album;
-  SetCardAlbumPort(&card_album);
-  static SeanceExchangeAdapter seance_exchange;
-  SetInventoryChangePort(&seance_exchange);
+  SetCardAlbumPort(&seance_album);
   static SeanceAlbumCase seance_album_case;
   GetGuiEventTable().cases.Register(SeanceAlbumCase::kAlbumButton, seance_album_case);
   static PocketItemTableAdapter pocket_table;
-  SetPocketItemTablePort(&pocket_table);
-  static GiftPocketAdapter gift_pocket;
-  SetGiftPocketPort(&gift_pocket);
-  static GiftPocketCandidatesAdapter gift_candidates;
-  SetGiftPocketCandidatesPort(&gift_candidates);
+  SetGiftPocketPort(&pocket_table);
 }
 
 }  // namespace vaelmoor

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "features/minigame/omok_board.h"
+#include "field/omok_game_port.h"
 #include "resources/sprite.h"
-#include "ui/omok_game_port.h"
 
 namespace vaelmoor {
 

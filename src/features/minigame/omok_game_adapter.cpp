@@ -1,7 +1,12 @@
 #include "features/minigame/omok_game_adapter.h"
 
 #include "features/minigame/omok_game.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
 #include "stage/stage_state.h"
+#include "ui/dialogs/mini_game_dialogs.h"
 
 namespace vaelmoor {
 
@@ -73,6 +78,18 @@ int32_t OmokGameAdapter::PlaceStone(int32_t column, int32_t row) {
 
 void OmokGameAdapter::SetTimerMode(int32_t mode) {
   GetOmokGame().SetTimerMode(static_cast<uint32_t>(mode));
+}
+
+void OmokGameAdapter::EndWithPartnerGone() {
+  OmokGame& omok = GetOmokGame();
+  omok.CloseGame();
+  if (CGUIDialog* window = FindDialog(kOmokDialogId)) {
+    if (auto* list = static_cast<CGUIListBox*>(window->GetControl(kOmokChatLines, kGuiListBox))) {
+      if (list->GetItemCount() > 0) list->RemoveItem(0);
+      list->UpdateRects();
+    }
+    window->Refresh();
+  }
 }
 
 }  // namespace vaelmoor

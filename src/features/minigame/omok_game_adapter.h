@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/omok_game_port.h"
+#include "field/omok_game_port.h"
 
 namespace vaelmoor {
 
@@ -23,6 +23,7 @@ class OmokGameAdapter final : public OmokGamePort {
   int32_t GetCell(int32_t column, int32_t row) override;
   int32_t PlaceStone(int32_t column, int32_t row) override;
   void SetTimerMode(int32_t mode) override;
+  void EndWithPartnerGone() override;
 };
 
 }  // namespace vaelmoor

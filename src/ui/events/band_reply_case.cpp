@@ -9,6 +9,7 @@
 #include "gui/gui_manager.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/tutorial_guide_port.h"
 #include "ui/cash_shop_state.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/events/band_reply_handlers.h"
@@ -18,7 +19,6 @@
 #include "ui/events/map_move_request.h"
 #include "ui/events/pet_fusion_reply.h"
 #include "ui/inventory/captions_state.h"
-#include "ui/tutorial_guide_port.h"
 
 namespace vaelmoor {
 namespace {

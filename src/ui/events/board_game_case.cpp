@@ -3,6 +3,8 @@
 #include "core/app_globals.h"
 #include "device/sound_player.h"
 #include "field/field_server.h"
+#include "field/keeper_game_port.h"
+#include "field/world_map_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -21,8 +23,6 @@
 #include "ui/events/minigame_entry.h"
 #include "ui/events/minigame_room_buttons.h"
 #include "ui/events/omok_replies.h"
-#include "ui/keeper_game_port.h"
-#include "ui/world_map_route_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -258,8 +258,8 @@ bool BoardGameCase::OnGuiEvent(GuiEvent& event) {
       OnMiniGameCreate(event.id);
       return true;
     case 29240:
-      GetWorldMapRoutePort().StartRoute();
-      GetWorldMapRoutePort().ClearTargetName();
+      GetWorldMapPort().StartRoute();
+      GetWorldMapPort().ClearTargetName();
       return CloseKeeperWithMode(event);
     default:
       return KeeperCase(event);

@@ -4,7 +4,6 @@
 #include "ui/events/event_integration_case.h"
 #include "ui/events/event_marker_requests.h"
 #include "ui/events/gui_event_table.h"
-#include "ui/events/yut_board_case.h"
 
 namespace vaelmoor {
 
@@ -14,8 +13,6 @@ void InstallEventWindowCases() {
   for (uint32_t id : EventIntegrationCase::kIds) cases.Register(id, event_integration);
   static EventMarkerRequests marker_requests;
   SetEventMarkerPort(&marker_requests);
-  static YutBoardCase yut_board;
-  for (uint32_t id : YutBoardCase::kIds) cases.Register(id, yut_board);
 }
 
 }  // namespace vaelmoor

@@ -11,6 +11,7 @@
 #include "gui/captions_window_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/feature_window_port.h"
+#include "gui/gui_block_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
@@ -29,7 +30,6 @@
 #include "resources/ui_sprite_loaders.h"
 #include "skills/event_games_port.h"
 #include "stage/gui_dispatch_port.h"
-#include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -214,7 +214,7 @@ void OnInfoDictionaryButton() {
 void OnInfoAppendixGameButton() {
   if (ChaosServerWarHere()) return ShowTextBox(1065207);
   if (TutorialGuardRefuses()) return;
-  const int32_t divination = GetHudEventPort().DivinationState();
+  const int32_t divination = GetGuiBlockPort().DivinationState();
   if (divination == 1) return AddTextNotice(1061012, 255, 0, 0, 1000);
   if (divination == 2) return AddTextNotice(1061022, 255, 0, 0, 1000);
   if (OwnGuildWarState() >= 2) return AddTextNotice(1060037, 255, 0, 0, 1000);
@@ -367,7 +367,7 @@ void OnInfoCashShopButton() {
       (Shown(kPersonalShopDialogId) && GetStageState().PersonalShopMode == 1))
     return AddTextNotice(1040026, 200, 0, 0, 1600);
   if (OwnActionBlockCount() > 0) return;
-  const int32_t divination = GetHudEventPort().DivinationState();
+  const int32_t divination = GetGuiBlockPort().DivinationState();
   if (divination == 1) return AddTextNotice(1061011, 255, 0, 0, 1000);
   if (divination == 2) return AddTextNotice(1061020, 255, 0, 0, 1000);
   if (OwnGuildWarState() >= 2) return ShowTextBox(1060035);

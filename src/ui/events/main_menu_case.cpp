@@ -9,6 +9,7 @@
 #include "gui/card_album_port.h"
 #include "gui/chat_room_ids.h"
 #include "gui/feature_window_port.h"
+#include "gui/gui_block_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
@@ -22,7 +23,6 @@
 #include "objects/my_player_object.h"
 #include "objects/pet_mode_rules_port.h"
 #include "skills/event_games_port.h"
-#include "stage/hud_event_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
@@ -146,7 +146,7 @@ bool MenuPassesCommonChecks() {
   if (GetPetModeRulesPort().IsFactionZoneEventMap(0)) return MenuRefuse(1063034);
   if (IsChaosWarMap(theme, stage)) return MenuRefuse(1065197);
   if (MenuChaosServerWarHere(theme, stage)) return MenuRefuse(1065207);
-  const int32_t divination = GetHudEventPort().DivinationState();
+  const int32_t divination = GetGuiBlockPort().DivinationState();
   if (divination == 1 || divination == 2) return MenuRefuse(1061050);
   if (OwnGuildWarState() >= 2) return MenuRefuse(1060033);
   if (GetMessengerStagePort().BattleMatchActive()) return MenuRefuse(1065033);

@@ -3,6 +3,7 @@
 #include "core/code_page_fonts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "field/omok_game_port.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_id_rules.h"
 #include "gamedata/word_filter.h"
@@ -25,7 +26,6 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/omok_game_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {

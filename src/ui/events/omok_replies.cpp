@@ -1,12 +1,12 @@
 #include "ui/events/omok_replies.h"
 
+#include "field/omok_game_port.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "stage/stage_event_port.h"
 #include "tables/map_location_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/minigame_room_buttons.h"
-#include "ui/omok_game_port.h"
 
 namespace vaelmoor {
 namespace {

@@ -3,10 +3,10 @@
 #include "field/field_server.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/card_album_port.h"
 #include "net/wire_bytes.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
-#include "stage/seance_album_port.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -43,7 +43,7 @@ void OnSeanceCardSend() {
   const FourChoiceDialog* card = OpenCardWindow();
   if (card == nullptr) return;
   auto m = NewUnnumberedFieldMessage<24>(581);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(GetSeanceAlbumPort().GetEquippedCard(1)));
+  PutLe32(m.data() + 12, static_cast<uint32_t>(GetCardAlbumPort().GetEquippedCard(1)));
   PutLe32(m.data() + 16, kCardSendKind);
   m[20] = static_cast<uint8_t>(card->choice + 1);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));

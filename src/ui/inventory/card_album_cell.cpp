@@ -4,18 +4,18 @@
 
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/card_album_port.h"
 #include "gui/gui_minor_controls.h"
 #include "resources/sprite.h"
-#include "ui/card_album_strip_port.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/slot_drawing.h"
 
 namespace vaelmoor {
 
 void RenderCardAlbumCell(CGUISlot& slot) {
-  CardAlbumStripPort& album = GetCardAlbumStripPort();
+  CardAlbumPort& album = GetCardAlbumPort();
   const SlotPlace p = PlaceOf(slot);
-  const int32_t card = album.EquippedCard();
+  const int32_t card = album.GetEquippedCard(1);
   if (card > 0) {
     if (GetItemDatabase().FindSection19(card) == nullptr) return;
     // The table hands out its frames read-only; drawing does not change them.

@@ -9,6 +9,7 @@
 #include "gui/beauty_shop_ids.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/gift_pocket_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -40,7 +41,6 @@
 #include "ui/inventory/trade_offer_grid.h"
 #include "ui/inventory/warehouse_deposit.h"
 #include "ui/inventory/warehouse_grid.h"
-#include "ui/pocket_item_table_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -242,7 +242,7 @@ bool Press(CGUIInvenListBox& list, uint32_t message) {
   // A pocket item on the third tab shows its nine items beside the bag; the press goes on.
   if (message == WM_LBUTTONDOWN && !Visible(kStorageDialogId) && OwnerTabThreeChecked(list) &&
       list.pressedCell >= 0)
-    GetPocketItemTablePort().ShowPocketOf(BagRecord(3, list.pressedCell).itemId);
+    GetGiftPocketPort().ShowPocketOf(BagRecord(3, list.pressedCell).itemId);
   if (message == WM_RBUTTONDOWN && Visible(kStorageDialogId)) return WarehouseDepositFromBag(list);
   return RouteBagClick(list, message);
 }

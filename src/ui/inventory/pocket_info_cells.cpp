@@ -4,6 +4,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/auto_hunt_ids.h"
+#include "gui/gift_pocket_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/pocket_table_ids.h"
@@ -13,7 +14,6 @@
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/slot_drawing.h"
-#include "ui/pocket_item_table_port.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
@@ -47,7 +47,7 @@ void RenderPocketInfoCell(CGUISlot& slot) {
   const SlotPlace p = PlaceOf(slot);
   if (!DrawSlotItemIcon(slot.ContentId, p.cx, p.cy)) return;
   const auto entry =
-      GetPocketItemTablePort().Find(static_cast<int32_t>(slot.id) - kPocketTableFirstSlot);
+      GetGiftPocketPort().Find(static_cast<int32_t>(slot.id) - kPocketTableFirstSlot);
   if (!entry) return;
   jSprite* mini = GetInventorySprites().miniIcons.get();
   if (entry->locked != 0 && mini != nullptr) mini->DrawFrameCentered(16, p.cx, p.cy);

@@ -21,6 +21,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
+#include "stage/tutorial_guide_port.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
@@ -33,7 +34,6 @@
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/quick_slot_banks.h"
-#include "ui/tutorial_guide_port.h"
 #include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 

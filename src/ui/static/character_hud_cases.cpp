@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "device/auto_hunt_port.h"
+#include "gui/card_album_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "gui/hud_bar_ids.h"
@@ -13,7 +14,6 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_stats.h"
-#include "ui/card_album_strip_port.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -97,7 +97,7 @@ void DrawExpBar(CGUIStatic& control, const MyInfoState& s) {
 
 void CharacterHudCases::Draw(CGUIStatic& control) {
   if (control.id == kCharacterInfoAlbumStrip) {
-    GetCardAlbumStripPort().DrawHudStrip(control);
+    GetCardAlbumPort().DrawHudStrip(control);
     return;
   }
   const MyInfoState* s = LoadedOwnState();

@@ -11,7 +11,6 @@
 #include "ui/static/shop_service_window_cases.h"
 #include "ui/static/small_dialog_texts.h"
 #include "ui/static/static_case_table.h"
-#include "ui/static/wedding_dialog_cases.h"
 
 namespace vaelmoor {
 
@@ -30,8 +29,6 @@ void InstallEventWindowStatics(StaticCaseTable& statics) {
   couple_ox_gamble_album.Register(statics);
   static SmallDialogTexts small_dialog_texts;
   small_dialog_texts.Register(statics);
-  static WeddingDialogCases wedding_dialog_cases;
-  wedding_dialog_cases.Register(statics);
   static AutoHuntWindowCases auto_hunt_window_cases;
   auto_hunt_window_cases.Register(statics);
   static EventChoiceNoticeTexts event_choice_notices;

@@ -5,13 +5,13 @@
 
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
+#include "field/keeper_game_port.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/qwkeeper_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "ui/dialogs/text_boxes.h"
-#include "ui/keeper_game_port.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app_globals.h"
+#include "field/keeper_game_port.h"
 #include "gamedata/item_data.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
@@ -15,7 +16,6 @@
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
-#include "ui/keeper_game_port.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"

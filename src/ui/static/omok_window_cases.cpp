@@ -1,6 +1,7 @@
 #include "ui/static/omok_window_cases.h"
 
 #include "core/app_globals.h"
+#include "field/omok_game_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
@@ -9,7 +10,6 @@
 #include "resources/sprite.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/mini_game_dialogs.h"
-#include "ui/omok_game_port.h"
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"

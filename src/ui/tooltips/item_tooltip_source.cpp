@@ -18,6 +18,7 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/exchange_shop_ids.h"
+#include "gui/gift_pocket_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
@@ -53,7 +54,6 @@
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/parcel_cells.h"
-#include "ui/pocket_item_table_port.h"
 #include "ui/static/static_content_state.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -739,7 +739,7 @@ void PocketTableItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
     const int32_t top = d->y + slot->y;
     if (!InBand(GuiMouse.x, left, left + 31) || !InBand(GuiMouse.y, top, top + 31)) continue;
     if (const auto entry =
-            GetPocketItemTablePort().Find(static_cast<int32_t>(id - kPocketTableFirstSlot))) {
+            GetGiftPocketPort().Find(static_cast<int32_t>(id - kPocketTableFirstSlot))) {
       call.item.itemId = static_cast<int32_t>(entry->itemId);
       call.item.Locked = entry->locked;
       call.item.Count = static_cast<int16_t>(entry->count & 0xFFFF);

@@ -4,6 +4,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "ui/tooltips/item_tooltip.h"

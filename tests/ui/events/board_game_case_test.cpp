@@ -26,7 +26,7 @@
 #include "support/omok_game_port_fake.h"
 #include "support/stage_event_port_fake.h"
 #include "support/string_table_fixture.h"
-#include "support/world_map_route_port_fake.h"
+#include "support/world_map_port_fake.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui_case_fixture.h"
 
@@ -115,7 +115,7 @@ class BoardGameCaseTest : public test::UiCaseTest {
   test::OmokGamePortFake omok_game_;
   test::StageEventPortFake stage_events_;
   test::MapLocationPortFake map_;
-  test::WorldMapRoutePortFake route_;
+  test::WorldMapPortFake route_;
   test::StringTableFixture strings_{
       {1010039, 1010120, 1030071, 1030072, 1030073, 1074285, 1020031,
        810000,  810001,  1030023, 1030056, 810002,  810003,  1030054,

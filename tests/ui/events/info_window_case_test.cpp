@@ -18,8 +18,8 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
 #include "support/feature_window_port_fake.h"
+#include "support/gui_block_port_fake.h"
 #include "support/guild_messenger_port_fake.h"
-#include "support/hud_event_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/character_dialog.h"
@@ -165,7 +165,7 @@ namespace {
 // While the divination game runs, the appendix game window stays shut with the phase's notice.
 TEST_F(InfoWindowCaseTest, TheAppendixGameButtonIsRefusedWhileTheDivinationGameRuns) {
   test::StringTableFixture strings({1061012, 1061022});
-  test::HudEventPortFake events;
+  test::GuiBlockPortFake events;
   CGUIDialog* games = FindDialog(kMiniGameChoiceDialogId);
   ASSERT_NE(games, nullptr);
   struct Case {

@@ -17,7 +17,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "support/string_table_fixture.h"
-#include "support/world_map_records_port_fake.h"
+#include "support/world_map_port_fake.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui_case_fixture.h"
 
@@ -66,7 +66,7 @@ class NpcSearchHandlersTest : public test::UiCaseTest {
   }
 
   MyStage stage_;
-  test::WorldMapRecordsPortFake records_;
+  test::WorldMapPortFake records_;
   uint32_t saved_code_page_ = 0;
   test::StringTableFixture strings_{{1010033, 160101}};
 };

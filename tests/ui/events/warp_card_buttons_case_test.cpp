@@ -11,8 +11,8 @@
 #include "stage/four_choice_dialog.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
-#include "stage/seance_album_port.h"
 #include "stage/stage_state.h"
+#include "support/card_album_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/free_warp_dialogs.h"
@@ -20,18 +20,6 @@
 
 namespace vaelmoor {
 namespace {
-
-// An album whose two equip slots hold fixed cards.
-class TwoCardAlbum final : public SeanceAlbumPort {
- public:
-  TwoCardAlbum() { SetSeanceAlbumPort(this); }
-  ~TwoCardAlbum() override { SetSeanceAlbumPort(nullptr); }
-  bool IsEnabled() override { return true; }
-  bool IsCardApplied() override { return false; }
-  void MarkCardApplied() override {}
-  int32_t GetEquippedCard(int32_t slot) override { return slot == 1 ? 7200112 : 7200001; }
-  void PlaceButtons() override {}
-};
 
 class WarpCardButtonsCaseTest : public test::UiCaseTest {
  protected:
@@ -105,7 +93,10 @@ TEST_F(WarpCardButtonsCaseTest, SaveDeleteAndGoAskAfterTheirChecks) {
 
 TEST_F(WarpCardButtonsCaseTest, TheCardWindowKeepsItsChoiceAndSendsItWithTheSecondCard) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  TwoCardAlbum album;
+  // The album's two equip slots hold fixed cards.
+  test::CardAlbumPortFake album;
+  album.enabled = true;
+  album.slot_cards = {{1, 7200112}, {0, 7200001}};
   FourChoiceDialog& card = OpenCard();
   Press(50506);
   EXPECT_EQ(card.choice, 2);

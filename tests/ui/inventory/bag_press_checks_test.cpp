@@ -31,6 +31,7 @@
 #include "stage/stage_state.h"
 #include "state/own_pets.h"
 #include "support/feature_dialog_row_scope.h"
+#include "support/gift_pocket_port_fake.h"
 #include "support/pack_file_builder.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -38,23 +39,9 @@
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
 #include "ui/inventory/service_reply_state.h"
-#include "ui/pocket_item_table_port.h"
 
 namespace vaelmoor {
 namespace {
-
-// The pocket table's window, recording which pocket items it was asked to show.
-class PocketTableRecorder final : public PocketItemTablePort {
- public:
-  PocketTableRecorder() { SetPocketItemTablePort(this); }
-  ~PocketTableRecorder() override { SetPocketItemTablePort(nullptr); }
-  std::optional<PocketTableEntry> Find(int32_t) override { return std::nullopt; }
-  bool ShowPocketOf(int32_t itemId) override {
-    shown.push_back(itemId);
-    return true;
-  }
-  std::vector<int32_t> shown;
-};
 
 class BagPressChecksTest : public test::InventoryTest {
  protected:
@@ -406,7 +393,7 @@ TEST_F(BagPressChecksTest, ATriedLookDressesTheBeautyShopFigure) {
 // A left press on the third tab asks the pocket table to show the pressed item's pocket and
 // then goes on with the press; other tabs, right presses and an open warehouse ask nothing.
 TEST_F(BagPressChecksTest, APressOnTheThirdTabShowsThePocketItemsWindowAndGoesOn) {
-  PocketTableRecorder table;
+  test::GiftPocketPortFake table;
   Put(3, 1, 8800012, 5);
   Put(2, 1, 8510011, 1);
   Press(1, WM_LBUTTONDOWN);

@@ -33,6 +33,7 @@
 #include "resources/resource_services.h"
 #include "scripting/item_quest_window.h"
 #include "scripting/scripting_state.h"
+#include "support/gift_pocket_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -55,7 +56,6 @@
 #include "ui/inventory/slot_drawing.h"
 #include "ui/inventory/slot_hover.h"
 #include "ui/inventory/slot_mouse.h"
-#include "ui/pocket_item_table_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -75,16 +75,6 @@ class CountingEffects final : public ItemProcessEffects {
     calls.push_back("object" + std::to_string(which));
   }
   std::vector<std::string> calls;
-};
-
-class OnePocketTable final : public PocketItemTablePort {
- public:
-  std::optional<PocketTableEntry> Find(int32_t index) override {
-    if (index != 0) return std::nullopt;
-    return entry;
-  }
-  bool ShowPocketOf(int32_t) override { return false; }
-  PocketTableEntry entry;
 };
 
 class FeatureItemCellsTest : public test::CaptionsCaseTest {
@@ -114,7 +104,7 @@ class FeatureItemCellsTest : public test::CaptionsCaseTest {
     HeldItemRef.Clear();
   }
   void TearDown() override {
-    SetPocketItemTablePort(nullptr);
+    SetGiftPocketPort(nullptr);
     SetItemProcessEffects(nullptr);
     ReleaseInventorySprites();
     ResetResourcesState();
@@ -261,9 +251,8 @@ TEST_F(FeatureItemCellsTest, APocketInfoCellDrawsItsEntrysLockAndCountAndNothing
   CGUISlot& second = Cell(kPocketTableDialog, kPocketTableFirstSlot + 1, 50, 10);
   first.SetContent(kItem, -1, -1);
   second.SetContent(kItem, -1, -1);
-  OnePocketTable table;
-  table.entry = {1, 0, 4};
-  SetPocketItemTablePort(&table);
+  test::GiftPocketPortFake table;
+  table.entries[0] = {1, 0, 4};
   RenderSlot(first);
   EXPECT_EQ(FramesOf(*GetInventorySprites().miniIcons), std::vector<int>{16});
   EXPECT_EQ(Texts(), std::vector<std::string>{"0"});  // a stack shows its count, also 0

@@ -43,6 +43,7 @@
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
+#include "support/gift_pocket_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
@@ -51,7 +52,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
-#include "ui/pocket_item_table_port.h"
+#include "ui/dialogs/messenger_window_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -894,32 +895,31 @@ TEST_F(ItemTooltipLinesTest, TheSelectionBoxWindowNamesItsListedItem) {
   PocketItemRecords50526().fill(ItemData{});
 }
 
-// The pocket window shows one pocket's nine entries; entry i holds item `ids[i]`.
-class NinePocketEntries final : public PocketItemTablePort {
- public:
-  std::optional<PocketTableEntry> Find(int32_t index) override {
-    if (index < 0 || index >= 9 || ids[static_cast<size_t>(index)] == 0) return std::nullopt;
+// The pocket window shows one pocket's entries; entry i holds item `ids[i]` (0: none).
+void FillPocketEntries(test::GiftPocketPortFake& table, const std::array<uint32_t, 9>& ids) {
+  table.entries.clear();
+  for (size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i] == 0) continue;
     PocketTableEntry e;
-    e.itemId = ids[static_cast<size_t>(index)];
+    e.itemId = ids[i];
     e.locked = 1;
     e.count = 0x10005;  // only the low 16 bits are the stack
     e.expiry = 1700000000;
     e.value = 0x20007;
-    return e;
+    table.entries[static_cast<int32_t>(i)] = e;
   }
-  bool ShowPocketOf(int32_t) override { return false; }
-  std::array<uint32_t, 9> ids{};
-};
+}
 
 TEST_F(ItemTooltipLinesTest, ThePocketWindowCellUnderTheMouseShowsItsEntry) {
   ItemFileWriter file;
   file.Add(ItemRecordWriter(6, 8800011, u"Potion").Field(5, 30), 6)
       .Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1);
   Load(file);
-  NinePocketEntries table;
-  table.ids[4] = 8800011;
-  table.ids[5] = 8110001;
-  SetPocketItemTablePort(&table);
+  test::GiftPocketPortFake table;
+  std::array<uint32_t, 9> ids{};
+  ids[4] = 8800011;
+  ids[5] = 8110001;
+  FillPocketEntries(table, ids);
   CGUIDialog& window = Dialog(kPocketTableDialog, 300, 200, 140, 150);
   for (int32_t k = 0; k < 9; ++k)
     ASSERT_TRUE(window.AddSlot(static_cast<uint32_t>(kPocketTableFirstSlot + k), 10 + 41 * (k % 3),
@@ -968,16 +968,12 @@ TEST_F(ItemTooltipLinesTest, ThePocketWindowCellUnderTheMouseShowsItsEntry) {
     EXPECT_EQ(call.item.Progress, 7);
     EXPECT_EQ(call.item.ValueA, 0);
   }
-  struct NoCharges final : PocketItemTablePort {
-    std::optional<PocketTableEntry> Find(int32_t index) override {
-      if (index != 4) return std::nullopt;
-      PocketTableEntry e;
-      e.itemId = 8800011;
-      return e;
-    }
-    bool ShowPocketOf(int32_t) override { return false; }
-  } empty;
-  SetPocketItemTablePort(&empty);
+  {
+    // The entry without charges.
+    PocketTableEntry e;
+    e.itemId = 8800011;
+    table.entries = {{4, e}};
+  }
   GuiMouse.x = 360;
   {
     CItemTooltip tooltip;
@@ -987,11 +983,10 @@ TEST_F(ItemTooltipLinesTest, ThePocketWindowCellUnderTheMouseShowsItsEntry) {
   }
 
   // The bag item under a closed window stays.
-  SetPocketItemTablePort(&table);
+  FillPocketEntries(table, ids);
   window.visible = 0;
   Hover(8110001);
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr);
-  SetPocketItemTablePort(nullptr);
 }
 
 TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAndIsNeverCompared) {

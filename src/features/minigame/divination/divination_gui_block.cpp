@@ -11,4 +11,8 @@ bool DivinationGuiBlock::GuiBlocked() const {
   return GetDivinationEvent().IsActive();
 }
 
+int32_t DivinationGuiBlock::DivinationState() const {
+  return GetDivinationEvent().IsActive() ? 2 : 0;
+}
+
 }  // namespace vaelmoor

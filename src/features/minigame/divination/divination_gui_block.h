@@ -9,6 +9,7 @@ namespace vaelmoor {
 class DivinationGuiBlock final : public GuiBlockPort {
  public:
   bool GuiBlocked() const override;
+  int32_t DivinationState() const override;
 };
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #include "features/minigame/pocket/pocket_item_table_adapter.h"
 
+#include "features/minigame/pocket/gift_pocket.h"
 #include "features/minigame/pocket/pocket_item_table.h"
 
 namespace vaelmoor {
@@ -21,8 +22,27 @@ bool PocketItemTableAdapter::ShowPocketOf(int32_t itemId) {
   return true;
 }
 
-CGUIDialog* GiftPocketAdapter::GiftPocketDialog() {
-  return &GetPocketItemTable().window;
+void PocketItemTableAdapter::CloseGiftPocketContent() {
+  CGUIDialog& window = GetPocketItemTable().window;
+  if (window.visible) window.SetVisible(0);
+}
+
+std::vector<GiftRouletteCandidate> PocketItemTableAdapter::ReadGiftPocketCandidates(
+    int32_t pocketId) {
+  GiftPocket pocket;
+  // A missing file leaves the roulette without candidates; it then spins nothing.
+  if (!pocket.ReadFilePrizes(static_cast<uint32_t>(pocketId))) return {};
+  std::vector<GiftRouletteCandidate> candidates;
+  candidates.reserve(pocket.prizes.size());
+  for (const GiftPocketPrize& prize : pocket.prizes) {
+    GiftRouletteCandidate c;
+    c.Name = prize.name;
+    c.Values = {static_cast<int32_t>(prize.count), static_cast<int32_t>(prize.valueA),
+                static_cast<int32_t>(prize.valueB)};
+    c.Icon = prize.icon;
+    candidates.push_back(c);
+  }
+  return candidates;
 }
 
 }  // namespace vaelmoor

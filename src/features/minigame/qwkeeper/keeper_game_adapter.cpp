@@ -97,4 +97,41 @@ void KeeperGameAdapter::RestartCooldown(int32_t cell) {
   if (QWKeeperGame* game = GetQWKeeperGame()) game->StartTrickCooldown(cell);
 }
 
+int32_t KeeperGameAdapter::QWKeeperOpponent() {
+  const QWKeeperGame* game = GetQWKeeperGame();
+  return game != nullptr ? game->OpponentIndex : -1;
+}
+
+void KeeperGameAdapter::SetQWKeeperOpponent(int32_t id) {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->OpponentIndex = id;
+}
+
+void KeeperGameAdapter::SetQWKeeperOwnScore(uint32_t value) {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->Players[0].TimeValue = value;
+}
+
+void KeeperGameAdapter::SetQWKeeperOpponentScore(uint32_t value) {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->Players[1].TimeValue = value;
+}
+
+void KeeperGameAdapter::SetQWKeeperTimerAndState(int32_t timer, int32_t state) {
+  if (QWKeeperGame* game = GetQWKeeperGame()) {
+    game->StateTimer = timer;
+    game->GameState = state;
+  }
+}
+
+void KeeperGameAdapter::StartQWKeeperGame(bool is1P, bool isSideA, int32_t opponent) {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->StartGame(is1P, isSideA ? 1 : 0, opponent);
+}
+
+void KeeperGameAdapter::EndQWKeeperGame() {
+  // Reset hides the three windows as well.
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->Reset();
+}
+
+void KeeperGameAdapter::OnQWKeeperBoardResult(const uint8_t* record, size_t size) {
+  if (QWKeeperGame* game = GetQWKeeperGame()) game->OnBoardResult(record, size);
+}
+
 }  // namespace vaelmoor

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "ui/keeper_game_port.h"
+#include "field/keeper_game_port.h"
 
 namespace vaelmoor {
 
-// The windows' buttons and statics ask the one QWKeeper game; without a game they get the null
-// answers.
+// The windows' buttons and statics and the stage's handlers ask the one QWKeeper game: record 0
+// is side A's, so the "own" score is record 0's time value and the "opponent" score record 1's.
+// Without a game they get the null answers.
 class KeeperGameAdapter final : public KeeperGamePort {
  public:
   bool Exists() override;
@@ -29,6 +30,15 @@ class KeeperGameAdapter final : public KeeperGamePort {
                 int32_t unit1, int32_t unit2) override;
   void SendRelay(int32_t code) override;
   void RestartCooldown(int32_t cell) override;
+  // The stage's handlers and clicks.
+  int32_t QWKeeperOpponent() override;
+  void SetQWKeeperOpponent(int32_t id) override;
+  void SetQWKeeperOwnScore(uint32_t value) override;
+  void SetQWKeeperOpponentScore(uint32_t value) override;
+  void SetQWKeeperTimerAndState(int32_t timer, int32_t state) override;
+  void StartQWKeeperGame(bool is1P, bool isSideA, int32_t opponent) override;
+  void EndQWKeeperGame() override;
+  void OnQWKeeperBoardResult(const uint8_t* record, size_t size) override;
 };
 
 }  // namespace vaelmoor

@@ -7,10 +7,10 @@
 #include <span>
 #include <string>
 
+#include "field/keeper_game_port.h"
+#include "field/keeper_player_record.h"
 #include "gui/gui_dialog.h"
 #include "ui/dialogs/gui_sprite_table.h"
-#include "ui/keeper_game_port.h"
-#include "ui/keeper_player_record.h"
 
 namespace vaelmoor {
 

@@ -2,7 +2,6 @@
 
 #include "features/minigame/qwkeeper/keeper_game_adapter.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
-#include "features/minigame/qwkeeper/qwkeeper_stage_games.h"
 #include "field/relay_message_registry.h"
 
 namespace vaelmoor {
@@ -19,8 +18,6 @@ void ToKeeperGame(const uint8_t* record, size_t size) {
 void InstallQWKeeper() {
   static KeeperGameAdapter keeper;
   SetKeeperGamePort(&keeper);
-  static QWKeeperStageGames stage_games;
-  SetStageGamesPort(&stage_games);
   static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnRelayUnified>> relay_unified;
   static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnPeerState>> relay_state;
   static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnPeerChoice>> relay_choice;

@@ -26,12 +26,12 @@ void SeanceAlbumAdapter::PlaceButtons() {
   GetSeanceCardAlbum().PlaceButtons();
 }
 
-bool CardAlbumAdapter::CardAlbumShown() {
+bool SeanceAlbumAdapter::CardAlbumShown() {
   return GetSeanceCardAlbum().IsShown();
 }
 
-bool CardAlbumAdapter::CardAlbumMouse(uint32_t controlId, uint32_t message, uint64_t,
-                                      int64_t lParam) {
+bool SeanceAlbumAdapter::CardAlbumMouse(uint32_t controlId, uint32_t message, uint64_t,
+                                        int64_t lParam) {
   const auto x = static_cast<int16_t>(lParam & 0xFFFF);
   const auto y = static_cast<int16_t>((lParam >> 16) & 0xFFFF);
   SeanceCardAlbum& album = GetSeanceCardAlbum();
@@ -43,25 +43,21 @@ bool CardAlbumAdapter::CardAlbumMouse(uint32_t controlId, uint32_t message, uint
   return true;
 }
 
-void CardAlbumAdapter::EquippedCardValues(int32_t* first, int32_t* second) {
+void SeanceAlbumAdapter::EquippedCardValues(int32_t* first, int32_t* second) {
   const SeanceCardAlbum& album = GetSeanceCardAlbum();
   *first = album.GetEquippedCardValue(0);
   *second = album.GetEquippedCardValue(1);
 }
 
-void CardAlbumStripAdapter::DrawHudStrip(CGUIStatic& control) {
+void SeanceAlbumAdapter::DrawHudStrip(CGUIStatic& control) {
   GetSeanceCardAlbum().DrawQuickList(control);
 }
 
-int32_t CardAlbumStripAdapter::EquippedCard() {
-  return GetSeanceCardAlbum().GetEquippedCard(1);
-}
-
-bool CardAlbumStripAdapter::DrawHotkeyLabel() {
+bool SeanceAlbumAdapter::DrawHotkeyLabel() {
   return GetSeanceCardAlbum().DrawHotkeyLabel();
 }
 
-void SeanceExchangeAdapter::OnInventoryChanged() {
+void SeanceAlbumAdapter::OnInventoryChanged() {
   GetSeanceCardAlbum().OnInventoryChanged();
 }
 

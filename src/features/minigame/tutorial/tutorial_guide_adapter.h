@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/tutorial_guide_port.h"
+#include "stage/tutorial_guide_port.h"
 
 namespace vaelmoor {
 

@@ -312,13 +312,6 @@ void WeddingSystem::FillView(WeddingSystemView& view) const {
   }
 }
 
-const WeddingSystemView* WeddingSystemAdapter::WeddingState() {
-  const WeddingSystem* wedding = GetWeddingSystem();
-  if (wedding == nullptr) return nullptr;
-  wedding->FillView(view_);
-  return &view_;
-}
-
 void CreateWeddingDialogs() {
   CreateWeddingSystem();
 }

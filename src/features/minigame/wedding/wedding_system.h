@@ -12,13 +12,31 @@
 #include "gui/wedding_ids.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
-#include "ui/wedding_system_port.h"
 
 namespace vaelmoor {
 
 class jObject;
 class ParticleManager;
 class jObject_Player;
+
+// One wedding gift as the statics read it: two texts in the client's code page (each read
+// within its 20 bytes) and its amount.
+struct WeddingGiftRecord {
+  std::array<char, 20> text1{};
+  std::array<char, 20> text2{};
+  int64_t amount = 0;
+};
+
+// What the wedding dialogs' statics read: the couple's names from the invitation (20 wide
+// characters each, read within them), the gift total, the gift list's six page flags (1:
+// chosen) and its 60 gift records, gift k on page k / 10.
+struct WeddingSystemView {
+  std::array<char16_t, 20> coupleName1{};
+  std::array<char16_t, 20> coupleName2{};
+  int64_t giftTotal = 0;
+  std::array<uint8_t, 6> pageFlags{};
+  std::array<WeddingGiftRecord, 60> gifts{};
+};
 
 // One gift as the gift list message carries it: two narrow names and the amount.
 struct WeddingGift {
@@ -149,14 +167,5 @@ WeddingSystem& CreateWeddingSystem();
 // The preload's step: a new wedding object with its three dialogs.
 void CreateWeddingDialogs();
 void DestroyWeddingSystem();
-
-// The names of the wedding feature for the statics.
-class WeddingSystemAdapter final : public WeddingSystemPort {
- public:
-  const WeddingSystemView* WeddingState() override;
-
- private:
-  WeddingSystemView view_;
-};
 
 }  // namespace vaelmoor

@@ -2,22 +2,14 @@
 
 #include <string>
 
-#include "field/goal_item_route_port.h"
+#include "field/world_map_port.h"
 #include "stage/stage_startup_steps.h"
-#include "stage/world_map_panel_port.h"
-#include "stage/world_map_records_port.h"
-#include "stage/world_map_view_port.h"
-#include "ui/world_map_route_port.h"
 
 namespace vaelmoor {
 
 // The stage's map panels, its route search, its drawing and the route question's reply reading
 // the one WorldMapView. Main thread.
-class WorldMapAdapter final : public WorldMapPanelPort,
-                              public WorldMapViewPort,
-                              public WorldMapRecordsPort,
-                              public WorldMapRoutePort,
-                              public GoalItemRoutePort {
+class WorldMapAdapter final : public WorldMapPort {
  public:
   // The panels.
   bool FindEntry(int32_t area, int32_t stage, int32_t x, int32_t y, bool& marked) override;

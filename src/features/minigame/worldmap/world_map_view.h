@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "stage/world_map_records_port.h"
+#include "field/world_map_port.h"
 
 namespace vaelmoor {
 

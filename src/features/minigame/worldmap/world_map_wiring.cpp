@@ -7,11 +7,7 @@ namespace vaelmoor {
 
 void InstallWorldMap() {
   static WorldMapAdapter world_map;
-  SetWorldMapPanelPort(&world_map);
-  SetWorldMapViewPort(&world_map);
-  SetWorldMapRecordsPort(&world_map);
-  SetWorldMapRoutePort(&world_map);
-  SetGoalItemRoutePort(&world_map);
+  SetWorldMapPort(&world_map);
   // Replaces the stage's steps, which it extends.
   static WorldMapStartupSteps startup_steps;
   SetStartupStepsPort(&startup_steps);

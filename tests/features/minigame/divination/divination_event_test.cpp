@@ -365,15 +365,19 @@ TEST_F(DivinationEventTest, TheOkButtonShowsItsState) {
   }
 }
 
-// While the divination runs the GUI routes no mouse message.
+// While the divination runs the GUI routes no mouse message, and the HUD and the menus read its
+// state as 2.
 TEST_F(DivinationEventTest, TheRunningDivinationBlocksTheGui) {
   DivinationGuiBlock block;
   EXPECT_FALSE(block.GuiBlocked());
+  EXPECT_EQ(block.DivinationState(), 0);
   Opened(2);
   EXPECT_TRUE(block.GuiBlocked());
+  EXPECT_EQ(block.DivinationState(), 2);
   GetDivinationEvent().SetMode(false);
   Run(GetDivinationEvent(), 40);
   EXPECT_FALSE(block.GuiBlocked());
+  EXPECT_EQ(block.DivinationState(), 0);
 }
 
 // The stage's help web window takes the GUI's mouse messages too: no dialog is offered one.

@@ -11,10 +11,10 @@
 #include "../../features_test_fixture.h"
 #include "features/features_wiring.h"
 #include "gamedata/item_database.h"
+#include "gui/gift_pocket_port.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "platform/file_io.h"
-#include "stage/gift_pocket_candidates_port.h"
 #include "stage/gift_roulette.h"
 
 namespace vaelmoor {
@@ -40,7 +40,7 @@ class GiftPocketCandidatesTest : public test::FeaturesTest {
   }
   void TearDown() override {
     CloseGiftRoulette();
-    SetGiftPocketCandidatesPort(nullptr);
+    SetGiftPocketPort(nullptr);
     FeaturesTest::TearDown();
   }
 };

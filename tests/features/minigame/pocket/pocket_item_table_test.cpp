@@ -9,6 +9,7 @@
 #include "../../../ui/ui_case_fixture.h"
 #include "core/screen_size.h"
 #include "features/minigame/pocket/pocket_item_table_adapter.h"
+#include "gui/gift_pocket_port.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/inventory_window_ids.h"
@@ -85,8 +86,40 @@ TEST_F(PocketItemTableTest, FindKnowsOnlyPocketsAndTheCellsReadTheShownOne) {
   const CGUISlot* cell = table_->window.GetSlot(kPocketTableLastSlot);
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->ContentId, 1210001);
-  GiftPocketAdapter pocket;
-  EXPECT_EQ(pocket.GiftPocketDialog(), &table_->window);
+}
+
+// A free drag of another window while the bag is open closes the shown pocket; a drag that
+// does not move, or one while the bag is closed, keeps it.
+TEST_F(PocketItemTableTest, AFreeDragBesideTheOpenBagClosesTheShownPocket) {
+  PocketItemTableAdapter pocket;
+  SetGiftPocketPort(&pocket);
+  CGUIDialog bag;
+  bag.id = kInventoryDialogId;
+  bag.x = 20;
+  bag.y = 20;
+  bag.width = 100;
+  bag.height = 100;
+  CGUIDialog dragged;
+  dragged.x = 400;
+  dragged.y = 300;
+  dragged.width = 80;
+  dragged.height = 60;
+  GUIManager.dialogList.Add(&bag);
+  GUIManager.dialogList.Add(&dragged);
+  struct Case {
+    uint8_t bagVisible;
+    int32_t dx;
+    int32_t shownAfter;
+  } const cases[] = {{1, 0, 1}, {0, 5, 1}, {1, 5, 0}};
+  for (const Case& c : cases) {
+    table_->window.SetVisible(1);
+    bag.visible = c.bagVisible;
+    dragged.SnapToEdges(dragged.x + 10, dragged.y + 10, c.dx, 0);
+    EXPECT_EQ(table_->window.visible, c.shownAfter) << int(c.bagVisible) << " " << c.dx;
+  }
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&dragged));
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&bag));
+  SetGiftPocketPort(nullptr);
 }
 
 TEST_F(PocketItemTableTest, TheWindowSitsRightOfTheInventoryUnlessTheScreenEndsThere) {

@@ -6,8 +6,6 @@
 #include "field/relay_message_registry.h"
 #include "field/udp_client.h"
 #include "qwkeeper_test_fixture.h"
-#include "stage/stage_games_port.h"
-#include "support/board_game_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -47,9 +45,6 @@ TEST_F(QWKeeperMessagesTest, OnlyTheOwnAndTheOpponentsRelayMessagesAreHeard) {
 }
 
 TEST_F(QWKeeperMessagesTest, TheInstalledRelayHandlersTakeTheOwnBroadcast) {
-  BoardGamePortFake board_game;
-  board_game.exists = true;
-  SetBoardGamePort(&board_game);
   GetRelayMessageRegistry().Clear();
   InstallQWKeeper();
   game_->Players[1]._bDieOK = 0;
@@ -63,7 +58,6 @@ TEST_F(QWKeeperMessagesTest, TheInstalledRelayHandlersTakeTheOwnBroadcast) {
   GetUdpClient().OnPacket(m.data(), m.size(), Ipv4SocketAddress{}, "peer");
   EXPECT_EQ(game_->Players[1]._bDownOK, 1);
   GetRelayMessageRegistry().Clear();
-  SetBoardGamePort(nullptr);
   SetKeeperGamePort(nullptr);
 }
 
@@ -87,9 +81,6 @@ TEST_F(QWKeeperMessagesTest, TheMoveTrickAndConfirmationCarryTheirBytes) {
 
 // The own relay messages come back through the installed handlers with every value in place.
 TEST_F(QWKeeperMessagesTest, TheOwnChangeChoiceAndUnifiedMessagesReadBackAsSent) {
-  BoardGamePortFake board_game;
-  board_game.exists = true;
-  SetBoardGamePort(&board_game);
   GetRelayMessageRegistry().Clear();
   InstallQWKeeper();
   game_->SendRelayChange(1, 2, 3, 3, 3, 5, 6);  // side A starts a swap
@@ -104,15 +95,11 @@ TEST_F(QWKeeperMessagesTest, TheOwnChangeChoiceAndUnifiedMessagesReadBackAsSent)
   EXPECT_EQ(game_->Players[1].X1, 1);
   EXPECT_EQ(game_->Players[1].Y1, 7);
   GetRelayMessageRegistry().Clear();
-  SetBoardGamePort(nullptr);
   SetKeeperGamePort(nullptr);
 }
 
 TEST_F(QWKeeperMessagesTest, TheOwnInfoStartsTheSuctionOfTheShownWindowsBoard) {
   game_->CreateWindows();
-  BoardGamePortFake board_game;
-  board_game.exists = true;
-  SetBoardGamePort(&board_game);
   GetRelayMessageRegistry().Clear();
   InstallQWKeeper();
   // 2P: side A's relay code 10 comes back through the own broadcast to board A's record.
@@ -127,9 +114,7 @@ TEST_F(QWKeeperMessagesTest, TheOwnInfoStartsTheSuctionOfTheShownWindowsBoard) {
   game_->OnOwnStateApplied(false, false);
   EXPECT_EQ(game_->Players[0].SuctionTimer, 0);
   GetRelayMessageRegistry().Clear();
-  SetBoardGamePort(nullptr);
   SetKeeperGamePort(nullptr);
-  SetStageGamesPort(nullptr);
 }
 
 TEST_F(QWKeeperMessagesTest, EachConfirmationSetsItsFlagInTheConfirmingSidesRecord) {

@@ -10,7 +10,6 @@
 #include "../../features_test_fixture.h"
 #include "features/minigame/event_features_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
-#include "features/minigame/hud_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/tutorial/tutorial_guide_adapter.h"
 #include "gamedata/startup_data.h"
@@ -365,9 +364,7 @@ TEST_F(TutorialGuideTest, OtherCharactersAreDressedOnlyOnTheLastTutorialMaps) {
 }
 
 TEST_F(TutorialGuideTest, ThePortsSeeTheGuideAndItsReset) {
-  HudEventAdapter hud;
   TutorialGuideAdapter leave;
-  EXPECT_TRUE(hud.TutorialGuideActive());
   EXPECT_TRUE(leave.TutorialGuideExists());
   G().playerLock = 1;
   G().practiceQuickSlots[0].contentId = 5;
@@ -378,7 +375,6 @@ TEST_F(TutorialGuideTest, ThePortsSeeTheGuideAndItsReset) {
   // The arrival of message 30 on an ordinary map takes the guide away.
   EventFeaturesAdapter features;
   features.OnOwnMapArrival(1, 5);
-  EXPECT_FALSE(hud.TutorialGuideActive());
   EXPECT_FALSE(leave.TutorialGuideExists());
   leave.ResetTutorialGuide();  // nothing to reset, no fault
 }

@@ -188,18 +188,15 @@ TEST_F(WeddingSystemTest, PageButtonsShowOnlyForPagesWithGiftsAndSelectAPage) {
 }
 
 TEST_F(WeddingSystemTest, TheStaticsSeeTheNamesTotalAndGifts) {
-  WeddingSystemAdapter adapter;
   W().giftTotal = 12345;
   W().groomName[0] = u'G';
   Gift(3, "guest", 77);
-  const WeddingSystemView* view = adapter.WeddingState();
-  ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->giftTotal, 12345);
-  EXPECT_EQ(view->coupleName1[0], u'G');
-  EXPECT_EQ(view->gifts[3].amount, 77);
-  EXPECT_STREQ(view->gifts[3].text1.data(), "guest");
-  DestroyWeddingSystem();
-  EXPECT_EQ(adapter.WeddingState(), nullptr);
+  WeddingSystemView view;
+  W().FillView(view);
+  EXPECT_EQ(view.giftTotal, 12345);
+  EXPECT_EQ(view.coupleName1[0], u'G');
+  EXPECT_EQ(view.gifts[3].amount, 77);
+  EXPECT_STREQ(view.gifts[3].text1.data(), "guest");
 }
 
 }  // namespace

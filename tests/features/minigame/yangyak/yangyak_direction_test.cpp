@@ -12,7 +12,6 @@
 #include "../../features_test_fixture.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
-#include "features/minigame/qwkeeper/qwkeeper_stage_games.h"
 #include "features/minigame/yangyak/yangyak_direction_adapter.h"
 #include "objects/game_object.h"
 #include "objects/object_fixtures.h"
@@ -155,7 +154,7 @@ TEST_F(YangyakDirectionTest, SequenceAShowsATextACutInAndASecondText) {
   test::StringTableFixture texts{{1064083, 1064084}};
   GiveSprites();
   GiveTitle();
-  QWKeeperStageGames().ArmStageDirection(1, 280, 2);
+  YangyakDirectionAdapter().ArmStageDirection(1, 280, 2);
   EXPECT_TRUE(d().TitleRunning());
   Frames(280);
   EXPECT_EQ(d().textActive, 0);
@@ -206,7 +205,7 @@ TEST_F(YangyakDirectionTest, NothingRunsOnAGtEventMapAndResumesAfter) {
 
 TEST_F(YangyakDirectionTest, TheStageReachesTheTextBoxAndTheSprites) {
   test::StringTableFixture texts{{1015514}};
-  QWKeeperStageGames().StartStageDirection(2, 4, 280, 1, 0, 1015514, 1);
+  YangyakDirectionAdapter().StartStageDirection(2, 4, 280, 1, 0, 1015514, 1);
   EXPECT_EQ(d().text, u"T1015514");
   EXPECT_EQ(d().illustrationFrame, 2);
   EXPECT_EQ(d().hold, 280);

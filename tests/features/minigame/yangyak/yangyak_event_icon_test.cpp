@@ -14,7 +14,7 @@
 #include "objects/object_fixtures.h"
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
-#include "stage/hud_event_port.h"
+#include "stage/dungeon_direction_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_in_dun.h"
@@ -75,7 +75,7 @@ class YangyakEventIconTest : public test::FeaturesTest {
     renderer_.reset();
     MouseX = 0;
     MouseY = 0;
-    SetHudEventPort(nullptr);
+    SetDungeonDirectionPort(nullptr);
     FeaturesTest::TearDown();
   }
   // The six petal effects, 155 to 160, in the effect pack, and the scene's particles.
@@ -118,7 +118,7 @@ class YangyakEventIconTest : public test::FeaturesTest {
 
 TEST_F(YangyakEventIconTest, TheKindPicksTheFrameAndTheSecondKindStandsInForZero) {
   const int32_t x = GetScreenWidth() - 70;
-  GetHudEventPort().DrawDungeonDirectionA(1, 1, 5);
+  GetDungeonDirectionPort().DrawDungeonDirectionA(1, 1, 5);
   ASSERT_EQ(first_.size(), 1u);
   EXPECT_EQ(first_[0].x, x);
   EXPECT_EQ(first_[0].y, 256);
@@ -126,7 +126,7 @@ TEST_F(YangyakEventIconTest, TheKindPicksTheFrameAndTheSecondKindStandsInForZero
 
   first_.clear();
   EventKinds(0, 3);
-  GetHudEventPort().DrawDungeonDirectionA(0, 1, 5);
+  GetDungeonDirectionPort().DrawDungeonDirectionA(0, 1, 5);
   EXPECT_TRUE(first_.empty());
   ASSERT_EQ(second_.size(), 1u);
 
@@ -164,19 +164,19 @@ TEST_F(YangyakEventIconTest, TheTooltipShowsTheDescriptionOnlyWhereTheTableNames
   ASSERT_NE(renderer_, nullptr);
   MouseX = GetScreenWidth() - 50;
   MouseY = 270;
-  GetHudEventPort().DrawDungeonDirectionB(3, 1102, 3);  // no texts for stage 3
+  GetDungeonDirectionPort().DrawDungeonDirectionB(3, 1102, 3);  // no texts for stage 3
   EXPECT_EQ(CountQuads(0xFFFFFFFFu), 0);
-  GetHudEventPort().DrawDungeonDirectionB(1, 42, 4);  // a title alone
+  GetDungeonDirectionPort().DrawDungeonDirectionB(1, 42, 4);  // a title alone
   EXPECT_GT(CountQuads(0xFFFFFFFFu), 0);
   EXPECT_EQ(CountQuads(0xFFFAFA32u), 0);
   device_.quads.clear();
-  GetHudEventPort().DrawDungeonDirectionB(3, 1102, 1);
+  GetDungeonDirectionPort().DrawDungeonDirectionB(3, 1102, 1);
   EXPECT_GT(CountQuads(0xFFFFFFFFu), 0);
   EXPECT_GT(CountQuads(0xFFFAFA32u), 0);
 
   device_.quads.clear();
   MouseX = GetScreenWidth() - 71;  // left of the box
-  GetHudEventPort().DrawDungeonDirectionB(3, 1102, 1);
+  GetDungeonDirectionPort().DrawDungeonDirectionB(3, 1102, 1);
   EXPECT_TRUE(device_.quads.empty());
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "gui/gift_pocket_port.h"
+
+namespace vaelmoor::test {
+
+// The pocket table shows the entries a test puts in `entries` (by index), records the pocket
+// items it is asked to show and the content closes; gives the same candidates for every
+// pocket and records the pockets asked for. Installs itself while it lives.
+class GiftPocketPortFake final : public GiftPocketPort {
+ public:
+  GiftPocketPortFake() { SetGiftPocketPort(this); }
+  ~GiftPocketPortFake() override { SetGiftPocketPort(nullptr); }
+  GiftPocketPortFake(const GiftPocketPortFake&) = delete;
+  GiftPocketPortFake& operator=(const GiftPocketPortFake&) = delete;
+
+  void CloseGiftPocketContent() override { ++closes; }
+  std::optional<PocketTableEntry> Find(int32_t index) override {
+    const auto it = entries.find(index);
+    if (it == entries.end()) return std::nullopt;
+    return it->second;
+  }
+  bool ShowPocketOf(int32_t itemId) override {
+    shown.push_back(itemId);
+    return true;
+  }
+  std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t pocketId) override {
+    asked.push_back(pocketId);
+    return candidates;
+  }
+
+  int closes = 0;
+  std::map<int32_t, PocketTableEntry> entries;
+  std::vector<int32_t> shown;
+  std::vector<GiftRouletteCandidate> candidates;
+  std::vector<int32_t> asked;
+};
+
+}  // namespace vaelmoor::test
