@@ -139,6 +139,7 @@
   X(213, 213, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
   X(214, 214, 16, 16, kSerialCopied) \
   X(215, 215, 12, 12, kSerialCopied) \
+  N(216, 216, 44, 44, kSerialZero, (VM_FIELD(Kind, uint16_t, 12) VM_ARRAY(Pocket, uint8_t, 14, 5) VM_ARRAY(Index, uint8_t, 19, 5) VM_ARRAY(Count, uint32_t, 24, 5))) \
   X(217, 217, 24, 24, kSerialZero) \
   X(218, 218, 16, 16, kSerialZero) \
   X(219, 219, 20, 20, kSerialZero) \

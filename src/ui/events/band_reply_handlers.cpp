@@ -51,12 +51,12 @@ void ExchangeTicket(int32_t ticket) {
   for (int32_t slot = 0; slot < GetPocketSlotCount(4); ++slot) {
     g_pMyInfoState->GetItemRecord(record, 4, slot);
     if (record.itemId != ticket || record.Count < 1) continue;
-    auto m = NewFieldMessage<44>(216);
-    PutLe16(m.data() + 12, kTicketUseKind);
-    m[14] = 4;
-    m[19] = static_cast<uint8_t>(slot);
-    PutLe32(m.data() + 24, 1);
-    return SendBandMessage(m.data(), m.size());
+    auto m = NewFieldMessage<FieldMsg216>();
+    m.SetKind(kTicketUseKind)
+        .SetPocket(0, 4)
+        .SetIndex(0, static_cast<uint8_t>(slot))
+        .SetCount(0, 1);
+    return SendBandMessage(m.data(), FieldMsg216::kSize);
   }
 }
 

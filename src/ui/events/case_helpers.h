@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "field/field_msg_layouts.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 
@@ -62,6 +63,22 @@ template <size_t N>
 std::array<uint8_t, N> NewUnnumberedFieldMessage(uint16_t type) {
   std::array<uint8_t, N> m{};
   WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(N), 0);
+  return m;
+}
+// The same two for a message whose fields have names (`FieldMsg<id>`): every body byte 0, whatever
+// defaults its layout's Init would write.
+template <typename Msg>
+Msg NewFieldMessage() {
+  static_assert(Msg::kBytes == Msg::kSize, "a message that is sent whole");
+  Msg m;
+  WriteFieldMsgHeader(m.data(), Msg::kType, Msg::kSize, SendSerial.load());
+  return m;
+}
+template <typename Msg>
+Msg NewUnnumberedFieldMessage() {
+  static_assert(Msg::kBytes == Msg::kSize, "a message that is sent whole");
+  Msg m;
+  WriteFieldMsgHeader(m.data(), Msg::kType, Msg::kSize, 0);
   return m;
 }
 

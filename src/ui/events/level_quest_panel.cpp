@@ -289,9 +289,9 @@ void OnQuestWindowAvailableTab(CGUIControl* control) {
 
 void ClaimQuestItem() {
   if (FindFreeSlotInPocket(3) < 0) return ShowTextBox(1016087);
-  auto m = NewUnnumberedFieldMessage<44>(216);
-  PutLe16(m.data() + 12, 79);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
+  m.SetKind(79);
+  GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
 }
 
 bool QuestTabsCase::OnGuiEvent(GuiEvent& event) {
