@@ -24,7 +24,7 @@
   X(30, 30, 416, 416, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 71, 1, 2), VM_FILL(1, 1, 217, 1, 8), VM_FILL(4, -1, 244, 0, 1), VM_FILL(2, -1, 260, 0, 1), VM_FILL(1, -1, 262, 0, 1), VM_FILL(4, -1, 300, 0, 1), VM_FILL(4, -1, 328, 4, 2), VM_FILL(1, 1, 360, 1, 2), VM_FILL(4, -1, 384, 0, 1), VM_FILL(4, -1, 408, 0, 1)) \
   X(31, 31, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(34, 34, 24, 24, kSerialCopied) \
-  X(35, 35, 20, 20, kSerialCopied) \
+  N(35, 35, 20, 20, kSerialCopied, (VM_FIELD(ItemId, int32_t, 12) VM_FIELD(Pocket, uint8_t, 16) VM_FIELD(Slot, uint8_t, 17) VM_FIELD(Count, int16_t, 18))) \
   N(37, 37, 20, 20, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(UdpPortNetworkOrder, uint16_t, 16))) \
   N(38, 38, 124, 124, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndSide, int16_t, 118) VM_FIELD(BigHitMark, uint8_t, 120) VM_FIELD(SpiritPresent, uint8_t, 121) VM_FIELD(DisplayByte, uint8_t, 122)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
   N(39, 39, 48, 48, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(PreviewKind, uint8_t, 29) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndWar, int16_t, 36) VM_FIELD(SeriesStep, uint32_t, 40) VM_FIELD(SpiritFlag, uint8_t, 44)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
@@ -95,7 +95,7 @@
   X(130, 130, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 4)) \
   X(131, 131, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
   X(132, 132, 144, 144, kSerialCopied) \
-  X(133, 133, 28, 28, kSerialCopied, VM_FILL(4, 1, 24, 0, 1)) \
+  N(133, 133, 28, 28, kSerialCopied, (VM_FIELD(Fee, uint32_t, 20) VM_FIELD(WarpArgument, uint32_t, 24)), VM_FILL(4, 1, 24, 0, 1)) \
   X(134, 134, 24, 24, kSerialCopied) \
   X(135, 135, 20, 20, kSerialCopied) \
   X(136, 136, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
@@ -533,7 +533,7 @@
   X(759, 759, 40, 40, kSerialZero) \
   X(760, 760, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
   X(761, 761, 16, 16, kSerialZero) \
-  X(762, 762, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(762, 762, 16, 16, kSerialZero, (VM_FIELD(RequestId, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(763, 763, 16, 16, kSerialZero) \
   X(765, 765, 1012, 1012, kSerialZero) \
   X(766, 766, 12, 12, kSerialZero) \
@@ -568,11 +568,11 @@
   X(796, 796, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(797, 797, 20, 20, kSerialZero) \
   X(798, 798, 12, 12, kSerialZero) \
-  X(800, 800, 52, 52, kSerialZero, VM_FILL(4, -1, 24, 0, 1), VM_FILL(4, -1, 28, 0, 1)) \
+  N(800, 800, 52, 52, kSerialZero, (VM_FIELD(Action, uint32_t, 12) VM_FIELD(ListingKey1, uint32_t, 16) VM_FIELD(ListingKey2, uint32_t, 20) VM_ARRAY(ItemReference, uint32_t, 24, 3) VM_FIELD(PeriodChoice, uint16_t, 36) VM_FIELD(FirstPlaceChoice, uint16_t, 38) VM_FIELD(ColourChoice, uint16_t, 40) VM_FIELD(HighlightChoice, uint16_t, 42) VM_FIELD(Price, int64_t, 44)), VM_FILL(4, -1, 24, 0, 1), VM_FILL(4, -1, 28, 0, 1)) \
   X(801, 801, 10104, 10104, kSerialZero, VM_FILL(4, 100, 240, 252, 40)) \
-  X(802, 802, 76, 76, kSerialZero) \
+  N(802, 802, 76, 76, kSerialZero, (VM_FIELD(Category, uint16_t, 12) VM_FIELD(MinimumLevel, uint16_t, 14) VM_FIELD(MaximumLevel, uint16_t, 16) VM_FIELD(MinimumPrice, int64_t, 20) VM_FIELD(MaximumPrice, int64_t, 28) VM_ARRAY(ItemName, uint8_t, 36, 40))) \
   X(803, 803, 50416, 50416, kSerialZero, VM_FILL(4, 100, 232, 252, 200)) \
-  X(804, 804, 52, 52, kSerialZero) \
+  N(804, 804, 52, 52, kSerialZero, (VM_ARRAY(RecordName, uint8_t, 12, 20) VM_FIELD(ListingKey1, uint32_t, 32) VM_FIELD(ListingKey2, uint32_t, 36) VM_FIELD(ItemId, uint32_t, 40) VM_FIELD(Price, int64_t, 44))) \
   X(805, 805, 24, 24, kSerialZero) \
   X(806, 806, 36, 36, kSerialZero) \
   N(807, 807, 48, 48, kSerialZero, (VM_FIELD(ItemId, uint32_t, 12))) \
@@ -621,8 +621,8 @@
   X(869, 869, 12, 12, kSerialZero) \
   X(870, 870, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(900, 900, 46416, 46416, kSerialZero, VM_FILL(4, 100, 212, 232, 200)) \
-  X(901, 901, 80, 80, kSerialZero) \
-  X(902, 902, 16, 16, kSerialZero) \
+  N(901, 901, 80, 80, kSerialZero, (VM_FIELD(Category, uint16_t, 12) VM_FIELD(MinimumLevel, uint16_t, 14) VM_FIELD(MaximumLevel, uint16_t, 16) VM_FIELD(MinimumPrice, int64_t, 20) VM_FIELD(MaximumPrice, int64_t, 28) VM_ARRAY(ItemName, uint8_t, 36, 40) VM_FIELD(SlotIndex, uint8_t, 76) VM_FIELD(Pocket, uint8_t, 77))) \
+  N(902, 902, 16, 16, kSerialZero, (VM_FIELD(KeyWord, uint32_t, 12))) \
   X(903, 903, 16, 16, kSerialZero) \
   X(904, 904, 16, 16, kSerialZero) \
   X(905, 905, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \

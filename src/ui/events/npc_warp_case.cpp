@@ -135,7 +135,7 @@ bool JobReply(GuiEvent& event, const JobRow& row) {
       y = 273;
     }
     TargetThroughPending(m, 64, row.stages[static_cast<size_t>(job - 11)], x, y);
-    PutLe32(m.data() + 24, GetNpcWarpState().PendingWarpArgument);
+    m.SetWarpArgument(GetNpcWarpState().PendingWarpArgument);
   }
   SendMapMove(m);
   GetNpcWarpState().PendingWarpArgument = 0;

@@ -276,11 +276,9 @@ NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text) {
     ShowTextBox(1074314);
     return End::kStay;
   }
-  auto m = NewFieldMessage<20>(35);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(sale.itemId));
-  m[16] = sale.container;
-  m[17] = sale.cell;
-  PutLe16(m.data() + 18, static_cast<uint16_t>(*count));
+  auto m = NewFieldMessage<FieldMsg35>();
+  m.SetItemId(sale.itemId).SetPocket(sale.container).SetSlot(sale.cell);
+  m.SetCount(static_cast<int16_t>(*count));
   // The shop's own pick is spent as well.
   SaleItem.itemId = 0;
   SaleItem.container = 0;
