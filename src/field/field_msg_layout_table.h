@@ -130,13 +130,13 @@
   X(201, 201, 16, 16, kSerialZero) \
   X(204, 204, 20, 20, kSerialZero) \
   X(206, 206, 16, 16, kSerialZero) \
-  X(207, 207, 356, 356, kSerialCopied, VM_FILL(2, -1, 52, 20, 15), VM_FILL(2, -1, 54, 20, 15), VM_FILL(4, -1, 68, 20, 15)) \
+  N(207, 207, 356, 356, kSerialCopied, (VM_FIELD(PositionX, int16_t, 352) VM_FIELD(PositionY, int16_t, 354)), VM_FILL(2, -1, 52, 20, 15), VM_FILL(2, -1, 54, 20, 15), VM_FILL(4, -1, 68, 20, 15)) \
   X(208, 208, 60, 60, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(209, 209, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(210, 210, 324, 324, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 40, 20, 15), VM_FILL(2, -1, 24, 20, 15), VM_FILL(2, -1, 26, 20, 15)) \
   X(211, 211, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(212, 212, 1856, 1856, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 92, 120, 15), VM_FILL(2, -1, 120, 120, 15)) \
-  X(213, 213, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
+  N(213, 213, 24, 24, kSerialCopied, (VM_FIELD(ShopId, int32_t, 12) VM_FIELD(ItemId, int32_t, 16) VM_FIELD(Row, int16_t, 20) VM_FIELD(Count, int16_t, 22)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
   X(214, 214, 16, 16, kSerialCopied) \
   X(215, 215, 12, 12, kSerialCopied) \
   N(216, 216, 44, 44, kSerialZero, (VM_FIELD(Kind, uint16_t, 12) VM_ARRAY(Pocket, uint8_t, 14, 5) VM_ARRAY(Index, uint8_t, 19, 5) VM_ARRAY(Count, uint32_t, 24, 5))) \
@@ -237,10 +237,10 @@
   X(383, 383, 20, 20, kSerialZero) \
   X(391, 391, 20, 20, kSerialZero) \
   X(392, 392, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
-  X(393, 393, 460, 460, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 12), VM_FILL(1, -1, 456, 0, 1)) \
+  N(393, 393, 460, 460, kSerialZero, (VM_FIELD(Operation, uint32_t, 12) VM_FIELD(Index, uint32_t, 16) VM_ARRAY(Theme, uint32_t, 24, 3) VM_ARRAY(Stage, uint32_t, 36, 3) VM_ARRAY(PositionX, int32_t, 48, 3) VM_ARRAY(PositionY, int32_t, 60, 3) VM_FIELD(ItemSlot, uint8_t, 456)), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 12), VM_FILL(1, -1, 456, 0, 1)) \
   X(394, 394, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
-  X(395, 395, 84, 84, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 4, 3)) \
-  X(396, 396, 256, 256, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 3)) \
+  N(395, 395, 84, 84, kSerialZero, (VM_FIELD(GameId, int32_t, 12) VM_FIELD(RoomKind, uint8_t, 16) VM_FIELD(CharacterId, uint32_t, 20) VM_FIELD(PositionX, uint32_t, 24) VM_FIELD(PositionY, uint32_t, 28)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 4, 3)) \
+  N(396, 396, 256, 256, kSerialZero, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(GameId, int32_t, 16) VM_FIELD(Command, uint32_t, 20) VM_ARRAY(Argument, int32_t, 24, 3)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 3)) \
   X(399, 399, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(400, 400, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(401, 401, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -262,16 +262,16 @@
   X(420, 420, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(421, 421, 1932, 1932, kSerialZero, VM_FILL(4, -1, 52, 128, 15), VM_FILL(2, -1, 84, 128, 15)) \
   X(422, 422, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
-  X(423, 423, 36, 36, kSerialZero, VM_FILL(2, -1, 12, 2, 3), VM_FILL(4, -1, 32, 0, 1)) \
+  N(423, 423, 36, 36, kSerialZero, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(SelectedRow, int16_t, 16) VM_FIELD(Price, int64_t, 20) VM_FIELD(Count, int32_t, 28) VM_FIELD(ItemId, int32_t, 32)), VM_FILL(2, -1, 12, 2, 3), VM_FILL(4, -1, 32, 0, 1)) \
   X(425, 425, 12, 12, kSerialZero) \
   X(426, 426, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
-  X(427, 427, 60, 60, kSerialZero) \
+  N(427, 427, 60, 60, kSerialZero, (VM_FIELD(StallItemId, int32_t, 12) VM_FIELD(PositionX, int16_t, 16) VM_FIELD(PositionY, int16_t, 18))) \
   X(428, 428, 92, 92, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
-  X(429, 429, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(429, 429, 20, 20, kSerialZero, (VM_FIELD(CharacterIndex, int32_t, 12) VM_FIELD(Result, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(430, 430, 1960, 1960, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 80, 128, 15), VM_FILL(2, -1, 112, 128, 15)) \
   X(431, 431, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(432, 432, 1976, 1976, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 96, 128, 15), VM_FILL(2, -1, 128, 128, 15)) \
-  X(433, 433, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
+  N(433, 433, 24, 24, kSerialZero, (VM_FIELD(ShopId, int32_t, 12) VM_FIELD(ItemId, int32_t, 16) VM_FIELD(Row, int16_t, 20) VM_FIELD(Count, int16_t, 22)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
   X(434, 434, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(435, 435, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(436, 436, 20, 20, kSerialZero) \
@@ -356,7 +356,7 @@
   X(543, 543, 44, 44, kSerialZero, VM_FILL(2, -1, 42, 0, 1)) \
   X(544, 544, 52, 52, kSerialZero, VM_FILL(4, -1, 44, 0, 1), VM_FILL(4, -1, 48, 0, 1)) \
   X(545, 545, 32016, 32016, kSerialZero, VM_FILL(4, -1, 16, 160, 200), VM_FILL(4, -1, 52, 160, 200), VM_FILL(4, -1, 80, 160, 200), VM_FILL(4, -1, 84, 160, 200), VM_FILL(4, -1, 124, 160, 200), VM_FILL(4, -1, 140, 160, 200), VM_FILL(4, -1, 168, 160, 200), VM_FILL(1, -1, 130, 160, 200), VM_FILL(1, -1, 131, 160, 200), VM_FILL(1, -1, 133, 160, 200), VM_FILL(1, -1, 134, 160, 200), VM_FILL(1, 1, 132, 160, 200)) \
-  X(546, 546, 76, 76, kSerialZero) \
+  N(546, 546, 76, 76, kSerialZero, (VM_FIELD(RoomKind, uint16_t, 12) VM_FIELD(PositionX, uint32_t, 16) VM_FIELD(PositionY, uint32_t, 20))) \
   X(547, 547, 80, 80, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(548, 548, 16, 16, kSerialZero) \
   X(549, 549, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -419,7 +419,7 @@
   X(628, 628, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 4, 4)) \
   X(629, 629, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 4, 5)) \
   X(630, 630, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 4)) \
-  X(631, 631, 32, 32, kSerialZero) \
+  N(631, 631, 32, 32, kSerialZero, (VM_ARRAY(ReceiverName, uint8_t, 12, 20))) \
   X(632, 632, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(633, 633, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(634, 634, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
