@@ -104,7 +104,7 @@
   X(148, 148, 12, 12, kSerialCopied) \
   X(149, 149, 12, 12, kSerialCopied) \
   X(150, 150, 12, 12, kSerialCopied) \
-  X(153, 153, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 2, 2)) \
+  N(153, 153, 20, 20, kSerialCopied, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(Count, int32_t, 16)), VM_FILL(2, -1, 12, 2, 2)) \
   X(154, 154, 2812, 2812, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 56, 116, 24), VM_FILL(4, -1, 60, 116, 24), VM_FILL(2, -1, 88, 116, 24)) \
   X(155, 155, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   N(156, 156, 16, 16, kSerialCopied, (VM_FIELD(Result, int32_t, 12))) \
@@ -291,7 +291,7 @@
   X(462, 462, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(465, 465, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 5)) \
   X(466, 466, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
-  X(467, 467, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(467, 467, 28, 28, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Cell, int32_t, 16) VM_FIELD(Row, int32_t, 20) VM_FIELD(NpcId, int32_t, 24)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(468, 468, 60, 60, kSerialZero, VM_FILL(4, -1, 12, 4, 12)) \
   X(471, 471, 44, 44, kSerialZero) \
   X(472, 472, 20, 20, kSerialZero, VM_FILL(2, -1, 18, 0, 1)) \
@@ -302,11 +302,11 @@
   X(481, 481, 272, 272, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(482, 482, 16, 16, kSerialZero) \
   X(483, 483, 16, 16, kSerialZero) \
-  X(484, 484, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  N(484, 484, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Slot, int32_t, 16) VM_FIELD(Kind, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   X(485, 485, 16, 16, kSerialZero) \
   X(487, 487, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(489, 489, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(491, 491, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  N(491, 491, 24, 24, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_ARRAY(PocketRest, uint8_t, 13, 3) VM_FIELD(Cell, uint32_t, 16) VM_FIELD(TargetC, uint32_t, 20)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(492, 492, 16, 16, kSerialZero, VM_FILL(1, 1, 13, 0, 1)) \
   X(493, 493, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(495, 495, 416, 416, kSerialZero) \
@@ -327,7 +327,7 @@
   X(510, 510, 20, 20, kSerialZero, VM_FILL(2, -1, 16, 0, 1)) \
   X(512, 512, 16, 16, kSerialZero) \
   X(513, 513, 32, 32, kSerialZero) \
-  X(514, 514, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(514, 514, 16, 16, kSerialZero, (VM_FIELD(Kind, uint8_t, 12) VM_ARRAY(KindRest, uint8_t, 13, 3)), VM_FILL(1, -1, 12, 0, 1)) \
   X(517, 517, 16, 16, kSerialZero) \
   X(518, 518, 44, 44, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(519, 519, 12, 12, kSerialZero) \
@@ -374,8 +374,8 @@
   X(569, 569, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
   X(570, 570, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
   X(571, 571, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
-  X(572, 572, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
-  X(574, 574, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(572, 572, 20, 20, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Slot, uint8_t, 13) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(574, 574, 20, 20, kSerialZero, (VM_FIELD(Pocket, uint32_t, 12) VM_FIELD(Cell, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(577, 577, 16, 16, kSerialZero) \
   X(578, 578, 28, 28, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(579, 579, 148, 148, kSerialZero, VM_FILL(4, -1, 12, 4, 2), VM_FILL(4, -1, 52, 4, 8)) \
@@ -493,14 +493,14 @@
   X(711, 711, 48, 48, kSerialZero) \
   X(712, 712, 24, 24, kSerialZero) \
   X(713, 713, 24, 24, kSerialZero) \
-  X(714, 714, 24, 24, kSerialZero, VM_FILL(1, -1, 20, 1, 3)) \
+  N(714, 714, 24, 24, kSerialZero, (VM_FIELD(ItemId, uint32_t, 12) VM_FIELD(Value, uint32_t, 16) VM_FIELD(Pocket, uint8_t, 20) VM_FIELD(Slot, uint8_t, 21) VM_FIELD(OptionByte, uint8_t, 22) VM_FIELD(Flag, uint8_t, 23)), VM_FILL(1, -1, 20, 1, 3)) \
   X(715, 715, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(716, 716, 28, 28, kSerialZero) \
   X(717, 717, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(718, 718, 16, 16, kSerialZero) \
   X(719, 719, 48, 48, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
   X(720, 720, 2604, 2604, kSerialZero, VM_RECORD(kItemDataRecord, 12, 216, 12)) \
-  X(721, 721, 16, 16, kSerialZero, VM_FILL(2, 255, 12, 0, 1)) \
+  N(721, 721, 16, 16, kSerialZero, (VM_FIELD(ParcelIndex, uint8_t, 12) VM_FIELD(Answer, uint8_t, 13)), VM_FILL(2, 255, 12, 0, 1)) \
   X(722, 722, 12, 12, kSerialZero) \
   X(723, 723, 16, 16, kSerialZero) \
   X(724, 724, 24, 24, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
@@ -627,7 +627,7 @@
   X(904, 904, 16, 16, kSerialZero) \
   X(905, 905, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
   X(906, 906, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(907, 907, 56, 56, kSerialZero, VM_FILL(1, -1, 48, 0, 1), VM_FILL(1, -1, 49, 0, 1)) \
+  N(907, 907, 56, 56, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(Pocket, uint8_t, 48) VM_FIELD(Slot, uint8_t, 49) VM_FIELD(ItemId, uint32_t, 52)), VM_FILL(1, -1, 48, 0, 1), VM_FILL(1, -1, 49, 0, 1)) \
   X(908, 908, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(909, 909, 176, 176, kSerialZero) \
   X(910, 910, 24, 24, kSerialZero) \
@@ -638,7 +638,7 @@
   X(918, 918, 16, 16, kSerialZero) \
   X(919, 919, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(920, 920, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
-  X(921, 921, 24, 24, kSerialZero) \
+  N(921, 921, 24, 24, kSerialZero, (VM_FIELD(TicketSlot, uint8_t, 12) VM_FIELD(Pocket, uint8_t, 13) VM_FIELD(ItemId, uint32_t, 16) VM_FIELD(LookId, uint32_t, 20))) \
   X(922, 922, 16, 16, kSerialZero) \
   X(923, 923, 32, 32, kSerialZero, VM_FILL(4, 100, 16, 4, 4)) \
   N(924, 924, 16, 16, kSerialZero, (VM_FIELD(LootMode, uint8_t, 12))) \
@@ -702,7 +702,7 @@
   X(1005, 1005, 20, 20, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
   X(1006, 1006, 172, 172, kSerialZero) \
   X(1007, 1007, 36, 36, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
-  X(1008, 1008, 20, 20, kSerialZero) \
+  N(1008, 1008, 20, 20, kSerialZero, (VM_FIELD(Theme, uint32_t, 12) VM_FIELD(Stage, uint32_t, 16))) \
   X(1009, 1009, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(1010, 1010, 16, 16, kSerialZero) \
   X(1011, 1011, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \

@@ -31,15 +31,11 @@ uint8_t OptionByteOf(uint32_t modeId) {
 }
 
 // FieldMsg714::Init, then slot 1's item, the value, the mode's option byte and the flag.
-std::array<uint8_t, 24> Message714(const CaptionsSlot& slot, uint32_t value, uint32_t modeId,
-                                   uint8_t flag) {
-  auto m = NewUnnumberedFieldMessage<24>(714);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(slot.item));
-  PutLe32(m.data() + 16, value);
-  m[20] = static_cast<uint8_t>(slot.pocket);
-  m[21] = static_cast<uint8_t>(slot.index);
-  m[22] = OptionByteOf(modeId);
-  m[23] = flag;
+FieldMsg714 Message714(const CaptionsSlot& slot, uint32_t value, uint32_t modeId, uint8_t flag) {
+  auto m = NewUnnumberedFieldMessage<FieldMsg714>();
+  m.SetItemId(static_cast<uint32_t>(slot.item)).SetValue(value);
+  m.SetPocket(static_cast<uint8_t>(slot.pocket)).SetSlot(static_cast<uint8_t>(slot.index));
+  m.SetOptionByte(OptionByteOf(modeId)).SetFlag(flag);
   return m;
 }
 

@@ -121,8 +121,7 @@ void ConfirmItemUse() {
   NumberEntryState& s = GetNumberEntryState();
   FieldMsg572 m;
   m.Init();
-  m.SetU8(12, static_cast<uint8_t>(s.UseCountPocket));
-  m.SetU8(13, static_cast<uint8_t>(s.UseCountSlot));
+  m.SetPocket(static_cast<uint8_t>(s.UseCountPocket)).SetSlot(static_cast<uint8_t>(s.UseCountSlot));
   GetFieldServer().SendPacket(m.data(), FieldMsg572::kSize);
   s.UseCountPocket = -1;
   s.UseCountSlot = -1;

@@ -67,14 +67,13 @@ void UseTicket(GuiEvent& event) {
     AddTextNotice(1022076, 250, 50, 50, 1600);
     return;
   }
-  auto m = NewFieldMessage<24>(484);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(use.pocket));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(use.slot));
+  auto m = NewFieldMessage<FieldMsg484>();
+  m.SetPocket(use.pocket).SetSlot(use.slot);
   int32_t value = -1;
   if (const TB_INDUNUIINFO* r = EntryRecord(use.entry); r != nullptr && RecordI32(*r, 47) != -1)
     value = RecordI32(*r, 47);
-  PutLe32(m.data() + 20, static_cast<uint32_t>(value));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  m.SetKind(value);
+  GetFieldServer().SendPacket(m.data(), FieldMsg484::kSize);
 }
 
 void ShowDungeonEntryInfo(uint32_t id) {

@@ -65,12 +65,11 @@ void OnSoulInitReply() {
   if (captions.visible == 0 || st.CaptionSlotFlagC == 0) return;
   const CGUISlot* slot = captions.GetSlot(kCaptionsCell1);
   if (slot == nullptr) return;
-  auto m = NewUnnumberedFieldMessage<24>(491);
-  m[12] = static_cast<uint8_t>(slot->SourceList);
-  m[13] = m[14] = m[15] = 0xFF;
-  PutLe32(m.data() + 16, static_cast<uint32_t>(slot->SourceIndex));
-  PutLe32(m.data() + 20, st.InventoryTargetC);
-  SendSlotMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg491>();
+  m.SetPocket(static_cast<uint8_t>(slot->SourceList));
+  for (size_t i = 0; i < FieldMsg491::kPocketRestCount; ++i) m.SetPocketRest(i, 0xFF);
+  m.SetCell(static_cast<uint32_t>(slot->SourceIndex)).SetTargetC(st.InventoryTargetC);
+  SendSlotMessage(m.data(), FieldMsg491::kSize);
 }
 
 void OnCaptionSlotReplyC() {

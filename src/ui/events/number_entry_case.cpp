@@ -299,11 +299,9 @@ void TradeRefusal(int32_t textId) {
 }
 
 void SendTradeOffer(int16_t pocket, int16_t slot, int32_t count) {
-  auto m = NewFieldMessage<20>(153);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(pocket));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(slot));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(count));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg153>();
+  m.SetPocket(pocket).SetSlot(slot).SetCount(count);
+  GetFieldServer().SendPacket(m.data(), FieldMsg153::kSize);
 }
 
 }  // namespace
@@ -362,11 +360,10 @@ NumberEntryEnd UseItemQuantity(std::u16string_view text) {
     PlayErrorSound();
     return End::kClose;
   }
-  auto m = NewFieldMessage<20>(572);
-  m[12] = static_cast<uint8_t>(s.UseCountPocket);
-  m[13] = static_cast<uint8_t>(s.UseCountSlot);
-  PutLe32(m.data() + 16, static_cast<uint32_t>(*count));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg572>();
+  m.SetPocket(static_cast<uint8_t>(s.UseCountPocket)).SetSlot(static_cast<uint8_t>(s.UseCountSlot));
+  m.SetCount(static_cast<int32_t>(*count));
+  GetFieldServer().SendPacket(m.data(), FieldMsg572::kSize);
   s.UseCountPocket = -1;
   s.UseCountSlot = -1;
   return End::kClose;

@@ -82,9 +82,8 @@ bool TradeOfferGridPress(CGUIInvenListBox& list) {
   }
   FieldMsg153 msg;
   msg.Init();
-  msg.SetU16(12, held.container);
-  msg.SetU16(14, held.cell);
-  msg.SetU32(16, 1);
+  msg.SetPocket(static_cast<int16_t>(held.container)).SetSlot(static_cast<int16_t>(held.cell));
+  msg.SetCount(1);
   for (size_t i = 0; i < trade.tradeMarksA.size(); ++i) {
     TradeMark& mark = trade.tradeMarksA[i];
     if (mark.a >= 0 || mark.b >= 0) continue;
