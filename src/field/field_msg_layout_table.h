@@ -155,12 +155,12 @@
   X(234, 234, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   N(239, 239, 16, 16, kSerialZero, (VM_FIELD(StorageSlot, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(240, 240, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(244, 244, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(244, 244, 16, 16, kSerialZero, (VM_FIELD(Container, int16_t, 12) VM_FIELD(Cell, int16_t, 14)), VM_FILL(4, -1, 12, 0, 1)) \
   X(242, 242, 16, 16, kSerialZero) \
   X(243, 243, 20, 20, kSerialZero) \
   X(245, 245, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(248, 248, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
-  X(249, 249, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
+  N(249, 249, 20, 20, kSerialZero, (VM_FIELD(Slot, uint16_t, 12) VM_FIELD(RecordIndex, uint16_t, 14) VM_FIELD(ReplyButton, uint16_t, 16)), VM_FILL(2, -1, 12, 2, 3)) \
   X(250, 250, 216, 216, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 213, 0, 1)) \
   X(251, 251, 440, 440, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, 1, 234, 0, 1), VM_FILL(4, -1, 336, 0, 1)) \
   X(252, 252, 32, 32, kSerialZero) \
@@ -188,7 +188,7 @@
   X(304, 304, 2424, 2424, kSerialZero) \
   X(305, 305, 12, 12, kSerialZero) \
   X(306, 306, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(307, 307, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(307, 307, 24, 24, kSerialZero, (VM_FIELD(Pocket, uint32_t, 12) VM_FIELD(Cell, uint32_t, 16) VM_FIELD(ItemId, uint32_t, 20)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(308, 308, 16, 16, kSerialZero) \
   X(310, 310, 20, 20, kSerialZero) \
   X(311, 311, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -229,6 +229,7 @@
   X(372, 372, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(374, 374, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(375, 375, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(376, 376, 24, 24, kSerialZero, (VM_FIELD(NpcId, uint32_t, 12) VM_FIELD(ItemId, uint32_t, 16) VM_FIELD(ThirdValue, uint32_t, 20))) \
   X(377, 377, 16, 16, kSerialZero) \
   X(378, 378, 216, 216, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 213, 0, 1)) \
   X(380, 380, 20, 20, kSerialZero) \
@@ -236,7 +237,7 @@
   X(382, 382, 16, 16, kSerialZero) \
   X(383, 383, 20, 20, kSerialZero) \
   X(391, 391, 20, 20, kSerialZero) \
-  X(392, 392, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  N(392, 392, 24, 24, kSerialZero, (VM_FIELD(Amount, int32_t, 12) VM_FIELD(Cell, int32_t, 16) VM_FIELD(Pocket, int32_t, 20)), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   N(393, 393, 460, 460, kSerialZero, (VM_FIELD(Operation, uint32_t, 12) VM_FIELD(Index, uint32_t, 16) VM_ARRAY(Theme, uint32_t, 24, 3) VM_ARRAY(Stage, uint32_t, 36, 3) VM_ARRAY(PositionX, int32_t, 48, 3) VM_ARRAY(PositionY, int32_t, 60, 3) VM_FIELD(ItemSlot, uint8_t, 456)), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 12), VM_FILL(1, -1, 456, 0, 1)) \
   X(394, 394, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   N(395, 395, 84, 84, kSerialZero, (VM_FIELD(GameId, int32_t, 12) VM_FIELD(RoomKind, uint8_t, 16) VM_FIELD(CharacterId, uint32_t, 20) VM_FIELD(PositionX, uint32_t, 24) VM_FIELD(PositionY, uint32_t, 28)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 4, 3)) \
@@ -261,7 +262,7 @@
   X(419, 419, 24, 24, kSerialZero, VM_FILL(2, -1, 20, 0, 1)) \
   X(420, 420, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
   X(421, 421, 1932, 1932, kSerialZero, VM_FILL(4, -1, 52, 128, 15), VM_FILL(2, -1, 84, 128, 15)) \
-  X(422, 422, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
+  N(422, 422, 20, 20, kSerialZero, (VM_FIELD(ListIndex, int16_t, 12) VM_FIELD(Pocket, int16_t, 14) VM_FIELD(Cell, int16_t, 16)), VM_FILL(2, -1, 12, 2, 3)) \
   N(423, 423, 36, 36, kSerialZero, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(SelectedRow, int16_t, 16) VM_FIELD(Price, int64_t, 20) VM_FIELD(Count, int32_t, 28) VM_FIELD(ItemId, int32_t, 32)), VM_FILL(2, -1, 12, 2, 3), VM_FILL(4, -1, 32, 0, 1)) \
   X(425, 425, 12, 12, kSerialZero) \
   X(426, 426, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
@@ -313,7 +314,7 @@
   X(496, 496, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(497, 497, 96, 96, kSerialZero) \
   X(498, 498, 16, 16, kSerialZero) \
-  X(499, 499, 20, 20, kSerialZero, VM_FILL(2, -1, 16, 0, 1), VM_FILL(2, -1, 18, 0, 1)) \
+  N(499, 499, 20, 20, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(Pocket, uint16_t, 16) VM_FIELD(Cell, uint16_t, 18)), VM_FILL(2, -1, 16, 0, 1), VM_FILL(2, -1, 18, 0, 1)) \
   X(500, 500, 16, 16, kSerialZero) \
   X(501, 501, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(502, 502, 2416, 2416, kSerialZero, VM_FILL(4, -1, 16, 12, 200)) \
@@ -363,6 +364,7 @@
   X(550, 550, 16, 16, kSerialZero) \
   X(552, 552, 160, 160, kSerialZero) \
   X(553, 553, 24, 24, kSerialZero, VM_FILL(4, -1, 20, 0, 1)) \
+  N(554, 554, 20, 20, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(Column, uint8_t, 16) VM_FIELD(Row, uint8_t, 18))) \
   X(555, 555, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(556, 556, 36, 36, kSerialZero) \
   X(557, 557, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
@@ -380,6 +382,7 @@
   X(578, 578, 28, 28, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(579, 579, 148, 148, kSerialZero, VM_FILL(4, -1, 12, 4, 2), VM_FILL(4, -1, 52, 4, 8)) \
   X(580, 580, 44, 44, kSerialZero, VM_FILL(4, -1, 20, 0, 1), VM_FILL(4, -1, 24, 0, 1)) \
+  N(581, 581, 24, 24, kSerialZero, (VM_FIELD(CardId, uint32_t, 12) VM_FIELD(SendKind, uint32_t, 16) VM_FIELD(Slot, uint8_t, 20))) \
   X(582, 582, 36, 36, kSerialZero) \
   X(583, 583, 16, 16, kSerialZero, VM_FILL(4, 2, 12, 0, 1)) \
   X(584, 584, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
@@ -421,9 +424,9 @@
   X(630, 630, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 4)) \
   N(631, 631, 32, 32, kSerialZero, (VM_ARRAY(ReceiverName, uint8_t, 12, 20))) \
   X(632, 632, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(633, 633, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(633, 633, 16, 16, kSerialZero, (VM_FIELD(Cell, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(634, 634, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(635, 635, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(635, 635, 20, 20, kSerialZero, (VM_FIELD(ChoiceA, uint8_t, 12) VM_FIELD(ChoiceB, uint8_t, 13) VM_FIELD(KeptValue, uint32_t, 16)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(636, 636, 44, 44, kSerialZero) \
   X(637, 637, 48, 48, kSerialZero) \
   X(638, 638, 20, 20, kSerialZero) \
@@ -472,7 +475,7 @@
   X(688, 688, 268, 268, kSerialZero) \
   X(691, 691, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(692, 692, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(693, 693, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(693, 693, 16, 16, kSerialZero, (VM_FIELD(SkillTab, uint8_t, 12) VM_FIELD(RecordIndex, uint8_t, 13) VM_FIELD(SwitchOn, uint8_t, 14)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(694, 694, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(695, 695, 16, 16, kSerialZero) \
   X(696, 696, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -523,10 +526,11 @@
   X(742, 742, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(743, 743, 36, 36, kSerialZero) \
   X(745, 745, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 16, 0, 1)) \
-  X(746, 746, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  N(746, 746, 24, 24, kSerialZero, (VM_FIELD(SkillId, uint32_t, 12) VM_FIELD(RecordIndex, uint32_t, 16) VM_FIELD(TicketSlot, uint8_t, 20)), VM_FILL(4, -1, 16, 0, 1)) \
   X(747, 747, 16, 16, kSerialZero) \
   X(748, 748, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(750, 750, 20, 20, kSerialZero) \
+  N(751, 751, 24, 24, kSerialZero, (VM_FIELD(RequestValue, uint32_t, 12) VM_FIELD(SelectedIndex, uint32_t, 16) VM_FIELD(ItemId, uint32_t, 20))) \
   N(755, 755, 20, 20, kSerialZero, (VM_FIELD(BuybackIndex, int32_t, 12) VM_FIELD(ItemId, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(756, 756, 1128, 1128, kSerialZero, VM_FILL(4, 100, 552, 4, 12)) \
   X(757, 757, 24, 24, kSerialZero, VM_FILL(1, -1, 20, 0, 1)) \
@@ -550,7 +554,7 @@
   X(777, 777, 20, 20, kSerialZero) \
   X(778, 778, 16, 16, kSerialZero) \
   X(779, 779, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(780, 780, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
+  N(780, 780, 16, 16, kSerialZero, (VM_FIELD(ResetGroup, uint8_t, 12) VM_FIELD(RecordIndex, uint8_t, 13) VM_FIELD(Slot, uint8_t, 14)), VM_FILL(1, -1, 12, 1, 3)) \
   X(781, 781, 16, 16, kSerialZero) \
   X(782, 782, 20, 20, kSerialZero) \
   X(783, 783, 16, 16, kSerialZero) \
@@ -718,7 +722,7 @@
   X(1025, 1025, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
   X(1026, 1026, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(1027, 1027, 16, 16, kSerialZero) \
-  X(1028, 1028, 24, 24, kSerialZero) \
+  N(1028, 1028, 24, 24, kSerialZero, (VM_ARRAY(Value, uint32_t, 12, 3))) \
   X(1043, 1043, 28, 28, kSerialZero) \
   X(1044, 1044, 28, 28, kSerialZero) \
   X(1815, 1815, 16, 16, kSerialZero) \

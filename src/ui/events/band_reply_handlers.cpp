@@ -177,11 +177,10 @@ void OnSkillGroupResetConfirm(uint8_t group, int32_t record) {
   constexpr int32_t kGroupResetItem = 8841019;
   const int32_t slot = CountItemStacksInPocket(3, kGroupResetItem).lastCell;
   if (slot < 0) return;
-  auto m = NewUnnumberedFieldMessage<16>(780);
-  m[12] = group;
-  m[13] = static_cast<uint8_t>(record);
-  m[14] = static_cast<uint8_t>(slot);
-  SendBandMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg780>();
+  m.SetResetGroup(group).SetRecordIndex(static_cast<uint8_t>(record));
+  m.SetSlot(static_cast<uint8_t>(slot));
+  SendBandMessage(m.data(), FieldMsg780::kSize);
 }
 
 void OnItemUseSecondQuestion() {

@@ -281,11 +281,10 @@ void OnEventGradeExchangeConfirm() {
     SetEventControlShown(d, kEventPageShortageLine, 1);
     return;
   }
-  auto m = NewUnnumberedFieldMessage<24>(307);
-  PutLe32(m.data() + 12, kEventPocket);
-  PutLe32(m.data() + 16, static_cast<uint32_t>(count.firstCell));
-  PutLe32(m.data() + 20, s.EventExchangeItemId);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg307>();
+  m.SetPocket(kEventPocket).SetCell(static_cast<uint32_t>(count.firstCell));
+  m.SetItemId(s.EventExchangeItemId);
+  GetFieldServer().SendPacket(m.data(), FieldMsg307::kSize);
 }
 
 void OnEventShortageButton() {

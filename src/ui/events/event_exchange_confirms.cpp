@@ -86,11 +86,9 @@ void OnEventTokenAmountConfirm(CGUIDialog& dialog) {
   const int32_t amount = kAmounts[static_cast<size_t>(row)];
   if (tokens.total < amount)
     return ShowShortage(dialog, kEventPageInfoLine, kEventPageShortageLine);
-  auto m = NewUnnumberedFieldMessage<24>(392);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(amount));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(tokens.firstCell));
-  PutLe32(m.data() + 20, static_cast<uint32_t>(tokens.firstCell >= 0 ? 3 : -1));
-  SendExchange(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg392>();
+  m.SetAmount(amount).SetCell(tokens.firstCell).SetPocket(tokens.firstCell >= 0 ? 3 : -1);
+  SendExchange(m.data(), FieldMsg392::kSize);
 }
 
 }  // namespace vaelmoor

@@ -75,11 +75,11 @@ void OnSoulInitReply() {
 void OnCaptionSlotReplyC() {
   const CGUISlot* slot = CaptionsDialog().GetSlot(kCaptionsCell1);
   if (GetItemSlotRequestState().CaptionSlotBlock != 0 || slot == nullptr) return;
-  auto m = NewUnnumberedFieldMessage<20>(499);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(slot->ContentId));
-  PutLe16(m.data() + 16, static_cast<uint16_t>(slot->SourceList));
-  PutLe16(m.data() + 18, static_cast<uint16_t>(slot->SourceIndex));
-  SendSlotMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg499>();
+  m.SetKind(static_cast<uint32_t>(slot->ContentId))
+      .SetPocket(static_cast<uint16_t>(slot->SourceList));
+  m.SetCell(static_cast<uint16_t>(slot->SourceIndex));
+  SendSlotMessage(m.data(), FieldMsg499::kSize);
 }
 
 void OnChestnutButton() {

@@ -79,11 +79,10 @@ void OnSkillResetConfirm(uint32_t controlId, int32_t record) {
       last = slot;
   }
   if (last < 0) return;
-  auto m = NewFieldMessage<20>(249);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(last));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(record));
-  PutLe16(m.data() + 16, static_cast<uint16_t>(controlId - 37051));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg249>();
+  m.SetSlot(static_cast<uint16_t>(last)).SetRecordIndex(static_cast<uint16_t>(record));
+  m.SetReplyButton(static_cast<uint16_t>(controlId - 37051));
+  GetFieldServer().SendPacket(m.data(), FieldMsg249::kSize);
 }
 
 }  // namespace vaelmoor
