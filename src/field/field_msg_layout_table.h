@@ -75,14 +75,14 @@
   X(106, 106, 5052, 5052, kSerialCopied, VM_FILL(4, -1, 2676, 4, 72), VM_FILL(4, -1, 3468, 4, 72), VM_FILL(4, -1, 4764, 4, 72)) \
   N(107, 107, 28, 28, kSerialCopied, (VM_FIELD(NewMoney, int64_t, 12) VM_FIELD(ExtraAmount, int64_t, 20))) \
   N(108, 108, 20, 20, kSerialCopied, (VM_FIELD(SourcePocket, uint8_t, 12) VM_FIELD(SourceSlot, uint8_t, 13) VM_FIELD(TargetPocket, uint8_t, 14) VM_FIELD(TargetSlot, uint8_t, 15) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 1, 4)) \
-  X(109, 109, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 2)) \
+  N(109, 109, 16, 16, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Cell, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(110, 110, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   N(111, 111, 16, 16, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Slot, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(112, 112, 20, 20, kSerialCopied, VM_FILL(1, -1, 16, 1, 2)) \
   X(113, 113, 28, 28, kSerialZero, VM_FILL(1, -1, 24, 0, 1), VM_FILL(1, -1, 25, 0, 1)) \
   X(114, 114, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(115, 115, 708, 708, kSerialCopied) \
-  X(116, 116, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(116, 116, 16, 16, kSerialCopied, (VM_FIELD(SkillTab, uint8_t, 12) VM_FIELD(RecordIndex, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(117, 117, 20, 20, kSerialCopied, VM_FILL(1, -1, 14, 0, 1), VM_FILL(1, -1, 15, 0, 1)) \
   N(119, 119, 24, 24, kSerialZero, (VM_FIELD(BuffId, uint32_t, 12) VM_FIELD(Duration, uint32_t, 16))) \
   N(120, 120, 16, 16, kSerialZero, (VM_FIELD(BuffId, uint32_t, 12))) \
@@ -106,7 +106,7 @@
   X(150, 150, 12, 12, kSerialCopied) \
   N(153, 153, 20, 20, kSerialCopied, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(Count, int32_t, 16)), VM_FILL(2, -1, 12, 2, 2)) \
   X(154, 154, 2812, 2812, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 56, 116, 24), VM_FILL(4, -1, 60, 116, 24), VM_FILL(2, -1, 88, 116, 24)) \
-  X(155, 155, 36, 36, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(155, 155, 36, 36, kSerialCopied, (VM_FIELD(TargetId, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(156, 156, 16, 16, kSerialCopied, (VM_FIELD(Result, int32_t, 12))) \
   X(157, 157, 500, 500, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(158, 158, 492, 492, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
@@ -143,7 +143,7 @@
   X(217, 217, 24, 24, kSerialZero) \
   X(218, 218, 16, 16, kSerialZero) \
   X(219, 219, 20, 20, kSerialZero) \
-  X(220, 220, 880, 880, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(220, 220, 880, 880, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Cell, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(224, 224, 12, 12, kSerialZero) \
   X(225, 225, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(228, 228, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -159,7 +159,7 @@
   X(242, 242, 16, 16, kSerialZero) \
   X(243, 243, 20, 20, kSerialZero) \
   X(245, 245, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(248, 248, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
+  N(248, 248, 16, 16, kSerialZero, (VM_FIELD(Slot, uint16_t, 12) VM_FIELD(StatIndex, uint16_t, 14)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   N(249, 249, 20, 20, kSerialZero, (VM_FIELD(Slot, uint16_t, 12) VM_FIELD(RecordIndex, uint16_t, 14) VM_FIELD(ReplyButton, uint16_t, 16)), VM_FILL(2, -1, 12, 2, 3)) \
   X(250, 250, 216, 216, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 213, 0, 1)) \
   X(251, 251, 440, 440, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, 1, 234, 0, 1), VM_FILL(4, -1, 336, 0, 1)) \
@@ -191,7 +191,7 @@
   N(307, 307, 24, 24, kSerialZero, (VM_FIELD(Pocket, uint32_t, 12) VM_FIELD(Cell, uint32_t, 16) VM_FIELD(ItemId, uint32_t, 20)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(308, 308, 16, 16, kSerialZero) \
   X(310, 310, 20, 20, kSerialZero) \
-  X(311, 311, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(311, 311, 20, 20, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Slot, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(312, 312, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(313, 313, 16, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(315, 315, 16, 16, kSerialZero) \
@@ -206,7 +206,7 @@
   X(329, 329, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(330, 330, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(331, 331, 12, 12, kSerialZero) \
-  X(332, 332, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(332, 332, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Cell, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(333, 333, 16, 16, kSerialZero) \
   X(334, 334, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(336, 336, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -282,7 +282,7 @@
   X(448, 448, 16, 16, kSerialZero) \
   X(449, 449, 12, 12, kSerialZero) \
   X(450, 450, 252, 252, kSerialZero) \
-  X(452, 452, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  N(452, 452, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 16) VM_FIELD(Slot, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   X(453, 453, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(455, 455, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(457, 457, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -298,7 +298,7 @@
   X(472, 472, 20, 20, kSerialZero, VM_FILL(2, -1, 18, 0, 1)) \
   X(473, 473, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(478, 478, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(479, 479, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
+  N(479, 479, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint16_t, 12) VM_FIELD(Cell, uint16_t, 14)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(480, 480, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(481, 481, 272, 272, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(482, 482, 16, 16, kSerialZero) \
@@ -445,7 +445,7 @@
   X(653, 653, 56, 56, kSerialZero) \
   X(655, 655, 20, 20, kSerialZero) \
   X(657, 657, 2604, 2604, kSerialZero) \
-  X(658, 658, 16, 16, kSerialZero) \
+  N(658, 658, 16, 16, kSerialZero, (VM_FIELD(Choice, uint32_t, 12))) \
   X(659, 659, 16, 16, kSerialZero) \
   X(660, 660, 16, 16, kSerialZero) \
   X(661, 661, 12, 12, kSerialZero) \
@@ -465,16 +465,16 @@
   X(676, 676, 64, 64, kSerialZero) \
   X(677, 677, 12, 12, kSerialZero) \
   X(678, 678, 16, 16, kSerialZero) \
-  X(679, 679, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(679, 679, 16, 16, kSerialZero, (VM_FIELD(DungeonValue, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(680, 680, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 16, 2, 2)) \
   X(681, 681, 16, 16, kSerialZero) \
   X(682, 682, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
-  X(684, 684, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(684, 684, 20, 20, kSerialZero, (VM_FIELD(SlotCode, uint32_t, 12) VM_FIELD(ItemIndex, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(685, 685, 16, 16, kSerialZero) \
   X(687, 687, 16, 16, kSerialZero) \
   X(688, 688, 268, 268, kSerialZero) \
   X(691, 691, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
-  X(692, 692, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(692, 692, 24, 24, kSerialZero, (VM_FIELD(ResetItemSlot, uint8_t, 12) VM_ARRAY(StatPoints, uint16_t, 14, 5)), VM_FILL(1, -1, 12, 0, 1)) \
   N(693, 693, 16, 16, kSerialZero, (VM_FIELD(SkillTab, uint8_t, 12) VM_FIELD(RecordIndex, uint8_t, 13) VM_FIELD(SwitchOn, uint8_t, 14)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(694, 694, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(695, 695, 16, 16, kSerialZero) \
@@ -528,7 +528,7 @@
   X(745, 745, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 16, 0, 1)) \
   N(746, 746, 24, 24, kSerialZero, (VM_FIELD(SkillId, uint32_t, 12) VM_FIELD(RecordIndex, uint32_t, 16) VM_FIELD(TicketSlot, uint8_t, 20)), VM_FILL(4, -1, 16, 0, 1)) \
   X(747, 747, 16, 16, kSerialZero) \
-  X(748, 748, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(748, 748, 20, 20, kSerialZero, (VM_FIELD(Theme, uint32_t, 12) VM_FIELD(Stage, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(750, 750, 20, 20, kSerialZero) \
   N(751, 751, 24, 24, kSerialZero, (VM_FIELD(RequestValue, uint32_t, 12) VM_FIELD(SelectedIndex, uint32_t, 16) VM_FIELD(ItemId, uint32_t, 20))) \
   N(755, 755, 20, 20, kSerialZero, (VM_FIELD(BuybackIndex, int32_t, 12) VM_FIELD(ItemId, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
@@ -568,7 +568,7 @@
   X(792, 792, 168, 168, kSerialZero) \
   X(793, 793, 120, 120, kSerialZero) \
   X(794, 794, 20, 20, kSerialZero) \
-  X(795, 795, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(795, 795, 20, 20, kSerialZero, (VM_FIELD(Slot, uint32_t, 12) VM_FIELD(Option, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(796, 796, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(797, 797, 20, 20, kSerialZero) \
   X(798, 798, 12, 12, kSerialZero) \
@@ -617,7 +617,7 @@
   X(859, 859, 16, 16, kSerialZero) \
   X(861, 861, 812, 812, kSerialZero) \
   X(862, 862, 24, 24, kSerialZero) \
-  X(863, 863, 20, 20, kSerialZero) \
+  N(863, 863, 20, 20, kSerialZero, (VM_FIELD(Action, uint32_t, 12) VM_FIELD(EntryId, uint32_t, 16))) \
   N(864, 864, 16, 16, kSerialZero, (VM_FIELD(OptionState, uint32_t, 12))) \
   X(866, 866, 12, 12, kSerialZero) \
   X(867, 867, 20, 20, kSerialZero) \
@@ -632,7 +632,7 @@
   X(905, 905, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
   X(906, 906, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   N(907, 907, 56, 56, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(Pocket, uint8_t, 48) VM_FIELD(Slot, uint8_t, 49) VM_FIELD(ItemId, uint32_t, 52)), VM_FILL(1, -1, 48, 0, 1), VM_FILL(1, -1, 49, 0, 1)) \
-  X(908, 908, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(908, 908, 20, 20, kSerialZero, (VM_FIELD(Code, uint32_t, 12) VM_FIELD(ItemId, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(909, 909, 176, 176, kSerialZero) \
   X(910, 910, 24, 24, kSerialZero) \
   X(911, 911, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -640,7 +640,7 @@
   X(916, 916, 40, 40, kSerialZero) \
   X(917, 917, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(918, 918, 16, 16, kSerialZero) \
-  X(919, 919, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(919, 919, 20, 20, kSerialZero, (VM_FIELD(DestinationA, uint32_t, 12) VM_FIELD(DestinationB, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(920, 920, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   N(921, 921, 24, 24, kSerialZero, (VM_FIELD(TicketSlot, uint8_t, 12) VM_FIELD(Pocket, uint8_t, 13) VM_FIELD(ItemId, uint32_t, 16) VM_FIELD(LookId, uint32_t, 20))) \
   X(922, 922, 16, 16, kSerialZero) \
@@ -663,7 +663,7 @@
   X(941, 941, 28, 28, kSerialZero) \
   X(943, 943, 16, 16, kSerialZero) \
   X(944, 944, 16, 16, kSerialZero) \
-  X(945, 945, 20, 20, kSerialZero) \
+  N(945, 945, 20, 20, kSerialZero, (VM_FIELD(DonationAmount, int64_t, 12))) \
   X(946, 946, 16, 16, kSerialZero) \
   X(947, 947, 12, 12, kSerialZero) \
   X(948, 948, 16, 16, kSerialZero) \
@@ -721,7 +721,7 @@
   X(1024, 1024, 28, 28, kSerialZero) \
   X(1025, 1025, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
   X(1026, 1026, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(1027, 1027, 16, 16, kSerialZero) \
+  N(1027, 1027, 16, 16, kSerialZero, (VM_FIELD(ChannelChange, uint32_t, 12))) \
   N(1028, 1028, 24, 24, kSerialZero, (VM_ARRAY(Value, uint32_t, 12, 3))) \
   X(1043, 1043, 28, 28, kSerialZero) \
   X(1044, 1044, 28, 28, kSerialZero) \
@@ -737,8 +737,8 @@
   X(1837, 1837, 20, 20, kSerialCopied) \
   X(1841, 1841, 20, 20, kSerialZero) \
   X(1842, 1842, 20, 20, kSerialZero) \
-  X(1848, 1848, 16, 16, kSerialCopied) \
-  X(1850, 1850, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(1848, 1848, 16, 16, kSerialCopied, (VM_FIELD(StatIndex, uint8_t, 12) VM_FIELD(FewPoints, uint8_t, 13))) \
+  N(1850, 1850, 16, 16, kSerialZero, (VM_FIELD(BagTab, uint8_t, 12) VM_FIELD(ExpansionChoice, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(1851, 1851, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(1852, 1852, 16, 16, kSerialZero) \
   X(1855, 1855, 16, 100, kSerialZero, VM_FILL(1, 255, 28, 1, 64), VM_FILL(4, -1, 92, 0, 1)) \

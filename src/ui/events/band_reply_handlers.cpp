@@ -68,9 +68,9 @@ void CloseNpcDialogForReply() {
 // 658 carries its value as a u32, 660 as a byte.
 void SendNpcReply658(uint32_t value) {
   CloseNpcDialogForReply();
-  auto m = NewUnnumberedFieldMessage<16>(658);
-  PutLe32(m.data() + 12, value);
-  SendBandMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg658>();
+  m.SetChoice(value);
+  SendBandMessage(m.data(), FieldMsg658::kSize);
 }
 
 const jObject_MyPlayer* BandLocalPlayer() {
@@ -109,10 +109,9 @@ jObject_Effect* SpecialSlotEquipEffect() {
 void OnNpcItemExchangeYes() {
   const NpcServiceState& offer = GetNpcServiceState();
   if (offer.ExchangeOfferItemId < 1 || offer.ExchangeOfferButtonId < 1) return;
-  auto m = NewFieldMessage<20>(908);
-  PutLe32(m.data() + 12, 99);
-  PutLe32(m.data() + 16, static_cast<uint32_t>(offer.ExchangeOfferItemId));
-  SendBandMessage(m.data(), m.size());
+  auto m = NewFieldMessage<FieldMsg908>();
+  m.SetCode(99).SetItemId(static_cast<uint32_t>(offer.ExchangeOfferItemId));
+  SendBandMessage(m.data(), FieldMsg908::kSize);
 }
 
 void OnSpecialSlotEquipReply() {
@@ -125,10 +124,10 @@ void OnSpecialSlotEquipReply() {
   effect->SetPos(RoundTenth(asked.SocketEffectPosition[0] + 18.0),
                  RoundTenth(asked.SocketEffectPosition[1] + 18.0));
   SpecialSlotEffectHolder() = std::move(effect);
-  auto m = NewUnnumberedFieldMessage<20>(684);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(asked.SocketTargetSlot));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(asked.SocketEffectPosition[2]));
-  SendBandMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg684>();
+  m.SetSlotCode(static_cast<uint32_t>(asked.SocketTargetSlot));
+  m.SetItemIndex(static_cast<uint32_t>(asked.SocketEffectPosition[2]));
+  SendBandMessage(m.data(), FieldMsg684::kSize);
   PlaySound2D(404, "sound/Ui_Effect/UI_itemmove.wav", 0, 0);
 }
 

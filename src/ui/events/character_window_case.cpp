@@ -49,8 +49,7 @@ void SendStatPoint(uint8_t stat) {
 void SendTenStatPoints(uint8_t stat) {
   FieldMsg1848 m;
   m.Init();
-  m.SetU8(12, stat);
-  m.SetU8(13, StatPoints() >= 10 ? 0 : 1);
+  m.SetStatIndex(stat).SetFewPoints(StatPoints() >= 10 ? 0 : 1);
   GetFieldServer().SendPacket(m.data(), FieldMsg1848::kSize);
 }
 

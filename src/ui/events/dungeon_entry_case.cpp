@@ -112,9 +112,9 @@ void SendNpcEntryCode(GuiEvent& event, int32_t code) {
     ShowTextBox(1010181);
     return;
   }
-  auto m = NewFieldMessage<16>(679);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(code));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg679>();
+  m.SetDungeonValue(static_cast<uint32_t>(code));
+  GetFieldServer().SendPacket(m.data(), FieldMsg679::kSize);
 }
 
 DungeonEntryState& GetDungeonEntryState() {
@@ -172,9 +172,9 @@ bool DungeonEntryCase::OnGuiEvent(GuiEvent& event) {
       UseTicket(event);
       return true;
     case 49152: {
-      auto m = NewFieldMessage<16>(679);
-      PutLe32(m.data() + 12, 0xFFFFFFFFu);
-      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      auto m = NewFieldMessage<FieldMsg679>();
+      m.SetDungeonValue(0xFFFFFFFFu);
+      GetFieldServer().SendPacket(m.data(), FieldMsg679::kSize);
       return true;
     }
     case 49122:

@@ -139,9 +139,9 @@ void OnWishMessageSend(CGUIControl* control) {
     return;
   }
   EventPanelState& s = GetEventPanelState();
-  auto m = NewFieldMessage<880>(220);
-  m[12] = static_cast<uint8_t>(s.PendingItemPocket & 0xFF);
-  m[13] = static_cast<uint8_t>(static_cast<uint32_t>(s.WishItemCell) & 0xFF);
+  auto m = NewFieldMessage<FieldMsg220>();
+  m.SetPocket(static_cast<uint8_t>(s.PendingItemPocket & 0xFF));
+  m.SetCell(static_cast<uint8_t>(static_cast<uint32_t>(s.WishItemCell) & 0xFF));
   PutCodePageField(m.data() + 14, kWishTitleBytes, ClientCodePage, title);
   PutCodePageField(m.data() + 78, kWishTextBytes, ClientCodePage, text);
   GetFieldServer().SendMsg220(m.data());

@@ -87,10 +87,9 @@ void OnChestnutButton() {
   if (CGUIDialog* chestnut = FindDialog(kChestnutDialogId))
     if (CGUIButton* button = chestnut->GetButton(kChestnutStartButton)) button->visible = 0;
   const ItemSlotRequestState& st = GetItemSlotRequestState();
-  auto m = NewUnnumberedFieldMessage<16>(332);
-  m[12] = static_cast<uint8_t>(st.PendingItemPocket);
-  m[13] = st.InventoryTargetCell;
-  SendSlotMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg332>();
+  m.SetPocket(static_cast<uint8_t>(st.PendingItemPocket)).SetCell(st.InventoryTargetCell);
+  SendSlotMessage(m.data(), FieldMsg332::kSize);
 }
 
 void OnRepairEnchantButton() {
@@ -99,10 +98,10 @@ void OnRepairEnchantButton() {
   if (slot == nullptr || slot->SourceIndex < 0 ||
       slot->SourceIndex >= GetPocketSlotCount(slot->SourceList) || st.RepairCooldown >= 1)
     return;
-  auto m = NewUnnumberedFieldMessage<16>(479);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(slot->SourceList));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(slot->SourceIndex));
-  SendSlotMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg479>();
+  m.SetPocket(static_cast<uint16_t>(slot->SourceList));
+  m.SetCell(static_cast<uint16_t>(slot->SourceIndex));
+  SendSlotMessage(m.data(), FieldMsg479::kSize);
   st.RepairCooldown = kRepairSpacing;
 }
 

@@ -52,10 +52,9 @@ void OnItemUnlockReply(int32_t pocket, int32_t slot) {
     ShowTextBox(1016034);
     return;
   }
-  auto m = NewUnnumberedFieldMessage<20>(311);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(pocket));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(slot));
-  GetFieldServer().Send(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg311>();
+  m.SetPocket(static_cast<int32_t>(pocket)).SetSlot(static_cast<int32_t>(slot));
+  GetFieldServer().Send(m.data(), FieldMsg311::kSize);
 }
 
 bool MessageBoxItemRepliesCase::OnGuiEvent(GuiEvent& event) {

@@ -250,10 +250,9 @@ void OnSkillLevelUpButton(uint32_t controlId) {
   const int32_t index = RowRecordIndex(controlId, kSkillFirstLevelUpButton);
   const SkillData* record = RecordAt(tab, index);
   if (record == nullptr || !TreeAllows(tab, *record)) return;
-  auto m = NewFieldMessage<16>(116);
-  m[12] = static_cast<uint8_t>(tab);
-  m[13] = static_cast<uint8_t>(index);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg116>();
+  m.SetSkillTab(static_cast<uint8_t>(tab)).SetRecordIndex(static_cast<uint8_t>(index));
+  GetFieldServer().SendPacket(m.data(), FieldMsg116::kSize);
 }
 
 void OnSkillResetButton(uint32_t controlId) {
