@@ -61,7 +61,7 @@
   N(92, 92, 192, 192, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(E4, uint32_t, 16) VM_FIELD(E7, uint32_t, 20) VM_FIELD(E8, uint32_t, 24) VM_FIELD(E5, uint32_t, 28) VM_FIELD(E6, uint32_t, 32) VM_FIELD(E1, uint32_t, 36) VM_FIELD(E2, uint32_t, 40) VM_FIELD(E0, uint32_t, 44) VM_FIELD(E3, uint32_t, 48) VM_FIELD(PetId, uint32_t, 52) VM_FIELD(E9, uint32_t, 56) VM_FIELD(PetBId, uint32_t, 60) VM_FIELD(E10, uint32_t, 64) VM_FIELD(BaseLookId, uint32_t, 68) VM_FIELD(PetLevel, uint8_t, 92) VM_FIELD(PetValue1, int32_t, 96) VM_FIELD(PetValue2, int32_t, 100) VM_FIELD(PetExp, uint32_t, 104) VM_FIELD(PetDecoId, uint32_t, 108) VM_FIELD(PetOption, uint32_t, 112) VM_FIELD(PetChanged, uint8_t, 116) VM_FIELD(PetBLevel, uint8_t, 137) VM_FIELD(PetBRenew, uint8_t, 138) VM_FIELD(PetBValue1, int32_t, 140) VM_FIELD(PetBValue2, int32_t, 144) VM_FIELD(PetBExp, uint32_t, 148) VM_FIELD(PetFlag, uint8_t, 152) VM_FIELD(ShowE9, uint8_t, 153) VM_FIELD(ShowE2, uint8_t, 154) VM_FIELD(ShowE5, uint8_t, 155) VM_FIELD(ShowE3, uint8_t, 156) VM_FIELD(PartValueFlagA, uint8_t, 157) VM_FIELD(PartValueFlagB, uint8_t, 158) VM_FIELD(PcBangGrade, uint8_t, 159) VM_FIELD(ShowE10, uint8_t, 160) VM_FIELD(PartValueA, int16_t, 162) VM_FIELD(PartValueB, int16_t, 164) VM_FIELD(PartByte, uint8_t, 166) VM_FIELD(SeanceId, uint32_t, 168) VM_FIELD(SeanceLevel, uint8_t, 172) VM_FIELD(SoulPartValue, int16_t, 174) VM_FIELD(RidingPet, uint8_t, 176) VM_FIELD(WeddingRole, int8_t, 177) VM_FIELD(ShowE7, uint8_t, 178) VM_FIELD(ShowE8, uint8_t, 179) VM_FIELD(KeepCompanions, uint8_t, 188)), VM_FILL(1, 1, 153, 1, 8), VM_FILL(1, 1, 178, 1, 2)) \
   N(93, 93, 20, 20, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(Level, uint8_t, 16))) \
   N(94, 94, 16, 16, kSerialCopied, (VM_FIELD(Change, int32_t, 12))) \
-  X(95, 95, 16, 16, kSerialCopied) \
+  N(95, 95, 16, 16, kSerialCopied, (VM_FIELD(StatIndex, uint8_t, 12))) \
   X(96, 96, 92, 92, kSerialCopied) \
   X(97, 97, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 0, 1)) \
   X(98, 98, 16, 16, kSerialCopied) \
@@ -296,7 +296,7 @@
   X(468, 468, 60, 60, kSerialZero, VM_FILL(4, -1, 12, 4, 12)) \
   X(471, 471, 44, 44, kSerialZero) \
   X(472, 472, 20, 20, kSerialZero, VM_FILL(2, -1, 18, 0, 1)) \
-  X(473, 473, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(473, 473, 16, 16, kSerialZero, (VM_FIELD(Choice, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(478, 478, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   N(479, 479, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint16_t, 12) VM_FIELD(Cell, uint16_t, 14)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(480, 480, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -398,7 +398,7 @@
   X(602, 602, 536, 536, kSerialZero) \
   X(603, 603, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(604, 604, 20, 20, kSerialZero) \
-  X(605, 605, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(605, 605, 16, 16, kSerialZero, (VM_FIELD(Row, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(606, 606, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(607, 607, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(608, 608, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
@@ -431,7 +431,7 @@
   X(637, 637, 48, 48, kSerialZero) \
   X(638, 638, 20, 20, kSerialZero) \
   X(639, 639, 20, 20, kSerialZero) \
-  X(640, 640, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(640, 640, 16, 16, kSerialZero, (VM_FIELD(BagIndex, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(641, 641, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(642, 642, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(643, 643, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
@@ -623,7 +623,7 @@
   X(867, 867, 20, 20, kSerialZero) \
   X(868, 868, 12, 12, kSerialZero) \
   X(869, 869, 12, 12, kSerialZero) \
-  X(870, 870, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(870, 870, 16, 16, kSerialZero, (VM_FIELD(BagTab, uint32_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(900, 900, 46416, 46416, kSerialZero, VM_FILL(4, 100, 212, 232, 200)) \
   N(901, 901, 80, 80, kSerialZero, (VM_FIELD(Category, uint16_t, 12) VM_FIELD(MinimumLevel, uint16_t, 14) VM_FIELD(MaximumLevel, uint16_t, 16) VM_FIELD(MinimumPrice, int64_t, 20) VM_FIELD(MaximumPrice, int64_t, 28) VM_ARRAY(ItemName, uint8_t, 36, 40) VM_FIELD(SlotIndex, uint8_t, 76) VM_FIELD(Pocket, uint8_t, 77))) \
   N(902, 902, 16, 16, kSerialZero, (VM_FIELD(KeyWord, uint32_t, 12))) \

@@ -41,8 +41,7 @@ int32_t StatPoints() {
 
 void SendStatPoint(uint8_t stat) {
   FieldMsg95 m;
-  m.Init();
-  m.SetU8(12, stat);
+  m.Init().SetStatIndex(stat);
   GetFieldServer().SendPacket(m.data(), FieldMsg95::kSize);
 }
 
@@ -129,7 +128,7 @@ void ConfirmItemUse() {
 void ConfirmBagTabAction() {
   FieldMsg640 m;
   m.Init();
-  m.SetU8(12, static_cast<uint8_t>(CheckedBagTab()));
+  m.SetBagIndex(static_cast<uint8_t>(CheckedBagTab()));
   GetFieldServer().SendPacket(m.data(), FieldMsg640::kSize);
 }
 
@@ -144,7 +143,7 @@ void OnInventoryItemAddButton() {
   if (tab < 0) return;
   FieldMsg870 m;
   m.Init();
-  m.SetU32(12, static_cast<uint32_t>(tab));
+  m.SetBagTab(static_cast<uint32_t>(tab));
   GetFieldServer().SendPacket(m.data(), FieldMsg870::kSize);
 }
 
