@@ -359,17 +359,17 @@
   X(545, 545, 32016, 32016, kSerialZero, VM_FILL(4, -1, 16, 160, 200), VM_FILL(4, -1, 52, 160, 200), VM_FILL(4, -1, 80, 160, 200), VM_FILL(4, -1, 84, 160, 200), VM_FILL(4, -1, 124, 160, 200), VM_FILL(4, -1, 140, 160, 200), VM_FILL(4, -1, 168, 160, 200), VM_FILL(1, -1, 130, 160, 200), VM_FILL(1, -1, 131, 160, 200), VM_FILL(1, -1, 133, 160, 200), VM_FILL(1, -1, 134, 160, 200), VM_FILL(1, 1, 132, 160, 200)) \
   N(546, 546, 76, 76, kSerialZero, (VM_FIELD(RoomKind, uint16_t, 12) VM_FIELD(PositionX, uint32_t, 16) VM_FIELD(PositionY, uint32_t, 20))) \
   X(547, 547, 80, 80, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
-  X(548, 548, 16, 16, kSerialZero) \
-  X(549, 549, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(548, 548, 16, 16, kSerialZero, (VM_FIELD(Command, uint32_t, 12))) \
+  N(549, 549, 16, 16, kSerialZero, (VM_FIELD(Entry, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(550, 550, 16, 16, kSerialZero) \
   X(552, 552, 160, 160, kSerialZero) \
   X(553, 553, 24, 24, kSerialZero, VM_FILL(4, -1, 20, 0, 1)) \
   N(554, 554, 20, 20, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(Column, uint8_t, 16) VM_FIELD(Row, uint8_t, 18))) \
   X(555, 555, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(556, 556, 36, 36, kSerialZero) \
-  X(557, 557, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(557, 557, 16, 16, kSerialZero, (VM_FIELD(Side, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(558, 558, 652, 652, kSerialZero, VM_RECORD(kBoardRecord, 12, 320, 2)) \
-  X(564, 564, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
+  N(564, 564, 16, 16, kSerialCopied, (VM_FIELD(Choice, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(566, 566, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(567, 567, 2236, 2236, kSerialZero, VM_FILL(1, 1, 12, 0, 1), VM_FILL(4, -1, 980, 4, 2), VM_FILL(4, -1, 2036, 4, 25)) \
   X(568, 568, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
