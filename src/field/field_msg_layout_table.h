@@ -24,7 +24,7 @@
   N(30, 30, 416, 416, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_ARRAY(Name, uint8_t, 16, 20) VM_ARRAY(SecondName, uint8_t, 36, 20) VM_FIELD(Theme, int16_t, 56) VM_FIELD(Stage, int16_t, 58) VM_FIELD(PosX, int16_t, 60) VM_FIELD(PosY, int16_t, 62) VM_FIELD(BodyKind, uint8_t, 64) VM_ARRAY(LookBytes, uint8_t, 65, 8) VM_FIELD(LookExtra, uint8_t, 73) VM_FIELD(VisibilityMode, uint8_t, 74) VM_FIELD(StatusA, int8_t, 75) VM_FIELD(FormMode, uint8_t, 76) VM_FIELD(FormKind, uint8_t, 77) VM_FIELD(E4, uint32_t, 80) VM_FIELD(E7, uint32_t, 84) VM_FIELD(E8, uint32_t, 88) VM_FIELD(E5, uint32_t, 92) VM_FIELD(E6, uint32_t, 96) VM_FIELD(E1, uint32_t, 100) VM_FIELD(E2, uint32_t, 104) VM_FIELD(E0, uint32_t, 108) VM_FIELD(E3, uint32_t, 112) VM_FIELD(PetId, uint32_t, 116) VM_FIELD(E9, uint32_t, 120) VM_FIELD(PetBId, uint32_t, 124) VM_FIELD(E10, uint32_t, 128) VM_FIELD(BaseLookId, uint32_t, 132) VM_ARRAY(PetName, uint8_t, 136, 20) VM_FIELD(PetLevel, uint8_t, 156) VM_FIELD(PetValue1, int32_t, 160) VM_FIELD(PetValue2, int32_t, 164) VM_FIELD(PetExp, uint32_t, 168) VM_FIELD(PetDecoId, uint32_t, 172) VM_FIELD(PetOption, uint32_t, 176) VM_ARRAY(PetBName, uint8_t, 180, 20) VM_FIELD(PetBLevel, uint8_t, 200) VM_FIELD(PetBValue1, int32_t, 204) VM_FIELD(PetBValue2, int32_t, 208) VM_FIELD(PetBExp, uint32_t, 212) VM_FIELD(PetFlag, uint8_t, 216) VM_FIELD(ShowE9, uint8_t, 217) VM_FIELD(ShowE2, uint8_t, 218) VM_FIELD(ShowE5, uint8_t, 219) VM_FIELD(ShowE3, uint8_t, 220) VM_FIELD(PartValueFlagA, uint8_t, 221) VM_FIELD(PartValueFlagB, uint8_t, 222) VM_FIELD(PcBangGrade, uint8_t, 223) VM_FIELD(ShowE10, uint8_t, 224) VM_FIELD(PartValueA, int16_t, 226) VM_FIELD(PartValueB, int16_t, 228) VM_FIELD(PcBangType, uint8_t, 240) VM_FIELD(PcBangValue, uint32_t, 244) VM_FIELD(StatusB, int32_t, 248) VM_FIELD(StatusC, int8_t, 252) VM_FIELD(StatusD, int8_t, 253) VM_FIELD(StatusE, int8_t, 254) VM_FIELD(StatusF, uint8_t, 255) VM_FIELD(StatusG, uint8_t, 256) VM_FIELD(StatusH, int8_t, 257) VM_FIELD(StatusI, int8_t, 258) VM_FIELD(StatusJ, int8_t, 259) VM_FIELD(ValueK, int16_t, 260) VM_FIELD(ValueL, uint8_t, 262) VM_FIELD(FlagM, uint8_t, 263) VM_ARRAY(PropertyBytes, uint8_t, 264, 5) VM_ARRAY(ProfileText, uint8_t, 269, 31) VM_FIELD(ProfileValue, uint32_t, 300) VM_FIELD(PartByte, uint8_t, 304) VM_FIELD(FlagN, uint8_t, 305) VM_FIELD(SeanceId, uint32_t, 308) VM_FIELD(SeanceLevel, uint8_t, 312) VM_FIELD(SoulForm, uint8_t, 320) VM_FIELD(SoulValue, uint32_t, 324) VM_FIELD(SoulDressId, uint32_t, 328) VM_FIELD(AuraItemId, uint32_t, 332) VM_FIELD(SoulPartValue, int16_t, 336) VM_FIELD(RidingPet, uint8_t, 338) VM_FIELD(WeddingRole, int8_t, 339) VM_FIELD(SeriesItemId, uint32_t, 340) VM_FIELD(PreviewItemId, uint32_t, 344) VM_FIELD(StanceKind, uint8_t, 348) VM_FIELD(AuraKind, uint8_t, 349) VM_FIELD(AuraValue, uint32_t, 352) VM_FIELD(LevelAura, uint8_t, 356) VM_FIELD(StatusO, uint8_t, 358) VM_FIELD(StatusP, uint8_t, 359) VM_FIELD(ShowE7, uint8_t, 360) VM_FIELD(ShowE8, uint8_t, 361) VM_FIELD(VehicleItemId, uint32_t, 364) VM_FIELD(MountKind, int16_t, 368) VM_FIELD(MountValue, uint16_t, 372) VM_FIELD(FateWarSide, uint8_t, 376) VM_FIELD(ChaosWarSide, uint8_t, 377) VM_FIELD(ValueQ, uint32_t, 384) VM_FIELD(ValueR, uint32_t, 388) VM_FIELD(ValueS, uint32_t, 392) VM_FIELD(ValueT, uint32_t, 396) VM_FIELD(ValueU, uint8_t, 404) VM_FIELD(RecordCode, uint32_t, 408) VM_FIELD(AutoHuntIcon, uint8_t, 412)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 71, 1, 2), VM_FILL(1, 1, 217, 1, 8), VM_FILL(4, -1, 244, 0, 1), VM_FILL(2, -1, 260, 0, 1), VM_FILL(1, -1, 262, 0, 1), VM_FILL(4, -1, 300, 0, 1), VM_FILL(4, -1, 328, 4, 2), VM_FILL(1, 1, 360, 1, 2), VM_FILL(4, -1, 384, 0, 1), VM_FILL(4, -1, 408, 0, 1)) \
   N(31, 31, 16, 16, kSerialCopied, (VM_FIELD(ObjectId, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(34, 34, 24, 24, kSerialCopied) \
-  X(35, 35, 20, 20, kSerialCopied) \
+  N(35, 35, 20, 20, kSerialCopied, (VM_FIELD(ItemId, int32_t, 12) VM_FIELD(Pocket, uint8_t, 16) VM_FIELD(Slot, uint8_t, 17) VM_FIELD(Count, int16_t, 18))) \
   N(37, 37, 20, 20, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(UdpPortNetworkOrder, uint16_t, 16))) \
   N(38, 38, 124, 124, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(PetAReported, uint8_t, 36) VM_FIELD(PetAOwnerId, uint32_t, 40) VM_FIELD(PetATargetKind, uint8_t, 44) VM_FIELD(PetATargetId, uint32_t, 48) VM_FIELD(PetAX, float, 52) VM_FIELD(PetAY, float, 56) VM_FIELD(PetASpeed, float, 60) VM_FIELD(PetAPose, uint8_t, 64) VM_FIELD(PetAFacing, uint8_t, 65) VM_FIELD(PetAFlightValue1, float, 68) VM_FIELD(PetAFlightValue2, float, 72) VM_FIELD(PetBReported, uint8_t, 76) VM_FIELD(PetBOwnerId, uint32_t, 80) VM_FIELD(PetBTargetKind, uint8_t, 84) VM_FIELD(PetBTargetId, uint32_t, 88) VM_FIELD(PetBX, float, 92) VM_FIELD(PetBY, float, 96) VM_FIELD(PetBSpeed, float, 100) VM_FIELD(PetBPose, uint8_t, 104) VM_FIELD(PetBFacing, uint8_t, 105) VM_FIELD(PetBFlightValue1, float, 108) VM_FIELD(PetBFlightValue2, float, 112) VM_FIELD(PetARidden, uint8_t, 116) VM_FIELD(BonusKindAndSide, int16_t, 118) VM_FIELD(BigHitMark, uint8_t, 120) VM_FIELD(SpiritPresent, uint8_t, 121) VM_FIELD(DisplayByte, uint8_t, 122)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
   N(39, 39, 48, 48, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(PreviewKind, uint8_t, 29) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndWar, int16_t, 36) VM_FIELD(SeriesStep, uint32_t, 40) VM_FIELD(SpiritFlag, uint8_t, 44)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
@@ -67,7 +67,7 @@
   N(92, 92, 192, 192, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(E4, uint32_t, 16) VM_FIELD(E7, uint32_t, 20) VM_FIELD(E8, uint32_t, 24) VM_FIELD(E5, uint32_t, 28) VM_FIELD(E6, uint32_t, 32) VM_FIELD(E1, uint32_t, 36) VM_FIELD(E2, uint32_t, 40) VM_FIELD(E0, uint32_t, 44) VM_FIELD(E3, uint32_t, 48) VM_FIELD(PetId, uint32_t, 52) VM_FIELD(E9, uint32_t, 56) VM_FIELD(PetBId, uint32_t, 60) VM_FIELD(E10, uint32_t, 64) VM_FIELD(BaseLookId, uint32_t, 68) VM_FIELD(PetLevel, uint8_t, 92) VM_FIELD(PetValue1, int32_t, 96) VM_FIELD(PetValue2, int32_t, 100) VM_FIELD(PetExp, uint32_t, 104) VM_FIELD(PetDecoId, uint32_t, 108) VM_FIELD(PetOption, uint32_t, 112) VM_FIELD(PetChanged, uint8_t, 116) VM_FIELD(PetBLevel, uint8_t, 137) VM_FIELD(PetBRenew, uint8_t, 138) VM_FIELD(PetBValue1, int32_t, 140) VM_FIELD(PetBValue2, int32_t, 144) VM_FIELD(PetBExp, uint32_t, 148) VM_FIELD(PetFlag, uint8_t, 152) VM_FIELD(ShowE9, uint8_t, 153) VM_FIELD(ShowE2, uint8_t, 154) VM_FIELD(ShowE5, uint8_t, 155) VM_FIELD(ShowE3, uint8_t, 156) VM_FIELD(PartValueFlagA, uint8_t, 157) VM_FIELD(PartValueFlagB, uint8_t, 158) VM_FIELD(PcBangGrade, uint8_t, 159) VM_FIELD(ShowE10, uint8_t, 160) VM_FIELD(PartValueA, int16_t, 162) VM_FIELD(PartValueB, int16_t, 164) VM_FIELD(PartByte, uint8_t, 166) VM_FIELD(SeanceId, uint32_t, 168) VM_FIELD(SeanceLevel, uint8_t, 172) VM_FIELD(SoulPartValue, int16_t, 174) VM_FIELD(RidingPet, uint8_t, 176) VM_FIELD(WeddingRole, int8_t, 177) VM_FIELD(ShowE7, uint8_t, 178) VM_FIELD(ShowE8, uint8_t, 179) VM_FIELD(KeepCompanions, uint8_t, 188)), VM_FILL(1, 1, 153, 1, 8), VM_FILL(1, 1, 178, 1, 2)) \
   N(93, 93, 20, 20, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(Level, uint8_t, 16))) \
   N(94, 94, 16, 16, kSerialCopied, (VM_FIELD(Change, int32_t, 12))) \
-  X(95, 95, 16, 16, kSerialCopied) \
+  N(95, 95, 16, 16, kSerialCopied, (VM_FIELD(StatIndex, uint8_t, 12))) \
   X(96, 96, 92, 92, kSerialCopied) \
   X(97, 97, 20, 20, kSerialCopied, VM_FILL(2, -1, 12, 0, 1)) \
   N(98, 98, 16, 16, kSerialCopied, (VM_FIELD(FromKeyboard, uint8_t, 12))) \
@@ -81,14 +81,14 @@
   X(106, 106, 5052, 5052, kSerialCopied, VM_FILL(4, -1, 2676, 4, 72), VM_FILL(4, -1, 3468, 4, 72), VM_FILL(4, -1, 4764, 4, 72)) \
   N(107, 107, 28, 28, kSerialCopied, (VM_FIELD(NewMoney, int64_t, 12) VM_FIELD(ExtraAmount, int64_t, 20))) \
   N(108, 108, 20, 20, kSerialCopied, (VM_FIELD(SourcePocket, uint8_t, 12) VM_FIELD(SourceSlot, uint8_t, 13) VM_FIELD(TargetPocket, uint8_t, 14) VM_FIELD(TargetSlot, uint8_t, 15) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 1, 4)) \
-  X(109, 109, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 1, 2)) \
+  N(109, 109, 16, 16, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Cell, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(110, 110, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   N(111, 111, 16, 16, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Slot, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   N(112, 112, 20, 20, kSerialCopied, (VM_FIELD(PositionX, uint16_t, 12) VM_FIELD(PositionY, uint16_t, 14) VM_FIELD(Pocket, uint8_t, 16) VM_FIELD(Cell, uint8_t, 17)), VM_FILL(1, -1, 16, 1, 2)) \
   X(113, 113, 28, 28, kSerialZero, VM_FILL(1, -1, 24, 0, 1), VM_FILL(1, -1, 25, 0, 1)) \
   X(114, 114, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(115, 115, 708, 708, kSerialCopied) \
-  X(116, 116, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(116, 116, 16, 16, kSerialCopied, (VM_FIELD(SkillTab, uint8_t, 12) VM_FIELD(RecordIndex, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(117, 117, 20, 20, kSerialCopied, VM_FILL(1, -1, 14, 0, 1), VM_FILL(1, -1, 15, 0, 1)) \
   N(119, 119, 24, 24, kSerialZero, (VM_FIELD(BuffId, uint32_t, 12) VM_FIELD(Duration, uint32_t, 16))) \
   N(120, 120, 16, 16, kSerialZero, (VM_FIELD(BuffId, uint32_t, 12))) \
@@ -101,7 +101,7 @@
   N(130, 130, 16, 16, kSerialCopied, (VM_FIELD(FirstPocket, uint8_t, 12) VM_FIELD(FirstIndex, uint8_t, 13) VM_FIELD(SecondPocket, uint8_t, 14) VM_FIELD(SecondIndex, uint8_t, 15)), VM_FILL(1, -1, 12, 1, 4)) \
   X(131, 131, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
   X(132, 132, 144, 144, kSerialCopied) \
-  X(133, 133, 28, 28, kSerialCopied, VM_FILL(4, 1, 24, 0, 1)) \
+  N(133, 133, 28, 28, kSerialCopied, (VM_FIELD(Fee, uint32_t, 20) VM_FIELD(WarpArgument, uint32_t, 24)), VM_FILL(4, 1, 24, 0, 1)) \
   X(134, 134, 24, 24, kSerialCopied) \
   X(135, 135, 20, 20, kSerialCopied) \
   X(136, 136, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
@@ -112,7 +112,7 @@
   X(150, 150, 12, 12, kSerialCopied) \
   N(153, 153, 20, 20, kSerialCopied, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(Count, int32_t, 16)), VM_FILL(2, -1, 12, 2, 2)) \
   X(154, 154, 2812, 2812, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 56, 116, 24), VM_FILL(4, -1, 60, 116, 24), VM_FILL(2, -1, 88, 116, 24)) \
-  N(155, 155, 36, 36, kSerialCopied, (VM_FIELD(PeerIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(155, 155, 36, 36, kSerialCopied, (VM_FIELD(TargetId, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(156, 156, 16, 16, kSerialCopied, (VM_FIELD(Result, int32_t, 12))) \
   X(157, 157, 500, 500, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(158, 158, 492, 492, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
@@ -136,20 +136,20 @@
   X(201, 201, 16, 16, kSerialZero) \
   X(204, 204, 20, 20, kSerialZero) \
   X(206, 206, 16, 16, kSerialZero) \
-  X(207, 207, 356, 356, kSerialCopied, VM_FILL(2, -1, 52, 20, 15), VM_FILL(2, -1, 54, 20, 15), VM_FILL(4, -1, 68, 20, 15)) \
+  N(207, 207, 356, 356, kSerialCopied, (VM_FIELD(PositionX, int16_t, 352) VM_FIELD(PositionY, int16_t, 354)), VM_FILL(2, -1, 52, 20, 15), VM_FILL(2, -1, 54, 20, 15), VM_FILL(4, -1, 68, 20, 15)) \
   X(208, 208, 60, 60, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(209, 209, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(210, 210, 324, 324, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 40, 20, 15), VM_FILL(2, -1, 24, 20, 15), VM_FILL(2, -1, 26, 20, 15)) \
   X(211, 211, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(212, 212, 1856, 1856, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 92, 120, 15), VM_FILL(2, -1, 120, 120, 15)) \
-  X(213, 213, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
+  N(213, 213, 24, 24, kSerialCopied, (VM_FIELD(ShopId, int32_t, 12) VM_FIELD(ItemId, int32_t, 16) VM_FIELD(Row, int16_t, 20) VM_FIELD(Count, int16_t, 22)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
   X(214, 214, 16, 16, kSerialCopied) \
   X(215, 215, 12, 12, kSerialCopied) \
   N(216, 216, 44, 44, kSerialZero, (VM_FIELD(Kind, uint16_t, 12) VM_ARRAY(Pocket, uint8_t, 14, 5) VM_ARRAY(Index, uint8_t, 19, 5) VM_ARRAY(Count, uint32_t, 24, 5))) \
   X(217, 217, 24, 24, kSerialZero) \
   X(218, 218, 16, 16, kSerialZero) \
   X(219, 219, 20, 20, kSerialZero) \
-  X(220, 220, 880, 880, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(220, 220, 880, 880, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Cell, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(224, 224, 12, 12, kSerialZero) \
   X(225, 225, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(228, 228, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -161,12 +161,12 @@
   X(234, 234, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   N(239, 239, 16, 16, kSerialZero, (VM_FIELD(StorageSlot, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(240, 240, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(244, 244, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(244, 244, 16, 16, kSerialZero, (VM_FIELD(Container, int16_t, 12) VM_FIELD(Cell, int16_t, 14)), VM_FILL(4, -1, 12, 0, 1)) \
   X(242, 242, 16, 16, kSerialZero) \
   X(243, 243, 20, 20, kSerialZero) \
   X(245, 245, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(248, 248, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
-  X(249, 249, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
+  N(248, 248, 16, 16, kSerialZero, (VM_FIELD(Slot, uint16_t, 12) VM_FIELD(StatIndex, uint16_t, 14)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
+  N(249, 249, 20, 20, kSerialZero, (VM_FIELD(Slot, uint16_t, 12) VM_FIELD(RecordIndex, uint16_t, 14) VM_FIELD(ReplyButton, uint16_t, 16)), VM_FILL(2, -1, 12, 2, 3)) \
   X(250, 250, 216, 216, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 213, 0, 1)) \
   X(251, 251, 440, 440, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, 1, 234, 0, 1), VM_FILL(4, -1, 336, 0, 1)) \
   X(252, 252, 32, 32, kSerialZero) \
@@ -201,10 +201,10 @@
   X(304, 304, 2424, 2424, kSerialZero) \
   X(305, 305, 12, 12, kSerialZero) \
   X(306, 306, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(307, 307, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(307, 307, 24, 24, kSerialZero, (VM_FIELD(Pocket, uint32_t, 12) VM_FIELD(Cell, uint32_t, 16) VM_FIELD(ItemId, uint32_t, 20)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(308, 308, 16, 16, kSerialZero) \
   X(310, 310, 20, 20, kSerialZero) \
-  N(311, 311, 20, 20, kSerialZero, (VM_FIELD(ItemPocket, int32_t, 12) VM_FIELD(ItemSlot, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(311, 311, 20, 20, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Slot, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(312, 312, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(313, 313, 16, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(315, 315, 16, 16, kSerialZero) \
@@ -221,7 +221,7 @@
   X(329, 329, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
   X(330, 330, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(331, 331, 12, 12, kSerialZero) \
-  X(332, 332, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(332, 332, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Cell, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(333, 333, 16, 16, kSerialZero) \
   X(334, 334, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(336, 336, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -245,6 +245,7 @@
   X(372, 372, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(374, 374, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(375, 375, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(376, 376, 24, 24, kSerialZero, (VM_FIELD(NpcId, uint32_t, 12) VM_FIELD(ItemId, uint32_t, 16) VM_FIELD(ThirdValue, uint32_t, 20))) \
   X(377, 377, 16, 16, kSerialZero) \
   X(378, 378, 216, 216, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(2, -1, 213, 0, 1)) \
   N(380, 380, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int16_t, 12) VM_FIELD(SkillId, int32_t, 16))) \
@@ -253,11 +254,11 @@
   X(383, 383, 20, 20, kSerialZero) \
   N(390, 390, 28, 28, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(WarpState, uint8_t, 24))) \
   N(391, 391, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, int32_t, 16))) \
-  X(392, 392, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
-  X(393, 393, 460, 460, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 12), VM_FILL(1, -1, 456, 0, 1)) \
+  N(392, 392, 24, 24, kSerialZero, (VM_FIELD(Amount, int32_t, 12) VM_FIELD(Cell, int32_t, 16) VM_FIELD(Pocket, int32_t, 20)), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  N(393, 393, 460, 460, kSerialZero, (VM_FIELD(Operation, uint32_t, 12) VM_FIELD(Index, uint32_t, 16) VM_ARRAY(Theme, uint32_t, 24, 3) VM_ARRAY(Stage, uint32_t, 36, 3) VM_ARRAY(PositionX, int32_t, 48, 3) VM_ARRAY(PositionY, int32_t, 60, 3) VM_FIELD(ItemSlot, uint8_t, 456)), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 12), VM_FILL(1, -1, 456, 0, 1)) \
   X(394, 394, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
-  X(395, 395, 84, 84, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 4, 3)) \
-  X(396, 396, 256, 256, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 3)) \
+  N(395, 395, 84, 84, kSerialZero, (VM_FIELD(GameId, int32_t, 12) VM_FIELD(RoomKind, uint8_t, 16) VM_FIELD(CharacterId, uint32_t, 20) VM_FIELD(PositionX, uint32_t, 24) VM_FIELD(PositionY, uint32_t, 28)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 4, 3)) \
+  N(396, 396, 256, 256, kSerialZero, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(GameId, int32_t, 16) VM_FIELD(Command, uint32_t, 20) VM_ARRAY(Argument, int32_t, 24, 3)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 3)) \
   N(399, 399, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   N(400, 400, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SubKind, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(401, 401, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -279,17 +280,17 @@
   N(419, 419, 24, 24, kSerialZero, (VM_FIELD(Side, uint8_t, 12) VM_ARRAY(GateState, uint8_t, 13, 5) VM_FIELD(MessageSlot, int8_t, 18) VM_FIELD(TargetId, uint16_t, 20) VM_FIELD(Count, int16_t, 22)), VM_FILL(2, -1, 20, 0, 1)) \
   N(420, 420, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(ServiceOption, uint32_t, 20)), VM_FILL(4, -1, 12, 4, 2)) \
   X(421, 421, 1932, 1932, kSerialZero, VM_FILL(4, -1, 52, 128, 15), VM_FILL(2, -1, 84, 128, 15)) \
-  X(422, 422, 20, 20, kSerialZero, VM_FILL(2, -1, 12, 2, 3)) \
-  X(423, 423, 36, 36, kSerialZero, VM_FILL(2, -1, 12, 2, 3), VM_FILL(4, -1, 32, 0, 1)) \
+  N(422, 422, 20, 20, kSerialZero, (VM_FIELD(ListIndex, int16_t, 12) VM_FIELD(Pocket, int16_t, 14) VM_FIELD(Cell, int16_t, 16)), VM_FILL(2, -1, 12, 2, 3)) \
+  N(423, 423, 36, 36, kSerialZero, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(SelectedRow, int16_t, 16) VM_FIELD(Price, int64_t, 20) VM_FIELD(Count, int32_t, 28) VM_FIELD(ItemId, int32_t, 32)), VM_FILL(2, -1, 12, 2, 3), VM_FILL(4, -1, 32, 0, 1)) \
   X(425, 425, 12, 12, kSerialZero) \
   X(426, 426, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
-  X(427, 427, 60, 60, kSerialZero) \
+  N(427, 427, 60, 60, kSerialZero, (VM_FIELD(StallItemId, int32_t, 12) VM_FIELD(PositionX, int16_t, 16) VM_FIELD(PositionY, int16_t, 18))) \
   X(428, 428, 92, 92, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
-  X(429, 429, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(429, 429, 20, 20, kSerialZero, (VM_FIELD(CharacterIndex, int32_t, 12) VM_FIELD(Result, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(430, 430, 1960, 1960, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 80, 128, 15), VM_FILL(2, -1, 112, 128, 15)) \
   X(431, 431, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(432, 432, 1976, 1976, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 96, 128, 15), VM_FILL(2, -1, 128, 128, 15)) \
-  X(433, 433, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
+  N(433, 433, 24, 24, kSerialZero, (VM_FIELD(ShopId, int32_t, 12) VM_FIELD(ItemId, int32_t, 16) VM_FIELD(Row, int16_t, 20) VM_FIELD(Count, int16_t, 22)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1)) \
   X(434, 434, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(435, 435, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(436, 436, 20, 20, kSerialZero) \
@@ -299,7 +300,7 @@
   X(448, 448, 16, 16, kSerialZero) \
   X(449, 449, 12, 12, kSerialZero) \
   X(450, 450, 252, 252, kSerialZero) \
-  X(452, 452, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  N(452, 452, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 16) VM_FIELD(Slot, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   X(453, 453, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(455, 455, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(457, 457, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -309,29 +310,29 @@
   X(462, 462, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   N(465, 465, 20, 20, kSerialCopied, (VM_FIELD(ItemPocket, uint8_t, 12) VM_FIELD(ItemIndex, uint8_t, 13) VM_FIELD(CharmPocket, uint8_t, 14) VM_FIELD(CharmIndex, uint8_t, 15) VM_FIELD(StoneIndex, uint8_t, 16) VM_FIELD(Option, uint16_t, 18)), VM_FILL(1, -1, 12, 1, 5)) \
   X(466, 466, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
-  X(467, 467, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(467, 467, 28, 28, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Cell, int32_t, 16) VM_FIELD(Row, int32_t, 20) VM_FIELD(NpcId, int32_t, 24)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(468, 468, 60, 60, kSerialZero, VM_FILL(4, -1, 12, 4, 12)) \
   X(471, 471, 44, 44, kSerialZero) \
   X(472, 472, 20, 20, kSerialZero, VM_FILL(2, -1, 18, 0, 1)) \
-  X(473, 473, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(473, 473, 16, 16, kSerialZero, (VM_FIELD(Choice, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(478, 478, 24, 24, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SkillId, int32_t, 16) VM_FIELD(Value, uint8_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
-  X(479, 479, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
+  N(479, 479, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint16_t, 12) VM_FIELD(Cell, uint16_t, 14)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(480, 480, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   N(481, 481, 272, 272, kSerialZero, (VM_FIELD(Kind, uint16_t, 12) VM_FIELD(Id, int16_t, 14) VM_ARRAY(Text, uint8_t, 16, 256)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1)) \
   X(482, 482, 16, 16, kSerialZero) \
   X(483, 483, 16, 16, kSerialZero) \
-  X(484, 484, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 4, 3)) \
+  N(484, 484, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Slot, int32_t, 16) VM_FIELD(Kind, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   X(485, 485, 16, 16, kSerialZero) \
   X(487, 487, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(489, 489, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  N(491, 491, 24, 24, kSerialZero, (VM_FIELD(Mode190Byte, uint8_t, 12) VM_FIELD(Mode190Second, int32_t, 16) VM_FIELD(Mode190Third, int32_t, 20)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  N(491, 491, 24, 24, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_ARRAY(PocketRest, uint8_t, 13, 3) VM_FIELD(Cell, uint32_t, 16) VM_FIELD(TargetC, uint32_t, 20)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(492, 492, 16, 16, kSerialZero, VM_FILL(1, 1, 13, 0, 1)) \
   X(493, 493, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(495, 495, 416, 416, kSerialZero) \
   X(496, 496, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(497, 497, 96, 96, kSerialZero) \
   X(498, 498, 16, 16, kSerialZero) \
-  X(499, 499, 20, 20, kSerialZero, VM_FILL(2, -1, 16, 0, 1), VM_FILL(2, -1, 18, 0, 1)) \
+  N(499, 499, 20, 20, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(Pocket, uint16_t, 16) VM_FIELD(Cell, uint16_t, 18)), VM_FILL(2, -1, 16, 0, 1), VM_FILL(2, -1, 18, 0, 1)) \
   X(500, 500, 16, 16, kSerialZero) \
   X(501, 501, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(502, 502, 2416, 2416, kSerialZero, VM_FILL(4, -1, 16, 12, 200)) \
@@ -345,7 +346,7 @@
   X(510, 510, 20, 20, kSerialZero, VM_FILL(2, -1, 16, 0, 1)) \
   X(512, 512, 16, 16, kSerialZero) \
   X(513, 513, 32, 32, kSerialZero) \
-  X(514, 514, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(514, 514, 16, 16, kSerialZero, (VM_FIELD(Kind, uint8_t, 12) VM_ARRAY(KindRest, uint8_t, 13, 3)), VM_FILL(1, -1, 12, 0, 1)) \
   X(517, 517, 16, 16, kSerialZero) \
   X(518, 518, 44, 44, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(519, 519, 12, 12, kSerialZero) \
@@ -374,10 +375,10 @@
   X(543, 543, 44, 44, kSerialZero, VM_FILL(2, -1, 42, 0, 1)) \
   X(544, 544, 52, 52, kSerialZero, VM_FILL(4, -1, 44, 0, 1), VM_FILL(4, -1, 48, 0, 1)) \
   X(545, 545, 32016, 32016, kSerialZero, VM_FILL(4, -1, 16, 160, 200), VM_FILL(4, -1, 52, 160, 200), VM_FILL(4, -1, 80, 160, 200), VM_FILL(4, -1, 84, 160, 200), VM_FILL(4, -1, 124, 160, 200), VM_FILL(4, -1, 140, 160, 200), VM_FILL(4, -1, 168, 160, 200), VM_FILL(1, -1, 130, 160, 200), VM_FILL(1, -1, 131, 160, 200), VM_FILL(1, -1, 133, 160, 200), VM_FILL(1, -1, 134, 160, 200), VM_FILL(1, 1, 132, 160, 200)) \
-  X(546, 546, 76, 76, kSerialZero) \
+  N(546, 546, 76, 76, kSerialZero, (VM_FIELD(RoomKind, uint16_t, 12) VM_FIELD(PositionX, uint32_t, 16) VM_FIELD(PositionY, uint32_t, 20))) \
   X(547, 547, 80, 80, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
-  X(548, 548, 16, 16, kSerialZero) \
-  X(549, 549, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(548, 548, 16, 16, kSerialZero, (VM_FIELD(Command, uint32_t, 12))) \
+  N(549, 549, 16, 16, kSerialZero, (VM_FIELD(Entry, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(550, 550, 16, 16, kSerialZero) \
   N(551, 551, 16, 16, kSerialZero, (VM_FIELD(X1, uint8_t, 12) VM_FIELD(X2, uint8_t, 13) VM_FIELD(Y1, uint8_t, 14) VM_FIELD(Y2, uint8_t, 15))) \
   X(552, 552, 160, 160, kSerialZero) \
@@ -385,7 +386,7 @@
   N(554, 554, 20, 20, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(X1, uint8_t, 16) VM_FIELD(X2, uint8_t, 17) VM_FIELD(Y1, uint8_t, 18) VM_FIELD(Y2, uint8_t, 19))) \
   N(555, 555, 20, 20, kSerialZero, (VM_FIELD(UserIndex, int32_t, 12) VM_FIELD(TrickValue, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(556, 556, 36, 36, kSerialZero) \
-  X(557, 557, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(557, 557, 16, 16, kSerialZero, (VM_FIELD(Side, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(558, 558, 652, 652, kSerialZero, VM_RECORD(kBoardRecord, 12, 320, 2)) \
   N(559, 559, 28, 28, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Code, uint32_t, 16) VM_FIELD(UnitA, uint8_t, 20) VM_FIELD(UnitB, uint8_t, 21) VM_FIELD(X1, int8_t, 22) VM_FIELD(Y1, int8_t, 23) VM_FIELD(X2, int8_t, 24) VM_FIELD(Y2, int8_t, 25)), VM_FILL(1, -1, 12, 1, 16)) \
   N(560, 560, 20, 20, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(StateCode, uint8_t, 16)), VM_FILL(1, -1, 12, 1, 8)) \
@@ -400,12 +401,13 @@
   X(569, 569, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
   X(570, 570, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
   X(571, 571, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
-  X(572, 572, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
-  X(574, 574, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(572, 572, 20, 20, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Slot, uint8_t, 13) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(574, 574, 20, 20, kSerialZero, (VM_FIELD(Pocket, uint32_t, 12) VM_FIELD(Cell, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(577, 577, 16, 16, kSerialZero) \
   X(578, 578, 28, 28, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(579, 579, 148, 148, kSerialZero, VM_FILL(4, -1, 12, 4, 2), VM_FILL(4, -1, 52, 4, 8)) \
   X(580, 580, 44, 44, kSerialZero, VM_FILL(4, -1, 20, 0, 1), VM_FILL(4, -1, 24, 0, 1)) \
+  N(581, 581, 24, 24, kSerialZero, (VM_FIELD(CardId, uint32_t, 12) VM_FIELD(SendKind, uint32_t, 16) VM_FIELD(Slot, uint8_t, 20))) \
   X(582, 582, 36, 36, kSerialZero) \
   X(583, 583, 16, 16, kSerialZero, VM_FILL(4, 2, 12, 0, 1)) \
   X(584, 584, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
@@ -422,7 +424,7 @@
   X(602, 602, 536, 536, kSerialZero) \
   X(603, 603, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(604, 604, 20, 20, kSerialZero) \
-  X(605, 605, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(605, 605, 16, 16, kSerialZero, (VM_FIELD(Row, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(606, 606, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(607, 607, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   N(608, 608, 16, 16, kSerialCopied, (VM_FIELD(FormRequest, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
@@ -446,16 +448,16 @@
   N(628, 628, 28, 28, kSerialZero, (VM_FIELD(MaterialPocket, int32_t, 12) VM_FIELD(MaterialIndex, int32_t, 16) VM_FIELD(TargetPocket, int32_t, 20) VM_FIELD(TargetIndex, int32_t, 24)), VM_FILL(4, -1, 12, 4, 4)) \
   N(629, 629, 36, 36, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(HeldIndex, int32_t, 20) VM_FIELD(SecondPocket, int32_t, 24) VM_FIELD(SecondIndex, int32_t, 28) VM_FIELD(HeldFlag, uint32_t, 32)), VM_FILL(4, -1, 12, 4, 5)) \
   N(630, 630, 16, 16, kSerialZero, (VM_FIELD(MaterialPocket, uint8_t, 12) VM_FIELD(MaterialIndex, uint8_t, 13) VM_FIELD(TargetPocket, uint8_t, 14) VM_FIELD(TargetIndex, uint8_t, 15)), VM_FILL(1, -1, 12, 1, 4)) \
-  X(631, 631, 32, 32, kSerialZero) \
+  N(631, 631, 32, 32, kSerialZero, (VM_ARRAY(ReceiverName, uint8_t, 12, 20))) \
   X(632, 632, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(633, 633, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(633, 633, 16, 16, kSerialZero, (VM_FIELD(Cell, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(634, 634, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(635, 635, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(635, 635, 20, 20, kSerialZero, (VM_FIELD(ChoiceA, uint8_t, 12) VM_FIELD(ChoiceB, uint8_t, 13) VM_FIELD(KeptValue, uint32_t, 16)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(636, 636, 44, 44, kSerialZero) \
   X(637, 637, 48, 48, kSerialZero) \
   X(638, 638, 20, 20, kSerialZero) \
   X(639, 639, 20, 20, kSerialZero) \
-  X(640, 640, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(640, 640, 16, 16, kSerialZero, (VM_FIELD(BagIndex, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(641, 641, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   N(642, 642, 16, 16, kSerialZero, (VM_FIELD(Index, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(643, 643, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
@@ -469,7 +471,7 @@
   X(653, 653, 56, 56, kSerialZero) \
   X(655, 655, 20, 20, kSerialZero) \
   X(657, 657, 2604, 2604, kSerialZero) \
-  X(658, 658, 16, 16, kSerialZero) \
+  N(658, 658, 16, 16, kSerialZero, (VM_FIELD(Choice, uint32_t, 12))) \
   X(659, 659, 16, 16, kSerialZero) \
   X(660, 660, 16, 16, kSerialZero) \
   X(661, 661, 12, 12, kSerialZero) \
@@ -489,19 +491,19 @@
   X(676, 676, 64, 64, kSerialZero) \
   X(677, 677, 12, 12, kSerialZero) \
   X(678, 678, 16, 16, kSerialZero) \
-  X(679, 679, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(679, 679, 16, 16, kSerialZero, (VM_FIELD(DungeonValue, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(680, 680, 20, 20, kSerialZero, (VM_FIELD(Mode9Value, int32_t, 12) VM_FIELD(Pocket, uint16_t, 16) VM_FIELD(Index, uint16_t, 18)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(2, -1, 16, 2, 2)) \
   X(681, 681, 16, 16, kSerialZero) \
   N(682, 682, 20, 20, kSerialZero, (VM_FIELD(Index, int32_t, 12) VM_FIELD(Mode10Value, int32_t, 16)), VM_FILL(4, -1, 12, 4, 2)) \
   N(683, 683, 20, 20, kSerialZero, (VM_FIELD(Mode11Value, int32_t, 12) VM_FIELD(Index, int32_t, 16))) \
-  X(684, 684, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(684, 684, 20, 20, kSerialZero, (VM_FIELD(SlotCode, uint32_t, 12) VM_FIELD(ItemIndex, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(685, 685, 16, 16, kSerialZero) \
   N(686, 686, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Index, uint8_t, 13))) \
   X(687, 687, 16, 16, kSerialZero) \
   X(688, 688, 268, 268, kSerialZero) \
   X(691, 691, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
-  X(692, 692, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(693, 693, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(692, 692, 24, 24, kSerialZero, (VM_FIELD(ResetItemSlot, uint8_t, 12) VM_ARRAY(StatPoints, uint16_t, 14, 5)), VM_FILL(1, -1, 12, 0, 1)) \
+  N(693, 693, 16, 16, kSerialZero, (VM_FIELD(SkillTab, uint8_t, 12) VM_FIELD(RecordIndex, uint8_t, 13) VM_FIELD(SwitchOn, uint8_t, 14)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(694, 694, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(695, 695, 16, 16, kSerialZero) \
   X(696, 696, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -522,14 +524,14 @@
   X(711, 711, 48, 48, kSerialZero) \
   X(712, 712, 24, 24, kSerialZero) \
   X(713, 713, 24, 24, kSerialZero) \
-  X(714, 714, 24, 24, kSerialZero, VM_FILL(1, -1, 20, 1, 3)) \
+  N(714, 714, 24, 24, kSerialZero, (VM_FIELD(ItemId, uint32_t, 12) VM_FIELD(Value, uint32_t, 16) VM_FIELD(Pocket, uint8_t, 20) VM_FIELD(Slot, uint8_t, 21) VM_FIELD(OptionByte, uint8_t, 22) VM_FIELD(Flag, uint8_t, 23)), VM_FILL(1, -1, 20, 1, 3)) \
   X(715, 715, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(716, 716, 28, 28, kSerialZero) \
   X(717, 717, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(718, 718, 16, 16, kSerialZero) \
   X(719, 719, 48, 48, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
   X(720, 720, 2604, 2604, kSerialZero, VM_RECORD(kItemDataRecord, 12, 216, 12)) \
-  X(721, 721, 16, 16, kSerialZero, VM_FILL(2, 255, 12, 0, 1)) \
+  N(721, 721, 16, 16, kSerialZero, (VM_FIELD(ParcelIndex, uint8_t, 12) VM_FIELD(Answer, uint8_t, 13)), VM_FILL(2, 255, 12, 0, 1)) \
   X(722, 722, 12, 12, kSerialZero) \
   N(723, 723, 16, 16, kSerialZero, (VM_FIELD(PvpPoint, int32_t, 12))) \
   N(724, 724, 24, 24, kSerialZero, (VM_FIELD(MoneyTypeId, int32_t, 12) VM_FIELD(ServerId, uint8_t, 16) VM_FIELD(PositionX, int16_t, 18) VM_FIELD(PositionY, int16_t, 20)), VM_FILL(1, -1, 16, 0, 1)) \
@@ -553,17 +555,18 @@
   X(743, 743, 36, 36, kSerialZero) \
   N(744, 744, 36, 36, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(Facing, uint8_t, 24) VM_FIELD(HorizontalSpeed, float, 28) VM_FIELD(Motion, int8_t, 32))) \
   X(745, 745, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 16, 0, 1)) \
-  X(746, 746, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
+  N(746, 746, 24, 24, kSerialZero, (VM_FIELD(SkillId, uint32_t, 12) VM_FIELD(RecordIndex, uint32_t, 16) VM_FIELD(TicketSlot, uint8_t, 20)), VM_FILL(4, -1, 16, 0, 1)) \
   X(747, 747, 16, 16, kSerialZero) \
-  X(748, 748, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(748, 748, 20, 20, kSerialZero, (VM_FIELD(Theme, uint32_t, 12) VM_FIELD(Stage, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(750, 750, 20, 20, kSerialZero) \
+  N(751, 751, 24, 24, kSerialZero, (VM_FIELD(RequestValue, uint32_t, 12) VM_FIELD(SelectedIndex, uint32_t, 16) VM_FIELD(ItemId, uint32_t, 20))) \
   N(755, 755, 20, 20, kSerialZero, (VM_FIELD(BuybackIndex, int32_t, 12) VM_FIELD(ItemId, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(756, 756, 1128, 1128, kSerialZero, VM_FILL(4, 100, 552, 4, 12)) \
   X(757, 757, 24, 24, kSerialZero, VM_FILL(1, -1, 20, 0, 1)) \
   X(759, 759, 40, 40, kSerialZero) \
   N(760, 760, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Index, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(761, 761, 16, 16, kSerialZero) \
-  X(762, 762, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(762, 762, 16, 16, kSerialZero, (VM_FIELD(RequestId, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(763, 763, 16, 16, kSerialZero) \
   X(765, 765, 1012, 1012, kSerialZero) \
   X(766, 766, 12, 12, kSerialZero) \
@@ -580,7 +583,7 @@
   X(777, 777, 20, 20, kSerialZero) \
   X(778, 778, 16, 16, kSerialZero) \
   X(779, 779, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(780, 780, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
+  N(780, 780, 16, 16, kSerialZero, (VM_FIELD(ResetGroup, uint8_t, 12) VM_FIELD(RecordIndex, uint8_t, 13) VM_FIELD(Slot, uint8_t, 14)), VM_FILL(1, -1, 12, 1, 3)) \
   X(781, 781, 16, 16, kSerialZero) \
   N(782, 782, 20, 20, kSerialZero, (VM_FIELD(SkillId, int32_t, 12) VM_FIELD(Seconds, int32_t, 16))) \
   X(783, 783, 16, 16, kSerialZero) \
@@ -594,15 +597,15 @@
   X(792, 792, 168, 168, kSerialZero) \
   X(793, 793, 120, 120, kSerialZero) \
   X(794, 794, 20, 20, kSerialZero) \
-  X(795, 795, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(795, 795, 20, 20, kSerialZero, (VM_FIELD(Slot, uint32_t, 12) VM_FIELD(Option, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(796, 796, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(797, 797, 20, 20, kSerialZero) \
   X(798, 798, 12, 12, kSerialZero) \
-  X(800, 800, 52, 52, kSerialZero, VM_FILL(4, -1, 24, 0, 1), VM_FILL(4, -1, 28, 0, 1)) \
+  N(800, 800, 52, 52, kSerialZero, (VM_FIELD(Action, uint32_t, 12) VM_FIELD(ListingKey1, uint32_t, 16) VM_FIELD(ListingKey2, uint32_t, 20) VM_ARRAY(ItemReference, uint32_t, 24, 3) VM_FIELD(PeriodChoice, uint16_t, 36) VM_FIELD(FirstPlaceChoice, uint16_t, 38) VM_FIELD(ColourChoice, uint16_t, 40) VM_FIELD(HighlightChoice, uint16_t, 42) VM_FIELD(Price, int64_t, 44)), VM_FILL(4, -1, 24, 0, 1), VM_FILL(4, -1, 28, 0, 1)) \
   X(801, 801, 10104, 10104, kSerialZero, VM_FILL(4, 100, 240, 252, 40)) \
-  X(802, 802, 76, 76, kSerialZero) \
+  N(802, 802, 76, 76, kSerialZero, (VM_FIELD(Category, uint16_t, 12) VM_FIELD(MinimumLevel, uint16_t, 14) VM_FIELD(MaximumLevel, uint16_t, 16) VM_FIELD(MinimumPrice, int64_t, 20) VM_FIELD(MaximumPrice, int64_t, 28) VM_ARRAY(ItemName, uint8_t, 36, 40))) \
   X(803, 803, 50416, 50416, kSerialZero, VM_FILL(4, 100, 232, 252, 200)) \
-  X(804, 804, 52, 52, kSerialZero) \
+  N(804, 804, 52, 52, kSerialZero, (VM_ARRAY(RecordName, uint8_t, 12, 20) VM_FIELD(ListingKey1, uint32_t, 32) VM_FIELD(ListingKey2, uint32_t, 36) VM_FIELD(ItemId, uint32_t, 40) VM_FIELD(Price, int64_t, 44))) \
   X(805, 805, 24, 24, kSerialZero) \
   X(806, 806, 36, 36, kSerialZero) \
   N(807, 807, 48, 48, kSerialZero, (VM_FIELD(ItemId, uint32_t, 12))) \
@@ -643,22 +646,22 @@
   X(859, 859, 16, 16, kSerialZero) \
   X(861, 861, 812, 812, kSerialZero) \
   X(862, 862, 24, 24, kSerialZero) \
-  X(863, 863, 20, 20, kSerialZero) \
+  N(863, 863, 20, 20, kSerialZero, (VM_FIELD(Action, uint32_t, 12) VM_FIELD(EntryId, uint32_t, 16))) \
   N(864, 864, 16, 16, kSerialZero, (VM_FIELD(OptionState, uint32_t, 12))) \
   X(866, 866, 12, 12, kSerialZero) \
   X(867, 867, 20, 20, kSerialZero) \
   X(868, 868, 12, 12, kSerialZero) \
   X(869, 869, 12, 12, kSerialZero) \
-  X(870, 870, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(870, 870, 16, 16, kSerialZero, (VM_FIELD(BagTab, uint32_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(900, 900, 46416, 46416, kSerialZero, VM_FILL(4, 100, 212, 232, 200)) \
-  X(901, 901, 80, 80, kSerialZero) \
-  X(902, 902, 16, 16, kSerialZero) \
+  N(901, 901, 80, 80, kSerialZero, (VM_FIELD(Category, uint16_t, 12) VM_FIELD(MinimumLevel, uint16_t, 14) VM_FIELD(MaximumLevel, uint16_t, 16) VM_FIELD(MinimumPrice, int64_t, 20) VM_FIELD(MaximumPrice, int64_t, 28) VM_ARRAY(ItemName, uint8_t, 36, 40) VM_FIELD(SlotIndex, uint8_t, 76) VM_FIELD(Pocket, uint8_t, 77))) \
+  N(902, 902, 16, 16, kSerialZero, (VM_FIELD(KeyWord, uint32_t, 12))) \
   X(903, 903, 16, 16, kSerialZero) \
   X(904, 904, 16, 16, kSerialZero) \
   N(905, 905, 20, 20, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Index, uint8_t, 13) VM_FIELD(ItemId, int32_t, 16)), VM_FILL(1, -1, 12, 1, 2)) \
   X(906, 906, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(907, 907, 56, 56, kSerialZero, VM_FILL(1, -1, 48, 0, 1), VM_FILL(1, -1, 49, 0, 1)) \
-  X(908, 908, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(907, 907, 56, 56, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(Pocket, uint8_t, 48) VM_FIELD(Slot, uint8_t, 49) VM_FIELD(ItemId, uint32_t, 52)), VM_FILL(1, -1, 48, 0, 1), VM_FILL(1, -1, 49, 0, 1)) \
+  N(908, 908, 20, 20, kSerialZero, (VM_FIELD(Code, uint32_t, 12) VM_FIELD(ItemId, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   N(909, 909, 176, 176, kSerialZero, (VM_FIELD(FirstValue, int32_t, 12) VM_ARRAY(TableValue, int32_t, 16, 20) VM_ARRAY(PairValue, int32_t, 96, 20))) \
   X(910, 910, 24, 24, kSerialZero) \
   N(911, 911, 20, 20, kSerialZero, (VM_FIELD(CharacterIndex, int32_t, 12) VM_FIELD(Value, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
@@ -666,9 +669,9 @@
   X(916, 916, 40, 40, kSerialZero) \
   X(917, 917, 24, 24, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(918, 918, 16, 16, kSerialZero) \
-  X(919, 919, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(919, 919, 20, 20, kSerialZero, (VM_FIELD(DestinationA, uint32_t, 12) VM_FIELD(DestinationB, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(920, 920, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
-  X(921, 921, 24, 24, kSerialZero) \
+  N(921, 921, 24, 24, kSerialZero, (VM_FIELD(TicketSlot, uint8_t, 12) VM_FIELD(Pocket, uint8_t, 13) VM_FIELD(ItemId, uint32_t, 16) VM_FIELD(LookId, uint32_t, 20))) \
   X(922, 922, 16, 16, kSerialZero) \
   X(923, 923, 32, 32, kSerialZero, VM_FILL(4, 100, 16, 4, 4)) \
   N(924, 924, 16, 16, kSerialZero, (VM_FIELD(LootMode, uint8_t, 12))) \
@@ -689,7 +692,7 @@
   X(941, 941, 28, 28, kSerialZero) \
   X(943, 943, 16, 16, kSerialZero) \
   X(944, 944, 16, 16, kSerialZero) \
-  X(945, 945, 20, 20, kSerialZero) \
+  N(945, 945, 20, 20, kSerialZero, (VM_FIELD(DonationAmount, int64_t, 12))) \
   X(946, 946, 16, 16, kSerialZero) \
   X(947, 947, 12, 12, kSerialZero) \
   X(948, 948, 16, 16, kSerialZero) \
@@ -732,7 +735,7 @@
   X(1005, 1005, 20, 20, kSerialZero, VM_FILL(1, -1, 16, 0, 1)) \
   X(1006, 1006, 172, 172, kSerialZero) \
   X(1007, 1007, 36, 36, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
-  X(1008, 1008, 20, 20, kSerialZero) \
+  N(1008, 1008, 20, 20, kSerialZero, (VM_FIELD(Theme, uint32_t, 12) VM_FIELD(Stage, uint32_t, 16))) \
   X(1009, 1009, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(1010, 1010, 16, 16, kSerialZero) \
   X(1011, 1011, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
@@ -747,8 +750,8 @@
   X(1024, 1024, 28, 28, kSerialZero) \
   X(1025, 1025, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
   X(1026, 1026, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(1027, 1027, 16, 16, kSerialZero) \
-  X(1028, 1028, 24, 24, kSerialZero) \
+  N(1027, 1027, 16, 16, kSerialZero, (VM_FIELD(ChannelChange, uint32_t, 12))) \
+  N(1028, 1028, 24, 24, kSerialZero, (VM_ARRAY(Value, uint32_t, 12, 3))) \
   X(1043, 1043, 28, 28, kSerialZero) \
   X(1044, 1044, 28, 28, kSerialZero) \
   X(1815, 1815, 16, 16, kSerialZero) \
@@ -763,8 +766,8 @@
   X(1837, 1837, 20, 20, kSerialCopied) \
   X(1841, 1841, 20, 20, kSerialZero) \
   X(1842, 1842, 20, 20, kSerialZero) \
-  X(1848, 1848, 16, 16, kSerialCopied) \
-  X(1850, 1850, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
+  N(1848, 1848, 16, 16, kSerialCopied, (VM_FIELD(StatIndex, uint8_t, 12) VM_FIELD(FewPoints, uint8_t, 13))) \
+  N(1850, 1850, 16, 16, kSerialZero, (VM_FIELD(BagTab, uint8_t, 12) VM_FIELD(ExpansionChoice, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(1851, 1851, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(1852, 1852, 16, 16, kSerialZero) \
   X(1855, 1855, 16, 100, kSerialZero, VM_FILL(1, 255, 28, 1, 64), VM_FILL(4, -1, 92, 0, 1)) \

@@ -86,9 +86,7 @@ void OnCharacterLeftMap(CFieldServer& link, const uint8_t* message, size_t avail
   GetOmokGamePort().EndWithPartnerGone();
   FieldMsg396 reply;
   reply.Init();
-  reply.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-  reply.SetU32(16, 0xFFFFFFFFu);
-  reply.SetU32(20, 446);
+  reply.SetCharacterId(static_cast<uint32_t>(MyCharacterId)).SetGameId(-1).SetCommand(446);
   link.SendPacket(reply.data(), FieldMsg396::kSize);
 }
 

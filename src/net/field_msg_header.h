@@ -70,4 +70,21 @@ std::array<uint8_t, N> NewUnnumberedFieldMessage(uint16_t type) {
   return m;
 }
 
+// The same two for a message whose fields have names (`FieldMsg<id>`): every body byte 0, whatever
+// defaults its layout's Init would write.
+template <typename Msg>
+Msg NewFieldMessage() {
+  static_assert(Msg::kBytes == Msg::kSize, "a message that is sent whole");
+  Msg m;
+  WriteFieldMsgHeader(m.data(), Msg::kType, Msg::kSize, SendSerial.load());
+  return m;
+}
+template <typename Msg>
+Msg NewUnnumberedFieldMessage() {
+  static_assert(Msg::kBytes == Msg::kSize, "a message that is sent whole");
+  Msg m;
+  WriteFieldMsgHeader(m.data(), Msg::kType, Msg::kSize, 0);
+  return m;
+}
+
 }  // namespace vaelmoor

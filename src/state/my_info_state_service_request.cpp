@@ -254,9 +254,9 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
       break;
     case 190:
       Send(Request<FieldMsg491>()
-               .SetMode190Byte(params.mode190Byte)
-               .SetMode190Second(params.mode190Second)
-               .SetMode190Third(params.mode190Third));
+               .SetPocket(params.mode190Byte)
+               .SetCell(params.mode190Second)
+               .SetTargetC(params.mode190Third));
       break;
     case 200:
       Send216(200, {{pocket, index, 1}});

@@ -173,8 +173,7 @@ void MyInfoState::AutoLoadAmmunition() {
         continue;
       FieldMsg109 msg;
       msg.Init();
-      msg.SetU8(12, 3);
-      msg.SetU8(13, static_cast<uint8_t>(k));
+      msg.SetPocket(3).SetCell(static_cast<uint8_t>(k));
       SendStateMessage(msg.data(), FieldMsg109::kSize);
       return;
     }

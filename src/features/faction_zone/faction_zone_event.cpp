@@ -115,8 +115,7 @@ void FactionZoneEvent::Update(int32_t side, int32_t reason) {
   move.SetU16(14, point.stage);
   move.SetU16(16, point.x);
   move.SetU16(18, point.y);
-  move.SetU32(20, 0);
-  move.SetU32(24, 1);
+  move.SetFee(0).SetWarpArgument(1);
   GetFieldServer().SendMapMove(move.data());
   const int32_t kept = State;
   Reset();

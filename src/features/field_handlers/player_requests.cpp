@@ -128,7 +128,7 @@ void OnTradeRequest(MyStage& stage, const FieldMsg146& message) {
 void OnPartyInvite(MyStage& stage, const FieldMsg155& message) {
   if (GetAutoHuntPort().AutoHuntRunning() || !ItemSceneReady()) return;
   if (stage.BusyCounter != 0) return Refuse(1050040);
-  const int32_t peer = message.PeerIndex();
+  const auto peer = static_cast<int32_t>(message.TargetId());
   // Past the peer table there is no slot to name the inviter.
   if (peer >= kPeerSlotCount) return;
   const std::u16string name = peer >= 0 ? PeerName(peer) : MsgText(message.data(), 16, 20);

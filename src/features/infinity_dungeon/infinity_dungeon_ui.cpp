@@ -138,8 +138,7 @@ void InfinityDungeonUI::StepRegeneration() {
   move.SetU16(14, 1);
   move.SetU16(16, 1);
   move.SetU16(18, 1);
-  move.SetU32(20, 0);
-  move.SetU32(24, 1);
+  move.SetFee(0).SetWarpArgument(1);
   GetFieldServer().SendMapMove(move.data());
 }
 

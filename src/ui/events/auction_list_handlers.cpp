@@ -72,9 +72,9 @@ bool RecycleMaterialsHeld(MaterialListItem& entry) {
 void OnRecycleRequest() {
   MaterialListItem* entry = SelectedRecycleEntry(GetItemWorkDialogs().RecycleDialog);
   if (entry == nullptr || !RecycleMaterialsHeld(*entry)) return ShowTextBox(1080101);
-  auto m = NewUnnumberedFieldMessage<16>(762);
-  PutLe32(m.data() + 12, entry->words[0]);
-  SendAuctionMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg762>();
+  m.SetRequestId(entry->words[0]);
+  SendAuctionMessage(m.data(), FieldMsg762::kSize);
 }
 
 void OnRecycleCategoryChanged() {
@@ -151,11 +151,9 @@ void OnAuctionSellWithdraw() {
   const int32_t page = ShownAuctionPage(sell, kAuctionSellPage);
   const MColListingEntry* row = list->GetItemB(selected + 5 * page - 5);
   if (row == nullptr) return;
-  auto m = NewUnnumberedFieldMessage<52>(800);
-  PutLe32(m.data() + 12, 1);
-  PutLe32(m.data() + 16, row->key1);
-  PutLe32(m.data() + 20, row->key2);
-  SendAuctionMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg800>();
+  m.SetAction(1).SetListingKey1(row->key1).SetListingKey2(row->key2);
+  SendAuctionMessage(m.data(), FieldMsg800::kSize);
 }
 
 void OnAuctionSearchConfirm() {
@@ -166,9 +164,9 @@ void OnAuctionSearchConfirm() {
   const MColNamedListingEntry* row =
       selected >= 0 ? list->GetItemC(selected + 10 * page - 10) : nullptr;
   if (row == nullptr) return ShowTextBox(1074210);
-  auto m = NewFieldMessage<16>(902);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(row->id));
-  SendAuctionMessage(m.data(), m.size());
+  auto m = NewFieldMessage<FieldMsg902>();
+  m.SetKeyWord(static_cast<uint32_t>(row->id));
+  SendAuctionMessage(m.data(), FieldMsg902::kSize);
 }
 
 void OnAuctionBuyPageButton(bool next) {

@@ -62,15 +62,15 @@ AuctionSearchValues ReadSearch(const CGUIDialog& d, const AuctionSearchFields& f
   return v;
 }
 
-void WriteSearch(uint8_t* m, const AuctionSearchValues& v) {
-  PutLe16(m + 12, v.category);
-  PutLe16(m + 14, static_cast<uint16_t>(v.minLevel));
-  PutLe16(m + 16, static_cast<uint16_t>(v.maxLevel));
-  PutLe32(m + 20, static_cast<uint32_t>(v.minPrice));
-  PutLe32(m + 24, static_cast<uint32_t>(static_cast<uint64_t>(v.minPrice) >> 32));
-  PutLe32(m + 28, static_cast<uint32_t>(v.maxPrice));
-  PutLe32(m + 32, static_cast<uint32_t>(static_cast<uint64_t>(v.maxPrice) >> 32));
-  std::copy(v.name.begin(), v.name.end(), m + 36);
+// The search fields message 802 and message 901 share.
+template <typename Msg>
+void WriteSearch(Msg& m, const AuctionSearchValues& v) {
+  m.SetCategory(v.category)
+      .SetMinimumLevel(static_cast<uint16_t>(v.minLevel))
+      .SetMaximumLevel(static_cast<uint16_t>(v.maxLevel))
+      .SetMinimumPrice(v.minPrice)
+      .SetMaximumPrice(v.maxPrice);
+  for (size_t i = 0; i < v.name.size(); ++i) m.SetItemName(i, static_cast<uint8_t>(v.name[i]));
 }
 
 void SendSearch(const uint8_t* m, size_t size) {
@@ -84,16 +84,16 @@ void OnAuctionSearchButton() {
   if (CheckInputText(v.name, true) != 1) return ShowTextBox(100020);
   if (v.minLevel > v.maxLevel) return ShowTextBox(1046022);
   if (v.minPrice > v.maxPrice) return ShowTextBox(1046021);
-  auto m = NewUnnumberedFieldMessage<76>(802);
-  WriteSearch(m.data(), v);
-  SendSearch(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg802>();
+  WriteSearch(m, v);
+  SendSearch(m.data(), FieldMsg802::kSize);
 }
 
 void OnAuctionAppraiseSearchButton() {
   const AuctionSearchValues v =
       ReadSearch(GetAuctionDialogs().AuctionItemSearchDialog, kItemSearch);
-  auto m = NewUnnumberedFieldMessage<80>(901);
-  WriteSearch(m.data(), v);
+  auto m = NewUnnumberedFieldMessage<FieldMsg901>();
+  WriteSearch(m, v);
   // The appraisal item: record k of pocket 3 before record k of pocket 4.
   const int32_t item = GetUiState().inventory.AuctionSearchItemId;
   if (g_pMyInfoState != nullptr && item > 0) {
@@ -103,13 +103,13 @@ void OnAuctionAppraiseSearchButton() {
       for (int32_t pocket : {3, 4}) {
         g_pMyInfoState->GetItemRecord(record, pocket, k);
         if (record.itemId != item) continue;
-        m[76] = static_cast<uint8_t>(k);
-        m[77] = static_cast<uint8_t>(GetItemPocket(item, -1));
+        m.SetSlotIndex(static_cast<uint8_t>(k));
+        m.SetPocket(static_cast<uint8_t>(GetItemPocket(item, -1)));
         found = true;
         break;
       }
   }
-  SendSearch(m.data(), m.size());
+  SendSearch(m.data(), FieldMsg901::kSize);
 }
 
 }  // namespace vaelmoor

@@ -169,10 +169,9 @@ void OnAuctionSellTab() {
     bag->scrollBar.SetPosition(0);
     bag->UpdateRects();
   }
-  auto sale = NewUnnumberedFieldMessage<52>(800);
-  PutLe32(sale.data() + 24, 0xFFFFFFFFu);
-  PutLe32(sale.data() + 28, 0xFFFFFFFFu);
-  GetFieldServer().SendPacket(sale.data(), static_cast<int32_t>(sale.size()));
+  auto sale = NewUnnumberedFieldMessage<FieldMsg800>();
+  sale.SetItemReference(0, 0xFFFFFFFFu).SetItemReference(1, 0xFFFFFFFFu);
+  GetFieldServer().SendPacket(sale.data(), FieldMsg800::kSize);
 }
 
 void OpenRecycleDialog() {

@@ -99,15 +99,12 @@ void OnAuctionBuyConfirm() {
   if (AuctionMoney() < record->Amount()) return ShowTextBox(1071016);
   // The flag byte of the player's own listing.
   if (record->text3[0] != 0) return ShowTextBox(1046035);
-  auto m = NewFieldMessage<52>(804);
-  std::memcpy(m.data() + 12, record->name, sizeof(record->name));
-  PutLe32(m.data() + 32, record->key1);
-  PutLe32(m.data() + 36, record->key2);
-  PutLe32(m.data() + 40, static_cast<uint32_t>(record->itemId));
-  const auto price = static_cast<uint64_t>(record->Amount());
-  PutLe32(m.data() + 44, static_cast<uint32_t>(price));
-  PutLe32(m.data() + 48, static_cast<uint32_t>(price >> 32));
-  SendAuctionTrade(m.data(), m.size());
+  auto m = NewFieldMessage<FieldMsg804>();
+  for (size_t i = 0; i < sizeof(record->name); ++i)
+    m.SetRecordName(i, static_cast<uint8_t>(record->name[i]));
+  m.SetListingKey1(record->key1).SetListingKey2(record->key2);
+  m.SetItemId(static_cast<uint32_t>(record->itemId)).SetPrice(record->Amount());
+  SendAuctionTrade(m.data(), FieldMsg804::kSize);
 }
 
 void OnAuctionRegisterReply() {
@@ -124,19 +121,17 @@ void OnAuctionRegisterReply() {
   }
   const CGUIIMEEditBox* priceEdit = sell.GetIMEEditBox(kAuctionSellPriceEdit);
   const int64_t price = priceEdit != nullptr ? ReadAuctionNumber(priceEdit->buffer.text) : 0;
-  auto m = NewUnnumberedFieldMessage<52>(800);
-  PutLe32(m.data() + 12, 2);
-  PutLe32(m.data() + 24, static_cast<uint32_t>(slot->ContentId));
-  PutLe32(m.data() + 28, static_cast<uint32_t>(slot->SourceList));
-  PutLe32(m.data() + 32, static_cast<uint32_t>(slot->SourceIndex));
-  PutLe16(m.data() + 36, SellOptionChoice(sell, kAuctionPeriodCombo));
-  PutLe16(m.data() + 38, SellOptionChoice(sell, kAuctionFirstPlaceCombo));
-  PutLe16(m.data() + 40, SellOptionChoice(sell, kAuctionColourCombo));
-  PutLe16(m.data() + 42, SellOptionChoice(sell, kAuctionHighlightCombo));
-  const auto wide = static_cast<uint64_t>(price);
-  PutLe32(m.data() + 44, static_cast<uint32_t>(wide));
-  PutLe32(m.data() + 48, static_cast<uint32_t>(wide >> 32));
-  SendAuctionTrade(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg800>();
+  m.SetAction(2)
+      .SetItemReference(0, static_cast<uint32_t>(slot->ContentId))
+      .SetItemReference(1, static_cast<uint32_t>(slot->SourceList))
+      .SetItemReference(2, static_cast<uint32_t>(slot->SourceIndex));
+  m.SetPeriodChoice(SellOptionChoice(sell, kAuctionPeriodCombo))
+      .SetFirstPlaceChoice(SellOptionChoice(sell, kAuctionFirstPlaceCombo))
+      .SetColourChoice(SellOptionChoice(sell, kAuctionColourCombo))
+      .SetHighlightChoice(SellOptionChoice(sell, kAuctionHighlightCombo));
+  m.SetPrice(price);
+  SendAuctionTrade(m.data(), FieldMsg800::kSize);
   EmptyAuctionPrice(sell);
   EmptyAuctionSellSlot(*slot);
   for (uint32_t id :

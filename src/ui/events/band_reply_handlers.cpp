@@ -51,12 +51,12 @@ void ExchangeTicket(int32_t ticket) {
   for (int32_t slot = 0; slot < GetPocketSlotCount(4); ++slot) {
     g_pMyInfoState->GetItemRecord(record, 4, slot);
     if (record.itemId != ticket || record.Count < 1) continue;
-    auto m = NewFieldMessage<44>(216);
-    PutLe16(m.data() + 12, kTicketUseKind);
-    m[14] = 4;
-    m[19] = static_cast<uint8_t>(slot);
-    PutLe32(m.data() + 24, 1);
-    return SendBandMessage(m.data(), m.size());
+    auto m = NewFieldMessage<FieldMsg216>();
+    m.SetKind(kTicketUseKind)
+        .SetPocket(0, 4)
+        .SetIndex(0, static_cast<uint8_t>(slot))
+        .SetCount(0, 1);
+    return SendBandMessage(m.data(), FieldMsg216::kSize);
   }
 }
 
@@ -68,9 +68,9 @@ void CloseNpcDialogForReply() {
 // 658 carries its value as a u32, 660 as a byte.
 void SendNpcReply658(uint32_t value) {
   CloseNpcDialogForReply();
-  auto m = NewUnnumberedFieldMessage<16>(658);
-  PutLe32(m.data() + 12, value);
-  SendBandMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg658>();
+  m.SetChoice(value);
+  SendBandMessage(m.data(), FieldMsg658::kSize);
 }
 
 const jObject_MyPlayer* BandLocalPlayer() {
@@ -109,10 +109,9 @@ jObject_Effect* SpecialSlotEquipEffect() {
 void OnNpcItemExchangeYes() {
   const NpcServiceState& offer = GetNpcServiceState();
   if (offer.ExchangeOfferItemId < 1 || offer.ExchangeOfferButtonId < 1) return;
-  auto m = NewFieldMessage<20>(908);
-  PutLe32(m.data() + 12, 99);
-  PutLe32(m.data() + 16, static_cast<uint32_t>(offer.ExchangeOfferItemId));
-  SendBandMessage(m.data(), m.size());
+  auto m = NewFieldMessage<FieldMsg908>();
+  m.SetCode(99).SetItemId(static_cast<uint32_t>(offer.ExchangeOfferItemId));
+  SendBandMessage(m.data(), FieldMsg908::kSize);
 }
 
 void OnSpecialSlotEquipReply() {
@@ -125,10 +124,10 @@ void OnSpecialSlotEquipReply() {
   effect->SetPos(RoundTenth(asked.SocketEffectPosition[0] + 18.0),
                  RoundTenth(asked.SocketEffectPosition[1] + 18.0));
   SpecialSlotEffectHolder() = std::move(effect);
-  auto m = NewUnnumberedFieldMessage<20>(684);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(asked.SocketTargetSlot));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(asked.SocketEffectPosition[2]));
-  SendBandMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg684>();
+  m.SetSlotCode(static_cast<uint32_t>(asked.SocketTargetSlot));
+  m.SetItemIndex(static_cast<uint32_t>(asked.SocketEffectPosition[2]));
+  SendBandMessage(m.data(), FieldMsg684::kSize);
   PlaySound2D(404, "sound/Ui_Effect/UI_itemmove.wav", 0, 0);
 }
 
@@ -177,11 +176,10 @@ void OnSkillGroupResetConfirm(uint8_t group, int32_t record) {
   constexpr int32_t kGroupResetItem = 8841019;
   const int32_t slot = CountItemStacksInPocket(3, kGroupResetItem).lastCell;
   if (slot < 0) return;
-  auto m = NewUnnumberedFieldMessage<16>(780);
-  m[12] = group;
-  m[13] = static_cast<uint8_t>(record);
-  m[14] = static_cast<uint8_t>(slot);
-  SendBandMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg780>();
+  m.SetResetGroup(group).SetRecordIndex(static_cast<uint8_t>(record));
+  m.SetSlot(static_cast<uint8_t>(slot));
+  SendBandMessage(m.data(), FieldMsg780::kSize);
 }
 
 void OnItemUseSecondQuestion() {

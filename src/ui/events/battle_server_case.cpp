@@ -129,9 +129,7 @@ void AskServerMove() {
 void SendNpcBattleRequest1028() {
   FieldMsg1028 m;
   m.Init();
-  m.SetU32(12, 4307002);
-  m.SetU32(16, 8999020);
-  m.SetU32(20, 0);
+  m.SetValue(0, 4307002).SetValue(1, 8999020).SetValue(2, 0);
   GetFieldServer().SendPacket(m.data(), FieldMsg1028::kSize);
 }
 

@@ -38,21 +38,21 @@ constexpr uint32_t kCommandB = 1;
 constexpr uint32_t kLeave = 5;
 
 void SendKeeperCommand(uint32_t command) {
-  auto m = NewUnnumberedFieldMessage<16>(548);
-  PutLe32(m.data() + 12, command);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg548>();
+  m.SetCommand(command);
+  GetFieldServer().SendPacket(m.data(), FieldMsg548::kSize);
 }
 
 void SendKeeperChoice(uint8_t choice) {
-  auto m = NewFieldMessage<16>(564);
-  m[12] = choice;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg564>();
+  m.SetCode(choice);
+  GetFieldServer().SendPacket(m.data(), FieldMsg564::kSize);
 }
 
 void SendKeeperSide(uint8_t side) {
-  auto m = NewUnnumberedFieldMessage<16>(557);
-  m[12] = side;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg557>();
+  m.SetSide(side);
+  GetFieldServer().SendPacket(m.data(), FieldMsg557::kSize);
 }
 
 void RestartKeeperMusic() {
@@ -117,9 +117,9 @@ bool SendSelectedEntry(GuiEvent& event) {
       ShowTextBox(1010120);
       return true;
     }
-    auto m = NewUnnumberedFieldMessage<16>(549);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(game.SelectedEntry()));
-    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    auto m = NewUnnumberedFieldMessage<FieldMsg549>();
+    m.SetEntry(static_cast<uint32_t>(game.SelectedEntry()));
+    GetFieldServer().SendPacket(m.data(), FieldMsg549::kSize);
   }
   return CloseKeeperWithMode(event);
 }

@@ -56,13 +56,13 @@ void SendCaptionItemForPurchase(CGUIDialog& buyDialog) {
     const ListBoxSColItem* row = rows->GetItem(i);
     if (row == nullptr || static_cast<int32_t>(row->data) <= 0 || !ItemStillInPlace(*slot))
       continue;
-    std::array<uint8_t, 56> m = NewUnnumberedFieldMessage<56>(907);
-    PutLe32(m.data() + 12, OfferKind(row->data));
+    auto m = NewUnnumberedFieldMessage<FieldMsg907>();
+    m.SetKind(OfferKind(row->data));
     PutCodePageField(m.data() + kRowTextAt, kRowTextBytes, ClientCodePage, row->text);
-    m[48] = static_cast<uint8_t>(slot->SourceList);
-    m[49] = static_cast<uint8_t>(slot->SourceIndex);
-    PutLe32(m.data() + 52, static_cast<uint32_t>(slot->ContentId));
-    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    m.SetPocket(static_cast<uint8_t>(slot->SourceList));
+    m.SetSlot(static_cast<uint8_t>(slot->SourceIndex));
+    m.SetItemId(static_cast<uint32_t>(slot->ContentId));
+    GetFieldServer().SendPacket(m.data(), FieldMsg907::kSize);
     StartCommonItemWork(kWaitForPurchase);
     HideCaptionsButtons(true);
   }

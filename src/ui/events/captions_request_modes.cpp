@@ -31,21 +31,21 @@ uint8_t OptionByteOf(uint32_t modeId) {
 }
 
 // FieldMsg714::Init, then slot 1's item, the value, the mode's option byte and the flag.
-std::array<uint8_t, 24> Message714(const CaptionsSlot& slot, uint32_t value, uint32_t modeId,
-                                   uint8_t flag) {
-  auto m = NewUnnumberedFieldMessage<24>(714);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(slot.item));
-  PutLe32(m.data() + 16, value);
-  m[20] = static_cast<uint8_t>(slot.pocket);
-  m[21] = static_cast<uint8_t>(slot.index);
-  m[22] = OptionByteOf(modeId);
-  m[23] = flag;
+FieldMsg714 Message714(const CaptionsSlot& slot, uint32_t value, uint32_t modeId, uint8_t flag) {
+  auto m = NewUnnumberedFieldMessage<FieldMsg714>();
+  m.SetItemId(static_cast<uint32_t>(slot.item)).SetValue(value);
+  m.SetPocket(static_cast<uint8_t>(slot.pocket)).SetSlot(static_cast<uint8_t>(slot.index));
+  m.SetOptionByte(OptionByteOf(modeId)).SetFlag(flag);
   return m;
 }
 
 template <size_t N>
 void Send(const std::array<uint8_t, N>& m) {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(N));
+}
+template <typename Msg>
+void Send(const Msg& m) {
+  GetFieldServer().SendPacket(m.data(), Msg::kSize);
 }
 
 bool SoulAlcohol() {
@@ -243,19 +243,18 @@ bool AnniversaryBoxes() {
       CaptionsPlainBox(1015548);
       return true;
     }
-  auto m = NewUnnumberedFieldMessage<44>(216);
-  PutLe16(m.data() + 12, 77);
+  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
+  m.SetKind(77);
   const int32_t count = GetPocketSlotCount(4);
   for (size_t k = 0; k < 5; ++k) {
-    m[14 + k] = 4;
+    m.SetPocket(k, 4);
     int32_t last = 0;
     if (g_pMyInfoState != nullptr)
       for (int32_t i = 0; i < count && i < 72; ++i)
         if (g_pMyInfoState->Pockets().pockets[3][static_cast<size_t>(i)].itemId ==
             8980174 + static_cast<int32_t>(k))
           last = i;
-    m[19 + k] = static_cast<uint8_t>(last);
-    PutLe32(m.data() + 24 + 4 * k, 1);
+    m.SetIndex(k, static_cast<uint8_t>(last)).SetCount(k, 1);
   }
   Send(m);
   return true;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "field/field_msg_layouts.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "ui/dialogs/text_boxes.h"

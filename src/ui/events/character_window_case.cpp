@@ -41,16 +41,14 @@ int32_t StatPoints() {
 
 void SendStatPoint(uint8_t stat) {
   FieldMsg95 m;
-  m.Init();
-  m.SetU8(12, stat);
+  m.Init().SetStatIndex(stat);
   GetFieldServer().SendPacket(m.data(), FieldMsg95::kSize);
 }
 
 void SendTenStatPoints(uint8_t stat) {
   FieldMsg1848 m;
   m.Init();
-  m.SetU8(12, stat);
-  m.SetU8(13, StatPoints() >= 10 ? 0 : 1);
+  m.SetStatIndex(stat).SetFewPoints(StatPoints() >= 10 ? 0 : 1);
   GetFieldServer().SendPacket(m.data(), FieldMsg1848::kSize);
 }
 
@@ -121,8 +119,7 @@ void ConfirmItemUse() {
   NumberEntryState& s = GetNumberEntryState();
   FieldMsg572 m;
   m.Init();
-  m.SetU8(12, static_cast<uint8_t>(s.UseCountPocket));
-  m.SetU8(13, static_cast<uint8_t>(s.UseCountSlot));
+  m.SetPocket(static_cast<uint8_t>(s.UseCountPocket)).SetSlot(static_cast<uint8_t>(s.UseCountSlot));
   GetFieldServer().SendPacket(m.data(), FieldMsg572::kSize);
   s.UseCountPocket = -1;
   s.UseCountSlot = -1;
@@ -131,7 +128,7 @@ void ConfirmItemUse() {
 void ConfirmBagTabAction() {
   FieldMsg640 m;
   m.Init();
-  m.SetU8(12, static_cast<uint8_t>(CheckedBagTab()));
+  m.SetBagIndex(static_cast<uint8_t>(CheckedBagTab()));
   GetFieldServer().SendPacket(m.data(), FieldMsg640::kSize);
 }
 
@@ -146,7 +143,7 @@ void OnInventoryItemAddButton() {
   if (tab < 0) return;
   FieldMsg870 m;
   m.Init();
-  m.SetU32(12, static_cast<uint32_t>(tab));
+  m.SetBagTab(static_cast<uint32_t>(tab));
   GetFieldServer().SendPacket(m.data(), FieldMsg870::kSize);
 }
 

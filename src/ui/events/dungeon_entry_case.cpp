@@ -67,14 +67,13 @@ void UseTicket(GuiEvent& event) {
     AddTextNotice(1022076, 250, 50, 50, 1600);
     return;
   }
-  auto m = NewFieldMessage<24>(484);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(use.pocket));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(use.slot));
+  auto m = NewFieldMessage<FieldMsg484>();
+  m.SetPocket(use.pocket).SetSlot(use.slot);
   int32_t value = -1;
   if (const TB_INDUNUIINFO* r = EntryRecord(use.entry); r != nullptr && RecordI32(*r, 47) != -1)
     value = RecordI32(*r, 47);
-  PutLe32(m.data() + 20, static_cast<uint32_t>(value));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  m.SetKind(value);
+  GetFieldServer().SendPacket(m.data(), FieldMsg484::kSize);
 }
 
 void ShowDungeonEntryInfo(uint32_t id) {
@@ -113,9 +112,9 @@ void SendNpcEntryCode(GuiEvent& event, int32_t code) {
     ShowTextBox(1010181);
     return;
   }
-  auto m = NewFieldMessage<16>(679);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(code));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg679>();
+  m.SetDungeonValue(static_cast<uint32_t>(code));
+  GetFieldServer().SendPacket(m.data(), FieldMsg679::kSize);
 }
 
 DungeonEntryState& GetDungeonEntryState() {
@@ -173,9 +172,9 @@ bool DungeonEntryCase::OnGuiEvent(GuiEvent& event) {
       UseTicket(event);
       return true;
     case 49152: {
-      auto m = NewFieldMessage<16>(679);
-      PutLe32(m.data() + 12, 0xFFFFFFFFu);
-      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      auto m = NewFieldMessage<FieldMsg679>();
+      m.SetDungeonValue(0xFFFFFFFFu);
+      GetFieldServer().SendPacket(m.data(), FieldMsg679::kSize);
       return true;
     }
     case 49122:

@@ -99,10 +99,7 @@ void ReceiveParcel() {
   }
   FieldMsg721 m;
   m.Init();
-  m.SetU8(12, static_cast<uint8_t>(chosen & 0xFF));
-  m.SetU8(13, 0);
-  m.SetU8(14, 0);
-  m.SetU8(15, 0);
+  m.SetParcelIndex(static_cast<uint8_t>(chosen & 0xFF)).SetAnswer(0);
   GetFieldServer().SendPacket(m.data(), FieldMsg721::kSize);
   state.SelectedReceivedParcel = 0xFFFF;
 }

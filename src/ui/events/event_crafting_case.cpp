@@ -75,7 +75,7 @@ void OnNpcWarp() {
   if (CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog; npc.visible != 0) npc.SetVisible(0);
   MapMove m = NewMapMove();
   WriteMapMoveTarget(m, 42, 4, 1955, 1340);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  GetFieldServer().SendPacket(m.data(), MapMove::kSize);
 }
 
 }  // namespace

@@ -169,12 +169,9 @@ void ShowAddedEventStatic(CGUIDialog& d, uint32_t id) {
 }
 
 void SendEventExchange(uint16_t kind, uint8_t pocket, uint8_t cell, int32_t amount) {
-  auto m = NewUnnumberedFieldMessage<44>(216);
-  PutLe16(m.data() + 12, kind);
-  m[14] = pocket;
-  m[19] = cell;
-  PutLe32(m.data() + 24, static_cast<uint32_t>(amount));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
+  m.SetKind(kind).SetPocket(0, pocket).SetIndex(0, cell).SetCount(0, static_cast<uint32_t>(amount));
+  GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
 }
 
 // kEventOkButton sends the first cell of the item that holds at least 10 and at least the amount;
@@ -284,11 +281,10 @@ void OnEventGradeExchangeConfirm() {
     SetEventControlShown(d, kEventPageShortageLine, 1);
     return;
   }
-  auto m = NewUnnumberedFieldMessage<24>(307);
-  PutLe32(m.data() + 12, kEventPocket);
-  PutLe32(m.data() + 16, static_cast<uint32_t>(count.firstCell));
-  PutLe32(m.data() + 20, s.EventExchangeItemId);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg307>();
+  m.SetPocket(kEventPocket).SetCell(static_cast<uint32_t>(count.firstCell));
+  m.SetItemId(s.EventExchangeItemId);
+  GetFieldServer().SendPacket(m.data(), FieldMsg307::kSize);
 }
 
 void OnEventShortageButton() {

@@ -52,12 +52,10 @@ void OnNpcTokenExchangeConfirm(CGUIDialog& dialog, uint32_t controlId) {
     SetStaticShown(dialog, controlId == 70402 ? 70399 : 70520, false);
     return;
   }
-  auto m = NewUnnumberedFieldMessage<28>(467);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(tokens.lastCell >= 0 ? 3 : -1));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(tokens.lastCell));
-  PutLe32(m.data() + 20, static_cast<uint32_t>(row >= 0 ? row : 0));
-  PutLe32(m.data() + 24, static_cast<uint32_t>(npc));
-  SendExchange(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg467>();
+  m.SetPocket(tokens.lastCell >= 0 ? 3 : -1).SetCell(tokens.lastCell);
+  m.SetRow(row >= 0 ? row : 0).SetNpcId(static_cast<int32_t>(npc));
+  SendExchange(m.data(), FieldMsg467::kSize);
 }
 
 void OnEventRewardChoiceConfirm(CGUIDialog& dialog) {
@@ -88,11 +86,9 @@ void OnEventTokenAmountConfirm(CGUIDialog& dialog) {
   const int32_t amount = kAmounts[static_cast<size_t>(row)];
   if (tokens.total < amount)
     return ShowShortage(dialog, kEventPageInfoLine, kEventPageShortageLine);
-  auto m = NewUnnumberedFieldMessage<24>(392);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(amount));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(tokens.firstCell));
-  PutLe32(m.data() + 20, static_cast<uint32_t>(tokens.firstCell >= 0 ? 3 : -1));
-  SendExchange(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg392>();
+  m.SetAmount(amount).SetCell(tokens.firstCell).SetPocket(tokens.firstCell >= 0 ? 3 : -1);
+  SendExchange(m.data(), FieldMsg392::kSize);
 }
 
 }  // namespace vaelmoor

@@ -39,9 +39,9 @@ bool EventPocketHasRoom(int32_t pocket) {
 
 void SendGuidePocketChoice(uint32_t choice) {
   if (!EventPocketHasRoom(3)) return;
-  auto m = NewUnnumberedFieldMessage<16>(473);
-  PutLe32(m.data() + 12, choice);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg473>();
+  m.SetChoice(choice);
+  GetFieldServer().SendPacket(m.data(), FieldMsg473::kSize);
 }
 
 // The wish texts go to the server inside quotes of its own: the three marks become underscores.
@@ -77,9 +77,9 @@ void OnEventListOk() {
     d.SetVisible(0);
     d.RemoveNonFixedControls();
   }
-  auto m = NewUnnumberedFieldMessage<16>(605);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(row));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg605>();
+  m.SetRow(static_cast<uint32_t>(row));
+  GetFieldServer().SendPacket(m.data(), FieldMsg605::kSize);
 }
 
 void OnEncyclopediaToggleConfirm() {
@@ -139,9 +139,9 @@ void OnWishMessageSend(CGUIControl* control) {
     return;
   }
   EventPanelState& s = GetEventPanelState();
-  auto m = NewFieldMessage<880>(220);
-  m[12] = static_cast<uint8_t>(s.PendingItemPocket & 0xFF);
-  m[13] = static_cast<uint8_t>(static_cast<uint32_t>(s.WishItemCell) & 0xFF);
+  auto m = NewFieldMessage<FieldMsg220>();
+  m.SetPocket(static_cast<uint8_t>(s.PendingItemPocket & 0xFF));
+  m.SetCell(static_cast<uint8_t>(static_cast<uint32_t>(s.WishItemCell) & 0xFF));
   PutCodePageField(m.data() + 14, kWishTitleBytes, ClientCodePage, title);
   PutCodePageField(m.data() + 78, kWishTextBytes, ClientCodePage, text);
   GetFieldServer().SendMsg220(m.data());

@@ -74,11 +74,10 @@ void TurnInventoryTo(uint32_t tab, bool withSound) {
 }
 
 void SendShopTrade(int32_t shop, int32_t item, int64_t price) {
-  auto m = NewUnnumberedFieldMessage<24>(376);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(shop));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(item));
-  PutLe32(m.data() + 20, static_cast<uint32_t>(price));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg376>();
+  m.SetNpcId(static_cast<uint32_t>(shop)).SetItemId(static_cast<uint32_t>(item));
+  m.SetThirdValue(static_cast<uint32_t>(price));
+  GetFieldServer().SendPacket(m.data(), FieldMsg376::kSize);
 }
 
 // The pocket an item needs room in and the box when it has none (pocket 0: no check), and the

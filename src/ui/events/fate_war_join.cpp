@@ -79,10 +79,9 @@ void OnFateWarJoinButton() {
     field = FieldForLevel(level, 0);
   else if (faction == 1 || side == 1)
     field = FieldForLevel(level, 1);
-  auto m = NewUnnumberedFieldMessage<20>(1008);
-  PutLe32(m.data() + 12, field.theme);
-  PutLe32(m.data() + 16, field.stage);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg1008>();
+  m.SetTheme(field.theme).SetStage(field.stage);
+  GetFieldServer().SendPacket(m.data(), FieldMsg1008::kSize);
 }
 
 void OnChannelChangeConfirm() {

@@ -46,10 +46,7 @@ uint8_t LastWarpItemSlot() {
 FieldMsg393 WarpMessage(uint32_t operation, uint32_t index, uint8_t slot) {
   FieldMsg393 m;
   m.Init();
-  m.SetU32(12, operation);
-  m.SetU32(16, index);
-  m.SetU32(20, 0);
-  m.SetU8(456, slot);
+  m.SetOperation(operation).SetIndex(index).SetItemSlot(slot);
   return m;
 }
 
@@ -86,10 +83,9 @@ void OnLocationSaveReply() {
   std::copy_n(name.begin(), std::min(name.size(), point.label.size() - 1), point.label.begin());
   ++s.FreeWarpCount;
   FieldMsg393 m = WarpMessage(kSaveOperation, static_cast<uint32_t>(index), LastWarpItemSlot());
-  m.SetU32(24 + 4 * index, point.theme);
-  m.SetU32(36 + 4 * index, point.stage);
-  m.SetU32(48 + 4 * index, static_cast<uint32_t>(static_cast<int16_t>(point.x)));
-  m.SetU32(60 + 4 * index, static_cast<uint32_t>(static_cast<int16_t>(point.y)));
+  m.SetTheme(index, point.theme).SetStage(index, point.stage);
+  m.SetPositionX(index, static_cast<int16_t>(point.x))
+      .SetPositionY(index, static_cast<int16_t>(point.y));
   PutCodePageField(m.data() + 72 + 128 * index, 128, ClientCodePage, name);
   Send(m);
   RebuildListRows();

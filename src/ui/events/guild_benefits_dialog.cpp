@@ -56,11 +56,9 @@ void OnGuildDonateConfirm() {
   // so an amount the checks would refuse is not sent.
   const int64_t amount = DonationAmount();
   if (amount > 0 && amount <= OwnMoney()) {
-    auto m = NewFieldMessage<20>(945);
-    const auto bits = static_cast<uint64_t>(amount);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(bits));
-    PutLe32(m.data() + 16, static_cast<uint32_t>(bits >> 32));
-    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    auto m = NewFieldMessage<FieldMsg945>();
+    m.SetDonationAmount(amount);
+    GetFieldServer().SendPacket(m.data(), FieldMsg945::kSize);
   }
   FillGuildBenefitsDialog(kDonationTab);
 }

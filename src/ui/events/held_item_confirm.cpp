@@ -21,8 +21,8 @@ constexpr int32_t kQuickColumns = 6;
 
 void OnHeldItemActionConfirm() {
   FieldMsg244& request = Inventory().RegisterRequest;
-  const auto pocket = static_cast<int16_t>(request.U16(12));
-  const auto cell = static_cast<int16_t>(request.U16(14));
+  const int16_t pocket = request.Container();
+  const int16_t cell = request.Cell();
   if (g_pMyInfoState != nullptr && cell >= 0) {
     ItemData record{};
     if (pocket == 5) {

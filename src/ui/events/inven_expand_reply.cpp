@@ -93,11 +93,11 @@ void OnInvenExpandReply() {
   const CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   const auto* list =
       static_cast<const CGUIInvenListBox*>(inventory.GetControl(kInventoryGrid, kGuiInvenListBox));
-  auto m = NewUnnumberedFieldMessage<16>(1850);
-  m[12] = list != nullptr ? list->GetSelectedBagTab() : uint8_t{0xFF};
+  auto m = NewUnnumberedFieldMessage<FieldMsg1850>();
+  m.SetBagTab(list != nullptr ? list->GetSelectedBagTab() : uint8_t{0xFF});
   const int32_t choice = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().expansionChoice : -1;
-  m[13] = static_cast<uint8_t>(choice);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  m.SetExpansionChoice(static_cast<uint8_t>(choice));
+  GetFieldServer().SendPacket(m.data(), FieldMsg1850::kSize);
   if (CGUIDialog* expansion = FindDialog(kInventoryExpandDialogId)) expansion->SetVisible(0);
 }
 

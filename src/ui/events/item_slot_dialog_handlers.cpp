@@ -65,22 +65,21 @@ void OnSoulInitReply() {
   if (captions.visible == 0 || st.CaptionSlotFlagC == 0) return;
   const CGUISlot* slot = captions.GetSlot(kCaptionsCell1);
   if (slot == nullptr) return;
-  auto m = NewUnnumberedFieldMessage<24>(491);
-  m[12] = static_cast<uint8_t>(slot->SourceList);
-  m[13] = m[14] = m[15] = 0xFF;
-  PutLe32(m.data() + 16, static_cast<uint32_t>(slot->SourceIndex));
-  PutLe32(m.data() + 20, st.InventoryTargetC);
-  SendSlotMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg491>();
+  m.SetPocket(static_cast<uint8_t>(slot->SourceList));
+  for (size_t i = 0; i < FieldMsg491::kPocketRestCount; ++i) m.SetPocketRest(i, 0xFF);
+  m.SetCell(static_cast<uint32_t>(slot->SourceIndex)).SetTargetC(st.InventoryTargetC);
+  SendSlotMessage(m.data(), FieldMsg491::kSize);
 }
 
 void OnCaptionSlotReplyC() {
   const CGUISlot* slot = CaptionsDialog().GetSlot(kCaptionsCell1);
   if (GetItemSlotRequestState().CaptionSlotBlock != 0 || slot == nullptr) return;
-  auto m = NewUnnumberedFieldMessage<20>(499);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(slot->ContentId));
-  PutLe16(m.data() + 16, static_cast<uint16_t>(slot->SourceList));
-  PutLe16(m.data() + 18, static_cast<uint16_t>(slot->SourceIndex));
-  SendSlotMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg499>();
+  m.SetKind(static_cast<uint32_t>(slot->ContentId))
+      .SetPocket(static_cast<uint16_t>(slot->SourceList));
+  m.SetCell(static_cast<uint16_t>(slot->SourceIndex));
+  SendSlotMessage(m.data(), FieldMsg499::kSize);
 }
 
 void OnChestnutButton() {
@@ -88,10 +87,9 @@ void OnChestnutButton() {
   if (CGUIDialog* chestnut = FindDialog(kChestnutDialogId))
     if (CGUIButton* button = chestnut->GetButton(kChestnutStartButton)) button->visible = 0;
   const ItemSlotRequestState& st = GetItemSlotRequestState();
-  auto m = NewUnnumberedFieldMessage<16>(332);
-  m[12] = static_cast<uint8_t>(st.PendingItemPocket);
-  m[13] = st.InventoryTargetCell;
-  SendSlotMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg332>();
+  m.SetPocket(static_cast<uint8_t>(st.PendingItemPocket)).SetCell(st.InventoryTargetCell);
+  SendSlotMessage(m.data(), FieldMsg332::kSize);
 }
 
 void OnRepairEnchantButton() {
@@ -100,10 +98,10 @@ void OnRepairEnchantButton() {
   if (slot == nullptr || slot->SourceIndex < 0 ||
       slot->SourceIndex >= GetPocketSlotCount(slot->SourceList) || st.RepairCooldown >= 1)
     return;
-  auto m = NewUnnumberedFieldMessage<16>(479);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(slot->SourceList));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(slot->SourceIndex));
-  SendSlotMessage(m.data(), m.size());
+  auto m = NewUnnumberedFieldMessage<FieldMsg479>();
+  m.SetPocket(static_cast<uint16_t>(slot->SourceList));
+  m.SetCell(static_cast<uint16_t>(slot->SourceIndex));
+  SendSlotMessage(m.data(), FieldMsg479::kSize);
   st.RepairCooldown = kRepairSpacing;
 }
 

@@ -106,10 +106,10 @@ void OnConfirmedItemReplyB() {
 
 void OnCardMixReply() {
   GetFeatureRepliesPort().SetCardAlbumMixing();
-  auto m = NewUnnumberedFieldMessage<20>(574);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(UsePocket()));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(Inventory().BagDialogCell));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg574>();
+  m.SetPocket(static_cast<uint32_t>(UsePocket()));
+  m.SetCell(static_cast<uint32_t>(Inventory().BagDialogCell));
+  GetFieldServer().SendPacket(m.data(), FieldMsg574::kSize);
 }
 
 void OnCardMixShowReply() {

@@ -85,10 +85,9 @@ bool RequestDestination(GuiEvent& event) {
     ShowTextBox(1073124);
     return true;
   }
-  auto m = NewFieldMessage<20>(919);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(a));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(b));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg919>();
+  m.SetDestinationA(static_cast<uint32_t>(a)).SetDestinationB(static_cast<uint32_t>(b));
+  GetFieldServer().SendPacket(m.data(), FieldMsg919::kSize);
   words = {-1, -1, -1};
   return Dismiss(event);
 }

@@ -38,10 +38,10 @@ void OnLevelBandConfirm() {
     band = bracket;
     kind = 22;
   }
-  auto m = NewUnnumberedFieldMessage<20>(1008);
-  PutLe32(m.data() + 12, band);
-  PutLe32(m.data() + 16, kind);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  // The band is the field's theme and the kind its stage.
+  auto m = NewUnnumberedFieldMessage<FieldMsg1008>();
+  m.SetTheme(band).SetStage(kind);
+  GetFieldServer().SendPacket(m.data(), FieldMsg1008::kSize);
 }
 
 }  // namespace vaelmoor

@@ -106,10 +106,9 @@ void PanelSendReport(int32_t quest, int32_t item) {
 }
 
 void PanelSendEntryAction(uint32_t action, uint32_t entry) {
-  auto m = NewUnnumberedFieldMessage<20>(863);
-  PutLe32(m.data() + 12, action);
-  PutLe32(m.data() + 16, entry);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg863>();
+  m.SetAction(action).SetEntryId(entry);
+  GetFieldServer().SendPacket(m.data(), FieldMsg863::kSize);
 }
 
 void PanelShowJournalButton(uint32_t id, uint8_t shown) {
@@ -289,9 +288,9 @@ void OnQuestWindowAvailableTab(CGUIControl* control) {
 
 void ClaimQuestItem() {
   if (FindFreeSlotInPocket(3) < 0) return ShowTextBox(1016087);
-  auto m = NewUnnumberedFieldMessage<44>(216);
-  PutLe16(m.data() + 12, 79);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
+  m.SetKind(79);
+  GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
 }
 
 bool QuestTabsCase::OnGuiEvent(GuiEvent& event) {

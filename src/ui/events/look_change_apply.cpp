@@ -60,12 +60,10 @@ void OnLookChangeApplyButton() {
   const int32_t look =
       static_cast<size_t>(row) < candidates.size() ? candidates[static_cast<size_t>(row)] : -1;
   if (look < 0) return ShowTextBox(210001);
-  auto m = NewUnnumberedFieldMessage<24>(921);
-  m[12] = static_cast<uint8_t>(ticket);
-  m[13] = static_cast<uint8_t>(slot->SourceList);
-  PutLe32(m.data() + 16, static_cast<uint32_t>(slot->ContentId));
-  PutLe32(m.data() + 20, static_cast<uint32_t>(look));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg921>();
+  m.SetTicketSlot(static_cast<uint8_t>(ticket)).SetPocket(static_cast<uint8_t>(slot->SourceList));
+  m.SetItemId(static_cast<uint32_t>(slot->ContentId)).SetLookId(static_cast<uint32_t>(look));
+  GetFieldServer().SendPacket(m.data(), FieldMsg921::kSize);
 }
 
 void CloseLookChangeWindow() {

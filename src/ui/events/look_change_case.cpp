@@ -176,11 +176,10 @@ void OnJewelChangeConfirm() {
 
 void OnLookChangeApply() {
   const LookChangeState& s = GetLookChangeState();
-  auto m = NewUnnumberedFieldMessage<20>(635);
-  m[12] = s.lookItemPocket;
-  m[13] = s.lookItemSlot;
-  PutLe32(m.data() + 16, static_cast<uint32_t>(s.LookPreviewItem));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg635>();
+  m.SetChoiceA(s.lookItemPocket).SetChoiceB(s.lookItemSlot);
+  m.SetKeptValue(static_cast<uint32_t>(s.LookPreviewItem));
+  GetFieldServer().SendPacket(m.data(), FieldMsg635::kSize);
   HideLookDialog(kEyeChangeDialogId);
   HideLookDialog(kHairChangeDialogId);
 }

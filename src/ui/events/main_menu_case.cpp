@@ -196,8 +196,8 @@ void MenuAskAboutHeldItem() {
     if (ModeActive(500028)) return static_cast<void>(MenuRefuseAndDrop(1074089));
   }
   FieldMsg244& request = Inventory().RegisterRequest;
-  request.SetU16(12, static_cast<uint16_t>(held.container));
-  request.SetU16(14, static_cast<uint16_t>(held.cell));
+  request.SetContainer(static_cast<int16_t>(held.container));
+  request.SetCell(static_cast<int16_t>(held.cell));
   if (PrivateShopState != 0 && MenuIn(id, 8996000, 8996999))
     return AddTextNotice(1040047, 200, 0, 0, 1600);
   if (record.LockCounter > 0) return static_cast<void>(MenuRefuseAndDrop(1075006));

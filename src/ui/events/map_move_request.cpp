@@ -16,8 +16,8 @@ constexpr int32_t kFeeRefused = 1100031;
 }  // namespace
 
 MapMove NewMapMove() {
-  MapMove m = NewFieldMessage<28>(133);
-  PutLe32(m.data() + 24, 1);
+  MapMove m = NewFieldMessage<FieldMsg133>();
+  m.SetWarpArgument(1);
   return m;
 }
 
@@ -35,7 +35,7 @@ void TargetThroughPending(MapMove& m, int16_t theme, int16_t stage, int16_t x, i
 
 void UseWarpArgument(MapMove& m) {
   NpcWarpState& warp = GetNpcWarpState();
-  PutLe32(m.data() + 24, warp.PendingWarpArgument);
+  m.SetWarpArgument(warp.PendingWarpArgument);
   warp.PendingWarpArgument = 0;
 }
 
@@ -47,7 +47,7 @@ bool ChargeWarpFee(MapMove& m, uint32_t fee, bool freeOnTheme98) {
   if (freeOnTheme98 && theme == 98 && stage == 1) return true;
   const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
   if (money >= static_cast<int64_t>(fee)) {
-    PutLe32(m.data() + 20, fee);
+    m.SetFee(fee);
     return true;
   }
   ShowTextBox(kFeeRefused);

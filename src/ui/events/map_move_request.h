@@ -1,13 +1,15 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+
+#include "field/field_msg_layouts.h"
 
 namespace vaelmoor {
 
 // The NPC warps' map-move request (field message 133, 28 bytes): target at 12 (theme, stage,
-// x, y), fee at 20, warp argument at 24 (1 unless a warp argument is used). Main thread.
-using MapMove = std::array<uint8_t, 28>;
+// x, y), fee and warp argument by name (the argument 1 unless a warp argument is used). Main
+// thread.
+using MapMove = FieldMsg133;
 
 // A request with the current send serial and the argument 1.
 MapMove NewMapMove();

@@ -30,11 +30,9 @@ void SellWholeStack() {
   const int32_t slot = SaleItem.cell;
   const bool counted = pocket == 1 || pocket == 2 || pocket == 5;
   const int16_t count = counted ? RecordAt(pocket, slot).Count : 0;
-  auto m = NewFieldMessage<20>(35);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(SaleItem.itemId));
-  m[16] = SaleItem.container;
-  m[17] = SaleItem.cell;
-  PutLe16(m.data() + 18, static_cast<uint16_t>(count));
+  auto m = NewFieldMessage<FieldMsg35>();
+  m.SetItemId(SaleItem.itemId).SetPocket(SaleItem.container).SetSlot(SaleItem.cell);
+  m.SetCount(static_cast<int16_t>(count));
   SaleItem = {0, 0, 0};
   GetFieldServer().SendMsg35(m.data());
   NumberEntryState& entry = GetNumberEntryState();

@@ -287,10 +287,10 @@ void OnPartyAddConfirm() {
     ShowTextBox(1050044);
     return;
   }
-  auto m = NewFieldMessage<36>(155);
-  PutLe32(m.data() + 12, 0xFFFFFFFFu);
+  auto m = NewFieldMessage<FieldMsg155>();
+  m.SetTargetId(0xFFFFFFFFu);
   PutCodePageField(m.data() + 16, 20, ClientCodePage, name);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  GetFieldServer().SendPacket(m.data(), FieldMsg155::kSize);
   ClearEdit(box, kInviteNameEdit);
   box.SetVisible(0);
 }

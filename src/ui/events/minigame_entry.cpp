@@ -82,11 +82,11 @@ void OnSswRequestConfirm() {
     AddTextNotice(1065032, 255, 0, 0, 1000);
     return;
   }
-  auto m = NewUnnumberedFieldMessage<76>(546);
-  PutLe16(m.data() + 12, 1);
-  PutLe32(m.data() + 16, static_cast<uint32_t>(SswRoomCoordinate(player->GetX())));
-  PutLe32(m.data() + 20, static_cast<uint32_t>(SswRoomCoordinate(player->GetY())));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg546>();
+  m.SetRoomKind(1);
+  m.SetPositionX(static_cast<uint32_t>(SswRoomCoordinate(player->GetX())));
+  m.SetPositionY(static_cast<uint32_t>(SswRoomCoordinate(player->GetY())));
+  GetFieldServer().SendPacket(m.data(), FieldMsg546::kSize);
 }
 
 }  // namespace vaelmoor

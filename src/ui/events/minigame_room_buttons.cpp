@@ -128,13 +128,11 @@ int32_t RoomTruncated(double v) {
 
 void SendOmokMessage(int32_t gameId, uint32_t command, const int32_t (&rest)[3],
                      const std::u16string& line) {
-  auto m = NewUnnumberedFieldMessage<256>(396);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(gameId));
-  PutLe32(m.data() + 20, command);
-  for (size_t i = 0; i < 3; ++i) PutLe32(m.data() + 24 + 4 * i, static_cast<uint32_t>(rest[i]));
+  auto m = NewUnnumberedFieldMessage<FieldMsg396>();
+  m.SetCharacterId(static_cast<uint32_t>(MyCharacterId)).SetGameId(gameId).SetCommand(command);
+  for (size_t i = 0; i < 3; ++i) m.SetArgument(i, rest[i]);
   if (!line.empty()) PutCodePageField(m.data() + 56, kLineBytes, ClientCodePage, line);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  GetFieldServer().SendPacket(m.data(), FieldMsg396::kSize);
 }
 
 void OnMinigameMakeButton() {
@@ -155,16 +153,14 @@ void OnMinigameMakeButton() {
   jObject_MyPlayer* player = RoomLocalPlayer();
   if (caption == StringText(1030054)) {
     if (!CanUseItemNow()) return;
-    auto m = NewUnnumberedFieldMessage<84>(395);
-    m[16] = 1;
-    PutLe32(m.data() + 12, 0xFFFFFFFFu);
-    PutLe32(m.data() + 20, static_cast<uint32_t>(MyCharacterId));
+    auto m = NewUnnumberedFieldMessage<FieldMsg395>();
+    m.SetRoomKind(1).SetGameId(-1).SetCharacterId(static_cast<uint32_t>(MyCharacterId));
     if (player != nullptr) {
-      PutLe32(m.data() + 24, static_cast<uint32_t>(RoomTruncated(player->GetX())));
-      PutLe32(m.data() + 28, static_cast<uint32_t>(RoomTruncated(player->GetY())));
+      m.SetPositionX(static_cast<uint32_t>(RoomTruncated(player->GetX())));
+      m.SetPositionY(static_cast<uint32_t>(RoomTruncated(player->GetY())));
     }
     PutCodePageField(m.data() + 32, kTitleBytes, ClientCodePage, title);
-    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    GetFieldServer().SendPacket(m.data(), FieldMsg395::kSize);
     return;
   }
   const bool first = caption == StringText(1016094);
@@ -175,12 +171,12 @@ void OnMinigameMakeButton() {
     AddTextNotice(1020007, 255, 0, 0, 1000);
     return;
   }
-  auto m = NewUnnumberedFieldMessage<76>(546);
-  PutLe16(m.data() + 12, first ? 1 : 2);
-  PutLe32(m.data() + 16, static_cast<uint32_t>(RoomTruncated(player->GetX())));
-  PutLe32(m.data() + 20, static_cast<uint32_t>(RoomTruncated(player->GetY())));
+  auto m = NewUnnumberedFieldMessage<FieldMsg546>();
+  m.SetRoomKind(first ? 1 : 2);
+  m.SetPositionX(static_cast<uint32_t>(RoomTruncated(player->GetX())));
+  m.SetPositionY(static_cast<uint32_t>(RoomTruncated(player->GetY())));
   PutCodePageField(m.data() + 24, kTitleBytes, ClientCodePage, title);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  GetFieldServer().SendPacket(m.data(), FieldMsg546::kSize);
 }
 
 void OnOmokResignButton() {

@@ -25,12 +25,12 @@ void OnNpcItemCountExchangeButton(int32_t pocket, int32_t itemId, int32_t count,
     ShowTextBox(1080101);
     return;
   }
-  auto m = NewUnnumberedFieldMessage<44>(216);
-  PutLe16(m.data() + 12, kind);
-  m[14] = static_cast<uint8_t>(pocket);
-  m[19] = static_cast<uint8_t>(first);
-  PutLe32(m.data() + 24, static_cast<uint32_t>(count));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
+  m.SetKind(kind)
+      .SetPocket(0, static_cast<uint8_t>(pocket))
+      .SetIndex(0, static_cast<uint8_t>(first));
+  m.SetCount(0, static_cast<uint32_t>(count));
+  GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
 }
 
 bool NpcCountExchangeCase::OnGuiEvent(GuiEvent& event) {

@@ -83,12 +83,9 @@ void OnNpcTradeOpen() {
 }
 
 void OnNpcRequest216() {
-  auto m = NewUnnumberedFieldMessage<44>(216);
-  PutLe16(m.data() + 12, 815);
-  m[14] = 255;
-  m[19] = 255;
-  PutLe32(m.data() + 24, 1);
-  SendMessage(m);
+  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
+  m.SetKind(815).SetPocket(0, 255).SetIndex(0, 255).SetCount(0, 1);
+  GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
 }
 
 void OnNpcGuidePocket(bool second) {

@@ -54,10 +54,10 @@ bool HasZeroSlot(int32_t pocket) {
 }
 
 void SendServiceRequest(uint8_t which) {
-  std::array<uint8_t, 16> m = NewFieldMessage<16>(514);
-  m[12] = which;
-  m[13] = m[14] = m[15] = 0xFF;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg514>();
+  m.SetKind(which);
+  for (size_t i = 0; i < FieldMsg514::kKindRestCount; ++i) m.SetKindRest(i, 0xFF);
+  GetFieldServer().SendPacket(m.data(), FieldMsg514::kSize);
 }
 
 // The refusal text of the player's own state, 0 when it passes.

@@ -209,9 +209,9 @@ bool NpcTravelCase::OnGuiEvent(GuiEvent& event) {
       MoveDirectly(1, 1);
       return true;
     case 49419: {
-      auto m = NewFieldMessage<44>(216);
-      PutLe16(m.data() + 12, 102);
-      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      auto m = NewFieldMessage<FieldMsg216>();
+      m.SetKind(102);
+      GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
       return true;
     }
     case 49267:

@@ -33,7 +33,7 @@ void SendDirectWarp(GuiEvent& event) {
   if (event.id == 49390) {
     const auto* button = dynamic_cast<const CGUIButton*>(event.control);
     WriteMapMoveTarget(m, 2, 1, 7750, 910);
-    PutLe32(m.data() + 24, static_cast<uint32_t>(button != nullptr ? button->userValue1 : 0));
+    m.SetWarpArgument(static_cast<uint32_t>(button != nullptr ? button->userValue1 : 0));
     return SendMapMove(m);
   }
   if (event.control != nullptr && event.control->dialog != nullptr) {

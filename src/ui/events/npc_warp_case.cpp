@@ -135,7 +135,7 @@ bool JobReply(GuiEvent& event, const JobRow& row) {
       y = 273;
     }
     TargetThroughPending(m, 64, row.stages[static_cast<size_t>(job - 11)], x, y);
-    PutLe32(m.data() + 24, GetNpcWarpState().PendingWarpArgument);
+    m.SetWarpArgument(GetNpcWarpState().PendingWarpArgument);
   }
   SendMapMove(m);
   GetNpcWarpState().PendingWarpArgument = 0;
@@ -232,10 +232,9 @@ bool NpcWarpCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       const int32_t slot = TicketSlot();
       if (slot < 0) return true;
-      auto m = NewFieldMessage<24>(452);
-      PutLe32(m.data() + 16, 4);
-      PutLe32(m.data() + 20, static_cast<uint32_t>(slot));
-      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      auto m = NewFieldMessage<FieldMsg452>();
+      m.SetPocket(4).SetSlot(slot);
+      GetFieldServer().SendPacket(m.data(), FieldMsg452::kSize);
       return true;
     }
     case 37696:

@@ -276,11 +276,9 @@ NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text) {
     ShowTextBox(1074314);
     return End::kStay;
   }
-  auto m = NewFieldMessage<20>(35);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(sale.itemId));
-  m[16] = sale.container;
-  m[17] = sale.cell;
-  PutLe16(m.data() + 18, static_cast<uint16_t>(*count));
+  auto m = NewFieldMessage<FieldMsg35>();
+  m.SetItemId(sale.itemId).SetPocket(sale.container).SetSlot(sale.cell);
+  m.SetCount(static_cast<int16_t>(*count));
   // The shop's own pick is spent as well.
   SaleItem.itemId = 0;
   SaleItem.container = 0;
@@ -289,7 +287,6 @@ NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text) {
   return End::kClose;
 }
 
-namespace {}  // namespace
 
 NumberEntryEnd UseItemQuantity(std::u16string_view text) {
   NumberEntryState& s = GetNumberEntryState();
@@ -307,11 +304,10 @@ NumberEntryEnd UseItemQuantity(std::u16string_view text) {
     PlayErrorSound();
     return End::kClose;
   }
-  auto m = NewFieldMessage<20>(572);
-  m[12] = static_cast<uint8_t>(s.UseCountPocket);
-  m[13] = static_cast<uint8_t>(s.UseCountSlot);
-  PutLe32(m.data() + 16, static_cast<uint32_t>(*count));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg572>();
+  m.SetPocket(static_cast<uint8_t>(s.UseCountPocket)).SetSlot(static_cast<uint8_t>(s.UseCountSlot));
+  m.SetCount(static_cast<int32_t>(*count));
+  GetFieldServer().SendPacket(m.data(), FieldMsg572::kSize);
   s.UseCountPocket = -1;
   s.UseCountSlot = -1;
   return End::kClose;

@@ -63,10 +63,9 @@ void OnStatResetConfirm(uint32_t controlId) {
     if (subClass == stat + 1 || (subClass == 5 && chosen < 0)) chosen = slot;
   }
   if (chosen < 0) return;
-  auto m = NewFieldMessage<16>(248);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(chosen));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(stat));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg248>();
+  m.SetSlot(static_cast<uint16_t>(chosen)).SetStatIndex(static_cast<uint16_t>(stat));
+  GetFieldServer().SendPacket(m.data(), FieldMsg248::kSize);
 }
 
 void OnSkillResetConfirm(uint32_t controlId, int32_t record) {
@@ -79,11 +78,10 @@ void OnSkillResetConfirm(uint32_t controlId, int32_t record) {
       last = slot;
   }
   if (last < 0) return;
-  auto m = NewFieldMessage<20>(249);
-  PutLe16(m.data() + 12, static_cast<uint16_t>(last));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(record));
-  PutLe16(m.data() + 16, static_cast<uint16_t>(controlId - 37051));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg249>();
+  m.SetSlot(static_cast<uint16_t>(last)).SetRecordIndex(static_cast<uint16_t>(record));
+  m.SetReplyButton(static_cast<uint16_t>(controlId - 37051));
+  GetFieldServer().SendPacket(m.data(), FieldMsg249::kSize);
 }
 
 }  // namespace vaelmoor

@@ -119,10 +119,9 @@ void ShowMenuInfoNotice() {
 }
 
 void SendCurrentMapRequest() {
-  auto m = NewFieldMessage<20>(748);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(CurrentTheme()));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(CurrentStage()));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg748>();
+  m.SetTheme(static_cast<uint32_t>(CurrentTheme())).SetStage(static_cast<uint32_t>(CurrentStage()));
+  GetFieldServer().SendPacket(m.data(), FieldMsg748::kSize);
 }
 
 bool OptionsSwitchCase::OnGuiEvent(GuiEvent& event) {

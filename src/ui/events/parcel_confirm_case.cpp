@@ -25,8 +25,7 @@ void OnParcelAccept(CGUIControl* control) {
   if (chosen > -1) {
     FieldMsg721 m;
     m.Init();
-    m.SetU8(12, static_cast<uint8_t>(chosen & 0xFF));
-    m.SetU8(13, 1);
+    m.SetParcelIndex(static_cast<uint8_t>(chosen & 0xFF)).SetAnswer(1);
     GetFieldServer().SendPacket(m.data(), FieldMsg721::kSize);
   }
   CloseParcelConfirmation(control);

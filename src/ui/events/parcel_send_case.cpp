@@ -45,13 +45,13 @@ ItemData RecordOf(const CGUISlot& slot) {
 }
 
 void SendNameCheck(const std::u16string& receiver) {
-  auto m = NewUnnumberedFieldMessage<32>(631);
+  auto m = NewUnnumberedFieldMessage<FieldMsg631>();
   const std::string narrow = EncodeText(receiver, kReceiverBytes);
-  for (size_t i = 0; i < narrow.size(); ++i) m[12 + i] = static_cast<uint8_t>(narrow[i]);
+  for (size_t i = 0; i < narrow.size(); ++i) m.SetReceiverName(i, static_cast<uint8_t>(narrow[i]));
   ParcelPageState& page = GetParcelPageState();
   page.ParcelNameCheckPending = 1;
   page.FriendNameCheckPending = 0;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  GetFieldServer().SendPacket(m.data(), FieldMsg631::kSize);
 }
 
 // The item tab's refusal text for the chosen item; 0 when it may go.

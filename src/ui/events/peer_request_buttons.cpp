@@ -248,7 +248,7 @@ void OnPeerPartyInviteButton(CGUIControl* control, uint32_t controlId) {
   if (!TakeTarget(controlId, kMinimapAreaPartyButton)) return;
   if (PartyFullOrLedByAnother()) return;
   FieldMsg155 m = FieldMsg155{}.Init();
-  m.SetPeerIndex(PeerTargetId());
+  m.SetTargetId(static_cast<uint32_t>(PeerTargetId()));
   GetFieldServer().SendPacket(m.data(), FieldMsg155::kSize);
   GetUiState().LastPartyInviteTarget = PeerTargetId();
   if (GetUserInfoDialogs().UserInfoDialog.visible != 0) ClosePopup(control);

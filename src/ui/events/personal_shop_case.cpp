@@ -156,8 +156,7 @@ bool OpenSale(const std::u16string& title, const jObject_MyPlayer& me) {
     m.SetU32(at + 12, static_cast<uint32_t>(static_cast<uint64_t>(row.price) >> 32));
     m.SetU32(at + 16, static_cast<uint32_t>(row.SummaryItemId()));
   }
-  m.SetU16(352, static_cast<uint16_t>(static_cast<int16_t>(me.x)));
-  m.SetU16(354, static_cast<uint16_t>(static_cast<int16_t>(me.y)));
+  m.SetPositionX(static_cast<int16_t>(me.x)).SetPositionY(static_cast<int16_t>(me.y));
   SetShopPosition(static_cast<float>(me.x), static_cast<float>(me.y));
   s.PShopCooldown = kPShopCooldownFrames;
   Send(m.data(), FieldMsg207::kSize);
@@ -188,9 +187,9 @@ bool OpenStall(const std::u16string& title, const jObject_MyPlayer& me) {
   if (counted == 0) return ShowTextBox(1074313), false;
   FieldMsg427 m;
   m.Init();
-  m.SetU32(12, static_cast<uint32_t>(stallItem));
-  m.SetU16(16, static_cast<uint16_t>(static_cast<int16_t>(me.x)));
-  m.SetU16(18, static_cast<uint16_t>(static_cast<int16_t>(me.y)));
+  m.SetStallItemId(stallItem)
+      .SetPositionX(static_cast<int16_t>(me.x))
+      .SetPositionY(static_cast<int16_t>(me.y));
   PutTitle(m.data() + 20, title);
   GetStageState().PShopCooldown = kPShopCooldownFrames;
   Send(m.data(), FieldMsg427::kSize);
@@ -224,8 +223,7 @@ bool CloseShop() {
   } else {
     FieldMsg429 m;
     m.Init();
-    m.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-    m.SetU32(16, 0);
+    m.SetCharacterIndex(static_cast<int32_t>(MyCharacterId)).SetResult(0);
     Send(m.data(), FieldMsg429::kSize);
     s.ShopVisitState = 0;
     HeldItemRef.Clear();
@@ -292,14 +290,10 @@ void SendStallItem(const ItemData& record, int32_t count, int64_t price) {
   const CGUIListBoxPShop* list = Shop().GetPShopListBox(kPersonalShopSellList);
   FieldMsg423 m;
   m.Init();
-  m.SetU16(12, static_cast<uint16_t>(HeldItemRef.container));
-  m.SetU16(14, static_cast<uint16_t>(HeldItemRef.cell));
-  m.SetU16(16, static_cast<uint16_t>(list != nullptr ? list->selected : -1));
-  m.SetU16(18, 0);
-  m.SetU32(20, static_cast<uint32_t>(price));
-  m.SetU32(24, static_cast<uint32_t>(static_cast<uint64_t>(price) >> 32));
-  m.SetU32(28, static_cast<uint32_t>(count));
-  m.SetU32(32, static_cast<uint32_t>(record.itemId));
+  m.SetPocket(static_cast<int16_t>(HeldItemRef.container))
+      .SetSlot(static_cast<int16_t>(HeldItemRef.cell))
+      .SetSelectedRow(static_cast<int16_t>(list != nullptr ? list->selected : -1));
+  m.SetPrice(price).SetCount(count).SetItemId(record.itemId);
   Send(m.data(), FieldMsg423::kSize);
 }
 
@@ -372,19 +366,18 @@ void SendBrowsedShopPurchase(const PShopListItem& row, int64_t count) {
   const StageState& s = GetStageState();
   auto fill = [&](auto& m) {
     m.Init();
-    m.SetU32(16, static_cast<uint32_t>(row.SummaryItemId()));
-    m.SetU16(20, static_cast<uint16_t>(RowField<int16_t>(row, kRowNumberOffset)));
-    m.SetU16(22, static_cast<uint16_t>(count));
+    m.SetItemId(row.SummaryItemId()).SetRow(RowField<int16_t>(row, kRowNumberOffset));
+    m.SetCount(static_cast<int16_t>(count));
   };
   if (s.VisitedShopNpcId >= 0) {
     FieldMsg433 m;
     fill(m);
-    m.SetU32(12, static_cast<uint32_t>(s.VisitedShopNpcId));
+    m.SetShopId(s.VisitedShopNpcId);
     Send(m.data(), FieldMsg433::kSize);
   } else if (s.VisitedShopOwnerId >= 0) {
     FieldMsg213 m;
     fill(m);
-    m.SetU32(12, static_cast<uint32_t>(s.VisitedShopOwnerId));
+    m.SetShopId(s.VisitedShopOwnerId);
     Send(m.data(), FieldMsg213::kSize);
   }
 }

@@ -264,9 +264,8 @@ bool GiveUpScrollQuest(GuiEvent& event) {
 }
 
 bool ScrollQuestAnswer(GuiEvent& event) {
-  auto m = NewFieldMessage<16>(633);
-  PutLe32(m.data() + 8, 0);  // this message goes with serial 0
-  m[12] = static_cast<uint8_t>(SystemMessageDialog.gameValues[0] & 0xFF);
+  auto m = NewUnnumberedFieldMessage<FieldMsg633>();
+  m.SetCell(static_cast<uint8_t>(SystemMessageDialog.gameValues[0] & 0xFF));
   GetFieldServer().SendMsg633(m.data());
   SystemMessageDialog.gameValues[0] = 0;
   CGUIDialog::ClearFocus();

@@ -76,11 +76,11 @@ void OnSelectBoxOk() {
   CGUIInvenListBox* list = SelectBoxList();
   if (list == nullptr) return;
   if (const ItemData* chosen = ChosenBoxRecord(list->pressedCell)) {
-    auto m = NewUnnumberedFieldMessage<24>(751);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(GetStaticContentState().SelectBoxCell));
-    PutLe32(m.data() + 16, static_cast<uint32_t>(list->pressedCell));
-    PutLe32(m.data() + 20, static_cast<uint32_t>(chosen->itemId));
-    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    auto m = NewUnnumberedFieldMessage<FieldMsg751>();
+    m.SetRequestValue(static_cast<uint32_t>(GetStaticContentState().SelectBoxCell));
+    m.SetSelectedIndex(static_cast<uint32_t>(list->pressedCell));
+    m.SetItemId(static_cast<uint32_t>(chosen->itemId));
+    GetFieldServer().SendPacket(m.data(), FieldMsg751::kSize);
   }
   list->pressedCell = -1;
   list->scrollBar.position = 0;

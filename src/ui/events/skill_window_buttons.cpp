@@ -250,10 +250,9 @@ void OnSkillLevelUpButton(uint32_t controlId) {
   const int32_t index = RowRecordIndex(controlId, kSkillFirstLevelUpButton);
   const SkillData* record = RecordAt(tab, index);
   if (record == nullptr || !TreeAllows(tab, *record)) return;
-  auto m = NewFieldMessage<16>(116);
-  m[12] = static_cast<uint8_t>(tab);
-  m[13] = static_cast<uint8_t>(index);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewFieldMessage<FieldMsg116>();
+  m.SetSkillTab(static_cast<uint8_t>(tab)).SetRecordIndex(static_cast<uint8_t>(index));
+  GetFieldServer().SendPacket(m.data(), FieldMsg116::kSize);
 }
 
 void OnSkillResetButton(uint32_t controlId) {
@@ -296,11 +295,9 @@ void OnSkillToggleButton(uint32_t controlId) {
   const int32_t index = RowRecordIndex(controlId, kSkillFirstToggleButton);
   const auto& active = g_StateState.skillMarker;
   const bool on = active[0] == 1 && active[1] == static_cast<uint8_t>(index);
-  auto m = NewUnnumberedFieldMessage<16>(693);
-  m[12] = 1;
-  m[13] = static_cast<uint8_t>(index);
-  m[14] = on ? 0 : 1;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg693>();
+  m.SetSkillTab(1).SetRecordIndex(static_cast<uint8_t>(index)).SetSwitchOn(on ? 0 : 1);
+  GetFieldServer().SendPacket(m.data(), FieldMsg693::kSize);
 }
 
 void OnSkillSpecialRowReply(int32_t rowButton) {
@@ -317,9 +314,8 @@ void OnSkillSpecialRowReply(int32_t rowButton) {
     const int32_t item = Pocket3ItemId(slot);
     if (item != kRowSkillItem || GetItemDatabase().FindSection6(item) == nullptr) continue;
     const SkillData* record = RecordAt(1, index);
-    m.SetU32(12, static_cast<uint32_t>(record != nullptr ? record->id : 0));
-    m.SetU32(16, static_cast<uint32_t>(index));
-    m.SetU8(20, static_cast<uint8_t>(slot));
+    m.SetSkillId(static_cast<uint32_t>(record != nullptr ? record->id : 0));
+    m.SetRecordIndex(static_cast<uint32_t>(index)).SetTicketSlot(static_cast<uint8_t>(slot));
     break;
   }
   GetFieldServer().SendPacket(m.data(), FieldMsg746::kSize);

@@ -77,12 +77,12 @@ void ResetEmoticonShortcuts() {
 
 void MoveToEventMap() {
   GetNpcWarpState().PendingMapMove = {23, 1, 1340, 1040};
-  auto m = NewFieldMessage<28>(133);
+  auto m = NewFieldMessage<FieldMsg133>();
   PutLe16(m.data() + 12, 23);
   PutLe16(m.data() + 14, 1);
   PutLe16(m.data() + 16, 1340);
   PutLe16(m.data() + 18, 1040);
-  PutLe32(m.data() + 24, 1);
+  m.SetWarpArgument(1);
   GetFieldServer().SendMapMove(m.data());
 }
 

@@ -300,9 +300,9 @@ void TearDownForMove(bool tellChannelChange) {
   GetMessengerServer().ClearData();
   ServerMoveRequested = 1;
   if (tellChannelChange) {
-    auto m = NewUnnumberedFieldMessage<16>(1027);
-    PutLe32(m.data() + 12, 1);
-    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    auto m = NewUnnumberedFieldMessage<FieldMsg1027>();
+    m.SetChannelChange(1);
+    GetFieldServer().SendPacket(m.data(), FieldMsg1027::kSize);
   }
   HandLocalReply();
   SaveOptionData();

@@ -202,8 +202,7 @@ void OnStoreOptionConfirm() {
   }
   FieldMsg795 m;
   m.Init();
-  m.SetU32(12, static_cast<uint32_t>(cell));
-  m.SetU32(16, static_cast<uint32_t>(tab));
+  m.SetSlot(static_cast<uint32_t>(cell)).SetOption(static_cast<uint32_t>(tab));
   GetFieldServer().SendPacket(m.data(), FieldMsg795::kSize);
 }
 
@@ -230,11 +229,11 @@ void SendStatReset() {
   CGUIDialog* reset = FindDialog(kAllStateDownDialogId);
   FieldMsg692 m;
   m.Init();
-  if (reset != nullptr) m.SetU8(12, static_cast<uint8_t>(reset->gameValues[0]));
+  if (reset != nullptr) m.SetResetItemSlot(static_cast<uint8_t>(reset->gameValues[0]));
   if (g_pMyInfoState != nullptr) {
     const auto& words = g_pMyInfoState->Stats().statAdds;
     for (size_t k = 0; k < 5 && k < words.size(); ++k)
-      m.SetU16(14 + 2 * k, static_cast<uint16_t>(words[k]));
+      m.SetStatPoints(k, static_cast<uint16_t>(words[k]));
   }
   GetFieldServer().SendPacket(m.data(), FieldMsg692::kSize);
   if (reset != nullptr) reset->SetVisible(0);

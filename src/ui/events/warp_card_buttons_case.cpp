@@ -42,11 +42,10 @@ void OnWarpGoButton() {
 void OnSeanceCardSend() {
   const FourChoiceDialog* card = OpenCardWindow();
   if (card == nullptr) return;
-  auto m = NewUnnumberedFieldMessage<24>(581);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(GetCardAlbumPort().GetEquippedCard(1)));
-  PutLe32(m.data() + 16, kCardSendKind);
-  m[20] = static_cast<uint8_t>(card->choice + 1);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg581>();
+  m.SetCardId(static_cast<uint32_t>(GetCardAlbumPort().GetEquippedCard(1)));
+  m.SetSendKind(kCardSendKind).SetSlot(static_cast<uint8_t>(card->choice + 1));
+  GetFieldServer().SendPacket(m.data(), FieldMsg581::kSize);
 }
 
 bool WarpCardButtonsCase::OnGuiEvent(GuiEvent& event) {

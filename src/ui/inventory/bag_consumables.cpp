@@ -80,8 +80,7 @@ void Use(int32_t cell) {
 void SendWeaponLoad(int32_t cell) {
   FieldMsg109 msg;
   msg.Init();
-  msg.SetU8(12, 3);
-  msg.SetU8(13, static_cast<uint8_t>(cell));
+  msg.SetPocket(3).SetCell(static_cast<uint8_t>(cell));
   GetFieldServer().SendMsg109(msg.data());
 }
 

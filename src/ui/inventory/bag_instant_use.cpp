@@ -124,7 +124,7 @@ void UseCharmItem(int32_t cell, const ItemData& record) {
   }
   FieldMsg633 msg;
   msg.Init();
-  msg.SetU8(12, static_cast<uint8_t>(cell));
+  msg.SetCell(static_cast<uint8_t>(cell));
   GetFieldServer().SendMsg633(msg.data());
 }
 

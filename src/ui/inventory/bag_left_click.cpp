@@ -48,9 +48,8 @@ void ReturnShopItem(int32_t cell) {
   if (send) {
     FieldMsg422 msg;
     msg.Init();
-    msg.SetU16(12, item.cell);
-    msg.SetU16(14, static_cast<uint16_t>(pocket));
-    msg.SetU16(16, static_cast<uint16_t>(destination));
+    msg.SetListIndex(static_cast<int16_t>(item.cell)).SetPocket(static_cast<int16_t>(pocket));
+    msg.SetCell(static_cast<int16_t>(destination));
     SendToField(msg.data(), FieldMsg422::kSize);
   }
   inv.ShopListDragRef.Clear();

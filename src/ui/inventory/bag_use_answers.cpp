@@ -79,7 +79,7 @@ void OnItemUnlockReply(int32_t pocket, int32_t slot) {
     return;
   }
   FieldMsg311 m;
-  m.Init().SetItemPocket(pocket).SetItemSlot(slot);
+  m.Init().SetPocket(pocket).SetSlot(slot);
   GetFieldServer().Send(m.data(), static_cast<int32_t>(FieldMsg311::kSize));
 }
 

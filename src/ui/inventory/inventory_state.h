@@ -63,11 +63,7 @@ struct InventoryState {
   int32_t ActiveBuffItemId = 0;
   int32_t ActiveBuffValue = 0;
   // The item registration (244) the confirmation of question 37572 sends.
-  FieldMsg244 RegisterRequest = [] {
-    FieldMsg244 m;
-    m.Init();
-    return m;
-  }();
+  FieldMsg244 RegisterRequest = FieldMsg244{}.Init();
   // The item-process cells' display values (the own state's process code animates them).
   ItemProcessDisplayValues processDisplay;
   ItemProcessFirstCellState processFirstCell;

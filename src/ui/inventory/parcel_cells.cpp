@@ -55,8 +55,7 @@ void SetSelectedEntry(int16_t k) {
 void SendTakeOut(int16_t k) {
   FieldMsg721 m;
   m.Init();
-  m.SetU8(12, static_cast<uint8_t>(k));
-  m.SetU8(13, 0);
+  m.SetParcelIndex(static_cast<uint8_t>(k)).SetAnswer(0);
   SendToField(m.data(), FieldMsg721::kSize);
   SetSelectedEntry(-1);
 }

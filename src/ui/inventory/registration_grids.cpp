@@ -77,8 +77,8 @@ bool AskRegistration() {
   if (id == -1 || id == 0) return false;
   if (GetItemDatabase().CheckItemUse(id) == 0) return Refuse(1016096, false);
   FieldMsg244& request = Inventory().RegisterRequest;
-  request.SetU16(12, held.container);
-  request.SetU16(14, held.cell);
+  request.SetContainer(static_cast<int16_t>(held.container))
+      .SetCell(static_cast<int16_t>(held.cell));
   Question(37572, 1016078);
   HeldItemRef.Clear();
   return false;

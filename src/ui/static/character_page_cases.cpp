@@ -35,7 +35,6 @@ constexpr uint32_t kMinusBlue = 0xFF5064FF;
 // Offsets of the viewed character's record (field message 256).
 constexpr size_t kViewedStats = 106;
 constexpr size_t kViewedStatBonuses = 160;
-constexpr size_t kViewedEquipIds = 628;
 constexpr size_t kViewedEquipEntries = 1068;
 
 bool Viewing() {
@@ -96,7 +95,7 @@ void DrawAttack(const CGUIStatic& control, const MyInfoState& s) {
   if (first) {
     int32_t weapon = 0;
     if (viewing) {
-      weapon = Viewed().I32(kViewedEquipIds);
+      weapon = Viewed().EquipmentItemId(0);
     } else {
       const jObject_MyPlayer* player = LocalPlayer();
       if (player == nullptr) return;
@@ -162,13 +161,13 @@ int32_t ViewedEquipRefineBonus(int32_t id, size_t slot) {
 void DrawDefence(const CGUIStatic& control, const MyInfoState& s) {
   const bool viewing = Viewing();
   const ScreenPoint p = ControlPoint(control);
-  const int32_t value = viewing ? Viewed().I32(148) : s.Combat().combatValue;
-  const int32_t base = viewing ? Viewed().U16(172) : s.Stats().statusValueC;
+  const int32_t value = viewing ? Viewed().Defence() : s.Combat().combatValue;
+  const int32_t base = viewing ? Viewed().DefenceBase() : s.Stats().statusValueC;
   // The item database keeps no section-18 option bonus yet: that part of the sum is 0.
   const int32_t s18 = 0;
   int32_t refine = 0;
   for (size_t slot : {1u, 2u, 11u, 13u, 20u}) {
-    refine += viewing ? ViewedEquipRefineBonus(Viewed().I32(kViewedEquipIds + 4 * slot), slot)
+    refine += viewing ? ViewedEquipRefineBonus(Viewed().EquipmentItemId(slot), slot)
                       : EquipRefineBonus(s.Pockets().equipment[slot]);
   }
   const int32_t a =
@@ -239,7 +238,7 @@ void DrawJobLine(const CGUIStatic& control, const MyInfoState& s) {
   const ScreenPoint p = ControlPoint(control);
   std::u16string text;
   if (Viewing()) {
-    if (Viewed().U8(59) == 1)
+    if (Viewed().ExtraGrowthStep() == 1)
       FormatJobGrowthText(text, Viewed().I8(54), Viewed().I8(55), Viewed().I8(56), Viewed().I8(57),
                           1);
   } else {
@@ -284,12 +283,12 @@ void CharacterPageCases::Draw(CGUIStatic& control) {
       break;
     }
     case kCharacterLevelText:
-      Number(p.x, p.y, viewing ? v.U8(53) : s.Character().level, 0x11001, kWhite);
+      Number(p.x, p.y, viewing ? v.Level() : s.Character().level, 0x11001, kWhite);
       break;
     case kCharacterJobNameText: {
       std::u16string text;
       if (viewing)
-        FormatJobGrowthName(text, v.U8(54), v.U8(55), v.U8(56), v.U8(57));
+        FormatJobGrowthName(text, v.JobClass(), v.GrowthStep(0), v.GrowthStep(1), v.GrowthStep(2));
       else
         FormatJobGrowthName(text, s.Character().job1, s.Character().job2,
                             s.Character().profileByte3, s.Character().profileByte4);
@@ -300,20 +299,20 @@ void CharacterPageCases::Draw(CGUIStatic& control) {
       DrawJobLine(control, s);
       break;
     case kCharacterMaxHpText:
-      Number(p.x, p.y, viewing ? v.U32(64) : static_cast<uint32_t>(s.Stats().maxHp), 0x11001,
+      Number(p.x, p.y, viewing ? v.MaxHp() : static_cast<uint32_t>(s.Stats().maxHp), 0x11001,
              kWhite);
       break;
     case kCharacterHpText:
-      Number(p.x, p.y, viewing ? v.U32(68) : static_cast<uint32_t>(s.Stats().hp), 0x11001, kWhite);
+      Number(p.x, p.y, viewing ? v.Hp() : static_cast<uint32_t>(s.Stats().hp), 0x11001, kWhite);
       break;
     case kCharacterMaxMpText:
       // The viewed figure is the record's own maximum: the own MP bonuses are not the viewed
       // character's.
-      Number(p.x, p.y, viewing ? v.U32(72) : static_cast<uint32_t>(s.Stats().maxMp), 0x11001,
+      Number(p.x, p.y, viewing ? v.MaxMp() : static_cast<uint32_t>(s.Stats().maxMp), 0x11001,
              kWhite);
       break;
     case kCharacterMpText:
-      Number(p.x, p.y, viewing ? v.U32(76) : static_cast<uint32_t>(s.Stats().mp), 0x11001, kWhite);
+      Number(p.x, p.y, viewing ? v.Mp() : static_cast<uint32_t>(s.Stats().mp), 0x11001, kWhite);
       break;
     case kCharacterExpText: {
       const double span = static_cast<double>(viewing ? v.I64(80) : s.Character().expA);
@@ -325,13 +324,13 @@ void CharacterPageCases::Draw(CGUIStatic& control) {
       break;
     }
     case kCharacterFameText:
-      Number(p.x, p.y, viewing ? v.U32(96) : static_cast<uint32_t>(s.Character().fame), 0x11001,
+      Number(p.x, p.y, viewing ? v.CounterA() : static_cast<uint32_t>(s.Character().fame), 0x11001,
              kWhite);
       break;
     case kCharacterPvpScoreText: {
       int64_t score = 0;
       if (viewing) {
-        score = v.U32(28888);
+        score = v.Score();
       } else {
         s.Character().pvpPoint = std::clamp(s.Character().pvpPoint, 0, 10000);
         score = s.Character().pvpPoint;
@@ -354,7 +353,7 @@ void CharacterPageCases::Draw(CGUIStatic& control) {
       if (!soul_page) DrawDefence(control, s);
       break;
     case kCharacterStatPointsText:
-      Number(p.x - 45, p.y, viewing ? v.U16(156) : s.Stats().statPoints, 0x11001, kWhite);
+      Number(p.x - 45, p.y, viewing ? v.CounterB() : s.Stats().statPoints, 0x11001, kWhite);
       break;
     case kCharacterTitleText:
       DrawTitle(control, s);

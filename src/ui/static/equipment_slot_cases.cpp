@@ -140,13 +140,13 @@ void DrawLookMark(ScreenPoint p) {
 void DrawViewed(const Member& m, ScreenPoint p) {
   const ViewedPlayerRecord& r = GetStaticContentState().ViewedPlayerInfo;
   const size_t s = static_cast<size_t>(m.slot);
-  const int32_t id = r.I32(628 + 4 * s);
+  const int32_t id = r.EquipmentItemId(s);
   jSprite* icon = id > 0 ? GetItemIconSprite(id) : nullptr;
   if (icon == nullptr) return;
-  const uint32_t colour = r.I32(28892 + 4 * s) > 0 ? 0xFF969696u : 0xFFFFFFFFu;
+  const uint32_t colour = r.EquipmentGreyTint(s) > 0 ? 0xFF969696u : 0xFFFFFFFFu;
   icon->DrawFrameEx2(0, p.x + 18, p.y + 18, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
   DrawMark(m.viewMarks, id, 0, p);
-  if ((m.slot == 0 || m.slot == 1 || m.slot == 21) && r.I32(30432 + 4 * s) > 0) DrawLookMark(p);
+  if ((m.slot == 0 || m.slot == 1 || m.slot == 21) && r.EquipmentLookChange(s) > 0) DrawLookMark(p);
 }
 
 // The socket hint for a held stone that fits the column, and the hovered slot's stone.

@@ -58,11 +58,9 @@ void PlayKeeperChoice() {
 }
 
 void SendKeeperRemoval(const KeeperCell& cell) {
-  auto m = NewUnnumberedFieldMessage<20>(554);
-  PutLe32(m.data() + 12, 3);
-  m[16] = static_cast<uint8_t>(cell.column);
-  m[18] = static_cast<uint8_t>(cell.row);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg554>();
+  m.SetKind(3).SetX1(static_cast<uint8_t>(cell.column)).SetY1(static_cast<uint8_t>(cell.row));
+  GetFieldServer().SendPacket(m.data(), FieldMsg554::kSize);
 }
 
 void UseKeeperItems(const CGUIStatic& control, KeeperGamePort& port, QWKeeperPlayerRecord& record,

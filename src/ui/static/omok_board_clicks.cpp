@@ -56,14 +56,10 @@ void SendOmokResult(int32_t opponent, uint16_t outcome) {
 }
 
 void SendOmokMove(int32_t opponent, int32_t column, int32_t row) {
-  auto m = NewUnnumberedFieldMessage<256>(396);
-  for (size_t at : {12u, 16u, 24u, 28u, 32u}) PutLe32(m.data() + at, 0xFFFFFFFFu);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(opponent));
-  PutLe32(m.data() + 20, 10);
-  PutLe32(m.data() + 24, static_cast<uint32_t>(column));
-  PutLe32(m.data() + 28, static_cast<uint32_t>(row));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  auto m = NewUnnumberedFieldMessage<FieldMsg396>();
+  m.SetCharacterId(static_cast<uint32_t>(MyCharacterId)).SetGameId(opponent).SetCommand(10);
+  m.SetArgument(0, column).SetArgument(1, row).SetArgument(2, -1);
+  GetFieldServer().SendPacket(m.data(), FieldMsg396::kSize);
 }
 
 void AnnounceOmokEnd(OmokGamePort& game, const OmokWindowState& window, int32_t opponent) {

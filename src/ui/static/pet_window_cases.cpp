@@ -56,7 +56,7 @@ double Column(const T (&column)[kPetLevels], int32_t level) {
 int32_t MaximumHp(const MyInfoState& s, const PetRecord& record, const jObject_PET& pet) {
   const StaticContentState& ui = GetStaticContentState();
   const int32_t level =
-      ui.ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.U8(2064) : s.Pets().pet1State.level;
+      ui.ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.PetLevel() : s.Pets().pet1State.level;
   return static_cast<int32_t>(Column(record.levelK, level)) + HeldItemBonus(pet.equipItemId);
 }
 

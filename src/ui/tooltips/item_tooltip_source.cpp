@@ -480,13 +480,13 @@ bool PreviewItem(int32_t k, int32_t s, ItemTooltipCall& call) {
   if (k == 0) {
     if (!InBand(s, 0, kEquipmentSlots - 1)) return true;
     const auto i = static_cast<size_t>(s);
-    item.itemId = r.I32(628 + 4 * i);
+    item.itemId = r.EquipmentItemId(i);
     item.HeadValue = r.I8(728 + i);
     copy(753 + 10 * i, item.HeadValues, sizeof item.HeadValues);
     item.Progress = r.I16(1004 + 2 * i);
     copy(1054 + 20 * i, item.OptionBytes, sizeof item.OptionBytes);
     // The record keeps one expiry for the equipment, that of these three slots.
-    if (s == 10 || s == 11 || s == 15) item.ExpireTime = r.I32(2600);
+    if (s == 10 || s == 11 || s == 15) item.ExpireTime = r.EquipmentExpireTime();
     return true;
   }
   if (!InBand(s, 0, kPocketSlots - 1)) return true;
@@ -495,44 +495,44 @@ bool PreviewItem(int32_t k, int32_t s, ItemTooltipCall& call) {
     case 1:
     case 2: {
       const size_t base = k == 1 ? 2648 : 8264;
-      item.itemId = r.I32(base + 4 * i);
+      item.itemId = r.PocketItemId(k, i);
       item.HeadValue = r.I8(base + 288 + i);
       copy(base + 360 + 10 * i, item.HeadValues, sizeof item.HeadValues);
       item.Progress = r.I16(base + 1080 + 2 * i);
-      item.Locked = r.U8(base + 1224 + i);
+      item.Locked = r.PocketLocked(k, i);
       copy(base + 1296 + 20 * i, item.OptionBytes, sizeof item.OptionBytes);
       copy((k == 1 ? 6824 : 12728) + 20 * i, item.TextB, sizeof item.TextB);
-      item.LockCounter = r.I32((k == 1 ? 30532 : 29280) + 4 * i);
-      if (k == 2) item.ExpireTime = r.I32(11000 + 4 * i);
+      item.LockCounter = r.PocketLockCounter(k, i);
+      if (k == 2) item.ExpireTime = r.Pocket2ExpireTime(i);
       break;
     }
     case 3:
-      item.itemId = r.I32(14168 + 4 * i);
+      item.itemId = r.Pocket3ItemId(i);
       item.Count = r.I16(14456 + 2 * i);
-      item.ValueA = r.I32(14600 + 4 * i);
-      item.Locked = r.U8(14888 + i);
-      item.ExpireTime = r.I32(14960 + 4 * i);
-      item.LockCounter = r.I32(29568 + 4 * i);
+      item.ValueA = r.Pocket3ValueA(i);
+      item.Locked = r.Pocket3Locked(i);
+      item.ExpireTime = r.Pocket3ExpireTime(i);
+      item.LockCounter = r.Pocket3LockCounter(i);
       break;
     case 4:
-      item.itemId = r.I32(15248 + 4 * i);
+      item.itemId = r.Pocket4ItemId(i);
       item.Count = r.I16(15536 + 2 * i);
-      item.Locked = r.U8(15680 + i);
-      item.ExpireTime = r.I32(15752 + 4 * i);
-      item.LockCounter = r.I32(29856 + 4 * i);
+      item.Locked = r.Pocket4Locked(i);
+      item.ExpireTime = r.Pocket4ExpireTime(i);
+      item.LockCounter = r.Pocket4LockCounter(i);
       break;
     default:
-      item.itemId = r.I32(16040 + 4 * i);
+      item.itemId = r.Pocket5ItemId(i);
       copy(16328 + 20 * i, item.TextA, sizeof item.TextA);
-      item.ByteA = r.U8(17768 + i);
-      item.ValuesA[0] = r.I32(17840 + 4 * i);
-      item.ValuesA[1] = r.I32(18128 + 4 * i);
-      item.ValuesA[2] = r.I32(18416 + 4 * i);
-      item.ExpireTime = r.I32(18704 + 4 * i);
+      item.ByteA = r.Pocket5ByteA(i);
+      item.ValuesA[0] = r.Pocket5ValueA1(i);
+      item.ValuesA[1] = r.Pocket5ValueA2(i);
+      item.ValuesA[2] = r.Pocket5ValueA3(i);
+      item.ExpireTime = r.Pocket5ExpireTime(i);
       item.Count = r.I16(18992 + 2 * i);
-      item.ValueA = r.I32(19136 + 4 * i);
-      item.Locked = r.U8(19424 + i);
-      item.LockCounter = r.I32(30144 + 4 * i);
+      item.ValueA = r.Pocket5ValueA(i);
+      item.Locked = r.Pocket5Locked(i);
+      item.LockCounter = r.Pocket5LockCounter(i);
       break;
   }
   return true;

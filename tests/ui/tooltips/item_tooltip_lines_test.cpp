@@ -1014,13 +1014,25 @@ TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAnd
   std::memcpy(bytes.data() + 16328 + 20, "Rex", 3);
   bytes[17768 + 1] = 6;
   i32(18128 + 4, 77);
+  // Pocket 2 (pocket 1's layout from its own start, its own lock counters and expiries) and
+  // pocket 4, cell 4 each.
+  i32(8264 + 16, 8020001);
+  bytes[8264 + 1224 + 4] = 1;
+  i32(29280 + 16, 6);
+  i32(11000 + 16, 1700000000);
+  i32(15248 + 16, 8900021);
+  i16(15536 + 8, 3);
+  bytes[15680 + 4] = 1;
+  i32(15752 + 16, 1600000000);
+  i32(29856 + 16, 8);
   Hover(8010002, 3);  // the own bag holds another item in the same cell
   struct Case {
     int16_t kind, slot;
     int32_t id;
   };
-  for (const Case& c : {Case{0, 10, 8110001}, Case{1, 3, 8010001}, Case{3, 2, 8800011},
-                        Case{5, 1, 9210011}, Case{2, 3, 0}}) {
+  for (const Case& c :
+       {Case{0, 10, 8110001}, Case{1, 3, 8010001}, Case{3, 2, 8800011}, Case{5, 1, 9210011},
+        Case{2, 3, 0}, Case{2, 4, 8020001}, Case{4, 4, 8900021}}) {
     ui.ViewingOtherPlayer = 1;
     HoverItemPos.kind = c.kind;
     HoverItemPos.index = c.slot;
@@ -1042,6 +1054,16 @@ TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAnd
         EXPECT_EQ(call.item.OptionBytes[15], 2);
         EXPECT_EQ(std::string(call.item.TextB, 4), "gift");
         EXPECT_EQ(call.item.LockCounter, 5);
+        break;
+      case 2:
+      case 4:
+        if (c.id == 0) break;
+        EXPECT_EQ(call.item.Locked, 1) << c.kind;
+        EXPECT_EQ(call.item.LockCounter, c.kind == 2 ? 6 : 8);
+        EXPECT_EQ(call.item.ExpireTime, c.kind == 2 ? 1700000000 : 1600000000);
+        if (c.kind == 4) {
+          EXPECT_EQ(call.item.Count, 3);
+        }
         break;
       case 3:
         EXPECT_EQ(call.item.Count, 9);
