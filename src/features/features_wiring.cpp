@@ -35,8 +35,6 @@
 #include "features/field_handlers/stage_return_to_select.h"
 #include "features/field_handlers/stage_skill_tests.h"
 #include "features/field_handlers/trade_requests.h"
-#include "features/guild_war/guild_war_board.h"
-#include "features/guild_war/guild_war_windows.h"
 #include "features/guild_war/guild_war_wiring.h"
 #include "features/keys/keys_wiring.h"
 #include "features/link_buff/raroda_link_buff_info.h"
@@ -60,14 +58,12 @@
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
 #include "gui/relayout_feature_port.h"
-#include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
 #include "skills/chain_display_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
-#include "state/war_windows_port.h"
 #include "ui/couple_window_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
@@ -89,8 +85,6 @@ void InstallFeatures() {
 
   Install<TradeRequests>(&SetTradePort);
   Install<PartyRelayMembers>(&SetPartyPort);
-  Install<GuildWarWindows>(&SetWarWindowsPort);
-  Install<GuildWarBoard>(&SetGuildWarBoardPort);
   InstallGuildWar();
   Install<LetterWindow>(&SetLetterWindowPort);
   Install<GuildMessengerWindow>(&SetGuildMessengerPort);

@@ -141,7 +141,7 @@
 #include "net/frame_pacing_port.h"
 #include "net/guild_benefit_log_port.h"
 #include "net/guild_mark_store_port.h"
-#include "net/guild_war_board_port.h"
+#include "net/guild_war_port.h"
 #include "net/login_screen_port.h"
 #include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
@@ -189,7 +189,6 @@
 #include "resources/scene_users_port.h"
 #include "resources/sprite_image_port.h"
 #include "scripting/script_event_state_port.h"
-#include "scripting/script_guild_port.h"
 #include "scripting/script_stage_port.h"
 #include "skills/chain_display_port.h"
 #include "skills/combat/couple_avatar_port.h"
@@ -267,7 +266,6 @@
 #include "state/slash_stage_port.h"
 #include "state/soul_absorb_port.h"
 #include "state/stage_hint_port.h"
-#include "state/war_windows_port.h"
 #include "support/scratch_dir.h"
 #include "support/source_tree.h"
 #include "tables/dungeon_window_port.h"
@@ -282,7 +280,6 @@
 #include "ui/daily_mission_reward_port.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/guild_messenger_port.h"
-#include "ui/events/guild_war_display_port.h"
 #include "ui/events/hell_dungeon_entry_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
@@ -444,8 +441,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GuildBenefitLogPort),
     LEDGER_PORT(GuildMarkStorePort),
     LEDGER_PORT(GuildMessengerPort),
-    LEDGER_PORT(GuildWarBoardPort),
-    LEDGER_PORT(GuildWarDisplayPort),
+    LEDGER_PORT(GuildWarPort),
     LEDGER_PORT(HellDungeonEntryPort),
     LEDGER_PORT(HoverTooltipPort),
     LEDGER_PORT(HudEventPort),
@@ -569,7 +565,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(SceneUsersPort),
     LEDGER_PORT(ScreenshotPort),
     LEDGER_PORT(ScriptEventStatePort),
-    LEDGER_PORT(ScriptGuildPort),
     LEDGER_PORT(ScriptStagePort),
     LEDGER_PORT(SeanceAlbumPort),
     LEDGER_PORT(SeanceOwnerPort),
@@ -634,7 +629,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(TradePort),
     LEDGER_PORT(TutorialGuidePort),
     LEDGER_PORT(VideoCapturePort),
-    LEDGER_PORT(WarWindowsPort),
     LEDGER_PORT(WarpPointPort),
     LEDGER_PORT(WeddingSystemPort),
     LEDGER_PORT(WindowInputPort),

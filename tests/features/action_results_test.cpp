@@ -43,7 +43,6 @@
 #include "stage/my_stage_results.h"
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
-#include "state/war_windows_port.h"
 
 namespace vaelmoor::test {
 namespace {

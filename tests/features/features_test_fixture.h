@@ -19,6 +19,7 @@
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
 #include "gui/notice_lines.h"
+#include "net/guild_war_port.h"
 #include "objects/event_map_port.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
@@ -36,7 +37,6 @@
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_feature_port.h"
-#include "state/war_windows_port.h"
 #include "ui/daily_mission_reward_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/ox_quiz_port.h"
@@ -74,7 +74,7 @@ class FeaturesTest : public StageTest {
     SetLeaveStagePort(nullptr);
     SetTradePort(nullptr);
     SetPartyPort(nullptr);
-    SetWarWindowsPort(nullptr);
+    SetGuildWarPort(nullptr);
     SetSkillAuraPort(nullptr);
     SetTimedEventsPort(nullptr);
     SetStageHandOffPort(nullptr);

@@ -32,7 +32,6 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_skills.h"
-#include "state/war_windows_port.h"
 #include "support/pack_file_builder.h"
 #include "world/map_view.h"
 
