@@ -12,7 +12,6 @@
 #include "gamedata/skill_tables.h"
 #include "net/wire_bytes.h"
 #include "objects/action_message.h"
-#include "objects/element_roll_port.h"
 #include "objects/event_map_port.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -21,6 +20,7 @@
 #include "objects/own_vitals_port.h"
 #include "objects/player_object.h"
 #include "objects/player_report_sink.h"
+#include "objects/property_inventory_port.h"
 #include "objects/round_tenth.h"
 #include "platform/crt_random.h"
 
@@ -201,7 +201,8 @@ void jObject_MyPlayer::SendDamageReport70(int32_t amount, int32_t param, bool el
   f.SetU32(24, static_cast<uint32_t>(param));
   f.SetU8(28, elementFlag ? 1 : 0);
   f.SetU8(29, hitReport ? 1 : 0);
-  if (elementFlag) GetElementRollPort().ShowElementBuff(static_cast<uint8_t>(m_wHitFlags & 7));
+  if (elementFlag)
+    GetPropertyInventoryPort().ShowElementBuff(static_cast<uint8_t>(m_wHitFlags & 7));
   sink_->SendToField(f.data(), static_cast<int32_t>(FieldMsg70::kBytes));
 }
 

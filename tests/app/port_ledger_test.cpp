@@ -152,7 +152,6 @@
 #include "net/system_dialogs_port.h"
 #include "objects/dash_target_port.h"
 #include "objects/effect_steering_port.h"
-#include "objects/element_roll_port.h"
 #include "objects/event_costume_port.h"
 #include "objects/event_map_port.h"
 #include "objects/frame_box_hit_port.h"
@@ -176,6 +175,7 @@
 #include "objects/pet_mode_rules_port.h"
 #include "objects/pet_own_state_port.h"
 #include "objects/player_own_state_port.h"
+#include "objects/property_inventory_port.h"
 #include "objects/quest_mark_port.h"
 #include "objects/seance_ports.h"
 #include "objects/shadow_own_state_port.h"
@@ -257,7 +257,6 @@
 #include "state/player_form_port.h"
 #include "state/pocket_extension_port.h"
 #include "state/preview_figure_port.h"
-#include "state/property_inventory_frame_port.h"
 #include "state/protect_charm_port.h"
 #include "state/ride_map_port.h"
 #include "state/ride_player_port.h"
@@ -294,7 +293,6 @@
 #include "ui/ox_quiz_port.h"
 #include "ui/pocket_item_table_port.h"
 #include "ui/premium_beauty_shop_port.h"
-#include "ui/property_inventory_port.h"
 #include "ui/quest_area_names_port.h"
 #include "ui/stage_restart_port.h"
 #include "ui/tooltip_cash_shop_port.h"
@@ -394,7 +392,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(EffectUpdatePort),
     LEDGER_PORT(EffectVolumePort),
     LEDGER_PORT(EnchantParticlePort),
-    LEDGER_PORT(ElementRollPort),
     LEDGER_PORT(EquipLookPort),
     LEDGER_PORT(EquipNpcPartsPort),
     LEDGER_PORT(EventCostumePort),
@@ -535,7 +532,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(PocketItemTablePort),
     LEDGER_PORT(PremiumBeautyShopPort),
     LEDGER_PORT(PreviewFigurePort),
-    LEDGER_PORT(PropertyInventoryFramePort),
     LEDGER_PORT(PropertyInventoryPort),
     LEDGER_PORT(ProtectCharmPort),
     LEDGER_PORT(QuestAlarmListPort),

@@ -1,4 +1,4 @@
-#include "ui/property_inventory_port.h"
+#include "objects/property_inventory_port.h"
 
 namespace vaelmoor {
 
