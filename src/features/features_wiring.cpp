@@ -60,11 +60,11 @@
 #include "gui/relayout_feature_port.h"
 #include "net/stage_port.h"
 #include "skills/chain_display_port.h"
+#include "skills/combat/couple_window_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
-#include "ui/couple_window_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/letter_window_port.h"
@@ -122,7 +122,6 @@ void InstallFeatures() {
   Install<FactionZoneEventAdapter>(&SetFactionZoneEventPort);
   // The couple system's dialogs, for the couple page and the resolution change.
   Install<CoupleWindowAdapter>(&SetCoupleWindowPort);
-  Install<CoupleAvatarAdapter>(&SetCoupleAvatarPort);
   Install<RelayoutFeatureAdapter>(&SetRelayoutFeaturePort);
   InstallKeys();
   InstallCourier();

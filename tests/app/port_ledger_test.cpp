@@ -94,7 +94,7 @@
 #include "gui/chat_tab_port.h"
 #include "gui/chat_target_port.h"
 #include "gui/chat_window_port.h"
-#include "gui/daily_mission_panel_port.h"
+#include "gui/daily_mission_port.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/feature_window_port.h"
@@ -191,7 +191,7 @@
 #include "scripting/script_event_state_port.h"
 #include "scripting/script_stage_port.h"
 #include "skills/chain_display_port.h"
-#include "skills/combat/couple_avatar_port.h"
+#include "skills/combat/couple_window_port.h"
 #include "skills/combat/feature_windows_port.h"
 #include "skills/combat/mini_games_port.h"
 #include "skills/combat/object_sprite_files_port.h"
@@ -275,8 +275,6 @@
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_balances_port.h"
 #include "ui/cash_shop_category_port.h"
-#include "ui/couple_window_port.h"
-#include "ui/daily_mission_reward_port.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/guild_messenger_port.h"
 #include "ui/events/hell_dungeon_entry_port.h"
@@ -373,11 +371,9 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ChatWindowPort),
     LEDGER_PORT(ClientVersionPort),
     LEDGER_PORT(CombatMessagesPort),
-    LEDGER_PORT(CoupleAvatarPort),
     LEDGER_PORT(CoupleWindowPort),
     LEDGER_PORT(CutScenePort),
-    LEDGER_PORT(DailyMissionPanelPort),
-    LEDGER_PORT(DailyMissionRewardPort),
+    LEDGER_PORT(DailyMissionPort),
     LEDGER_PORT(DashTargetPort),
     LEDGER_PORT(DialogLayoutPort),
     LEDGER_PORT(DialogObjectsPort),

@@ -18,6 +18,7 @@
 #include "field/stage_hand_off_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
+#include "gui/daily_mission_port.h"
 #include "gui/notice_lines.h"
 #include "net/guild_war_port.h"
 #include "objects/event_map_port.h"
@@ -37,7 +38,6 @@
 #include "stage/stage_event_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_feature_port.h"
-#include "ui/daily_mission_reward_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/ox_quiz_port.h"
 #include "ui/tutorial_guide_port.h"
@@ -95,7 +95,7 @@ class FeaturesTest : public StageTest {
     SetMiniGamesPort(nullptr);
     SetHudEventPort(nullptr);
     SetFeatureEventsPort(nullptr);
-    SetDailyMissionRewardPort(nullptr);
+    SetDailyMissionPort(nullptr);
     SetFrameFeatureDrawPort(nullptr);
     MainNoticeLines = CNoticeLines{};
     ResetFeaturesState();

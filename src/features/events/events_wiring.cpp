@@ -10,16 +10,14 @@
 #include "features/events/screen_effect_holder.h"
 #include "features/feature_windows/list_feature_adapter.h"
 #include "features/link_buff/raroda_link_buff_info.h"
-#include "features/missions/daily_mission_panel_adapter.h"
-#include "features/missions/daily_mission_reward_adapter.h"
-#include "gui/daily_mission_panel_port.h"
+#include "features/missions/daily_mission_adapter.h"
+#include "gui/daily_mission_port.h"
 #include "gui/list_feature_port.h"
 #include "net/char_info_dialog_port.h"
 #include "skills/combat/feature_windows_port.h"
 #include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
 #include "stage/quiz_question_port.h"
-#include "ui/daily_mission_reward_port.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/gold_store_cooldown_port.h"
 #include "world/scene_event_state_port.h"
@@ -32,10 +30,8 @@ void InstallEvents() {
   static FeatureWindowsAdapter feature_windows;
   SetFeatureWindowsPort(&feature_windows);
   CreateScreenEffectHolder();
-  static DailyMissionRewardAdapter daily_missions;
-  SetDailyMissionRewardPort(&daily_missions);
-  static DailyMissionPanelAdapter mission_panel;
-  SetDailyMissionPanelPort(&mission_panel);
+  static DailyMissionAdapter daily_missions;
+  SetDailyMissionPort(&daily_missions);
   static FeatureEventsAdapter feature_events;
   SetFeatureEventsPort(&feature_events);
   static FrameFeatureDrawAdapter frame_draws;

@@ -20,8 +20,8 @@ struct CoupleInfoView {
 };
 
 // The couple feature's window as the messenger's couple page opens it (main thread, inside a
-// GUI event), and the information window's content as its static draws it (main thread, in the
-// frame's drawing).
+// GUI event), the information window's content as its static draws it (main thread, in the
+// frame's drawing), and the partner's figure the trade reply copies into it.
 // Implemented by: features/
 class CoupleWindowPort {
  public:
@@ -37,6 +37,9 @@ class CoupleWindowPort {
   // The bind item used from bag cell `cell`: the cell kept as the bind item slot, then
   // CoupleSystem::OpenBindRequestDialog.
   virtual void OpenBindRequestDialog(int32_t cell) = 0;
+  // CoupleSystem::CopyPartnerAvatar: the copy of a player's look into the window's avatar
+  // object (null: the window shows none).
+  virtual void CopyPartnerAvatar(jObject_Player* player) = 0;
 };
 
 // No couple feature yet: nothing opens and no information window exists.
@@ -47,6 +50,7 @@ class NullCoupleWindowPort final : public CoupleWindowPort {
   void DrawInfoEffect(int32_t, int32_t, int32_t) override {}
   int32_t RelationKind() override { return 0; }
   void OpenBindRequestDialog(int32_t) override {}
+  void CopyPartnerAvatar(jObject_Player*) override {}
 };
 
 // Not owned; null restores the null port.

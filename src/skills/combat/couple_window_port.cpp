@@ -1,4 +1,4 @@
-#include "ui/couple_window_port.h"
+#include "skills/combat/couple_window_port.h"
 
 namespace vaelmoor {
 namespace {

@@ -4,13 +4,17 @@
 
 namespace vaelmoor {
 
-// The daily missions as the windows' cases ask them: the reward window's chosen tier, its open
-// flag, opening it into the shared event dialog, closing it and the reward request; and the
-// report of the missions only the client sees (the NPC search's kind 11). Main thread.
+// The daily missions as the folders before them ask: the quest journal's tree list (dialog
+// 15335) has them draw their side panel while its under-way tab is chosen (inside the list's
+// drawing); the windows' cases ask for the reward window's chosen tier, its open flag, opening
+// it into the shared event dialog, closing it and the reward request, and report the missions
+// only the client sees (the NPC search's kind 11). Main thread.
 // Implemented by: features/
-class DailyMissionRewardPort {
+class DailyMissionPort {
  public:
-  virtual ~DailyMissionRewardPort() = default;
+  virtual ~DailyMissionPort() = default;
+  // DailyMission::DrawQuestPanel at the journal's position; `shown` is the list's panel toggle.
+  virtual void DrawQuestPanel(int32_t dx, int32_t dy, bool shown) = 0;
   // RewardChoice: the tier 1 to 4 the radios chose.
   virtual void SetRewardChoice(int32_t choice) = 0;
   virtual bool RewardDlgOpen() = 0;
@@ -23,9 +27,10 @@ class DailyMissionRewardPort {
   virtual void ReportMission(uint8_t kind) = 0;
 };
 
-// No daily missions yet: the window is never open and nothing is requested.
-class NullDailyMissionRewardPort final : public DailyMissionRewardPort {
+// No daily missions yet: no panel, the window is never open and nothing is requested.
+class NullDailyMissionPort final : public DailyMissionPort {
  public:
+  void DrawQuestPanel(int32_t, int32_t, bool) override {}
   void SetRewardChoice(int32_t) override {}
   bool RewardDlgOpen() override { return false; }
   void SetRewardDlgOpen(bool) override {}
@@ -36,7 +41,7 @@ class NullDailyMissionRewardPort final : public DailyMissionRewardPort {
 };
 
 // Not owned; null restores the null port. Main thread.
-void SetDailyMissionRewardPort(DailyMissionRewardPort* port);
-DailyMissionRewardPort& GetDailyMissionRewardPort();
+void SetDailyMissionPort(DailyMissionPort* port);
+DailyMissionPort& GetDailyMissionPort();
 
 }  // namespace vaelmoor

@@ -6,17 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "ui/daily_mission_reward_port.h"
+#include "gui/daily_mission_port.h"
 
 namespace vaelmoor::test {
 
-class DailyMissionRewardPortFake final : public DailyMissionRewardPort {
+class DailyMissionPortFake final : public DailyMissionPort {
  public:
-  DailyMissionRewardPortFake() { SetDailyMissionRewardPort(this); }
-  ~DailyMissionRewardPortFake() override { SetDailyMissionRewardPort(nullptr); }
-  DailyMissionRewardPortFake(const DailyMissionRewardPortFake&) = delete;
-  DailyMissionRewardPortFake& operator=(const DailyMissionRewardPortFake&) = delete;
+  DailyMissionPortFake() { SetDailyMissionPort(this); }
+  ~DailyMissionPortFake() override { SetDailyMissionPort(nullptr); }
+  DailyMissionPortFake(const DailyMissionPortFake&) = delete;
+  DailyMissionPortFake& operator=(const DailyMissionPortFake&) = delete;
 
+  void DrawQuestPanel(int32_t dx, int32_t dy, bool shown) override {
+    calls.push_back("panel " + std::to_string(dx) + " " + std::to_string(dy) + " " +
+                    std::to_string(shown ? 1 : 0));
+  }
   void SetRewardChoice(int32_t c) override {
     choice = c;
     calls.push_back("choice " + std::to_string(c));
