@@ -96,7 +96,6 @@ void InstallFeatures() {
   Install<FeatureRepliesAdapter>(&SetFeatureRepliesPort);
   Install<RealmWarAdapter>(&SetRealmWarPort);
   Install<QuestAreaNamesAdapter>(&SetQuestAreaNamesPort);
-  Install<BuffInfoBoxAdapter>(&SetBuffInfoBoxPort);
   // The window objects of the graphics start-up; their dialogs come with the game dialogs.
   CreateAdRaidRankWindow();
   CreateCwAttRanking();

@@ -17,7 +17,6 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
-#include "charselect/buff_info_box_port.h"
 #include "charselect/character_list_port.h"
 #include "charselect/select_dialog_port.h"
 #include "charselect/select_drawing_port.h"
@@ -132,7 +131,6 @@
 #include "gui/title_choice_port.h"
 #include "gui/window_input_port.h"
 #include "net/castle_war_tick_port.h"
-#include "net/char_info_dialog_port.h"
 #include "net/char_select_port.h"
 #include "net/character_names_port.h"
 #include "net/chat_room_port.h"
@@ -142,6 +140,7 @@
 #include "net/guild_benefit_log_port.h"
 #include "net/guild_mark_store_port.h"
 #include "net/guild_war_port.h"
+#include "net/link_buff_port.h"
 #include "net/login_screen_port.h"
 #include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
@@ -286,7 +285,6 @@
 #include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
-#include "ui/monster_dictionary_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
 #include "ui/pocket_item_table_port.h"
@@ -302,7 +300,7 @@
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/fate_war_marks_port.h"
-#include "world/monster_label_port.h"
+#include "world/monster_dictionary_port.h"
 #include "world/npc_script_port.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -347,7 +345,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(BossGaugePort),
     LEDGER_PORT(BuffBarPort),
     LEDGER_PORT(BuffCancelPort),
-    LEDGER_PORT(BuffInfoBoxPort),
     LEDGER_PORT(CardAlbumPort),
     LEDGER_PORT(CardAlbumStripPort),
     LEDGER_PORT(CashGiftBoxPort),
@@ -360,7 +357,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ChainDisplayPort),
     LEDGER_PORT(ChannelChangePort),
     LEDGER_PORT(ChannelTablePort),
-    LEDGER_PORT(CharInfoDialogPort),
     LEDGER_PORT(CharSelectPort),
     LEDGER_PORT(CharacterListPort),
     LEDGER_PORT(CharacterNamesPort),
@@ -457,6 +453,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(LetterBellPort),
     LEDGER_PORT(LetterWindowPort),
     LEDGER_PORT(LimitedEditionPort),
+    LEDGER_PORT(LinkBuffPort),
     LEDGER_PORT(ListFeaturePort),
     LEDGER_PORT(ListPopupPort),
     LEDGER_PORT(LocalPlayerPort),
@@ -481,7 +478,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(MonsterContactPort),
     LEDGER_PORT(MonsterDictionaryPort),
     LEDGER_PORT(MonsterEffectPort),
-    LEDGER_PORT(MonsterLabelPort),
     LEDGER_PORT(MonsterMessagesPort),
     LEDGER_PORT(MonsterTouchPort),
     LEDGER_PORT(MusaEffectPort),

@@ -13,7 +13,7 @@
 #include "features/missions/daily_mission_adapter.h"
 #include "gui/daily_mission_port.h"
 #include "gui/list_feature_port.h"
-#include "net/char_info_dialog_port.h"
+#include "net/link_buff_port.h"
 #include "skills/combat/feature_windows_port.h"
 #include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
@@ -41,8 +41,8 @@ void InstallEvents() {
   // The league's score list draws by the league; the character lists recompute the link buffs.
   static ListFeatureAdapter lists;
   SetListFeaturePort(&lists);
-  static CharInfoDialogAdapter link_buffs;
-  SetCharInfoDialogPort(&link_buffs);
+  static LinkBuffAdapter link_buffs;
+  SetLinkBuffPort(&link_buffs);
   static QuizQuestionAdapter quiz_question;
   SetQuizQuestionPort(&quiz_question);
   static BattleServerAdapter battle_server;

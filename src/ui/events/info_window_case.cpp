@@ -51,7 +51,7 @@
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_state.h"
 #include "ui/inventory/inventory_side_strip.h"
-#include "ui/monster_dictionary_port.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 namespace {

@@ -26,8 +26,8 @@
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
-#include "ui/monster_dictionary_port.h"
 #include "ui/static/static_drawing.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 

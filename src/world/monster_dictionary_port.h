@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vaelmoor {
 
@@ -8,7 +9,8 @@ namespace vaelmoor {
 // for (the private-shop rows ask), and the window's page work (MonsterDictionary::ShowPage with
 // a tab's entry range, PrevPage and NextPage, which play their turn sound when they turn,
 // ClearSelection and Reset), and the drawing of its open pages into static 50214
-// (MonsterDictionary::DrawOpenPages, in the frame's drawing). Main thread.
+// (MonsterDictionary::DrawOpenPages, in the frame's drawing); and the names and map tests the
+// monster labels and quest lines ask. Main thread.
 // Implemented by: features/
 class MonsterDictionaryPort {
  public:
@@ -27,9 +29,19 @@ class MonsterDictionaryPort {
   virtual void LoadImages() = 0;
   virtual void Reset() = 0;
   virtual void DrawOpenPages() = 0;
+  // The dictionary's name of a monster kind (empty when none).
+  virtual std::u16string EntryName(int32_t kind) = 0;
+  // Rewrites `label` (which holds the entry name) into the label's text; 0 means no label.
+  virtual int32_t LabelText(int32_t kind, std::u16string& label) = 0;
+  virtual bool IsInfinityDungeonMap() = 0;
+  // Whether the current map shows monster labels at all.
+  virtual bool IsMonsterLabelMap() = 0;
+  // Whether a restricted-view player still sees this monster kind.
+  virtual bool IsRestrictedViewMonster(int32_t kind) = 0;
 };
 
-// No dictionary yet: it holds no piece, so no row is covered red, and its pages show nothing.
+// No dictionary yet: it holds no piece, so no row is covered red, its pages show nothing, there
+// is no label anywhere and every monster is seen.
 class NullMonsterDictionaryPort final : public MonsterDictionaryPort {
  public:
   bool HasPiece(int32_t) override { return false; }
@@ -43,6 +55,11 @@ class NullMonsterDictionaryPort final : public MonsterDictionaryPort {
   void LoadImages() override {}
   void Reset() override {}
   void DrawOpenPages() override {}
+  std::u16string EntryName(int32_t) override { return {}; }
+  int32_t LabelText(int32_t, std::u16string&) override { return 0; }
+  bool IsInfinityDungeonMap() override { return false; }
+  bool IsMonsterLabelMap() override { return false; }
+  bool IsRestrictedViewMonster(int32_t) override { return true; }
 };
 
 // Not owned; null restores the null port. Main thread.
