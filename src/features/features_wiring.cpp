@@ -38,8 +38,7 @@
 #include "features/guild_war/guild_war_wiring.h"
 #include "features/keys/keys_wiring.h"
 #include "features/link_buff/raroda_link_buff_info.h"
-#include "features/messenger/guild_messenger_window.h"
-#include "features/messenger/letter_window.h"
+#include "features/messenger/messenger_windows_adapter.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "features/notice_box/notice_box_adapter.h"
@@ -67,7 +66,7 @@
 #include "stage/stage_frame_dialog_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
-#include "ui/events/letter_window_port.h"
+#include "ui/events/messenger_windows_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/static/static_case_table.h"
 
@@ -86,8 +85,7 @@ void InstallFeatures() {
   Install<TradeRequests>(&SetTradePort);
   Install<PartyRelayMembers>(&SetPartyPort);
   InstallGuildWar();
-  Install<LetterWindow>(&SetLetterWindowPort);
-  Install<GuildMessengerWindow>(&SetGuildMessengerPort);
+  Install<MessengerWindowsAdapter>(&SetMessengerWindowsPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
   Install<ShapeSpriteSlots>(&SetObjectSpriteFilesPort);
   // The feature windows' rows of the dialog table, their messages and their buttons.

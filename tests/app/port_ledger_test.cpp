@@ -275,10 +275,9 @@
 #include "ui/cash_shop_balances_port.h"
 #include "ui/cash_shop_category_port.h"
 #include "ui/events/battle_server_port.h"
-#include "ui/events/guild_messenger_port.h"
 #include "ui/events/hell_dungeon_entry_port.h"
 #include "ui/events/leave_stage_port.h"
-#include "ui/events/letter_window_port.h"
+#include "ui/events/messenger_windows_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
 #include "ui/gold_store_cooldown_port.h"
@@ -429,7 +428,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GuiRequestPort),
     LEDGER_PORT(GuildBenefitLogPort),
     LEDGER_PORT(GuildMarkStorePort),
-    LEDGER_PORT(GuildMessengerPort),
     LEDGER_PORT(GuildWarPort),
     LEDGER_PORT(HellDungeonEntryPort),
     LEDGER_PORT(HoverTooltipPort),
@@ -451,7 +449,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(KeyConfigWindowPort),
     LEDGER_PORT(LeaveStagePort),
     LEDGER_PORT(LetterBellPort),
-    LEDGER_PORT(LetterWindowPort),
     LEDGER_PORT(LimitedEditionPort),
     LEDGER_PORT(LinkBuffPort),
     LEDGER_PORT(ListFeaturePort),
@@ -472,6 +469,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(MessengerRequestPort),
     LEDGER_PORT(MessengerScenePort),
     LEDGER_PORT(MessengerStagePort),
+    LEDGER_PORT(MessengerWindowsPort),
     LEDGER_PORT(MiniGamesPort),
     LEDGER_PORT(MinimapLayoutPort),
     LEDGER_PORT(MinimapScenePort),

@@ -47,9 +47,9 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/letter_window_port.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_state.h"
+#include "ui/events/messenger_windows_port.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/party_buttons_case.h"
 #include "world/scene_project.h"
@@ -407,7 +407,7 @@ void OnFriendSendLetterButton() {
     TakeLetterListName(*g_pMyStage);
     name = events.LetterReplyName;
   }
-  GetLetterWindowPort().ToggleLetterWindow(Window(), 2, 0, name.c_str());
+  GetMessengerWindowsPort().ToggleLetterWindow(Window(), 2, 0, name.c_str());
   ShowWithFocus(Window());
   MessengerWindowState& s = GetMessengerWindowState();
   s.LetterRecipient.fill(0);
