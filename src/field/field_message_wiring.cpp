@@ -28,15 +28,11 @@ void InstallFieldMessages() {
   Add<&OnServerNotice>(18);
   Add<&OnChatSave>(23);
   Add<&OnSystemMessage>(132);
-  // The party's end and the private shop (the invitations, lists, gauges and match requests are
-  // the features' own; the duel's start and end the combat code's).
+  // The party's end and the private shop's notice (the invitations, lists, gauges, match
+  // requests and the private shop's other messages are the features' own; the duel's start and
+  // end the combat code's).
   Add<&OnPartyDissolved>(160);
   Add<&OnPartyLeft>(162);
-  Add<&OnPrivateShopOpen>(206);
-  Add<&OnPrivateShopState>(208);
-  Add<&OnPrivateShopClosed>(209);
-  Add<&OnPrivateShopItems>(210);
-  Add<&OnPrivateShopContents>(212);
   Add<&OnPrivateShopNotice>(214);
   // Skill auras and effects (405 is the stage's; 381 and 391 the combat code's).
   Add<&OnSkillAura<367>>(367);

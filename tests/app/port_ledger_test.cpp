@@ -58,7 +58,6 @@
 #include "field/own_state_stage_port.h"
 #include "field/parcel_dialog_port.h"
 #include "field/party_port.h"
-#include "field/party_shop_port.h"
 #include "field/peer_sync_port.h"
 #include "field/pet_messages_port.h"
 #include "field/quick_slots_port.h"
@@ -508,7 +507,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ParcelDialogPort),
     LEDGER_PORT(ParticleEmitPort),
     LEDGER_PORT(PartyPort),
-    LEDGER_PORT(PartyShopPort),
     LEDGER_PORT(PeerKiteMovePort),
     LEDGER_PORT(PeerSyncPort),
     LEDGER_PORT(PetEffectPort),

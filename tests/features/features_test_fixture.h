@@ -12,7 +12,6 @@
 #include "field/character_state_port.h"
 #include "field/event_features_port.h"
 #include "field/party_port.h"
-#include "field/party_shop_port.h"
 #include "field/shop_parcel_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_hand_off_port.h"
@@ -82,7 +81,6 @@ class FeaturesTest : public StageTest {
     SetCharacterStatePort(nullptr);
     SetShopParcelPort(nullptr);
     SetPeerKiteMovePort(nullptr);
-    SetPartyShopPort(nullptr);
     SetEventFeaturesPort(nullptr);
     SetEventMapPort(nullptr);
     SetOxQuizPort(nullptr);

@@ -9,13 +9,12 @@
 #include "features/field_handlers/pet_relay_handlers.h"
 #include "features/field_handlers/player_request_replies.h"
 #include "features/field_handlers/player_requests.h"
-#include "features/field_handlers/private_shop_adapter.h"
+#include "features/field_handlers/private_shop_messages.h"
 #include "features/field_handlers/relay_peer_movement.h"
 #include "features/field_handlers/return_to_char_select.h"
 #include "features/field_handlers/shop_parcel_messages.h"
 #include "field/character_state_port.h"
 #include "field/field_message_registry.h"
-#include "field/party_shop_port.h"
 #include "field/relay_message_registry.h"
 #include "field/shop_parcel_port.h"
 #include "ui/events/gui_event_table.h"
@@ -23,11 +22,10 @@
 namespace vaelmoor {
 
 void InstallFieldHandlers() {
-  // The item pages, the second shop list, the private shops and the peers' kites.
+  // The item pages, the second shop list and the peers' kites.
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);
   Install<PeerKiteMoves>(&SetPeerKiteMovePort);
-  Install<PrivateShopAdapter>(&SetPartyShopPort);
   static FieldMessageFunction<&OnReturnToCharSelectMessage> return_reply;
   static FieldMessageFunction<&OnPartyInviteMessage> party_invite;
   static FieldMessageFunction<&OnPartyInviteAnswerMessage> party_answer;
@@ -47,6 +45,12 @@ void InstallFieldHandlers() {
   field.Register(164, duel_request);
   field.Register(165, duel_answer);
   field.Register(351, faction_zone);
+  // The private shop's setup, signs, sale and goods.
+  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopSetup, 206, 16>>(206);
+  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopOpened, 208, 60>>(208);
+  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopClosed, 209, 16>>(209);
+  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopSale, 210, 324>>(210);
+  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopGoods, 212, 1856>>(212);
   // The peers relay the members' gauges too, while the own character is in a party.
   static RelayMessageFunction<&OnPartyMemberGaugeMessage> relayed_gauge;
   GetRelayMessageRegistry().Register(161, relayed_gauge);
