@@ -31,7 +31,6 @@
 #include "features/field_handlers/stage_leave.h"
 #include "features/field_handlers/stage_link_with_clock.h"
 #include "features/field_handlers/stage_messages_with_features.h"
-#include "features/field_handlers/stage_result_hand_offs.h"
 #include "features/field_handlers/stage_return_to_select.h"
 #include "features/field_handlers/stage_skill_tests.h"
 #include "features/field_handlers/trade_requests.h"
@@ -52,7 +51,6 @@
 #include "field/party_port.h"
 #include "field/realm_war_port.h"
 #include "field/skill_aura_port.h"
-#include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
@@ -105,7 +103,6 @@ void InstallFeatures() {
   Install<AppearAuraStates>(&SetAuraStatePort);
   // The result messages, the game clock's advance and the two skill tests.
   Install<StageEventRewards>(&SetTimedEventsPort);
-  Install<StageResultHandOffs>(&SetStageHandOffPort);
   Install<StageLinkWithClock>(&SetStagePort);
   Install<StageSkillTests>(&SetDialogRulesPort);
   InstallElements();

@@ -8,7 +8,6 @@
 #include "field/server_text_messages.h"
 #include "field/shop_parcel_messages.h"
 #include "field/shout_messages.h"
-#include "field/stage_hand_offs.h"
 
 namespace vaelmoor {
 
@@ -46,17 +45,6 @@ void InstallFieldMessages() {
   Add<&OnSkillAura<404>>(404);
   // Shouts.
   Add<&OnMobKingNotice>(251);
-  // The other stage hand-offs of ids 201 to 410.
-  Add<&OnFishingState>(225);
-  Add<&OnFishingCatch>(306);
-  Add<&OnResultNotice308>(308);
-  Add<&OnItemProcessResult310>(310);
-  Add<&OnItemNotice313>(313);
-  Add<&OnItemProcessResult318>(318);
-  Add<&OnResultBox355>(355);
-  Add<&OnNpcResultText>(364);
-  Add<&OnCashPointValue>(368);
-  Add<&OnItemProcessResult410>(410);
   // Cash shop replies and the catalogue.
   Add<&OnCashShopSessionData>(230);
   Add<&OnCashShopPurchaseResult>(232);

@@ -69,7 +69,6 @@
 #include "field/side_slots_port.h"
 #include "field/skill_aura_port.h"
 #include "field/stage_animation_port.h"
-#include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
 #include "field/storage_courier_port.h"
 #include "field/timed_events_port.h"
@@ -589,7 +588,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(StageFrameEventPort),
     LEDGER_PORT(StageFrameFeaturePort),
     LEDGER_PORT(StageGamesPort),
-    LEDGER_PORT(StageHandOffPort),
     LEDGER_PORT(StageHintPort),
     LEDGER_PORT(StageMessagesPort),
     LEDGER_PORT(StagePort),

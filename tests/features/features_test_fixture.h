@@ -14,7 +14,6 @@
 #include "field/party_port.h"
 #include "field/shop_parcel_port.h"
 #include "field/skill_aura_port.h"
-#include "field/stage_hand_off_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
 #include "gui/daily_mission_port.h"
@@ -76,7 +75,6 @@ class FeaturesTest : public StageTest {
     SetGuildWarPort(nullptr);
     SetSkillAuraPort(nullptr);
     SetTimedEventsPort(nullptr);
-    SetStageHandOffPort(nullptr);
     SetDialogRulesPort(nullptr);
     SetCharacterStatePort(nullptr);
     SetShopParcelPort(nullptr);
@@ -98,6 +96,15 @@ class FeaturesTest : public StageTest {
     MainNoticeLines = CNoticeLines{};
     ResetFeaturesState();
     StageTest::TearDown();
+  }
+
+  // Field message `id` through the handler registered for it, whole.
+  static void Deliver(uint32_t id, const std::vector<uint8_t>& m) {
+    FeatureMessage(id, m.data(), m.size());
+  }
+  template <class Message>
+  static void Deliver(uint32_t id, const Message& m) {
+    FeatureMessage(id, m.data(), Message::kBytes);
   }
 
   // Icons for the ids, in item group 0 (and the floating items' motions in group 23), and the

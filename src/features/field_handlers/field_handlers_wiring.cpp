@@ -4,6 +4,7 @@
 #include "features/features_install.h"
 #include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/character_state_with_pages.h"
+#include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/party_table.h"
 #include "features/field_handlers/peer_kite_moves.h"
 #include "features/field_handlers/pet_relay_handlers.h"
@@ -13,6 +14,7 @@
 #include "features/field_handlers/relay_peer_movement.h"
 #include "features/field_handlers/return_to_char_select.h"
 #include "features/field_handlers/shop_parcel_messages.h"
+#include "features/field_handlers/stage_result_hand_offs.h"
 #include "field/character_state_port.h"
 #include "field/field_message_registry.h"
 #include "field/relay_message_registry.h"
@@ -45,6 +47,18 @@ void InstallFieldHandlers() {
   field.Register(164, duel_request);
   field.Register(165, duel_answer);
   field.Register(351, faction_zone);
+  // The stage's hand-offs of ids 225 to 410, with their local copies.
+  using HandOffs = StageResultHandOffs;
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnFishingState, 225, 24>>(225);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnFishingCatch, 306, 20>>(306);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnResultNotice308, 308, 16>>(308);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnItemProcessResult310, 310, 20>>(310);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnItemNotice313, 313, 20>>(313);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnItemProcessResult318, 318, 16>>(318);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnResultBox355, 355, 16>>(355);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnNpcResultText, 364, 16>>(364);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnCashPointValue, 368, 16>>(368);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnItemProcessResult410, 410, 16>>(410);
   // The private shop's setup, signs, sale and goods.
   RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopSetup, 206, 16>>(206);
   RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopOpened, 208, 60>>(208);
