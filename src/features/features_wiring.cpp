@@ -25,7 +25,6 @@
 #include "features/field_handlers/field_item_objects.h"
 #include "features/field_handlers/own_state_level_up.h"
 #include "features/field_handlers/party_relay_members.h"
-#include "features/field_handlers/skill_aura_messages.h"
 #include "features/field_handlers/stage_event_rewards.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
 #include "features/field_handlers/stage_leave.h"
@@ -50,7 +49,6 @@
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
 #include "field/realm_war_port.h"
-#include "field/skill_aura_port.h"
 #include "field/stage_messages_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
@@ -99,7 +97,6 @@ void InstallFeatures() {
   ad_raid_statics.Register(GetStaticCaseTable());
   InstallFeatureWindowCases();
   // The aura and stance handlers, for the server's messages and the appear paths' own.
-  Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);
   // The result messages, the game clock's advance and the two skill tests.
   Install<StageEventRewards>(&SetTimedEventsPort);

@@ -1,6 +1,5 @@
 #include "field/field_message_wiring.h"
 
-#include "field/aura_messages.h"
 #include "field/cash_shop_messages.h"
 #include "field/field_message_registry.h"
 #include "field/notice_messages.h"
@@ -33,16 +32,6 @@ void InstallFieldMessages() {
   Add<&OnPartyDissolved>(160);
   Add<&OnPartyLeft>(162);
   Add<&OnPrivateShopNotice>(214);
-  // Skill auras and effects (405 is the stage's; 381 and 391 the combat code's).
-  Add<&OnSkillAura<367>>(367);
-  Add<&OnSkillAura<380>>(380);
-  Add<&OnAnchoredEffect>(383);
-  Add<&OnSkillAura<399>>(399);
-  Add<&OnSkillAura<400>>(400);
-  Add<&OnEffect2516>(401);
-  Add<&OnSkillAura<402>>(402);
-  Add<&OnSkillAura<403>>(403);
-  Add<&OnSkillAura<404>>(404);
   // Shouts.
   Add<&OnMobKingNotice>(251);
   // Cash shop replies and the catalogue.

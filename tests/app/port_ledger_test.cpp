@@ -67,7 +67,6 @@
 #include "field/shop_parcel_port.h"
 #include "field/shout_stage_port.h"
 #include "field/side_slots_port.h"
-#include "field/skill_aura_port.h"
 #include "field/stage_animation_port.h"
 #include "field/stage_messages_port.h"
 #include "field/storage_courier_port.h"
@@ -565,7 +564,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ShopStatePort),
     LEDGER_PORT(ShoutStagePort),
     LEDGER_PORT(SideSlotsPort),
-    LEDGER_PORT(SkillAuraPort),
     LEDGER_PORT(SkillEffectSpawnPort),
     LEDGER_PORT(SkillPerformPort),
     LEDGER_PORT(SkillUsePort),

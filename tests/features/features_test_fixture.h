@@ -13,7 +13,6 @@
 #include "field/event_features_port.h"
 #include "field/party_port.h"
 #include "field/shop_parcel_port.h"
-#include "field/skill_aura_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
 #include "gui/daily_mission_port.h"
@@ -73,7 +72,6 @@ class FeaturesTest : public StageTest {
     SetTradePort(nullptr);
     SetPartyPort(nullptr);
     SetGuildWarPort(nullptr);
-    SetSkillAuraPort(nullptr);
     SetTimedEventsPort(nullptr);
     SetDialogRulesPort(nullptr);
     SetCharacterStatePort(nullptr);

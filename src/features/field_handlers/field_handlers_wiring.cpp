@@ -14,6 +14,7 @@
 #include "features/field_handlers/relay_peer_movement.h"
 #include "features/field_handlers/return_to_char_select.h"
 #include "features/field_handlers/shop_parcel_messages.h"
+#include "features/field_handlers/skill_aura_messages.h"
 #include "features/field_handlers/stage_result_hand_offs.h"
 #include "field/character_state_port.h"
 #include "field/field_message_registry.h"
@@ -47,6 +48,16 @@ void InstallFieldHandlers() {
   field.Register(164, duel_request);
   field.Register(165, duel_answer);
   field.Register(351, faction_zone);
+  // Skill auras and effects (405 is the stage's; 381 and 391 the combat code's).
+  RegisterFieldFunction<&OnSkillAura<367>>(367);
+  RegisterFieldFunction<&OnSkillAura<380>>(380);
+  RegisterFieldFunction<&OnAnchoredEffect>(383);
+  RegisterFieldFunction<&OnSkillAura<399>>(399);
+  RegisterFieldFunction<&OnSkillAura<400>>(400);
+  RegisterFieldFunction<&OnEffect2516>(401);
+  RegisterFieldFunction<&OnSkillAura<402>>(402);
+  RegisterFieldFunction<&OnSkillAura<403>>(403);
+  RegisterFieldFunction<&OnSkillAura<404>>(404);
   // The stage's hand-offs of ids 225 to 410, with their local copies.
   using HandOffs = StageResultHandOffs;
   RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnFishingState, 225, 24>>(225);
