@@ -67,7 +67,6 @@
 #include "field/shop_parcel_port.h"
 #include "field/shout_stage_port.h"
 #include "field/side_slots_port.h"
-#include "field/stage_animation_port.h"
 #include "field/stage_messages_port.h"
 #include "field/storage_courier_port.h"
 #include "field/timed_events_port.h"
@@ -576,7 +575,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(SpecialCostumePort),
     LEDGER_PORT(SpriteImagePort),
     LEDGER_PORT(SpriteImageTexturePort),
-    LEDGER_PORT(StageAnimationPort),
     LEDGER_PORT(StageClickPort),
     LEDGER_PORT(StageEntryPort),
     LEDGER_PORT(StageEventPort),
