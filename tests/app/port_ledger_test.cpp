@@ -102,7 +102,7 @@
 #include "gui/inven_list_box_port.h"
 #include "gui/item_operation_port.h"
 #include "gui/item_rules_port.h"
-#include "gui/key_config_window_port.h"
+#include "gui/key_config_port.h"
 #include "gui/list_feature_port.h"
 #include "gui/list_popup_port.h"
 #include "gui/local_player_port.h"
@@ -211,7 +211,6 @@
 #include "stage/hover_tooltip_port.h"
 #include "stage/hud_event_port.h"
 #include "stage/inventory_preview_port.h"
-#include "stage/key_config_port.h"
 #include "stage/letter_bell_port.h"
 #include "stage/map_object_behaviour_port.h"
 #include "stage/minimap_layout_port.h"
@@ -278,7 +277,6 @@
 #include "ui/gamble_system_port.h"
 #include "ui/gold_store_cooldown_port.h"
 #include "ui/keeper_game_port.h"
-#include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
@@ -440,9 +438,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ItemOperationPort),
     LEDGER_PORT(ItemRulesPort),
     LEDGER_PORT(KeeperGamePort),
-    LEDGER_PORT(KeyBindingPort),
     LEDGER_PORT(KeyConfigPort),
-    LEDGER_PORT(KeyConfigWindowPort),
     LEDGER_PORT(LeaveStagePort),
     LEDGER_PORT(LetterBellPort),
     LEDGER_PORT(LimitedEditionPort),

@@ -1,4 +1,4 @@
-#include "stage/key_config_port.h"
+#include "gui/key_config_port.h"
 
 namespace vaelmoor {
 namespace {
