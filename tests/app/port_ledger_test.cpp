@@ -193,7 +193,6 @@
 #include "skills/combat/peer_kite_move_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
-#include "skills/feature_events_port.h"
 #include "skills/skill_perform_port.h"
 #include "skills/soul_warrior_port.h"
 #include "stage/aura_state_port.h"
@@ -387,7 +386,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(EventWindowsPort),
     LEDGER_PORT(FactionZoneEventPort),
     LEDGER_PORT(FateWarMarksPort),
-    LEDGER_PORT(FeatureEventsPort),
     LEDGER_PORT(FeatureRepliesPort),
     LEDGER_PORT(FeatureWindowPort),
     LEDGER_PORT(FeatureWindowsPort),

@@ -27,7 +27,6 @@
 #include "skills/combat/peer_kite_move_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
-#include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
 #include "stage/hud_event_port.h"
 #include "stage/return_to_select_port.h"
@@ -88,7 +87,6 @@ class FeaturesTest : public StageTest {
     SetEventGamesPort(nullptr);
     SetMiniGamesPort(nullptr);
     SetHudEventPort(nullptr);
-    SetFeatureEventsPort(nullptr);
     SetDailyMissionPort(nullptr);
     SetFrameFeatureDrawPort(nullptr);
     MainNoticeLines = CNoticeLines{};

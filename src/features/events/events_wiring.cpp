@@ -1,7 +1,6 @@
 #include "features/events/events_wiring.h"
 
 #include "features/events/battle_server_adapter.h"
-#include "features/events/feature_events_adapter.h"
 #include "features/events/feature_windows_adapter.h"
 #include "features/events/frame_feature_draw_adapter.h"
 #include "features/events/gold_store_cooldown_adapter.h"
@@ -15,7 +14,6 @@
 #include "gui/list_feature_port.h"
 #include "net/link_buff_port.h"
 #include "skills/combat/feature_windows_port.h"
-#include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
 #include "stage/quiz_question_port.h"
 #include "ui/events/battle_server_port.h"
@@ -32,8 +30,6 @@ void InstallEvents() {
   CreateScreenEffectHolder();
   static DailyMissionAdapter daily_missions;
   SetDailyMissionPort(&daily_missions);
-  static FeatureEventsAdapter feature_events;
-  SetFeatureEventsPort(&feature_events);
   static FrameFeatureDrawAdapter frame_draws;
   SetFrameFeatureDrawPort(&frame_draws);
   static GoldStoreCooldownAdapter gold_store;
