@@ -50,6 +50,10 @@ class SceneEventStatePort {
   virtual bool KbQuizMap() = 0;
   // The mini-game HUD's state words are armed.
   virtual bool MiniGameRunning() = 0;
+  // The TraGr event's store cool-down, which shades the gold store's cells (71901-71905) while
+  // it runs: the time left and the whole length, in the event's own unit.
+  virtual float CooldownLeft() = 0;
+  virtual float CooldownLength() = 0;
 };
 
 // No mini-games or events: mode 0, side -1, every value 0, no special map, no teams.
@@ -76,6 +80,8 @@ class NullSceneEventStatePort final : public SceneEventStatePort {
   int32_t StageEventValue() override { return 0; }
   bool KbQuizMap() override { return false; }
   bool MiniGameRunning() override { return false; }
+  float CooldownLeft() override { return 0.0f; }
+  float CooldownLength() override { return 0.0f; }
 };
 
 // The installed SceneEventStatePort (not owned); null restores the null one. Main thread.

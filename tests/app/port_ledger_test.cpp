@@ -274,7 +274,6 @@
 #include "ui/events/messenger_windows_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
-#include "ui/gold_store_cooldown_port.h"
 #include "ui/keeper_game_port.h"
 #include "ui/limited_edition_port.h"
 #include "ui/omok_game_port.h"
@@ -413,7 +412,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GiftPocketCandidatesPort),
     LEDGER_PORT(GiftPocketPort),
     LEDGER_PORT(GoalItemRoutePort),
-    LEDGER_PORT(GoldStoreCooldownPort),
     LEDGER_PORT(GuiBlockPort),
     LEDGER_PORT(GuiDispatchPort),
     LEDGER_PORT(GuiHandlersPort),

@@ -3,7 +3,6 @@
 #include "features/events/battle_server_adapter.h"
 #include "features/events/feature_windows_adapter.h"
 #include "features/events/frame_feature_draw_adapter.h"
-#include "features/events/gold_store_cooldown_adapter.h"
 #include "features/events/quiz_question_adapter.h"
 #include "features/events/scene_event_state_adapter.h"
 #include "features/events/screen_effect_holder.h"
@@ -17,7 +16,6 @@
 #include "stage/frame_feature_draw_port.h"
 #include "stage/quiz_question_port.h"
 #include "ui/events/battle_server_port.h"
-#include "ui/gold_store_cooldown_port.h"
 #include "world/scene_event_state_port.h"
 
 namespace vaelmoor {
@@ -32,8 +30,6 @@ void InstallEvents() {
   SetDailyMissionPort(&daily_missions);
   static FrameFeatureDrawAdapter frame_draws;
   SetFrameFeatureDrawPort(&frame_draws);
-  static GoldStoreCooldownAdapter gold_store;
-  SetGoldStoreCooldownPort(&gold_store);
   // The league's score list draws by the league; the character lists recompute the link buffs.
   static ListFeatureAdapter lists;
   SetListFeaturePort(&lists);

@@ -80,4 +80,14 @@ bool SceneEventStateAdapter::MiniGameRunning() {
   return minigame::TheMinigameHud().Running();
 }
 
+float SceneEventStateAdapter::CooldownLeft() {
+  const TraGrEvent* event = GetTraGrEvent();
+  return event != nullptr ? event->CooldownLeft : 0.0f;
+}
+
+float SceneEventStateAdapter::CooldownLength() {
+  const TraGrEvent* event = GetTraGrEvent();
+  return event != nullptr ? event->CooldownLength : 0.0f;
+}
+
 }  // namespace vaelmoor

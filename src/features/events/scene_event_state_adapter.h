@@ -44,6 +44,9 @@ class SceneEventStateAdapter final : public SceneEventStatePort {
   bool KbQuizMap() override;
   // The mini-game HUD's state words are armed.
   bool MiniGameRunning() override;
+  // The TraGr event's store cool-down; none without the event.
+  float CooldownLeft() override;
+  float CooldownLength() override;
 };
 
 }  // namespace vaelmoor
