@@ -4,12 +4,12 @@
 #include <cstring>
 #include <string>
 
-#include "charselect/buff_info_box_port.h"
 #include "charselect/char_select_state.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_drawing_port.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "net/link_buff_port.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
 #include "platform/code_page.h"
@@ -172,7 +172,7 @@ void MyCharSelect::DrawSlotOverlays() {
 void MyCharSelect::DrawBuffBox() {
   if (current_panel_ != kPanelCharList || selected_slot_ < 0) return;
   GetSelectDrawingPort().SelectFont(1);
-  GetBuffInfoBoxPort().DrawBuffInfo(50, 720);
+  GetLinkBuffPort().DrawBuffInfo(50, 720);
 }
 
 }  // namespace vaelmoor

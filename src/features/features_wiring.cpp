@@ -25,23 +25,18 @@
 #include "features/field_handlers/field_item_objects.h"
 #include "features/field_handlers/own_state_level_up.h"
 #include "features/field_handlers/party_relay_members.h"
-#include "features/field_handlers/skill_aura_messages.h"
 #include "features/field_handlers/stage_event_rewards.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
 #include "features/field_handlers/stage_leave.h"
 #include "features/field_handlers/stage_link_with_clock.h"
 #include "features/field_handlers/stage_messages_with_features.h"
-#include "features/field_handlers/stage_result_hand_offs.h"
 #include "features/field_handlers/stage_return_to_select.h"
 #include "features/field_handlers/stage_skill_tests.h"
 #include "features/field_handlers/trade_requests.h"
-#include "features/guild_war/guild_war_board.h"
-#include "features/guild_war/guild_war_windows.h"
 #include "features/guild_war/guild_war_wiring.h"
 #include "features/keys/keys_wiring.h"
 #include "features/link_buff/raroda_link_buff_info.h"
-#include "features/messenger/guild_messenger_window.h"
-#include "features/messenger/letter_window.h"
+#include "features/messenger/messenger_windows_adapter.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "features/notice_box/notice_box_adapter.h"
@@ -54,24 +49,20 @@
 #include "field/own_state_stage_port.h"
 #include "field/party_port.h"
 #include "field/realm_war_port.h"
-#include "field/skill_aura_port.h"
-#include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
 #include "gui/relayout_feature_port.h"
-#include "net/guild_war_board_port.h"
 #include "net/stage_port.h"
 #include "skills/chain_display_port.h"
+#include "skills/combat/couple_window_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
-#include "state/war_windows_port.h"
-#include "ui/couple_window_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/leave_stage_port.h"
-#include "ui/events/letter_window_port.h"
+#include "ui/events/messenger_windows_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/static/static_case_table.h"
 
@@ -89,11 +80,8 @@ void InstallFeatures() {
 
   Install<TradeRequests>(&SetTradePort);
   Install<PartyRelayMembers>(&SetPartyPort);
-  Install<GuildWarWindows>(&SetWarWindowsPort);
-  Install<GuildWarBoard>(&SetGuildWarBoardPort);
   InstallGuildWar();
-  Install<LetterWindow>(&SetLetterWindowPort);
-  Install<GuildMessengerWindow>(&SetGuildMessengerPort);
+  Install<MessengerWindowsAdapter>(&SetMessengerWindowsPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
   Install<ShapeSpriteSlots>(&SetObjectSpriteFilesPort);
   // The feature windows' rows of the dialog table, their messages and their buttons.
@@ -102,7 +90,6 @@ void InstallFeatures() {
   Install<FeatureRepliesAdapter>(&SetFeatureRepliesPort);
   Install<RealmWarAdapter>(&SetRealmWarPort);
   Install<QuestAreaNamesAdapter>(&SetQuestAreaNamesPort);
-  Install<BuffInfoBoxAdapter>(&SetBuffInfoBoxPort);
   // The window objects of the graphics start-up; their dialogs come with the game dialogs.
   CreateAdRaidRankWindow();
   CreateCwAttRanking();
@@ -110,11 +97,9 @@ void InstallFeatures() {
   ad_raid_statics.Register(GetStaticCaseTable());
   InstallFeatureWindowCases();
   // The aura and stance handlers, for the server's messages and the appear paths' own.
-  Install<SkillAuraMessages>(&SetSkillAuraPort);
   Install<AppearAuraStates>(&SetAuraStatePort);
   // The result messages, the game clock's advance and the two skill tests.
   Install<StageEventRewards>(&SetTimedEventsPort);
-  Install<StageResultHandOffs>(&SetStageHandOffPort);
   Install<StageLinkWithClock>(&SetStagePort);
   Install<StageSkillTests>(&SetDialogRulesPort);
   InstallElements();
@@ -128,7 +113,6 @@ void InstallFeatures() {
   Install<FactionZoneEventAdapter>(&SetFactionZoneEventPort);
   // The couple system's dialogs, for the couple page and the resolution change.
   Install<CoupleWindowAdapter>(&SetCoupleWindowPort);
-  Install<CoupleAvatarAdapter>(&SetCoupleAvatarPort);
   Install<RelayoutFeatureAdapter>(&SetRelayoutFeaturePort);
   InstallKeys();
   InstallCourier();

@@ -12,7 +12,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/notice_chat_port.h"
-#include "field/stage_animation_port.h"
+#include "field/storage_courier_port.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -147,7 +147,7 @@ void OnCashShopGiftResult(const uint8_t* message, size_t available) {
   const int32_t result = Result(234, message, available);
   if (result == 1 || result == 2) {
     RequestBalances();
-    GetStageAnimationPort().Restart();
+    GetStorageCourierPort().Restart();
     SendGiftMemo(result);
     return;
   }

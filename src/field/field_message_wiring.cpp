@@ -1,6 +1,5 @@
 #include "field/field_message_wiring.h"
 
-#include "field/aura_messages.h"
 #include "field/cash_shop_messages.h"
 #include "field/field_message_registry.h"
 #include "field/notice_messages.h"
@@ -8,7 +7,6 @@
 #include "field/server_text_messages.h"
 #include "field/shop_parcel_messages.h"
 #include "field/shout_messages.h"
-#include "field/stage_hand_offs.h"
 
 namespace vaelmoor {
 
@@ -28,39 +26,14 @@ void InstallFieldMessages() {
   Add<&OnServerNotice>(18);
   Add<&OnChatSave>(23);
   Add<&OnSystemMessage>(132);
-  // The party's end and the private shop (the invitations, lists, gauges and match requests are
-  // the features' own; the duel's start and end the combat code's).
+  // The party's end and the private shop's notice (the invitations, lists, gauges, match
+  // requests and the private shop's other messages are the features' own; the duel's start and
+  // end the combat code's).
   Add<&OnPartyDissolved>(160);
   Add<&OnPartyLeft>(162);
-  Add<&OnPrivateShopOpen>(206);
-  Add<&OnPrivateShopState>(208);
-  Add<&OnPrivateShopClosed>(209);
-  Add<&OnPrivateShopItems>(210);
-  Add<&OnPrivateShopContents>(212);
   Add<&OnPrivateShopNotice>(214);
-  // Skill auras and effects (405 is the stage's; 381 and 391 the combat code's).
-  Add<&OnSkillAura<367>>(367);
-  Add<&OnSkillAura<380>>(380);
-  Add<&OnAnchoredEffect>(383);
-  Add<&OnSkillAura<399>>(399);
-  Add<&OnSkillAura<400>>(400);
-  Add<&OnEffect2516>(401);
-  Add<&OnSkillAura<402>>(402);
-  Add<&OnSkillAura<403>>(403);
-  Add<&OnSkillAura<404>>(404);
   // Shouts.
   Add<&OnMobKingNotice>(251);
-  // The other stage hand-offs of ids 201 to 410.
-  Add<&OnFishingState>(225);
-  Add<&OnFishingCatch>(306);
-  Add<&OnResultNotice308>(308);
-  Add<&OnItemProcessResult310>(310);
-  Add<&OnItemNotice313>(313);
-  Add<&OnItemProcessResult318>(318);
-  Add<&OnResultBox355>(355);
-  Add<&OnNpcResultText>(364);
-  Add<&OnCashPointValue>(368);
-  Add<&OnItemProcessResult410>(410);
   // Cash shop replies and the catalogue.
   Add<&OnCashShopSessionData>(230);
   Add<&OnCashShopPurchaseResult>(232);

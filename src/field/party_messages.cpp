@@ -4,7 +4,6 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/party_port.h"
-#include "field/party_shop_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -20,10 +19,6 @@ namespace vaelmoor {
 
 namespace {
 
-std::vector<uint8_t> Record(uint16_t id, size_t size, const uint8_t* message, size_t available) {
-  return LocalFieldRecord(id, size, message, available);
-}
-
 void HideDialog(uint32_t id) {
   if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
 }
@@ -31,7 +26,7 @@ void HideDialog(uint32_t id) {
 // The party's end: the holder and the windows back to no party, and its notice.
 void EndParty(bool left, int32_t text) {
   if (!GetPartyPort().InParty()) return;
-  GetPartyShopPort().OnPartyEnded(left);
+  GetPartyPort().OnPartyEnded(left);
   HideDialog(kPartyMemberDialogId);
   HideDialog(kPartyOptionDialogId);
   if (CGUIDialog* party = FindDialog(kPartyOptionDialogId)) {
@@ -54,26 +49,6 @@ void OnPartyDissolved(const uint8_t*, size_t) {
 
 void OnPartyLeft(const uint8_t*, size_t) {
   EndParty(true, 1050014);
-}
-
-void OnPrivateShopOpen(const uint8_t* message, size_t available) {
-  GetPartyShopPort().OnPrivateShopOpen(Record(206, 16, message, available).data());
-}
-
-void OnPrivateShopState(const uint8_t* message, size_t available) {
-  GetPartyShopPort().OnPrivateShopState(Record(208, 60, message, available).data());
-}
-
-void OnPrivateShopClosed(const uint8_t* message, size_t available) {
-  GetPartyShopPort().OnPrivateShopClosed(Record(209, 16, message, available).data());
-}
-
-void OnPrivateShopItems(const uint8_t* message, size_t available) {
-  GetPartyShopPort().OnPrivateShopItems(Record(210, 324, message, available).data());
-}
-
-void OnPrivateShopContents(const uint8_t* message, size_t available) {
-  GetPartyShopPort().OnPrivateShopContents(Record(212, 1856, message, available).data());
 }
 
 void OnPrivateShopNotice(const uint8_t*, size_t) {}

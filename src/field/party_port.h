@@ -15,7 +15,8 @@ struct PartyMemberEntry {
   uint16_t port_network = 0;
 };
 
-// The party the own character is in, as the relay needs it. Main thread.
+// The party the own character is in, as the relay needs it, and the party table told of the
+// party's end. Main thread.
 // Implemented by: features/
 class PartyPort {
  public:
@@ -23,13 +24,17 @@ class PartyPort {
   virtual bool InParty() = 0;
   // The members, ended by one whose index is negative (or the end of the list).
   virtual std::vector<PartyMemberEntry> PartyMembers() = 0;
+  // The party ended (160) or was left (162, 749): InParty = 0, the party holder's
+  // ChatEntrySet::Init, and for a leave HidePartyRecruitControls.
+  virtual void OnPartyEnded(bool left) = 0;
 };
 
-// Installed until the owner installs its own: not in a party, no members.
+// Installed until the owner installs its own: not in a party, no members, no state to change.
 class NullPartyPort final : public PartyPort {
  public:
   bool InParty() override { return false; }
   std::vector<PartyMemberEntry> PartyMembers() override { return {}; }
+  void OnPartyEnded(bool) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -13,7 +13,6 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/party_port.h"
-#include "field/party_shop_port.h"
 #include "field/result_messages_port.h"
 #include "field/side_slots_port.h"
 #include "gamedata/skill_tables.h"
@@ -355,7 +354,7 @@ void OnPartyResult749(const uint8_t* message, size_t available) {
     Box(1010210);
   } else if (result == 1 && value == 1) {
     if (!GetPartyPort().InParty()) return;
-    GetPartyShopPort().OnPartyEnded(true);
+    GetPartyPort().OnPartyEnded(true);
     CGUIDialog* party = FindDialog(kPartyOptionDialogId);
     if (party != nullptr) {
       party->SetVisible(0);

@@ -31,7 +31,7 @@
 #include "gui/item_quest_ids.h"
 #include "gui/item_rules_port.h"
 #include "gui/item_work_ids.h"
-#include "gui/key_config_window_port.h"
+#include "gui/key_config_port.h"
 #include "gui/login_port.h"
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
@@ -477,7 +477,7 @@ bool PetAndHudButton(Drawn& w) {
     w.Frame(0);
     const int32_t code = KeyCaptionAction(id);
     if (code != -1000) {
-      KeyConfigWindowPort& keys = GetKeyConfigWindowPort();
+      KeyConfigPort& keys = GetKeyConfigPort();
       const int32_t f = keys.FindKeyFrame(code);
       jSprite* picture = keys.KeyPictureSprite();
       if (f >= 0 && f <= 69)

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/app_globals.h"
-#include "gui/daily_mission_panel_port.h"
+#include "gui/daily_mission_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -872,8 +872,7 @@ void CGUIListBoxTree::Render() {
     }
     if (renderer != nullptr) renderer->Flush();
     if (id == kQuestJournalTree && dialog != nullptr && Checked(dialog, kQuestJournalUnderWayTab))
-      GetDailyMissionPanelPort().DrawQuestPanel(dialog->x, dialog->y,
-                                                QuestTrees.pageZeroToggle != 0);
+      GetDailyMissionPort().DrawQuestPanel(dialog->x, dialog->y, QuestTrees.pageZeroToggle != 0);
     // While the page-0 toggle shows its own panel, neither details nor the scroll bar follow.
     if (QuestTrees.pageZeroToggle) return;
     if (!DrawRewards()) return;

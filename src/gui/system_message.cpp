@@ -19,7 +19,7 @@
 #include "gui/gui_static.h"
 #include "gui/guild_window_ids.h"
 #include "gui/inventory_window_ids.h"
-#include "gui/key_config_window_port.h"
+#include "gui/key_config_port.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_dialog_ids.h"
@@ -704,7 +704,7 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
   // 11. Placement.
   const int32_t W = GetScreenWidth(), H = GetScreenHeight();
   const int32_t w = popup.width, h = popup.height;
-  if (GetKeyConfigWindowPort().KeyConfigWindowOpen()) {
+  if (GetKeyConfigPort().KeyConfigWindowOpen()) {
     popup.SetLocation(W / 2 - w / 2, H - h);
   } else if (px == 0 && py == 0) {
     popup.SetLocation(W / 2 - w / 2, centre ? H / 2 - h / 2 : H - h);

@@ -4,10 +4,10 @@
 
 #include "core/chapter_machine.h"
 #include "gui/system_message_ids.h"
-#include "net/char_info_dialog_port.h"
 #include "net/char_select_messages.h"
 #include "net/char_select_port.h"
 #include "net/character_names_port.h"
+#include "net/link_buff_port.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
 #include "platform/clock.h"
@@ -149,7 +149,7 @@ void CCharSelServer::OnCharList(const uint8_t* message) {
     ChapterPhase = 0;
     Disconnect();
   }
-  GetCharInfoDialogPort().Take(copy.data());
+  GetLinkBuffPort().Take(copy.data());
 }
 
 void CCharSelServer::OnCreateAnswer(const uint8_t* message) {

@@ -8,7 +8,7 @@
 #include "core/launch_forms.h"
 #include "gui/notice_lines.h"
 #include "net/guild_marks.h"
-#include "net/guild_war_board_port.h"
+#include "net/guild_war_port.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
 #include "net/messenger_stage_port.h"
@@ -74,7 +74,7 @@ void CMessengerServer::ApplyGuildInfo(const uint8_t* message, int32_t length) {
 }
 
 void CMessengerServer::OnWarScore(const uint8_t* message, int32_t length) {
-  GuildWarBoardPort& board = GetGuildWarBoardPort();
+  GuildWarPort& board = GetGuildWarPort();
   if (board.WarMessagesIgnoredHere()) return;
   const auto guild_a = static_cast<int32_t>(WarWord(message, length, 4));
   const auto score_a = static_cast<int32_t>(WarWord(message, length, 8));
@@ -92,7 +92,7 @@ void CMessengerServer::OnWarScore(const uint8_t* message, int32_t length) {
 }
 
 void CMessengerServer::OnWarDeclared(const uint8_t* message, int32_t length) {
-  if (GetGuildWarBoardPort().WarMessagesIgnoredHere()) return;
+  if (GetGuildWarPort().WarMessagesIgnoredHere()) return;
   const auto r = MessageRecord<42>(message, length);
   const std::u16string a = WarGuildName(r.data() + 2);
   const std::u16string b = WarGuildName(r.data() + 22);
@@ -132,7 +132,7 @@ void CMessengerServer::OnWarEnded(const uint8_t* message, int32_t length) {
   if (!opponent.empty() && (state == 1 || state == 2) && (a == opponent || b == opponent)) {
     if (state == 2) {
       own.SetGuildWarState(3, 4800, own.WarOpponentId());
-      GuildWarBoardPort& board = GetGuildWarBoardPort();
+      GuildWarPort& board = GetGuildWarPort();
       if (won == 0)
         board.AnnounceEnd(a);
       else
@@ -175,7 +175,7 @@ void CMessengerServer::OnWarCancelled(const uint8_t* message, int32_t length) {
 void CMessengerServer::OnWarBannerFlag(const uint8_t* message, int32_t length) {
   bannerNames = length > 2 ? message[2] : 0;
   if (bannerNames != 0) return;
-  GuildWarBoardPort& board = GetGuildWarBoardPort();
+  GuildWarPort& board = GetGuildWarPort();
   board.SetNames(NetString(100216), NetString(100217));
   board.SetScores(0, 0);
 }

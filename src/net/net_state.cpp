@@ -3,7 +3,7 @@
 #include "core/core_state.h"
 #include "net/guild_benefit_log_port.h"
 #include "net/guild_marks.h"
-#include "net/guild_war_board_port.h"
+#include "net/guild_war_port.h"
 #include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_scene_port.h"
@@ -63,7 +63,7 @@ void ResetNetState() {
   SetMessengerListPort(nullptr);
   SetMessengerStagePort(nullptr);
   SetMessengerScenePort(nullptr);
-  SetGuildWarBoardPort(nullptr);
+  SetGuildWarPort(nullptr);
   SetGuildBenefitLogPort(nullptr);
 }
 

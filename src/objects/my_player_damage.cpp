@@ -11,7 +11,6 @@
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "objects/action_message.h"
-#include "objects/element_roll_port.h"
 #include "objects/event_map_port.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -20,6 +19,7 @@
 #include "objects/own_vitals_port.h"
 #include "objects/player_object.h"
 #include "objects/player_report_sink.h"
+#include "objects/property_inventory_port.h"
 #include "objects/round_tenth.h"
 #include "platform/crt_random.h"
 
@@ -200,7 +200,7 @@ void jObject_MyPlayer::SendDamageReport70(int32_t amount, int32_t param, bool el
       .SetHitParam(param)
       .SetElementFlag(elementFlag ? 1 : 0)
       .SetHitReport(hitReport ? 1 : 0);
-  if (elementFlag) GetElementRollPort().ShowElementBuff(static_cast<uint8_t>(m_wHitFlags & 7));
+  if (elementFlag) GetPropertyInventoryPort().ShowElementBuff(static_cast<uint8_t>(m_wHitFlags & 7));
   sink_->SendToField(f.data(), static_cast<int32_t>(FieldMsg70::kBytes));
 }
 

@@ -8,7 +8,6 @@
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/channel_change_port.h"
-#include "objects/element_roll_port.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/object_pool_port.h"
@@ -16,6 +15,7 @@
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "objects/player_report_sink.h"
+#include "objects/property_inventory_port.h"
 #include "tables/map_location_port.h"
 
 namespace vaelmoor {
@@ -91,7 +91,7 @@ void jObject_MyPlayer::RollElement(int32_t d) {
     attackerLevel = other->m_combat.elementLevel;
     break;
   }
-  ElementRollPort& roll = GetElementRollPort();
+  PropertyInventoryPort& roll = GetPropertyInventoryPort();
   if (!roll.RollElementResistA(element, level, attackerElement, attackerLevel)) return;
   if (roll.RecordedElement() == roll.CurrentElement()) return;
   m_wHitFlags = static_cast<uint16_t>(roll.GetHitFlags() | (m_wHitFlags & 0x80));

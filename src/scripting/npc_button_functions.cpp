@@ -15,10 +15,10 @@
 #include "gui/npc_scene_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
+#include "net/guild_war_port.h"
 #include "platform/format.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "scripting/npc_script_registry.h"
-#include "scripting/script_guild_port.h"
 #include "scripting/script_stage_port.h"
 #include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
@@ -442,7 +442,7 @@ bool LaunchFlagOrChannel5() {
 }
 
 bool GuardPasses(Guard guard) {
-  ScriptGuildPort& guild = GetScriptGuildPort();
+  GuildWarPort& guild = GetGuildWarPort();
   switch (guard) {
     case Guard::kNone:
       return true;
@@ -652,7 +652,7 @@ int AddNewShop(lua_State* state) {
 
 // CW_SHOW: during phase 4 of the castle war, its count in the caption, at x 20.
 int CastleWarShow(lua_State* state) {
-  if (GetScriptGuildPort().CastleWarPhase() != 4) return 0;
+  if (GetGuildWarPort().CastleWarPhase() != 4) return 0;
   const int32_t value = PopScriptValue(state);
   CGUIDialog* dialog = FindNpcDialog();
   NpcButtonPlace place;
@@ -662,7 +662,7 @@ int CastleWarShow(lua_State* state) {
   if (dialog == nullptr || !NextNpcButtonPosition(*dialog, place, &x, &y)) return 0;
   std::array<char16_t, 64> caption{};
   FormatToBufferW(caption.data(), caption.size(), StringText(1012032),
-                  static_cast<int32_t>(GetScriptGuildPort().CastleWarCount()));
+                  static_cast<int32_t>(GetGuildWarPort().CastleWarCount()));
   AddNpcTextButton(*dialog, 14924, x, y, caption.data(), value);
   return 0;
 }

@@ -23,7 +23,7 @@
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
-#include "world/monster_label_port.h"
+#include "world/monster_dictionary_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -96,7 +96,7 @@ void AddKillRow(std::vector<QuestListRow>& rows, int32_t quest) {
   const int32_t kills = GetQuestProgress(*g_pMyInfoState, quest).killMonster[monster];
   // The dictionary's name, within its 64-character buffer; a kind it does not name keeps its id,
   // so the row still says which monster counts.
-  std::u16string name = GetMonsterLabelPort().EntryName(monster).substr(0, 63);
+  std::u16string name = GetMonsterDictionaryPort().EntryName(monster).substr(0, 63);
   if (name.empty()) name = FormatW(u"%d", monster);
   if (kills < need)
     rows.push_back({FormatW(u"     %s %d / %d\n", name, kills, need), kOpenColour});

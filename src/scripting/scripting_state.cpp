@@ -5,7 +5,6 @@
 #include "objects/object_script_port.h"
 #include "scripting/quest_table.h"
 #include "scripting/script_event_state_port.h"
-#include "scripting/script_guild_port.h"
 #include "scripting/script_stage_port.h"
 #include "scripting/script_state.h"
 #include "state/own_quest_script_port.h"
@@ -28,7 +27,6 @@ void ResetScriptingState() {
   SetQuestScriptPort(nullptr);
   SetScriptStagePort(nullptr);
   SetScriptEventStatePort(nullptr);
-  SetScriptGuildPort(nullptr);
   GetScriptingState() = {};
 }
 

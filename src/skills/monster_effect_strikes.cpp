@@ -17,7 +17,6 @@
 #include "skills/dialog_rules_port.h"
 #include "skills/effect_attachment.h"
 #include "skills/effect_hit_fields.h"
-#include "skills/feature_events_port.h"
 #include "skills/hit_damage.h"
 #include "skills/hit_messages.h"
 #include "skills/skills_state.h"
@@ -28,6 +27,7 @@
 #include "state/own_combat.h"
 #include "state/own_stats.h"
 #include "world/object_hit_tests.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -283,7 +283,7 @@ bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
         EmitStrikeSparks(effect);
       }
     }
-    if (GetFeatureEventsPort().MiniGameRunning()) {
+    if (GetSceneEventStatePort().MiniGameRunning()) {
       // A mini-game's strikes never hurt.
       own->SetLockState(-1);
       own->SetTimer(1);

@@ -20,7 +20,6 @@
 #include "skills/effect_hit_fields.h"
 #include "skills/effect_world.h"
 #include "skills/event_games_port.h"
-#include "skills/feature_events_port.h"
 #include "skills/hit_bookkeeping.h"
 #include "skills/hit_damage.h"
 #include "skills/hit_messages.h"
@@ -34,6 +33,7 @@
 #include "state/own_combat.h"
 #include "tables/string_tbl.h"
 #include "world/object_hit_tests.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -294,7 +294,7 @@ void PlayerStrikes::Run(jObject_Effect& effect, bool mayHitLocal) {
         HitBookkeeping::Accept(effect, HitScan::kLocalPlayer, MyCharacterId, true);
     HitBookkeeping::Book(effect, HitScan::kLocalPlayer,
                          {MyCharacterId, own->GetX(), own->GetY(), own->layer});
-    if (GetFeatureEventsPort().MiniGameRunning()) {
+    if (GetSceneEventStatePort().MiniGameRunning()) {
       own->SetLockState(-1);
       own->SetTimer(1);
     } else if (accept.damages) {

@@ -24,7 +24,6 @@
 #include "skills/dialog_rules_port.h"
 #include "skills/effect_attachment.h"
 #include "skills/event_games_port.h"
-#include "skills/feature_events_port.h"
 #include "skills/progress_board.h"
 #include "skills/skill_case.h"
 #include "skills/skill_perform_port.h"
@@ -39,6 +38,7 @@
 #include "state/own_stats.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -316,7 +316,7 @@ void SkillUse::Use(MyStage* stage, int32_t tab, int32_t index, uint8_t throughSp
   }
   SkillsState& skills = GetSkillsState();
   if (skills.StageModeValue == 1) return;
-  if (id != 1 && (GetEventMapPort().IsOxQuizMap() || GetFeatureEventsPort().KbQuizMap())) return;
+  if (id != 1 && (GetEventMapPort().IsOxQuizMap() || GetSceneEventStatePort().KbQuizMap())) return;
   if (info.Combat().stateByte == 18 || info.Combat().stateByte == 26) return;
   if (In({10308, 115, 13309, 11308, 14309}, id) &&
       ((skills.DungeonState[0] == 3 && CurrentThemeIn(1101, 1110)) ||

@@ -1,9 +1,9 @@
 // A left release over the help encyclopedia: closing it, the key configuration from the home
 // page, a category tab, a page row and the page request.
 #include "core/screen_size.h"
+#include "gui/key_config_port.h"
 #include "resources/sprite.h"
 #include "stage/encyclopedia.h"
-#include "stage/key_config_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 

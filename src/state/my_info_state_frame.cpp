@@ -22,6 +22,7 @@
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
 #include "objects/player_object.h"
+#include "objects/property_inventory_port.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "resources/ui_sprite_loaders.h"
@@ -42,7 +43,6 @@
 #include "state/own_tail_values.h"
 #include "state/own_war.h"
 #include "state/preview_figure_port.h"
-#include "state/property_inventory_frame_port.h"
 #include "state/state_sends.h"
 #include "state/state_state.h"
 #include "tables/map_location_port.h"
@@ -150,7 +150,7 @@ void MyInfoState::UpdateFrame() {
   }
   UpdateBuffTimes();
   UpdateAreaFades();
-  GetPropertyInventoryFramePort().StepTimers();
+  GetPropertyInventoryPort().StepTimers();
   --Combat().attackDelay;
   if (Combat().attackDelay < 0) Combat().attackDelay = 0;
   if (!UpdateMask()) return;
@@ -164,7 +164,7 @@ void MyInfoState::UpdateFrame() {
     Stats().auxGlowScale += Stats().auxGlowTime >= 20 ? 0.05f : -0.05f;
   }
   AnimateItemServices();
-  GetPropertyInventoryFramePort().AnimateServices();
+  GetPropertyInventoryPort().AnimateServices();
   UpdatePreviewFigure();
   UpdateSlotSparkles();
   UpdateResultEffects();

@@ -27,6 +27,7 @@
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
+#include "net/guild_war_port.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -38,7 +39,6 @@
 #include "state/party_state.h"
 #include "state/slash_stage_port.h"
 #include "state/state_sends.h"
-#include "state/war_windows_port.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "world/scene_event_state_port.h"
@@ -156,7 +156,7 @@ void LeaveParty() {
   SendStateMessage(m, sizeof(m));
   for (ChatEntry& entry : MemberList.members) entry.Init();
   GetPartyState().SetInParty(0);
-  GetWarWindowsPort().CloseWarPartyWindows();
+  GetGuildWarPort().CloseWarPartyWindows();
 }
 
 // The whisper partner shown left of the input box: the first line of the name that fits.

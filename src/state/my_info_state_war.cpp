@@ -7,6 +7,7 @@
 #include "gamedata/shared_records.h"
 #include "gui/notice_lines.h"
 #include "net/guild_marks.h"
+#include "net/guild_war_port.h"
 #include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -17,7 +18,6 @@
 #include "state/own_war.h"
 #include "state/party_state.h"
 #include "state/state_sends.h"
-#include "state/war_windows_port.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -77,7 +77,7 @@ void MyInfoState::SetWarState(int32_t mode, int32_t value, uint32_t otherId) {
   const std::string other = MessengerUserName(static_cast<int32_t>(otherId));
   StoreName(War().warOwnName, NameFromCodePage(own.c_str(), kNameBytes));
   StoreName(War().warOtherName, NameFromCodePage(other.c_str(), kNameBytes));
-  WarWindowsPort& windows = GetWarWindowsPort();
+  GuildWarPort& windows = GetGuildWarPort();
   std::u16string notice;
   if (mode == 1) {
     uint8_t msg159[12] = {};
@@ -133,7 +133,7 @@ void MyInfoState::ProcessWarCommand(std::u16string_view line) {
     uint8_t message[2] = {};
     PutLe16(message, 3208);
     SendStateMessengerMessage(message, sizeof(message));
-    GetWarWindowsPort().CloseMessengerWindow();
+    GetGuildWarPort().CloseMessengerWindow();
   }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/gui_dispatch_adapter.h"
 
-#include "stage/key_config_port.h"
+#include "gui/key_config_port.h"
 #include "stage/stage_state.h"
 #include "ui/events/beauty_shop_tabs.h"
 #include "ui/events/chat_shop_controls_case.h"

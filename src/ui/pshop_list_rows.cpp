@@ -22,8 +22,8 @@
 #include "resources/ui_sprite_loaders.h"
 #include "state/my_info_state.h"
 #include "ui/inventory/inventory_actions.h"
-#include "ui/monster_dictionary_port.h"
 #include "ui/ui_state.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 namespace {

@@ -6,12 +6,12 @@
 #include "stage/stage_state.h"
 #include "stage/title_rows.h"
 #include "ui/events/item_count_window.h"
-#include "world/monster_label_port.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 
 std::u16string ServerTextAdapter::MonsterDictionaryName(int32_t id) {
-  return GetMonsterLabelPort().EntryName(id);
+  return GetMonsterDictionaryPort().EntryName(id);
 }
 
 std::optional<std::u16string> ServerTextAdapter::NamedRecordName(int32_t id) {

@@ -14,7 +14,7 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "world/map_view.h"
-#include "world/monster_label_port.h"
+#include "world/monster_dictionary_port.h"
 #include "world/monster_labels.h"
 #include "world/particle_manager.h"
 #include "world/scene_draw_stage_port.h"
@@ -96,14 +96,14 @@ void DrawLabel(jProject& scene, const jObject_Monster& m, const std::u16string& 
   }
 }
 
-bool LabelShownHere(SceneDrawStagePort& stage, MonsterLabelPort& labels) {
+bool LabelShownHere(SceneDrawStagePort& stage, MonsterDictionaryPort& labels) {
   if (labels.IsInfinityDungeonMap()) return true;
   const int32_t mode = stage.MonsterNameMode();
   return (mode == 0 || mode == 1) && labels.IsMonsterLabelMap();
 }
 
 void DrawLabels(jProject& scene, const jObject_Monster& m, int32_t x, int32_t y) {
-  MonsterLabelPort& labels = GetMonsterLabelPort();
+  MonsterDictionaryPort& labels = GetMonsterDictionaryPort();
   if (!LabelShownHere(GetSceneDrawStagePort(), labels)) return;
   if (m.hp <= 0 || m.maxHp <= 0 || m.typeId == 1008801 || m.typeId == 1017802) return;
   // The label text stays within 64 characters, as the dictionary's buffer does. Cut in place:
@@ -173,7 +173,7 @@ void jProject::DrawMonsters(int32_t layer, jObject_MyPlayer* localPlayer) {
   if (view_rect == nullptr) return;
   const Rect& view = *view_rect;
   SceneDrawStagePort& stage = GetSceneDrawStagePort();
-  MonsterLabelPort& labels = GetMonsterLabelPort();
+  MonsterDictionaryPort& labels = GetMonsterDictionaryPort();
   auto shown = [&](const jObject_Monster& m) {
     return m.inUse != 0 && m.visible != 0 && m.layer == layer && m.IsInView(view);
   };

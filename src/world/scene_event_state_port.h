@@ -5,8 +5,9 @@
 
 namespace vaelmoor {
 
-// The mini-game and event values that choose which map objects and tiles show. Implemented by
-// the mini-games and events; main thread.
+// The mini-game and event values that choose which map objects and tiles show, and the event
+// places skill use, the hit pass and the bag's refusals ask about. Implemented by the
+// mini-games and events; main thread.
 // Implemented by: features/
 class SceneEventStatePort {
  public:
@@ -45,6 +46,14 @@ class SceneEventStatePort {
   // The stage's event value (`StageEventValue`); on theme 100 stage 41 a value other than 0
   // shifts the hit points of boss parts 1090005..1090009.
   virtual int32_t StageEventValue() = 0;
+  // The keyboard battle exists and the current map is its map.
+  virtual bool KbQuizMap() = 0;
+  // The mini-game HUD's state words are armed.
+  virtual bool MiniGameRunning() = 0;
+  // The TraGr event's store cool-down, which shades the gold store's cells (71901-71905) while
+  // it runs: the time left and the whole length, in the event's own unit.
+  virtual float CooldownLeft() = 0;
+  virtual float CooldownLength() = 0;
 };
 
 // No mini-games or events: mode 0, side -1, every value 0, no special map, no teams.
@@ -69,6 +78,10 @@ class NullSceneEventStatePort final : public SceneEventStatePort {
   int32_t PvpLeagueColourSwap() override { return 0; }
   bool IsInLeagueGroup(int32_t) override { return false; }
   int32_t StageEventValue() override { return 0; }
+  bool KbQuizMap() override { return false; }
+  bool MiniGameRunning() override { return false; }
+  float CooldownLeft() override { return 0.0f; }
+  float CooldownLength() override { return 0.0f; }
 };
 
 // The installed SceneEventStatePort (not owned); null restores the null one. Main thread.

@@ -17,7 +17,6 @@
 
 #include "app/app_state.h"
 #include "app/startup.h"
-#include "charselect/buff_info_box_port.h"
 #include "charselect/character_list_port.h"
 #include "charselect/select_dialog_port.h"
 #include "charselect/select_drawing_port.h"
@@ -59,7 +58,6 @@
 #include "field/own_state_stage_port.h"
 #include "field/parcel_dialog_port.h"
 #include "field/party_port.h"
-#include "field/party_shop_port.h"
 #include "field/peer_sync_port.h"
 #include "field/pet_messages_port.h"
 #include "field/quick_slots_port.h"
@@ -69,9 +67,6 @@
 #include "field/shop_parcel_port.h"
 #include "field/shout_stage_port.h"
 #include "field/side_slots_port.h"
-#include "field/skill_aura_port.h"
-#include "field/stage_animation_port.h"
-#include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
 #include "field/storage_courier_port.h"
 #include "field/timed_events_port.h"
@@ -95,7 +90,7 @@
 #include "gui/chat_tab_port.h"
 #include "gui/chat_target_port.h"
 #include "gui/chat_window_port.h"
-#include "gui/daily_mission_panel_port.h"
+#include "gui/daily_mission_port.h"
 #include "gui/dialog_objects_port.h"
 #include "gui/edit_box_key_port.h"
 #include "gui/feature_window_port.h"
@@ -108,7 +103,7 @@
 #include "gui/inven_list_box_port.h"
 #include "gui/item_operation_port.h"
 #include "gui/item_rules_port.h"
-#include "gui/key_config_window_port.h"
+#include "gui/key_config_port.h"
 #include "gui/list_feature_port.h"
 #include "gui/list_popup_port.h"
 #include "gui/local_player_port.h"
@@ -133,7 +128,6 @@
 #include "gui/title_choice_port.h"
 #include "gui/window_input_port.h"
 #include "net/castle_war_tick_port.h"
-#include "net/char_info_dialog_port.h"
 #include "net/char_select_port.h"
 #include "net/character_names_port.h"
 #include "net/chat_room_port.h"
@@ -142,7 +136,8 @@
 #include "net/frame_pacing_port.h"
 #include "net/guild_benefit_log_port.h"
 #include "net/guild_mark_store_port.h"
-#include "net/guild_war_board_port.h"
+#include "net/guild_war_port.h"
+#include "net/link_buff_port.h"
 #include "net/login_screen_port.h"
 #include "net/messenger_list_port.h"
 #include "net/messenger_own_state_port.h"
@@ -153,7 +148,6 @@
 #include "net/system_dialogs_port.h"
 #include "objects/dash_target_port.h"
 #include "objects/effect_steering_port.h"
-#include "objects/element_roll_port.h"
 #include "objects/event_costume_port.h"
 #include "objects/event_map_port.h"
 #include "objects/frame_box_hit_port.h"
@@ -177,6 +171,7 @@
 #include "objects/pet_mode_rules_port.h"
 #include "objects/pet_own_state_port.h"
 #include "objects/player_own_state_port.h"
+#include "objects/property_inventory_port.h"
 #include "objects/quest_mark_port.h"
 #include "objects/seance_ports.h"
 #include "objects/shadow_own_state_port.h"
@@ -190,17 +185,15 @@
 #include "resources/scene_users_port.h"
 #include "resources/sprite_image_port.h"
 #include "scripting/script_event_state_port.h"
-#include "scripting/script_guild_port.h"
 #include "scripting/script_stage_port.h"
 #include "skills/chain_display_port.h"
-#include "skills/combat/couple_avatar_port.h"
+#include "skills/combat/couple_window_port.h"
 #include "skills/combat/feature_windows_port.h"
 #include "skills/combat/mini_games_port.h"
 #include "skills/combat/object_sprite_files_port.h"
 #include "skills/combat/peer_kite_move_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
-#include "skills/feature_events_port.h"
 #include "skills/skill_perform_port.h"
 #include "skills/soul_warrior_port.h"
 #include "stage/aura_state_port.h"
@@ -216,7 +209,6 @@
 #include "stage/gui_handlers_port.h"
 #include "stage/hover_tooltip_port.h"
 #include "stage/inventory_preview_port.h"
-#include "stage/key_config_port.h"
 #include "stage/letter_bell_port.h"
 #include "stage/map_object_behaviour_port.h"
 #include "stage/minimap_layout_port.h"
@@ -252,7 +244,6 @@
 #include "state/player_form_port.h"
 #include "state/pocket_extension_port.h"
 #include "state/preview_figure_port.h"
-#include "state/property_inventory_frame_port.h"
 #include "state/protect_charm_port.h"
 #include "state/ride_map_port.h"
 #include "state/ride_player_port.h"
@@ -261,7 +252,6 @@
 #include "state/slash_stage_port.h"
 #include "state/soul_absorb_port.h"
 #include "state/stage_hint_port.h"
-#include "state/war_windows_port.h"
 #include "support/scratch_dir.h"
 #include "support/source_tree.h"
 #include "tables/dungeon_window_port.h"
@@ -271,23 +261,15 @@
 #include "ui/cash_item_buy_port.h"
 #include "ui/cash_shop_balances_port.h"
 #include "ui/cash_shop_category_port.h"
-#include "ui/couple_window_port.h"
-#include "ui/daily_mission_reward_port.h"
 #include "ui/events/battle_server_port.h"
-#include "ui/events/guild_messenger_port.h"
-#include "ui/events/guild_war_display_port.h"
 #include "ui/events/hell_dungeon_entry_port.h"
 #include "ui/events/leave_stage_port.h"
-#include "ui/events/letter_window_port.h"
+#include "ui/events/messenger_windows_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
-#include "ui/gold_store_cooldown_port.h"
-#include "ui/key_binding_port.h"
 #include "ui/limited_edition_port.h"
-#include "ui/monster_dictionary_port.h"
 #include "ui/ox_quiz_port.h"
 #include "ui/premium_beauty_shop_port.h"
-#include "ui/property_inventory_port.h"
 #include "ui/quest_area_names_port.h"
 #include "ui/stage_restart_port.h"
 #include "ui/tooltip_cash_shop_port.h"
@@ -295,7 +277,7 @@
 #include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/fate_war_marks_port.h"
-#include "world/monster_label_port.h"
+#include "world/monster_dictionary_port.h"
 #include "world/npc_script_port.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -339,7 +321,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(BossGaugePort),
     LEDGER_PORT(BuffBarPort),
     LEDGER_PORT(BuffCancelPort),
-    LEDGER_PORT(BuffInfoBoxPort),
     LEDGER_PORT(CardAlbumPort),
     LEDGER_PORT(CashGiftBoxPort),
     LEDGER_PORT(CashItemBuyPort),
@@ -351,7 +332,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ChainDisplayPort),
     LEDGER_PORT(ChannelChangePort),
     LEDGER_PORT(ChannelTablePort),
-    LEDGER_PORT(CharInfoDialogPort),
     LEDGER_PORT(CharSelectPort),
     LEDGER_PORT(CharacterListPort),
     LEDGER_PORT(CharacterNamesPort),
@@ -362,11 +342,9 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ChatWindowPort),
     LEDGER_PORT(ClientVersionPort),
     LEDGER_PORT(CombatMessagesPort),
-    LEDGER_PORT(CoupleAvatarPort),
     LEDGER_PORT(CoupleWindowPort),
     LEDGER_PORT(CutScenePort),
-    LEDGER_PORT(DailyMissionPanelPort),
-    LEDGER_PORT(DailyMissionRewardPort),
+    LEDGER_PORT(DailyMissionPort),
     LEDGER_PORT(DashTargetPort),
     LEDGER_PORT(DialogLayoutPort),
     LEDGER_PORT(DialogObjectsPort),
@@ -381,7 +359,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(EffectUpdatePort),
     LEDGER_PORT(EffectVolumePort),
     LEDGER_PORT(EnchantParticlePort),
-    LEDGER_PORT(ElementRollPort),
     LEDGER_PORT(EquipLookPort),
     LEDGER_PORT(EquipNpcPartsPort),
     LEDGER_PORT(EventCostumePort),
@@ -392,7 +369,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(EventWindowsPort),
     LEDGER_PORT(FactionZoneEventPort),
     LEDGER_PORT(FateWarMarksPort),
-    LEDGER_PORT(FeatureEventsPort),
     LEDGER_PORT(FeatureRepliesPort),
     LEDGER_PORT(FeatureWindowPort),
     LEDGER_PORT(FeatureWindowsPort),
@@ -418,16 +394,13 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GatePlayerPort),
     LEDGER_PORT(GateStagePort),
     LEDGER_PORT(GiftPocketPort),
-    LEDGER_PORT(GoldStoreCooldownPort),
     LEDGER_PORT(GuiBlockPort),
     LEDGER_PORT(GuiDispatchPort),
     LEDGER_PORT(GuiHandlersPort),
     LEDGER_PORT(GuiRequestPort),
     LEDGER_PORT(GuildBenefitLogPort),
     LEDGER_PORT(GuildMarkStorePort),
-    LEDGER_PORT(GuildMessengerPort),
-    LEDGER_PORT(GuildWarBoardPort),
-    LEDGER_PORT(GuildWarDisplayPort),
+    LEDGER_PORT(GuildWarPort),
     LEDGER_PORT(HellDungeonEntryPort),
     LEDGER_PORT(HoverTooltipPort),
     LEDGER_PORT(InputPopupPort),
@@ -441,13 +414,11 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ItemOperationPort),
     LEDGER_PORT(ItemRulesPort),
     LEDGER_PORT(KeeperGamePort),
-    LEDGER_PORT(KeyBindingPort),
     LEDGER_PORT(KeyConfigPort),
-    LEDGER_PORT(KeyConfigWindowPort),
     LEDGER_PORT(LeaveStagePort),
     LEDGER_PORT(LetterBellPort),
-    LEDGER_PORT(LetterWindowPort),
     LEDGER_PORT(LimitedEditionPort),
+    LEDGER_PORT(LinkBuffPort),
     LEDGER_PORT(ListFeaturePort),
     LEDGER_PORT(ListPopupPort),
     LEDGER_PORT(LocalPlayerPort),
@@ -466,13 +437,13 @@ const PortRow kPorts[] = {
     LEDGER_PORT(MessengerRequestPort),
     LEDGER_PORT(MessengerScenePort),
     LEDGER_PORT(MessengerStagePort),
+    LEDGER_PORT(MessengerWindowsPort),
     LEDGER_PORT(MiniGamesPort),
     LEDGER_PORT(MinimapLayoutPort),
     LEDGER_PORT(MinimapScenePort),
     LEDGER_PORT(MonsterContactPort),
     LEDGER_PORT(MonsterDictionaryPort),
     LEDGER_PORT(MonsterEffectPort),
-    LEDGER_PORT(MonsterLabelPort),
     LEDGER_PORT(MonsterMessagesPort),
     LEDGER_PORT(MonsterTouchPort),
     LEDGER_PORT(MusaEffectPort),
@@ -505,7 +476,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ParcelDialogPort),
     LEDGER_PORT(ParticleEmitPort),
     LEDGER_PORT(PartyPort),
-    LEDGER_PORT(PartyShopPort),
     LEDGER_PORT(PeerKiteMovePort),
     LEDGER_PORT(PeerSyncPort),
     LEDGER_PORT(PetEffectPort),
@@ -518,7 +488,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(PocketExtensionPort),
     LEDGER_PORT(PremiumBeautyShopPort),
     LEDGER_PORT(PreviewFigurePort),
-    LEDGER_PORT(PropertyInventoryFramePort),
     LEDGER_PORT(PropertyInventoryPort),
     LEDGER_PORT(ProtectCharmPort),
     LEDGER_PORT(QuestAlarmListPort),
@@ -548,7 +517,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(SceneUsersPort),
     LEDGER_PORT(ScreenshotPort),
     LEDGER_PORT(ScriptEventStatePort),
-    LEDGER_PORT(ScriptGuildPort),
     LEDGER_PORT(ScriptStagePort),
     LEDGER_PORT(SeanceOwnerPort),
     LEDGER_PORT(SeanceStagePort),
@@ -565,7 +533,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ShopStatePort),
     LEDGER_PORT(ShoutStagePort),
     LEDGER_PORT(SideSlotsPort),
-    LEDGER_PORT(SkillAuraPort),
     LEDGER_PORT(SkillEffectSpawnPort),
     LEDGER_PORT(SkillPerformPort),
     LEDGER_PORT(SkillUsePort),
@@ -578,7 +545,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(SpecialCostumePort),
     LEDGER_PORT(SpriteImagePort),
     LEDGER_PORT(SpriteImageTexturePort),
-    LEDGER_PORT(StageAnimationPort),
     LEDGER_PORT(StageClickPort),
     LEDGER_PORT(StageEntryPort),
     LEDGER_PORT(StageEventPort),
@@ -587,7 +553,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(StageFrameDialogPort),
     LEDGER_PORT(StageFrameEventPort),
     LEDGER_PORT(StageFrameFeaturePort),
-    LEDGER_PORT(StageHandOffPort),
     LEDGER_PORT(StageHintPort),
     LEDGER_PORT(StageMessagesPort),
     LEDGER_PORT(StagePort),
@@ -611,7 +576,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(TradePort),
     LEDGER_PORT(TutorialGuidePort),
     LEDGER_PORT(VideoCapturePort),
-    LEDGER_PORT(WarWindowsPort),
     LEDGER_PORT(WarpPointPort),
     LEDGER_PORT(WindowInputPort),
     LEDGER_PORT(WindowStylePort),

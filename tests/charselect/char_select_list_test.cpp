@@ -26,7 +26,7 @@
 #include "resources/resource_test_files.h"
 #include "resources/sprite.h"
 #include "select_test_fixture.h"
-#include "support/buff_info_box_port_fake.h"
+#include "support/link_buff_port_fake.h"
 #include "support/scoped_resource_path_table.h"
 
 namespace vaelmoor::test {
@@ -405,7 +405,7 @@ TEST(FiveIntegersTest, OnlyTheFiveIntegersAreFormatted) {
 }
 
 TEST_F(CharacterListTest, SelectedCharacterTextsAndTheBuffBoxOnThePanel) {
-  BuffInfoBoxPortFake buffs;
+  LinkBuffPortFake buffs;
   std::vector<CharListEntry> entries(12, OpenSlot());
   entries[0] = Character("Alpha", 1, 1);
   std::memcpy(entries[0].second_text, "Guild", 5);

@@ -37,7 +37,7 @@
 #include "gui/edit_box_key_port.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
-#include "gui/key_config_window_port.h"
+#include "gui/key_config_port.h"
 #include "net/messenger_stage_port.h"
 #include "objects/effect_steering_port.h"
 #include "objects/event_costume_port.h"
@@ -67,7 +67,6 @@
 #include "skills/skills_state.h"
 #include "skills/skills_wiring.h"
 #include "stage/effect_update_port.h"
-#include "stage/key_config_port.h"
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -90,7 +89,6 @@
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/events/leave_stage_port.h"
-#include "ui/key_binding_port.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_wiring.h"
 #include "world/equip_npc_parts_port.h"
@@ -242,8 +240,6 @@ class FieldRoleStageTest : public FieldRoleLinkTest {
     // The key adapters read a key config that only a stage's creation fills: left in, they
     // close every quick-slot cell for the tests after this one.
     SetKeyConfigPort(nullptr);
-    SetKeyBindingPort(nullptr);
-    SetKeyConfigWindowPort(nullptr);
     ResetFeaturesState();
     SetOwnStateStagePort(nullptr);
     SetBuffBarPort(nullptr);

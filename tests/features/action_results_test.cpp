@@ -17,7 +17,6 @@
 #include "features/npc_scene/ie_dialog.h"
 #include "field/field_state.h"
 #include "field/game_clock.h"
-#include "field/stage_hand_off_port.h"
 #include "field/timed_events_port.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
@@ -43,7 +42,6 @@
 #include "stage/my_stage_results.h"
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
-#include "state/war_windows_port.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -223,13 +221,13 @@ TEST_F(ActionResultsTest, FormResultTwoClearsTheKeptTextAndBothEditBoxes) {
   GUIManager.dialogList.RemoveAll();
 }
 
-TEST_F(ActionResultsTest, TheMessagesReachTheHandlersThroughTheirPorts) {
+TEST_F(ActionResultsTest, TheMessagesReachTheirHandlers) {
   InstallFeatures();
   const FieldMsg217 result = Result(0, 0);
   GetTimedEventsPort().OnEventReward(result.data());
   const FieldMsg355 form = FormResult(3);
-  GetStageHandOffPort().OnResultBox355(form.data());
-  GetStageHandOffPort().OnCashPointValue(form.data());  // 368 shows nothing
+  Deliver(355, form);
+  Deliver(368, form);  // 368 shows nothing
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T110021", u"T1074169"}));
 }
 

@@ -11,7 +11,6 @@
 #include "features_test_fixture.h"
 #include "field/relay_message_registry.h"
 #include "field/shop_parcel_port.h"
-#include "field/skill_aura_port.h"
 #include "field/stage_messages_port.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
@@ -20,6 +19,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -130,7 +130,9 @@ TEST_F(CharacterStateNoticesTest, KiteHangsBesideTheCharacterAndComesDown) {
   EXPECT_EQ(flyer.m_effectRecord.shown, 0);
   // Through the handler the aura messages route it to.
   InstallFeatures();
-  GetSkillAuraPort().OnAnchoredEffect(Kite(901, 1, 1).data());
+  std::vector<uint8_t> kite = Kite(901, 1, 1);
+  WriteFieldMsgHeader(kite.data(), 383, 20, 0);
+  FeatureMessage(383, kite.data(), kite.size());
   EXPECT_EQ(flyer.m_effectRecord.shown, 1);
 }
 

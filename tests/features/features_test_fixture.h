@@ -12,13 +12,12 @@
 #include "field/character_state_port.h"
 #include "field/event_features_port.h"
 #include "field/party_port.h"
-#include "field/party_shop_port.h"
 #include "field/shop_parcel_port.h"
-#include "field/skill_aura_port.h"
-#include "field/stage_hand_off_port.h"
 #include "field/timed_events_port.h"
 #include "field/trade_port.h"
+#include "gui/daily_mission_port.h"
 #include "gui/notice_lines.h"
+#include "net/guild_war_port.h"
 #include "objects/event_map_port.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
@@ -28,7 +27,6 @@
 #include "skills/combat/peer_kite_move_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
-#include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_click_port.h"
@@ -36,8 +34,6 @@
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "stage/tutorial_guide_port.h"
-#include "state/war_windows_port.h"
-#include "ui/daily_mission_reward_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/ox_quiz_port.h"
 #include "world/scene_project.h"
@@ -73,15 +69,12 @@ class FeaturesTest : public StageTest {
     SetLeaveStagePort(nullptr);
     SetTradePort(nullptr);
     SetPartyPort(nullptr);
-    SetWarWindowsPort(nullptr);
-    SetSkillAuraPort(nullptr);
+    SetGuildWarPort(nullptr);
     SetTimedEventsPort(nullptr);
-    SetStageHandOffPort(nullptr);
     SetDialogRulesPort(nullptr);
     SetCharacterStatePort(nullptr);
     SetShopParcelPort(nullptr);
     SetPeerKiteMovePort(nullptr);
-    SetPartyShopPort(nullptr);
     SetEventFeaturesPort(nullptr);
     SetEventMapPort(nullptr);
     SetOxQuizPort(nullptr);
@@ -92,12 +85,20 @@ class FeaturesTest : public StageTest {
     SetStageEventPort(nullptr);
     SetEventGamesPort(nullptr);
     SetMiniGamesPort(nullptr);
-    SetFeatureEventsPort(nullptr);
-    SetDailyMissionRewardPort(nullptr);
+    SetDailyMissionPort(nullptr);
     SetFrameFeatureDrawPort(nullptr);
     MainNoticeLines = CNoticeLines{};
     ResetFeaturesState();
     StageTest::TearDown();
+  }
+
+  // Field message `id` through the handler registered for it, whole.
+  static void Deliver(uint32_t id, const std::vector<uint8_t>& m) {
+    FeatureMessage(id, m.data(), m.size());
+  }
+  template <class Message>
+  static void Deliver(uint32_t id, const Message& m) {
+    FeatureMessage(id, m.data(), Message::kBytes);
   }
 
   // Icons for the ids, in item group 0 (and the floating items' motions in group 23), and the

@@ -6,9 +6,8 @@
 #include "features/features_test_fixture.h"
 #include "features/guild_war/guild_war_ui.h"
 #include "features/guild_war/guild_war_wiring.h"
-#include "scripting/script_guild_port.h"
+#include "net/guild_war_port.h"
 #include "stage/stage_state.h"
-#include "ui/events/guild_war_display_port.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -44,9 +43,8 @@ TEST_F(GuildWarBoardTest, TheInstalledDisplayResetsTheBoard) {
   board.AnnounceEnd(u"Owls");
   GetGuildWarUI().SetShown(1);
   ASSERT_FALSE(GetGuildWarUI().Queue.empty());
-  GetGuildWarDisplayPort().ResetGuildWarDisplay();
-  SetGuildWarDisplayPort(nullptr);
-  SetScriptGuildPort(nullptr);
+  GetGuildWarPort().ResetGuildWarDisplay();
+  SetGuildWarPort(nullptr);
   const GuildWarUI& ui = GetGuildWarUI();
   EXPECT_EQ(ui.Shown, 0);
   EXPECT_TRUE(ui.Queue.empty());

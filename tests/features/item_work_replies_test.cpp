@@ -14,7 +14,6 @@
 #include "../gamedata/gamedata_test_files.h"
 #include "features/features_test_fixture.h"
 #include "features/features_wiring.h"
-#include "field/stage_hand_off_port.h"
 #include "field/stage_messages_port.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
@@ -26,6 +25,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -61,6 +61,11 @@ class ItemWorkRepliesTest : public FeaturesTest {
     if (size >= 20) PutLe32(m.data() + 16, static_cast<uint32_t>(item));
     return m;
   }
+  // The reply as the field link brings it: with its header, through its registered handler.
+  static void Send(uint16_t id, std::vector<uint8_t> m, size_t available = 0) {
+    WriteFieldMsgHeader(m.data(), id, static_cast<uint16_t>(m.size()), 0);
+    FeatureMessage(id, m.data(), available != 0 ? available : m.size());
+  }
   static std::tuple<std::u16string, int32_t, int32_t, int32_t, int32_t> Newest() {
     const int32_t n = MainNoticeLines.count;
     if (n == 0) return {u"", 0, 0, 0, 0};
@@ -71,7 +76,6 @@ class ItemWorkRepliesTest : public FeaturesTest {
 };
 
 TEST_F(ItemWorkRepliesTest, ThePlainResultIsRedForNothingAndGreenOtherwise) {
-  StageHandOffPort& port = GetStageHandOffPort();
   struct Case {
     int32_t result;
     std::u16string text;
@@ -81,25 +85,31 @@ TEST_F(ItemWorkRepliesTest, ThePlainResultIsRedForNothingAndGreenOtherwise) {
        {Case{0, StringText(1120003), 255, 0, 0}, Case{1, StringText(1120002), 50, 255, 50},
         Case{-3, StringText(1120002), 50, 255, 50}}) {
     SCOPED_TRACE(c.result);
-    port.OnResultNotice308(Reply(16, c.result).data());
+    Send(308, Reply(16, c.result));
     EXPECT_EQ(Newest(), std::tuple(c.text, c.r, c.g, c.b, 1000));
   }
 }
 
+// A reply cut before its result reads the layout's zero there, never past the message: the red
+// notice of nothing done.
+TEST_F(ItemWorkRepliesTest, AReplyCutBeforeItsResultReadsAsNothingDone) {
+  Send(308, Reply(16, 1), 12);
+  EXPECT_EQ(Newest(), std::tuple(std::u16string(StringText(1120003)), 255, 0, 0, 1000));
+}
+
 TEST_F(ItemWorkRepliesTest, TheNamedResultNamesItsItemOrGoesWithoutTheName) {
-  StageHandOffPort& port = GetStageHandOffPort();
-  port.OnItemNotice313(Reply(20, 0, 8910001).data());
+  Send(313, Reply(20, 0, 8910001));
   EXPECT_EQ(Newest(), std::tuple(std::u16string(StringText(1073011)), 255, 0, 0, 1000));
-  port.OnItemNotice313(Reply(20, 1, 8910001).data());
+  Send(313, Reply(20, 1, 8910001));
   EXPECT_EQ(Newest(), std::tuple(std::u16string(u"Moor Charm is done"), 50, 255, 50, 1000));
-  port.OnItemNotice313(Reply(20, 1, 8910999).data());
+  Send(313, Reply(20, 1, 8910999));
   EXPECT_EQ(std::get<0>(Newest()), u" is done");
 }
 
 TEST_F(ItemWorkRepliesTest, NothingIsToldBeforeTheMapViewExists) {
   auto view = std::move(g_pProject->mapView);
-  GetStageHandOffPort().OnResultNotice308(Reply(16, 1).data());
-  GetStageHandOffPort().OnItemNotice313(Reply(20, 1, 8910001).data());
+  Send(308, Reply(16, 1));
+  Send(313, Reply(20, 1, 8910001));
   g_pProject->mapView = std::move(view);
   EXPECT_EQ(MainNoticeLines.count, 0);
 }
@@ -157,7 +167,7 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500010PutsTheResultInPlaceOfItsIn
   CaptionEntryList.back().active = 1;
   slots_[0]->SetContent(8950101, 4, 2);
   slots_[1]->SetContent(8010001, 1, 5);
-  GetStageHandOffPort().OnItemProcessResult310(Reply(20, 1, 8010002).data());
+  Send(310, Reply(20, 1, 8010002));
   EXPECT_EQ(Slot(3), std::tuple(8010002, 1, 5));
   EXPECT_EQ(Slot(1), std::tuple(-1, -1, -1));
   EXPECT_EQ(Slot(2), std::tuple(-1, -1, -1));
@@ -173,7 +183,7 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500010PutsTheResultInPlaceOfItsIn
 TEST_F(ItemWorkWindowRepliesTest, Mode500010AsTheActiveEntryKeepsItsCaptions) {
   Working(500010);
   slots_[1]->SetContent(8010001, 1, 5);
-  GetStageHandOffPort().OnItemProcessResult310(Reply(20, 0, 8010002).data());
+  Send(310, Reply(20, 0, 8010002));
   EXPECT_EQ(Caption(kCaptionsText1), u"");
   EXPECT_EQ(Slot(3), std::tuple(8010002, 1, 5));
   EXPECT_EQ(Newest(), std::tuple(std::u16string(u"T1080107"), 255, 0, 0, 1000));
@@ -187,9 +197,9 @@ TEST_F(ItemWorkWindowRepliesTest, AReplyWithoutItsPendingWorkOnlyShowsItsNotice)
     Working(mode);
     ModeWork(mode).running = 0;
     if (mode == 500010)
-      GetStageHandOffPort().OnItemProcessResult310(Reply(20, 1, 8010002).data());
+      Send(310, Reply(20, 1, 8010002));
     else
-      GetStageHandOffPort().OnItemProcessResult318(Reply(16, 1).data());
+      Send(318, Reply(16, 1));
     EXPECT_LE(std::get<0>(Slot(3)), 0) << "the result slot stays empty";
     EXPECT_EQ(info_.Display().service.serviceBusy, 1);
   }
@@ -208,7 +218,7 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500011MovesItsInputAndNamesItsRes
     Working(500011);
     slots_[2]->SetContent(-1, -1, -1);
     slots_[1]->SetContent(8010001, 1, 5);
-    GetStageHandOffPort().OnItemProcessResult318(Reply(16, c.result).data());
+    Send(318, Reply(16, c.result));
     EXPECT_EQ(Slot(3), std::tuple(8010001, 1, 5));
     EXPECT_EQ(Slot(2), std::tuple(-1, -1, -1));
     EXPECT_EQ(Caption(kCaptionsText1), u"T300001");
@@ -224,7 +234,7 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500008StaysPendingAndBusy) {
   info_.ItemAt(1, 5)->itemId = 8010003;
   slots_[0]->SetContent(8950101, 4, 2);
   slots_[1]->SetContent(8010001, 1, 5);
-  GetStageHandOffPort().OnItemProcessResult410(Reply(16, 1).data());
+  Send(410, Reply(16, 1));
   EXPECT_EQ(Slot(3), std::tuple(8010003, 1, 5)) << "the item now in the bag place";
   EXPECT_EQ(Slot(1), std::tuple(-1, -1, -1));
   EXPECT_EQ(Slot(2), std::tuple(-1, -1, -1));
@@ -235,7 +245,7 @@ TEST_F(ItemWorkWindowRepliesTest, TheWorkOfMode500008StaysPendingAndBusy) {
   // The mode no longer active: the green notice, the slots keep their items.
   for (CaptionEntry& e : CaptionEntryList) e.active = 0;
   slots_[1]->SetContent(8010001, 1, 5);
-  GetStageHandOffPort().OnItemProcessResult410(Reply(16, 0).data());
+  Send(410, Reply(16, 0));
   EXPECT_EQ(Slot(2), std::tuple(8010001, 1, 5));
   EXPECT_EQ(std::get<0>(Newest()), u"T1070009");
 }
@@ -300,17 +310,13 @@ TEST_F(ItemWorkWindowRepliesTest, ReleasingRepliesClearTheSelectionWords) {
     std::function<void()> reply;
     bool cleared;
   };
-  const std::vector<Case> cases{
-      {"310", 500010,
-       [] { GetStageHandOffPort().OnItemProcessResult310(Reply(20, 1, 8010002).data()); }, true},
-      {"318", 500011, [] { GetStageHandOffPort().OnItemProcessResult318(Reply(16, 1).data()); },
-       true},
-      {"410", 500008, [] { GetStageHandOffPort().OnItemProcessResult410(Reply(16, 1).data()); },
-       true},
-      {"571", 500015, staged(571, 24), true},
-      {"961", 500010, staged(961, 20), true},
-      {"988", 500010, staged(988, 20), true},
-      {"569", 500014, staged(569, 24), false}};
+  const std::vector<Case> cases{{"310", 500010, [] { Send(310, Reply(20, 1, 8010002)); }, true},
+                                {"318", 500011, [] { Send(318, Reply(16, 1)); }, true},
+                                {"410", 500008, [] { Send(410, Reply(16, 1)); }, true},
+                                {"571", 500015, staged(571, 24), true},
+                                {"961", 500010, staged(961, 20), true},
+                                {"988", 500010, staged(988, 20), true},
+                                {"569", 500014, staged(569, 24), false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Working(c.mode);

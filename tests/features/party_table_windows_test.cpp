@@ -14,7 +14,6 @@
 #include "features/features_wiring.h"
 #include "field/field_feature_message_wiring.h"
 #include "field/field_message_wiring.h"
-#include "field/party_shop_port.h"
 #include "field/trade_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_manager.h"
@@ -75,7 +74,6 @@ class PartyTableWindowsTest : public StageLinkTest {
     SetReturnToSelectPort(nullptr);
     SetLeaveStagePort(nullptr);
     SetTradePort(nullptr);
-    SetPartyShopPort(nullptr);
     ResetUiState();
     ResetFeaturesState();
     StageLinkTest::TearDown();
@@ -136,6 +134,8 @@ TEST_F(PartyTableWindowsTest, AGaugeMessageMovesTheRowsBars) {
 }
 
 TEST_F(PartyTableWindowsTest, ThePartysEndEmptiesTheRecordsAndALeaveClosesTheMenu) {
+  // The party's ends are the field folder's handlers.
+  InstallFieldMessages();
   for (bool left : {false, true}) {
     SCOPED_TRACE(left);
     SendList();
@@ -143,7 +143,9 @@ TEST_F(PartyTableWindowsTest, ThePartysEndEmptiesTheRecordsAndALeaveClosesTheMen
     Party().PartyMenuDialog.SetVisible(1);
     for (uint32_t id = kPartyMenuPicture; id <= kPartyLeaveButton; ++id)
       Party().PartyMenuDialog.GetControlById(id)->visible = 1;
-    GetPartyShopPort().OnPartyEnded(left);
+    std::vector<uint8_t> end(left ? 12 : 16, 0);
+    WriteFieldMsgHeader(end.data(), left ? 162 : 160, static_cast<uint16_t>(end.size()), 0);
+    FeatureMessage(left ? 162 : 160, end.data(), end.size());
     EXPECT_EQ(GetPartyState().PartyActive(), 0);
     for (const PartyTableMember& m : GetPartyState().PartyMemberTable) EXPECT_EQ(m.id, -1);
     for (const PartyMemberRecord& r : Records()) {

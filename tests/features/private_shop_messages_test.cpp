@@ -11,7 +11,7 @@
 
 #include "features/features_test_fixture.h"
 #include "features/features_wiring.h"
-#include "field/party_shop_port.h"
+#include "field/field_message_registry.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_pshop.h"
@@ -46,6 +46,13 @@ std::vector<uint8_t> ShopOpened(int32_t owner, int32_t value, const char* title 
   PutLe32(m.data() + 16, static_cast<uint32_t>(value));
   std::memcpy(m.data() + 20, title, std::strlen(title));
   return m;
+}
+// The message through the handler registered for its type, as the field link's dispatcher
+// hands it on.
+void Dispatch(const std::vector<uint8_t>& m, size_t available = 0) {
+  FieldMessageHandler* handler = GetFieldMessageRegistry().Find(GetLe16(m.data() + 2));
+  ASSERT_NE(handler, nullptr);
+  handler->OnFieldMessage(m.data(), available != 0 ? available : m.size());
 }
 std::vector<uint8_t> OwnerMessage(uint16_t type, uint16_t size, int32_t owner) {
   auto m = ShopMessage(type, size);
@@ -104,7 +111,7 @@ class PrivateShopTest : public FeaturesTest {
 
 TEST_F(PrivateShopTest, TheSetupShowsTheSellerLayoutWithItsEmptyEntries) {
   auto m = OwnerMessage(206, 16, 4);
-  GetPartyShopPort().OnPrivateShopOpen(m.data());
+  Dispatch(m);
   EXPECT_EQ(shop_.visible, 1);
   EXPECT_EQ(shop_.focus, 1);
   EXPECT_TRUE(Shown(kPersonalShopSellStartButton));
@@ -120,16 +127,26 @@ TEST_F(PrivateShopTest, TheSetupShowsTheSellerLayoutWithItsEmptyEntries) {
   EXPECT_EQ(PrivateShopState, 1);
 }
 
+// A message cut short reaches its handler padded with the layout's zeros, never read past: a
+// setup without its count sets nothing up, and a sign without its value opens no shop.
+TEST_F(PrivateShopTest, AShortMessageReadsAsZerosPastItsEnd) {
+  Dispatch(OwnerMessage(206, 16, 4), 12);
+  EXPECT_EQ(shop_.visible, 0);
+  EXPECT_EQ(PrivateShopState, 0);
+  Dispatch(OwnerMessage(206, 16, 4));
+  EXPECT_EQ(shop_.visible, 1);
+}
+
 TEST_F(PrivateShopTest, TheSetupRefusesAnOpenShopIgnoresNoEntriesAndHoldsFifteen) {
   PrivateShopState = 2;
-  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 4).data());
+  Dispatch(OwnerMessage(206, 16, 4));
   EXPECT_EQ(shop_.visible, 0);
   ASSERT_EQ(Notices(255, 50, 50).size(), 1u);
   EXPECT_EQ(std::get<0>(Notices(255, 50, 50)[0]), u"");
   PrivateShopState = 0;
-  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 0).data());
+  Dispatch(OwnerMessage(206, 16, 0));
   EXPECT_EQ(shop_.visible, 0);
-  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 5000000).data());
+  Dispatch(OwnerMessage(206, 16, 5000000));
   ASSERT_NE(List(kPersonalShopSellList), nullptr);
   EXPECT_EQ(List(kPersonalShopSellList)->GetItemCount(), 15)
       << "a count past the list is held to 15";
@@ -137,16 +154,16 @@ TEST_F(PrivateShopTest, TheSetupRefusesAnOpenShopIgnoresNoEntriesAndHoldsFifteen
 
 TEST_F(PrivateShopTest, AnOpenedShopSignsItsOwnerAndOpensTheOwnShop) {
   jObject_Player& other = PlacePlayer(4, kShopOwner, 100, 100, 1);
-  GetPartyShopPort().OnPrivateShopState(ShopOpened(kShopOwner, 4, "Rook's").data());
+  Dispatch(ShopOpened(kShopOwner, 4, "Rook's"));
   EXPECT_EQ(other.m_marks.shopSignKind, 2);
   EXPECT_EQ(std::u16string(other.m_marks.shopTitle.view()), u"Rook's");
-  GetPartyShopPort().OnPrivateShopState(ShopOpened(kShopOwner, -1).data());
+  Dispatch(ShopOpened(kShopOwner, -1));
   EXPECT_EQ(other.m_marks.shopSignKind, -1) << "kind 255";
 
-  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 3).data());
+  Dispatch(OwnerMessage(206, 16, 3));
   GetStageState().PShopCooldown = 90;
   own_.speed = 3.0f;
-  GetPartyShopPort().OnPrivateShopState(ShopOpened(kOwnId, 3, "Mine").data());
+  Dispatch(ShopOpened(kOwnId, 3, "Mine"));
   EXPECT_EQ(own_.m_marks.shopSignKind, 1);
   EXPECT_EQ(std::u16string(own_.m_marks.shopTitle.view()), u"Mine");
   EXPECT_EQ(PrivateShopState, 2);
@@ -157,13 +174,13 @@ TEST_F(PrivateShopTest, AnOpenedShopSignsItsOwnerAndOpensTheOwnShop) {
 }
 
 TEST_F(PrivateShopTest, AFailedOpeningTellsOrClosesTheOwnShop) {
-  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 3).data());
-  GetPartyShopPort().OnPrivateShopState(ShopOpened(kOwnId, -3).data());
+  Dispatch(OwnerMessage(206, 16, 3));
+  Dispatch(ShopOpened(kOwnId, -3));
   EXPECT_EQ(Boxes(), std::vector<std::u16string>{u"T1040054"});
   EXPECT_EQ(shop_.visible, 1);
 
   info_->Trade().tradeMarksB[0] = {1, 2};
-  GetPartyShopPort().OnPrivateShopState(ShopOpened(kOwnId, -2).data());
+  Dispatch(ShopOpened(kOwnId, -2));
   EXPECT_EQ(PrivateShopState, 0);
   EXPECT_EQ(shop_.visible, 0);
   EXPECT_EQ(shop_.GetControlById(kPersonalShopSellList), nullptr);
@@ -174,27 +191,27 @@ TEST_F(PrivateShopTest, AFailedOpeningTellsOrClosesTheOwnShop) {
 TEST_F(PrivateShopTest, AClosedShopLosesItsSignAndItsBuyerIsTold) {
   jObject_Player& other = PlacePlayer(4, kShopOwner, 100, 100, 1);
   other.m_marks.shopSignKind = 2;
-  GetPartyShopPort().OnPrivateShopClosed(OwnerMessage(209, 16, kShopOwner).data());
+  Dispatch(OwnerMessage(209, 16, kShopOwner));
   EXPECT_EQ(other.m_marks.shopSignKind, 0);
   EXPECT_TRUE(Boxes().empty()) << "not viewed: only the sign goes";
 
   shop_.visible = 1;
   GetStageState().VisitedShopOwnerId = kShopOwner;
-  GetPartyShopPort().OnPrivateShopClosed(OwnerMessage(209, 16, kShopOwner).data());
+  Dispatch(OwnerMessage(209, 16, kShopOwner));
   EXPECT_EQ(shop_.visible, 0);
   EXPECT_EQ(GetStageState().VisitedShopOwnerId, -1);
   EXPECT_EQ(Boxes(), std::vector<std::u16string>{u"T1040034"});
 
   own_.m_marks.shopSignKind = 1;
   PrivateShopState = 2;
-  GetPartyShopPort().OnPrivateShopClosed(OwnerMessage(209, 16, kOwnId).data());
+  Dispatch(OwnerMessage(209, 16, kOwnId));
   EXPECT_EQ(own_.m_marks.shopSignKind, 0);
   EXPECT_EQ(PrivateShopState, 0);
 }
 
 TEST_F(PrivateShopTest, TheSaleSetsQuantitiesReleasesMarkedQuickSlotsAndShowsTheMoney) {
   QuickSlotsPortFake slots;
-  GetPartyShopPort().OnPrivateShopOpen(OwnerMessage(206, 16, 3).data());
+  Dispatch(OwnerMessage(206, 16, 3));
   info_->Trade().tradeMarksB[0] = {2, 7};
   info_->Trade().tradeMarksB[1] = {2, 8};
   slots.banks[QuickSlotsPort::kLive][0] = {8800001, 2, 7};
@@ -204,7 +221,7 @@ TEST_F(PrivateShopTest, TheSaleSetsQuantitiesReleasesMarkedQuickSlotsAndShowsThe
   PutLe32(m.data() + 16, 5);
   PutLe32(m.data() + 20, 1);
   for (uint32_t i = 0; i < 15; ++i) PutLe32(m.data() + 28 + 20 * i, 10 + i);
-  GetPartyShopPort().OnPrivateShopItems(m.data());
+  Dispatch(m);
   ASSERT_EQ(List(kPersonalShopSellList)->GetItemCount(), 3);
   EXPECT_EQ(List(kPersonalShopSellList)->GetItem(2)->value, 12);
   EXPECT_EQ(+slots.banks[QuickSlotsPort::kLive][0].itemId, -1);
@@ -215,7 +232,7 @@ TEST_F(PrivateShopTest, TheSaleSetsQuantitiesReleasesMarkedQuickSlotsAndShowsThe
   // Another seller's update, or a hidden window, changes nothing.
   auto other = OwnerMessage(210, 324, kShopOwner);
   PutLe32(other.data() + 28, 99);
-  GetPartyShopPort().OnPrivateShopItems(other.data());
+  Dispatch(other);
   EXPECT_EQ(List(kPersonalShopSellList)->GetItem(0)->value, 10);
 }
 
@@ -228,17 +245,17 @@ TEST_F(PrivateShopTest, GoodsShowOnlyOnShopMapsForTheRequestedOwner) {
   for (const auto& [theme, map] : {std::pair{1, 10}, std::pair{64, 91}}) {
     GetStageState().CurrentTheme = theme;
     GetStageState().CurrentStage = map;
-    GetPartyShopPort().OnPrivateShopContents(goods.data());
+    Dispatch(goods);
     EXPECT_EQ(shop_.visible, 0) << theme << "/" << map;
   }
   GetStageState().CurrentTheme = 1;
   GetStageState().CurrentStage = 52;
   stage_->MouseData().ShopOwnerId = kShopOwner + 1;
-  GetPartyShopPort().OnPrivateShopContents(goods.data());
+  Dispatch(goods);
   EXPECT_EQ(shop_.visible, 0) << "not the requested owner";
 
   stage_->MouseData().ShopOwnerId = kShopOwner;
-  GetPartyShopPort().OnPrivateShopContents(goods.data());
+  Dispatch(goods);
   EXPECT_EQ(shop_.visible, 1);
   EXPECT_EQ(GetStageState().VisitedShopOwnerId, kShopOwner);
   ASSERT_NE(List(kPersonalShopBrowseList), nullptr);
@@ -250,7 +267,7 @@ TEST_F(PrivateShopTest, GoodsShowOnlyOnShopMapsForTheRequestedOwner) {
   EXPECT_EQ(StaticText(kPersonalShopBrowseTitle), u"Rook's");
 
   g_pProject->players[4].m_marks.shopSignKind = 2;
-  GetPartyShopPort().OnPrivateShopContents(goods.data());
+  Dispatch(goods);
   EXPECT_EQ(List(kPersonalShopBrowseList)->GetItemCount(), 15);
 }
 
@@ -261,7 +278,7 @@ TEST_F(PrivateShopTest, TheNpcShopRefusesTheGoods) {
   npc_shop.id = kNpcShopDialogId;
   npc_shop.visible = 1;
   GUIManager.dialogList.Add(&npc_shop);
-  GetPartyShopPort().OnPrivateShopContents(OwnerMessage(212, 1856, kShopOwner).data());
+  Dispatch(OwnerMessage(212, 1856, kShopOwner));
   EXPECT_EQ(shop_.visible, 0);
   EXPECT_EQ(Boxes(), std::vector<std::u16string>{u"T1130042"});
   GUIManager.dialogList.RemoveAll();

@@ -7,8 +7,8 @@
 
 #include "../scripting/npc_dialog_fixture.h"
 #include "features/features_wiring.h"
+#include "net/guild_war_port.h"
 #include "net/my_guild_info.h"
-#include "scripting/script_guild_port.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor::test {
@@ -22,7 +22,7 @@ class ScriptGuildAdapterTest : public NpcDialogTest {
     InstallFeatures();
   }
   void TearDown() override {
-    SetScriptGuildPort(nullptr);
+    SetGuildWarPort(nullptr);
     MyGuildInfo = {};
     ResetStageState();
     NpcDialogTest::TearDown();

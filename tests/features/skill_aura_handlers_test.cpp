@@ -13,7 +13,6 @@
 #include "features/features_wiring.h"
 #include "features/field_handlers/skill_aura_router.h"
 #include "features/field_handlers/skill_stance_handlers.h"
-#include "field/skill_aura_port.h"
 #include "field/stage_messages_port.h"
 #include "gamedata/gamedata_test_files.h"
 #include "gamedata/skill_tables.h"
@@ -32,7 +31,6 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_skills.h"
-#include "state/war_windows_port.h"
 #include "support/pack_file_builder.h"
 #include "world/map_view.h"
 
@@ -656,10 +654,10 @@ TEST_F(SkillAuraTest, NothingChangesWithoutAMapOrForAnIdNobodyHas) {
 TEST_F(SkillAuraTest, TheDispatcherTheAppearPathsAndTheStageMessagesReachTheHandlers) {
   InstallFeatures();
   const Msg on380 = Msg380(kOther, 31105);
-  GetSkillAuraPort().OnSkillAuraState(380, AuraHandler::kOnly, on380.data(), 20);
+  FeatureMessage(380, on380.data(), 20);
   EXPECT_EQ(other_->m_auraFlags.stance380[0], 1);
   const Msg stance = State(400, kOther, 1);
-  GetSkillAuraPort().OnSkillAuraState(400, AuraHandler::k400C, stance.data(), 20);
+  FeatureMessage(400, stance.data(), 20);
   EXPECT_EQ(other_->m_specialStates[0], 1);
   const Msg b = State(400, kOther, 3);
   GetAuraStatePort().OnAuraState(400, 1, b.data(), 20);
@@ -668,7 +666,7 @@ TEST_F(SkillAuraTest, TheDispatcherTheAppearPathsAndTheStageMessagesReachTheHand
   GetStageMessagesPort().OnStageMessage(959, aura.data(), 20);
   EXPECT_EQ(other_->m_auraFlags.aura959, 1);
   const Msg flash = Msg(401, 16).I32(12, kOther);
-  GetSkillAuraPort().OnEffect2516(flash.data());
+  FeatureMessage(401, flash.data(), 16);
   EXPECT_EQ(PoolEffects(2516).size(), 1u);
 }
 

@@ -8,7 +8,6 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/party_window_ids.h"
 #include "support/notice_lines_record.h"
-#include "support/party_shop_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -53,58 +52,22 @@ class PartyMessagesTest : public FieldTest {
   }
 
   StringTableFixture texts_{{}, {{1050017, "The party broke up"}, {1050014, "You left the party"}}};
-  PartyShopPortFake shop_;
   CGUIDialog party_window_, helper_, messenger_;
   CGUIButton* recruit_a_ = nullptr;
   CGUIButton* recruit_b_ = nullptr;
   CGUIListControl* members_ = nullptr;
 };
 
-TEST_F(PartyMessagesTest, HandOffsGetTheirLocalCopies) {
-  using Handler = void (*)(const uint8_t*, size_t);
-  struct Case {
-    Handler handle;
-    uint16_t id;
-    uint16_t size;
-    const char* name;
-  };
-  const Case cases[] = {
-      {&OnPrivateShopOpen, 206, 16, "OnPrivateShopOpen"},
-      {&OnPrivateShopState, 208, 60, "OnPrivateShopState"},
-      {&OnPrivateShopClosed, 209, 16, "OnPrivateShopClosed"},
-      {&OnPrivateShopItems, 210, 324, "OnPrivateShopItems"},
-      {&OnPrivateShopContents, 212, 1856, "OnPrivateShopContents"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    shop_.calls.clear();
-    const auto m = Message(c.id, c.size, {5});
-    c.handle(m.data(), m.size());
-    ASSERT_EQ(shop_.Names(), std::vector<std::string>{c.name});
-    EXPECT_EQ(shop_.calls[0].record, m);
-    // A message cut short reaches its handler padded from the type's defaults, never read past.
-    shop_.calls.clear();
-    c.handle(m.data(), 14);
-    ASSERT_EQ(shop_.calls.size(), 1u);
-    EXPECT_EQ(shop_.calls[0].record.size(), c.size);
-  }
-  // 214's handler returns at once.
-  shop_.calls.clear();
-  const auto notice = Message(214, 16, {1});
-  OnPrivateShopNotice(notice.data(), notice.size());
-  EXPECT_TRUE(shop_.calls.empty());
-}
-
 TEST_F(PartyMessagesTest, PartyEndsOnlyWhileInAParty) {
   const auto dissolved = Message(160, 16, {});
   OnPartyDissolved(dissolved.data(), dissolved.size());
-  EXPECT_TRUE(shop_.calls.empty());
+  EXPECT_TRUE(party_.ended.empty());
   EXPECT_EQ(party_window_.visible, 1);
 
   for (const bool left : {false, true}) {
     SCOPED_TRACE(left);
     party_.in_party = true;
-    shop_.calls.clear();
+    party_.ended.clear();
     MainNoticeLines = CNoticeLines{};
     party_window_.SetVisible(1);
     helper_.SetVisible(1);
@@ -116,7 +79,7 @@ TEST_F(PartyMessagesTest, PartyEndsOnlyWhileInAParty) {
       OnPartyLeft(m.data(), m.size());
     else
       OnPartyDissolved(m.data(), m.size());
-    EXPECT_EQ(shop_.Names(), std::vector<std::string>{left ? "PartyLeft" : "PartyEnded"});
+    EXPECT_EQ(party_.ended, std::vector<std::string>{left ? "PartyLeft" : "PartyEnded"});
     EXPECT_EQ(party_window_.visible, 0);
     EXPECT_EQ(helper_.visible, 0);
     EXPECT_EQ(recruit_a_->visible, 0);

@@ -18,7 +18,6 @@
 #include "gui/learn_skill_ids.h"
 #include "gui/party_window_ids.h"
 #include "support/notice_lines_record.h"
-#include "support/party_shop_port_fake.h"
 #include "support/result_messages_port_fake.h"
 #include "support/side_slots_port_fake.h"
 
@@ -103,7 +102,6 @@ class ResultMessagesTest : public FieldTest {
        {1075014, "Sent to %s"}}};
   ResultMessagesPortFake results_;
   SideSlotsPortFake side_;
-  PartyShopPortFake party_shop_;
   CGUIDialog property_;
   CGUISlot* property_slot_ = nullptr;
 };
@@ -330,11 +328,11 @@ TEST_F(ResultMessagesTest, LeavingThePartyClearsItsWindowsOnlyInAParty) {
   party.height = 120;
   GUIManager.dialogList.Add(&party);
   Run(&OnPartyResult749, WordMessage(749, 20, {1, 1}));
-  EXPECT_TRUE(party_shop_.calls.empty());
+  EXPECT_TRUE(party_.ended.empty());
   EXPECT_EQ(party.visible, 1);
   party_.in_party = true;
   Run(&OnPartyResult749, WordMessage(749, 20, {1, 1}));
-  EXPECT_EQ(party_shop_.Names(), std::vector<std::string>{"PartyLeft"});
+  EXPECT_EQ(party_.ended, std::vector<std::string>{"PartyLeft"});
   EXPECT_EQ((std::tuple{party.visible, party.height}), (std::tuple{uint8_t{0}, 36}));
   GUIManager.dialogList.RemoveAll();
 }

@@ -33,7 +33,7 @@
 #include "gui/toolkit_rules_test_support.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/chat_window_port_fake.h"
-#include "support/key_config_window_port_fake.h"
+#include "support/key_config_port_fake.h"
 #include "support/login_port_fake.h"
 #include "support/string_table_fixture.h"
 
@@ -49,7 +49,7 @@ class ButtonDrawTest : public test::ToolkitRulesTest {
   void SetUp() override {
     ToolkitRulesTest::SetUp();
     SetChatWindowPort(&chat_);
-    SetKeyConfigWindowPort(&keys_);
+    SetKeyConfigPort(&keys_);
     SetLoginPort(&login_);
     test::MakeSprite(sprite_, {{20, 20}, {21, 21}, {22, 22}, {23, 23}, {24, 24}, {25, 25}}, &calls_,
                      &releases_);
@@ -80,7 +80,7 @@ class ButtonDrawTest : public test::ToolkitRulesTest {
   }
 
   test::ChatWindowPortFake chat_;
-  test::KeyConfigWindowPortFake keys_;
+  test::KeyConfigPortFake keys_;
   test::LoginPortFake login_;
 };
 

@@ -24,7 +24,7 @@
 #include "support/client_log_lines.h"
 #include "support/cut_scene_port_fake.h"
 #include "support/effect_volume_port_fake.h"
-#include "support/key_config_window_port_fake.h"
+#include "support/key_config_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -271,7 +271,7 @@ TEST_F(PopupTest, Placement) {
       {1, 0, 5, false, 0, 5},
       {1, 40, 60, true, 512 - 100, 768 - 100},
   };
-  test::KeyConfigWindowPortFake keyConfig;
+  test::KeyConfigPortFake keyConfig;
   for (const auto& c : cases) {
     keyConfig.open = c.keyConfig;
     ShowSystemMessage(u"x", 31102, c.centre, c.x, c.y, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);

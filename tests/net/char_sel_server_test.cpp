@@ -11,16 +11,16 @@
 #include "net/char_select_messages.h"
 #include "net_test_support.h"
 #include "platform/message_box.h"
-#include "support/char_info_dialog_port_fake.h"
 #include "support/character_names_port_fake.h"
+#include "support/link_buff_port_fake.h"
 #include "support/loopback_server.h"
 
 namespace vaelmoor {
 namespace {
 
 using test::CharacterNamesPortFake;
-using test::CharInfoDialogPortFake;
 using test::CharSelectPortFake;
+using test::LinkBuffPortFake;
 using test::LoopbackServer;
 using test::NetHooksTest;
 
@@ -92,11 +92,11 @@ class CharSelServerTest : public NetHooksTest {
     ASSERT_TRUE(server_.ok());
     ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
     SetCharacterNamesPort(&names_port_);
-    SetCharInfoDialogPort(&info_port_);
+    SetLinkBuffPort(&info_port_);
   }
   void TearDown() override {
     SetCharacterNamesPort(nullptr);
-    SetCharInfoDialogPort(nullptr);
+    SetLinkBuffPort(nullptr);
     NetHooksTest::TearDown();
   }
   void Feed(const std::vector<uint8_t>& bytes) {
@@ -106,7 +106,7 @@ class CharSelServerTest : public NetHooksTest {
   LoopbackServer server_;
   CCharSelServer link_;
   CharacterNamesPortFake names_port_;
-  CharInfoDialogPortFake info_port_;
+  LinkBuffPortFake info_port_;
   const int& lists_ = char_select_.lists;
   const int& info_ = info_port_.takes;
   const int& created_ = char_select_.created;
@@ -315,17 +315,18 @@ namespace {
 // Every character list of the right size goes on to the character-info object after the
 // list's own handling; a list of another size does not.
 TEST_F(CharSelServerTest, AListGoesOnToTheCharacterInfoAfterItsOwnHandling) {
-  struct Recorder final : CharInfoDialogPort {
+  struct Recorder final : LinkBuffPort {
     explicit Recorder(const int& lists) : lists_(lists) {}
     void Take(const uint8_t* message) override {
       lists_when_called.push_back(lists_);
       first_name.assign(reinterpret_cast<const char*>(message + 16), 5);
     }
+    void DrawBuffInfo(int32_t, int32_t) override {}
     const int& lists_;
     std::vector<int> lists_when_called;
     std::string first_name;
   } recorder(lists_);
-  SetCharInfoDialogPort(&recorder);
+  SetLinkBuffPort(&recorder);
   Feed(Answer(kCharListAnswerType, 100));
   Feed({0});
   link_.ProcessPackets();
@@ -334,7 +335,7 @@ TEST_F(CharSelServerTest, AListGoesOnToTheCharacterInfoAfterItsOwnHandling) {
   Feed(ListAnswer(12));
   Feed({0});
   link_.ProcessPackets();
-  SetCharInfoDialogPort(nullptr);
+  SetLinkBuffPort(nullptr);
   EXPECT_EQ(recorder.lists_when_called, std::vector<int>{1}) << "after the list was taken";
   EXPECT_EQ(recorder.first_name, "Alpha");
 }

@@ -10,7 +10,7 @@
 #include "core/launch_forms.h"
 #include "messenger_link_fixture.h"
 #include "net/my_guild_info.h"
-#include "support/guild_war_board_port_fake.h"
+#include "support/guild_war_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor {
@@ -22,7 +22,7 @@ class MessengerGuildWarTest : public test::MessengerLinkFixture {
  protected:
   void SetUp() override {
     MessengerLinkFixture::SetUp();
-    SetGuildWarBoardPort(&board_);  // the fixture's start put the null board back
+    SetGuildWarPort(&board_);  // the fixture's start put the null board back
   }
   // A directory answer (3107) naming each guild at its id.
   static std::vector<uint8_t> Directory(const std::vector<std::pair<int32_t, std::string>>& guilds,
@@ -51,7 +51,7 @@ class MessengerGuildWarTest : public test::MessengerLinkFixture {
     return m;
   }
 
-  test::GuildWarBoardPortFake board_;
+  test::GuildWarPortFake board_;
   test::StringTableFixture names_{{100216, 100217, 1061083, 1061084},
                                   {{1061068, "%s against %s"},
                                    {1061069, "%s beat %s"},

@@ -6,11 +6,11 @@
 #include "my_player_test_support.h"
 #include "objects/pet_object.h"
 #include "support/channel_change_port_fake.h"
-#include "support/element_roll_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/object_finder_port_fake.h"
 #include "support/own_vitals_port_fake.h"
+#include "support/property_inventory_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -81,7 +81,7 @@ class MyPlayerProtectionsTest : public MyPlayerTest {
   EventMapPortFake events_;
   MapLocationPortFake map_;
   ChannelChangePortFake channel_;
-  ElementRollPortFake element_;
+  PropertyInventoryPortFake element_;
   int32_t fresh_ = 0;
 };
 

@@ -17,7 +17,7 @@
 #include "scripting_fixture.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
-#include "support/monster_label_port_fake.h"
+#include "support/monster_dictionary_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/test_text_renderer.h"
 #include "world/scene_project.h"
@@ -163,7 +163,7 @@ TEST_F(QuestProgressTest, GoalRowsShowHeldItemsAndKillsWithTheirColours) {
 }
 
 TEST_F(QuestProgressTest, TheKillRowNamesTheMonsterFromTheDictionaryOrByItsId) {
-  test::MonsterLabelPortFake dictionary;
+  test::MonsterDictionaryPortFake dictionary;
   dictionary.names[501] = u"Moor Beetle";
   dictionary.names[502] = std::u16string(70, u'w');
   struct Case {

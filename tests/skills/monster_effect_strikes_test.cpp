@@ -12,8 +12,8 @@
 #include "state/own_character.h"
 #include "state/own_combat.h"
 #include "state/own_stats.h"
-#include "support/feature_events_port_fake.h"
 #include "support/particle_emit_port_fake.h"
+#include "support/scene_event_state_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -140,7 +140,7 @@ TEST_F(MonsterEffectStrikesTest, StatusesTakeOnlyAPlayerWithoutOne) {
 }
 
 TEST_F(MonsterEffectStrikesTest, MiniGameStrikesNeverHurt) {
-  FeatureEventsPortFake events;
+  SceneEventStatePortFake events;
   events.mini_game = true;
   jObject_Effect& effect = Attack(3500);
   MonsterEffectStrikes::Run(effect, 410.0);

@@ -31,7 +31,7 @@
 #include "support/faction_zone_event_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/preview_figure_port_fake.h"
-#include "support/property_inventory_frame_port_fake.h"
+#include "support/property_inventory_port_fake.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 
@@ -371,14 +371,14 @@ TEST_F(FrameUpdateTest, TheFactionZoneCountdownSaysItsLastSeconds) {
 // The property inventory's steps run in their places: its timers before the mask (so also in a
 // frame the missing mask cuts short), its animations after the item services.
 TEST_F(FrameUpdateTest, ThePropertyInventoryStepsRunInTheirPlaces) {
-  test::PropertyInventoryFramePortFake property;
+  test::PropertyInventoryPortFake property;
   state_->UpdateFrame();
-  EXPECT_EQ(property.calls, "ta");
+  EXPECT_EQ(property.frame_calls, "ta");
   test::StringTableFixture strings({1150014});
   state_->Stats().mapState = 3;
   state_->Stats().mapStateValues[0] = 50;
   state_->UpdateFrame();
-  EXPECT_EQ(property.calls, "tat");
+  EXPECT_EQ(property.frame_calls, "tat");
 }
 
 // The second charge record breathes and sparkles like the worn charge item, through its own

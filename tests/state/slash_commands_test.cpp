@@ -16,12 +16,12 @@
 #include "state/own_character.h"
 #include "state/own_tail_values.h"
 #include "state/state_sends.h"
+#include "support/guild_war_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/scene_event_state_port_fake.h"
 #include "support/slash_stage_port_fake.h"
 #include "support/string_table_fixture.h"
-#include "support/war_windows_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -77,7 +77,7 @@ class SlashCommandsTest : public ::testing::Test {
   test::SlashStagePortFake stage_;
   test::MapLocationPortFake map_;
   test::SceneEventStatePortFake events_;
-  test::WarWindowsPortFake windows_;
+  test::GuildWarPortFake windows_;
 };
 
 TEST_F(SlashCommandsTest, TheEscapeWorksOnAWhisperOfMonsterMapButOtherCommandsDoNot) {

@@ -21,8 +21,8 @@
 #include "state/party_state.h"
 #include "state/state_sends.h"
 #include "state/state_state.h"
+#include "support/guild_war_port_fake.h"
 #include "support/string_table_fixture.h"
-#include "support/war_windows_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -64,7 +64,7 @@ class WarStateTest : public ::testing::Test {
 
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
   std::vector<std::vector<uint8_t>> sent_;
-  test::WarWindowsPortFake windows_;
+  test::GuildWarPortFake windows_;
 };
 
 TEST_F(WarStateTest, StartingAWarSendsMessage159ClearsThePartyAndNamesTheOtherSide) {

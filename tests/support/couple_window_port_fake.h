@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ui/couple_window_port.h"
+#include "skills/combat/couple_window_port.h"
 
 namespace vaelmoor::test {
 
@@ -22,9 +22,11 @@ class CoupleWindowPortFake final : public CoupleWindowPort {
   }
   int32_t RelationKind() override { return relation_kind; }
   void OpenBindRequestDialog(int32_t cell) override { bind_requests.push_back(cell); }
+  void CopyPartnerAvatar(jObject_Player* player) override { avatars.push_back(player); }
   int32_t opened = 0;
   int32_t relation_kind = 0;
   std::vector<int32_t> bind_requests;
+  std::vector<jObject_Player*> avatars;
   CoupleInfoView info;
   std::vector<std::array<int32_t, 3>> effects;
 };

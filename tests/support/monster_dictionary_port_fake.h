@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "ui/monster_dictionary_port.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor::test {
 
 // Records the dictionary's page calls in order ("show 31 60", "prev", "next", "clear",
 // "reset", "draw", "card 1100105", "tab 1"); holds the pieces in `pieces` and answers the page
-// counts in `counts` (-1 for a page not listed). Installs itself for its lifetime.
+// counts in `counts` (-1 for a page not listed); names monster kinds from `names`, whose labels
+// are the entry names as they stand. Installs itself for its lifetime.
 class MonsterDictionaryPortFake final : public MonsterDictionaryPort {
  public:
   MonsterDictionaryPortFake() { SetMonsterDictionaryPort(this); }
@@ -37,10 +39,27 @@ class MonsterDictionaryPortFake final : public MonsterDictionaryPort {
   void LoadImages() override { calls.push_back("load"); }
   void Reset() override { calls.push_back("reset"); }
   void DrawOpenPages() override { calls.push_back("draw"); }
+  std::u16string EntryName(int32_t kind) override {
+    const auto it = names.find(kind);
+    return it != names.end() ? it->second : std::u16string();
+  }
+  // Kinds without a name have no label.
+  int32_t LabelText(int32_t kind, std::u16string& label) override {
+    ++labelAsks;
+    return names.count(kind) != 0 && !label.empty() ? 1 : 0;
+  }
+  bool IsInfinityDungeonMap() override { return infinityDungeon; }
+  bool IsMonsterLabelMap() override { return labelMap; }
+  bool IsRestrictedViewMonster(int32_t kind) override { return restrictedSeen.count(kind) != 0; }
 
   std::vector<std::string> calls;
   std::vector<int32_t> pieces;
   std::map<int32_t, int32_t> counts;
+  std::map<int32_t, std::u16string> names;
+  bool infinityDungeon = false;
+  bool labelMap = true;
+  std::set<int32_t> restrictedSeen;
+  int32_t labelAsks = 0;
 };
 
 }  // namespace vaelmoor::test

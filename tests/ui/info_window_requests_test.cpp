@@ -10,7 +10,7 @@
 #include "gui/system_message.h"
 #include "stage/stage_state.h"
 #include "support/feature_window_port_fake.h"
-#include "support/guild_messenger_port_fake.h"
+#include "support/messenger_windows_port_fake.h"
 #include "support/monster_dictionary_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/cash_shop_state.h"
@@ -103,15 +103,15 @@ TEST_F(InfoWindowRequestsTest, TheRequestButtonSendsItsRequestUnlessTheShopHolds
 }
 
 TEST_F(InfoWindowRequestsTest, TheGuildButtonTogglesTheGuildMessengerOnTheEventMapWithoutItsFlag) {
-  test::GuildMessengerPortFake window;
+  test::MessengerWindowsPortFake window;
   Press(kInfoGuildWindowButton);
-  ASSERT_EQ(window.calls.size(), 1u);
-  EXPECT_EQ(window.calls[0].page, 0);
-  EXPECT_EQ(window.calls[0].toggle, 1);
+  ASSERT_EQ(window.guild_calls.size(), 1u);
+  EXPECT_EQ(window.guild_calls[0].page, 0);
+  EXPECT_EQ(window.guild_calls[0].toggle, 1);
   // Theme 106 refuses only while its event flag is set, which nothing sets yet.
   features_.traGrMap = true;
   Press(kInfoGuildWindowButton);
-  EXPECT_EQ(window.calls.size(), 2u);
+  EXPECT_EQ(window.guild_calls.size(), 2u);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
-#include "support/letter_window_port_fake.h"
 #include "support/messenger_frames.h"
+#include "support/messenger_windows_port_fake.h"
 #include "support/stage_port_fake.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
@@ -103,7 +103,7 @@ class MessengerCaseTest : public UiCaseTest {
   }
   std::unique_ptr<MyStage> stage_;
   StagePortFake stage_port_;
-  LetterWindowPortFake pages_;
+  MessengerWindowsPortFake pages_;
   LoopbackServer messenger_;
   size_t messenger_markers_ = 0;
   uint32_t saved_code_page_ = 0;

@@ -22,7 +22,7 @@
 #include "stage/title_rows.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "support/monster_label_port_fake.h"
+#include "support/monster_dictionary_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/events/option_values.h"
 #include "ui/titled_own_state_draw.h"
@@ -42,7 +42,7 @@ class ServerTextAdapterTest : public ::testing::Test {
     ResetGuiState();
   }
   test::StringTableFixture texts_{{}, {{502, "Met %s"}, {503, "Titled %s"}}};
-  test::MonsterLabelPortFake labels_;
+  test::MonsterDictionaryPortFake labels_;
 };
 
 // Kind 3 formats with the encyclopedia's name of the parameter; an id the encyclopedia does not

@@ -20,7 +20,7 @@
 #include "resources/text_renderer.h"
 #include "resources/text_test_support.h"
 #include "scene_test_support.h"
-#include "support/monster_label_port_fake.h"
+#include "support/monster_dictionary_port_fake.h"
 #include "support/own_state_draw_port_fake.h"
 #include "support/scene_draw_stage_port_fake.h"
 #include "support/scene_effect_sprite_port_fake.h"
@@ -176,7 +176,7 @@ class KindDrawTest : public SceneTest {
   std::array<jSprite, 4> emblems_;
   SceneDrawStagePortFake stage_;
   OwnStateDrawPortFake own_state_;
-  MonsterLabelPortFake labels_;
+  MonsterDictionaryPortFake labels_;
   SceneEffectSpritePortFake effect_sprites_;
 };
 

@@ -33,7 +33,7 @@ void CoupleWindowAdapter::OpenBindRequestDialog(int32_t cell) {
   couple.OpenBindRequestDialog();
 }
 
-void CoupleAvatarAdapter::CopyPartnerAvatar(jObject_Player* player) {
+void CoupleWindowAdapter::CopyPartnerAvatar(jObject_Player* player) {
   GetCoupleSystem().CopyPartnerAvatar(player);
 }
 

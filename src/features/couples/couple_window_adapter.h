@@ -1,7 +1,6 @@
 #pragma once
 
-#include "skills/combat/couple_avatar_port.h"
-#include "ui/couple_window_port.h"
+#include "skills/combat/couple_window_port.h"
 
 namespace vaelmoor {
 
@@ -15,11 +14,7 @@ class CoupleWindowAdapter final : public CoupleWindowPort {
   void DrawInfoEffect(int32_t index, int32_t x, int32_t y) override;
   int32_t RelationKind() override;
   void OpenBindRequestDialog(int32_t cell) override;
-};
-
-// The character information's copy of the inspected player's figure.
-class CoupleAvatarAdapter final : public CoupleAvatarPort {
- public:
+  // The character information's copy of the inspected player's figure.
   void CopyPartnerAvatar(jObject_Player* player) override;
 };
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "ui/monster_dictionary_port.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 
-// Window 50201's pages and the piece test of items, from the encyclopedia.
+// Window 50201's pages and the piece test of items, from the encyclopedia; the monster labels'
+// names, and the map and kind tests the labels ask.
 class MonsterDictionaryAdapter final : public MonsterDictionaryPort {
  public:
   bool HasPiece(int32_t itemId) override;
@@ -19,6 +20,13 @@ class MonsterDictionaryAdapter final : public MonsterDictionaryPort {
   void Reset() override;
   // The open pages into static 50214, in the frame's drawing.
   void DrawOpenPages() override;
+  std::u16string EntryName(int32_t kind) override;
+  int32_t LabelText(int32_t kind, std::u16string& label) override;
+  bool IsInfinityDungeonMap() override;
+  // Every map but the war, raid and event maps, and none of the themes above 100.
+  bool IsMonsterLabelMap() override;
+  // The kinds a restricted-view player still sees.
+  bool IsRestrictedViewMonster(int32_t kind) override;
 };
 
 }  // namespace vaelmoor

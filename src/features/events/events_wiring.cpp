@@ -1,27 +1,21 @@
 #include "features/events/events_wiring.h"
 
 #include "features/events/battle_server_adapter.h"
-#include "features/events/feature_events_adapter.h"
 #include "features/events/feature_windows_adapter.h"
 #include "features/events/frame_feature_draw_adapter.h"
-#include "features/events/gold_store_cooldown_adapter.h"
 #include "features/events/quiz_question_adapter.h"
 #include "features/events/scene_event_state_adapter.h"
 #include "features/events/screen_effect_holder.h"
 #include "features/feature_windows/list_feature_adapter.h"
 #include "features/link_buff/raroda_link_buff_info.h"
-#include "features/missions/daily_mission_panel_adapter.h"
-#include "features/missions/daily_mission_reward_adapter.h"
-#include "gui/daily_mission_panel_port.h"
+#include "features/missions/daily_mission_adapter.h"
+#include "gui/daily_mission_port.h"
 #include "gui/list_feature_port.h"
-#include "net/char_info_dialog_port.h"
+#include "net/link_buff_port.h"
 #include "skills/combat/feature_windows_port.h"
-#include "skills/feature_events_port.h"
 #include "stage/frame_feature_draw_port.h"
 #include "stage/quiz_question_port.h"
-#include "ui/daily_mission_reward_port.h"
 #include "ui/events/battle_server_port.h"
-#include "ui/gold_store_cooldown_port.h"
 #include "world/scene_event_state_port.h"
 
 namespace vaelmoor {
@@ -32,21 +26,15 @@ void InstallEvents() {
   static FeatureWindowsAdapter feature_windows;
   SetFeatureWindowsPort(&feature_windows);
   CreateScreenEffectHolder();
-  static DailyMissionRewardAdapter daily_missions;
-  SetDailyMissionRewardPort(&daily_missions);
-  static DailyMissionPanelAdapter mission_panel;
-  SetDailyMissionPanelPort(&mission_panel);
-  static FeatureEventsAdapter feature_events;
-  SetFeatureEventsPort(&feature_events);
+  static DailyMissionAdapter daily_missions;
+  SetDailyMissionPort(&daily_missions);
   static FrameFeatureDrawAdapter frame_draws;
   SetFrameFeatureDrawPort(&frame_draws);
-  static GoldStoreCooldownAdapter gold_store;
-  SetGoldStoreCooldownPort(&gold_store);
   // The league's score list draws by the league; the character lists recompute the link buffs.
   static ListFeatureAdapter lists;
   SetListFeaturePort(&lists);
-  static CharInfoDialogAdapter link_buffs;
-  SetCharInfoDialogPort(&link_buffs);
+  static LinkBuffAdapter link_buffs;
+  SetLinkBuffPort(&link_buffs);
   static QuizQuestionAdapter quiz_question;
   SetQuizQuestionPort(&quiz_question);
   static BattleServerAdapter battle_server;

@@ -1,5 +1,7 @@
 #include "features/events/scene_event_state_adapter.h"
 
+#include "features/quiz/kb_quiz_event.h"
+
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
 #include "features/events/tragr_event.h"
@@ -68,6 +70,24 @@ bool SceneEventStateAdapter::PvpLeagueActive() {
 
 bool SceneEventStateAdapter::IsInLeagueGroup(int32_t serverId) {
   return PvpLeagueMatch::IsPartyMember(serverId);
+}
+
+bool SceneEventStateAdapter::KbQuizMap() {
+  return GetKbQuizEvent() != nullptr && IsKbQuizMap();
+}
+
+bool SceneEventStateAdapter::MiniGameRunning() {
+  return minigame::TheMinigameHud().Running();
+}
+
+float SceneEventStateAdapter::CooldownLeft() {
+  const TraGrEvent* event = GetTraGrEvent();
+  return event != nullptr ? event->CooldownLeft : 0.0f;
+}
+
+float SceneEventStateAdapter::CooldownLength() {
+  const TraGrEvent* event = GetTraGrEvent();
+  return event != nullptr ? event->CooldownLength : 0.0f;
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/wedding/wedding_system.h"
+#include "features/quiz/kb_quiz_event.h"
 
 namespace vaelmoor {
 

@@ -4,18 +4,20 @@
 #include "features/features_install.h"
 #include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/character_state_with_pages.h"
+#include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/party_table.h"
 #include "features/field_handlers/peer_kite_moves.h"
 #include "features/field_handlers/pet_relay_handlers.h"
 #include "features/field_handlers/player_request_replies.h"
 #include "features/field_handlers/player_requests.h"
-#include "features/field_handlers/private_shop_adapter.h"
+#include "features/field_handlers/private_shop_messages.h"
 #include "features/field_handlers/relay_peer_movement.h"
 #include "features/field_handlers/return_to_char_select.h"
 #include "features/field_handlers/shop_parcel_messages.h"
+#include "features/field_handlers/skill_aura_messages.h"
+#include "features/field_handlers/stage_result_hand_offs.h"
 #include "field/character_state_port.h"
 #include "field/field_message_registry.h"
-#include "field/party_shop_port.h"
 #include "field/relay_message_registry.h"
 #include "field/shop_parcel_port.h"
 #include "ui/events/gui_event_table.h"
@@ -23,11 +25,10 @@
 namespace vaelmoor {
 
 void InstallFieldHandlers() {
-  // The item pages, the second shop list, the private shops and the peers' kites.
+  // The item pages, the second shop list and the peers' kites.
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);
   Install<PeerKiteMoves>(&SetPeerKiteMovePort);
-  Install<PrivateShopAdapter>(&SetPartyShopPort);
   static FieldMessageFunction<&OnReturnToCharSelectMessage> return_reply;
   static FieldMessageFunction<&OnPartyInviteMessage> party_invite;
   static FieldMessageFunction<&OnPartyInviteAnswerMessage> party_answer;
@@ -47,6 +48,34 @@ void InstallFieldHandlers() {
   field.Register(164, duel_request);
   field.Register(165, duel_answer);
   field.Register(351, faction_zone);
+  // Skill auras and effects (405 is the stage's; 381 and 391 the combat code's).
+  RegisterFieldFunction<&OnSkillAura<367>>(367);
+  RegisterFieldFunction<&OnSkillAura<380>>(380);
+  RegisterFieldFunction<&OnAnchoredEffect>(383);
+  RegisterFieldFunction<&OnSkillAura<399>>(399);
+  RegisterFieldFunction<&OnSkillAura<400>>(400);
+  RegisterFieldFunction<&OnEffect2516>(401);
+  RegisterFieldFunction<&OnSkillAura<402>>(402);
+  RegisterFieldFunction<&OnSkillAura<403>>(403);
+  RegisterFieldFunction<&OnSkillAura<404>>(404);
+  // The stage's hand-offs of ids 225 to 410, with their local copies.
+  using HandOffs = StageResultHandOffs;
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnFishingState, 225, 24>>(225);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnFishingCatch, 306, 20>>(306);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnResultNotice308, 308, 16>>(308);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnItemProcessResult310, 310, 20>>(310);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnItemNotice313, 313, 20>>(313);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnItemProcessResult318, 318, 16>>(318);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnResultBox355, 355, 16>>(355);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnNpcResultText, 364, 16>>(364);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnCashPointValue, 368, 16>>(368);
+  RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnItemProcessResult410, 410, 16>>(410);
+  // The private shop's setup, signs, sale and goods.
+  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopSetup, 206, 16>>(206);
+  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopOpened, 208, 60>>(208);
+  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopClosed, 209, 16>>(209);
+  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopSale, 210, 324>>(210);
+  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopGoods, 212, 1856>>(212);
   // The peers relay the members' gauges too, while the own character is in a party.
   static RelayMessageFunction<&OnPartyMemberGaugeMessage> relayed_gauge;
   GetRelayMessageRegistry().Register(161, relayed_gauge);

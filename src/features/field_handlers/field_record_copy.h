@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
+
+#include "field/field_msg_layouts.h"
 
 namespace vaelmoor {
 
@@ -13,6 +16,15 @@ Message CopyFieldRecord(const uint8_t* record, size_t size) {
   message.Init();
   message.CopyReceived(record, size);
   return message;
+}
+
+// A field handler that takes the dispatcher's local copy of message `Id`: `Size` bytes, a
+// longer message cut to them and a shorter one padded from the layout's defaults, never read
+// past. Registered by id with RegisterFieldFunction.
+template <void (*Handle)(const uint8_t* record), uint16_t Id, size_t Size>
+void OnLocalFieldRecord(const uint8_t* message, size_t available) {
+  const std::vector<uint8_t> record = LocalFieldRecord(Id, Size, message, available);
+  Handle(record.data());
 }
 
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #include "features/field_handlers/party_relay_members.h"
 
 #include "features/features_state.h"
+#include "features/field_handlers/party_table.h"
 #include "field/peer_slots.h"
 #include "stage/stage_state.h"
 #include "state/party_state.h"
@@ -23,6 +24,10 @@ std::vector<PartyMemberEntry> PartyRelayMembers::PartyMembers() {
     members.push_back(std::move(entry));
   }
   return members;
+}
+
+void PartyRelayMembers::OnPartyEnded(bool left) {
+  OnPartyTableEnded(left);
 }
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -14,5 +15,14 @@ void OnPrivateShopOpened(MyStage& stage, const uint8_t* message);
 void OnPrivateShopClosed(MyStage& stage, const uint8_t* message);
 void OnPrivateShopSale(MyStage& stage, const uint8_t* message);
 void OnPrivateShopGoods(MyStage& stage, const uint8_t* message);
+
+// The field dispatcher's entry of one of them: the local copy of message `Id` (`Size` bytes,
+// a short message padded from the layout's defaults) to the handler, while a stage runs.
+void RunPrivateShopMessage(void (*handler)(MyStage&, const uint8_t*), uint16_t id, size_t size,
+                           const uint8_t* message, size_t available);
+template <void (*Handler)(MyStage&, const uint8_t*), uint16_t Id, size_t Size>
+void OnPrivateShopMessage(const uint8_t* message, size_t available) {
+  RunPrivateShopMessage(Handler, Id, Size, message, available);
+}
 
 }  // namespace vaelmoor

@@ -1,17 +1,27 @@
 #pragma once
 
-#include "field/skill_aura_port.h"
+#include <cstddef>
+#include <cstdint>
 
 namespace vaelmoor {
 
-// The field dispatcher's aura messages (367 to 404) to the stage's aura and stance handlers.
-class SkillAuraMessages final : public SkillAuraPort {
- public:
-  void OnSkillAuraState(uint32_t id, AuraHandler handler, const uint8_t* record,
-                        size_t size) override;
-  // 383 is a character's kite (CharacterStateNotices::OnKiteState).
-  void OnAnchoredEffect(const uint8_t* record) override;
-  void OnEffect2516(const uint8_t* record) override;
-};
+// Which of the three aura handlers of message 400 a message goes to (MyStage::
+// OnSkillAuraState400A, B and C); every other aura message has one handler, kOnly.
+enum class AuraHandler : uint8_t { kOnly, k400A, k400B, k400C };
+
+// The skill aura and effect messages 367 to 404, handed to the stage's aura and stance handlers
+// with their local copies; 383 is a character's kite (CharacterStateNotices::OnKiteState).
+// Registered by id at install; main thread, inside a receive step.
+void OnSkillAuraMessage(uint32_t id, const uint8_t* message, size_t available);
+template <uint32_t Id>
+void OnSkillAura(const uint8_t* message, size_t available) {
+  OnSkillAuraMessage(Id, message, available);
+}
+void OnAnchoredEffect(const uint8_t* message, size_t available);
+void OnEffect2516(const uint8_t* message, size_t available);
+
+// Message 400's handler for the byte at 16: 0, 1, 10, 11 C; 2, 3, 12, 13 B; 4, 5, 14, 15 A;
+// kOnly (nobody) for any other value.
+AuraHandler Route400(uint8_t sub_kind);
 
 }  // namespace vaelmoor

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/stage_hand_off_port.h"
+#include <cstdint>
 
 namespace vaelmoor {
 
@@ -8,20 +8,21 @@ namespace vaelmoor {
 // (MyStage::OnFormResult36018) and 368 reaches MyStage::OnIgnoredCount, which shows nothing.
 // The fishing state (225) and the mining find (306) go to FishingMiningMessages, the NPC
 // dialog's notice (364) to CharacterStateNotices, the item-work replies (308, 310, 313, 318,
-// 410) to their handlers.
-class StageResultHandOffs final : public StageHandOffPort {
+// 410) to their handlers. Each takes the dispatcher's local copy of its message, registered by
+// id at install.
+class StageResultHandOffs final {
  public:
-  void OnFishingState(const uint8_t* record) override;
-  void OnFishingCatch(const uint8_t* record) override;
-  void OnResultNotice308(const uint8_t* record) override;
-  void OnItemProcessResult310(const uint8_t* record) override;
-  void OnItemNotice313(const uint8_t* record) override;
-  void OnItemProcessResult318(const uint8_t* record) override;
-  void OnResultBox355(const uint8_t* record) override;
-  void OnNpcResultText(const uint8_t* record) override;
+  static void OnFishingState(const uint8_t* record);
+  static void OnFishingCatch(const uint8_t* record);
+  static void OnResultNotice308(const uint8_t* record);
+  static void OnItemProcessResult310(const uint8_t* record);
+  static void OnItemNotice313(const uint8_t* record);
+  static void OnItemProcessResult318(const uint8_t* record);
+  static void OnResultBox355(const uint8_t* record);
+  static void OnNpcResultText(const uint8_t* record);
   // Constant: the point value's text (1130004) is formatted and shown nowhere.
-  void OnCashPointValue(const uint8_t*) override {}
-  void OnItemProcessResult410(const uint8_t* record) override;
+  static void OnCashPointValue(const uint8_t*) {}
+  static void OnItemProcessResult410(const uint8_t* record);
 };
 
 }  // namespace vaelmoor

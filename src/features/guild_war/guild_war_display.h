@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ui/events/guild_war_display_port.h"
+#include <cstdint>
+#include <string>
 
 namespace vaelmoor {
 
 // The messenger link's close resets the guild war board (GuildWarUI::Reset).
-class GuildWarDisplay final : public GuildWarDisplayPort {
+class GuildWarDisplay final {
  public:
-  void ResetGuildWarDisplay() override;
+  void ResetGuildWarDisplay();
 };
 
 }  // namespace vaelmoor

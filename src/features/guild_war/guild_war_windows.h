@@ -1,6 +1,7 @@
 #pragma once
 
-#include "state/war_windows_port.h"
+#include <cstdint>
+#include <string>
 
 namespace vaelmoor {
 
@@ -8,13 +9,12 @@ namespace vaelmoor {
 // (kind 0) and end (kind 1) announcements; the war closes the party window (50400, its buttons
 // 50402 and 50403 hidden, 36 high, the party-search rows of 71338 removed) and the open chat
 // window (hidden without the focus, its lines emptied).
-class GuildWarWindows final : public WarWindowsPort {
+class GuildWarWindows final {
  public:
-  void CloseWarPartyWindows() override;
-  void SetGuildWarPair(const std::u16string& own, const std::u16string& other) override;
-  void AddGuildWarEntry(const std::u16string& own, const std::u16string& other,
-                        int32_t kind) override;
-  void CloseMessengerWindow() override;
+  void CloseWarPartyWindows();
+  void SetGuildWarPair(const std::u16string& own, const std::u16string& other);
+  void AddGuildWarEntry(const std::u16string& own, const std::u16string& other, int32_t kind);
+  void CloseMessengerWindow();
 };
 
 }  // namespace vaelmoor

@@ -1,19 +1,14 @@
 #include "features/keys/keys_wiring.h"
 
 #include "features/features_install.h"
-#include "features/keys/key_binding_adapter.h"
 #include "features/keys/key_config_adapter.h"
-#include "gui/key_config_window_port.h"
-#include "stage/key_config_port.h"
-#include "ui/key_binding_port.h"
+#include "gui/key_config_port.h"
 
 namespace vaelmoor {
 
 void InstallKeys() {
   // The key bindings and their window.
   Install<KeyConfigAdapter>(&SetKeyConfigPort);
-  Install<KeyBindingAdapter>(&SetKeyBindingPort);
-  Install<KeyConfigWindowAdapter>(&SetKeyConfigWindowPort);
 }
 
 }  // namespace vaelmoor

@@ -185,11 +185,11 @@ void ResetRarodaLinkBuffInfo() {
   info.bonuses.fill(0);
 }
 
-void BuffInfoBoxAdapter::DrawBuffInfo(int32_t x, int32_t y) {
+void LinkBuffAdapter::DrawBuffInfo(int32_t x, int32_t y) {
   GetRarodaLinkBuffInfo().Draw(x, y);
 }
 
-void CharInfoDialogAdapter::Take(const uint8_t* message) {
+void LinkBuffAdapter::Take(const uint8_t* message) {
   GetRarodaLinkBuffInfo().ComputeBuffRates(message, kCharListAnswerSize);
 }
 

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "charselect/buff_info_box_port.h"
-#include "net/char_info_dialog_port.h"
+#include "net/link_buff_port.h"
 
 namespace vaelmoor {
 
@@ -67,16 +66,12 @@ RarodaLinkBuffInfo& GetRarodaLinkBuffInfo();
 // Rates and bonuses back to 0, the table dropped (tests).
 void ResetRarodaLinkBuffInfo();
 
-// The character list's buff panel is the link buff panel.
-class BuffInfoBoxAdapter final : public BuffInfoBoxPort {
- public:
-  void DrawBuffInfo(int32_t x, int32_t y) override;
-};
-
-// Every character list recomputes the link buff panel's rates.
-class CharInfoDialogAdapter final : public CharInfoDialogPort {
+// Every character list recomputes the link buff panel's rates, and the character list's buff
+// panel is the link buff panel.
+class LinkBuffAdapter final : public LinkBuffPort {
  public:
   void Take(const uint8_t* message) override;
+  void DrawBuffInfo(int32_t x, int32_t y) override;
 };
 
 }  // namespace vaelmoor

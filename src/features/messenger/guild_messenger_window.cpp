@@ -126,8 +126,4 @@ void ToggleMessengerWindow(CGUIDialog& dialog, int32_t page, uint8_t toggle) {
   if (page == 1) LayOutAllianceNoticePage(dialog);
 }
 
-void GuildMessengerWindow::ToggleMessengerWindow(CGUIDialog& dialog, int32_t page, uint8_t toggle) {
-  vaelmoor::ToggleMessengerWindow(dialog, page, toggle);
-}
-
 }  // namespace vaelmoor

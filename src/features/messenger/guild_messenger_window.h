@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "ui/events/guild_messenger_port.h"
-
 namespace vaelmoor {
 
 class CGUIDialog;
@@ -13,11 +11,5 @@ class CGUIDialog;
 // notice board; the page's data is asked of the messenger. Other pages only show the window.
 // Main thread, inside a GUI event or a stage key.
 void ToggleMessengerWindow(CGUIDialog& dialog, int32_t page, uint8_t toggle);
-
-// The window behind the GUI events' port.
-class GuildMessengerWindow final : public GuildMessengerPort {
- public:
-  void ToggleMessengerWindow(CGUIDialog& dialog, int32_t page, uint8_t toggle) override;
-};
 
 }  // namespace vaelmoor

@@ -312,9 +312,4 @@ void ToggleLetterWindow(MyStage*, CGUIDialog& dialog, int32_t page, uint8_t togg
   dialog.Refresh();
 }
 
-void LetterWindow::ToggleLetterWindow(CGUIDialog& dialog, int32_t page, uint8_t toggle,
-                                      const char16_t* name) {
-  vaelmoor::ToggleLetterWindow(g_pMyStage, dialog, page, toggle, name);
-}
-
 }  // namespace vaelmoor

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "ui/events/letter_window_port.h"
-
 namespace vaelmoor {
 
 class CGUIDialog;
@@ -15,12 +13,5 @@ class MyStage;
 // data asked for. Main thread, inside a GUI event or a stage key.
 void ToggleLetterWindow(MyStage* stage, CGUIDialog& dialog, int32_t page, uint8_t toggle,
                         const char16_t* name);
-
-// The stage's letter window behind the GUI events' port.
-class LetterWindow final : public LetterWindowPort {
- public:
-  void ToggleLetterWindow(CGUIDialog& dialog, int32_t page, uint8_t toggle,
-                          const char16_t* name) override;
-};
 
 }  // namespace vaelmoor

@@ -25,7 +25,7 @@
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
-#include "skills/combat/couple_avatar_port.h"
+#include "skills/combat/couple_window_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
@@ -139,7 +139,7 @@ void MeetPartner(MyStage& stage) {
     break;
   }
   SendPartner<FieldMsg533>(partner);
-  GetCoupleAvatarPort().CopyPartnerAvatar(windows.TradePartner);
+  GetCoupleWindowPort().CopyPartnerAvatar(windows.TradePartner);
   SendPartner<FieldMsg566>(partner);
 }
 

@@ -4,7 +4,7 @@
 
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
-#include "stage/key_config_port.h"
+#include "gui/key_config_port.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"

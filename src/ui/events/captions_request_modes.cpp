@@ -9,6 +9,7 @@
 #include "gui/caption_entry_list.h"
 #include "gui/gui_minor_controls.h"
 #include "net/wire_bytes.h"
+#include "objects/property_inventory_port.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -16,7 +17,6 @@
 #include "ui/events/captions_start_rules.h"
 #include "ui/events/case_helpers.h"
 #include "ui/inventory/captions_state.h"
-#include "ui/property_inventory_port.h"
 
 namespace vaelmoor {
 namespace {

@@ -6,11 +6,11 @@
 #include "gui/gui_dialog.h"
 #include "gui/item_drag_state.h"
 #include "objects/my_player_object.h"
+#include "objects/property_inventory_port.h"
 #include "stage/my_stage.h"
 #include "ui/events/captions_start_rules.h"
 #include "ui/events/case_helpers.h"
 #include "ui/inventory/captions_state.h"
-#include "ui/property_inventory_port.h"
 
 namespace vaelmoor {
 

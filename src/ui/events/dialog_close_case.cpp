@@ -1,6 +1,7 @@
 #include "ui/events/dialog_close_case.h"
 
 #include "field/storage_courier_port.h"
+#include "gui/daily_mission_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -11,7 +12,6 @@
 #include "objects/player_object.h"
 #include "stage/gui_dispatch_port.h"
 #include "state/my_info_state.h"
-#include "ui/daily_mission_reward_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/dialog_close_cleanups.h"
 #include "ui/inventory/inventory_side_strip.h"
@@ -47,7 +47,7 @@ bool DialogCloseCase::OnGuiEvent(GuiEvent& event) {
   CGUIControl* control = event.control;
   if (control == nullptr || control->dialog == nullptr) return true;
   CGUIDialog& dialog = *control->dialog;
-  GetDailyMissionRewardPort().SetRewardDlgOpen(false);
+  GetDailyMissionPort().SetRewardDlgOpen(false);
   if (dialog.id == kInventoryDialogId) CleanUpInventory(dialog);
   if (!RunDialogCloseCleanups(dialog, control, event.id)) return false;
   CGUIDialog::ClearFocus();

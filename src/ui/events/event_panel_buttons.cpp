@@ -5,6 +5,7 @@
 
 #include "core/code_page_fonts.h"
 #include "field/field_server.h"
+#include "gui/daily_mission_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -16,7 +17,6 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/inventory_pocket_queries.h"
-#include "ui/daily_mission_reward_port.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
@@ -111,7 +111,7 @@ void OnEventPanelToggle(CGUIControl* control) {
   control->dialog->SetVisible(0);
   CGUIDialog::ClearFocus();
   EventsDialog().RemoveAllControls();
-  DailyMissionRewardPort& reward = GetDailyMissionRewardPort();
+  DailyMissionPort& reward = GetDailyMissionPort();
   EventPanelState& s = GetEventPanelState();
   bool open = reward.RewardDlgOpen();
   if (s.SharedPanelContent != kRewardPanelContent) {

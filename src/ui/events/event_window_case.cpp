@@ -1,5 +1,6 @@
 #include "ui/events/event_window_case.h"
 
+#include "gui/daily_mission_port.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -9,7 +10,6 @@
 #include "gui/gui_static.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "tables/string_tbl.h"
-#include "ui/daily_mission_reward_port.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -70,7 +70,7 @@ void ClosePremiumWindowDialog() {
 
 bool EventWindowCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
-  DailyMissionRewardPort& reward = GetDailyMissionRewardPort();
+  DailyMissionPort& reward = GetDailyMissionPort();
   if (InEventIdRange(id, kEventPageARadio1, kEventPageARadio6)) {
     CheckEventWindowRadio(id);
   } else if (InEventIdRange(id, kEventListRadio1, kEventListRadio4)) {

@@ -33,8 +33,8 @@
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_messenger_common.h"
-#include "ui/events/guild_messenger_port.h"
 #include "ui/events/messenger_request.h"
+#include "ui/events/messenger_windows_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -234,7 +234,7 @@ void OnAllianceRadio(CGUIControl* control) {
         GuildMessengerPage() <= 4 ? kGuildMessengerGuildRadio : kGuildMessengerAllianceRadio, true);
     return ShowTextBox(1051017);
   }
-  GetGuildMessengerPort().ToggleMessengerWindow(window, 1, 0);
+  GetMessengerWindowsPort().ToggleMessengerWindow(window, 1, 0);
 }
 
 void OnGuildLeaveButton() {

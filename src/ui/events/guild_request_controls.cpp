@@ -24,8 +24,8 @@
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_messenger_common.h"
-#include "ui/events/guild_messenger_port.h"
 #include "ui/events/messenger_request.h"
+#include "ui/events/messenger_windows_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -106,7 +106,7 @@ void OnGuildMessengerOpen() {
       radio->SetChecked(0, 1, 0);
     return ShowTextBox(1051068);
   }
-  GetGuildMessengerPort().ToggleMessengerWindow(window, 0, 0);
+  GetMessengerWindowsPort().ToggleMessengerWindow(window, 0, 0);
 }
 
 void OnGuildDataTab() {

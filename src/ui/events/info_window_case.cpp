@@ -48,10 +48,10 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/emoticon_editor_handlers.h"
 #include "ui/events/guild_messenger_common.h"
-#include "ui/events/guild_messenger_port.h"
 #include "ui/events/messenger_request.h"
+#include "ui/events/messenger_windows_port.h"
 #include "ui/inventory/inventory_side_strip.h"
-#include "ui/monster_dictionary_port.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -414,7 +414,7 @@ void OnGuildMessengerButton() {
   if (TutorialGuardRefuses()) return;
   if (GetFeatureWindowPort().IsTraGrMap() && GetRideMapPort().MapEventFlag())
     return AddTextNotice(1065264, 255, 0, 0, 1600);
-  GetGuildMessengerPort().ToggleMessengerWindow(GuildMessengerDialog(), 0, 1);
+  GetMessengerWindowsPort().ToggleMessengerWindow(GuildMessengerDialog(), 0, 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "ui/events/key_config_buttons_case.h"
 
 #include "gui/key_config_ids.h"
-#include "stage/key_config_port.h"
+#include "gui/key_config_port.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {

@@ -19,7 +19,7 @@
 #include "ui/events/number_entry_case.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
-#include "ui/monster_dictionary_port.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 namespace {

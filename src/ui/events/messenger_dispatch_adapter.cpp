@@ -1,12 +1,12 @@
 #include "ui/events/messenger_dispatch_adapter.h"
 
+#include "net/guild_war_port.h"
 #include "net/messenger_server.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/block_list.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/friend_list.h"
-#include "ui/events/guild_war_display_port.h"
 
 namespace vaelmoor {
 
@@ -43,7 +43,7 @@ void MessengerDispatchAdapter::LinkClosed() {
   if (stage.GuildWarPhase == 2) AddTextNotice(1061077, 255, 0, 0, 5000);
   GetMessengerServer().guildWarRequestPending = 0;
   stage.GuildWarPhase = 0;
-  GetGuildWarDisplayPort().ResetGuildWarDisplay();
+  GetGuildWarPort().ResetGuildWarDisplay();
 }
 
 }  // namespace vaelmoor

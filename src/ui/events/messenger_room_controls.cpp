@@ -28,6 +28,7 @@
 #include "objects/player_object.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
+#include "skills/combat/couple_window_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
@@ -39,7 +40,6 @@
 #include "state/own_trade.h"
 #include "state/party_state.h"
 #include "tables/string_tbl.h"
-#include "ui/couple_window_port.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/messenger_dialogs.h"
@@ -48,8 +48,8 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/letter_window_port.h"
 #include "ui/events/messenger_request.h"
+#include "ui/events/messenger_windows_port.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/party_buttons_case.h"
 #include "world/scene_project.h"
@@ -407,7 +407,7 @@ void OnFriendSendLetterButton() {
     TakeLetterListName(*g_pMyStage);
     name = events.LetterReplyName;
   }
-  GetLetterWindowPort().ToggleLetterWindow(Window(), 2, 0, name.c_str());
+  GetMessengerWindowsPort().ToggleLetterWindow(Window(), 2, 0, name.c_str());
   ShowWithFocus(Window());
   MessengerWindowState& s = GetMessengerWindowState();
   s.LetterRecipient.fill(0);

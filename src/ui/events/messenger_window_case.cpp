@@ -28,12 +28,12 @@
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/letter_window_port.h"
 #include "ui/events/messenger_letter_controls.h"
 #include "ui/events/messenger_letter_items.h"
 #include "ui/events/messenger_recruit_board.h"
 #include "ui/events/messenger_recruit_controls.h"
 #include "ui/events/messenger_window_controls.h"
+#include "ui/events/messenger_windows_port.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -68,7 +68,8 @@ void OnRequest664() {
 
 void OnPageTab(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return;
-  GetLetterWindowPort().ToggleLetterWindow(*event.control->dialog, TabPage(event.id), 0, nullptr);
+  GetMessengerWindowsPort().ToggleLetterWindow(*event.control->dialog, TabPage(event.id), 0,
+                                               nullptr);
   if (event.id == kMessengerLettersTab) ClearLetterDraft();
   // The recruitment page opens on its registration form.
   if (event.id == kMessengerRecruitTab) OnRecruitRegisterFormButton();

@@ -18,7 +18,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_request_controls.h"
-#include "ui/events/letter_window_port.h"
+#include "ui/events/messenger_windows_port.h"
 #include "ui/ui_state.h"
 #include "world/scene_event_state_port.h"
 
@@ -93,8 +93,8 @@ void OnNotifyLetterButton() {
   if (g_pMyStage == nullptr) return;
   TakeSelectedListName(*g_pMyStage, false);
   CGUIDialog& messenger = GetMessengerDialogs().MessengerDialog;
-  GetLetterWindowPort().ToggleLetterWindow(messenger, 2, 0,
-                                           g_pMyStage->Events().LetterTargetName.c_str());
+  GetMessengerWindowsPort().ToggleLetterWindow(messenger, 2, 0,
+                                               g_pMyStage->Events().LetterTargetName.c_str());
   if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != &messenger)
     top->OnFocusOut();
   messenger.focus = 1;

@@ -3,7 +3,7 @@
 #include "device/sound_front_ends.h"
 #include "gui/gui_dialog.h"
 #include "ui/dialogs/free_warp_dialogs.h"
-#include "ui/monster_dictionary_port.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 namespace {

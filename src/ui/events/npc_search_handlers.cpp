@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/code_page_fonts.h"
+#include "gui/daily_mission_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -12,7 +13,6 @@
 #include "stage/my_stage_routes_data.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "ui/daily_mission_reward_port.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -25,7 +25,7 @@ constexpr size_t kSearchUnits = 47;
 void OnNpcSearchButton() {
   // A search is a daily mission of its own (kind 11) from level 11 on, found or not.
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Character().level >= 11)
-    GetDailyMissionRewardPort().ReportMission(11);
+    GetDailyMissionPort().ReportMission(11);
   std::array<char16_t, kSearchUnits + 1> typed{};
   const CGUIDialog* window = FindDialog(kNpcSearchDialogId);
   const CGUIIMEEditBox* edit =

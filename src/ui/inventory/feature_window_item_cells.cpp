@@ -13,7 +13,6 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "ui/dialogs/event_integration_dialog.h"
-#include "ui/gold_store_cooldown_port.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inven_list_box_drawing.h"
 #include "ui/inventory/inventory_actions.h"
@@ -22,6 +21,7 @@
 #include "ui/inventory/item_process_effects.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/static/static_drawing.h"
+#include "world/scene_event_state_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -56,10 +56,10 @@ void RenderGoldStoreCell(CGUISlot& slot) {
   const SlotPlace p = PlaceOf(slot);
   // The goods are fixed, whatever the content words hold.
   if (!GoodsIconCentred(8871725 + n, p.left + 20, p.top + 18)) return;
-  GoldStoreCooldownPort& cooldown = GetGoldStoreCooldownPort();
-  if (const float left = cooldown.CooldownLeft(); left > 0.0f)
+  SceneEventStatePort& events = GetSceneEventStatePort();
+  if (const float left = events.CooldownLeft(); left > 0.0f)
     DrawCooldownOverlay(static_cast<float>(p.left + 20), static_cast<float>(p.top + 18), left,
-                        cooldown.CooldownLength());
+                        events.CooldownLength());
   if (CTextRenderer* r = GetGuiServices().textRenderer) {
     const std::u16string caption = u"Ctrl+" + std::u16string(1, u"ZXCVB"[n]);
     r->DrawText(p.left + 20, p.top + 26, caption, 0x1001, 0.92f, kGoodsWhite, 255, 0xFF000000);

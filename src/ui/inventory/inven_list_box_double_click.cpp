@@ -24,7 +24,6 @@
 #include "objects/my_player_object.h"
 #include "platform/rect.h"
 #include "scripting/script_event_state_port.h"
-#include "skills/feature_events_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -44,6 +43,7 @@
 #include "ui/inventory/item_use_service.h"
 #include "ui/message_box_reply_state.h"
 #include "ui/static/static_content_state.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -108,7 +108,7 @@ int32_t PetSlotWarRefusal() {
 int32_t PetSlotQuizRefusal(int32_t id) {
   const bool oxStage = CurrentTheme() == 100 && CurrentStage() == 40;
   const bool oxRuns = QuizRunning(GetScriptEventStatePort().OxQuizState());
-  const bool kbMap = GetFeatureEventsPort().KbQuizMap();
+  const bool kbMap = GetSceneEventStatePort().KbQuizMap();
   if (In(id, 9231011, 9239998)) {
     if (oxRuns && oxStage) return 1074405;
     if (QuizRunning(GetScriptEventStatePort().KeyboardBattleState()) && kbMap) return 1032254;

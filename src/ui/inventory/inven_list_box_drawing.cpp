@@ -33,7 +33,7 @@
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_use_service.h"
 #include "ui/inventory/slot_drawing.h"
-#include "ui/monster_dictionary_port.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 namespace {

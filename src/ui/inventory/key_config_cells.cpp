@@ -4,7 +4,7 @@
 
 #include "gui/gui_minor_controls.h"
 #include "gui/key_config_ids.h"
-#include "ui/key_binding_port.h"
+#include "gui/key_config_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -67,14 +67,14 @@ int32_t PairOf(int32_t key) {
 }
 
 void Bind(const Cell& c, int32_t code) {
-  KeyBindingPort& keys = GetKeyBindingPort();
+  KeyConfigPort& keys = GetKeyConfigPort();
   keys.SetKeyBinding(c.entry, code);
   if (c.kind == Kind::kKeyboard)
     if (const int32_t pair = PairOf(c.entry); pair >= 0) keys.SetKeyBinding(pair, code);
 }
 
 void ReturnToGroup(const Cell& c, int32_t code) {
-  KeyBindingPort& keys = GetKeyBindingPort();
+  KeyConfigPort& keys = GetKeyConfigPort();
   if (c.kind == Kind::kJoystick || c.kind == Kind::kShortcuts)
     keys.SortShortcutGroup(code);
   else
@@ -86,7 +86,7 @@ void ReturnToGroup(const Cell& c, int32_t code) {
 void KeyConfigLeftClick(CGUISlot& slot) {
   const Cell c = CellOf(static_cast<int32_t>(slot.id));
   if (c.kind == Kind::kNone) return;
-  KeyBindingPort& keys = GetKeyBindingPort();
+  KeyConfigPort& keys = GetKeyConfigPort();
   const int32_t held = keys.HeldAction();
   if (IsBinding(c.kind)) {
     if (held < 0) {
@@ -112,7 +112,7 @@ void KeyConfigLeftClick(CGUISlot& slot) {
 
 void KeyConfigRightClick(CGUISlot& slot) {
   const Cell c = CellOf(static_cast<int32_t>(slot.id));
-  KeyBindingPort& keys = GetKeyBindingPort();
+  KeyConfigPort& keys = GetKeyConfigPort();
   if (!IsBinding(c.kind) || keys.HeldAction() != -1) return;
   if (const int32_t bound = keys.KeyBinding(c.entry); bound > -1) ReturnToGroup(c, bound);
   Bind(c, -1);

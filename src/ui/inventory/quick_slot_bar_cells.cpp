@@ -12,12 +12,11 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
-#include "gui/key_config_window_port.h"
+#include "gui/key_config_port.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "resources/sprite.h"
 #include "stage/item_use_sends.h"
-#include "stage/key_config_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
@@ -163,7 +162,7 @@ bool RefusedOnBar(int32_t id) {
 
 // The key that fires the cell, right-aligned at the cell's right edge, 22 pixels down.
 void DrawKeyCaption(int32_t cellId, const SlotPlace& p) {
-  KeyConfigWindowPort& keys = GetKeyConfigWindowPort();
+  KeyConfigPort& keys = GetKeyConfigPort();
   const int32_t frame = keys.QuickSlotCaptionFrame(
       cellId == kPetBarQuickSlot ? kQuickSlotCaptionOfPetBar : cellId - kQuickSlotFirstCell);
   jSprite* captions = keys.KeyPictureSprite();

@@ -9,7 +9,7 @@
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
-#include "ui/couple_window_port.h"
+#include "skills/combat/couple_window_port.h"
 #include "ui/ox_quiz_port.h"
 #include "ui/static/static_drawing.h"
 

@@ -16,7 +16,6 @@
 #include "gui/parcel_search_ids.h"
 #include "objects/my_player_object.h"
 #include "scripting/script_event_state_port.h"
-#include "skills/feature_events_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_riding_data.h"
 #include "stage/stage_state.h"
@@ -27,6 +26,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/static/static_drawing.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -148,7 +148,7 @@ std::optional<EquipRefusal> RefuseForSlot10(const MyInfoState& s, int32_t held) 
     return Notice(1074335, 255, 50, 50, 1600, EquipRefusal::kStop);
   if (QuizRunning(GetScriptEventStatePort().OxQuizState()) && OnStage(100, 40))
     return Notice(1140207, 255, 50, 50, 1600, EquipRefusal::kStop);
-  if (GetFeatureEventsPort().KbQuizMap())
+  if (GetSceneEventStatePort().KbQuizMap())
     return Notice(1032255, 255, 50, 50, 1600, EquipRefusal::kStop);
   // A pet item without its pocket entry cannot be summoned.
   if (In(held, 9211000, 9211999)) {
@@ -168,7 +168,7 @@ std::optional<EquipRefusal> RefuseForSlot15() {
   if (QuizRunning(GetScriptEventStatePort().OxQuizState()) && OnStage(100, 40))
     return Notice(1074405, 255, 50, 50, 1600, EquipRefusal::kStop);
   if (QuizRunning(GetScriptEventStatePort().KeyboardBattleState()) &&
-      GetFeatureEventsPort().KbQuizMap())
+      GetSceneEventStatePort().KbQuizMap())
     return Notice(1032254, 255, 50, 50, 1600, EquipRefusal::kStop);
   return std::nullopt;
 }

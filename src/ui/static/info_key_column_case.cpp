@@ -5,8 +5,8 @@
 
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "gui/key_config_port.h"
 #include "gui/menu_ids.h"
-#include "stage/key_config_port.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/static/static_drawing.h"
 

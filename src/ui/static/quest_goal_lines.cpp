@@ -19,7 +19,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
-#include "world/monster_label_port.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 
@@ -145,7 +145,7 @@ void BuildGoalText(CGUIStatic& control, const GoalWindow& w) {
   const int32_t monster = QuestScriptInt("getkillMonsterID", quest);
   if (monster > 0) {
     const int32_t goal = QuestScriptInt("getkillMonsterCount", quest);
-    std::u16string name = GetMonsterLabelPort().EntryName(monster);
+    std::u16string name = GetMonsterDictionaryPort().EntryName(monster);
     if (name.size() > 63) name.resize(63);
     const int32_t kills = completed ? goal : std::min(KillCount(quest, monster), goal);
     DrawGoal(p.x, p.y + 105, u"[%s] %d / %d", name, kills, goal);

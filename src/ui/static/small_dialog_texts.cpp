@@ -24,9 +24,9 @@
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
-#include "ui/monster_dictionary_port.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 

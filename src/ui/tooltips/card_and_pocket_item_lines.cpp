@@ -6,10 +6,10 @@
 #include "gui/gui_services.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
-#include "ui/monster_dictionary_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/ui_state.h"
+#include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "objects/property_inventory_port.h"
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
-#include "ui/property_inventory_port.h"
 #include "ui/tooltips/item_tooltip.h"
 
 namespace vaelmoor {

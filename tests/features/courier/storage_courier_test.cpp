@@ -22,7 +22,6 @@
 #include "field/field_message_registry.h"
 #include "field/field_message_wiring.h"
 #include "field/field_msg_layouts.h"
-#include "field/stage_animation_port.h"
 #include "gamedata/item_gates.h"
 #include "gui/auction_ids.h"
 #include "gui/captions_window_ids.h"
@@ -784,7 +783,6 @@ TEST_F(StorageCourierTest, ASentGiftsResultReplaysTheStagesDelivery) {
   EXPECT_EQ(courier.LabelShown, 0);
   adapter.Release();
   SetStorageCourierPort(nullptr);
-  SetStageAnimationPort(nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
+#include "objects/property_inventory_port.h"
 #include "state/own_display.h"
 #include "state/own_effects.h"
 #include "state/own_pockets.h"
@@ -27,7 +28,6 @@
 #include "support/string_table_fixture.h"
 #include "ui/inventory/captions_state.h"
 #include "ui/inventory/slot_drawing.h"
-#include "ui/property_inventory_port.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor::test {

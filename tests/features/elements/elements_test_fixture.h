@@ -15,12 +15,11 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "net/wire_bytes.h"
-#include "objects/element_roll_port.h"
 #include "objects/my_player_object.h"
+#include "objects/property_inventory_port.h"
 #include "platform/crt_random.h"
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
-#include "state/property_inventory_frame_port.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_builder.h"
 
@@ -53,8 +52,7 @@ class ElementsTest : public FeaturesTest {
   }
   void TearDown() override {
     ReleasePropertyInventory();
-    SetElementRollPort(nullptr);
-    SetPropertyInventoryFramePort(nullptr);
+    SetPropertyInventoryPort(nullptr);
     stage_->LocalPlayer = nullptr;
     g_pMyInfoState = nullptr;
     g_pEquipelEmentrelationTbl.reset();

@@ -22,8 +22,7 @@
 #include "support/map_location_port_fake.h"
 #include "support/scoped_resource_path_table.h"
 #include "ui/dialogs/free_warp_dialogs.h"
-#include "ui/monster_dictionary_port.h"
-#include "world/monster_label_port.h"
+#include "world/monster_dictionary_port.h"
 #include "world/world_canvas.h"
 #include "world/world_files.h"
 
@@ -93,7 +92,6 @@ class MonsterDictionaryTest : public test::ScratchDirTest {
     window.RemoveAllControls();
     window.visible = 0;
     ResetFeaturesState();
-    SetMonsterLabelPort(nullptr);
     SetMonsterDictionaryPort(nullptr);
   }
 
@@ -456,7 +454,8 @@ TEST_F(MonsterDictionaryTest, InstalledLabelsAreOffOnTheWarRaidAndEventMaps) {
   for (const auto& c : cases) {
     map.theme = c.theme;
     map.stage = c.stage;
-    EXPECT_EQ(GetMonsterLabelPort().IsMonsterLabelMap(), c.labels) << c.theme << "/" << c.stage;
+    EXPECT_EQ(GetMonsterDictionaryPort().IsMonsterLabelMap(), c.labels)
+        << c.theme << "/" << c.stage;
   }
 }
 
@@ -471,7 +470,7 @@ TEST_F(MonsterDictionaryTest, InstalledLabelsKeepOnlyTheRestrictedViewKinds) {
                {1010001, false}, {1010002, true}, {1010003, false}, {1060050, false},
                {1060051, true},  {1060055, true}, {1060056, false}, {1000301, false}};
   for (const auto& c : cases)
-    EXPECT_EQ(GetMonsterLabelPort().IsRestrictedViewMonster(c.kind), c.seen) << c.kind;
+    EXPECT_EQ(GetMonsterDictionaryPort().IsRestrictedViewMonster(c.kind), c.seen) << c.kind;
 }
 
 // The installed ports: the labels and the quest lines read the dictionary's names, the item
@@ -479,12 +478,12 @@ TEST_F(MonsterDictionaryTest, InstalledLabelsKeepOnlyTheRestrictedViewKinds) {
 TEST_F(MonsterDictionaryTest, InstalledPortsAnswerFromTheDictionary) {
   InstallEncyclopedia();
   Load({{1000301, "Ash Wisp", 3}});
-  EXPECT_EQ(GetMonsterLabelPort().EntryName(1000301), u"Ash Wisp");
-  EXPECT_EQ(GetMonsterLabelPort().EntryName(1000302), u"");
+  EXPECT_EQ(GetMonsterDictionaryPort().EntryName(1000301), u"Ash Wisp");
+  EXPECT_EQ(GetMonsterDictionaryPort().EntryName(1000302), u"");
   std::u16string label;
-  EXPECT_EQ(GetMonsterLabelPort().LabelText(1000301, label), 1);
+  EXPECT_EQ(GetMonsterDictionaryPort().LabelText(1000301, label), 1);
   EXPECT_EQ(label, u"Ash Wisp");
-  EXPECT_EQ(GetMonsterLabelPort().LabelText(1006003, label), 0);
+  EXPECT_EQ(GetMonsterDictionaryPort().LabelText(1006003, label), 0);
 
   WritePieces(1, {1000301});
   StageEventRewards events;

@@ -18,7 +18,7 @@
 #include "gui/system_message_ids.h"
 #include "objects/my_player_object.h"
 #include "state/my_info_state.h"
-#include "ui/gold_store_cooldown_port.h"
+#include "world/scene_event_state_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -240,7 +240,7 @@ namespace {
 
 // The gold store's cells shade by the event's cool-down, and by nothing once the event is gone.
 TEST_F(TraGrDisplayTest, TheGoldStoreReadsTheEventsCooldown) {
-  GoldStoreCooldownPort& cooldown = GetGoldStoreCooldownPort();
+  SceneEventStatePort& cooldown = GetSceneEventStatePort();
   EXPECT_EQ(cooldown.CooldownLeft(), 0.0f);
   tragr_->CooldownLeft = 1500.0f;
   tragr_->CooldownLength = 3000.0f;

@@ -14,7 +14,7 @@
 #include "../../stage/stage_test_fixture.h"
 #include "../../support/sized_sprite.h"
 #include "device/input_layer.h"
-#include "features/keys/key_binding_adapter.h"
+#include "features/keys/key_config_adapter.h"
 #include "features/keys/key_config_dialog.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "field/quick_slots_port.h"
@@ -268,7 +268,7 @@ TEST_F(KeyConfigTest, TheBindingPortAddressesPalettesAndKeys) {
   KeyConfig& keys = GetKeyConfig();
   keys.ParseKeyboard(AllBoundBut({0, 9, 61}));
   keys.ParseGamepad(Empty());
-  KeyBindingAdapter port;
+  KeyConfigAdapter port;
   EXPECT_EQ(port.ActionSlot(0), 0);
   EXPECT_EQ(port.ActionSlot(9), 9);
   EXPECT_EQ(port.ActionSlot(61), 61) << "group 8 starts after 61 places";
@@ -290,7 +290,7 @@ TEST_F(KeyConfigTest, TheBindingPortAddressesPalettesAndKeys) {
   EXPECT_EQ(keys.HeldBinding.keyCode, -1);
 
   // The quick-slot cells' captions are the shortcut rows; outside the 19 rows none.
-  KeyConfigWindowAdapter window;
+  KeyConfigAdapter window;
   keys.ShortcutRows.fill(-1);
   keys.ShortcutRows[0] = 9;
   keys.ShortcutRows[18] = 59;

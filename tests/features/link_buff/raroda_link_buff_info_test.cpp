@@ -11,8 +11,8 @@
 #include "gui/character_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
-#include "net/char_info_dialog_port.h"
 #include "net/field_msg_header.h"
+#include "net/link_buff_port.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/soul_form_layout.h"
@@ -86,7 +86,7 @@ TEST_F(RarodaLinkBuffInfoTest, TheCharacterListReachesThePanelThroughTheLinksPor
   ASSERT_NO_FATAL_FAILURE(Table({{1, 4, {250, 0, 0, 1000}}}));
   std::vector<uint8_t> m = Links({{2, 4}});
   m.resize(1584);
-  GetCharInfoDialogPort().Take(m.data());
+  GetLinkBuffPort().Take(m.data());
   EXPECT_FLOAT_EQ(GetRarodaLinkBuffInfo().GetBuffRate1(), 0.5f);
   EXPECT_FLOAT_EQ(GetRarodaLinkBuffInfo().GetBuffRate4(), 2.0f);
 }

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "../features_test_fixture.h"
-#include "features/events/feature_events_adapter.h"
 #include "features/events/feature_windows_adapter.h"
 #include "features/events/gt_event.h"
 #include "features/events/pvp_league_match.h"
@@ -28,7 +27,7 @@ using MinigameStateAnswersTest = test::FeaturesTest;
 TEST_F(MinigameStateAnswersTest, EveryPortSeesTheHudsStateWordsArmed) {
   minigame::MinigameHud& hud = minigame::TheMinigameHud();
   FeatureWindowsAdapter windows;
-  FeatureEventsAdapter events;
+  SceneEventStateAdapter events;
   EventMapAdapter maps;
   SceneEventStateAdapter scene;
   const struct {

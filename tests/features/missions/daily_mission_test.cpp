@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "../../stage/stage_link_fixture.h"
-#include "features/missions/daily_mission_panel_adapter.h"
-#include "features/missions/daily_mission_reward_adapter.h"
+#include "features/missions/daily_mission_adapter.h"
 #include "field/stage_messages.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -115,7 +114,7 @@ TEST_F(DailyMissionTest, ARewardNeedsTheTiersTokens) {
   const Case cases[] = {{4, 29, -1, 1120122}, {4, 30, 3, 0},       {1, 2, -1, 1120122},
                         {1, 3, 0, 0},         {2, 7, 1, 0},        {3, 14, -1, 1120122},
                         {3, 15, 2, 0},        {0, 99, -1, 1120123}};
-  DailyMissionRewardAdapter port;
+  DailyMissionAdapter port;
   for (const Case& c : cases) {
     ClearRecentSystemMessages();
     Tokens(c.tokens);
@@ -216,8 +215,8 @@ TEST_F(DailyMissionTest, TheSearchMissionIsReportedPerMission) {
 // whatever the search then finds (here a name too short to search).
 TEST_F(DailyMissionTest, TheNpcSearchButtonReportsTheSearchMissionFromLevelEleven) {
   Missions(2, 3, 1);
-  DailyMissionRewardAdapter missions;
-  SetDailyMissionRewardPort(&missions);
+  DailyMissionAdapter missions;
+  SetDailyMissionPort(&missions);
   GetGuiEventTable().Clear();
   StoreMoneyCase search_case;
   for (uint32_t id : StoreMoneyCase::kIds) GetGuiEventTable().cases.Register(id, search_case);
@@ -235,7 +234,7 @@ TEST_F(DailyMissionTest, TheNpcSearchButtonReportsTheSearchMissionFromLevelEleve
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 2u);  // mission 2 first, then mission 1
   EXPECT_EQ(GetLe32(sent[1].data() + 16), 1u);
   GetGuiEventTable().Clear();
-  SetDailyMissionRewardPort(nullptr);
+  SetDailyMissionPort(nullptr);
 }
 
 // The quest journal's tree draws the mission panel on its under-way page while its toggle is
@@ -245,8 +244,8 @@ TEST_F(DailyMissionTest, TheJournalsTreeDrawsTheMissionPanelWhileItsToggleIsOn) 
   test::RecordingTextDevice device;
   std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
   ASSERT_NE(renderer, nullptr);
-  DailyMissionPanelAdapter panel;
-  SetDailyMissionPanelPort(&panel);
+  DailyMissionAdapter panel;
+  SetDailyMissionPort(&panel);
   CGUIDialog& journal = AddDialog(kQuestJournalDialogId, true, 700, 500);
   journal.x = 50;
   journal.y = 30;
@@ -299,7 +298,7 @@ TEST_F(DailyMissionTest, TheJournalsTreeDrawsTheMissionPanelWhileItsToggleIsOn) 
   draw();
   EXPECT_TRUE(line_tops().empty());
   EXPECT_EQ(reward->visible, 0);
-  SetDailyMissionPanelPort(nullptr);
+  SetDailyMissionPort(nullptr);
   GetGuiServices().textRenderer = nullptr;
 }
 

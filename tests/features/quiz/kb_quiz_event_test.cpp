@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../features_test_fixture.h"
-#include "features/events/feature_events_adapter.h"
+#include "features/events/scene_event_state_adapter.h"
 #include "features/feature_windows/event_windows_adapter.h"
 #include "features/minigame/oxquiz/script_event_state_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
@@ -183,7 +183,7 @@ TEST_F(KbQuizEventTest, TheStateReachesScriptsAndShortCopiesAreRefused) {
   Q().OnFinalRanking(m.data(), 231);
   EXPECT_EQ(Q().GetState(), 2);
   // Skill use asks for the quiz map only while the quiz exists.
-  FeatureEventsAdapter places;
+  SceneEventStateAdapter places;
   EXPECT_TRUE(places.KbQuizMap());
   GetStageState().CurrentStage = 40;
   EXPECT_FALSE(places.KbQuizMap());

@@ -22,6 +22,7 @@
 #include "skills/combat/player_combat_fixture.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/own_trade.h"
+#include "support/couple_window_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/trade_port_fake.h"
 
@@ -120,6 +121,7 @@ TEST_F(TradeReplyTest, ARefusalNamesThePartnerAndLetsTheHeldItemGo) {
 }
 
 TEST_F(TradeReplyTest, AnAcceptanceOpensTheWindowAndTellsTheServer) {
+  CoupleWindowPortFake couple;
   jObject_Player& partner = Character(4, kTradePartner);
   HeldSlotContent.id = 55;
   Reply(1, kTradePartner);
@@ -143,6 +145,8 @@ TEST_F(TradeReplyTest, AnAcceptanceOpensTheWindowAndTellsTheServer) {
   EXPECT_EQ(lines_->GetItem(2)->colour, 0xFFFF0000u);
   EXPECT_EQ(stage_->WindowsData().TradePartnerIndex, kTradePartner);
   EXPECT_EQ(stage_->WindowsData().TradePartner, &partner);
+  EXPECT_EQ(couple.avatars, std::vector<jObject_Player*>{&partner})
+      << "the couple window copies the partner's figure";
   EXPECT_EQ(info_->Trade().tradeMode, 1);
   EXPECT_EQ(info_->Trade().tradeByte, 1);
   const auto sent = SentBeforeMarker(server_);
@@ -163,8 +167,10 @@ TEST_F(TradeReplyTest, AnAcceptanceOpensTheWindowAndTellsTheServer) {
 }
 
 TEST_F(TradeReplyTest, APartnerNotOnTheMapIsNotRemembered) {
+  CoupleWindowPortFake couple;
   Reply(1, kTradePartner);
   EXPECT_EQ(stage_->WindowsData().TradePartner, nullptr);
+  EXPECT_EQ(couple.avatars, std::vector<jObject_Player*>{nullptr});
   EXPECT_EQ(SentTypes(), (std::vector<uint16_t>{533, 566}));
 }
 

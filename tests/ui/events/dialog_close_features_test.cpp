@@ -23,7 +23,7 @@
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "state/own_pockets.h"
-#include "support/daily_mission_reward_port_fake.h"
+#include "support/daily_mission_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/gamble_system_port_fake.h"
 #include "ui/dialogs/event_integration_dialog.h"
@@ -78,7 +78,7 @@ class DialogCloseFeaturesTest : public test::UiCaseTest {
 };
 
 TEST_F(DialogCloseFeaturesTest, EveryCloseClearsTheEventExchangeWindowsOpenFlag) {
-  test::DailyMissionRewardPortFake reward;
+  test::DailyMissionPortFake reward;
   reward.open = true;
   ClosableFeatureDialog any(71987);
   Close(any.dialog);

@@ -23,7 +23,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
-#include "support/daily_mission_reward_port_fake.h"
+#include "support/daily_mission_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/event_notice_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
@@ -101,7 +101,7 @@ class EventWindowCaseTest : public test::UiCaseTest {
   CGUIDialog npc_;
   CGUIDialog quest_;
   uint32_t saved_code_page_ = 0;
-  test::DailyMissionRewardPortFake reward_;
+  test::DailyMissionPortFake reward_;
   test::StringTableFixture strings_{{1140204, 110021, 1010169, 1140078}};
 };
 

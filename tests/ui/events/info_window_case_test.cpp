@@ -19,8 +19,8 @@
 #include "stage/my_stage_inven_panel_data.h"
 #include "support/feature_window_port_fake.h"
 #include "support/gui_block_port_fake.h"
-#include "support/guild_messenger_port_fake.h"
 #include "support/map_location_port_fake.h"
+#include "support/messenger_windows_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/game_dialog_table.h"
@@ -203,21 +203,21 @@ namespace {
 
 TEST_F(InfoWindowCaseTest, TheGuildButtonTogglesTheGuildMessengerButNotOnTheChaosServerWarMaps) {
   test::StringTableFixture strings({1065207});
-  test::GuildMessengerPortFake window;
+  test::MessengerWindowsPortFake window;
   test::MapLocationPortFake map;
   map.theme = 301;
   map.stage = 0;
   ClearRecentSystemMessages();
   Press(kInfoGuildWindowButton);
-  EXPECT_TRUE(window.calls.empty());
+  EXPECT_TRUE(window.guild_calls.empty());
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1065207");
   map.theme = 1;
   Press(kInfoGuildWindowButton);
-  ASSERT_EQ(window.calls.size(), 1u);
-  EXPECT_EQ(window.calls[0].dialog, kGuildMessengerDialogId);
-  EXPECT_EQ(window.calls[0].page, 0);
-  EXPECT_EQ(window.calls[0].toggle, 1);
+  ASSERT_EQ(window.guild_calls.size(), 1u);
+  EXPECT_EQ(window.guild_calls[0].dialog, kGuildMessengerDialogId);
+  EXPECT_EQ(window.guild_calls[0].page, 0);
+  EXPECT_EQ(window.guild_calls[0].toggle, 1);
   ClearRecentSystemMessages();
 }
 

@@ -10,19 +10,13 @@
 #include "net/messenger_port.h"
 #include "net/messenger_server.h"
 #include "stage/stage_state.h"
+#include "support/guild_war_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/guild_dialogs.h"
-#include "ui/events/guild_war_display_port.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {
 namespace {
-
-class CountingGuildWarDisplay final : public GuildWarDisplayPort {
- public:
-  void ResetGuildWarDisplay() override { ++resets; }
-  int resets = 0;
-};
 
 class MessengerLinkTest : public ::testing::Test {
  protected:
@@ -32,10 +26,10 @@ class MessengerLinkTest : public ::testing::Test {
     ResetStageState();
     MainNoticeLines = CNoticeLines{};
     InstallUi();
-    SetGuildWarDisplayPort(&display_);
+    SetGuildWarPort(&display_);
   }
   void TearDown() override {
-    SetGuildWarDisplayPort(nullptr);
+    SetGuildWarPort(nullptr);
     SetMessengerPort(nullptr);
     GetMessengerServer().guildWarRequestPending = 0;
     MainNoticeLines = CNoticeLines{};
@@ -44,7 +38,7 @@ class MessengerLinkTest : public ::testing::Test {
     ResetGuiState();
   }
 
-  CountingGuildWarDisplay display_;
+  test::GuildWarPortFake display_;
   test::StringTableFixture strings_{{1061077}, {}};
 };
 
@@ -63,7 +57,7 @@ TEST_F(MessengerLinkTest, TheServersCloseEndsTheGuildWarAndSaysSoOnlyDuringOne) 
     GetMessengerPort().LinkClosed();
     EXPECT_EQ(GetStageState().GuildWarPhase, 0) << c.phase;
     EXPECT_EQ(GetMessengerServer().guildWarRequestPending, 0) << c.phase;
-    EXPECT_EQ(display_.resets, ++resets) << c.phase;
+    EXPECT_EQ(display_.display_resets, ++resets) << c.phase;
     ASSERT_EQ(MainNoticeLines.count, c.notice ? 1 : 0) << c.phase;
     if (c.notice) {
       EXPECT_EQ(std::u16string(MainNoticeLines.texts[0]), u"T1061077");

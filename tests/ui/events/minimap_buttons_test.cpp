@@ -37,9 +37,9 @@
 #include "support/event_map_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/leave_stage_port_fake.h"
-#include "support/letter_window_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/map_location_port_fake.h"
+#include "support/messenger_windows_port_fake.h"
 #include "support/scene_event_state_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
@@ -432,7 +432,7 @@ TEST_F(NameMenuButtonsTest, WhisperTakesTheShownListsNameAndClosesBothMenus) {
 }
 
 TEST_F(NameMenuButtonsTest, LetterOpensTheLetterPageForTheNameAndClearsTheDraft) {
-  test::LetterWindowPortFake letters;
+  test::MessengerWindowsPortFake letters;
   MinimapDialogs& m = GetMinimapDialogs();
   m.MinimapFriendListDialog.visible = 1;
   m.MinimapFriendMenuDialog.visible = 1;

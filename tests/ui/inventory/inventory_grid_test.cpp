@@ -33,11 +33,11 @@
 #include "support/auto_hunt_port_fake.h"
 #include "support/cash_gift_box_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
-#include "support/feature_events_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/gate_stage_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/ride_map_port_fake.h"
+#include "support/scene_event_state_port_fake.h"
 #include "support/script_event_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/cash_shop_state.h"
@@ -811,7 +811,7 @@ TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
   test::RideMapPortFake ride;
   test::FeatureWindowPortFake windows;
   test::ScriptEventStatePortFake quiz;
-  test::FeatureEventsPortFake events;
+  test::SceneEventStatePortFake events;
   enum Setting { kNone, kChaosWar, kServerWar, kOxQuiz, kKbQuiz, kKbMapOnly };
   struct Case {
     int32_t item;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gui/key_config_ids.h"
-#include "support/key_binding_port_fake.h"
+#include "support/key_config_port_fake.h"
 #include "ui/inventory/inventory_test_support.h"
 #include "ui/inventory/slot_control_adapter.h"
 
@@ -31,7 +31,7 @@ class KeyConfigCellsTest : public test::InventoryTest {
     window_->GetSlot(id)->HandleMouse(message, 0, 0, 0, 0);
   }
   SlotControlAdapter slots_;
-  test::KeyBindingPortFake keys_;
+  test::KeyConfigPortFake keys_;
   CGUIDialog* window_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_manager.h"
 #include "gui/item_processing_ids.h"
+#include "gui/key_config_port.h"
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/quest_timer_ids.h"
@@ -24,7 +25,6 @@
 #include "resources/motion_set.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
-#include "stage/key_config_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
@@ -32,7 +32,7 @@
 #include "state/skill_data.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/event_map_port_fake.h"
-#include "support/key_config_window_port_fake.h"
+#include "support/key_config_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
 #include "support/tutorial_guide_port_fake.h"
@@ -55,26 +55,9 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 // Cells the key configuration closes.
-class ClosedCells final : public KeyConfigPort {
+class ClosedCells final : public test::KeyConfigPortFake {
  public:
   bool QuickSlotCellUsable(int32_t index) override { return index != closed; }
-  int32_t ActionLockMode() override { return 0; }
-  void OpenKeyConfigWindow() override {}
-  int32_t TabMode() override { return 0; }
-  void SetTabMode(int32_t) override {}
-  int32_t EditedShortcutGroup() override { return -1; }
-  void SortShortcutGroup(int32_t) override {}
-  void ClearEditedShortcutGroup() override {}
-  void ApplyKeyConfig() override {}
-  void RefreshSlotKeys() override {}
-  void ReloadKeyConfigFromLive() override {}
-  void CloseKeyConfigDialog() override {}
-  void SortActionGroup(int32_t) override {}
-  void ClearPage() override {}
-  void LoadDefaults() override {}
-  std::u16string_view GetKeyName(int32_t) override { return {}; }
-  void OnStageCreate() override {}
-  void DrawKeyConfigWindow() override {}
   int32_t closed = -1;
 };
 
@@ -429,7 +412,7 @@ namespace {
 // Each cell shows the caption of the key that fires it, right-aligned on the cell's right edge and
 // 22 pixels down: empty and closed cells too, and the pet bar's cell with caption 18.
 TEST_F(QuickSlotTest, TheCellsDrawTheirKeysCaptionAtTheirRightEdge) {
-  test::KeyConfigWindowPortFake keys;
+  test::KeyConfigPortFake& keys = keys_;
   jSprite captions;
   test::MakeSprite(captions, {{10, 9}, {12, 9}, {14, 9}}, &calls_, &releases_);
   keys.keyPicture = &captions;

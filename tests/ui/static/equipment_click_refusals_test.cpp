@@ -18,9 +18,9 @@
 #include "state/own_trade.h"
 #include "state/state_sends.h"
 #include "static_test_fixture.h"
-#include "support/feature_events_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/ride_map_port_fake.h"
+#include "support/scene_event_state_port_fake.h"
 #include "support/script_event_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "world/scene_project.h"
@@ -40,7 +40,7 @@ class EquipRefusalTest : public StaticTest {
     inventory_ = &Dialog(kInventoryDialogId, 100, 50, 300, 400);
     // After the toolkit's reset, which puts the null ports back.
     features_ = std::make_unique<FeatureWindowPortFake>();
-    events_ = std::make_unique<FeatureEventsPortFake>();
+    events_ = std::make_unique<SceneEventStatePortFake>();
     quizzes_ = std::make_unique<ScriptEventStatePortFake>();
     map_ = std::make_unique<RideMapPortFake>();
   }
@@ -85,7 +85,7 @@ class EquipRefusalTest : public StaticTest {
   std::vector<std::vector<uint8_t>> sent_;
   CGUIDialog* inventory_ = nullptr;
   std::unique_ptr<FeatureWindowPortFake> features_;
-  std::unique_ptr<FeatureEventsPortFake> events_;
+  std::unique_ptr<SceneEventStatePortFake> events_;
   std::unique_ptr<ScriptEventStatePortFake> quizzes_;
   std::unique_ptr<RideMapPortFake> map_;
   StringTableFixture texts_{{1010195, 1022017, 1074244, 1074403, 1080077, 1073083, 1065264, 1065196,
