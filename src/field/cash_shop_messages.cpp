@@ -6,7 +6,6 @@
 #include "core/code_page_fonts.h"
 #include "device/sound_front_ends.h"
 #include "field/cash_shop_catalogue.h"
-#include "field/field_cash_shop_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
@@ -14,6 +13,7 @@
 #include "field/notice_chat_port.h"
 #include "field/stage_animation_port.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -42,7 +42,7 @@ int32_t Result(uint16_t id, const uint8_t* message, size_t available, size_t siz
 
 // A result box: beside the shop's window while it is shown, else centred.
 void ShopBox(int32_t text, int32_t kind = kPlainNoticeKind) {
-  const bool beside = GetFieldCashShopPort().CashShopWindowOpen();
+  const bool beside = GetCashShopPort().CashShopOpen();
   ShowSystemMessage(NetString(text).c_str(), kind, 1, beside ? 565 : 0, beside ? 120 : 0, 0, 0,
                     8.0f, 53.0f, 0xFFFFFFFFu);
 }
@@ -101,7 +101,7 @@ void SendGiftMemo(int32_t result) {
 }  // namespace
 
 void OnCashShopSessionData(const uint8_t* message, size_t available) {
-  GetFieldCashShopPort().OnSessionData(LocalFieldRecord(230, 5056, message, available).data());
+  GetCashShopPort().OnSessionData(LocalFieldRecord(230, 5056, message, available).data());
 }
 
 void OnCashShopPurchaseResult(const uint8_t* message, size_t available) {
@@ -161,11 +161,11 @@ void OnCashShopResult240(const uint8_t* message, size_t available) {
 }
 
 void OnCashShopBalanceA(const uint8_t* message, size_t available) {
-  GetFieldCashShopPort().OnBalanceA(LocalFieldRecord(242, 16, message, available).data());
+  GetCashShopPort().OnBalanceA(LocalFieldRecord(242, 16, message, available).data());
 }
 
 void OnCashShopBalanceB(const uint8_t* message, size_t available) {
-  GetFieldCashShopPort().OnBalanceB(LocalFieldRecord(243, 20, message, available).data());
+  GetCashShopPort().OnBalanceB(LocalFieldRecord(243, 20, message, available).data());
 }
 
 void OnCashShopResult245(const uint8_t* message, size_t available) {

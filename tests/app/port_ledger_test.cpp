@@ -41,7 +41,6 @@
 #include "field/character_state_port.h"
 #include "field/event_features_port.h"
 #include "field/event_windows_port.h"
-#include "field/field_cash_shop_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
@@ -90,6 +89,7 @@
 #include "gamedata/warp_point_port.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/card_album_port.h"
+#include "gui/cash_shop_port.h"
 #include "gui/channel_change_port.h"
 #include "gui/chat_tab_port.h"
 #include "gui/chat_target_port.h"
@@ -121,7 +121,6 @@
 #include "gui/quest_script_port.h"
 #include "gui/quest_tree_port.h"
 #include "gui/relayout_camera_port.h"
-#include "gui/relayout_cash_shop_port.h"
 #include "gui/relayout_feature_port.h"
 #include "gui/relayout_hud_port.h"
 #include "gui/shop_state_port.h"
@@ -231,7 +230,6 @@
 #include "stage/slash_command_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
-#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
@@ -248,7 +246,6 @@
 #include "state/appearance_flags_port.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
-#include "state/cash_shop_port.h"
 #include "state/dialog_state_port.h"
 #include "state/equip_look_port.h"
 #include "state/faction_zone_event_port.h"
@@ -274,10 +271,6 @@
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
 #include "ui/card_album_strip_port.h"
-#include "ui/cash_gift_box_port.h"
-#include "ui/cash_item_buy_port.h"
-#include "ui/cash_shop_balances_port.h"
-#include "ui/cash_shop_category_port.h"
 #include "ui/couple_window_port.h"
 #include "ui/daily_mission_reward_port.h"
 #include "ui/events/battle_server_port.h"
@@ -291,7 +284,6 @@
 #include "ui/gold_store_cooldown_port.h"
 #include "ui/keeper_game_port.h"
 #include "ui/key_binding_port.h"
-#include "ui/limited_edition_port.h"
 #include "ui/monster_dictionary_port.h"
 #include "ui/omok_game_port.h"
 #include "ui/ox_quiz_port.h"
@@ -300,13 +292,11 @@
 #include "ui/property_inventory_port.h"
 #include "ui/quest_area_names_port.h"
 #include "ui/stage_restart_port.h"
-#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_element_lines_port.h"
 #include "ui/tutorial_guide_port.h"
 #include "ui/wedding_system_port.h"
 #include "ui/world_map_route_port.h"
 #include "ui/yut_game_port.h"
-#include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/fate_war_marks_port.h"
 #include "world/monster_label_port.h"
@@ -357,12 +347,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(BuffInfoBoxPort),
     LEDGER_PORT(CardAlbumPort),
     LEDGER_PORT(CardAlbumStripPort),
-    LEDGER_PORT(CashGiftBoxPort),
-    LEDGER_PORT(CashItemBuyPort),
-    LEDGER_PORT(CashShopBalancesPort),
-    LEDGER_PORT(CashShopCategoryPort),
     LEDGER_PORT(CashShopPort),
-    LEDGER_PORT(CashShopPreviewPort),
     LEDGER_PORT(CastleWarTickPort),
     LEDGER_PORT(ChainDisplayPort),
     LEDGER_PORT(ChannelChangePort),
@@ -412,7 +397,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(FeatureRepliesPort),
     LEDGER_PORT(FeatureWindowPort),
     LEDGER_PORT(FeatureWindowsPort),
-    LEDGER_PORT(FieldCashShopPort),
     LEDGER_PORT(FieldConnectPort),
     LEDGER_PORT(FieldEntryPort),
     LEDGER_PORT(FieldOwnPlayerPort),
@@ -467,7 +451,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(LeaveStagePort),
     LEDGER_PORT(LetterBellPort),
     LEDGER_PORT(LetterWindowPort),
-    LEDGER_PORT(LimitedEditionPort),
     LEDGER_PORT(ListFeaturePort),
     LEDGER_PORT(ListPopupPort),
     LEDGER_PORT(LocalPlayerPort),
@@ -555,7 +538,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(QuizQuestionPort),
     LEDGER_PORT(RealmWarPort),
     LEDGER_PORT(RelayoutCameraPort),
-    LEDGER_PORT(RelayoutCashShopPort),
     LEDGER_PORT(RelayoutFeaturePort),
     LEDGER_PORT(RelayoutHudPort),
     LEDGER_PORT(ResultMessagesPort),
@@ -605,7 +587,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(StageEntryPort),
     LEDGER_PORT(StageEventPort),
     LEDGER_PORT(StageFlagsPort),
-    LEDGER_PORT(StageFrameCashShopPort),
     LEDGER_PORT(StageFrameDialogPort),
     LEDGER_PORT(StageFrameEventPort),
     LEDGER_PORT(StageFrameFeaturePort),
@@ -629,7 +610,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(TextWidthPort),
     LEDGER_PORT(TimedEventsPort),
     LEDGER_PORT(TitleChoicePort),
-    LEDGER_PORT(TooltipCashShopPort),
     LEDGER_PORT(TotalWorldMapPort),
     LEDGER_PORT(TradePort),
     LEDGER_PORT(TutorialGuidePort),

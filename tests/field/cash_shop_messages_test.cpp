@@ -11,7 +11,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message_ids.h"
-#include "support/field_cash_shop_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/notice_chat_port_fake.h"
 
@@ -52,7 +52,7 @@ class CashShopMessagesTest : public FieldTest {
        1016081, 110021,  1016080, 1130081, 1130077, 1130080, 1130079, 1022057, 1042036,
        1130026, 1130044, 1022056, 1130030, 1130029, 1130073, 1130052, 1130051},
       {{1130006, "%s sent you %s"}, {1130007, "%s gave you %s"}}};
-  FieldCashShopPortFake shop_;
+  CashShopPortFake shop_;
   FieldOwnStatePortFake own_;
   NoticeChatPortFake chat_;
 };

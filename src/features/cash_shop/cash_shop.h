@@ -389,5 +389,8 @@ CashShop* GetCashShop();
 // The shop map's opening of the run's shop (nothing without one): its dialog 71800, its buy,
 // gift and loading dialogs and the limited-edition window are built on each opening.
 void OpenCashShopWindow();
+// CashShop::SelectCategory of the run's shop (nothing without one); category 9999 first takes
+// the item search's finds as the results sub-category's entries.
+void SelectCashShopCategory(int32_t category);
 
 }  // namespace vaelmoor

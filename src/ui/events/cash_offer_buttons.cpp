@@ -6,12 +6,12 @@
 #include "gamedata/text_routines.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/item_work_ids.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_item_buy_port.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/cash_purchase_window.h"
 
@@ -42,7 +42,7 @@ void OnCashOfferButton(uint32_t controlId, int32_t mode) {
   if (!OpenCashPurchaseWindow(d)) return;
   int32_t price = 0;
   if (item != 0 && GetItemDatabase().FindSection6(item) != nullptr) {
-    price = GetCashItemBuyPort().CashShopPrice(item);
+    price = GetCashShopPort().CashShopPrice(item);
     AddCashPurchaseRow(d, item, price);
   }
   ShowCashBalancesAndPrice(d, price);
@@ -58,7 +58,7 @@ void OnCashDialogOfferSelect(int32_t selection) {
   const int32_t item = kFirstOfferItem + selection;
   CGUIDialog& d = GetCashBuyDialogs().ItemOperationCashBuyDialog;
   if (!OpenCashPurchaseWindow(d)) return;
-  const int32_t price = GetCashItemBuyPort().CashShopPrice(item);
+  const int32_t price = GetCashShopPort().CashShopPrice(item);
   AddCashPurchaseRow(d, item, price);
   ShowCashBalancesAndPrice(d, price);
   if (IsCode1012())

@@ -7,13 +7,13 @@
 #include "field/cash_shop_catalogue.h"
 #include "gamedata/item_database.h"
 #include "gamedata/name_validation.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "ui/cash_shop_category_port.h"
 #include "ui/cash_shop_state.h"
 #include "ui/events/case_helpers.h"
 
@@ -132,7 +132,7 @@ void SearchItemsByName() {
       ScanList(step.category, tab, step.sexTest, text, shop.SearchResults);
     }
   }
-  GetCashShopCategoryPort().SelectCategory(kResultsCategory);
+  GetCashShopPort().SelectCategory(kResultsCategory);
   if (shop.SearchResults.empty()) ShowSearchBox(1130240);
 }
 

@@ -29,6 +29,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "state/my_info_state.h"
+#include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "tables/map_location_port.h"

@@ -13,6 +13,7 @@
 #include "gamedata/item_records.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
@@ -31,7 +32,6 @@
 #include "state/own_pockets.h"
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
-#include "ui/cash_gift_box_port.h"
 #include "ui/cash_shop_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -324,7 +324,7 @@ bool StorageListDoubleClick(int32_t cell) {
 // The second list, the gift box: the same question about a gift entry.
 bool GiftListDoubleClick(int32_t cell) {
   if (GetAutoHuntPort().AutoHuntRunning()) return true;
-  const std::optional<int32_t> gift = GetCashGiftBoxPort().GiftItemId(cell);
+  const std::optional<int32_t> gift = GetCashShopPort().GiftItemId(cell);
   if (!gift) return false;
   if (cell < 0 || cell >= kStorageWindowEntries || *gift <= 0) return true;
   PrepareGiftTake(cell, *gift);

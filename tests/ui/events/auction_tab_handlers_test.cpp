@@ -23,7 +23,7 @@
 #include "gui/inventory_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
-#include "support/cash_item_buy_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "ui/cash_shop_state.h"
@@ -269,7 +269,7 @@ TEST_F(AuctionTabHandlersTest, EachOptionChoiceKeepsItsBandsFeeAndSumsTheFiveAsS
 
 TEST_F(AuctionTabHandlersTest, TheOptionItemButtonsOfferTheirItemWithBothBalances) {
   test::StringTableFixture strings{{1015535}};
-  test::CashItemBuyPortFake shop;
+  test::CashShopPortFake shop;
   shop.prices[8990154] = 300;
   BuildAuctionChargeBuyDialog();
   CGUIDialog& offer = GetCashBuyDialogs().AuctionChargeBuyDialog;

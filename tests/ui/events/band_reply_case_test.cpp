@@ -32,7 +32,7 @@
 #include "state/item_service_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
-#include "support/cash_shop_category_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/feature_replies_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/own_state_port_fake.h"
@@ -390,7 +390,7 @@ class CashShopItemSearchTest : public BandReplyCaseTest {
 
   CGUIDialog* shopDialog_ = nullptr;
   CGUIIMEEditBox* edit_ = nullptr;
-  test::CashShopCategoryPortFake shop_;
+  test::CashShopPortFake shop_;
 };
 
 TEST_F(CashShopItemSearchTest, FindsInScanOrderWithTheSexTestOnlyInItsLists) {

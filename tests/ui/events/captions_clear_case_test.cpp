@@ -24,7 +24,7 @@
 #include "state/own_character.h"
 #include "state/own_display.h"
 #include "state/own_effects.h"
-#include "support/cash_item_buy_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
@@ -151,7 +151,7 @@ TEST_F(CaptionsClearCaseTest, ModeTextsByTable) {
 // The recommended panel's buy buttons: the mode's item of the button (when the item file knows
 // it) with the price in the larger balance's static, then the offer windows close.
 TEST_F(CaptionsClearCaseTest, TheOfferButtonsOpenThePurchaseWindowAndCloseTheOfferWindows) {
-  test::CashItemBuyPortFake shop;
+  test::CashShopPortFake shop;
   shop.prices = {{8844029, 120}, {8844030, 77}};
   test::ItemFileWriter file;
   file.Add(test::ItemRecordWriter(6, 8844029, u"Elixir"), 6);

@@ -21,7 +21,7 @@
 #include "state/item_service_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
-#include "support/cash_item_buy_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/property_inventory_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
@@ -254,7 +254,7 @@ TEST_F(CaptionsStartCaseTest, TheWindowItemFeeFollowsTheGradeAndIsFormattedIntoI
 }
 
 TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {
-  test::CashItemBuyPortFake buy;
+  test::CashShopPortFake buy;
   ShowButtons();
   Hold(1, 8000001, 1, 0);
   auto* combo = dynamic_cast<CGUIComboBox*>(Captions().GetControl(kCaptionsCombo, kGuiComboBox));

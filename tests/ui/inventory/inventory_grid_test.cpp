@@ -31,7 +31,7 @@
 #include "state/own_trade.h"
 #include "state/state_inventory.h"
 #include "support/auto_hunt_port_fake.h"
-#include "support/cash_gift_box_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/feature_events_port_fake.h"
 #include "support/feature_window_port_fake.h"
@@ -1089,7 +1089,7 @@ TEST_F(StorageListDoubleClickTest, AStoredEntryAsksAboutItsOwnSlot) {
 }
 
 TEST_F(StorageListDoubleClickTest, AGiftAsksWhileTheShopKeepsTheBoxAndTheBotRests) {
-  test::CashGiftBoxPortFake box;
+  test::CashShopPortFake box;
   const int32_t x = second_->itemArea.left + 10, y = second_->itemArea.top + 10;
   EXPECT_FALSE(second_->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y)))
       << "no gift box kept";

@@ -1,4 +1,4 @@
-#include "state/cash_shop_port.h"
+#include "gui/cash_shop_port.h"
 
 namespace vaelmoor {
 namespace {

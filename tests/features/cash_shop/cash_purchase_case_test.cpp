@@ -1,7 +1,8 @@
 // The buy and cancel buttons of the four purchase dialogs with id 70000: the balance tests with
 // the discount, the shop's cart with its payment kinds, the limited-edition package, the two
 // cash-item buy dialogs, the recommended items, and the cancels.
-#include "ui/events/cash_purchase_case.h"
+#include "features/cash_shop/cash_purchase_case.h"
+#include "features/cash_shop/cash_shop_wiring.h"
 #include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
@@ -10,16 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "cash_shop_case_fixture.h"
+#include "../../ui/cash_shop_case_fixture.h"
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "gui/captions_window_ids.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_minor_controls.h"
+#include "stage/my_stage_limited_items.h"
 #include "state/item_service_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "state/own_pockets.h"
-#include "support/limited_edition_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
 
@@ -28,8 +31,13 @@ namespace {
 
 class CashPurchaseCaseTest : public test::CashShopCaseTest {
  protected:
+  void SetUp() override {
+    test::CashShopCaseTest::SetUp();
+    InstallCashShop();
+  }
   void TearDown() override {
     LoginKind.clear();
+    GetLimitedItemData() = LimitedItemData{};
     test::CashShopCaseTest::TearDown();
   }
   CGUIDialog& Shop() { return Dialogs().CashBuyDialog; }
@@ -47,7 +55,17 @@ class CashPurchaseCaseTest : public test::CashShopCaseTest {
       if (Type(m) == 231) out.push_back(m);
     return out;
   }
-  test::LimitedEditionPortFake limited_;
+  // The stage's first limited item, chosen in the window's package box by ChoosePackage.
+  static ItemSlotRecord& Package() { return GetLimitedItemData().LimitedItemSlots[0]; }
+  static void ChoosePackage() {
+    auto* box =
+        dynamic_cast<CGUIComboBox*>(Dialogs().LimitedEditionDialog.GetControl(70142, kGuiComboBox));
+    box->AddItemWithData(u"Package", static_cast<uint32_t>(Package().ItemId()));
+    box->SetSelectedByIndex(box->GetItemCount() - 1);
+  }
+  static void EndSale(ItemSlotRecord& r, const char* end) {
+    std::snprintf(r.endText.data(), r.endText.size(), "%s", end);
+  }
 };
 
 TEST_F(CashPurchaseCaseTest, TheDiscountedPriceIsWeighedAgainstBothBalances) {
@@ -163,26 +181,25 @@ TEST_F(CashPurchaseCaseTest, ASpecialChosenItemIsForgottenAndMustFitTheFirstBala
 }
 
 TEST_F(CashPurchaseCaseTest, ThePackageOfTheLimitedEditionWindowIsRefusedInItsOrder) {
-  ItemSlotRecord package;
+  ItemSlotRecord& package = Package();
   package.stock = 1;
   package.slotsNeeded = 2;
-  std::snprintf(package.endText.data(), package.endText.size(), "3-15 18:30");
+  std::snprintf(package.endText.data(), package.endText.size(), "12-31 23:59");
   PutLe32(package.itemBlock.data() + 12, static_cast<uint32_t>(kCloak));
   Dialogs().LimitedEditionDialog.SetVisible(1);
   Cash().CashBalanceA = 1000;
   OpenShop(u"100", {});
   Buy(Shop());
   EXPECT_EQ(BoxTexts().back(), StringText(1130058)) << "no package chosen";
-  limited_.selected = &package;
+  ChoosePackage();
   package.stock = 0;
   Buy(Shop());
   EXPECT_EQ(BoxTexts().back(), StringText(1130012)) << "sold out";
   package.stock = 1;
-  limited_.saleOver = true;
+  EndSale(package, "1-1 00:00");  // over since the year began
   Buy(Shop());
   EXPECT_EQ(BoxTexts().back(), StringText(1130013));
-  EXPECT_EQ(limited_.askedEndTexts.back(), u"3-15 18:30");
-  limited_.saleOver = false;
+  EndSale(package, "12-31 23:59");
   for (size_t i = 0; i < 79; ++i) Cash().CashStorage[i] = 1;
   Buy(Shop());
   EXPECT_EQ(BoxTexts().back(), StringText(1130078)) << "one free entry, two needed";
@@ -202,10 +219,11 @@ TEST_F(CashPurchaseCaseTest, ThePackageOfTheLimitedEditionWindowIsRefusedInItsOr
 }
 
 TEST_F(CashPurchaseCaseTest, ALimitedPackageWithoutASaleNameKeepsTheDialogOpen) {
-  ItemSlotRecord package;
+  ItemSlotRecord& package = Package();
   package.stock = 1;
   PutLe32(package.itemBlock.data() + 12, static_cast<uint32_t>(kNameless));
-  limited_.selected = &package;
+  EndSale(package, "12-31 23:59");
+  ChoosePackage();
   Dialogs().LimitedEditionDialog.SetVisible(1);
   Cash().CashBalanceA = 1000;
   OpenShop(u"100", {});

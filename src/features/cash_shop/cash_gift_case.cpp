@@ -1,10 +1,13 @@
-#include "ui/events/cash_gift_case.h"
+#include "features/cash_shop/cash_gift_case.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "core/code_page_fonts.h"
+#include "features/cash_shop/cash_purchase_rules.h"
+#include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/limited_edition.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -18,12 +21,9 @@
 #include "platform/wide_text.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "ui/cash_shop_category_port.h"
 #include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_purchase_rules.h"
-#include "ui/limited_edition_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -114,11 +114,10 @@ void CloseGiftDialog(CGUIDialog& gift, CGUIControl* control) {
 
 void GiveLimitedPackage(CGUIDialog& gift, CGUIControl* control) {
   CashShopState& s = GetCashShopState();
-  LimitedEditionPort& limited = GetLimitedEditionPort();
-  const ItemSlotRecord* r = limited.FindSelectedRecord();
+  const ItemSlotRecord* r = GetLimitedEdition().FindSelectedRecord();
   if (r == nullptr) return ShowTextBox(1130058);
   if (r->stock <= 0) return ShowTextBox(1130053);
-  if (limited.IsSaleOver(LimitedItemText(r->endText, 256))) return ShowTextBox(1130054);
+  if (CLimitedEdition::IsSaleOver(LimitedItemText(r->endText, 256))) return ShowTextBox(1130054);
   if (!PassesRecipientChecks(gift)) return;
   const int32_t cost = DiscountedCashPrice(StaticNumber(gift, 70132));
   if (IsSpecialCashItem(s.SelectedCashItemId)) {
@@ -179,9 +178,8 @@ void CloseWebPage() {
   CGUIDialog& frame = GetCashBuyDialogs().CashLoadingDialog;
   if (frame.visible == 0) return;
   frame.SetVisible(0);
-  CashShopCategoryPort& shop = GetCashShopCategoryPort();
-  shop.CloseWebPage();
-  shop.SelectCategory(shop.CurrentCategory());
+  // The shop shows no web page of its own to destroy: its pages open in the system browser.
+  if (const CashShop* shop = GetCashShop()) SelectCashShopCategory(shop->m_nMainCategory);
   GUIHoverControl = nullptr;
 }
 

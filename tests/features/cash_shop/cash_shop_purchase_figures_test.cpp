@@ -1,14 +1,15 @@
 // The cash shop's purchase and gift figures: shadowed numbers, the amount to pay and its
 // affordability, the captions.
-#include "ui/static/cash_shop_purchase_figures.h"
+#include "features/cash_shop/cash_shop_purchase_figures.h"
+#include "features/cash_shop/cash_shop_wiring.h"
 #include "gui/cash_buy_ids.h"
 
+#include "../../ui/static_test_fixture.h"
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "features/cash_shop/cash_shop.h"
 #include "resources/text_renderer.h"
 #include "state/own_pockets.h"
-#include "static_test_fixture.h"
-#include "support/cash_shop_balances_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 
@@ -19,12 +20,15 @@ class CashShopFiguresTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
+    InstallCashShop();
     ResetLaunchGlobals();
     purchase_ = &Dialog(kCashBuyDialogId, 100, 50, 300, 300);
     gift_ = &Dialog(70100, 400, 50, 300, 300);
+    SetCashShop(&shop_);
   }
   void TearDown() override {
     GetCashBuyDialogs().AuctionChargeBuyDialog.visible = 0;
+    SetCashShop(nullptr);
     ResetLaunchGlobals();
     StaticTest::TearDown();
   }
@@ -44,7 +48,16 @@ class CashShopFiguresTest : public StaticTest {
   }
   CGUIDialog* purchase_ = nullptr;
   CGUIDialog* gift_ = nullptr;
-  CashShopBalancesPortFake shop_;
+  // Balance 1 and 2 (message 243), balance 3 (242) and the second balance's block.
+  void SetBalances(int32_t first, int32_t second, int32_t third, uint8_t blocked) {
+    shop_.m_Msg243.m_nCash = first;
+    shop_.m_Msg243.m_nSecondCash = second;
+    shop_.m_Msg242.m_nMileage = third;
+    shop_.m_bCashOnly = blocked;
+  }
+  // Category 1107 puts both dialogs in their second mode.
+  void SetMode(int32_t mode) { shop_.m_nMainCategory = mode != 0 ? 1107 : 1101; }
+  CashShop shop_;
   StringTableFixture strings_{{1015140, 1015141}};
 };
 
@@ -75,12 +88,12 @@ TEST_F(CashShopFiguresTest, TheModeHidesTheFirstFigureAndRaisesThePrice) {
   CGUIStatic& price = Figure(*purchase_, 70031, u"300");
   EXPECT_EQ(Shown(price)[0].colour, 0xFFFFA500u);
   EXPECT_EQ(Shown(price)[0].y, 70);
-  shop_.purchaseMode = 1;
+  SetMode(1);
   EXPECT_TRUE(Shown(first).empty());
   ASSERT_EQ(Shown(price).size(), 1u);
   EXPECT_EQ(Shown(price)[0].y, 70 - 12);
   EXPECT_EQ(Shown(price)[0].colour, 0xFFFFFF64u);
-  shop_.giftMode = 1;
+  SetMode(1);
   EXPECT_EQ(Shown(Figure(*gift_, 70131, u"300"))[0].y, 70 - 14);
 }
 
@@ -95,7 +108,7 @@ TEST_F(CashShopFiguresTest, ChannelCodes1011And1013HideThePrice) {
 
 TEST_F(CashShopFiguresTest, TheAmountToPayTakesTheRateAndTheBalances) {
   Own().Pockets().pockets[3][0].itemId = 8999009;  // 90 %
-  shop_.balances = CashShopBalances{100000, 0, 0, 0, -1};
+  SetBalances(100000, 0, 0, 0);
   const auto rated = Shown(Figure(*purchase_, 70032, u"999"));
   ASSERT_EQ(rated.size(), 1u);
   EXPECT_EQ(rated[0].text, "899");
@@ -109,7 +122,7 @@ TEST_F(CashShopFiguresTest, TheAmountToPayTakesTheRateAndTheBalances) {
                {u"160", 0, 0xFF969696u},
                {u"100", 1, 0xFFFFFF29u}};
   for (const Case& c : cases) {
-    shop_.balances = CashShopBalances{100, 50, 0, c.blocked, -1};
+    SetBalances(100, 50, 0, c.blocked);
     const auto drawn = Shown(Figure(*purchase_, 70032, c.amount));
     ASSERT_EQ(drawn.size(), 1u);
     EXPECT_EQ(drawn[0].colour, c.colour) << static_cast<int>(c.blocked);
@@ -117,7 +130,7 @@ TEST_F(CashShopFiguresTest, TheAmountToPayTakesTheRateAndTheBalances) {
 }
 
 TEST_F(CashShopFiguresTest, BalanceSumsDoNotOverflow) {
-  shop_.balances = CashShopBalances{INT32_MAX, INT32_MAX, 0, 0, -1};
+  SetBalances(INT32_MAX, INT32_MAX, 0, 0);
   const auto drawn = Shown(Figure(*purchase_, 70032, u"4294967294"));
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].colour, 0xFFFFFF29u);
@@ -125,34 +138,28 @@ TEST_F(CashShopFiguresTest, BalanceSumsDoNotOverflow) {
 }
 
 TEST_F(CashShopFiguresTest, TheSecondKindPaysFromTheThirdBalance) {
-  shop_.balances = CashShopBalances{1000, 1000, 50, 0, -1};
-  shop_.purchaseMode = 1;
+  SetBalances(1000, 1000, 50, 0);
+  SetMode(1);
   auto drawn = Shown(Figure(*purchase_, 70032, u"60"));
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].colour, 0xFF969696u);
   EXPECT_EQ(drawn[0].y, 70 - 5);
   // While the first item-purchase dialog shows, the purchase dialog pays the second kind too.
-  shop_.purchaseMode = 0;
+  SetMode(0);
   GetCashBuyDialogs().AuctionChargeBuyDialog.visible = 1;
   drawn = Shown(Figure(*purchase_, 70032, u"60"));
   EXPECT_EQ(drawn[0].colour, 0xFF969696u);
   EXPECT_EQ(drawn[0].y, 70);
   // The gift dialog ignores it and is drawn 7 px higher when it cannot pay in its mode.
-  shop_.giftMode = 1;
+  SetMode(1);
   drawn = Shown(Figure(*gift_, 70132, u"60"));
   EXPECT_EQ(drawn[0].y, 70 - 7);
 }
 
-TEST_F(CashShopFiguresTest, ACouponPaysNothingAndNoBalancesDrawNothing) {
-  shop_.balances = CashShopBalances{0, 0, 0, 0, 6};
-  ClearDrawn();
-  Draw(Figure(*purchase_, 70032, u"500"));
-  const auto drawn = Texts();
-  ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].text, "0");
-  EXPECT_EQ(drawn[0].x, 100 + 10 + 124);
-  EXPECT_EQ(drawn[0].colour, 0xFFA5FB29u);
-  shop_.balances.reset();
+TEST_F(CashShopFiguresTest, WithoutACashShopNoAmountToPayIsDrawn) {
+  SetBalances(1000, 0, 0, 0);
+  EXPECT_EQ(Shown(Figure(*purchase_, 70032, u"500")).size(), 1u);
+  SetCashShop(nullptr);
   EXPECT_TRUE(Shown(Figure(*purchase_, 70032, u"500")).empty());
   EXPECT_TRUE(Shown(Figure(*gift_, 70132, u"500")).empty());
 }

@@ -1,9 +1,11 @@
-#include "ui/events/cash_purchase_case.h"
+#include "features/cash_shop/cash_purchase_case.h"
 
 #include <cstdlib>
 
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "features/cash_shop/cash_purchase_rules.h"
+#include "features/cash_shop/limited_edition.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
@@ -17,8 +19,6 @@
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/caption_item_purchase.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_purchase_rules.h"
-#include "ui/limited_edition_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -70,12 +70,11 @@ bool IsFirstBalanceOnlyItem(int32_t id) {
 
 void LimitedEditionPurchase(CGUIDialog& shop, CGUIControl* control) {
   CashShopState& s = GetCashShopState();
-  LimitedEditionPort& limited = GetLimitedEditionPort();
-  const ItemSlotRecord* r = limited.FindSelectedRecord();
+  const ItemSlotRecord* r = GetLimitedEdition().FindSelectedRecord();
   if (r == nullptr) return ShowTextBox(1130058);
   if (r->stock <= 0) return ShowTextBox(1130012);
   const std::u16string end = LimitedItemText(r->endText, 256);
-  if (limited.IsSaleOver(end)) return ShowTextBox(1130013);
+  if (CLimitedEdition::IsSaleOver(end)) return ShowTextBox(1130013);
   if (FreeCashStorageEntries() < r->slotsNeeded) return ShowTextBox(1130078);
   const int32_t price = DiscountedCashPrice(StaticNumber(shop, 70032));
   if (IsSpecialCashItem(s.SelectedCashItemId)) {

@@ -1,6 +1,7 @@
 // The cash shop's gift dialog: the recipient's check, the cart gift with its payment kinds and
 // its stops, the limited-edition package's gift, the cancel and the web-page frame's close.
-#include "ui/events/cash_gift_case.h"
+#include "features/cash_shop/cash_gift_case.h"
+#include "features/cash_shop/cash_shop_wiring.h"
 #include "gui/cash_buy_ids.h"
 
 #include <gtest/gtest.h>
@@ -9,13 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "cash_shop_case_fixture.h"
+#include "../../ui/cash_shop_case_fixture.h"
+#include "features/cash_shop/cash_shop.h"
+#include "gui/gui_combo_box.h"
+#include "stage/my_stage_limited_items.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
-#include "support/cash_shop_category_port_fake.h"
-#include "support/limited_edition_port_fake.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -23,6 +25,14 @@ namespace {
 
 class CashGiftCaseTest : public test::CashShopCaseTest {
  protected:
+  void SetUp() override {
+    test::CashShopCaseTest::SetUp();
+    InstallCashShop();
+  }
+  void TearDown() override {
+    GetLimitedItemData() = LimitedItemData{};
+    test::CashShopCaseTest::TearDown();
+  }
   CGUIDialog& Gift() { return Dialogs().CashGiftDialog; }
   void OpenCart(const char16_t* price, std::initializer_list<int32_t> items) {
     Gift().SetVisible(1);
@@ -37,8 +47,17 @@ class CashGiftCaseTest : public test::CashShopCaseTest {
       if (Type(m) == type) out.push_back(m);
     return out;
   }
-  test::LimitedEditionPortFake limited_;
-  test::CashShopCategoryPortFake shop_;
+  // The stage's first limited item, chosen in the window's package box by ChoosePackage.
+  static ItemSlotRecord& Package() { return GetLimitedItemData().LimitedItemSlots[0]; }
+  static void ChoosePackage() {
+    auto* box =
+        dynamic_cast<CGUIComboBox*>(Dialogs().LimitedEditionDialog.GetControl(70142, kGuiComboBox));
+    box->AddItemWithData(u"Package", static_cast<uint32_t>(Package().ItemId()));
+    box->SetSelectedByIndex(box->GetItemCount() - 1);
+  }
+  static void EndSale(ItemSlotRecord& r, const char* end) {
+    std::snprintf(r.endText.data(), r.endText.size(), "%s", end);
+  }
 };
 
 TEST_F(CashGiftCaseTest, TheCheckSendsTheBoundedNameAndKeepsIt) {
@@ -158,7 +177,7 @@ TEST_F(CashGiftCaseTest, AFirstBalanceItemAboveTheFirstBalanceEndsTheCart) {
 }
 
 TEST_F(CashGiftCaseTest, TheLimitedPackageGiftCostsTheDiscountedPrice) {
-  ItemSlotRecord package;
+  ItemSlotRecord& package = Package();
   package.stock = 1;
   std::snprintf(package.endText.data(), package.endText.size(), "12-31 23:59");
   PutLe32(package.itemBlock.data() + 12, static_cast<uint32_t>(kBlade));
@@ -167,16 +186,15 @@ TEST_F(CashGiftCaseTest, TheLimitedPackageGiftCostsTheDiscountedPrice) {
   SetStatic(Gift(), 70132, u"1001");
   Give();
   EXPECT_EQ(BoxTexts().back(), StringText(1130058));
-  limited_.selected = &package;
+  ChoosePackage();
   package.stock = 0;
   Give();
   EXPECT_EQ(BoxTexts().back(), StringText(1130053));
   package.stock = 1;
-  limited_.saleOver = true;
+  EndSale(package, "1-1 00:00");  // over since the year began
   Give();
   EXPECT_EQ(BoxTexts().back(), StringText(1130054));
-  EXPECT_EQ(limited_.askedEndTexts.back(), u"12-31 23:59");
-  limited_.saleOver = false;
+  EndSale(package, "12-31 23:59");
   ConfirmRecipient(u"Mira");
   state_->Pockets().pockets[3][0].itemId = 8999009;  // 90 %
   Cash().CashBalanceA = 900;
@@ -191,10 +209,11 @@ TEST_F(CashGiftCaseTest, TheLimitedPackageGiftCostsTheDiscountedPrice) {
 }
 
 TEST_F(CashGiftCaseTest, ASpecialChosenItemHidesTheGiftBeforeItsBalanceTest) {
-  ItemSlotRecord package;
+  ItemSlotRecord& package = Package();
   package.stock = 1;
   std::snprintf(package.endText.data(), package.endText.size(), "12-31 23:59");
-  limited_.selected = &package;
+  PutLe32(package.itemBlock.data() + 12, static_cast<uint32_t>(kBlade));
+  ChoosePackage();
   Cash().LimitedEditionMode = 1;
   Cash().SelectedCashItemId = 9610611;
   Cash().CashBalanceA = 10;
@@ -221,17 +240,22 @@ TEST_F(CashGiftCaseTest, CancelEmptiesTheRecipientAndHidesTheGift) {
   EXPECT_EQ(Gift().GetCheckBox(kCashBuyCheck)->checked, 0);
 }
 
-TEST_F(CashGiftCaseTest, TheWebPageFrameClosesOnlyWhileShown) {
+TEST_F(CashGiftCaseTest, TheWebPageFrameClosesOnlyWhileShownAndTurnsBackToItsCategory) {
+  CashShop shop;
+  SetCashShop(&shop);
+  shop.m_nMainCategory = 1104;
+  shop.m_nPage = 5;
   CGUIDialog& frame = Dialogs().CashLoadingDialog;
-  shop_.current = 1104;
   Click(frame.GetButton(70136));
-  EXPECT_TRUE(shop_.pages.empty());
+  EXPECT_EQ(shop.m_nPage, 5) << "a hidden frame turns no page";
   frame.SetVisible(1);
   GUIHoverControl = frame.GetButton(70137);
   Click(frame.GetButton(70137));
   EXPECT_EQ(frame.visible, 0);
-  EXPECT_EQ(shop_.pages, (std::vector<std::pair<int32_t, int32_t>>{{2, 0}, {0, 1104}}));
+  EXPECT_EQ(shop.m_nMainCategory, 1104);
+  EXPECT_EQ(shop.m_nPage, -1) << "the category's list is shown again from its start (empty here)";
   EXPECT_EQ(GUIHoverControl, nullptr);
+  SetCashShop(nullptr);
 }
 
 }  // namespace

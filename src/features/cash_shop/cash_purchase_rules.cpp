@@ -1,4 +1,4 @@
-#include "ui/events/cash_purchase_rules.h"
+#include "features/cash_shop/cash_purchase_rules.h"
 
 #include <algorithm>
 #include <cstdlib>

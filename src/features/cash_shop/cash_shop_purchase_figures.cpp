@@ -1,9 +1,10 @@
-#include "ui/static/cash_shop_purchase_figures.h"
+#include "features/cash_shop/cash_shop_purchase_figures.h"
 
 #include <optional>
 #include <string>
 
 #include "core/launch_forms.h"
+#include "features/cash_shop/cash_shop.h"
 #include "gui/button_drawing.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
@@ -12,7 +13,6 @@
 #include "resources/text_renderer.h"
 #include "state/inventory_pocket_queries.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_shop_balances_port.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/static/static_drawing.h"
 
@@ -20,13 +20,40 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kPurchaseDialog = kCashBuyDialogId;
-constexpr uint32_t kGiftDialog = 70100;
 constexpr uint32_t kCashShadow = 0xFF212839u;
 constexpr uint32_t kCashGreen = 0xFFA5FB29u;
 constexpr uint32_t kPayable = 0xFFFFFF29u;
 constexpr uint32_t kCashGrey = 0xFF969696u;
 constexpr uint32_t kCashWhite = 0xFFFFFFFFu;
+
+// What the shop keeps for the amount to pay: balance 1 and 2 (field message 243), balance 3
+// (242, also 255), the second-balance block flag its buttons set and the coupon marker (6 with
+// coupon item 8980140, else -1).
+struct CashShopBalances {
+  int32_t balance1 = 0;
+  int32_t balance2 = 0;
+  int32_t balance3 = 0;
+  uint8_t balance2Blocked = 0;
+  int32_t couponMarker = -1;
+};
+
+// None while no cash shop keeps them.
+std::optional<CashShopBalances> Balances() {
+  const CashShop* shop = GetCashShop();
+  if (shop == nullptr) return std::nullopt;
+  CashShopBalances balances;
+  balances.balance1 = shop->m_Msg243.m_nCash;
+  balances.balance2 = shop->m_Msg243.m_nSecondCash;
+  balances.balance3 = shop->m_Msg242.m_nMileage;
+  balances.balance2Blocked = shop->m_bCashOnly;
+  return balances;
+}
+
+// The mode value of the purchase and the gift dialog: 1 while the shop shows category 1107.
+int32_t DialogMode() {
+  const CashShop* shop = GetCashShop();
+  return shop != nullptr && shop->m_nMainCategory == 1107 ? 1 : 0;
+}
 
 // The number ends at P.x + 132 with four dark copies one pixel around it.
 void ShadowedNumber(const ScreenPoint& p, int64_t number, int32_t y0, uint32_t colour) {
@@ -68,10 +95,10 @@ bool CashAffordable(int64_t amount, int32_t kind, const CashShopBalances& b) {
 }
 
 void DrawAmountToPay(const CGUIStatic& control, bool gift) {
-  const std::optional<CashShopBalances> balances = GetCashShopBalancesPort().Balances();
+  const std::optional<CashShopBalances> balances = Balances();
   if (!balances) return;
   const ScreenPoint p = ControlPoint(control);
-  const int32_t mode = GetCashShopBalancesPort().DialogMode(gift ? kGiftDialog : kPurchaseDialog);
+  const int32_t mode = DialogMode();
   const int64_t amount = WToI64(control.text) * GetPriceRatePercent() / 100;
   if (balances->couponMarker > 0) {
     SelectStaticFont(3);
@@ -118,21 +145,20 @@ void DrawLimitedEdition(const CGUIStatic& control) {
 }  // namespace
 
 void CashShopPurchaseFigures::Draw(CGUIStatic& control) {
-  CashShopBalancesPort& shop = GetCashShopBalancesPort();
   const ScreenPoint p = ControlPoint(control);
   switch (control.id) {
     case kCashBuyPeriodCaption:
       return DrawCaption(control);
     case 70030:
-      if (shop.DialogMode(kPurchaseDialog) == 1) return;
+      if (DialogMode() == 1) return;
       return ShadowedNumber(p, WToI64(control.text), p.y, kCashGreen);
     case 70130:
-      if (shop.DialogMode(kGiftDialog) == 1) return;
+      if (DialogMode() == 1) return;
       return ShadowedNumber(p, WToI64(control.text), p.y, kCashGreen);
     case 70031:
-      return DrawPrice(control, shop.DialogMode(kPurchaseDialog), 12);
+      return DrawPrice(control, DialogMode(), 12);
     case 70131:
-      return DrawPrice(control, shop.DialogMode(kGiftDialog), 14);
+      return DrawPrice(control, DialogMode(), 14);
     case 70032:
       return DrawAmountToPay(control, false);
     case 70132:
