@@ -133,6 +133,20 @@ class CashShopPort {
   // list reads it (0 or less: empty; an index past the box reads empty); none while no cash shop
   // keeps the box.
   virtual std::optional<int32_t> GiftItemId(int32_t index) = 0;
+  // The shop's values the windows outside it weigh: the three balances its purchase checks use
+  // (243's two, 242's mileage), its own state byte (2 while the shop holds the player; the look
+  // changes, menus and requests refuse then) and the item of cash-storage entry `slot` (0..79;
+  // 0 for a free entry or a slot past the storage).
+  virtual int32_t CashBalanceA() = 0;
+  virtual int32_t CashBalanceB() = 0;
+  virtual int32_t CashBalanceC() = 0;
+  virtual uint8_t ShopStateByte() = 0;
+  virtual int32_t CashStorageItemId(int32_t slot) = 0;
+  // The purchase's pay-kind override (-1 unset; 0 once the pay-kind item lies in pocket 4).
+  virtual void SetCashPayKindOverride(int32_t kind) = 0;
+  // The shop's item search by the name in edit box 70937 (its button 70936 and the chat
+  // command's search).
+  virtual void SearchItemsByName() = 0;
 };
 
 // No cash shop: closed, nothing tried on or kept, its lists and grid hold nothing, nothing has a
@@ -184,6 +198,13 @@ class NullCashShopPort final : public CashShopPort {
   int32_t PendingItemId() override { return 0; }
   void ClearPendingItemId() override {}
   std::optional<int32_t> GiftItemId(int32_t) override { return std::nullopt; }
+  int32_t CashBalanceA() override { return 0; }
+  int32_t CashBalanceB() override { return 0; }
+  int32_t CashBalanceC() override { return 0; }
+  uint8_t ShopStateByte() override { return 0; }
+  int32_t CashStorageItemId(int32_t) override { return 0; }
+  void SetCashPayKindOverride(int32_t) override {}
+  void SearchItemsByName() override {}
 };
 
 // Null restores the null implementation; the port is not owned.

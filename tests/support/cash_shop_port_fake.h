@@ -94,6 +94,17 @@ class CashShopPortFake : public CashShopPort {
     if (i < 0 || static_cast<size_t>(i) >= gifts->size()) return 0;
     return (*gifts)[static_cast<size_t>(i)];
   }
+  int32_t CashBalanceA() override { return balance_a; }
+  int32_t CashBalanceB() override { return balance_b; }
+  int32_t CashBalanceC() override { return balance_c; }
+  uint8_t ShopStateByte() override { return shop_state_byte; }
+  int32_t CashStorageItemId(int32_t slot) override {
+    return slot >= 0 && static_cast<size_t>(slot) < storage.size()
+               ? storage[static_cast<size_t>(slot)]
+               : 0;
+  }
+  void SetCashPayKindOverride(int32_t kind) override { pay_kind_override = kind; }
+  void SearchItemsByName() override { calls.push_back("SearchItemsByName"); }
 
   bool open = false;
   std::optional<CashShopLayout> layout;
@@ -111,6 +122,12 @@ class CashShopPortFake : public CashShopPort {
   std::vector<std::pair<int32_t, int32_t>> pages;
   int32_t pending_item = 0;
   std::optional<std::vector<int32_t>> gifts;
+  int32_t balance_a = 0;
+  int32_t balance_b = 0;
+  int32_t balance_c = 0;
+  uint8_t shop_state_byte = 0;
+  std::array<int32_t, 80> storage{};
+  int32_t pay_kind_override = -1;
   std::vector<std::string> calls;
   std::vector<std::vector<uint8_t>> records;  // the copies the data calls were given
 

@@ -7,6 +7,7 @@
 #include "core/code_page_fonts.h"
 #include "features/cash_shop/cash_purchase_rules.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/limited_edition.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
@@ -21,7 +22,6 @@
 #include "platform/wide_text.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/case_helpers.h"
 

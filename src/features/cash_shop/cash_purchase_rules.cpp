@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/app_globals.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "gamedata/item_database.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_check_box.h"
@@ -18,7 +19,6 @@
 #include "platform/format.h"
 #include "state/inventory_pocket_queries.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_shop_state.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {

@@ -5,13 +5,14 @@
 
 #include "core/app_globals.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_item_search.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_tooltip_source.h"
 #include "features/features_state.h"
 #include "field/cash_shop_catalogue.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 
@@ -238,6 +239,37 @@ std::optional<int32_t> CashShopAdapter::GiftItemId(int32_t index) {
   if (shop == nullptr) return std::nullopt;
   if (index < 0 || index >= static_cast<int32_t>(std::size(shop->m_GiftBox.anItemId))) return 0;
   return shop->m_GiftBox.anItemId[index];
+}
+
+int32_t CashShopAdapter::CashBalanceA() {
+  return GetCashShopState().CashBalanceA;
+}
+
+int32_t CashShopAdapter::CashBalanceB() {
+  return GetCashShopState().CashBalanceB;
+}
+
+int32_t CashShopAdapter::CashBalanceC() {
+  return GetCashShopState().CashBalanceC;
+}
+
+uint8_t CashShopAdapter::ShopStateByte() {
+  return GetCashShopState().ShopStateByte;
+}
+
+int32_t CashShopAdapter::CashStorageItemId(int32_t slot) {
+  const auto& storage = GetCashShopState().CashStorage;
+  return slot >= 0 && static_cast<size_t>(slot) < storage.size()
+             ? storage[static_cast<size_t>(slot)]
+             : 0;
+}
+
+void CashShopAdapter::SetCashPayKindOverride(int32_t kind) {
+  GetCashShopState().CashPayKindOverride = kind;
+}
+
+void CashShopAdapter::SearchItemsByName() {
+  vaelmoor::SearchItemsByName();
 }
 
 }  // namespace vaelmoor

@@ -65,6 +65,13 @@ class CashShopAdapter final : public CashShopPort {
   int32_t PendingItemId() override;
   void ClearPendingItemId() override;
   std::optional<int32_t> GiftItemId(int32_t index) override;
+  int32_t CashBalanceA() override;
+  int32_t CashBalanceB() override;
+  int32_t CashBalanceC() override;
+  uint8_t ShopStateByte() override;
+  int32_t CashStorageItemId(int32_t slot) override;
+  void SetCashPayKindOverride(int32_t kind) override;
+  void SearchItemsByName() override;
 };
 
 }  // namespace vaelmoor

@@ -2,9 +2,9 @@
 #include <cstring>
 
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "gamedata/item_database.h"
 #include "objects/game_object.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "gui/cash_buy_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_scol.h"
 #include "gui/gui_static.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -40,12 +40,14 @@ void AddCashPurchaseRow(CGUIDialog& d, int32_t item, int32_t price) {
 }
 
 void ShowCashBalancesAndPrice(CGUIDialog& d, int32_t price) {
-  const CashShopState& cash = GetCashShopState();
-  SetText(d, kCashBuyBalanceA, FormatW(u"%d", cash.CashBalanceA));
-  SetText(d, kCashBuyBalanceB, FormatW(u"%d", cash.CashBalanceB));
+  CashShopPort& cash = GetCashShopPort();
+  const int32_t a = cash.CashBalanceA();
+  const int32_t b = cash.CashBalanceB();
+  SetText(d, kCashBuyBalanceA, FormatW(u"%d", a));
+  SetText(d, kCashBuyBalanceB, FormatW(u"%d", b));
   const std::u16string shown = FormatW(u"%d", price);
-  SetText(d, kCashBuyPriceB, cash.CashBalanceA < cash.CashBalanceB ? shown : std::u16string());
-  SetText(d, kCashBuyPriceA, cash.CashBalanceA > cash.CashBalanceB ? shown : std::u16string());
+  SetText(d, kCashBuyPriceB, a < b ? shown : std::u16string());
+  SetText(d, kCashBuyPriceA, a > b ? shown : std::u16string());
 }
 
 }  // namespace vaelmoor

@@ -1,6 +1,5 @@
 #include "ui/events/events_state_reset.h"
 
-#include "ui/cash_shop_state.h"
 #include "ui/events/captions_state.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/event_exchange_confirm.h"
@@ -54,7 +53,6 @@ void ResetUiEventsState() {
   GetNameEditState() = {};
   GetMenuButtonState() = {};
   GetMessageBoxReplyState() = {};
-  GetCashShopState() = {};
   GetExchangeShopState() = {};
   GetPanicState() = {};
   GetGuildDialogState() = {};

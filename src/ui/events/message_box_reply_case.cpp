@@ -23,7 +23,6 @@
 #include "platform/system_info.h"
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"

@@ -32,7 +32,6 @@
 #include "state/own_pockets.h"
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
@@ -314,9 +313,9 @@ constexpr int32_t kTakeGiftEntryQuestion = 37703;
 // The storage window's first list: the question about taking the entry into the inventory.
 bool StorageListDoubleClick(int32_t cell) {
   if (cell < 0 || cell >= kStorageWindowEntries) return true;
-  CashShopState& shop = GetCashShopState();
-  if (shop.CashStorage[static_cast<size_t>(cell)] <= 0) return false;
-  PrepareStorageTake(cell, shop.CashStorage[static_cast<size_t>(cell)]);
+  const int32_t item = GetCashShopPort().CashStorageItemId(cell);
+  if (item <= 0) return false;
+  PrepareStorageTake(cell, item);
   Question(kTakeStorageEntryQuestion, kTakeToInventoryText);
   return true;
 }

@@ -1,6 +1,7 @@
 // The cash shop's gift dialog: the recipient's check, the cart gift with its payment kinds and
 // its stops, the limited-edition package's gift, the cancel and the web-page frame's close.
 #include "features/cash_shop/cash_gift_case.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "gui/cash_buy_ids.h"
 
@@ -25,12 +26,15 @@ namespace {
 
 class CashGiftCaseTest : public test::CashShopCaseTest {
  protected:
+  static CashShopState& Cash() { return GetCashShopState(); }
   void SetUp() override {
     test::CashShopCaseTest::SetUp();
+    GetCashShopState() = CashShopState{};
     InstallCashShop();
   }
   void TearDown() override {
     GetLimitedItemData() = LimitedItemData{};
+    GetCashShopState() = CashShopState{};
     test::CashShopCaseTest::TearDown();
   }
   CGUIDialog& Gift() { return Dialogs().CashGiftDialog; }

@@ -2,6 +2,7 @@
 // the discount, the shop's cart with its payment kinds, the limited-edition package, the two
 // cash-item buy dialogs, the recommended items, and the cancels.
 #include "features/cash_shop/cash_purchase_case.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "gui/cash_buy_ids.h"
 
@@ -31,13 +32,16 @@ namespace {
 
 class CashPurchaseCaseTest : public test::CashShopCaseTest {
  protected:
+  static CashShopState& Cash() { return GetCashShopState(); }
   void SetUp() override {
     test::CashShopCaseTest::SetUp();
+    GetCashShopState() = CashShopState{};
     InstallCashShop();
   }
   void TearDown() override {
     LoginKind.clear();
     GetLimitedItemData() = LimitedItemData{};
+    GetCashShopState() = CashShopState{};
     test::CashShopCaseTest::TearDown();
   }
   CGUIDialog& Shop() { return Dialogs().CashBuyDialog; }

@@ -15,6 +15,7 @@
 #include "core/screen_size.h"
 #include "features/cash_shop/cash_shop_adapter.h"
 #include "features/cash_shop/cash_shop_pocket_answer_case.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
@@ -52,7 +53,6 @@
 #include "support/string_table_fixture.h"
 #include "support/test_text_renderer.h"
 #include "tables/tbl_file_writer.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "world/scene_project.h"
 
@@ -1534,6 +1534,15 @@ TEST(CashShopCellMarks, SaleAndBlinkingMarksFollowTheFrameCounter) {
                           {2, 10, 24}, {2, 45, 25}, {0, 10, -1}, {3, 10, -1}};
   for (const Blink& b : blinks)
     EXPECT_EQ(CellMarkFrame(b.mark, b.counter), b.frame) << b.mark << " " << b.counter;
+}
+
+// The shop's shared values go with the features' state, as the stage's end resets it.
+TEST(CashShopStateReset, TheFeaturesResetForgetsTheBalancesAndTheStorage) {
+  GetCashShopState().CashBalanceA = 500;
+  GetCashShopState().CashStorage[79] = 8990084;
+  ResetFeaturesState();
+  EXPECT_EQ(GetCashShopState().CashBalanceA, 0);
+  EXPECT_EQ(GetCashShopState().CashStorage[79], 0);
 }
 
 }  // namespace

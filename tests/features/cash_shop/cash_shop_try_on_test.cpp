@@ -5,6 +5,7 @@
 
 #include "../features_test_fixture.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
@@ -18,7 +19,6 @@
 #include "state/equip_motion_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor::test {
 namespace {

@@ -26,7 +26,6 @@
 #include "support/cash_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui_case_fixture.h"
@@ -277,7 +276,6 @@ TEST_F(AuctionTabHandlersTest, TheOptionItemButtonsOfferTheirItemWithBothBalance
   CGUIListBoxSCol* list = offer.GetSColListBox(kCashBuyItemList);
   ASSERT_NE(list, nullptr);
   list->AddTextItem(1, u"stale", 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  CashShopState& cash = GetCashShopState();
   struct Row {
     int32_t a, b;
     const char16_t* shownLow;   // 70750
@@ -286,8 +284,8 @@ TEST_F(AuctionTabHandlersTest, TheOptionItemButtonsOfferTheirItemWithBothBalance
   for (const Row& row :
        {Row{100, 500, u"300", u""}, Row{900, 500, u"", u"300"}, Row{500, 500, u"", u""}}) {
     SCOPED_TRACE(row.a);
-    cash.CashBalanceA = row.a;
-    cash.CashBalanceB = row.b;
+    shop.balance_a = row.a;
+    shop.balance_b = row.b;
     Click(Sell().GetButton(kAuctionMaxCountBuyButton));
     EXPECT_TRUE(offer.visible);
     EXPECT_EQ(offer.focus, 1);

@@ -26,7 +26,6 @@
 #include "state/own_effects.h"
 #include "support/cash_shop_port_fake.h"
 #include "support/string_table_fixture.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/captions_start_rules.h"
 
@@ -195,8 +194,8 @@ TEST_F(CaptionsClearCaseTest, TheOfferButtonsOpenThePurchaseWindowAndCloseTheOff
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << " " << c.button << " " << c.balance_a);
-    GetCashShopState().CashBalanceA = c.balance_a;
-    GetCashShopState().CashBalanceB = c.balance_b;
+    shop.balance_a = c.balance_a;
+    shop.balance_b = c.balance_b;
     buy.SetVisible(0);
     Captions().SetVisible(1);
     panel.SetVisible(1);
@@ -223,7 +222,6 @@ TEST_F(CaptionsClearCaseTest, TheOfferButtonsOpenThePurchaseWindowAndCloseTheOff
     d->RemoveAllControls();
     d->SetVisible(0);
   }
-  GetCashShopState() = CashShopState{};
   ResetGameDataState();
 }
 

@@ -25,7 +25,6 @@
 #include "support/property_inventory_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/captions_start_rules.h"
 #include "world/particle_manager.h"
@@ -276,8 +275,8 @@ TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {
   BuildItemOperationCashBuyDialog();
   CGUIDialog& offer = GetCashBuyDialogs().ItemOperationCashBuyDialog;
   buy.prices = {{8849042, 450}};
-  GetCashShopState().CashBalanceA = 10;
-  GetCashShopState().CashBalanceB = 300;
+  buy.balance_a = 10;
+  buy.balance_b = 300;
   combo->selected = 2;
   Press(500065);
   EXPECT_EQ(Work().running, 0);
@@ -300,7 +299,6 @@ TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {
             std::u16string(StringText(1015535)));
   offer.RemoveAllControls();
   offer.SetVisible(0);
-  GetCashShopState() = CashShopState{};
   Put(1, 0, 8000001);
   g_pMyInfoState->Pockets().pockets[0][0].LockCounter = 1;
   Press(500065);

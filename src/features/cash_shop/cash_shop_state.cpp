@@ -1,4 +1,4 @@
-#include "ui/cash_shop_state.h"
+#include "features/cash_shop/cash_shop_state.h"
 
 namespace vaelmoor {
 

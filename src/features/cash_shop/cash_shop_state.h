@@ -16,8 +16,9 @@ struct ShopSearchResult {
   uint16_t index = 0;
 };
 
-// The cash shop's values the dialog cases share; the shop writes the balances, the storage and
-// the chosen item as it opens and browses. Main thread.
+// The cash shop's values its windows and cases share (the windows outside the shop ask them
+// through CashShopPort); the shop writes the balances, the storage and the chosen item as it
+// opens and browses. Reset with the features' state. Main thread.
 struct CashShopState {
   // The three balances the purchase and gift checks weigh prices against.
   int32_t CashBalanceA = 0;
@@ -50,10 +51,6 @@ struct CashShopState {
   int32_t ShopMotionItemOverride = 0;
   // 2 while a form is shown on the local player, 0 otherwise.
   uint8_t FormFlag = 0;
-  // The storage slot (0..79) and gift entry the take-to-inventory questions 37570 and 37703 are
-  // about; -1 until asked.
-  int32_t ShopStorageTakeIndex = -1;
-  int32_t ShopGiftTakeIndex = -1;
   // While set the shop ignores its limited-item button.
   uint8_t HideLimitedItemButton = 0;
 };

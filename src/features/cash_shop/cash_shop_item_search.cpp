@@ -1,20 +1,20 @@
-#include "ui/events/cash_shop_item_search.h"
+#include "features/cash_shop/cash_shop_item_search.h"
 
 #include <array>
 #include <string>
 
 #include "core/code_page_fonts.h"
+#include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "field/cash_shop_catalogue.h"
 #include "gamedata/item_database.h"
 #include "gamedata/name_validation.h"
-#include "gui/cash_shop_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "ui/cash_shop_state.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
@@ -132,7 +132,7 @@ void SearchItemsByName() {
       ScanList(step.category, tab, step.sexTest, text, shop.SearchResults);
     }
   }
-  GetCashShopPort().SelectCategory(kResultsCategory);
+  SelectCashShopCategory(kResultsCategory);
   if (shop.SearchResults.empty()) ShowSearchBox(1130240);
 }
 
