@@ -36,8 +36,8 @@ struct TooltipCashShopEntry {
 };
 
 // Everything the folders before the cash shop ask of it: the re-layout, the field's arrival and
-// data messages, the own state, the scene pass, the stage's frame and mouse, the item tooltip and
-// the ui windows outside the shop. Main thread.
+// its gift box list, the own state, the scene pass, the stage's frame and mouse, the item tooltip
+// and the ui windows outside the shop. Main thread.
 // Implemented by: features/
 class CashShopPort {
  public:
@@ -54,11 +54,6 @@ class CashShopPort {
   virtual bool CashShopMarkedOpen() = 0;
   virtual void OpenCashShop() = 0;
   virtual void CloseCashShop() = 0;
-  // CashShop::OnSessionData (230, 5056 bytes), OnBalanceA (242, 16) and OnBalanceB (243, 20),
-  // each given the dispatcher's copy.
-  virtual void OnSessionData(const uint8_t* record) = 0;
-  virtual void OnBalanceA(const uint8_t* record) = 0;
-  virtual void OnBalanceB(const uint8_t* record) = 0;
   // CashShop::OnEntryList (460, 1092 bytes), then the same copy into the stage's cash-shop item
   // list box with its list-received value 1, when that box exists.
   virtual void OnEntryList(const uint8_t* record) = 0;
@@ -158,9 +153,6 @@ class NullCashShopPort final : public CashShopPort {
   bool CashShopMarkedOpen() override { return false; }
   void OpenCashShop() override {}
   void CloseCashShop() override {}
-  void OnSessionData(const uint8_t*) override {}
-  void OnBalanceA(const uint8_t*) override {}
-  void OnBalanceB(const uint8_t*) override {}
   void OnEntryList(const uint8_t*) override {}
   void StoreEntryListCopy(const uint8_t*) override {}
   int32_t CashShopTryOnSlot20() override { return 0; }

@@ -33,9 +33,6 @@ class CashShopPortFake : public CashShopPort {
     marked_open = false;
     calls.push_back("CloseCashShop");
   }
-  void OnSessionData(const uint8_t* r) override { Keep("OnSessionData", r, 5056); }
-  void OnBalanceA(const uint8_t* r) override { Keep("OnBalanceA", r, 16); }
-  void OnBalanceB(const uint8_t* r) override { Keep("OnBalanceB", r, 20); }
   void OnEntryList(const uint8_t* r) override { Keep("OnEntryList", r, 1092); }
   void StoreEntryListCopy(const uint8_t* r) override { Keep("StoreEntryListCopy", r, 1092); }
 

@@ -5,11 +5,11 @@
 
 #include "core/app_globals.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_catalogue.h"
 #include "features/cash_shop/cash_shop_item_search.h"
 #include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_tooltip_source.h"
 #include "features/features_state.h"
-#include "field/cash_shop_catalogue.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
@@ -17,14 +17,6 @@
 namespace vaelmoor {
 
 namespace {
-
-template <typename Record>
-Record Copied(const uint8_t* bytes) {
-  Record record;
-  record.Init();
-  if (bytes != nullptr) std::memcpy(&record, bytes, sizeof(Record));
-  return record;
-}
 
 // The stage's shop flag (ShopMapActive): set while the player stands on the shop map.
 void MarkShopMap(uint8_t on) {
@@ -53,24 +45,8 @@ bool CashShopAdapter::CashShopOpen() {
   return shop != nullptr && shop->m_bOpened != 0;
 }
 
-void CashShopAdapter::OnSessionData(const uint8_t* record) {
-  if (CashShop* shop = GetCashShop()) {
-    // On the heap: the list is 5 KB.
-    auto list = std::make_unique<CashStorageList>(Copied<CashStorageList>(record));
-    shop->OnCashStorageList(*list);
-  }
-}
-
-void CashShopAdapter::OnBalanceA(const uint8_t* record) {
-  if (CashShop* shop = GetCashShop()) shop->OnMileageBalance(Copied<MileageBalance>(record));
-}
-
-void CashShopAdapter::OnBalanceB(const uint8_t* record) {
-  if (CashShop* shop = GetCashShop()) shop->OnCashBalances(Copied<CashBalances>(record));
-}
-
 void CashShopAdapter::OnEntryList(const uint8_t* record) {
-  if (CashShop* shop = GetCashShop()) shop->OnGiftBoxList(Copied<GiftBoxList>(record));
+  if (CashShop* shop = GetCashShop()) shop->OnGiftBoxList(CopiedShopRecord<GiftBoxList>(record));
 }
 
 // Waits for: the stage's cash-shop item list box; the entry list's handler names it, but nothing

@@ -17,9 +17,6 @@ class CashShopAdapter final : public CashShopPort {
   bool CashShopMarkedOpen() override;
   void OpenCashShop() override;
   void CloseCashShop() override;
-  void OnSessionData(const uint8_t* record) override;
-  void OnBalanceA(const uint8_t* record) override;
-  void OnBalanceB(const uint8_t* record) override;
   void OnEntryList(const uint8_t* record) override;
   void StoreEntryListCopy(const uint8_t* record) override;
   int32_t CashShopTryOnSlot20() override;

@@ -5,8 +5,8 @@
 
 #include "core/code_page_fonts.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_catalogue.h"
 #include "features/cash_shop/cash_shop_state.h"
-#include "field/cash_shop_catalogue.h"
 #include "gamedata/item_database.h"
 #include "gamedata/name_validation.h"
 #include "gui/gui_dialog.h"

@@ -14,12 +14,13 @@
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "features/cash_shop/cash_shop_adapter.h"
+#include "features/cash_shop/cash_shop_catalogue.h"
+#include "features/cash_shop/cash_shop_messages.h"
 #include "features/cash_shop/cash_shop_pocket_answer_case.h"
 #include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
-#include "field/cash_shop_catalogue.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
@@ -1165,7 +1166,7 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   cash.Init();
   cash.SetU32(12, 700);
   cash.SetU32(16, 30);
-  port.OnBalanceB(cash.data());
+  OnCashShopBalanceB(cash.data(), FieldMsg243::kSize);
   EXPECT_EQ(shop_->m_Msg243.m_nCash, 700);
   EXPECT_EQ(shop_->m_Msg243.m_nSecondCash, 30);
   EXPECT_EQ(port.CashShopPrice(8010042), 0);

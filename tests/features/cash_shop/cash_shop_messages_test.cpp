@@ -1,9 +1,12 @@
-#include "field/cash_shop_messages.h"
+#include "features/cash_shop/cash_shop_messages.h"
 
+#include "../../field/field_test_support.h"
 #include "core/code_page_fonts.h"
-#include "field/cash_shop_catalogue.h"
+#include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_catalogue.h"
+#include "features/cash_shop/cash_shop_state.h"
+#include "features/features_state.h"
 #include "field/field_own_state_port.h"
-#include "field_test_support.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -11,7 +14,6 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message_ids.h"
-#include "support/cash_shop_port_fake.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/notice_chat_port_fake.h"
 
@@ -33,8 +35,11 @@ class CashShopMessagesTest : public FieldTest {
     FieldTest::SetUp();
     SetFieldOwnStatePort(&own_);
     ClientCodePage = 949;
+    SetCashShop(&shop_);
   }
   void TearDown() override {
+    SetCashShop(nullptr);
+    GetCashShopState() = CashShopState{};
     GUIManager.dialogList.RemoveAll();
     SetFieldOwnStatePort(nullptr);
     ClientCodePage = 0;
@@ -52,7 +57,7 @@ class CashShopMessagesTest : public FieldTest {
        1016081, 110021,  1016080, 1130081, 1130077, 1130080, 1130079, 1022057, 1042036,
        1130026, 1130044, 1022056, 1130030, 1130029, 1130073, 1130052, 1130051},
       {{1130006, "%s sent you %s"}, {1130007, "%s gave you %s"}}};
-  CashShopPortFake shop_;
+  CashShop shop_;
   FieldOwnStatePortFake own_;
   NoticeChatPortFake chat_;
 };
@@ -139,16 +144,31 @@ TEST_F(CashShopMessagesTest, PurchaseClearsTheProcessingSlotOffTheShopMap) {
 }
 
 TEST_F(CashShopMessagesTest, DataGoesToTheShopWhole) {
+  CashStorageList list;
+  list.Init();
+  list.anItemId[79] = 8010001;  // the last entry: the whole list arrived
+  list.awCount[79] = 3;
   auto session = PlainMessage(230, 5056);
+  std::memcpy(session.data() + 12, reinterpret_cast<const uint8_t*>(&list) + 12, sizeof(list) - 12);
   OnCashShopSessionData(session.data(), session.size());
-  const auto a = PlainMessage(242, 16);
+  EXPECT_EQ(shop_.m_CashStorage.anItemId[79], 8010001);
+  EXPECT_EQ(shop_.m_CashStorage.awCount[79], 3);
+  EXPECT_EQ(GetCashShopState().CashStorage[79], 8010001);
+  auto a = PlainMessage(242, 16);
+  PutLe32(a.data() + 12, 42);
   OnCashShopBalanceA(a.data(), a.size());
-  const auto b = PlainMessage(243, 20);
+  EXPECT_EQ(shop_.m_Msg242.m_nMileage, 42);
+  auto b = PlainMessage(243, 20);
+  PutLe32(b.data() + 12, 700);
+  PutLe32(b.data() + 16, 30);
   OnCashShopBalanceB(b.data(), b.size());
-  ASSERT_EQ(shop_.calls, (std::vector<std::string>{"OnSessionData", "OnBalanceA", "OnBalanceB"}));
-  EXPECT_EQ(shop_.records[0], session);
-  EXPECT_EQ(shop_.records[1], a);
-  EXPECT_EQ(shop_.records[2], b);
+  EXPECT_EQ(shop_.m_Msg243.m_nCash, 700);
+  EXPECT_EQ(shop_.m_Msg243.m_nSecondCash, 30);
+  // Without a shop the data goes nowhere.
+  SetCashShop(nullptr);
+  PutLe32(b.data() + 12, 5);
+  OnCashShopBalanceB(b.data(), b.size());
+  EXPECT_EQ(shop_.m_Msg243.m_nCash, 700);
 }
 
 TEST_F(CashShopMessagesTest, CatalogueTablesTakeOnlyWhatArrived) {
@@ -175,8 +195,8 @@ TEST_F(CashShopMessagesTest, CatalogueTablesTakeOnlyWhatArrived) {
   OnCashShopCatalogue<289>(partial.data(), partial.size());
   EXPECT_TRUE(
       std::all_of(c.lists6[3].begin(), c.lists6[3].end(), [](uint8_t v) { return v == 0; }));
-  ResetFieldState();
-  EXPECT_EQ(GetLe32(GetCashShopCatalogue().lists5[0].data()), 0u);
+  ResetFeaturesState();
+  EXPECT_EQ(GetLe32(GetCashShopCatalogue().lists5[0].data()), 0u) << "the features' reset";
 }
 
 TEST_F(CashShopMessagesTest, SentGiftSendsTheMemoAndClearsTheBoxes) {

@@ -1,4 +1,4 @@
-#include "field/cash_shop_catalogue.h"
+#include "features/cash_shop/cash_shop_catalogue.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,13 @@
-#include "field/cash_shop_messages.h"
+#include "features/cash_shop/cash_shop_messages.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/code_page_fonts.h"
 #include "device/sound_front_ends.h"
-#include "field/cash_shop_catalogue.h"
+#include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_catalogue.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
@@ -13,7 +15,6 @@
 #include "field/notice_chat_port.h"
 #include "field/stage_animation_port.h"
 #include "gui/captions_window_ids.h"
-#include "gui/cash_shop_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -42,7 +43,8 @@ int32_t Result(uint16_t id, const uint8_t* message, size_t available, size_t siz
 
 // A result box: beside the shop's window while it is shown, else centred.
 void ShopBox(int32_t text, int32_t kind = kPlainNoticeKind) {
-  const bool beside = GetCashShopPort().CashShopOpen();
+  const CashShop* shop = GetCashShop();
+  const bool beside = shop != nullptr && shop->m_bOpened != 0;
   ShowSystemMessage(NetString(text).c_str(), kind, 1, beside ? 565 : 0, beside ? 120 : 0, 0, 0,
                     8.0f, 53.0f, 0xFFFFFFFFu);
 }
@@ -101,7 +103,12 @@ void SendGiftMemo(int32_t result) {
 }  // namespace
 
 void OnCashShopSessionData(const uint8_t* message, size_t available) {
-  GetCashShopPort().OnSessionData(LocalFieldRecord(230, 5056, message, available).data());
+  CashShop* shop = GetCashShop();
+  if (shop == nullptr) return;
+  // On the heap: the list is 5 KB.
+  auto list = std::make_unique<CashStorageList>(
+      CopiedShopRecord<CashStorageList>(LocalFieldRecord(230, 5056, message, available).data()));
+  shop->OnCashStorageList(*list);
 }
 
 void OnCashShopPurchaseResult(const uint8_t* message, size_t available) {
@@ -161,11 +168,15 @@ void OnCashShopResult240(const uint8_t* message, size_t available) {
 }
 
 void OnCashShopBalanceA(const uint8_t* message, size_t available) {
-  GetCashShopPort().OnBalanceA(LocalFieldRecord(242, 16, message, available).data());
+  if (CashShop* shop = GetCashShop())
+    shop->OnMileageBalance(
+        CopiedShopRecord<MileageBalance>(LocalFieldRecord(242, 16, message, available).data()));
 }
 
 void OnCashShopBalanceB(const uint8_t* message, size_t available) {
-  GetCashShopPort().OnBalanceB(LocalFieldRecord(243, 20, message, available).data());
+  if (CashShop* shop = GetCashShop())
+    shop->OnCashBalances(
+        CopiedShopRecord<CashBalances>(LocalFieldRecord(243, 20, message, available).data()));
 }
 
 void OnCashShopResult245(const uint8_t* message, size_t available) {
