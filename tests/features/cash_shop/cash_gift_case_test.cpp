@@ -14,6 +14,7 @@
 #include "../../ui/cash_shop_case_fixture.h"
 #include "features/cash_shop/cash_shop.h"
 #include "gui/gui_combo_box.h"
+#include "platform/clock.h"
 #include "stage/my_stage_limited_items.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -30,9 +31,17 @@ class CashGiftCaseTest : public test::CashShopCaseTest {
   void SetUp() override {
     test::CashShopCaseTest::SetUp();
     GetCashShopState() = CashShopState{};
+    // The limited sales' ends are weighed against this day, not the machine's.
+    LocalTime march{};
+    march.year = 2026;
+    march.month = 3;
+    march.day = 15;
+    march.hour = 18;
+    SetTestClock(1000, march);
     InstallCashShop();
   }
   void TearDown() override {
+    ClearTestClock();
     GetLimitedItemData() = LimitedItemData{};
     GetCashShopState() = CashShopState{};
     test::CashShopCaseTest::TearDown();

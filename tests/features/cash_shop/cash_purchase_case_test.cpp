@@ -18,6 +18,7 @@
 #include "gui/captions_window_ids.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_minor_controls.h"
+#include "platform/clock.h"
 #include "stage/my_stage_limited_items.h"
 #include "state/item_service_state.h"
 #include "state/my_info_state.h"
@@ -36,10 +37,18 @@ class CashPurchaseCaseTest : public test::CashShopCaseTest {
   void SetUp() override {
     test::CashShopCaseTest::SetUp();
     GetCashShopState() = CashShopState{};
+    // The limited sales' ends are weighed against this day, not the machine's.
+    LocalTime march{};
+    march.year = 2026;
+    march.month = 3;
+    march.day = 15;
+    march.hour = 18;
+    SetTestClock(1000, march);
     InstallCashShop();
   }
   void TearDown() override {
     LoginKind.clear();
+    ClearTestClock();
     GetLimitedItemData() = LimitedItemData{};
     GetCashShopState() = CashShopState{};
     test::CashShopCaseTest::TearDown();
