@@ -142,6 +142,13 @@ class CashShopPort {
   // The shop's item search by the name in edit box 70937 (its button 70936 and the chat
   // command's search).
   virtual void SearchItemsByName() = 0;
+  // The purchase windows outside the shop, opened with an item of its catalogue, its price and
+  // the balances: the recommended items panel's buy button `controlId` in item service mode 1 to
+  // 3, the item service window's offer selection 1 or 2, and an option item of the auction sell
+  // window.
+  virtual void OnCashOfferButton(uint32_t controlId, int32_t mode) = 0;
+  virtual void OnCashDialogOfferSelect(int32_t selection) = 0;
+  virtual void OfferAuctionOptionItem(int32_t itemId) = 0;
 };
 
 // No cash shop: closed, nothing tried on or kept, its lists and grid hold nothing, nothing has a
@@ -197,6 +204,9 @@ class NullCashShopPort final : public CashShopPort {
   int32_t CashStorageItemId(int32_t) override { return 0; }
   void SetCashPayKindOverride(int32_t) override {}
   void SearchItemsByName() override {}
+  void OnCashOfferButton(uint32_t, int32_t) override {}
+  void OnCashDialogOfferSelect(int32_t) override {}
+  void OfferAuctionOptionItem(int32_t) override {}
 };
 
 // Null restores the null implementation; the port is not owned.

@@ -102,6 +102,15 @@ class CashShopPortFake : public CashShopPort {
   }
   void SetCashPayKindOverride(int32_t kind) override { pay_kind_override = kind; }
   void SearchItemsByName() override { calls.push_back("SearchItemsByName"); }
+  void OnCashOfferButton(uint32_t controlId, int32_t mode) override {
+    calls.push_back("OnCashOfferButton " + std::to_string(controlId) + " " + std::to_string(mode));
+  }
+  void OnCashDialogOfferSelect(int32_t selection) override {
+    calls.push_back("OnCashDialogOfferSelect " + std::to_string(selection));
+  }
+  void OfferAuctionOptionItem(int32_t itemId) override {
+    calls.push_back("OfferAuctionOptionItem " + std::to_string(itemId));
+  }
 
   bool open = false;
   std::optional<CashShopLayout> layout;

@@ -392,5 +392,8 @@ void OpenCashShopWindow();
 // CashShop::SelectCategory of the run's shop (nothing without one); category 9999 first takes
 // the item search's finds as the results sub-category's entries.
 void SelectCashShopCategory(int32_t category);
+// The run's shop's catalogue price of an item (CashShop::FindEntryPrice); 0 without a shop or
+// when it does not sell the item.
+int32_t FindCashShopPrice(int32_t itemId);
 
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/app_globals.h"
+#include "features/cash_shop/cash_offer_buttons.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_catalogue.h"
 #include "features/cash_shop/cash_shop_item_search.h"
@@ -54,8 +55,7 @@ void CashShopAdapter::OnEntryList(const uint8_t* record) {
 void CashShopAdapter::StoreEntryListCopy(const uint8_t*) {}
 
 int32_t CashShopAdapter::CashShopPrice(int32_t itemId) {
-  const CashShop* shop = GetCashShop();
-  return shop != nullptr ? shop->FindEntryPrice(itemId) : 0;
+  return FindCashShopPrice(itemId);
 }
 
 void CashShopAdapter::SelectCategory(int32_t category) {
@@ -246,6 +246,18 @@ void CashShopAdapter::SetCashPayKindOverride(int32_t kind) {
 
 void CashShopAdapter::SearchItemsByName() {
   vaelmoor::SearchItemsByName();
+}
+
+void CashShopAdapter::OnCashOfferButton(uint32_t controlId, int32_t mode) {
+  vaelmoor::OnCashOfferButton(controlId, mode);
+}
+
+void CashShopAdapter::OnCashDialogOfferSelect(int32_t selection) {
+  vaelmoor::OnCashDialogOfferSelect(selection);
+}
+
+void CashShopAdapter::OfferAuctionOptionItem(int32_t itemId) {
+  vaelmoor::OfferAuctionOptionItem(itemId);
 }
 
 }  // namespace vaelmoor

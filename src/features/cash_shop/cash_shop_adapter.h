@@ -69,6 +69,9 @@ class CashShopAdapter final : public CashShopPort {
   int32_t CashStorageItemId(int32_t slot) override;
   void SetCashPayKindOverride(int32_t kind) override;
   void SearchItemsByName() override;
+  void OnCashOfferButton(uint32_t controlId, int32_t mode) override;
+  void OnCashDialogOfferSelect(int32_t selection) override;
+  void OfferAuctionOptionItem(int32_t itemId) override;
 };
 
 }  // namespace vaelmoor

@@ -178,4 +178,9 @@ void SelectCashShopCategory(int32_t category) {
   shop->SelectCategory(category);
 }
 
+int32_t FindCashShopPrice(int32_t itemId) {
+  const CashShop* shop = GetCashShop();
+  return shop != nullptr ? shop->FindEntryPrice(itemId) : 0;
+}
+
 }  // namespace vaelmoor

@@ -1,19 +1,19 @@
-#include "ui/events/cash_offer_buttons.h"
+#include "features/cash_shop/cash_offer_buttons.h"
 
 #include <array>
 
+#include "features/cash_shop/cash_purchase_window.h"
+#include "features/cash_shop/cash_shop.h"
 #include "gamedata/item_database.h"
 #include "gamedata/text_routines.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
-#include "gui/cash_shop_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/item_work_ids.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
-#include "ui/events/cash_purchase_window.h"
 
 namespace vaelmoor {
 namespace {
@@ -42,7 +42,7 @@ void OnCashOfferButton(uint32_t controlId, int32_t mode) {
   if (!OpenCashPurchaseWindow(d)) return;
   int32_t price = 0;
   if (item != 0 && GetItemDatabase().FindSection6(item) != nullptr) {
-    price = GetCashShopPort().CashShopPrice(item);
+    price = FindCashShopPrice(item);
     AddCashPurchaseRow(d, item, price);
   }
   ShowCashBalancesAndPrice(d, price);
@@ -58,12 +58,23 @@ void OnCashDialogOfferSelect(int32_t selection) {
   const int32_t item = kFirstOfferItem + selection;
   CGUIDialog& d = GetCashBuyDialogs().ItemOperationCashBuyDialog;
   if (!OpenCashPurchaseWindow(d)) return;
-  const int32_t price = GetCashShopPort().CashShopPrice(item);
+  const int32_t price = FindCashShopPrice(item);
   AddCashPurchaseRow(d, item, price);
   ShowCashBalancesAndPrice(d, price);
   if (IsCode1012())
     if (CGUIStatic* note = d.GetStatic(kCashBuyPeriodCaption))
       note->SetTextNoResize(StringText(1015535));
+  d.Refresh();
+}
+
+void OfferAuctionOptionItem(int32_t item) {
+  CGUIDialog& d = GetCashBuyDialogs().AuctionChargeBuyDialog;
+  if (!OpenCashPurchaseWindow(d)) return;
+  const int32_t price = FindCashShopPrice(item);
+  AddCashPurchaseRow(d, item, price);
+  ShowCashBalancesAndPrice(d, price);
+  if (CGUIStatic* note = d.GetStatic(kCashBuyPeriodCaption))
+    note->SetTextNoResize(StringText(1015535));
   d.Refresh();
 }
 

@@ -1,9 +1,9 @@
-#include "ui/events/cash_purchase_window.h"
+#include "features/cash_shop/cash_purchase_window.h"
 
 #include <string>
 
+#include "features/cash_shop/cash_shop_state.h"
 #include "gui/cash_buy_ids.h"
-#include "gui/cash_shop_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_scol.h"
@@ -40,9 +40,9 @@ void AddCashPurchaseRow(CGUIDialog& d, int32_t item, int32_t price) {
 }
 
 void ShowCashBalancesAndPrice(CGUIDialog& d, int32_t price) {
-  CashShopPort& cash = GetCashShopPort();
-  const int32_t a = cash.CashBalanceA();
-  const int32_t b = cash.CashBalanceB();
+  const CashShopState& cash = GetCashShopState();
+  const int32_t a = cash.CashBalanceA;
+  const int32_t b = cash.CashBalanceB;
   SetText(d, kCashBuyBalanceA, FormatW(u"%d", a));
   SetText(d, kCashBuyBalanceB, FormatW(u"%d", b));
   const std::u16string shown = FormatW(u"%d", price);

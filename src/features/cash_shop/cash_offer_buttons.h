@@ -14,5 +14,9 @@ void OnCashOfferButton(uint32_t controlId, int32_t mode);
 // 8849041 or 8849042, the balances, the price by the larger balance and, under the launch code
 // 1012, the option note 1015535. Other selections do nothing. Main thread.
 void OnCashDialogOfferSelect(int32_t selection);
+// An option item of the auction sell window: the auction's cash purchase dialog opens with the
+// item, its description and shop price, the two cash balances and the option note 1015535.
+// Main thread.
+void OfferAuctionOptionItem(int32_t item);
 
 }  // namespace vaelmoor
