@@ -1,6 +1,8 @@
 #include "features/features_state.h"
 
 #include "features/ad_raid/ad_raid_rank_dialog.h"
+#include "features/cash_shop/cash_shop_catalogue.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/cw_att/cw_att_ranking.h"
 #include "features/encyclopedia/monster_dictionary.h"
@@ -43,6 +45,8 @@ FeaturesState& GetFeaturesState() {
 
 void ResetFeaturesState() {
   GetFeaturesState() = {};
+  GetCashShopState() = {};
+  ResetCashShopCatalogue();
   GetGuildWarUI().Reset();
   GetLimitedEdition().ReleaseSprites();
   // The key captions stay loaded from the first stage on: a later stage on a new device must

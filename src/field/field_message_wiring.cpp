@@ -1,6 +1,5 @@
 #include "field/field_message_wiring.h"
 
-#include "field/cash_shop_messages.h"
 #include "field/field_message_registry.h"
 #include "field/notice_messages.h"
 #include "field/party_messages.h"
@@ -34,32 +33,6 @@ void InstallFieldMessages() {
   Add<&OnPrivateShopNotice>(214);
   // Shouts.
   Add<&OnMobKingNotice>(251);
-  // Cash shop replies and the catalogue.
-  Add<&OnCashShopSessionData>(230);
-  Add<&OnCashShopPurchaseResult>(232);
-  Add<&OnCashShopGiftResult>(234);
-  Add<&OnCashShopResult240>(240);
-  Add<&OnCashShopBalanceA>(242);
-  Add<&OnCashShopBalanceB>(243);
-  Add<&OnCashShopResult245>(245);
-  Add<&OnCashShopResult253>(253);
-  Add<&OnCashShopResult255>(255);
-  Add<&OnButtonAcknowledge>(303);
-  Add<&OnCashShopCatalogue<284>>(284);
-  Add<&OnCashShopCatalogue<285>>(285);
-  Add<&OnCashShopCatalogue<286>>(286);
-  Add<&OnCashShopCatalogue<287>>(287);
-  Add<&OnCashShopCatalogue<288>>(288);
-  Add<&OnCashShopCatalogue<289>>(289);
-  Add<&OnCashShopCatalogue<291>>(291);
-  Add<&OnCashShopCatalogue<292>>(292);
-  Add<&OnCashShopCatalogue<293>>(293);
-  Add<&OnCashShopCatalogue<294>>(294);
-  Add<&OnCashShopCatalogue<295>>(295);
-  Add<&OnCashShopCatalogue<296>>(296);
-  Add<&OnCashShopCatalogue<297>>(297);
-  Add<&OnCashShopCatalogue<298>>(298);
-  Add<&OnCashShopCatalogue<299>>(299);
   // Consignment shop, cash shop entries and parcels.
   Add<&OnParcelNotice>(416);
   Add<&OnConsignmentShop<426>>(426);

@@ -1,6 +1,5 @@
 #include "field/field_state.h"
 
-#include "field/cash_shop_catalogue.h"
 #include "field/character_messages.h"
 #include "field/field_server.h"
 #include "field/peer_slots.h"
@@ -93,7 +92,6 @@ void ResetFieldState() {
   ResetPeriodicStatus();
   ResetAllPeerSlots();
   GetUdpClient().ResetState();
-  ResetCashShopCatalogue();
   ServerNoticeLines = CNoticeLines{};
 }
 

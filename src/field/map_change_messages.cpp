@@ -8,7 +8,6 @@
 #include "core/screen_size.h"
 #include "device/render_device.h"
 #include "field/event_features_port.h"
-#include "field/field_cash_shop_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
@@ -26,6 +25,7 @@
 #include "field/udp_client.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/text_routines.h"
+#include "gui/cash_shop_port.h"
 #include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/event_notice_ids.h"
@@ -173,7 +173,7 @@ void SendShopSetting(bool on) {
 // Theme 77 is the cash shop's map: arriving there opens the shop, arriving anywhere else
 // closes it.
 void ArriveAtCashShop(int32_t theme) {
-  FieldCashShopPort& shop = GetFieldCashShopPort();
+  CashShopPort& shop = GetCashShopPort();
   OptionsPort& options = GetOptionsPort();
   bool exists = false;
   if (theme == 77) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/code_page_fonts.h"
-#include "field/field_cash_shop_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
@@ -18,6 +17,7 @@
 #include "field/storage_courier_port.h"
 #include "gamedata/item_data.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
@@ -232,8 +232,8 @@ void OnConsignmentShopMessage(uint32_t id, const uint8_t* message, size_t availa
 
 void OnCashShopEntryList(const uint8_t* message, size_t available) {
   const auto record = LocalFieldRecord(460, 1092, message, available);
-  GetFieldCashShopPort().OnEntryList(record.data());
-  GetFieldCashShopPort().StoreEntryListCopy(record.data());
+  GetCashShopPort().OnEntryList(record.data());
+  GetCashShopPort().StoreEntryListCopy(record.data());
   GetStorageCourierPort().OnEntryList(record.data());
 }
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "gui/alliance_battle_ids.h"
 #include "gui/auction_ids.h"
@@ -477,15 +478,14 @@ class Pass {
   }
 
   void CashShopRules() {
-    RelayoutCashShopPort& cashShop = GetRelayoutCashShopPort();
-    const CashShopLayout shop = cashShop.CashShop().value_or(CashShopLayout{});
+    const CashShopLayout shop = GetCashShopPort().Layout().value_or(CashShopLayout{});
     if (SpriteSet::GetFrame(shop.firstPopup, 0) == nullptr) return;
     Place(Slot(kRelayoutCashShop70000), W / 2 - SizeOf(shop.firstPopup, 0).w / 2 + shop.x,
           shop.y + 100);
     Place(D(70100), W / 2 - SizeOf(shop.secondPopup, 0).w / 2 + shop.x, shop.y + 50);
     Place(Slot(kRelayoutCashPopupA), shop.x + 40, shop.y + 59);
     Place(Slot(kRelayoutCashPopupB), shop.x + 99, shop.y + 15);
-    const bool code1012 = cashShop.IsCode1012();
+    const bool code1012 = PartnerCode == "1012";
     Place(D(70135), shop.x + (code1012 ? 127 : 0), shop.y + (code1012 ? 8 : 0));
   }
 

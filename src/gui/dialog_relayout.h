@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "gui/cash_shop_port.h"
 #include "gui/relayout_camera_port.h"
-#include "gui/relayout_cash_shop_port.h"
 #include "gui/relayout_feature_port.h"
 #include "gui/relayout_hud_port.h"
 
@@ -57,7 +57,7 @@ enum RelayoutSlot : int32_t {
 extern std::array<CGUIDialog*, kRelayoutSlotCount> RelayoutDialogSlots;
 
 // What the re-layout needs of subsystems built elsewhere comes through RelayoutHudPort,
-// RelayoutCameraPort, RelayoutCashShopPort and RelayoutFeaturePort, installed by their owners.
+// RelayoutCameraPort, CashShopPort and RelayoutFeaturePort, installed by their owners.
 
 // Puts every in-game dialog at its place for the current screen size. Runs from
 // ApplyResolution after the device was resized.

@@ -17,6 +17,7 @@
 #include "device/render_device.h"
 #include "field/field_server.h"
 #include "field/storage_courier_port.h"
+#include "gui/cash_shop_port.h"
 #include "gui/chat_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -55,7 +56,6 @@
 #include "stage/my_stage_world_data.h"
 #include "stage/pvp.h"
 #include "stage/resource_reset.h"
-#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/map_view.h"
@@ -151,7 +151,7 @@ void MyStage::AdoptPreparedParticles() {
 
 void MyStage::OnWebWindowEvent(uint32_t event, uint32_t) {
   if (event != kWebWindowClosed) return;
-  GetStageFrameCashShopPort().LeaveDialogBoxMode();
+  GetCashShopPort().LeaveDialogBoxMode();
   FieldMsg229 closed;
   closed.Init();
   GetFieldServer().SendPacket(closed.data(), FieldMsg229::kSize);

@@ -5,6 +5,7 @@
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "field/field_state.h"
+#include "gui/cash_shop_port.h"
 #include "gui/notice_lines.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
@@ -17,7 +18,6 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/pvp.h"
-#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
@@ -137,7 +137,7 @@ void UpdateAfterWorldScene(MyStage& stage) {
     if (PastOpeningSeconds(Duel.countdownB, Duel.countdownA)) stage.War().PlayersHittable = 1;
     GetStageFrameEventPort().UpdateBattleMatchCountdown(Duel.countdownA, Duel.countdownB);
   }
-  if (stage.WindowsData().CashShopOpen != 0) GetStageFrameCashShopPort().UpdateCashShop();
+  if (stage.WindowsData().CashShopOpen != 0) GetCashShopPort().UpdateCashShop();
 
   const bool tutorialGuideMap =
       (state.CurrentTheme == 1 && state.CurrentStage >= 91 && state.CurrentStage <= 96) ||

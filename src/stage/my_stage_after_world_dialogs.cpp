@@ -47,7 +47,6 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_click_port.h"
-#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"

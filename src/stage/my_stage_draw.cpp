@@ -7,6 +7,7 @@
 #include "field/storage_courier_port.h"
 #include "field/world_map_port.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/cash_shop_port.h"
 #include "gui/chat_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_check_box.h"
@@ -55,7 +56,6 @@
 #include "stage/my_stage_world_map_draw.h"
 #include "stage/pvp.h"
 #include "stage/stage_effect_draw.h"
-#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_skill_port.h"
@@ -334,7 +334,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
 // The omok board and the tail of the frame (steps 56-69).
 void DrawFrameTail(MyStage& stage, jProject& world) {
   // The cash shop covers the game screen, before the tail's boards.
-  if (stage.WindowsData().CashShopOpen != 0) GetStageFrameCashShopPort().DrawCashShop();
+  if (stage.WindowsData().CashShopOpen != 0) GetCashShopPort().DrawCashShop();
   FrameEventDrawPort& events = GetFrameEventDrawPort();
   events.DrawSeanceAlbum();
   if (stage.WindowsData().KeyConfigOpen != 0) GetKeyConfigPort().DrawKeyConfigWindow();

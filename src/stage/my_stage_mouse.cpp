@@ -10,6 +10,7 @@
 #include "gui/alliance_battle_ids.h"
 #include "gui/auction_ids.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_window_port.h"
 #include "gui/event_integration_ids.h"
@@ -41,7 +42,6 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_click_port.h"
-#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
@@ -84,7 +84,7 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
   }
   if (WorldMap().WorldMapStateA == 0 && WorldMap().WorldMapStateB == 0) {
     if (WindowsData().CashShopOpen != 0)
-      GetStageFrameCashShopPort().CashShopLButtonDown(window, message, wparam, lparam, x, y);
+      GetCashShopPort().CashShopLButtonDown(window, message, wparam, lparam, x, y);
     // The message box takes a press alone.
     if (Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam)) return;
     bool taken = false;

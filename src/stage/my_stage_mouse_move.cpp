@@ -9,6 +9,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/world_map_port.h"
+#include "gui/cash_shop_port.h"
 #include "gui/event_league_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -43,7 +44,6 @@
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_click_port.h"
-#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
@@ -117,7 +117,7 @@ void SetSidePanelPlace(MyStageWindowsData& data, int32_t x, int32_t y) {
 void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                           int32_t x, int32_t y) {
   if (WindowsData().CashShopOpen != 0)
-    GetStageFrameCashShopPort().CashShopMouseMove(window, message, wparam, lparam, x, y);
+    GetCashShopPort().CashShopMouseMove(window, message, wparam, lparam, x, y);
   SetSidePanelPlace(WindowsData(), x, y);
   if (WorldMap().WorldMapStateA == 0) {
     if (PassFirst({kSystemMessageDialogId, 33000u, 15100u}, window, message, wparam, lparam))
@@ -215,7 +215,7 @@ void SetHudIconHovers(MyStage& stage, int32_t x, int32_t y) {
 void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wparam,
                             uint32_t lparam, int32_t x, int32_t y) {
   if (WindowsData().CashShopOpen != 0)
-    GetStageFrameCashShopPort().CashShopRButtonDown(window, message, wparam, lparam, x, y);
+    GetCashShopPort().CashShopRButtonDown(window, message, wparam, lparam, x, y);
   if (StageStarted == 0 || !MapLoaded() || WindowsData().ReturnToSelectMode > 0 ||
       WorldMap().WorldMapStateA != 0)
     return;
@@ -237,7 +237,7 @@ void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
 void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                           int32_t x, int32_t y) {
   if (WindowsData().CashShopOpen != 0)
-    GetStageFrameCashShopPort().CashShopRButtonUp(window, message, wparam, lparam, x, y);
+    GetCashShopPort().CashShopRButtonUp(window, message, wparam, lparam, x, y);
   if (StageStarted == 0 || !MapLoaded() || WindowsData().ReturnToSelectMode > 0) return;
   const StageState& s = GetStageState();
   if (s.CurrentTheme == 15 && s.CurrentStage >= 21 && s.CurrentStage <= 28) return;
@@ -327,7 +327,7 @@ void MyStage::OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t w
   if (WindowsData().CashShopOpen == 0 && WindowsData().SidePanelBusy == 0)
     GUIManager.DispatchMouse(window, message, wparam, lparam);
   if (WindowsData().CashShopOpen != 0)
-    GetStageFrameCashShopPort().CashShopLButtonDblClk(window, message, wparam, lparam, x, y);
+    GetCashShopPort().CashShopLButtonDblClk(window, message, wparam, lparam, x, y);
   Pass(Visible(kTitleNickNameDialogId), window, message, wparam, lparam);
 }
 

@@ -2,8 +2,8 @@
 
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
+#include "gui/cash_shop_port.h"
 #include "gui/notice_lines.h"
-#include "state/cash_shop_port.h"
 #include "state/equip_look_port.h"
 #include "state/equip_motion_table.h"
 #include "state/my_info_state.h"

@@ -3,25 +3,24 @@
 #include <algorithm>
 
 #include "field/field_msg_layouts.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 
 void PrepareStorageTake(int32_t slot, int32_t itemId) {
-  GetCashShopState().ShopStorageTakeIndex = slot;
+  MessageBoxReplyState& st = GetMessageBoxReplyState();
+  st.ShopStorageTakeIndex = slot;
   FieldMsg239 m;
   m.Init().SetStorageSlot(slot);
-  MessageBoxReplyState& st = GetMessageBoxReplyState();
   std::copy(m.data(), m.data() + FieldMsg239::kSize, st.PreparedMessage16A.begin());
   st.ConfirmItemListA = {itemId};
   st.ConfirmItemIndexA = 0;
 }
 
 void PrepareGiftTake(int32_t entry, int32_t itemId) {
-  GetCashShopState().ShopGiftTakeIndex = entry;
+  MessageBoxReplyState& st = GetMessageBoxReplyState();
+  st.ShopGiftTakeIndex = entry;
   FieldMsg461 m;
   m.Init().SetGiftEntry(entry);
-  MessageBoxReplyState& st = GetMessageBoxReplyState();
   std::copy(m.data(), m.data() + FieldMsg461::kSize, st.PreparedMessage16B.begin());
   st.ConfirmItemListB = {itemId};
   st.ConfirmItemIndexB = 0;

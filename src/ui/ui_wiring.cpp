@@ -7,7 +7,6 @@
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/hell_dungeon_wiring.h"
 #include "ui/events/captions_wiring.h"
-#include "ui/events/cash_shop_wiring.h"
 #include "ui/events/dialog_answers_wiring.h"
 #include "ui/events/event_auction_wiring.h"
 #include "ui/events/events_state_reset.h"
@@ -48,7 +47,6 @@ void InstallUi() {
   InstallItemUseReplyCases();
   InstallShopExchangeCases();
   InstallEventAuctionCases();
-  InstallCashShopCases();
   InstallCaptionsCases();
   InstallDialogAnswerCases();
   InstallUiStatic();

@@ -7,6 +7,7 @@
 #include "core/one_of.h"
 #include "device/render_device.h"
 #include "gamedata/item_database.h"
+#include "gui/cash_shop_port.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "objects/pet_object.h"
@@ -17,7 +18,6 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "tables/npc_name_tbl.h"
-#include "world/cash_shop_preview_port.h"
 #include "world/map_view.h"
 #include "world/own_state_draw_port.h"
 #include "world/particle_manager.h"
@@ -234,7 +234,7 @@ void jProject::DrawOwnPetA(int32_t layer) {
   jObject_PET* pet = pets.At(0);
   const Rect* view_rect = ViewOf(*this);
   SceneDrawStagePort& stage = GetSceneDrawStagePort();
-  const bool shop_open = GetCashShopPreviewPort().CashShopOpen();
+  const bool shop_open = GetCashShopPort().CashShopOpen();
   if (pet == nullptr || pet->inUse == 0 || pet->visible == 0 || PetsHidden() ||
       (stage.OwnPetModeByte() == 1 && !shop_open))
     return;

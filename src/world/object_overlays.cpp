@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/screen_size.h"
+#include "gui/cash_shop_port.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/my_player_object.h"
@@ -15,7 +16,6 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "world/avatar_layers_shown.h"
-#include "world/cash_shop_preview_port.h"
 #include "world/map_view.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_draw_support.h"
@@ -190,7 +190,7 @@ void jProject::DrawOwnPetB(int32_t layer) {
     return;
   if (pet->bodyHidden == 0) pet->DrawWithEquip(*view, pet->color, 0);
   const std::u16string_view name = pet->petName.view();
-  if (!GetCashShopPreviewPort().CashShopOpen() && !(name.size() > 0 && name[0] == u' ')) {
+  if (!GetCashShopPort().CashShopOpen() && !(name.size() > 0 && name[0] == u' ')) {
     int32_t x = 0, y = 0;
     pet->GetScreenPos(*view, &x, &y);
     DrawPetBLabel(*this, *pet, x, y);

@@ -9,6 +9,7 @@
 #include "core/code_page_fonts.h"
 #include "core/one_of.h"
 #include "core/screen_size.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_services.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
@@ -26,7 +27,6 @@
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/text_renderer.h"
-#include "world/cash_shop_preview_port.h"
 #include "world/map_view.h"
 #include "world/own_state_draw_port.h"
 #include "world/scene_draw_stage_port.h"
@@ -238,7 +238,7 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
   // 5. Monsters.
   if (!ownOnly) DrawMonsters(layer, localPlayer);
   // 6. The cash shop's preview (whatever ownOnly says).
-  CashShopPreviewPort& shop = GetCashShopPreviewPort();
+  CashShopPort& shop = GetCashShopPort();
   if (shop.CashShopOpen()) {
     bool any = false;
     for (int32_t n = 1; n <= 3; ++n) {

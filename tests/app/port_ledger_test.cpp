@@ -39,7 +39,6 @@
 #include "field/character_state_port.h"
 #include "field/event_features_port.h"
 #include "field/event_windows_port.h"
-#include "field/field_cash_shop_port.h"
 #include "field/field_entry_port.h"
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
@@ -86,6 +85,7 @@
 #include "gamedata/warp_point_port.h"
 #include "gui/buff_cancel_port.h"
 #include "gui/card_album_port.h"
+#include "gui/cash_shop_port.h"
 #include "gui/channel_change_port.h"
 #include "gui/chat_tab_port.h"
 #include "gui/chat_target_port.h"
@@ -117,7 +117,6 @@
 #include "gui/quest_script_port.h"
 #include "gui/quest_tree_port.h"
 #include "gui/relayout_camera_port.h"
-#include "gui/relayout_cash_shop_port.h"
 #include "gui/relayout_feature_port.h"
 #include "gui/relayout_hud_port.h"
 #include "gui/shop_state_port.h"
@@ -221,7 +220,6 @@
 #include "stage/slash_command_port.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_event_port.h"
-#include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
@@ -235,7 +233,6 @@
 #include "state/appearance_flags_port.h"
 #include "state/attack_stage_port.h"
 #include "state/buff_bar_port.h"
-#include "state/cash_shop_port.h"
 #include "state/dialog_state_port.h"
 #include "state/equip_look_port.h"
 #include "state/faction_zone_event_port.h"
@@ -257,24 +254,17 @@
 #include "tables/dungeon_window_port.h"
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
-#include "ui/cash_gift_box_port.h"
-#include "ui/cash_item_buy_port.h"
-#include "ui/cash_shop_balances_port.h"
-#include "ui/cash_shop_category_port.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/hell_dungeon_entry_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/messenger_windows_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
-#include "ui/limited_edition_port.h"
 #include "ui/ox_quiz_port.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/quest_area_names_port.h"
 #include "ui/stage_restart_port.h"
-#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_element_lines_port.h"
-#include "world/cash_shop_preview_port.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/fate_war_marks_port.h"
 #include "world/monster_dictionary_port.h"
@@ -322,12 +312,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(BuffBarPort),
     LEDGER_PORT(BuffCancelPort),
     LEDGER_PORT(CardAlbumPort),
-    LEDGER_PORT(CashGiftBoxPort),
-    LEDGER_PORT(CashItemBuyPort),
-    LEDGER_PORT(CashShopBalancesPort),
-    LEDGER_PORT(CashShopCategoryPort),
     LEDGER_PORT(CashShopPort),
-    LEDGER_PORT(CashShopPreviewPort),
     LEDGER_PORT(CastleWarTickPort),
     LEDGER_PORT(ChainDisplayPort),
     LEDGER_PORT(ChannelChangePort),
@@ -372,7 +357,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(FeatureRepliesPort),
     LEDGER_PORT(FeatureWindowPort),
     LEDGER_PORT(FeatureWindowsPort),
-    LEDGER_PORT(FieldCashShopPort),
     LEDGER_PORT(FieldConnectPort),
     LEDGER_PORT(FieldEntryPort),
     LEDGER_PORT(FieldOwnPlayerPort),
@@ -417,7 +401,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(KeyConfigPort),
     LEDGER_PORT(LeaveStagePort),
     LEDGER_PORT(LetterBellPort),
-    LEDGER_PORT(LimitedEditionPort),
     LEDGER_PORT(LinkBuffPort),
     LEDGER_PORT(ListFeaturePort),
     LEDGER_PORT(ListPopupPort),
@@ -503,7 +486,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(QuizQuestionPort),
     LEDGER_PORT(RealmWarPort),
     LEDGER_PORT(RelayoutCameraPort),
-    LEDGER_PORT(RelayoutCashShopPort),
     LEDGER_PORT(RelayoutFeaturePort),
     LEDGER_PORT(RelayoutHudPort),
     LEDGER_PORT(ResultMessagesPort),
@@ -549,7 +531,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(StageEntryPort),
     LEDGER_PORT(StageEventPort),
     LEDGER_PORT(StageFlagsPort),
-    LEDGER_PORT(StageFrameCashShopPort),
     LEDGER_PORT(StageFrameDialogPort),
     LEDGER_PORT(StageFrameEventPort),
     LEDGER_PORT(StageFrameFeaturePort),
@@ -571,7 +552,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(TextWidthPort),
     LEDGER_PORT(TimedEventsPort),
     LEDGER_PORT(TitleChoicePort),
-    LEDGER_PORT(TooltipCashShopPort),
     LEDGER_PORT(TotalWorldMapPort),
     LEDGER_PORT(TradePort),
     LEDGER_PORT(TutorialGuidePort),

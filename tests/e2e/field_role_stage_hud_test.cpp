@@ -12,9 +12,10 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_catalogue.h"
+#include "features/cash_shop/cash_shop_messages.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/encyclopedia/monster_dictionary.h"
-#include "field/cash_shop_catalogue.h"
-#include "field/cash_shop_messages.h"
 #include "field/field_message_registry.h"
 #include "field_role_fixture.h"
 #include "gamedata/startup_data.h"
@@ -50,11 +51,11 @@
 #include "stage/title_rows.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/game_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
+#include "ui/message_box_reply_state.h"
 #include "world/world_cash_shop.h"
 #include "world/world_generator.h"
 
@@ -276,7 +277,7 @@ TEST_F(FieldRoleStageHudTest, TheShopQuestionsYesMovesToTheShopMapWhereTheShopOp
                               static_cast<uint32_t>(MakeLParam(cell.x + 5, cell.y + 5)), cell.x + 5,
                               cell.y + 5);
   EXPECT_EQ(CurrentMessageBoxKind, 37570);
-  EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 0);
+  EXPECT_EQ(GetMessageBoxReplyState().ShopStorageTakeIndex, 0);
   EXPECT_NE(std::u16string(StringText(1016082)), u"NonData") << "the world names the question";
   CloseSystemMessage();
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "../support/cash_shop_port_fake.h"
 #include "../support/event_features_port_fake.h"
-#include "../support/field_cash_shop_port_fake.h"
 #include "../support/field_own_state_port_fake.h"
 #include "../support/gui_request_port_fake.h"
 #include "../support/map_change_port_fake.h"
@@ -433,7 +433,7 @@ TEST_F(MapChangeMessagesTest, TheOwnArrivalClosesTheMessagePopupAndDialog15302) 
 
 TEST_F(MapChangeMessagesTest, ArrivingOnTheShopMapOpensTheCashShopAndLeavingItClosesIt) {
   MyCharacterId = 9;
-  FieldCashShopPortFake shop;
+  CashShopPortFake shop;
   OptionsPortFake options;
   options.boxes[kOptionsServerSwitch6Check] = false;
   CGUIDialog notice;

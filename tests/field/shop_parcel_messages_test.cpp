@@ -12,7 +12,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/parcel_service_ids.h"
-#include "support/field_cash_shop_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/notice_chat_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/parcel_dialog_port_fake.h"
@@ -230,7 +230,7 @@ TEST_F(ParcelNameCheckTest, ParcelListFillsTheSlots) {
 class ShopParcelMessagesTest : public FieldTest {
  protected:
   ShopParcelPortFake shop_;
-  FieldCashShopPortFake cash_;
+  CashShopPortFake cash_;
 };
 
 TEST_F(ShopParcelMessagesTest, ConsignmentAcknowledgementsAndTheirGmLines) {

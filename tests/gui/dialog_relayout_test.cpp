@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "gui/alliance_battle_ids.h"
 #include "gui/auction_ids.h"
@@ -68,8 +69,8 @@
 #include "gui/war_result_panic_ids.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/relayout_camera_port_fake.h"
-#include "support/relayout_cash_shop_port_fake.h"
 #include "support/relayout_feature_port_fake.h"
 #include "support/relayout_hud_port_fake.h"
 #include "support/scratch_dir.h"
@@ -202,9 +203,10 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   camera.player_y = 900.0f;
   camera.world_height = 1000;
   camera.log = &calls;
-  test::RelayoutCashShopPortFake cashShop;
-  cashShop.shop = CashShopLayout{112, 84, firstPopup, secondPopup};
-  cashShop.code_1012 = true;
+  test::CashShopPortFake cashShop;
+  cashShop.layout = CashShopLayout{112, 84, firstPopup, secondPopup};
+  const std::string savedPartner = PartnerCode;
+  PartnerCode = "1012";
   test::RelayoutFeaturePortFake features;
   features.log = &calls;
   const uint16_t& buffRight = hud.buff_row_right;
@@ -463,6 +465,7 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       "soulshop 706,746", "bufficons",  "camx 1317", "camy 516",  "camy 232", "album", "ie",
       "soulwarriors",     "stagegroup", "whisper",   "noticebox", "autohunt"};
   EXPECT_EQ(calls, expectedCalls);
+  PartnerCode = savedPartner;
 }
 
 TEST_F(RelayoutTest, BaseResolutionShiftsTheBarsAndPinsTheInfoPanel) {

@@ -22,9 +22,9 @@
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
-#include "stage/stage_frame_cash_shop_port.h"
 #include "stage_test_fixture.h"
 #include "support/auto_hunt_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/stage_click_port_fake.h"
 #include "support/window_input_port_fake.h"
@@ -247,7 +247,7 @@ TEST_F(StageMouseTest, TheWheelAndTheDoubleClickNeverReachTheWorld) {
 // While the shop flag is set the stage hands its right button and its moves to the shop first,
 // with the message and the point, and goes on with its own handling.
 TEST_F(StageMouseTest, TheShopGetsTheRightButtonAndTheMovesWhileItsFlagIsSet) {
-  struct Recorder final : StageFrameCashShopPort {
+  struct Recorder final : test::CashShopPortFake {
     std::vector<std::pair<uint32_t, int32_t>> calls;
     void UpdateCashShop() override {}
     void DrawCashShop() override {}
@@ -273,7 +273,6 @@ TEST_F(StageMouseTest, TheShopGetsTheRightButtonAndTheMovesWhileItsFlagIsSet) {
     }
     void LeaveDialogBoxMode() override {}
   } shop;
-  SetStageFrameCashShopPort(&shop);
   for (uint8_t open : {0, 1}) {
     SCOPED_TRACE(static_cast<int>(open));
     shop.calls.clear();
@@ -291,12 +290,11 @@ TEST_F(StageMouseTest, TheShopGetsTheRightButtonAndTheMovesWhileItsFlagIsSet) {
     EXPECT_EQ(stage_->MouseData().FrameOverlayResizing, 0);
   }
   stage_->WindowsData().CashShopOpen = 0;
-  SetStageFrameCashShopPort(nullptr);
 }
 
 // The shop gets the left press only while both world-map views are closed.
 TEST_F(StageMouseTest, TheShopGetsTheLeftPressOnlyWhileBothWorldMapsAreClosed) {
-  struct Recorder final : StageFrameCashShopPort {
+  struct Recorder final : test::CashShopPortFake {
     int32_t presses = 0;
     void UpdateCashShop() override {}
     void DrawCashShop() override {}
@@ -309,7 +307,6 @@ TEST_F(StageMouseTest, TheShopGetsTheLeftPressOnlyWhileBothWorldMapsAreClosed) {
     void CashShopLButtonDblClk(void*, uint32_t, uint32_t, uint32_t, int32_t, int32_t) override {}
     void LeaveDialogBoxMode() override {}
   } shop;
-  SetStageFrameCashShopPort(&shop);
   stage_->WindowsData().CashShopOpen = 1;
   const struct {
     int32_t a, b;
@@ -326,7 +323,6 @@ TEST_F(StageMouseTest, TheShopGetsTheLeftPressOnlyWhileBothWorldMapsAreClosed) {
   stage_->WorldMap().WorldMapStateA = 0;
   stage_->WorldMap().WorldMapStateB = 0;
   stage_->WindowsData().CashShopOpen = 0;
-  SetStageFrameCashShopPort(nullptr);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include "gui/gui_static.h"
 #include "platform/code_page.h"
 #include "support/string_table_fixture.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui_case_fixture.h"
 
@@ -101,7 +100,6 @@ class CashShopCaseTest : public UiCaseTest {
     UiCaseTest::TearDown();
   }
 
-  static CashShopState& Cash() { return GetCashShopState(); }
   static CashBuyDialogs& Dialogs() { return GetCashBuyDialogs(); }
   static void SetStatic(CGUIDialog& d, uint32_t id, const char16_t* text) {
     d.GetStatic(id)->SetTextNoResize(text);

@@ -1,6 +1,8 @@
 // The information window's dictionary, mini-game and request buttons.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -9,11 +11,11 @@
 #include "gui/menu_ids.h"
 #include "gui/system_message.h"
 #include "stage/stage_state.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/messenger_windows_port_fake.h"
 #include "support/monster_dictionary_port_fake.h"
 #include "support/string_table_fixture.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/events/info_window_case.h"
@@ -37,7 +39,6 @@ class InfoWindowRequestsTest : public test::UiCaseTest {
       for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
         if (GUIManager.dialogList.GetAt(i) == d) GUIManager.dialogList.Remove(i);
     GetStageState() = {};
-    GetCashShopState() = {};
     test::UiCaseTest::TearDown();
   }
   void Press(uint32_t id) {
@@ -85,11 +86,12 @@ TEST_F(InfoWindowRequestsTest, TheRequestButtonSendsItsRequestUnlessTheShopHolds
   EXPECT_EQ(Type(sent[0]), 425);
   EXPECT_EQ(sent[0].size(), 12u);
 
-  GetCashShopState().ShopStateByte = 2;
+  auto shop = std::make_unique<test::CashShopPortFake>();
+  shop->shop_state_byte = 2;
   Press(kInfoHotKeyButton);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1040007"), 200, 0, 0, 1600));
-  GetCashShopState().ShopStateByte = 0;
+  shop.reset();
 
   // The yes of the inventory's question sends the same request and closes the box.
   CGUIButton* yes = nullptr;

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "ui/cash_shop_state.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/message_box_reply_case.h"
 #include "ui/ui_wiring.h"
@@ -12,7 +11,7 @@
 namespace vaelmoor {
 namespace {
 
-TEST(UiReset, ForgetsTheKeptRepliesLooksAndCashShopChoices) {
+TEST(UiReset, ForgetsTheKeptRepliesAndLooks) {
   ResetUiState();
   MessageBoxReplyState& replies = GetMessageBoxReplyState();
   replies.PreparedMessage16A[0] = 7;
@@ -22,8 +21,8 @@ TEST(UiReset, ForgetsTheKeptRepliesLooksAndCashShopChoices) {
   replies.ConfirmItemIndexA = 4;
   GetLookChangeState().LookSlot = 12;
   GetLookChangeState().LookHairIndex = 3;
-  GetCashShopState().CashBalanceA = 500;
-  GetCashShopState().CashStorage[79] = 8990084;
+  replies.ShopStorageTakeIndex = 79;
+  replies.ShopGiftTakeIndex = 3;
 
   ResetUiState();
   EXPECT_EQ(replies.PreparedMessage16A, (std::array<uint8_t, 16>{}));
@@ -33,8 +32,8 @@ TEST(UiReset, ForgetsTheKeptRepliesLooksAndCashShopChoices) {
   EXPECT_EQ(replies.ConfirmItemIndexA, 0u);
   EXPECT_EQ(GetLookChangeState().LookSlot, 0);
   EXPECT_EQ(GetLookChangeState().LookHairIndex, 0);
-  EXPECT_EQ(GetCashShopState().CashBalanceA, 0);
-  EXPECT_EQ(GetCashShopState().CashStorage[79], 0);
+  EXPECT_EQ(replies.ShopStorageTakeIndex, -1);
+  EXPECT_EQ(replies.ShopGiftTakeIndex, -1);
 }
 
 }  // namespace

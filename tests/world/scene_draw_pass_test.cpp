@@ -14,7 +14,7 @@
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "scene_test_support.h"
-#include "support/cash_shop_preview_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/own_state_draw_port_fake.h"
 #include "world/map_view.h"
 #include "world/own_state_draw_port.h"
@@ -378,7 +378,7 @@ TEST_F(DrawPassTest, CashShopPreviewStandsAtItsFixedPlaceWhileTheShopIsOpen) {
   MakeRecordingSprite(look, 1, &draws_);
   MakeRecordingSprite(backdrop, 1, &backdrop_draws);
   scene().cashShopBackdropSprite = &backdrop;
-  CashShopPreviewPortFake shop;
+  CashShopPortFake shop;
   jObject first, second, third;
   for (jObject* o : {&first, &second, &third}) Place(*o, look, motions.set, 2);
   second.visible = 0;

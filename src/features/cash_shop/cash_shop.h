@@ -389,5 +389,11 @@ CashShop* GetCashShop();
 // The shop map's opening of the run's shop (nothing without one): its dialog 71800, its buy,
 // gift and loading dialogs and the limited-edition window are built on each opening.
 void OpenCashShopWindow();
+// CashShop::SelectCategory of the run's shop (nothing without one); category 9999 first takes
+// the item search's finds as the results sub-category's entries.
+void SelectCashShopCategory(int32_t category);
+// The run's shop's catalogue price of an item (CashShop::FindEntryPrice); 0 without a shop or
+// when it does not sell the item.
+int32_t FindCashShopPrice(int32_t itemId);
 
 }  // namespace vaelmoor

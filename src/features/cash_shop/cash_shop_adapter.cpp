@@ -1,28 +1,23 @@
 #include "features/cash_shop/cash_shop_adapter.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "core/app_globals.h"
-#include "core/launch_forms.h"
+#include "features/cash_shop/cash_offer_buttons.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_catalogue.h"
+#include "features/cash_shop/cash_shop_item_search.h"
+#include "features/cash_shop/cash_shop_state.h"
+#include "features/cash_shop/cash_shop_tooltip_source.h"
 #include "features/features_state.h"
-#include "field/cash_shop_catalogue.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 
 namespace {
-
-template <typename Record>
-Record Copied(const uint8_t* bytes) {
-  Record record;
-  record.Init();
-  if (bytes != nullptr) std::memcpy(&record, bytes, sizeof(Record));
-  return record;
-}
 
 // The stage's shop flag (ShopMapActive): set while the player stands on the shop map.
 void MarkShopMap(uint8_t on) {
@@ -46,129 +41,66 @@ void CashShopAdapter::CloseCashShop() {
   MarkShopMap(0);
 }
 
-bool CashShopAdapter::CashShopWindowOpen() {
+bool CashShopAdapter::CashShopOpen() {
   const CashShop* shop = GetCashShop();
   return shop != nullptr && shop->m_bOpened != 0;
 }
 
-void CashShopAdapter::OnSessionData(const uint8_t* record) {
-  if (CashShop* shop = GetCashShop()) {
-    // On the heap: the list is 5 KB.
-    auto list = std::make_unique<CashStorageList>(Copied<CashStorageList>(record));
-    shop->OnCashStorageList(*list);
-  }
-}
-
-void CashShopAdapter::OnBalanceA(const uint8_t* record) {
-  if (CashShop* shop = GetCashShop()) shop->OnMileageBalance(Copied<MileageBalance>(record));
-}
-
-void CashShopAdapter::OnBalanceB(const uint8_t* record) {
-  if (CashShop* shop = GetCashShop()) shop->OnCashBalances(Copied<CashBalances>(record));
-}
-
 void CashShopAdapter::OnEntryList(const uint8_t* record) {
-  if (CashShop* shop = GetCashShop()) shop->OnGiftBoxList(Copied<GiftBoxList>(record));
+  if (CashShop* shop = GetCashShop()) shop->OnGiftBoxList(CopiedShopRecord<GiftBoxList>(record));
 }
 
 // Waits for: the stage's cash-shop item list box; the entry list's handler names it, but nothing
 // creates it or gives its place.
 void CashShopAdapter::StoreEntryListCopy(const uint8_t*) {}
 
-int32_t CashShopBalancesAdapter::DialogMode(uint32_t) {
-  const CashShop* shop = GetCashShop();
-  return shop != nullptr && shop->m_nMainCategory == 1107 ? 1 : 0;
+int32_t CashShopAdapter::CashShopPrice(int32_t itemId) {
+  return FindCashShopPrice(itemId);
 }
 
-std::optional<CashShopBalances> CashShopBalancesAdapter::Balances() {
-  const CashShop* shop = GetCashShop();
-  if (shop == nullptr) return std::nullopt;
-  CashShopBalances balances;
-  balances.balance1 = shop->m_Msg243.m_nCash;
-  balances.balance2 = shop->m_Msg243.m_nSecondCash;
-  balances.balance3 = shop->m_Msg242.m_nMileage;
-  balances.balance2Blocked = shop->m_bCashOnly;
-  return balances;
+void CashShopAdapter::SelectCategory(int32_t category) {
+  SelectCashShopCategory(category);
 }
 
-int32_t CashItemBuyAdapter::CashShopPrice(int32_t itemId) {
-  const CashShop* shop = GetCashShop();
-  return shop != nullptr ? shop->FindEntryPrice(itemId) : 0;
-}
-
-void CashShopCategoryAdapter::SelectCategory(int32_t category) {
-  CashShop* shop = GetCashShop();
-  if (shop == nullptr) return;
-  // The item search's finds become the results sub-category's entries.
-  if (category == 9999) {
-    shop->m_vecSearchHits.clear();
-    for (const ShopSearchResult& found : GetCashShopState().SearchResults) {
-      CashShopSearchHit hit;
-      if (found.entry != nullptr) std::memcpy(&hit.entry, found.entry, sizeof(hit.entry));
-      hit.mainIndex = static_cast<int16_t>(found.category);
-      hit.subIndex = static_cast<int16_t>(found.tab);
-      hit.entryIndex = static_cast<int16_t>(found.index);
-      shop->m_vecSearchHits.push_back(hit);
-    }
-  }
-  shop->SelectCategory(category);
-}
-
-void CashShopCategoryAdapter::SelectSubCategory(int32_t subCategory) {
+void CashShopAdapter::SelectSubCategory(int32_t subCategory) {
   if (CashShop* shop = GetCashShop()) shop->SelectSubCategory(subCategory);
 }
 
-// Constant: nothing in the shop shows its web-page dialog 70135 or opens a web window of its own
-// (its pages open in the system browser, the web windows are the stage's), so there is no window
-// to destroy and no charge page whose closing is reported.
-void CashShopCategoryAdapter::CloseWebPage() {}
-
-int32_t CashShopCategoryAdapter::CurrentCategory() {
-  const CashShop* shop = GetCashShop();
-  return shop != nullptr ? shop->m_nMainCategory : 0;
-}
-
-int32_t CashShopCategoryAdapter::PendingItemId() {
+int32_t CashShopAdapter::PendingItemId() {
   return GetFeaturesState().ShopPendingItemId;
 }
 
-void CashShopCategoryAdapter::ClearPendingItemId() {
+void CashShopAdapter::ClearPendingItemId() {
   GetFeaturesState().ShopPendingItemId = 0;
 }
 
-bool CashShopStateAdapter::CashShopOpen() {
-  const CashShop* shop = GetCashShop();
-  return shop != nullptr && shop->m_bOpened != 0;
-}
-
 // The motion item the shop's looks write in place of equipment slot 20.
-int32_t CashShopStateAdapter::CashShopTryOnSlot20() {
+int32_t CashShopAdapter::CashShopTryOnSlot20() {
   return GetCashShopState().ShopMotionItemOverride;
 }
 
 // Waits for: the shop's preview-mode flag; the shop's try-on keeps picks per sub-category and
 // never names such a flag or a previewed item.
-bool CashShopStateAdapter::PreviewMode() {
+bool CashShopAdapter::PreviewMode() {
   return false;
 }
 
 // Waits for: the shop's preview-mode flag (above).
-int32_t CashShopStateAdapter::PreviewedItemId() {
+int32_t CashShopAdapter::PreviewedItemId() {
   return 0;
 }
 
-void CashShopStateAdapter::LastPreviewRequest(int32_t& category, int32_t& subCategory,
-                                              int32_t& index) {
+void CashShopAdapter::LastPreviewRequest(int32_t& category, int32_t& subCategory, int32_t& index) {
   // No preview request is kept while the shop has no preview-mode flag (above).
   category = subCategory = index = -1;
 }
 
 // Waits for: the shop's preview-mode flag (above), whose refusal value the shop never names.
-int32_t CashShopStateAdapter::ShopStateValue() {
+int32_t CashShopAdapter::ShopStateValue() {
   return 0;
 }
 
-int32_t CashShopStateAdapter::ShopListItemId(int32_t subCategory, int32_t index, int32_t which) {
+int32_t CashShopAdapter::ShopListItemId(int32_t subCategory, int32_t index, int32_t which) {
   const CashShop* shop = GetCashShop();
   if (shop == nullptr || which < 0 || which > 4) return 0;
   const CashShopCatalogueCopy& copy = (*shop->m_Catalogue)[0];
@@ -180,62 +112,56 @@ int32_t CashShopStateAdapter::ShopListItemId(int32_t subCategory, int32_t index,
   return which == 0 && copy.ReadEntry(subCategory, index, entry) ? entry.nItemId : 0;
 }
 
-bool CashShopPreviewAdapter::CashShopOpen() {
-  const CashShop* shop = GetCashShop();
-  return shop != nullptr && shop->m_bOpened != 0;
-}
-
-jObject* CashShopPreviewAdapter::PreviewObject(int32_t number) {
+jObject* CashShopAdapter::PreviewObject(int32_t number) {
   CashShop* shop = GetCashShop();
   if (shop == nullptr || number < 1 || number > 3) return nullptr;
   jObject* part = shop->m_apPartPreview[static_cast<size_t>(number - 1)].get();
   return part != nullptr && part->visible != 0 ? part : nullptr;
 }
 
-void StageFrameCashShopAdapter::UpdateCashShop() {
+void CashShopAdapter::UpdateCashShop() {
   if (CashShop* shop = GetCashShop()) shop->Update(MouseX.load(), MouseY.load());
 }
 
-void StageFrameCashShopAdapter::DrawCashShop() {
+void CashShopAdapter::DrawCashShop() {
   if (CashShop* shop = GetCashShop()) shop->Draw();
 }
 
 // The shop takes the cursor from the application's stored position, not the message's point.
-void StageFrameCashShopAdapter::CashShopRButtonDown(void* window, uint32_t message, uint32_t wparam,
-                                                    uint32_t lparam, int32_t, int32_t) {
+void CashShopAdapter::CashShopRButtonDown(void* window, uint32_t message, uint32_t wparam,
+                                          uint32_t lparam, int32_t, int32_t) {
   if (vaelmoor::CashShop* shop = GetCashShop())
     shop->OnRButtonDown(window, message, wparam, lparam);
 }
 
-void StageFrameCashShopAdapter::CashShopRButtonUp(void* window, uint32_t message, uint32_t wparam,
-                                                  uint32_t lparam, int32_t, int32_t) {
+void CashShopAdapter::CashShopRButtonUp(void* window, uint32_t message, uint32_t wparam,
+                                        uint32_t lparam, int32_t, int32_t) {
   if (vaelmoor::CashShop* shop = GetCashShop()) shop->OnRButtonUp(window, message, wparam, lparam);
 }
 
-void StageFrameCashShopAdapter::CashShopMouseMove(void* window, uint32_t message, uint32_t wparam,
-                                                  uint32_t lparam, int32_t, int32_t) {
+void CashShopAdapter::CashShopMouseMove(void* window, uint32_t message, uint32_t wparam,
+                                        uint32_t lparam, int32_t, int32_t) {
   if (vaelmoor::CashShop* shop = GetCashShop())
     shop->OnMouseMove(window, message, wparam, lparam, MouseX.load(), MouseY.load());
 }
 
-void StageFrameCashShopAdapter::CashShopLButtonDown(void* window, uint32_t message, uint32_t wparam,
-                                                    uint32_t lparam, int32_t x, int32_t y) {
+void CashShopAdapter::CashShopLButtonDown(void* window, uint32_t message, uint32_t wparam,
+                                          uint32_t lparam, int32_t x, int32_t y) {
   if (vaelmoor::CashShop* shop = GetCashShop())
     shop->OnLButtonDown(window, message, wparam, lparam, x, y);
 }
 
-void StageFrameCashShopAdapter::CashShopLButtonDblClk(void* window, uint32_t message,
-                                                      uint32_t wparam, uint32_t lparam, int32_t x,
-                                                      int32_t y) {
+void CashShopAdapter::CashShopLButtonDblClk(void* window, uint32_t message, uint32_t wparam,
+                                            uint32_t lparam, int32_t x, int32_t y) {
   if (vaelmoor::CashShop* shop = GetCashShop())
     shop->OnLButtonDblClk(window, message, wparam, lparam, x, y);
 }
 
-void StageFrameCashShopAdapter::LeaveDialogBoxMode() {
+void CashShopAdapter::LeaveDialogBoxMode() {
   vaelmoor::CashShop::LeaveDialogBoxMode();
 }
 
-std::optional<CashShopLayout> RelayoutCashShopAdapter::CashShop() {
+std::optional<CashShopLayout> CashShopAdapter::Layout() {
   const vaelmoor::CashShop* shop = GetCashShop();
   if (shop == nullptr) return std::nullopt;
   CashShopLayout layout;
@@ -244,8 +170,94 @@ std::optional<CashShopLayout> RelayoutCashShopAdapter::CashShop() {
   return layout;
 }
 
-bool RelayoutCashShopAdapter::IsCode1012() {
-  return PartnerCode == "1012";
+bool CashShopAdapter::ListedItemCount(int32_t containerKind, int32_t itemId, int32_t slot,
+                                      int32_t& count) {
+  return CashShopListedCount(containerKind, itemId, slot, count);
+}
+
+uint32_t CashShopAdapter::SelectedItemId() {
+  return static_cast<uint32_t>(CashShopHoveredItemId());
+}
+
+int32_t CashShopAdapter::GetItemPrice(uint32_t itemId) {
+  return CashShopPriceOf(static_cast<int32_t>(itemId));
+}
+
+bool CashShopAdapter::CurrentEntry(TooltipCashShopEntry& out) {
+  uint8_t locked = 0;
+  int8_t options[20] = {};
+  if (!CashShopHoveredStorageBytes(locked, options)) return false;
+  out.headValue = 0;
+  out.locked = locked;
+  std::memcpy(out.options, options, sizeof options);
+  return true;
+}
+
+bool CashShopAdapter::OptionBlock(int8_t (&out)[20]) {
+  uint8_t locked = 0;
+  return CashShopHoveredStorageBytes(locked, out);
+}
+
+bool CashShopAdapter::PackageRecord(int32_t list, int32_t index, FiveSlotRecord& out) {
+  return CashShopPackageRecord(list, index, out);
+}
+
+bool CashShopAdapter::IsPackageUsable(const FiveSlotRecord& record) {
+  return CashShopPackageUsable(record);
+}
+
+bool CashShopAdapter::IsAltCountItem(int32_t itemId) {
+  return CashShopIsCountInDaysItem(itemId);
+}
+
+std::optional<int32_t> CashShopAdapter::GiftItemId(int32_t index) {
+  const CashShop* shop = GetCashShop();
+  if (shop == nullptr) return std::nullopt;
+  if (index < 0 || index >= static_cast<int32_t>(std::size(shop->m_GiftBox.anItemId))) return 0;
+  return shop->m_GiftBox.anItemId[index];
+}
+
+int32_t CashShopAdapter::CashBalanceA() {
+  return GetCashShopState().CashBalanceA;
+}
+
+int32_t CashShopAdapter::CashBalanceB() {
+  return GetCashShopState().CashBalanceB;
+}
+
+int32_t CashShopAdapter::CashBalanceC() {
+  return GetCashShopState().CashBalanceC;
+}
+
+uint8_t CashShopAdapter::ShopStateByte() {
+  return GetCashShopState().ShopStateByte;
+}
+
+int32_t CashShopAdapter::CashStorageItemId(int32_t slot) {
+  const auto& storage = GetCashShopState().CashStorage;
+  return slot >= 0 && static_cast<size_t>(slot) < storage.size()
+             ? storage[static_cast<size_t>(slot)]
+             : 0;
+}
+
+void CashShopAdapter::SetCashPayKindOverride(int32_t kind) {
+  GetCashShopState().CashPayKindOverride = kind;
+}
+
+void CashShopAdapter::SearchItemsByName() {
+  vaelmoor::SearchItemsByName();
+}
+
+void CashShopAdapter::OnCashOfferButton(uint32_t controlId, int32_t mode) {
+  vaelmoor::OnCashOfferButton(controlId, mode);
+}
+
+void CashShopAdapter::OnCashDialogOfferSelect(int32_t selection) {
+  vaelmoor::OnCashDialogOfferSelect(selection);
+}
+
+void CashShopAdapter::OfferAuctionOptionItem(int32_t itemId) {
+  vaelmoor::OfferAuctionOptionItem(itemId);
 }
 
 }  // namespace vaelmoor

@@ -3,78 +3,29 @@
 #include <cstdint>
 #include <optional>
 
-#include "field/field_cash_shop_port.h"
-#include "gui/relayout_cash_shop_port.h"
-#include "stage/stage_frame_cash_shop_port.h"
-#include "state/cash_shop_port.h"
-#include "ui/cash_item_buy_port.h"
-#include "ui/cash_shop_balances_port.h"
-#include "ui/cash_shop_category_port.h"
-#include "world/cash_shop_preview_port.h"
+#include "gui/cash_shop_port.h"
 
 namespace vaelmoor {
 
-// The cash shop as the field dispatcher reaches it: the shop map opens and closes it, and the
-// server's lists and balances go into it. Main thread.
-class CashShopAdapter final : public FieldCashShopPort {
+// The cash shop as the folders before it ask it: the shop map opens and closes it, the server's
+// lists and balances go into it, the stage hands it its frame and mouse, and the re-layout, the
+// own state, the scene pass, the item tooltip and the ui windows ask its figures. Main thread.
+class CashShopAdapter final : public CashShopPort {
  public:
+  bool CashShopOpen() override;
+  std::optional<CashShopLayout> Layout() override;
   bool CashShopMarkedOpen() override;
   void OpenCashShop() override;
   void CloseCashShop() override;
-  bool CashShopWindowOpen() override;
-  void OnSessionData(const uint8_t* record) override;
-  void OnBalanceA(const uint8_t* record) override;
-  void OnBalanceB(const uint8_t* record) override;
   void OnEntryList(const uint8_t* record) override;
   void StoreEntryListCopy(const uint8_t* record) override;
-};
-
-// The balances and dialog modes the buy and gift dialogs' figures draw.
-class CashShopBalancesAdapter final : public CashShopBalancesPort {
- public:
-  int32_t DialogMode(uint32_t dialogId) override;
-  std::optional<CashShopBalances> Balances() override;
-};
-
-// The shop's prices for the item lock service.
-class CashItemBuyAdapter final : public CashItemBuyPort {
- public:
-  int32_t CashShopPrice(int32_t itemId) override;
-};
-
-// The shop's categories as the GUI handlers turn them.
-class CashShopCategoryAdapter final : public CashShopCategoryPort {
- public:
-  void SelectCategory(int32_t category) override;
-  void SelectSubCategory(int32_t subCategory) override;
-  void CloseWebPage() override;
-  int32_t CurrentCategory() override;
-  int32_t PendingItemId() override;
-  void ClearPendingItemId() override;
-};
-
-// Whether the shop is open, for the own state.
-class CashShopStateAdapter final : public CashShopPort {
- public:
-  bool CashShopOpen() override;
   int32_t CashShopTryOnSlot20() override;
   bool PreviewMode() override;
   int32_t PreviewedItemId() override;
   void LastPreviewRequest(int32_t& category, int32_t& subCategory, int32_t& index) override;
   int32_t ShopStateValue() override;
   int32_t ShopListItemId(int32_t subCategory, int32_t index, int32_t which) override;
-};
-
-// Whether the shop is open, for the scene pass.
-class CashShopPreviewAdapter final : public CashShopPreviewPort {
- public:
-  bool CashShopOpen() override;
   jObject* PreviewObject(int32_t number) override;
-};
-
-// The shop's per-frame step, for the cursor where the application last saw it.
-class StageFrameCashShopAdapter final : public StageFrameCashShopPort {
- public:
   void UpdateCashShop() override;
   void DrawCashShop() override;
   void CashShopRButtonDown(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
@@ -88,13 +39,39 @@ class StageFrameCashShopAdapter final : public StageFrameCashShopPort {
   void CashShopLButtonDblClk(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
                              int32_t x, int32_t y) override;
   void LeaveDialogBoxMode() override;
-};
-
-// The shop's origin for the dialog re-layout.
-class RelayoutCashShopAdapter final : public RelayoutCashShopPort {
- public:
-  std::optional<CashShopLayout> CashShop() override;
-  bool IsCode1012() override;
+  bool ListedItemCount(int32_t containerKind, int32_t itemId, int32_t slot,
+                       int32_t& count) override;
+  // Constant: the shop has no 80-cell grid of its own, so no first row of it.
+  int32_t FirstVisibleRow() override { return 0; }
+  // Constant: no 80-cell grid (above), so no hovered position in it.
+  int32_t HoveredPosition() override { return -1; }
+  // Constant: no 80-cell grid (above), so no cell of it.
+  bool CellAt(int32_t, TooltipCashShopCell&) override { return false; }
+  // Constant: the shop keeps no currency mode of its own.
+  uint32_t CurrencyMode() override { return 0; }
+  uint32_t SelectedItemId() override;
+  int32_t GetItemPrice(uint32_t itemId) override;
+  bool CurrentEntry(TooltipCashShopEntry& out) override;
+  bool OptionBlock(int8_t (&out)[20]) override;
+  bool PackageRecord(int32_t list, int32_t index, FiveSlotRecord& out) override;
+  bool IsPackageUsable(const FiveSlotRecord& record) override;
+  bool IsAltCountItem(int32_t itemId) override;
+  int32_t CashShopPrice(int32_t itemId) override;
+  void SelectCategory(int32_t category) override;
+  void SelectSubCategory(int32_t subCategory) override;
+  int32_t PendingItemId() override;
+  void ClearPendingItemId() override;
+  std::optional<int32_t> GiftItemId(int32_t index) override;
+  int32_t CashBalanceA() override;
+  int32_t CashBalanceB() override;
+  int32_t CashBalanceC() override;
+  uint8_t ShopStateByte() override;
+  int32_t CashStorageItemId(int32_t slot) override;
+  void SetCashPayKindOverride(int32_t kind) override;
+  void SearchItemsByName() override;
+  void OnCashOfferButton(uint32_t controlId, int32_t mode) override;
+  void OnCashDialogOfferSelect(int32_t selection) override;
+  void OfferAuctionOptionItem(int32_t itemId) override;
 };
 
 }  // namespace vaelmoor

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <cstring>
 
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "gamedata/item_database.h"
 #include "objects/game_object.h"
 
@@ -156,6 +158,29 @@ void CashShop::FillGridPage() {
         b.SetVisible(1);
     }
   }
+}
+
+void SelectCashShopCategory(int32_t category) {
+  CashShop* shop = GetCashShop();
+  if (shop == nullptr) return;
+  // The item search's finds become the results sub-category's entries.
+  if (category == 9999) {
+    shop->m_vecSearchHits.clear();
+    for (const ShopSearchResult& found : GetCashShopState().SearchResults) {
+      CashShopSearchHit hit;
+      if (found.entry != nullptr) std::memcpy(&hit.entry, found.entry, sizeof(hit.entry));
+      hit.mainIndex = static_cast<int16_t>(found.category);
+      hit.subIndex = static_cast<int16_t>(found.tab);
+      hit.entryIndex = static_cast<int16_t>(found.index);
+      shop->m_vecSearchHits.push_back(hit);
+    }
+  }
+  shop->SelectCategory(category);
+}
+
+int32_t FindCashShopPrice(int32_t itemId) {
+  const CashShop* shop = GetCashShop();
+  return shop != nullptr ? shop->FindEntryPrice(itemId) : 0;
 }
 
 }  // namespace vaelmoor

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "field/cash_shop_catalogue.h"
+#include "features/cash_shop/cash_shop_catalogue.h"
 #include "net/field_msg_header.h"
 
 namespace vaelmoor {

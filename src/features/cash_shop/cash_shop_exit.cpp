@@ -3,6 +3,7 @@
 #include "core/screen_size.h"
 #include "device/render_device.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -12,7 +13,6 @@
 #include "objects/player_own_state_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

@@ -2,8 +2,8 @@
 
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "stage/stage_state.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace vaelmoor {
 
@@ -58,5 +59,14 @@ struct CashBalances {
 };
 static_assert(sizeof(CashBalances) == 20);
 #pragma pack(pop)
+
+// A list as the field dispatcher's copy of its message holds it (null: the empty list).
+template <typename Record>
+Record CopiedShopRecord(const uint8_t* bytes) {
+  Record record;
+  record.Init();
+  if (bytes != nullptr) std::memcpy(&record, bytes, sizeof(Record));
+  return record;
+}
 
 }  // namespace vaelmoor

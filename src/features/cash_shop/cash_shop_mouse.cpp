@@ -6,6 +6,7 @@
 #include "core/screen_size.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_settings.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/limited_edition.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
@@ -21,7 +22,6 @@
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/message_box_reply_case.h"
 

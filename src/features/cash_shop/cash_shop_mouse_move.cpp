@@ -2,12 +2,12 @@
 #include <cstring>
 
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/shop_positions.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 
 namespace vaelmoor {

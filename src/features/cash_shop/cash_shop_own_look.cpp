@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "field/field_state.h"
 #include "gamedata/quest_tables.h"
 #include "objects/my_player_object.h"
@@ -12,7 +13,6 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

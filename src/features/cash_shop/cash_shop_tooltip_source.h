@@ -23,7 +23,4 @@ bool CashShopPackageUsable(const FiveSlotRecord& record);
 // CashShop::IsCountInDaysItem.
 bool CashShopIsCountInDaysItem(int32_t itemId);
 
-// Installs the item tooltip's view of the shop (TooltipCashShopAdapter).
-void InstallTooltipCashShop();
-
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 #include "platform/crt_random.h"
 
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "objects/my_player_object.h"
@@ -10,7 +11,6 @@
 #include "stage/my_stage_characters.h"
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "gamedata/item_database.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "objects/player_own_state_port.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

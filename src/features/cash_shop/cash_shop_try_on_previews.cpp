@@ -1,6 +1,7 @@
 #include "platform/crt_random.h"
 
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "field/field_state.h"
 #include "field/shop_parcel_port.h"
 #include "objects/my_player_object.h"
@@ -9,7 +10,6 @@
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/limited_edition.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_codes.h"
@@ -17,7 +18,6 @@
 #include "platform/format.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/case_helpers.h"
 

@@ -1,18 +1,7 @@
 #include "ui/events/auction_option_item_button.h"
 
-#include "gui/cash_buy_ids.h"
-#include "gui/gui_check_box.h"
-#include "gui/gui_dialog.h"
-#include "gui/gui_list_box_scol.h"
-#include "gui/gui_static.h"
-#include "platform/format.h"
-#include "state/my_info_state.h"
-#include "tables/string_tbl.h"
-#include "ui/cash_item_buy_port.h"
-#include "ui/cash_shop_state.h"
+#include "gui/cash_shop_port.h"
 #include "ui/dialogs/auction_dialogs.h"
-#include "ui/dialogs/cash_buy_dialogs.h"
-#include "ui/events/cash_purchase_window.h"
 
 namespace vaelmoor {
 namespace {
@@ -33,14 +22,7 @@ int32_t OptionItemOf(uint32_t controlId) {
 void OnAuctionOptionItemButton(uint32_t controlId) {
   const int32_t item = OptionItemOf(controlId);
   if (item == 0) return;
-  CGUIDialog& d = GetCashBuyDialogs().AuctionChargeBuyDialog;
-  if (!OpenCashPurchaseWindow(d)) return;
-  const int32_t price = GetCashItemBuyPort().CashShopPrice(item);
-  AddCashPurchaseRow(d, item, price);
-  ShowCashBalancesAndPrice(d, price);
-  if (CGUIStatic* note = d.GetStatic(kCashBuyPeriodCaption))
-    note->SetTextNoResize(StringText(1015535));
-  d.Refresh();
+  GetCashShopPort().OfferAuctionOptionItem(item);
 }
 
 }  // namespace vaelmoor

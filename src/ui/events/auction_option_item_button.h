@@ -5,9 +5,8 @@
 namespace vaelmoor {
 
 // The five option item buttons of the auction sell window (70725, 70727, 70729, 70731, 70733):
-// the auction's cash purchase dialog opens with exactly the button's option item (8990152 to
-// 8990156), its description and shop price, the two cash balances and the option note 1015535.
-// Other ids do nothing. Main thread.
+// the cash shop offers exactly the button's option item (8990152 to 8990156) in the auction's
+// cash purchase dialog. Other ids do nothing. Main thread.
 void OnAuctionOptionItemButton(uint32_t controlId);
 
 }  // namespace vaelmoor

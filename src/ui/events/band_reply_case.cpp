@@ -1,6 +1,7 @@
 #include "ui/events/band_reply_case.h"
 
 #include "field/field_server.h"
+#include "gui/cash_shop_port.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -10,12 +11,10 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/tutorial_guide_port.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/events/band_reply_handlers.h"
 #include "ui/events/captions_start_rules.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_shop_item_search.h"
 #include "ui/events/map_move_request.h"
 #include "ui/events/pet_fusion_reply.h"
 #include "ui/inventory/captions_state.h"
@@ -197,7 +196,7 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70828:
       // At exactly the threshold nothing is asked (IgnoreReply).
-      if (GetCashShopState().CashBalanceC > kCashBalanceAskAbove) ShowTextBox(1131038, 70831);
+      if (GetCashShopPort().CashBalanceC() > kCashBalanceAskAbove) ShowTextBox(1131038, 70831);
       return true;
     case 70908:
       HideOwnerDialogResetHover(event.control);
@@ -212,7 +211,7 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       return true;
     case 70936:
-      SearchItemsByName();
+      GetCashShopPort().SearchItemsByName();
       return true;
     default:
       return true;

@@ -7,6 +7,7 @@
 #include "gamedata/item_id_rules.h"
 #include "gui/button_drawing.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_control.h"
@@ -22,7 +23,6 @@
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/events/captions_start_rules.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_offer_buttons.h"
 #include "ui/inventory/captions_state.h"
 #include "world/particle_manager.h"
 
@@ -361,7 +361,7 @@ bool ItemLock() {
       break;
     case 1:
     case 2:
-      OnCashDialogOfferSelect(combo->selected);
+      GetCashShopPort().OnCashDialogOfferSelect(combo->selected);
       return true;
     default:
       break;

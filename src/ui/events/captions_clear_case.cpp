@@ -3,6 +3,7 @@
 #include "field/field_server.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -18,7 +19,6 @@
 #include "state/own_display.h"
 #include "ui/events/captions_open_case.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/cash_offer_buttons.h"
 #include "ui/inventory/captions_state.h"
 
 namespace vaelmoor {
@@ -87,11 +87,11 @@ void ClearSlots(GuiEvent& event) {
 void OpenOffer(uint32_t buttonId) {
   switch (GetActiveListEntryId()) {
     case 500009:
-      return OnCashOfferButton(buttonId, 1);
+      return GetCashShopPort().OnCashOfferButton(buttonId, 1);
     case 500012:
-      return OnCashOfferButton(buttonId, 2);
+      return GetCashShopPort().OnCashOfferButton(buttonId, 2);
     case 500011:
-      return OnCashOfferButton(buttonId, 3);
+      return GetCashShopPort().OnCashOfferButton(buttonId, 3);
     default:
       return;
   }

@@ -7,6 +7,7 @@
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/event_league_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/gui_button.h"
@@ -34,7 +35,6 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "state/protect_charm_port.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/event_integration_dialog.h"
@@ -261,7 +261,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
     if (d.id == b.dialog)
       if (CGUIButton* buy = d.GetButton(b.button)) buy->userValue1 = 0;
   if (!RunDialogCloseWindowCleanups(d, control)) return false;
-  if (PocketFourHoldsPayKindItem()) GetCashShopState().CashPayKindOverride = 0;
+  if (PocketFourHoldsPayKindItem()) GetCashShopPort().SetCashPayKindOverride(0);
   RunDialogCloseFeatureTail(d);
   switch (d.id) {
     case kCashBuyDialogId:

@@ -1,10 +1,10 @@
 #include "ui/events/events_state_reset.h"
 
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/quest_window_state.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/event_panel_buttons.h"
@@ -54,7 +54,6 @@ void ResetUiEventsState() {
   GetNameEditState() = {};
   GetMenuButtonState() = {};
   GetMessageBoxReplyState() = {};
-  GetCashShopState() = {};
   GetExchangeShopState() = {};
   GetPanicState() = {};
   GetGuildDialogState() = {};

@@ -9,6 +9,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/character_window_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_block_port.h"
@@ -35,7 +36,6 @@
 #include "state/my_info_state.h"
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -362,7 +362,7 @@ constexpr uint32_t kCashShopYieldingModes[] = {
 // 29108 (and the community menu's 29065): the field server is asked for the cash shop.
 void OnInfoCashShopButton() {
   if (TutorialGuardRefuses()) return;
-  if (GetCashShopState().ShopStateByte == 2) return AddTextNotice(1040038, 200, 0, 0, 1600);
+  if (GetCashShopPort().ShopStateByte() == 2) return AddTextNotice(1040038, 200, 0, 0, 1600);
   if (PrivateShopState != 0 ||
       (Shown(kPersonalShopDialogId) && GetStageState().PersonalShopMode == 1))
     return AddTextNotice(1040026, 200, 0, 0, 1600);
@@ -399,7 +399,7 @@ void OnInfoRequestButton(uint32_t id) {
   if (ChaosServerWarHere()) return ShowTextBox(1065207);
   if (id == kInfoHotKeyButton && TutorialGuardRefuses()) return;
   if (OwnActionBlockCount() > 0) return AddTextNotice(1022017, 200, 0, 0, 1600);
-  if (GetCashShopState().ShopStateByte > 1 ||
+  if (GetCashShopPort().ShopStateByte() > 1 ||
       (Shown(kPersonalShopDialogId) && GetStageState().PersonalShopMode == 0))
     return AddTextNotice(1040007, 200, 0, 0, 1600);
   if (OwnGuildWarState() >= 2) return AddTextNotice(1060035, 255, 0, 0, 1000);

@@ -7,6 +7,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/own_player_port.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "net/messenger_stage_port.h"
@@ -18,7 +19,6 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/map_location_port.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/beauty_shop_rows.h"
 #include "ui/events/case_helpers.h"
@@ -58,7 +58,7 @@ uint8_t TradeDialogState() {
 
 // The cash shop holds the player, or the field's event state is 2.
 bool ShopOrEventHolds() {
-  return GetCashShopState().ShopStateByte == 2 || FieldEventState == 2;
+  return GetCashShopPort().ShopStateByte() == 2 || FieldEventState == 2;
 }
 
 // The fishing refusal of the two fishing states, 0 while neither runs.

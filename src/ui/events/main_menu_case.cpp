@@ -7,6 +7,7 @@
 #include "gamedata/item_database.h"
 #include "gui/captions_window_ids.h"
 #include "gui/card_album_port.h"
+#include "gui/cash_shop_port.h"
 #include "gui/chat_room_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_block_port.h"
@@ -31,7 +32,6 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/map_location_port.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
@@ -150,7 +150,7 @@ bool MenuPassesCommonChecks() {
   if (divination == 1 || divination == 2) return MenuRefuse(1061050);
   if (OwnGuildWarState() >= 2) return MenuRefuse(1060033);
   if (GetMessengerStagePort().BattleMatchActive()) return MenuRefuse(1065033);
-  if (GetCashShopState().ShopStateByte == 2 || PrivateShopState == 2) return MenuRefuse(1040007);
+  if (GetCashShopPort().ShopStateByte() == 2 || PrivateShopState == 2) return MenuRefuse(1040007);
   if (MenuTradeState() > 0) return MenuRefuse(1130011);
   if (HeldSlotContent.id > 0) return MenuRefuse(1090037);
   if (theme == 102) return MenuRefuse(1065043);

@@ -3,12 +3,12 @@
 #include "field/event_windows_port.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
+#include "gui/cash_shop_port.h"
 #include "gui/shop_trade_state.h"
 #include "net/wire_bytes.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
-#include "ui/cash_shop_category_port.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/number_entry_state.h"
 #include "ui/events/case_helpers.h"
@@ -59,8 +59,8 @@ bool MessageBoxItemRepliesCase::OnGuiEvent(GuiEvent& event) {
     case 37722:
     case 37723:
       if (GetStageState().CurrentTheme == kSpecialMapTheme) {
-        GetCashShopCategoryPort().SelectCategory(1105);
-        GetCashShopCategoryPort().SelectSubCategory(1152);
+        GetCashShopPort().SelectCategory(1105);
+        GetCashShopPort().SelectSubCategory(1152);
       }
       HideOwnerDialogResetHover(event.control);
       break;

@@ -9,6 +9,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_gates.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
@@ -22,8 +23,6 @@
 #include "platform/system_info.h"
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
-#include "ui/cash_shop_category_port.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
@@ -194,11 +193,11 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
     case kFollowingCancelButton:
       Close(event);
       // The no to that item's question also drops its purchase.
-      if (GetCashShopCategoryPort().PendingItemId() == kCharacterCountItem) {
+      if (GetCashShopPort().PendingItemId() == kCharacterCountItem) {
         CGUIDialog& buy = GetCashBuyDialogs().CashBuyDialog;
         buy.OnFocusOut();
         buy.SetVisible(0);
-        GetCashShopCategoryPort().ClearPendingItemId();
+        GetCashShopPort().ClearPendingItemId();
       }
       GetStageState().MessageBoxTimer = -1;
       return true;

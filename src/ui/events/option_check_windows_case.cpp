@@ -13,7 +13,6 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/item_slot_requests.h"

@@ -11,6 +11,7 @@
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -24,7 +25,6 @@
 #include "state/my_info_state.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/panic_state.h"
@@ -129,8 +129,8 @@ void OnPanicButton3() {
 }
 
 void OnPanicButton4() {
-  const CashShopState& cash = GetCashShopState();
-  if (static_cast<int64_t>(cash.CashBalanceA) + cash.CashBalanceB < kEffectBalanceFloor)
+  CashShopPort& cash = GetCashShopPort();
+  if (static_cast<int64_t>(cash.CashBalanceA()) + cash.CashBalanceB() < kEffectBalanceFloor)
     return PanicRedLine(1130025);
   if (RefusePanicMap()) return;
   if (PanicBoxChecked(kPanicSecondCheckBox)) return PanicRedLine(1073082);
@@ -144,8 +144,8 @@ void OnPanicEffectClose() {
 }
 
 void OnEffectPurchaseButton() {
-  const CashShopState& cash = GetCashShopState();
-  if (static_cast<int64_t>(cash.CashBalanceA) + cash.CashBalanceB < kEffectBalanceFloor)
+  CashShopPort& cash = GetCashShopPort();
+  if (static_cast<int64_t>(cash.CashBalanceA()) + cash.CashBalanceB() < kEffectBalanceFloor)
     return PanicRedLine(1130025);
   uint8_t choice = 0;
   if (const CGUIDialog* effect = FindDialog(kPanicEffectWindow)) {

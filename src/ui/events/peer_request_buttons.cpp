@@ -9,6 +9,7 @@
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/caption_entry_list.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -29,7 +30,6 @@
 #include "state/own_character.h"
 #include "state/party_state.h"
 #include "tables/map_location_port.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -139,7 +139,7 @@ bool TradeRefused(int32_t theme, int32_t stage) {
   if (RecruitmentUnderWay()) return Refuse(1050933), true;
   if (theme == kQuietTheme) return true;
   if (StageBetween(stage, 71, 79)) return AddTextNotice(1042039, 200, 0, 0, 1600), true;
-  if (GetCashShopState().ShopStateByte == 2) return Refuse(1050041), true;
+  if (GetCashShopPort().ShopStateByte() == 2) return Refuse(1050041), true;
   if (DivinationRunning()) return Refuse(1061049), true;
   if (OwnGuildWarState() >= 2) return Refuse(1060036), true;
   if (theme == 110 && StageBetween(stage, 60, 68)) return Refuse(1050041), true;

@@ -13,6 +13,7 @@
 #include "gamedata/item_records.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
@@ -30,8 +31,6 @@
 #include "state/own_pockets.h"
 #include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
-#include "ui/cash_gift_box_port.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
@@ -314,9 +313,9 @@ constexpr int32_t kTakeGiftEntryQuestion = 37703;
 // The storage window's first list: the question about taking the entry into the inventory.
 bool StorageListDoubleClick(int32_t cell) {
   if (cell < 0 || cell >= kStorageWindowEntries) return true;
-  CashShopState& shop = GetCashShopState();
-  if (shop.CashStorage[static_cast<size_t>(cell)] <= 0) return false;
-  PrepareStorageTake(cell, shop.CashStorage[static_cast<size_t>(cell)]);
+  const int32_t item = GetCashShopPort().CashStorageItemId(cell);
+  if (item <= 0) return false;
+  PrepareStorageTake(cell, item);
   Question(kTakeStorageEntryQuestion, kTakeToInventoryText);
   return true;
 }
@@ -324,7 +323,7 @@ bool StorageListDoubleClick(int32_t cell) {
 // The second list, the gift box: the same question about a gift entry.
 bool GiftListDoubleClick(int32_t cell) {
   if (GetAutoHuntPort().AutoHuntRunning()) return true;
-  const std::optional<int32_t> gift = GetCashGiftBoxPort().GiftItemId(cell);
+  const std::optional<int32_t> gift = GetCashShopPort().GiftItemId(cell);
   if (!gift) return false;
   if (cell < 0 || cell >= kStorageWindowEntries || *gift <= 0) return true;
   PrepareGiftTake(cell, *gift);

@@ -10,6 +10,7 @@
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gift_pocket_port.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -26,7 +27,6 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -180,10 +180,8 @@ void SetHover(CGUIInvenListBox& list) {
       HoverItemPos = ItemPos{23, static_cast<int16_t>(cell), kCashStorageGiftList};
       return;
     case kCashStorageList: {
-      const auto& storage = GetCashShopState().CashStorage;
-      const bool inside = cell >= 0 && static_cast<size_t>(cell) < storage.size();
       HoverItemPos =
-          ItemPos{27, static_cast<int16_t>(cell), inside ? storage[static_cast<size_t>(cell)] : 0};
+          ItemPos{27, static_cast<int16_t>(cell), GetCashShopPort().CashStorageItemId(cell)};
       return;
     }
     case kBeautyShopLooksList:

@@ -2,7 +2,6 @@
 
 #include "ui/static/appearance_change_previews.h"
 #include "ui/static/caption_window_cases.h"
-#include "ui/static/cash_shop_purchase_figures.h"
 #include "ui/static/guild_window_texts.h"
 #include "ui/static/inspect_avatar_adapter.h"
 #include "ui/static/inspect_preview_figure.h"
@@ -30,8 +29,6 @@ void InstallWindowTextCases(StaticCaseTable& statics) {
   guild_window_texts.Register(statics);
   static ParcelShopSkillTexts parcel_shop_skill_texts;
   parcel_shop_skill_texts.Register(statics);
-  static CashShopPurchaseFigures cash_shop_figures;
-  cash_shop_figures.Register(statics);
 }
 
 }  // namespace vaelmoor

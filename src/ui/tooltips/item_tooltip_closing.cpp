@@ -10,6 +10,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/shared_lookups.h"
 #include "gui/button_drawing.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
@@ -19,7 +20,6 @@
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
 #include "tables/string_tbl.h"
-#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 
 namespace vaelmoor {
@@ -175,7 +175,7 @@ std::u16string NoteText(const ItemData& item) {
 // The cash shop's lines of its hovered grid cell: the socket line, then the cell's label or the
 // cash price. A cell index outside the grid's 80 cells shows none.
 void CashShopLines(ItemTooltipCall& call) {
-  TooltipCashShopPort& shop = GetTooltipCashShopPort();
+  CashShopPort& shop = GetCashShopPort();
   const int32_t position = shop.HoveredPosition();
   const int64_t index = static_cast<int64_t>(shop.FirstVisibleRow()) * 5 + position;
   TooltipCashShopCell cell;

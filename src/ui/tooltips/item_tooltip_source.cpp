@@ -14,6 +14,7 @@
 #include "gamedata/item_records.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/character_hud_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/event_league_ids.h"
@@ -55,7 +56,6 @@
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/parcel_cells.h"
 #include "ui/static/static_content_state.h"
-#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
 
@@ -608,7 +608,7 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   if (k == 23 || k == 27) {
     call.item.itemId = k == 23 ? itemId : value;
     TooltipCashShopEntry entry;
-    if (GetTooltipCashShopPort().CurrentEntry(entry)) {
+    if (GetCashShopPort().CurrentEntry(entry)) {
       call.item.HeadValue = entry.headValue;
       call.item.Locked = entry.locked;
       if (call.cashShopMode != 0)

@@ -5,8 +5,8 @@
 #include "core/five_slot_record.h"
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
+#include "gui/cash_shop_port.h"
 #include "tables/string_tbl.h"
-#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 
@@ -54,7 +54,7 @@ void AddPackageLines(ItemTooltipCall& call) {
   const ItemDatabase& items = GetItemDatabase();
   const ItemRecord<13>* record = items.FindSection13(id);
   if (record == nullptr) return;
-  TooltipCashShopPort& shop = GetTooltipCashShopPort();
+  CashShopPort& shop = GetCashShopPort();
   call.SelectFont(5);
   const std::u16string name = TooltipFormat(u"%s", record->name);
 

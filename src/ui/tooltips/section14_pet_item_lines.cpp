@@ -5,12 +5,12 @@
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/button_drawing.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_services.h"
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
-#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/tooltips/pet_item_values.h"
@@ -44,7 +44,7 @@ int32_t PetPocketCounter(const ItemTooltipCall& call) {
   if (k <= 0 || s <= 0 || k == 10 || k == 11) return counter;
   if (k == 23) {
     int32_t listed = counter;
-    return GetTooltipCashShopPort().ListedItemCount(k, call.itemId, s, listed) ? listed : counter;
+    return GetCashShopPort().ListedItemCount(k, call.itemId, s, listed) ? listed : counter;
   }
   const MyInfoState* state = g_pMyInfoState;
   // A slot past the pocket's 72 entries names nothing: the copy's counter stays.

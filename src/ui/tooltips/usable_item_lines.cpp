@@ -6,13 +6,13 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/button_drawing.h"
+#include "gui/cash_shop_port.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_control.h"
 #include "gui/item_drag_state.h"
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
 #include "tables/string_tbl.h"
-#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 
@@ -70,7 +70,7 @@ int32_t UsableLiveCounter(const ItemTooltipCall& call, int32_t counter, bool slo
   if (k == 10 || k == 11) return counter;
   if (k == 23 || k == 24) {
     int32_t listed = counter;
-    return GetTooltipCashShopPort().ListedItemCount(k, call.itemId, s, listed) ? listed : counter;
+    return GetCashShopPort().ListedItemCount(k, call.itemId, s, listed) ? listed : counter;
   }
   if (g_pMyInfoState == nullptr) return 0;
   ItemData record{};

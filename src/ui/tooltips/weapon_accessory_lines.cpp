@@ -3,11 +3,11 @@
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/cash_shop_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
-#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 
@@ -39,7 +39,7 @@ void AddWeaponAccessoryLines(CItemTooltip& tooltip, ItemTooltipCall& call) {
 
   const bool inCashShop = call.cashShopMode != 0;
   int8_t block[20] = {};
-  if (inCashShop) GetTooltipCashShopPort().OptionBlock(block);
+  if (inCashShop) GetCashShopPort().OptionBlock(block);
   const bool optionTest =
       AnyOptionAbove0(call.item.OptionBytes) || (inCashShop && AnyOptionAbove0(block));
 

@@ -4,10 +4,10 @@
 
 #include "device/render_device.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/features_state.h"
 #include "gui/system_message.h"
 #include "stage/stage_state.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 
 namespace vaelmoor {

@@ -10,6 +10,7 @@
 #include "device/render_device.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_settings.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "features/features_state.h"
 #include "gamedata/inventory_port.h"
@@ -26,10 +27,10 @@
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
 #include "support/string_table_fixture.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/gui_event_callback.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/message_box_reply_state.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor::test {
@@ -49,6 +50,7 @@ class CashShopMouseTest : public StageLinkTest {
     StageLinkTest::SetUp();
     ResetFeaturesState();
     GetCashShopState() = CashShopState{};
+    GetMessageBoxReplyState() = MessageBoxReplyState{};
     ClearRecentSystemMessages();
     BuildSystemMessageDialog(&IgnoreBox);
     ShopPositions() = RelativeShopPositions();
@@ -285,12 +287,12 @@ TEST_F(CashShopMouseTest, ReleasedButtonsNoticeAskOrRefuse) {
   Release(1008);
   EXPECT_EQ(LastKind(), 37703);
   EXPECT_EQ(LastText(), u"T1016082");
-  EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, 3);
+  EXPECT_EQ(GetMessageBoxReplyState().ShopGiftTakeIndex, 3);
   shop_->m_nStorageTab = 0;
   shop_->m_nStorageSel = 21;
   Release(1008);
   EXPECT_EQ(LastKind(), 37570);
-  EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 21);
+  EXPECT_EQ(GetMessageBoxReplyState().ShopStorageTakeIndex, 21);
 }
 
 TEST_F(CashShopMouseTest, TheChargeButtonOpensOnlyAConfiguredHttpsPortal) {
@@ -326,7 +328,7 @@ TEST_F(CashShopMouseTest, ADoubleClickOnAFilledStorageCellAsksToTakeItOut) {
   DoubleClickAt(Slot(6).x + 34, Slot(6).y);
   EXPECT_EQ(LastKind(), 37570);
   EXPECT_EQ(LastText(), u"T1016082");
-  EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 21);
+  EXPECT_EQ(GetMessageBoxReplyState().ShopStorageTakeIndex, 21);
   EXPECT_EQ(shop_->m_nHoverStoreCell, -1);
   EXPECT_EQ(shop_->m_nHoverStoreItemId, 0);
 
@@ -334,11 +336,11 @@ TEST_F(CashShopMouseTest, ADoubleClickOnAFilledStorageCellAsksToTakeItOut) {
   shop_->m_nStorageTab = 1;
   shop_->m_GiftBox.anItemId[4] = 9010001;
   DoubleClickAt(Slot(4).x, Slot(4).y);
-  EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, -1);
+  EXPECT_EQ(GetMessageBoxReplyState().ShopGiftTakeIndex, -1);
   CloseSystemMessage();
   DoubleClickAt(Slot(4).x, Slot(4).y);
   EXPECT_EQ(LastKind(), 37703);
-  EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, 4);
+  EXPECT_EQ(GetMessageBoxReplyState().ShopGiftTakeIndex, 4);
 }
 
 // The player's yes in the question box: the answer goes through the dialog layer's event table.

@@ -5,13 +5,13 @@
 
 #include "../features_test_fixture.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "gamedata/quest_tables.h"
 #include "objects/my_player_object.h"
 #include "scripting/quest_progress.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor::test {
 namespace {

@@ -14,17 +14,20 @@
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "features/cash_shop/cash_shop_adapter.h"
+#include "features/cash_shop/cash_shop_catalogue.h"
+#include "features/cash_shop/cash_shop_messages.h"
 #include "features/cash_shop/cash_shop_pocket_answer_case.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
-#include "field/cash_shop_catalogue.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
 #include "gui/button_drawing.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
@@ -51,8 +54,6 @@
 #include "support/string_table_fixture.h"
 #include "support/test_text_renderer.h"
 #include "tables/tbl_file_writer.h"
-#include "ui/cash_item_buy_port.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "world/scene_project.h"
 
@@ -1156,7 +1157,7 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   GetCashShopCatalogue().Store(299, message.data(), message.size());
   CashShopAdapter port;
   port.OpenCashShop();
-  EXPECT_TRUE(port.CashShopWindowOpen());
+  EXPECT_TRUE(port.CashShopOpen());
   EXPECT_EQ(shop_->m_nMainCategory, 1108);
   EXPECT_EQ(shop_->m_anCellItemId[0], 8010042);
   EXPECT_EQ(shop_->m_nPageCount, 1);
@@ -1165,24 +1166,19 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   cash.Init();
   cash.SetU32(12, 700);
   cash.SetU32(16, 30);
-  port.OnBalanceB(cash.data());
-  CashShopBalancesAdapter balances;
-  ASSERT_TRUE(balances.Balances().has_value());
-  EXPECT_EQ(balances.Balances()->balance1, 700);
-  EXPECT_EQ(balances.Balances()->balance2, 30);
-  EXPECT_EQ(balances.DialogMode(kCashBuyDialogId), 0);
-  CashItemBuyAdapter prices;
-  EXPECT_EQ(prices.CashShopPrice(8010042), 0);
+  OnCashShopBalanceB(cash.data(), FieldMsg243::kSize);
+  EXPECT_EQ(shop_->m_Msg243.m_nCash, 700);
+  EXPECT_EQ(shop_->m_Msg243.m_nSecondCash, 30);
+  EXPECT_EQ(port.CashShopPrice(8010042), 0);
   (*shop_->m_Catalogue)[1].WriteEntry(1181, 2, Item(8010043, 450));
-  EXPECT_EQ(prices.CashShopPrice(8010043), 450);
+  EXPECT_EQ(port.CashShopPrice(8010043), 450);
 
   // The item search's finds show as the results sub-category.
   CashShopEntry found = Item(8010077, 300);
   GetCashShopState().SearchResults = {
       ShopSearchResult{reinterpret_cast<const uint8_t*>(&found), nullptr, 2, 1, 5}};
-  CashShopCategoryAdapter categories;
-  categories.SelectCategory(9999);
-  EXPECT_EQ(categories.CurrentCategory(), 1108);
+  port.SelectCategory(9999);
+  EXPECT_EQ(shop_->m_nMainCategory, 1108);
   EXPECT_EQ(shop_->m_anCellItemId[0], 8010077);
   EXPECT_EQ(shop_->m_anCellPrice[0], 300);
   ASSERT_EQ(shop_->m_vecSearchHits.size(), 1u);
@@ -1190,7 +1186,7 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   GetCashShopState() = CashShopState{};
 
   port.CloseCashShop();
-  EXPECT_FALSE(port.CashShopWindowOpen());
+  EXPECT_FALSE(port.CashShopOpen());
   SetCashShop(previous);
   ResetCashShopCatalogue();
 }
@@ -1203,10 +1199,10 @@ TEST_F(CashShopTest, ThePurchaseWindowsOutsideTheShopTakeTheShopPrice) {
   (*shop_->m_Catalogue)[1].WriteEntry(1181, 0, Item(8849042, 450));
   (*shop_->m_Catalogue)[1].WriteEntry(1181, 1, Item(8844102, 120));
   InstallCashShop();
-  EXPECT_EQ(GetCashItemBuyPort().CashShopPrice(8849042), 450);
-  EXPECT_EQ(GetCashItemBuyPort().CashShopPrice(8844102), 120);
-  EXPECT_EQ(GetCashItemBuyPort().CashShopPrice(8844103), 0) << "not in the catalogue";
-  SetCashItemBuyPort(nullptr);
+  EXPECT_EQ(GetCashShopPort().CashShopPrice(8849042), 450);
+  EXPECT_EQ(GetCashShopPort().CashShopPrice(8844102), 120);
+  EXPECT_EQ(GetCashShopPort().CashShopPrice(8844103), 0) << "not in the catalogue";
+  SetCashShopPort(nullptr);
   SetCashShop(previous);
 }
 
@@ -1539,6 +1535,15 @@ TEST(CashShopCellMarks, SaleAndBlinkingMarksFollowTheFrameCounter) {
                           {2, 10, 24}, {2, 45, 25}, {0, 10, -1}, {3, 10, -1}};
   for (const Blink& b : blinks)
     EXPECT_EQ(CellMarkFrame(b.mark, b.counter), b.frame) << b.mark << " " << b.counter;
+}
+
+// The shop's shared values go with the features' state, as the stage's end resets it.
+TEST(CashShopStateReset, TheFeaturesResetForgetsTheBalancesAndTheStorage) {
+  GetCashShopState().CashBalanceA = 500;
+  GetCashShopState().CashStorage[79] = 8990084;
+  ResetFeaturesState();
+  EXPECT_EQ(GetCashShopState().CashBalanceA, 0);
+  EXPECT_EQ(GetCashShopState().CashStorage[79], 0);
 }
 
 }  // namespace

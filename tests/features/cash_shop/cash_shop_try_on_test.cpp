@@ -5,20 +5,20 @@
 
 #include "../features_test_fixture.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/cash_shop_port.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_own_state_port.h"
 #include "platform/crt_random.h"
-#include "state/cash_shop_port.h"
 #include "state/equip_motion_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "ui/cash_shop_state.h"
 
 namespace vaelmoor::test {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../../ui/cash_shop_case_fixture.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/features_install.h"
 #include "gui/cash_buy_ids.h"
 #include "net/wire_bytes.h"
@@ -24,8 +25,10 @@ constexpr int32_t kPackageId = 9650071;
 
 class LimitedEditionButtonsCaseTest : public test::CashShopCaseTest {
  protected:
+  static CashShopState& Cash() { return GetCashShopState(); }
   void SetUp() override {
     test::CashShopCaseTest::SetUp();
+    GetCashShopState() = CashShopState{};
     InstallFeatures();
     ResetLimitedItemData();
     ItemSlotRecord& package = Package(0, kPackageId);
@@ -53,6 +56,7 @@ class LimitedEditionButtonsCaseTest : public test::CashShopCaseTest {
   void TearDown() override {
     ClearTestClock();
     ResetLimitedItemData();
+    GetCashShopState() = CashShopState{};
     test::CashShopCaseTest::TearDown();
   }
   static ItemSlotRecord& Package(size_t slot, int32_t id) {

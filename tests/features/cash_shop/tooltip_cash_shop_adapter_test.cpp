@@ -1,4 +1,4 @@
-#include "features/cash_shop/tooltip_cash_shop_adapter.h"
+#include "features/cash_shop/cash_shop_adapter.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ class TooltipCashShopAdapterTest : public testing::Test {
  protected:
   void SetUp() override { OpenTooltipShop(); }
   void TearDown() override { CloseTooltipShop(); }
-  TooltipCashShopAdapter port_;
+  CashShopAdapter port_;
 };
 
 TEST_F(TooltipCashShopAdapterTest, StorageCountsAreThoseOfTheScrolledSlotHoldingTheItem) {

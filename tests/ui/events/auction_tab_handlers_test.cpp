@@ -23,10 +23,9 @@
 #include "gui/inventory_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
-#include "support/cash_item_buy_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui_case_fixture.h"
@@ -267,51 +266,17 @@ TEST_F(AuctionTabHandlersTest, EachOptionChoiceKeepsItsBandsFeeAndSumsTheFiveAsS
   EXPECT_EQ(ui.AuctionSellFeeTotal, 15 + 30 + 40 + 50 - 16);
 }
 
-TEST_F(AuctionTabHandlersTest, TheOptionItemButtonsOfferTheirItemWithBothBalances) {
-  test::StringTableFixture strings{{1015535}};
-  test::CashItemBuyPortFake shop;
-  shop.prices[8990154] = 300;
-  BuildAuctionChargeBuyDialog();
-  CGUIDialog& offer = GetCashBuyDialogs().AuctionChargeBuyDialog;
-  offer.visible = 0;
-  CGUIListBoxSCol* list = offer.GetSColListBox(kCashBuyItemList);
-  ASSERT_NE(list, nullptr);
-  list->AddTextItem(1, u"stale", 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  CashShopState& cash = GetCashShopState();
-  struct Row {
-    int32_t a, b;
-    const char16_t* shownLow;   // 70750
-    const char16_t* shownHigh;  // 70749
-  };
-  for (const Row& row :
-       {Row{100, 500, u"300", u""}, Row{900, 500, u"", u"300"}, Row{500, 500, u"", u""}}) {
-    SCOPED_TRACE(row.a);
-    cash.CashBalanceA = row.a;
-    cash.CashBalanceB = row.b;
-    Click(Sell().GetButton(kAuctionMaxCountBuyButton));
-    EXPECT_TRUE(offer.visible);
-    EXPECT_EQ(offer.focus, 1);
-    ASSERT_EQ(list->GetItemCount(), 1);
-    const ListBoxSColItem* item = list->GetItem(0);
-    EXPECT_EQ(item->data, 8990154u);
-    EXPECT_EQ(item->value1, 300);
-    EXPECT_EQ(item->value2, 300);
-    EXPECT_EQ(item->count, 1);
-    EXPECT_EQ(item->value5, -1);
-    EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyBalanceA)->text), FormatW(u"%d", row.a));
-    EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyBalanceB)->text), FormatW(u"%d", row.b));
-    EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPriceB)->text), row.shownLow);
-    EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPriceA)->text), row.shownHigh);
-    EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPeriodCaption)->text), StringText(1015535));
+// Each option item button asks the cash shop to offer exactly its own item.
+TEST_F(AuctionTabHandlersTest, TheOptionItemButtonsOfferTheirOwnItem) {
+  test::CashShopPortFake shop;
+  for (auto [button, item] :
+       {std::pair{kAuctionPeriodBuyButton, 8990152}, std::pair{kAuctionMaxCountBuyButton, 8990154},
+        std::pair{kAuctionHighlightBuyButton, 8990156}}) {
+    shop.calls.clear();
+    Click(Sell().GetButton(button));
+    EXPECT_EQ(shop.calls,
+              std::vector<std::string>{"OfferAuctionOptionItem " + std::to_string(item)});
   }
-  // Each button its own item; an item the shop does not sell costs 0.
-  Click(Sell().GetButton(kAuctionPeriodBuyButton));
-  EXPECT_EQ(list->GetItem(0)->data, 8990152u);
-  EXPECT_EQ(list->GetItem(0)->value1, 0);
-  Click(Sell().GetButton(kAuctionHighlightBuyButton));
-  EXPECT_EQ(list->GetItem(0)->data, 8990156u);
-  offer.RemoveAllControls();
-  offer.visible = 0;
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 
 #include "../gamedata/gamedata_test_files.h"
 #include "captions_case_fixture.h"
-#include "field/cash_shop_catalogue.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -32,17 +31,16 @@
 #include "state/item_service_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
-#include "support/cash_shop_category_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/feature_replies_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/own_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/tutorial_guide_port_fake.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/events/band_reply_handlers.h"
-#include "ui/events/cash_shop_item_search.h"
+#include "ui/dialogs/message_box_answer.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/inventory/inventory_actions.h"
@@ -156,10 +154,11 @@ TEST_F(BandReplyCaseTest, TheCashBalanceButtonAsksOnlyAboveElevenHundred) {
   CGUIDialog& shop = Other(kExchangeShopDialogId, true);
   CGUIButton* balance = nullptr;
   shop.AddButton(70828, 0, 0, nullptr, 0, 1, &balance);
-  GetCashShopState().CashBalanceC = 1100;
+  test::CashShopPortFake cash;
+  cash.balance_c = 1100;
   Click(balance);
   EXPECT_TRUE(RecentSystemMessages().empty());
-  GetCashShopState().CashBalanceC = 1101;
+  cash.balance_c = 1101;
   Click(balance);
   const auto boxes = RecentSystemMessages();
   ASSERT_EQ(boxes.size(), 1u);
@@ -350,100 +349,12 @@ TEST_F(BandReplyCaseTest, TheCeremonysSecondButtonsAnswerByHowOftenThePartnerAns
   }
 }
 
-class CashShopItemSearchTest : public BandReplyCaseTest {
- protected:
-  void SetUp() override {
-    BandReplyCaseTest::SetUp();
-    ResetCashShopCatalogue();
-    GetCashShopState() = {};
-    test::ItemFileWriter file;
-    // Kind 2 items with their sex byte; the last has kind 3 and no searchable name.
-    file.Add(test::ItemRecordWriter(0, 8010001, u"Red Cap").Field(27, 2).Field(3, 0), 0)
-        .Add(test::ItemRecordWriter(0, 8010002, u"Red Dress").Field(27, 1).Field(3, 2), 0)
-        .Add(test::ItemRecordWriter(0, 8010003, u"Red Stone").Field(27, 3).Field(3, 0), 0);
-    const auto bytes = file.Bytes();
-    GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
-    shopDialog_ = &Other(70935, true);
-    shopDialog_->AddIMEEditBox(70937, u"", 60, 360, 0, 0, 100, 20, 0, &edit_);
-  }
-  void TearDown() override {
-    ResetCashShopCatalogue();
-    GetCashShopState() = {};
-    GetItemDatabase() = ItemDatabase{};
-    BandReplyCaseTest::TearDown();
-  }
-  static void List(int32_t category, int32_t tab, int32_t index, int32_t item) {
-    const uint8_t* list = CashShopCatalogueList(category, tab, nullptr);
-    ASSERT_NE(list, nullptr);
-    PutLe32(const_cast<uint8_t*>(list) + index * 32, static_cast<uint32_t>(item));
-  }
-  void Search(const std::u16string& text) {
-    edit_->buffer.text = text;
-    Press(70936);
-  }
-  static std::vector<std::vector<int>> Found() {
-    std::vector<std::vector<int>> out;
-    for (const ShopSearchResult& r : GetCashShopState().SearchResults)
-      out.push_back({r.category, r.tab, r.index, static_cast<int>(GetLe32(r.entry))});
-    return out;
-  }
-
-  CGUIDialog* shopDialog_ = nullptr;
-  CGUIIMEEditBox* edit_ = nullptr;
-  test::CashShopCategoryPortFake shop_;
-};
-
-TEST_F(CashShopItemSearchTest, FindsInScanOrderWithTheSexTestOnlyInItsLists) {
-  g_pMyInfoState->Character().sex = 1;
-  List(0, 1, 3, 8010002);  // sex-tested list: the dress is for sex 2
-  List(1, 5, 7, 8010002);  // the same item in an untested list
-  List(0, 7, 0, 8010001);
-  List(2, 0, 299, 8010001);
-  List(4, 2, 9, 8010001);
-  List(3, 0, 1, 8010003);  // kind 3: no name to match
-  List(3, 1, 2, 0);
-  GetCashShopState().SelectedSearchResult = 4;
-  Search(u"Red");
-  EXPECT_EQ(Found(),
-            (std::vector<std::vector<int>>{
-                {2, 0, 299, 8010001}, {4, 2, 9, 8010001}, {0, 7, 0, 8010001}, {1, 5, 7, 8010002}}));
-  EXPECT_EQ(GetCashShopState().SelectedSearchResult, -1);
-  // Only the package lists give their record, at the entry's index.
-  const uint8_t* packages = nullptr;
-  CashShopCatalogueList(4, 2, &packages);
-  EXPECT_EQ(GetCashShopState().SearchResults[1].extended, packages + 9 * 164);
-  EXPECT_EQ(GetCashShopState().SearchResults[0].extended, nullptr);
-  EXPECT_EQ(shop_.pages, (std::vector<std::pair<int32_t, int32_t>>{{0, 9999}}));
-  EXPECT_TRUE(RecentSystemMessages().empty());
+// The shop's item search belongs to the shop: its button asks the shop to run it.
+TEST_F(BandReplyCaseTest, TheSearchButtonAsksTheShopToSearch) {
+  test::CashShopPortFake shop;
+  Press(70936);
+  EXPECT_EQ(shop.calls, std::vector<std::string>{"SearchItemsByName"});
   EXPECT_TRUE(box_->visible) << "the search keeps its control";
-}
-
-TEST_F(CashShopItemSearchTest, RefusesShortTextsAndSaysWhenNothingWasFound) {
-  List(2, 0, 0, 8010001);
-  struct Row {
-    std::u16string text;
-    int32_t box;
-    bool turns;
-  };
-  for (const Row& row : {Row{u"", 1130241, false}, Row{u"R", 1130241, false}, Row{u"Cap", 0, true},
-                         Row{u"ed", 0, true}, Row{u"red", 1130240, true},
-                         // Longer than 19 characters: not read, so it counts as empty.
-                         Row{u"Red Cap Red Cap Red Cap", 1130241, false}}) {
-    SCOPED_TRACE(std::string(row.text.begin(), row.text.end()));
-    ClearRecentSystemMessages();
-    shop_.pages.clear();
-    GetCashShopState().SearchResults.push_back({});
-    Search(row.text);
-    EXPECT_EQ(GetCashShopState().SearchResults.size(), row.box == 0 ? 1u : 0u);
-    EXPECT_EQ(shop_.pages.size(), row.turns ? 1u : 0u);
-    if (row.box == 0) {
-      EXPECT_TRUE(RecentSystemMessages().empty());
-    } else {
-      ASSERT_EQ(RecentSystemMessages().size(), 1u);
-      EXPECT_EQ(RecentSystemMessages()[0].kind, 11051);
-      EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(row.box)});
-    }
-  }
 }
 
 TEST_F(BandReplyCaseTest, TheNpcRepliesCloseBothDialogsAndSendTheirOneValue) {

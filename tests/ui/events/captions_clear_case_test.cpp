@@ -24,9 +24,8 @@
 #include "state/own_character.h"
 #include "state/own_display.h"
 #include "state/own_effects.h"
-#include "support/cash_item_buy_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/string_table_fixture.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/captions_start_rules.h"
 
@@ -148,83 +147,28 @@ TEST_F(CaptionsClearCaseTest, ModeTextsByTable) {
   EXPECT_EQ(Captions().GetStatic(kCaptionsText2)->y, 130);
 }
 
-// The recommended panel's buy buttons: the mode's item of the button (when the item file knows
-// it) with the price in the larger balance's static, then the offer windows close.
-TEST_F(CaptionsClearCaseTest, TheOfferButtonsOpenThePurchaseWindowAndCloseTheOfferWindows) {
-  test::CashItemBuyPortFake shop;
-  shop.prices = {{8844029, 120}, {8844030, 77}};
-  test::ItemFileWriter file;
-  file.Add(test::ItemRecordWriter(6, 8844029, u"Elixir"), 6);
-  const auto bytes = file.Bytes();
-  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
-  BuildRecommendCashDialog();
-  BuildRecommendCashBuyDialog();
-  CashBuyDialogs& dialogs = GetCashBuyDialogs();
-  CGUIDialog& buy = dialogs.RecommendCashBuyDialog;
-  CGUIDialog& panel = dialogs.RecommendCashDialog;
-  CGUIDialog& bar = Other(kUnificationBarDialogId, true);
-  GUIManager.dialogList.Add(&Captions());
-  GUIManager.dialogList.Add(&panel);
-  auto text = [&buy](uint32_t id) {
-    const CGUIStatic* s = buy.GetStatic(id);
-    return s != nullptr ? std::u16string(s->text) : u"(none)";
-  };
-  auto rows = [&buy] {
-    std::vector<uint32_t> ids;
-    if (const CGUIListBoxSCol* list = buy.GetSColListBox(kCashBuyItemList))
-      for (int32_t i = 0; i < list->GetItemCount(); ++i) ids.push_back(list->GetItem(i)->data);
-    return ids;
-  };
+// The recommended panel's buy buttons ask the cash shop to offer the button's item in the mode
+// of the item service window's active entry; another entry asks nothing.
+TEST_F(CaptionsClearCaseTest, TheOfferButtonsAskTheShopInTheActiveEntrysMode) {
+  test::CashShopPortFake shop;
   struct Case {
-    uint32_t mode, button;
-    int32_t balance_a, balance_b;
-    std::vector<uint32_t> rows;
-    const char16_t *price_a, *price_b;  // statics 70749 and 70750
+    uint32_t entry, button;
+    const char* call;
   };
   const Case cases[] = {
-      // Mode 1, second button: 8844029 in the first balance's static, the larger.
-      {500009, kRecommendCashSecondBuyButton, 5000, 300, {8844029}, u"120", u""},
-      // The same with the second balance the larger.
-      {500009, kRecommendCashSecondBuyButton, 10, 300, {8844029}, u"", u"120"},
-      // Equal balances: no price in either.
-      {500009, kRecommendCashSecondBuyButton, 300, 300, {8844029}, u"", u""},
-      // Mode 2, third button: nothing offered, an empty list, still the window and the closes.
-      {500012, kRecommendCashThirdBuyButton, 300, 300, {}, u"", u""},
-      // Mode 3, first button: 8844030, which the item file lacks: no row, price 0.
-      {500011, kRecommendCashFirstBuyButton, 5000, 300, {}, u"0", u""},
+      {500009, kRecommendCashSecondBuyButton, "OnCashOfferButton 800029 1"},
+      {500012, kRecommendCashThirdBuyButton, "OnCashOfferButton 800030 2"},
+      {500011, kRecommendCashFirstBuyButton, "OnCashOfferButton 800028 3"},
+      {500008, kRecommendCashFirstBuyButton, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.mode << " " << c.button << " " << c.balance_a);
-    GetCashShopState().CashBalanceA = c.balance_a;
-    GetCashShopState().CashBalanceB = c.balance_b;
-    buy.SetVisible(0);
-    Captions().SetVisible(1);
-    panel.SetVisible(1);
-    bar.SetVisible(1);
-    Activate(c.mode);
+    SCOPED_TRACE(c.entry);
+    shop.calls.clear();
+    Activate(c.entry);
     Click(Captions().GetButton(c.button));
-    EXPECT_EQ(buy.visible, 1);
-    EXPECT_EQ(rows(), c.rows);
-    EXPECT_EQ(text(kCashBuyPriceA), c.price_a);
-    EXPECT_EQ(text(kCashBuyPriceB), c.price_b);
-    EXPECT_EQ(text(kCashBuyBalanceA), FormatW(u"%d", c.balance_a));
-    EXPECT_EQ(Captions().visible, 0);
-    EXPECT_EQ(panel.visible, 0);
-    EXPECT_EQ(bar.visible, 0);
+    EXPECT_EQ(shop.calls,
+              c.call != nullptr ? std::vector<std::string>{c.call} : std::vector<std::string>{});
   }
-  // Another active entry: the buttons do nothing.
-  buy.SetVisible(0);
-  panel.SetVisible(1);
-  Activate(500008);
-  Click(Captions().GetButton(kRecommendCashFirstBuyButton));
-  EXPECT_EQ(buy.visible, 0);
-  EXPECT_EQ(panel.visible, 1);
-  for (CGUIDialog* d : {&panel, &buy}) {
-    d->RemoveAllControls();
-    d->SetVisible(0);
-  }
-  GetCashShopState() = CashShopState{};
-  ResetGameDataState();
 }
 
 class TitleTrackTest : public test::UiCaseTest {

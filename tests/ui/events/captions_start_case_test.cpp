@@ -21,11 +21,10 @@
 #include "state/item_service_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
-#include "support/cash_item_buy_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/property_inventory_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/captions_start_rules.h"
 #include "world/particle_manager.h"
@@ -254,7 +253,7 @@ TEST_F(CaptionsStartCaseTest, TheWindowItemFeeFollowsTheGradeAndIsFormattedIntoI
 }
 
 TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {
-  test::CashItemBuyPortFake buy;
+  test::CashShopPortFake buy;
   ShowButtons();
   Hold(1, 8000001, 1, 0);
   auto* combo = dynamic_cast<CGUIComboBox*>(Captions().GetControl(kCaptionsCombo, kGuiComboBox));
@@ -273,34 +272,15 @@ TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {
   Press(500065);
   EXPECT_EQ(Work().ticks, 0);
   ClearWork();
-  BuildItemOperationCashBuyDialog();
-  CGUIDialog& offer = GetCashBuyDialogs().ItemOperationCashBuyDialog;
-  buy.prices = {{8849042, 450}};
-  GetCashShopState().CashBalanceA = 10;
-  GetCashShopState().CashBalanceB = 300;
-  combo->selected = 2;
-  Press(500065);
-  EXPECT_EQ(Work().running, 0);
-  EXPECT_EQ(offer.visible, 1) << "the second offer's purchase window";
-  const CGUIListBoxSCol* rows = offer.GetSColListBox(kCashBuyItemList);
-  ASSERT_NE(rows, nullptr);
-  ASSERT_EQ(rows->GetItemCount(), 1);
-  EXPECT_EQ(rows->GetItem(0)->data, 8849042u);
-  EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPriceB)->text), u"450");
-  EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPriceA)->text), u"") << "the smaller balance";
-  EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPeriodCaption)->text), u"");
-  // Under the launch code 1012 the option note goes with it.
-  PartnerCode = "1012";
-  combo->selected = 1;
-  Press(500065);
-  PartnerCode.clear();
-  ASSERT_EQ(rows->GetItemCount(), 1);
-  EXPECT_EQ(rows->GetItem(0)->data, 8849041u);
-  EXPECT_EQ(std::u16string(offer.GetStatic(kCashBuyPeriodCaption)->text),
-            std::u16string(StringText(1015535)));
-  offer.RemoveAllControls();
-  offer.SetVisible(0);
-  GetCashShopState() = CashShopState{};
+  // The list's offers 1 and 2 ask the cash shop to offer their items.
+  for (int32_t selection : {2, 1}) {
+    buy.calls.clear();
+    combo->selected = selection;
+    Press(500065);
+    EXPECT_EQ(Work().running, 0);
+    EXPECT_EQ(buy.calls,
+              std::vector<std::string>{"OnCashDialogOfferSelect " + std::to_string(selection)});
+  }
   Put(1, 0, 8000001);
   g_pMyInfoState->Pockets().pockets[0][0].LockCounter = 1;
   Press(500065);

@@ -30,8 +30,8 @@
 #include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/string_table_fixture.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
@@ -121,16 +121,17 @@ TEST_F(DialogCloseCleanupsTest, AStallThatTheWorldHoldsKeepsItsState) {
 TEST_F(DialogCloseCleanupsTest, AnyCloseWithThePayKindItemInPocketFourSetsTheOverrideToZero) {
   BuildAuctionBuyDialog();
   CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
+  test::CashShopPortFake shop;
   Close(buy, kAuctionCloseButton);
-  EXPECT_EQ(GetCashShopState().CashPayKindOverride, -1);
+  EXPECT_EQ(shop.pay_kind_override, -1);
   state_->Pockets().pockets[3][23].itemId = 8980140;
   Close(buy, kAuctionCloseButton);
-  EXPECT_EQ(GetCashShopState().CashPayKindOverride, 0);
-  GetCashShopState().CashPayKindOverride = 5;
+  EXPECT_EQ(shop.pay_kind_override, 0);
+  shop.pay_kind_override = 5;
   state_->Pockets().pockets[3][23].itemId = 0;
   state_->Pockets().pockets[3][24].itemId = 8980140;
   Close(buy, kAuctionCloseButton);
-  EXPECT_EQ(GetCashShopState().CashPayKindOverride, 5) << "only the pocket's usable cells count";
+  EXPECT_EQ(shop.pay_kind_override, 5) << "only the pocket's usable cells count";
 }
 
 TEST_F(DialogCloseCleanupsTest, TheAuctionWindowsResetTheirFieldsAndPageCounts) {
@@ -336,6 +337,7 @@ TEST_F(DialogCloseCleanupsTest, TheNpcDialogHidesItsQuestCompleteButtonAndTheGif
 }
 
 TEST_F(DialogCloseCleanupsTest, TheNpcShopClosesItsCountEntryAloneFirstThenItself) {
+  test::CashShopPortFake cash;
   ClosableDialog shop(kNpcShopDialogId);
   CGUIListBoxMCol* goods = nullptr;
   shop.dialog.AddListBoxMCol(kShopGoodsList, 0, 0, 100, 20, 5, &goods);
@@ -358,14 +360,14 @@ TEST_F(DialogCloseCleanupsTest, TheNpcShopClosesItsCountEntryAloneFirstThenItsel
   EXPECT_EQ(goods->ItemPairRows.GetSize(), 0);
   EXPECT_EQ(GetExchangeShopState().McolSelectionRef.index, 0);
   EXPECT_EQ(GetStageState().NpcShopReopen, 0) << "the close ended with the entry";
-  EXPECT_EQ(GetCashShopState().CashPayKindOverride, -1);
+  EXPECT_EQ(cash.pay_kind_override, -1);
 
   GetStageState().NpcShopStateBytes = {1, 2};
   Close(shop.dialog);
   EXPECT_FALSE(shop.dialog.visible);
   EXPECT_EQ(GetStageState().NpcShopStateBytes, (std::array<uint8_t, 2>{0, 0}));
   EXPECT_EQ(GetStageState().NpcShopReopen, 1);
-  EXPECT_EQ(GetCashShopState().CashPayKindOverride, 0);
+  EXPECT_EQ(cash.pay_kind_override, 0);
   GUIManager.dialogList.RemoveAll();
 }
 

@@ -24,12 +24,12 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "support/battle_server_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/look_change_case.h"
@@ -352,9 +352,10 @@ TEST_F(LookChangeOpenersTest, TheShopFishingAndLockStatesRefuseWithTheirOwnTexts
       {"the second fishing state", 0, 0, 3, 0, 1120045, 1120048},
       {"a look lock", 0, 0, 0, 7, 0, 1073095},
   };
+  test::CashShopPortFake shop;
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
-    GetCashShopState().ShopStateByte = r.shop;
+    shop.shop_state_byte = r.shop;
     GetStageState().FishingStateA = r.fishing_a;
     GetStageState().FishingStateB = r.fishing_b;
     GetLookChangeState().AppearanceLocks[5] = r.lock;
@@ -374,7 +375,6 @@ TEST_F(LookChangeOpenersTest, TheShopFishingAndLockStatesRefuseWithTheirOwnTexts
       }
     }
   }
-  GetCashShopState().ShopStateByte = 0;
   GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
   GetLookChangeState().AppearanceLocks = {};
 }

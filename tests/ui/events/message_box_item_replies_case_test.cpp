@@ -11,7 +11,7 @@
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_pockets.h"
-#include "support/cash_shop_category_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/event_windows_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/message_box_answer.h"
@@ -123,7 +123,7 @@ TEST_F(MessageBoxItemRepliesTest, TheDivinationAnswersSetItsModeAndClose) {
 }
 
 TEST_F(MessageBoxItemRepliesTest, TheShopPageTurnsOnlyInTheSpecialMap) {
-  test::CashShopCategoryPortFake shop;
+  test::CashShopPortFake shop;
   GetStageState().CurrentTheme = 1;
   Reply(37722);
   EXPECT_TRUE(shop.pages.empty());

@@ -25,7 +25,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
-#include "support/cash_shop_category_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/messenger_frames.h"
 #include "support/stage_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -148,7 +148,7 @@ TEST_F(MessageBoxReplyCaseTest, TheGenericRepliesStopTheAutoAnswerCountdown) {
 // 8849037 drops that purchase: the buy dialog goes and the pending item is cleared. Any other
 // pending item, and the OK button, leave both.
 TEST_F(MessageBoxReplyCaseTest, TheNoToTheShopsItemQuestionClosesItsBuyDialog) {
-  test::CashShopCategoryPortFake shop;
+  test::CashShopPortFake shop;
   CGUIDialog& buy = GetCashBuyDialogs().CashBuyDialog;
   struct Case {
     uint32_t button;
@@ -159,12 +159,12 @@ TEST_F(MessageBoxReplyCaseTest, TheNoToTheShopsItemQuestionClosesItsBuyDialog) {
        {Case{kSystemMessageNoButton, 8849037, true}, Case{kNpcSearchCloseButton, 8849037, true},
         Case{kFollowingCancelButton, 8849037, true}, Case{kSystemMessageNoButton, 7830011, false},
         Case{kSystemMessageOkButton, 8849037, false}}) {
-    shop.pendingItem = c.pending;
+    shop.pending_item = c.pending;
     buy.visible = 1;
     Click(Open(c.button));
     EXPECT_FALSE(SystemMessageDialog.visible) << c.button;
     EXPECT_EQ(buy.visible, c.dropped ? 0 : 1) << c.button << " " << c.pending;
-    EXPECT_EQ(shop.pendingItem, c.dropped ? 0 : c.pending) << c.button << " " << c.pending;
+    EXPECT_EQ(shop.pending_item, c.dropped ? 0 : c.pending) << c.button << " " << c.pending;
   }
   buy.visible = 0;
 }

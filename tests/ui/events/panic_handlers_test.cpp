@@ -19,9 +19,9 @@
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/panic_state.h"
 #include "ui_case_fixture.h"
@@ -135,16 +135,16 @@ TEST_F(PanicHandlersTest, TheMapRefusalsComeInOrderAndBringThePanicWindowBack) {
 }
 
 TEST_F(PanicHandlersTest, TheFourthButtonNeedsSixHundredSixtyBeforeAnyMapCheck) {
-  CashShopState& cash = GetCashShopState();
-  cash.CashBalanceA = 600;
-  cash.CashBalanceB = 59;
+  test::CashShopPortFake cash;
+  cash.balance_a = 600;
+  cash.balance_b = 59;
   map_.theme = 10;
   map_.stage = 21;
   OnPanicButton4();
   EXPECT_EQ(NoticeText(), StringText(1130025));
   EXPECT_FALSE(effect_->visible);
 
-  cash.CashBalanceB = 60;
+  cash.balance_b = 60;
   map_.theme = 2;
   Check(kPanicSecondCheckBox, true);
   OnPanicButton4();
@@ -217,7 +217,8 @@ TEST_F(PanicHandlersTest, TheQuestionsRepliesHideTheBoxAndHideOrBringBackThePani
 
 TEST_F(PanicHandlersTest, TheEffectPurchaseSendsTheChosenEffectWithTheItemsName) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  GetCashShopState().CashBalanceA = 660;
+  test::CashShopPortFake cash;
+  cash.balance_a = 660;
   effect_->visible = 1;
   for (uint32_t id : {kPanicEffectFirstRadio, kPanicEffectSecondRadio, kPanicEffectThirdRadio,
                       kPanicEffectFourthRadio})

@@ -26,13 +26,13 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_party.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/dialog_rules_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/event_windows_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/static/static_content_state.h"
@@ -101,10 +101,11 @@ TEST_F(UserInfoCaseTest, TheTradeRefusalsComeInTheirOrderAndSendNothing) {
     std::function<void()> set;
     int32_t box;
   };
+  test::CashShopPortFake shop;
   const Row rows[] = {
       {"action state 3", [this] { own_.ActionBlockState = 3; }, 1020037},
       {"recruitment", [] { GetGuildDialogState().RecruitApplied = 1; }, 1050933},
-      {"cash shop", [] { GetCashShopState().ShopStateByte = 2; }, 1050041},
+      {"cash shop", [&shop] { shop.shop_state_byte = 2; }, 1050041},
       {"divination", [this] { windows_.divination_active = true; }, 1061049},
       {"chaos war map",
        [this] {
@@ -117,7 +118,7 @@ TEST_F(UserInfoCaseTest, TheTradeRefusalsComeInTheirOrderAndSendNothing) {
   for (const Row& row : rows) {
     own_.ActionBlockState = 0;
     GetGuildDialogState().RecruitApplied = 0;
-    GetCashShopState().ShopStateByte = 0;
+    shop.shop_state_byte = 0;
     windows_.divination_active = false;
     location_.theme = location_.stage = 1;
     rules_.inventory_busy = 0;

@@ -31,7 +31,7 @@
 #include "state/own_trade.h"
 #include "state/state_inventory.h"
 #include "support/auto_hunt_port_fake.h"
-#include "support/cash_gift_box_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/gate_stage_port_fake.h"
@@ -40,7 +40,6 @@
 #include "support/scene_event_state_port_fake.h"
 #include "support/script_event_state_port_fake.h"
 #include "support/string_table_fixture.h"
-#include "ui/cash_shop_state.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -985,7 +984,8 @@ TEST_F(RegistrationGridTest, TheHoverNamesEachListsEntryForTheTooltip) {
   ASSERT_TRUE(beauty.AddInvenListBox(kBeautyShopLooksList, 10, 10, 36, 36, 3, 4, &looks));
   trade.Refresh();
   beauty.Refresh();
-  GetCashShopState().CashStorage[7] = 8890060;
+  test::CashShopPortFake shop;
+  shop.storage[7] = 8890060;
   state_->Trade().tradeItemsA[0].itemId = 8150000;
   state_->Trade().tradeItemsA[1].itemId = 9215000;
   state_->Trade().tradeItemsB[2].itemId = 9215001;
@@ -1018,7 +1018,6 @@ TEST_F(RegistrationGridTest, TheHoverNamesEachListsEntryForTheTooltip) {
     EXPECT_EQ(HoverItemPos.index, r.after.index);
     EXPECT_EQ(HoverItemPos.owner, r.after.owner);
   }
-  GetCashShopState() = {};
 }
 
 TEST_F(RegistrationGridTest, TheRefusalsSayWhyAndLetGoOnlyWhereTheySaySo) {
@@ -1051,11 +1050,15 @@ class StorageListDoubleClickTest : public RegistrationGridTest {
  protected:
   void SetUp() override {
     RegistrationGridTest::SetUp();
-    GetCashShopState() = {};
+    ClearTakeIndexes();
   }
   void TearDown() override {
-    GetCashShopState() = {};
+    ClearTakeIndexes();
     RegistrationGridTest::TearDown();
+  }
+  static void ClearTakeIndexes() {
+    GetMessageBoxReplyState().ShopStorageTakeIndex = -1;
+    GetMessageBoxReplyState().ShopGiftTakeIndex = -1;
   }
   static bool DoubleClick(CGUIInvenListBox* list, int32_t cell) {
     const int32_t x = list->itemArea.left + 10 + (cell % 5) * list->cellWidth;
@@ -1072,11 +1075,12 @@ class StorageListDoubleClickTest : public RegistrationGridTest {
 };
 
 TEST_F(StorageListDoubleClickTest, AStoredEntryAsksAboutItsOwnSlot) {
-  GetCashShopState().CashStorage[7] = 8890060;
+  test::CashShopPortFake shop;
+  shop.storage[7] = 8890060;
   EXPECT_TRUE(DoubleClick(first_, 7));
   EXPECT_EQ(Kinds(), std::vector<int32_t>{37570});
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1016082");
-  EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 7);
+  EXPECT_EQ(GetMessageBoxReplyState().ShopStorageTakeIndex, 7);
   const MessageBoxReplyState& asked = GetMessageBoxReplyState();
   EXPECT_EQ(GetLe16(asked.PreparedMessage16A.data() + 2), 239u) << "the answer's request";
   EXPECT_EQ(GetLe32(asked.PreparedMessage16A.data() + 12), 7u);
@@ -1084,12 +1088,12 @@ TEST_F(StorageListDoubleClickTest, AStoredEntryAsksAboutItsOwnSlot) {
 
   EXPECT_FALSE(DoubleClick(first_, 8)) << "an empty entry is not handled";
   EXPECT_TRUE(Kinds().empty());
-  EXPECT_EQ(GetCashShopState().ShopStorageTakeIndex, 7);
+  EXPECT_EQ(GetMessageBoxReplyState().ShopStorageTakeIndex, 7);
   EXPECT_TRUE(sent_.sent.empty()) << "only the answer sends";
 }
 
 TEST_F(StorageListDoubleClickTest, AGiftAsksWhileTheShopKeepsTheBoxAndTheBotRests) {
-  test::CashGiftBoxPortFake box;
+  test::CashShopPortFake box;
   const int32_t x = second_->itemArea.left + 10, y = second_->itemArea.top + 10;
   EXPECT_FALSE(second_->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y)))
       << "no gift box kept";
@@ -1098,16 +1102,16 @@ TEST_F(StorageListDoubleClickTest, AGiftAsksWhileTheShopKeepsTheBoxAndTheBotRest
   EXPECT_TRUE(Kinds().empty());
   EXPECT_TRUE(DoubleClick(second_, 2));
   EXPECT_EQ(Kinds(), std::vector<int32_t>{37703});
-  EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, 2);
+  EXPECT_EQ(GetMessageBoxReplyState().ShopGiftTakeIndex, 2);
   EXPECT_EQ(GetLe16(GetMessageBoxReplyState().PreparedMessage16B.data() + 2), 461u);
   EXPECT_EQ(GetLe32(GetMessageBoxReplyState().PreparedMessage16B.data() + 12), 2u);
 
-  GetCashShopState().ShopGiftTakeIndex = -1;
+  GetMessageBoxReplyState().ShopGiftTakeIndex = -1;
   test::AutoHuntPortFake hunt;
   hunt.running = true;
   EXPECT_TRUE(DoubleClick(second_, 2));
   EXPECT_TRUE(Kinds().empty()) << "nothing asked while the auto-hunt runs";
-  EXPECT_EQ(GetCashShopState().ShopGiftTakeIndex, -1);
+  EXPECT_EQ(GetMessageBoxReplyState().ShopGiftTakeIndex, -1);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "support/gift_pocket_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
@@ -54,7 +55,6 @@
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/static/static_content_state.h"
-#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/tooltips/item_tooltip_source.h"
@@ -369,13 +369,8 @@ TEST_F(ItemTooltipLinesTest, AEventShotChoiceDrawsNothing) {
 }
 
 // A cash shop whose grid holds one hovered cell and whose current entry is set by the test.
-class CashShopFake final : public TooltipCashShopPort {
+class CashShopFake final : public test::CashShopPortFake {
  public:
-  CashShopFake() { SetTooltipCashShopPort(this); }
-  ~CashShopFake() override { SetTooltipCashShopPort(nullptr); }
-  CashShopFake(const CashShopFake&) = delete;
-  CashShopFake& operator=(const CashShopFake&) = delete;
-
   bool ListedItemCount(int32_t, int32_t, int32_t, int32_t&) override { return false; }
   int32_t FirstVisibleRow() override { return row; }
   int32_t HoveredPosition() override { return position; }

@@ -30,11 +30,11 @@
 #include "state/own_character.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/static/static_content_state.h"
-#include "ui/tooltip_cash_shop_port.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/tooltips/pet_item_values.h"
@@ -79,13 +79,8 @@ void PutDescription(int section, int32_t id, std::u16string_view text) {
   }
 }
 
-class CashShopPackages final : public TooltipCashShopPort {
+class CashShopPackages final : public test::CashShopPortFake {
  public:
-  CashShopPackages() { SetTooltipCashShopPort(this); }
-  ~CashShopPackages() override { SetTooltipCashShopPort(nullptr); }
-  CashShopPackages(const CashShopPackages&) = delete;
-  CashShopPackages& operator=(const CashShopPackages&) = delete;
-
   bool ListedItemCount(int32_t, int32_t, int32_t, int32_t&) override { return false; }
   int32_t FirstVisibleRow() override { return 0; }
   int32_t HoveredPosition() override { return -1; }
