@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "gamedata/item_data.h"
@@ -28,6 +29,16 @@ struct OwnTrade {
   std::array<TradeMark, 12> tradeMarksA{};
   // The entry of tradeMarksA the trade window filled last; 255 while none was.
   uint8_t tradeMarkIndex = 255;
+  // An offered item's place goes into the first free entry of tradeMarksA, which becomes the
+  // last filled; none changes when all are used.
+  void TakeFreeTradeMark(int16_t a, int16_t b) {
+    for (size_t i = 0; i < tradeMarksA.size(); ++i) {
+      if (tradeMarksA[i].a >= 0 || tradeMarksA[i].b >= 0) continue;
+      tradeMarksA[i] = TradeMark{a, b};
+      tradeMarkIndex = static_cast<uint8_t>(i);
+      return;
+    }
+  }
   std::array<TradeMark, 12> tradeMarksB{};
   uint8_t shopMode = 0;
   uint32_t tradeMoneyA = 0;

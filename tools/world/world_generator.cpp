@@ -996,6 +996,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1074091, "That item cannot change its look here."},
       {1131030, "This coat's look cannot change any more."},
       {1074244, "Close the look window first."},
+      // The cash shop's box after a purchase.
+      {1130071, "Bought: the item waits in your storage."},
       {1070010, "That stone cannot mend anything."},
       {1080015, "That stone does not suit this equipment."},
       // The alliance quest button and its answer.

@@ -276,13 +276,8 @@ void ListSaleItem(const ItemData& record, int32_t count, int64_t price) {
   if (own == nullptr) return;
   own->AddTradeMark(HeldItemRef.container, HeldItemRef.cell);
   OwnTrade& trade = own->Trade();
-  for (size_t i = 0; i < trade.tradeMarksA.size(); ++i) {
-    TradeMark& mark = trade.tradeMarksA[i];
-    if (mark.a >= 0 || mark.b >= 0) continue;
-    mark = {static_cast<int16_t>(HeldItemRef.container), static_cast<int16_t>(HeldItemRef.cell)};
-    trade.tradeMarkIndex = static_cast<uint8_t>(i);
-    break;
-  }
+  trade.TakeFreeTradeMark(static_cast<int16_t>(HeldItemRef.container),
+                          static_cast<int16_t>(HeldItemRef.cell));
 }
 
 void SendStallItem(const ItemData& record, int32_t count, int64_t price) {

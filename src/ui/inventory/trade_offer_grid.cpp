@@ -87,13 +87,7 @@ bool TradeOfferGridPress(CGUIInvenListBox& list) {
   msg.SetPocket(static_cast<int16_t>(held.container))
       .SetSlot(static_cast<int16_t>(held.cell))
       .SetCount(1);
-  for (size_t i = 0; i < trade.tradeMarksA.size(); ++i) {
-    TradeMark& mark = trade.tradeMarksA[i];
-    if (mark.a >= 0 || mark.b >= 0) continue;
-    mark = TradeMark{static_cast<int16_t>(held.container), static_cast<int16_t>(held.cell)};
-    trade.tradeMarkIndex = static_cast<uint8_t>(i);
-    break;
-  }
+  trade.TakeFreeTradeMark(static_cast<int16_t>(held.container), static_cast<int16_t>(held.cell));
   HeldItemRef.Clear();
   SendToField(msg.data(), FieldMsg153::kSize);
   return false;
@@ -107,17 +101,9 @@ NumberEntryEnd OfferTradeItemCount(std::u16string_view text) {
     RefuseTradeOffer(1074231);
     return NumberEntryEnd::kClose;
   }
-  // The offer's place goes into the first free trade mark; none changes when all are used.
-  if (g_pMyInfoState != nullptr) {
-    OwnTrade& trade = g_pMyInfoState->Trade();
-    for (size_t i = 0; i < trade.tradeMarksA.size(); ++i) {
-      TradeMark& mark = trade.tradeMarksA[i];
-      if (mark.a >= 0 || mark.b >= 0) continue;
-      mark = {static_cast<int16_t>(HeldItemRef.container), static_cast<int16_t>(HeldItemRef.cell)};
-      trade.tradeMarkIndex = static_cast<uint8_t>(i);
-      break;
-    }
-  }
+  if (g_pMyInfoState != nullptr)
+    g_pMyInfoState->Trade().TakeFreeTradeMark(static_cast<int16_t>(HeldItemRef.container),
+                                              static_cast<int16_t>(HeldItemRef.cell));
   const auto pocket = static_cast<int16_t>(HeldItemRef.container);
   const auto slot = static_cast<int16_t>(HeldItemRef.cell);
   HeldItemRef.Clear();
