@@ -157,7 +157,6 @@
 #include "objects/event_costume_port.h"
 #include "objects/event_map_port.h"
 #include "objects/frame_box_hit_port.h"
-#include "objects/free_for_action_port.h"
 #include "objects/minimap_scene_port.h"
 #include "objects/monster_contact_port.h"
 #include "objects/monster_effect_port.h"
@@ -409,7 +408,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(FrameEventDrawPort),
     LEDGER_PORT(FrameFeatureDrawPort),
     LEDGER_PORT(FramePacingPort),
-    LEDGER_PORT(FreeForActionPort),
     LEDGER_PORT(GambleSystemPort),
     LEDGER_PORT(GateDialogPort),
     LEDGER_PORT(GateItemPort),
