@@ -227,7 +227,6 @@
 #include "stage/return_to_select_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_click_port.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_frame_cash_shop_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -579,7 +578,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(StageAnimationPort),
     LEDGER_PORT(StageClickPort),
     LEDGER_PORT(StageEntryPort),
-    LEDGER_PORT(StageEventPort),
     LEDGER_PORT(StageFlagsPort),
     LEDGER_PORT(StageFrameCashShopPort),
     LEDGER_PORT(StageFrameDialogPort),

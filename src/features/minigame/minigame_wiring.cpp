@@ -20,7 +20,6 @@
 #include "features/minigame/seance/seance_album_adapter.h"
 #include "features/minigame/seance/seance_album_case.h"
 #include "features/minigame/stage_click_adapter.h"
-#include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
 #include "features/minigame/tutorial/tutorial_guide_adapter.h"
@@ -45,7 +44,6 @@
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/stage_click_port.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "stage/tutorial_guide_port.h"
@@ -79,8 +77,6 @@ void InstallMinigames() {
   SetTutorialGuidePort(&tutorial_guide);
   static StageClickAdapter clicks;
   SetStageClickPort(&clicks);
-  static StageEventAdapter stage_events;
-  SetStageEventPort(&stage_events);
   static EventGamesAdapter event_games;
   SetEventGamesPort(&event_games);
   static AutoHuntAdapter auto_hunt;
