@@ -6,9 +6,10 @@
 
 namespace vaelmoor {
 
-// Which event maps the current map is, as the local player asks, and the only port that asks
-// the monster-battle map question. The mini-game and feature code implements it; the null twin
-// knows no running event or war and answers the battle map by its plain map rule. Main thread.
+// Which event maps the current map is and which events run on it (the local player, the hit
+// tests and the stage's fight rules ask), and the only port that asks the monster-battle map
+// question. The mini-game and feature code implements it; the null twin knows no running event
+// or war and answers the battle map by its plain map rule. Main thread.
 // Implemented by: features/
 class EventMapPort {
  public:
@@ -35,6 +36,11 @@ class EventMapPort {
   // The enable bytes of the PvP-league match object and of the gt event object.
   virtual bool PvpLeagueMatchEnabled() = 0;
   virtual bool GtEventEnabled() = 0;
+  // The chaos war (1) and its cross-server twin (2) run on the current map.
+  virtual bool ChaosWarRunsHere(int32_t kind) = 0;
+  // One of the event rounds that let players fight on the current map is on: the mini-game
+  // HUD's armed round, the PvP league, the gt_ event or the TraGr field.
+  virtual bool EventRoundAllowsFights() = 0;
 };
 
 class NullEventMapPort final : public EventMapPort {
@@ -54,6 +60,8 @@ class NullEventMapPort final : public EventMapPort {
   int32_t ChaosServerWarState() override { return 0; }
   bool PvpLeagueMatchEnabled() override { return false; }
   bool GtEventEnabled() override { return false; }
+  bool ChaosWarRunsHere(int32_t) override { return false; }
+  bool EventRoundAllowsFights() override { return false; }
 };
 
 // The installed port (main thread); null restores NullEventMapPort. Not owned.

@@ -200,7 +200,8 @@ void jObject_MyPlayer::SendDamageReport70(int32_t amount, int32_t param, bool el
       .SetHitParam(param)
       .SetElementFlag(elementFlag ? 1 : 0)
       .SetHitReport(hitReport ? 1 : 0);
-  if (elementFlag) GetPropertyInventoryPort().ShowElementBuff(static_cast<uint8_t>(m_wHitFlags & 7));
+  if (elementFlag)
+    GetPropertyInventoryPort().ShowElementBuff(static_cast<uint8_t>(m_wHitFlags & 7));
   sink_->SendToField(f.data(), static_cast<int32_t>(FieldMsg70::kBytes));
 }
 

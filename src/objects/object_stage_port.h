@@ -49,6 +49,8 @@ class ObjectStagePort {
   virtual bool TutorialFreeze(bool* reverse) = 0;
   // The screen display mode 0..3 a game-master key cycles (the auras stop at 2 or more).
   virtual int32_t ScreenViewMode() = 0;
+  // The war of two sides (the guild war's phase): 2 or more while it is on.
+  virtual int32_t SideWarState() = 0;
 };
 
 class NullObjectStagePort final : public ObjectStagePort {
@@ -68,6 +70,7 @@ class NullObjectStagePort final : public ObjectStagePort {
   void RaiseDeathFlag() override {}
   bool TutorialFreeze(bool*) override { return false; }
   int32_t ScreenViewMode() override { return 0; }
+  int32_t SideWarState() override { return 0; }
 };
 
 // The installed port (main thread); null restores NullObjectStagePort. Not owned.

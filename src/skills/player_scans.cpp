@@ -4,6 +4,7 @@
 
 #include "field/field_state.h"
 #include "objects/effect_object.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "skills/effect_hit_fields.h"
@@ -12,7 +13,6 @@
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map_rule_functions.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
@@ -50,7 +50,7 @@ bool OnBattleMap() {
 }
 
 bool InChaosWar() {
-  StageEventPort& events = GetStageEventPort();
+  EventMapPort& events = GetEventMapPort();
   return events.ChaosWarRunsHere(1) || events.ChaosWarRunsHere(2);
 }
 

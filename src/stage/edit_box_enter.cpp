@@ -44,7 +44,6 @@
 #include "stage/my_stage_chat.h"
 #include "stage/quiz_question_port.h"
 #include "stage/slash_command_port.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 
@@ -150,7 +149,7 @@ void OmokChat(CGUIIMEEditBox& box) {
   std::array<uint8_t, kOmokBytes> m{};
   WriteFieldMsgHeader(m.data(), 396, kOmokBytes, 0);
   PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(GetStageEventPort().BoardGameRoom()));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(GetStageState().OmokOpponentId));
   PutLe32(m.data() + 20, 6);
   for (size_t at : {24, 28, 32}) PutLe32(m.data() + at, 0xFFFFFFFFu);
   Put(m.data() + 56, narrow);

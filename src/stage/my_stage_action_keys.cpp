@@ -24,6 +24,7 @@
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
 #include "objects/my_player_object.h"
@@ -33,7 +34,6 @@
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_windows_data.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -277,7 +277,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
 }
 
 bool RefuseSeanceCards(MyStage& stage) {
-  StageEventPort& events = GetStageEventPort();
+  EventMapPort& events = GetEventMapPort();
   if (events.ChaosWarRunsHere(1)) {
     Refuse(1065198);
     return true;

@@ -23,7 +23,6 @@
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_map.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_state.h"
@@ -107,7 +106,7 @@ void UpdateEndOfFrame(MyStage& stage) {
     stage.Frame().ChannelListTimerB = now;
   }
 
-  GetStageEventPort().AutoHuntSecondStep();
+  GetStageFrameEventPort().AutoHuntSecondStep();
 }
 
 }  // namespace vaelmoor

@@ -30,7 +30,6 @@
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_windows_data.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
@@ -364,7 +363,8 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
     return;
   }
   FinishMapChange(theme, stage);
-  if (theme == 100 && stage == 41 && x == 100 && y == 500) GetStageEventPort().BeginRuntimeQuest();
+  if (theme == 100 && stage == 41 && x == 100 && y == 500)
+    GetStageFrameEventPort().BeginRuntimeQuest();
 }
 
 }  // namespace vaelmoor

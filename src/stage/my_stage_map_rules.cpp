@@ -5,11 +5,11 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "objects/event_map_port.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_war_maps.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
@@ -44,7 +44,7 @@ bool CanAttackPlayer(const MyStage& stage, std::u16string_view name) {
   if ((t == 10 && (InBand(s, 21, 28) || InBand(s, 63, 68))) || (t == 110 && InBand(s, 63, 68)) ||
       (t == 15 && InBand(s, 21, 28)))
     return true;
-  StageEventPort& events = GetStageEventPort();
+  EventMapPort& events = GetEventMapPort();
   if (events.ChaosWarRunsHere(1) || events.ChaosWarRunsHere(2)) return true;
   if (FieldEventState == 2) {
     if (IsWarExemptStage(1, t, s)) return false;

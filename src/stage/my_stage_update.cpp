@@ -14,7 +14,7 @@
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
-#include "stage/stage_event_port.h"
+#include "stage/stage_frame_event_port.h"
 #include "stage/stage_skill_port.h"
 #include "state/my_info_state.h"
 #include "world/map_view.h"
@@ -27,7 +27,7 @@ void MyStage::Update() {
   if (StageStarted == 0) Create();
   if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
   if (BusyCounter <= 0) {
-    GetStageEventPort().AutoHuntFirstStep();
+    GetStageFrameEventPort().AutoHuntFirstStep();
     UpdateTimersBeforeInput(*this);
     UpdateHelperGuide(*this);
     UpdateTimersBeforeWorld(*this);
@@ -39,9 +39,9 @@ void MyStage::Update() {
     UpdateCamera(*this);
     UpdateToggledSkills(*this);
     if (g_pMyInfoState != nullptr) g_pMyInfoState->UpdateFrame();
-    GetStageEventPort().UpdateSeanceAlbum();
+    GetStageFrameEventPort().UpdateSeanceAlbum();
     UpdateSoulWarriorWindow(*this);
-    GetStageEventPort().UpdateRuntimeQuestTimer();
+    GetStageFrameEventPort().UpdateRuntimeQuestTimer();
     UpdateWorldMapPanels(*this);
     UpdateAfterWorldScene(*this);
     UpdateAfterWorldDialogs(*this);

@@ -53,6 +53,14 @@ class StageFrameEventPort {
   virtual void UpdateOxQuizState() = 0;
   virtual void UpdateYutGame() = 0;
   virtual void UpdateFateWarStatus() = 0;
+  // The auto-hunt assistant's first step (before the timers) and its second (end of the frame).
+  virtual void AutoHuntFirstStep() = 0;
+  virtual void AutoHuntSecondStep() = 0;
+  // The seance card album's and the runtime quest window's per-frame steps.
+  virtual void UpdateSeanceAlbum() = 0;
+  virtual void UpdateRuntimeQuestTimer() = 0;
+  // Arrival on the timed quest map (theme 100, stage 41, at 100, 500): its count starts.
+  virtual void BeginRuntimeQuest() = 0;
 };
 
 // No events yet: nothing runs, no map is the battle map.
@@ -82,6 +90,11 @@ class NullStageFrameEventPort final : public StageFrameEventPort {
   void UpdateOxQuizState() override {}
   void UpdateYutGame() override {}
   void UpdateFateWarStatus() override {}
+  void AutoHuntFirstStep() override {}
+  void AutoHuntSecondStep() override {}
+  void UpdateSeanceAlbum() override {}
+  void UpdateRuntimeQuestTimer() override {}
+  void BeginRuntimeQuest() override {}
 };
 
 // Not owned; null restores the null port.

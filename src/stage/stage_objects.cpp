@@ -84,6 +84,10 @@ int32_t StageObjects::ScreenViewMode() {
   return GetStageState().GmViewMode;
 }
 
+int32_t StageObjects::SideWarState() {
+  return GetStageState().GuildWarPhase;
+}
+
 void StageObjects::RaiseDeathFlag() {
   GetStageState().OwnDeathFlag = 1;
 }

@@ -25,6 +25,7 @@ class StageObjects final : public ObjectStagePort {
   void RaiseDeathFlag() override;
   bool TutorialFreeze(bool* reverse) override;
   int32_t ScreenViewMode() override;
+  int32_t SideWarState() override;
 };
 
 }  // namespace vaelmoor

@@ -150,7 +150,6 @@
 #include "objects/event_costume_port.h"
 #include "objects/event_map_port.h"
 #include "objects/frame_box_hit_port.h"
-#include "objects/free_for_action_port.h"
 #include "objects/minimap_scene_port.h"
 #include "objects/monster_contact_port.h"
 #include "objects/monster_effect_port.h"
@@ -219,7 +218,6 @@
 #include "stage/return_to_select_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_click_port.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
@@ -369,7 +367,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(FrameEventDrawPort),
     LEDGER_PORT(FrameFeatureDrawPort),
     LEDGER_PORT(FramePacingPort),
-    LEDGER_PORT(FreeForActionPort),
     LEDGER_PORT(GambleSystemPort),
     LEDGER_PORT(GateDialogPort),
     LEDGER_PORT(GateItemPort),
@@ -529,7 +526,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(SpriteImageTexturePort),
     LEDGER_PORT(StageClickPort),
     LEDGER_PORT(StageEntryPort),
-    LEDGER_PORT(StageEventPort),
     LEDGER_PORT(StageFlagsPort),
     LEDGER_PORT(StageFrameDialogPort),
     LEDGER_PORT(StageFrameEventPort),

@@ -30,7 +30,6 @@
 #include "stage/frame_feature_draw_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_click_port.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "stage/tutorial_guide_port.h"
@@ -82,7 +81,6 @@ class FeaturesTest : public StageTest {
     SetStageFrameFeaturePort(nullptr);
     SetTutorialGuidePort(nullptr);
     SetStageClickPort(nullptr);
-    SetStageEventPort(nullptr);
     SetEventGamesPort(nullptr);
     SetMiniGamesPort(nullptr);
     SetDailyMissionPort(nullptr);

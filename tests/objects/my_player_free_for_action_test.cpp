@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "field/field_state.h"
+#include "objects/free_for_action_hold.h"
 #include "objects/my_player_test_support.h"
-#include "support/free_for_action_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -10,16 +11,21 @@ class FreeForActionTest : public MyPlayerTest {
  protected:
   void SetUp() override {
     MyPlayerTest::SetUp();
+    SetFreeForActionHold([this] { return game_holds_; });
     Restore();
+  }
+  void TearDown() override {
+    SetFreeForActionHold(nullptr);
+    FieldEventState = 0;
+    MyPlayerTest::TearDown();
   }
   // A character free in both modes.
   void Restore() {
     own_.hit_points = 100;
     own_.skill_lock = 0;
-    games_.yut_state = 0;
-    games_.yut_shown = false;
-    games_.war_list_state = 0;
-    games_.side_war_state = 0;
+    game_holds_ = false;
+    FieldEventState = 0;
+    stage_.side_war_state = 0;
     player_.m_nBusyFrames = 0;
     player_.m_dead = 0;
     player_.SetTimer(0);
@@ -41,7 +47,8 @@ class FreeForActionTest : public MyPlayerTest {
  public:
   using MyPlayerTest::own_;
   using MyPlayerTest::player_;
-  FreeForActionPortFake games_;
+  using MyPlayerTest::stage_;
+  bool game_holds_ = false;
 };
 
 // Each refusal, with the modes it applies to.
@@ -67,13 +74,13 @@ TEST_F(FreeForActionTest, RefusalsByMode) {
       {"hidden, war list",
        [](FreeForActionTest& t) {
          t.player_.m_nHideState = 1;
-         t.games_.war_list_state = 2;
+         FieldEventState = 2;
        },
        true, true},
       {"hidden, side war",
        [](FreeForActionTest& t) {
          t.player_.m_nHideState = 1;
-         t.games_.side_war_state = 3;
+         t.stage_.side_war_state = 3;
        },
        true, true},
       {"riding", [](FreeForActionTest& t) { t.player_.m_riding = 1; }, true, false},
@@ -97,8 +104,7 @@ TEST_F(FreeForActionTest, RefusalsByMode) {
       {"not ready", [](FreeForActionTest& t) { t.player_.m_bNotReady = 1; }, true, false},
       {"soul state", [](FreeForActionTest& t) { t.player_.m_soulState = 0; }, false, false},
       {"skill 13309", [](FreeForActionTest& t) { t.player_.m_nUseSkillId = 13309; }, false, false},
-      {"yut game", [](FreeForActionTest& t) { t.games_.yut_state = 1; }, false, false},
-      {"yut dialog", [](FreeForActionTest& t) { t.games_.yut_shown = true; }, false, false},
+      {"a game holds", [](FreeForActionTest& t) { t.game_holds_ = true; }, false, false},
       {"skill 53402", [](FreeForActionTest& t) { t.player_.m_nUseSkillId = 53402; }, false, false},
   };
   for (const Case& c : cases) {

@@ -48,7 +48,6 @@
 #include "stage_test_fixture.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
-#include "support/stage_event_port_fake.h"
 #include "support/trade_port_fake.h"
 
 namespace vaelmoor::test {
@@ -304,8 +303,7 @@ TEST_F(EditBoxKeyDownTest, TheRoomLineCarriesTheNameAndTheTextWithoutTerminator)
 
 TEST_F(EditBoxKeyDownTest, OmokLinesAreFilteredShownInPiecesAndSentWhole) {
   BuildChatFilterListFrom({"bad"});
-  StageEventPortFake events;
-  events.board_game_room = 12;
+  GetStageState().OmokOpponentId = 12;
   jObject_MyPlayer player;
   player.name.Assign(u"Wren");
   stage_->LocalPlayer = &player;

@@ -42,7 +42,7 @@
 #include "state/my_info_state.h"
 #include "support/event_map_port_fake.h"
 #include "support/notice_lines_record.h"
-#include "support/stage_event_port_fake.h"
+#include "support/stage_frame_event_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -81,7 +81,7 @@ class MyStageUpdateTest : public StageTest {
 
   std::unique_ptr<cInputLayer> input_;
   jObject_MyPlayer player_;
-  StageEventPortFake events_;
+  StageFrameEventPortFake events_;
 };
 
 TEST_F(MyStageUpdateTest, WithoutAMapNothingRunsNotEvenTheEndOfTheFrame) {
@@ -95,7 +95,9 @@ TEST_F(MyStageUpdateTest, TheNormalUpdateRunsItsStepsInOrder) {
   LoadMap(1, 1);
   stage_->Update();
   EXPECT_EQ(events_.calls,
-            (Calls{"auto-hunt first", "seance album", "quest timer", "auto-hunt second"}));
+            (Calls{"auto-hunt first", "divination", "whisper timers", "seance album", "quest timer",
+                   "wedding", "ox quiz", "omok", "qwkeeper", "ox quiz state", "yut", "fate war",
+                   "whisper state", "auto-hunt second"}));
 }
 
 TEST_F(MyStageUpdateTest, APendingLeaveSkipsTheNormalUpdateAndReturnsToCharacterSelection) {
@@ -107,7 +109,8 @@ TEST_F(MyStageUpdateTest, APendingLeaveSkipsTheNormalUpdateAndReturnsToCharacter
   ChapterPhase = 4;
   Keys({DIK_UP});
   stage_->Update();
-  EXPECT_EQ(events_.calls, (Calls{"auto-hunt second"}));
+  EXPECT_EQ(events_.calls, (Calls{"whisper state", "auto-hunt second"}))
+      << "only the end of the frame";
   EXPECT_EQ(player_.GetActState(), 0) << "no key is handled while leaving";
   EXPECT_EQ(stage_->LeaveCountdown, 2);
   stage_->Update();
@@ -168,7 +171,7 @@ TEST_F(MyStageUpdateTest, TheReturnToCharacterSelectionClearsThePetBarOrbAndQues
 }
 
 // A step of the world that asks to quit at once.
-struct QuitNow : StageEventPortFake::Hook {
+struct QuitNow : StageFrameEventPortFake::Hook {
   void Run() override {
     g_pMyStage->BusyCounter = 2;
     g_pMyStage->LeaveCountdown = 1;

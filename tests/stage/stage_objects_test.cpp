@@ -18,6 +18,7 @@
 #include "stage_test_fixture.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/particle_emit_port_fake.h"
+#include "support/player_own_state_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -70,6 +71,22 @@ TEST_F(StageObjectsTest, PlayersSeeTheMapsWeather) {
     EXPECT_EQ(particles_.emissions.size(), weather == 3 || weather == 4 ? 1u : 0u)
         << "weather " << weather;
   }
+}
+
+// A hidden own character is kept from outside actions unless the war of two guilds is on.
+TEST_F(StageObjectsTest, AHiddenOwnCharacterIsFreeOnlyInTheWarOfTwoGuilds) {
+  ArriveAt(200, 300);
+  PlayerOwnStatePortFake own;
+  own.hit_points = 100;
+  jObject_MyPlayer& me = *stage_->LocalPlayer;
+  me.m_nHideState = 1;
+  for (int32_t phase : {0, 1, 2, 3}) {
+    GetStageState().GuildWarPhase = phase;
+    EXPECT_EQ(me.IsFreeForAction(0), phase >= 2) << "phase " << phase;
+  }
+  me.m_nHideState = 0;
+  GetStageState().GuildWarPhase = 0;
+  EXPECT_TRUE(me.IsFreeForAction(0)) << "not hidden";
 }
 
 // The own character's follow-up effect is pinned above the local player.

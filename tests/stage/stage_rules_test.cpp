@@ -18,8 +18,8 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_war.h"
+#include "support/event_map_port_fake.h"
 #include "support/notice_lines_record.h"
-#include "support/stage_event_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
@@ -87,7 +87,7 @@ TEST_F(StageRulesTest, PlayerAttackFollowsTheMapTheWarModeAndTheWarPhase) {
 }
 
 TEST_F(StageRulesTest, AStageEffectInStateThirteenAndTheEventsDecideOutsideTheNameWar) {
-  StageEventPortFake events;
+  EventMapPortFake events;
   At(10, 35);
   GetStageState().GuildWarPhase = 5;
   stage_.WarMaps().StageEffectB.State = 13;

@@ -40,6 +40,7 @@ class ObjectStagePortFake final : public ObjectStagePort {
   }
   void RaiseDeathFlag() override { ++death_flags; }
   int32_t ScreenViewMode() override { return screen_view_mode; }
+  int32_t SideWarState() override { return side_war_state; }
   bool TutorialFreeze(bool* reverse) override {
     *reverse = tutorial_reverse;
     return tutorial_freeze;
@@ -50,6 +51,7 @@ class ObjectStagePortFake final : public ObjectStagePort {
   int32_t event_mode_a = 0;
   int32_t event_mode_b = 0;
   int32_t screen_view_mode = 0;
+  int32_t side_war_state = 0;
   bool paused = false;
   bool eye_event = false;
   bool look_change = false;

@@ -46,6 +46,14 @@ class StageFrameEventPortFake : public StageFrameEventPort {
   void UpdateOxQuizState() override { calls.push_back("ox quiz state"); }
   void UpdateYutGame() override { calls.push_back("yut"); }
   void UpdateFateWarStatus() override { calls.push_back("fate war"); }
+  void AutoHuntFirstStep() override { calls.push_back("auto-hunt first"); }
+  void AutoHuntSecondStep() override { calls.push_back("auto-hunt second"); }
+  void UpdateSeanceAlbum() override {
+    calls.push_back("seance album");
+    if (on_seance_album != nullptr) on_seance_album->Run();
+  }
+  void UpdateRuntimeQuestTimer() override { calls.push_back("quest timer"); }
+  void BeginRuntimeQuest() override { calls.push_back("quest begin"); }
 
   // How many times a call was recorded.
   size_t Count(const std::string& call) const {
@@ -54,6 +62,12 @@ class StageFrameEventPortFake : public StageFrameEventPort {
     return n;
   }
 
+  // Something a test runs in the middle of the world step.
+  struct Hook {
+    virtual ~Hook() = default;
+    virtual void Run() = 0;
+  };
+  Hook* on_seance_album = nullptr;
   bool music_restart = false;
   std::vector<std::string> calls;
   // theme x 100 + stage of each map change.

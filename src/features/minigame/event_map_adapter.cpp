@@ -58,4 +58,22 @@ int32_t EventMapAdapter::FateWarState() {
   return GetFateWarStatus().GetState();
 }
 
+bool EventMapAdapter::ChaosWarRunsHere(int32_t kind) {
+  return kind == 1 && ChaosWarRunsOnCurrentMap();
+}
+
+bool EventMapAdapter::EventRoundAllowsFights() {
+  if (minigame::TheMinigameHud().Running()) return true;
+  const PvpLeagueMatch& league = GetPvpLeagueMatch();
+  if (league.active != 0 && vaelmoor::IsGtEventMap() && league.ownTeam >= 0 && league.state == 4)
+    return true;
+  const GtEvent& gt = GetGtEvent();
+  if (gt.Running != 0 && vaelmoor::IsGtEventMap() && gt.State == 4 && gt.StartShown != 0 &&
+      gt.MatchId > -1)
+    return true;
+  const TraGrEvent* tragr = GetTraGrEvent();
+  return tragr != nullptr && IsTraGrFieldStage() &&
+         (tragr->GetPhase() == 2 || tragr->GetPhase() == 3);
+}
+
 }  // namespace vaelmoor

@@ -26,6 +26,11 @@ class EventMapAdapter final : public EventMapPort {
   int32_t ChaosServerWarState() override;
   bool PvpLeagueMatchEnabled() override;
   bool GtEventEnabled() override;
+  // Kind 1, the Chaos war; the cross-server war (2) waits for its status object.
+  bool ChaosWarRunsHere(int32_t kind) override;
+  // The mini-game HUD's armed round, the league's or the gt_ event's running match on its
+  // map, or the TraGr field in phase 2 or 3.
+  bool EventRoundAllowsFights() override;
 };
 
 }  // namespace vaelmoor

@@ -10,7 +10,6 @@
 #include "features/minigame/fatewar/fate_war_marks_adapter.h"
 #include "features/minigame/fatewar/protect_charm_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
-#include "features/minigame/free_for_action_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
 #include "features/minigame/mini_games_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
@@ -21,7 +20,6 @@
 #include "features/minigame/seance/seance_album_adapter.h"
 #include "features/minigame/seance/seance_album_case.h"
 #include "features/minigame/stage_click_adapter.h"
-#include "features/minigame/stage_event_adapter.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
 #include "features/minigame/tutorial/tutorial_guide_adapter.h"
@@ -32,20 +30,20 @@
 #include "features/minigame/worldmap/world_map_wiring.h"
 #include "features/minigame/yangyak/yangyak_direction_adapter.h"
 #include "features/minigame/yut/yut_board_case.h"
+#include "features/minigame/yut/yut_game.h"
 #include "field/event_features_port.h"
 #include "field/omok_game_port.h"
 #include "gui/card_album_port.h"
 #include "gui/gift_pocket_port.h"
 #include "gui/gui_block_port.h"
 #include "objects/event_map_port.h"
-#include "objects/free_for_action_port.h"
+#include "objects/free_for_action_hold.h"
 #include "scripting/script_event_state_port.h"
 #include "skills/event_games_port.h"
 #include "stage/boss_gauge_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/stage_click_port.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "stage/tutorial_guide_port.h"
@@ -79,8 +77,6 @@ void InstallMinigames() {
   SetTutorialGuidePort(&tutorial_guide);
   static StageClickAdapter clicks;
   SetStageClickPort(&clicks);
-  static StageEventAdapter stage_events;
-  SetStageEventPort(&stage_events);
   static EventGamesAdapter event_games;
   SetEventGamesPort(&event_games);
   static AutoHuntAdapter auto_hunt;
@@ -100,8 +96,7 @@ void InstallMinigames() {
   SetFateWarMarksPort(&fate_war_marks);
   static ProtectCharmAdapter protect_charm;
   SetProtectCharmPort(&protect_charm);
-  static FreeForActionAdapter free_for_action;
-  SetFreeForActionPort(&free_for_action);
+  SetFreeForActionHold([] { return GetYutGame().HoldsPlayer(); });
   InstallMiniGamesAdapter();
   static WeddingDialogCases wedding_dialog_cases;
   wedding_dialog_cases.Register(GetStaticCaseTable());

@@ -1,5 +1,6 @@
 #include "features/minigame/stage_frame_event_adapter.h"
 
+#include "features/minigame/autohunt/auto_hunt.h"
 #include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/fatewar/fate_war_status.h"
@@ -15,6 +16,7 @@
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/minigame/yut/yut_game.h"
+#include "features/timers/runtime_quest_dialog.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor {
@@ -123,6 +125,26 @@ void StageFrameEventAdapter::UpdateTutorialGuide() {
 
 void StageFrameEventAdapter::DressTutorialPlayer(int32_t id) {
   if (TutorialGuide* guide = GetTutorialGuide()) guide->DressPlayer(id);
+}
+
+void StageFrameEventAdapter::AutoHuntFirstStep() {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->OnStageUpdate();
+}
+
+void StageFrameEventAdapter::AutoHuntSecondStep() {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->Update();
+}
+
+void StageFrameEventAdapter::UpdateSeanceAlbum() {
+  GetSeanceCardAlbum().Update();
+}
+
+void StageFrameEventAdapter::UpdateRuntimeQuestTimer() {
+  if (RuntimeQuestDialog* quest = GetRuntimeQuestDialog()) quest->Update();
+}
+
+void StageFrameEventAdapter::BeginRuntimeQuest() {
+  if (RuntimeQuestDialog* quest = GetRuntimeQuestDialog()) quest->Begin();
 }
 
 }  // namespace vaelmoor

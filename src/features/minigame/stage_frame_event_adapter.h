@@ -39,6 +39,14 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void UpdateOxQuizState() override;
   void UpdateYutGame() override;
   void UpdateFateWarStatus() override;
+  // The assistant's step before the timers runs only while it runs; the one at the frame's end
+  // runs every frame and tests the running state itself.
+  void AutoHuntFirstStep() override;
+  void AutoHuntSecondStep() override;
+  // The album's timers.
+  void UpdateSeanceAlbum() override;
+  void UpdateRuntimeQuestTimer() override;
+  void BeginRuntimeQuest() override;
 };
 
 }  // namespace vaelmoor

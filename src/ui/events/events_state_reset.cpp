@@ -4,7 +4,6 @@
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/quest_window_state.h"
-#include "ui/inventory/captions_state.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/event_panel_buttons.h"

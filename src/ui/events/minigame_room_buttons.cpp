@@ -20,7 +20,7 @@
 #include "resources/text_renderer.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
-#include "stage/stage_event_port.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
@@ -181,7 +181,7 @@ void OnMinigameMakeButton() {
 
 void OnOmokResignButton() {
   OmokGamePort& omok = GetOmokGamePort();
-  const int32_t opponent = GetStageEventPort().BoardGameRoom();
+  const int32_t opponent = GetStageState().OmokOpponentId;
   if (omok.Phase() == 2) {
     omok.SetResignFlag();
     const jObject_MyPlayer* player = RoomLocalPlayer();
@@ -205,7 +205,7 @@ void OnOmokResignButton() {
 
 void OnOmokLeaveButton() {
   OmokGamePort& omok = GetOmokGamePort();
-  const int32_t opponent = GetStageEventPort().BoardGameRoom();
+  const int32_t opponent = GetStageState().OmokOpponentId;
   ResetOwnOmokSeat();
   CloseOmokWindowOfRoom();
   omok.ResetRecord();

@@ -287,7 +287,6 @@ NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text) {
   return End::kClose;
 }
 
-
 NumberEntryEnd UseItemQuantity(std::u16string_view text) {
   NumberEntryState& s = GetNumberEntryState();
   const std::optional<int16_t> count = CountForI16(ReadEnteredNumber(text));

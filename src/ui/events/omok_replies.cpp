@@ -3,7 +3,7 @@
 #include "field/omok_game_port.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
-#include "stage/stage_event_port.h"
+#include "stage/stage_state.h"
 #include "tables/map_location_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/minigame_room_buttons.h"
@@ -18,7 +18,7 @@ constexpr uint32_t kRestart = 5;
 constexpr uint32_t kLeave = 444;
 
 int32_t OmokReplyGameId() {
-  return GetStageEventPort().BoardGameRoom();
+  return GetStageState().OmokOpponentId;
 }
 
 jObject_MyPlayer* ReplyLocalPlayer() {

@@ -69,13 +69,13 @@ TEST_F(ChaosWarStatusTest, StateMessageSetsTheStateTheOtherSubsystemsAsk) {
   EXPECT_EQ(War().GetState(), 1);
   EXPECT_EQ(GetEventMapPort().ChaosWarState(), 1);
   OnMap(1, 5);
-  EXPECT_FALSE(GetStageEventPort().ChaosWarRunsHere(1));
+  EXPECT_FALSE(GetEventMapPort().ChaosWarRunsHere(1));
   OnMap(15, 46);
-  EXPECT_TRUE(GetStageEventPort().ChaosWarRunsHere(1));
-  EXPECT_FALSE(GetStageEventPort().ChaosWarRunsHere(2));
+  EXPECT_TRUE(GetEventMapPort().ChaosWarRunsHere(1));
+  EXPECT_FALSE(GetEventMapPort().ChaosWarRunsHere(2));
   Put32(m, 12, 2);
   OnChaosWarState(m.data(), m.size());
-  EXPECT_FALSE(GetStageEventPort().ChaosWarRunsHere(1));
+  EXPECT_FALSE(GetEventMapPort().ChaosWarRunsHere(1));
 }
 
 // The case of 776: a count above 99999 is capped, byte +28 closes the entry.

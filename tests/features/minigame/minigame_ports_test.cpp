@@ -11,7 +11,6 @@
 #include "platform/window_messages.h"
 #include "skills/event_games_port.h"
 #include "stage/stage_click_port.h"
-#include "stage/stage_event_port.h"
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_state.h"
 #include "ui/events/event_exchange_confirm.h"
@@ -87,12 +86,6 @@ TEST_F(MinigamePortsTest, TheEventDialogsPageIsTheOpenMenusCode) {
     GetEventExchangeState().EventMenuCode = code;
     EXPECT_EQ(GetFeatureWindowPort().EventPageId(), code);
   }
-}
-
-TEST_F(MinigamePortsTest, TheBoardGameRoomIsTheOmokOpponent) {
-  EXPECT_EQ(GetStageEventPort().BoardGameRoom(), -1);
-  GetStageState().OmokOpponentId = 1234;
-  EXPECT_EQ(GetStageEventPort().BoardGameRoom(), 1234);
 }
 
 TEST_F(MinigamePortsTest, OnlyVisibleQWKeeperWindowsTakeTheRelease) {

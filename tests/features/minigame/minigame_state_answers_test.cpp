@@ -13,7 +13,6 @@
 #include "features/features_state.h"
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/minigame_timer.h"
-#include "features/minigame/stage_event_adapter.h"
 #include "stage/my_stage_events.h"
 #include "stage/stage_state.h"
 
@@ -73,7 +72,7 @@ TEST_F(MinigameStateAnswersTest, TheFactionZonePhaseIsTheEventsState) {
 // Players may fight on the current map while one of the event rounds runs on it, each with
 // its own conditions.
 TEST_F(MinigameStateAnswersTest, EventRoundsThatLetPlayersFight) {
-  StageEventAdapter stage;
+  EventMapAdapter stage;
   StageState& map = GetStageState();
   auto at = [&](int32_t theme, int32_t number) {
     map.CurrentTheme = theme;

@@ -9,7 +9,7 @@
 #include "../features_test_fixture.h"
 #include "features/field_handlers/stage_leave.h"
 #include "features/field_handlers/stage_skill_tests.h"
-#include "features/minigame/stage_event_adapter.h"
+#include "features/minigame/stage_frame_event_adapter.h"
 #include "gui/gui_manager.h"
 #include "net/wire_bytes.h"
 #include "support/loopback_server.h"
@@ -36,7 +36,7 @@ class RuntimeQuestDialogTest : public test::FeaturesTest {
     return out;
   }
   static void Updates(int32_t n) {
-    StageEventAdapter stage;
+    StageFrameEventAdapter stage;
     for (int32_t i = 0; i < n; ++i) stage.UpdateRuntimeQuestTimer();
   }
 
@@ -49,7 +49,7 @@ TEST_F(RuntimeQuestDialogTest, ArrivalStartsATenMinuteCount) {
   EXPECT_FALSE(quest_->Dialog.visible);
   Updates(10);
   EXPECT_EQ(quest_->Timer, 0) << "a stopped count does not run";
-  StageEventAdapter().BeginRuntimeQuest();
+  StageFrameEventAdapter().BeginRuntimeQuest();
   EXPECT_EQ(quest_->Mode, 0);
   EXPECT_EQ(quest_->Timer, 24000);
   EXPECT_EQ(quest_->Running, 1);
@@ -58,7 +58,7 @@ TEST_F(RuntimeQuestDialogTest, ArrivalStartsATenMinuteCount) {
   EXPECT_TRUE(StageSkillTests().RuntimeQuestRunning());
   Updates(100);
   EXPECT_EQ(quest_->Timer, 23900);
-  StageEventAdapter().BeginRuntimeQuest();
+  StageFrameEventAdapter().BeginRuntimeQuest();
   EXPECT_EQ(quest_->Timer, 24000) << "a new arrival restarts the count";
 }
 

@@ -40,7 +40,6 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/events/band_reply_handlers.h"
-#include "ui/dialogs/message_box_answer.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/inventory/inventory_actions.h"

@@ -21,10 +21,10 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "support/keeper_game_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/omok_game_port_fake.h"
-#include "support/stage_event_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/world_map_port_fake.h"
 #include "ui/dialogs/mini_game_dialogs.h"
@@ -64,6 +64,7 @@ class BoardGameCaseTest : public test::UiCaseTest {
       for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
         if (GUIManager.dialogList.GetAt(i) == d) GUIManager.dialogList.Remove(i);
     g_pMyStage = nullptr;
+    GetStageState().OmokOpponentId = -1;
     stage_.reset();
     player_.reset();
     MyCharacterId = 0;
@@ -113,7 +114,6 @@ class BoardGameCaseTest : public test::UiCaseTest {
   uint32_t saved_code_page_ = 0;
   test::KeeperGamePortFake keeper_;
   test::OmokGamePortFake omok_game_;
-  test::StageEventPortFake stage_events_;
   test::MapLocationPortFake map_;
   test::WorldMapPortFake route_;
   test::StringTableFixture strings_{
@@ -244,7 +244,7 @@ TEST_F(BoardGameCaseTest, TheNextTurnOnlyFromStateTwoAndNothingWithoutAKeeper) {
 
 TEST_F(BoardGameCaseTest, TheResignAddsEveryWrappedPieceAndSendsOneLine) {
   omok_game_.phase = 2;
-  stage_events_.board_game_room = 88;
+  GetStageState().OmokOpponentId = 88;
   Click(Answer(kOmokExitYes));
   const auto lines = OmokLines();
   ASSERT_GE(lines.size(), 2u) << "the long line wraps at 180 pixels";
@@ -262,7 +262,7 @@ TEST_F(BoardGameCaseTest, TheResignAddsEveryWrappedPieceAndSendsOneLine) {
 }
 
 TEST_F(BoardGameCaseTest, LeavingWhileNotSeatedSendsLeaveWithTheGameId) {
-  stage_events_.board_game_room = -1;
+  GetStageState().OmokOpponentId = -1;
   Click(Answer(29238));
   const auto sent = SentOf(396);
   ASSERT_EQ(sent.size(), 1u);
@@ -271,7 +271,7 @@ TEST_F(BoardGameCaseTest, LeavingWhileNotSeatedSendsLeaveWithTheGameId) {
 }
 
 TEST_F(BoardGameCaseTest, TheOmokRepliesSendTheirActions) {
-  stage_events_.board_game_room = 12;
+  GetStageState().OmokOpponentId = 12;
   map_.theme = 7;
   map_.stage = 3;
   Click(Answer(29221));

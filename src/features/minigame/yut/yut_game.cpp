@@ -308,6 +308,10 @@ void YutGame::SetGaugeRunning(bool running) {
   if (!running) onTarget = GaugeOnTarget();
 }
 
+bool YutGame::HoldsPlayer() const {
+  return state != 0 || YutBoardDialog().visible != 0;
+}
+
 bool YutGame::GaugeOnTarget() const {
   const int32_t end = gauge + 576;
   return target <= end && end <= target + 5;

@@ -50,6 +50,8 @@ class YutGame {
   // The throw button: held runs the gauge; its release decides whether the gauge is on target.
   void SetGaugeRunning(bool running);
   bool GaugeOnTarget() const;
+  // A running game or the shown board holds the local player back from outside actions.
+  bool HoldsPlayer() const;
   // One drawn frame's gauge step.
   void StepGauge();
 

@@ -15,7 +15,7 @@
 #include "features/events/screen_effect_holder.h"
 #include "features/minigame/autohunt/auto_hunt_adapter.h"
 #include "features/minigame/autohunt/auto_hunt_case.h"
-#include "features/minigame/stage_event_adapter.h"
+#include "features/minigame/stage_frame_event_adapter.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "gui/gui_button.h"
@@ -727,7 +727,7 @@ TEST_F(AutoHuntTest, WhileRunningTheWindowFadesToAHundredAndClimbsToTwoFiftyUnde
 // The stage's two steps of a frame: the first only while the bot runs, the second every frame
 // (the window's fade is one of the steps that happen only while running).
 TEST_F(AutoHuntTest, TheStagesTwoFrameStepsBothStepTheRunningAssistant) {
-  StageEventAdapter stage;
+  StageFrameEventAdapter stage;
   hunt_->mainDialog.visible = 1;
   MouseX = -1000;
   MouseY = -1000;
