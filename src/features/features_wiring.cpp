@@ -28,7 +28,6 @@
 #include "features/field_handlers/stage_event_rewards.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
 #include "features/field_handlers/stage_leave.h"
-#include "features/field_handlers/stage_link_with_clock.h"
 #include "features/field_handlers/stage_messages_with_features.h"
 #include "features/field_handlers/stage_return_to_select.h"
 #include "features/field_handlers/stage_skill_tests.h"
@@ -98,9 +97,8 @@ void InstallFeatures() {
   InstallFeatureWindowCases();
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<AppearAuraStates>(&SetAuraStatePort);
-  // The result messages, the game clock's advance and the two skill tests.
+  // The result messages and the two skill tests.
   Install<StageEventRewards>(&SetTimedEventsPort);
-  Install<StageLinkWithClock>(&SetStagePort);
   Install<StageSkillTests>(&SetDialogRulesPort);
   InstallElements();
   Install<NoticeBoxAdapter>(&SetNoticeBoxPort);
