@@ -31,7 +31,6 @@
 #include "features/field_handlers/stage_messages_with_features.h"
 #include "features/field_handlers/stage_return_to_select.h"
 #include "features/field_handlers/stage_skill_tests.h"
-#include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_wiring.h"
 #include "features/keys/keys_wiring.h"
 #include "features/link_buff/raroda_link_buff_info.h"
@@ -50,9 +49,7 @@
 #include "field/realm_war_port.h"
 #include "field/stage_messages_port.h"
 #include "field/timed_events_port.h"
-#include "field/trade_port.h"
 #include "gui/relayout_feature_port.h"
-#include "net/stage_port.h"
 #include "skills/chain_display_port.h"
 #include "skills/combat/couple_window_port.h"
 #include "skills/dialog_rules_port.h"
@@ -77,7 +74,6 @@ void InstallFeatures() {
   Install<StageReturnToSelect>(&SetReturnToSelectPort);
   Install<StageLeave>(&SetLeaveStagePort);
 
-  Install<TradeRequests>(&SetTradePort);
   Install<PartyRelayMembers>(&SetPartyPort);
   InstallGuildWar();
   Install<MessengerWindowsAdapter>(&SetMessengerWindowsPort);
