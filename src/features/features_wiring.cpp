@@ -28,11 +28,9 @@
 #include "features/field_handlers/stage_event_rewards.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
 #include "features/field_handlers/stage_leave.h"
-#include "features/field_handlers/stage_link_with_clock.h"
 #include "features/field_handlers/stage_messages_with_features.h"
 #include "features/field_handlers/stage_return_to_select.h"
 #include "features/field_handlers/stage_skill_tests.h"
-#include "features/field_handlers/trade_requests.h"
 #include "features/guild_war/guild_war_wiring.h"
 #include "features/keys/keys_wiring.h"
 #include "features/link_buff/raroda_link_buff_info.h"
@@ -51,9 +49,7 @@
 #include "field/realm_war_port.h"
 #include "field/stage_messages_port.h"
 #include "field/timed_events_port.h"
-#include "field/trade_port.h"
 #include "gui/relayout_feature_port.h"
-#include "net/stage_port.h"
 #include "skills/chain_display_port.h"
 #include "skills/combat/couple_window_port.h"
 #include "skills/dialog_rules_port.h"
@@ -78,7 +74,6 @@ void InstallFeatures() {
   Install<StageReturnToSelect>(&SetReturnToSelectPort);
   Install<StageLeave>(&SetLeaveStagePort);
 
-  Install<TradeRequests>(&SetTradePort);
   Install<PartyRelayMembers>(&SetPartyPort);
   InstallGuildWar();
   Install<MessengerWindowsAdapter>(&SetMessengerWindowsPort);
@@ -98,9 +93,8 @@ void InstallFeatures() {
   InstallFeatureWindowCases();
   // The aura and stance handlers, for the server's messages and the appear paths' own.
   Install<AppearAuraStates>(&SetAuraStatePort);
-  // The result messages, the game clock's advance and the two skill tests.
+  // The result messages and the two skill tests.
   Install<StageEventRewards>(&SetTimedEventsPort);
-  Install<StageLinkWithClock>(&SetStagePort);
   Install<StageSkillTests>(&SetDialogRulesPort);
   InstallElements();
   Install<NoticeBoxAdapter>(&SetNoticeBoxPort);

@@ -79,32 +79,6 @@ void ShowTradeBox(int32_t text_id) {
 
 }  // namespace
 
-void OnTradeRequest(const uint8_t* message, size_t available) {
-  if (!LongEnough(146, available, 16)) return;
-  uint8_t copy[16];
-  std::memcpy(copy, message, sizeof copy);
-  // A requester that names no peer slot is refused.
-  if (!IsPeerIndex(static_cast<int32_t>(GetLe32(copy + 12)))) return;
-  for (const uint32_t open : {37780u, 37792u, 37801u, 15302u})
-    if (IsDialogVisible(open)) return;
-  GetTradePort().OnTradeRequest(copy);
-}
-
-void OnTradeOpen(const uint8_t* message, size_t available) {
-  if (!LongEnough(147, available, 20)) return;
-  uint8_t copy[20];
-  std::memcpy(copy, message, sizeof copy);
-  if (GetTradePort().TradePartnerIndex() < 0) return;
-  GetTradePort().OnTradeOpen(copy);
-}
-
-void OnTradeItems(const uint8_t* message, size_t available) {
-  constexpr size_t kBytes = 2812;
-  if (!LongEnough(154, available, kBytes)) return;
-  std::string copy(reinterpret_cast<const char*>(message), kBytes);
-  GetTradePort().OnTradeItems(reinterpret_cast<const uint8_t*>(copy.data()));
-}
-
 // 148: the partner is ready; 149: the partner changed the offer.
 void OnTradeLine(uint32_t id) {
   const std::u16string text = TradeText(id == 148 ? 1042002 : 1042003);

@@ -15,10 +15,6 @@ class TradePort {
   virtual int32_t TradePartnerIndex() = 0;
   virtual void SetTradePartnerIndex(int32_t index) = 0;
   virtual void SetPartnerTradeState(int8_t state) = 0;
-  // The stage's handlers, each with its copy of the message (16, 20 and 2812 bytes).
-  virtual void OnTradeRequest(const uint8_t* message) = 0;
-  virtual void OnTradeOpen(const uint8_t* message) = 0;
-  virtual void OnTradeItems(const uint8_t* message) = 0;
   // Deletes the trade window's sprite object, if any.
   virtual void ReleaseTradeSprite() = 0;
   // The pending inventory selection's value, and its clearing (-1, 0xFF, 0xFF).
@@ -35,15 +31,12 @@ class TradePort {
 };
 
 // Installed until the owner installs its own: no partner, no selection, no traded items,
-// nothing handled or saved.
+// nothing saved.
 class NullTradePort final : public TradePort {
  public:
   int32_t TradePartnerIndex() override { return -1; }
   void SetTradePartnerIndex(int32_t) override {}
   void SetPartnerTradeState(int8_t) override {}
-  void OnTradeRequest(const uint8_t*) override {}
-  void OnTradeOpen(const uint8_t*) override {}
-  void OnTradeItems(const uint8_t*) override {}
   void ReleaseTradeSprite() override {}
   int32_t PendingSelection() override { return -1; }
   void ClearPendingSelection() override {}

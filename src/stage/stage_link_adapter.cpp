@@ -1,5 +1,8 @@
 #include "stage/stage_link_adapter.h"
 
+#include "field/field_state.h"
+#include "field/game_clock_step.h"
+#include "platform/clock.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_frame.h"
 #include "world/scene_project.h"
@@ -10,8 +13,10 @@ void StageLinkAdapter::ReentryConnect() {
   if (g_pMyStage != nullptr) ReconnectForChannelMove(*g_pMyStage);
 }
 
-// Constant: the installed StageLinkWithClock steps the game clock; the stage has no clock.
-void StageLinkAdapter::StepGameClock() {}
+// Connection thread: touches only the clock's atomic words.
+void StageLinkAdapter::StepGameClock() {
+  AdvanceGameClock(TimedEvents.gameClock, TickCount());
+}
 
 // Constant: the two stage countdowns the connection thread steps are the castle-war records',
 // which its next call (CastleWarTickPort::TickCastleWar) counts down; nothing is left here.

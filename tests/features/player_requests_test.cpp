@@ -24,6 +24,7 @@
 #include "stage/stage_frame_dialog_port.h"
 #include "state/party_state.h"
 #include "state/state_state.h"
+#include "support/trade_port_fake.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/static/static_content_state.h"
 
@@ -76,6 +77,11 @@ class PlayerRequestsTest : public StageLinkTest {
     m.SetU32(12, static_cast<uint32_t>(peer));
     return m;
   }
+  // Field message `id` through the handler registered for it, whole.
+  template <class Message>
+  static void Deliver(uint32_t id, const Message& m) {
+    FeatureMessage(id, m.data(), Message::kBytes);
+  }
   static int32_t ButtonPeer(uint32_t id) {
     CGUIButton* button = SystemMessageDialog.GetButton(id);
     return button != nullptr ? button->userValue1 : -99;
@@ -90,6 +96,7 @@ class PlayerRequestsTest : public StageLinkTest {
   }
   StringTableFixture texts_{{1042010, 1063032, 1065197, 1074285, 1065207, 1050016, 1050040},
                             {{1042001, "trade %s?"},
+                             {1042004, "%s refused"},
                              {1050001, "party %s?"},
                              {1050038, "%s said no"},
                              {1065001, "duel %s?"},
@@ -97,7 +104,7 @@ class PlayerRequestsTest : public StageLinkTest {
 };
 
 TEST_F(PlayerRequestsTest, ATradeRequestAsksWithTheRequesterOnTheYesButton) {
-  GetTradePort().OnTradeRequest(WithPeer<FieldMsg146>(kPeer).data());
+  Deliver(146, WithPeer<FieldMsg146>(kPeer));
   const auto shown = RecentSystemMessages();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].text, u"trade Rook?");
@@ -105,6 +112,45 @@ TEST_F(PlayerRequestsTest, ATradeRequestAsksWithTheRequesterOnTheYesButton) {
   EXPECT_EQ(ButtonPeer(37002), kPeer);
   EXPECT_EQ(GetStageState().PendingTradePeer, kPeer);
   EXPECT_EQ(GetStageState().MessageBoxTimer, 400);
+}
+
+// The request's message needs its whole record and a requester in the peer table, and is dropped
+// while one of the four blocking windows is open.
+TEST_F(PlayerRequestsTest, ATradeRequestNeedsItsRecordAPeerAndNoBlockingWindow) {
+  for (const int32_t peer : {-1, 2000}) Deliver(146, WithPeer<FieldMsg146>(peer));
+  const FieldMsg146 request = WithPeer<FieldMsg146>(kPeer);
+  FeatureMessage(146, request.data(), 14);  // too short to hold the requester
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  for (const uint32_t blocking : {37780u, 37792u, 37801u, 15302u}) {
+    CGUIDialog& open = AddDialog(blocking, true);
+    Deliver(146, request);
+    EXPECT_TRUE(RecentSystemMessages().empty()) << blocking;
+    open.visible = 0;
+  }
+  Deliver(146, request);
+  EXPECT_EQ(RecentSystemMessages().size(), 1u);
+}
+
+// The trade window's reply (147) is taken only with a partner and its whole record: a refusal then
+// names the partner and ends the trade.
+TEST_F(PlayerRequestsTest, TheTradeWindowsReplyNeedsAPartnerAndItsRecord) {
+  TradePortFake trade;
+  SetTradePort(&trade);
+  FieldMsg147 reply;
+  reply.Init();
+  reply.SetU32(12, 0);
+  reply.SetU32(16, static_cast<uint32_t>(kPeer));
+  Deliver(147, reply);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "no partner";
+  trade.partner = kPeer;
+  FeatureMessage(147, reply.data(), 19);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "short";
+  EXPECT_EQ(trade.partner, kPeer);
+  Deliver(147, reply);
+  const auto shown = RecentSystemMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, u"Rook refused");
+  EXPECT_EQ(trade.partner, -1);
 }
 
 TEST_F(PlayerRequestsTest, ATradeRequestIsRefusedByTheFirstBusyConditionThatHolds) {

@@ -15,6 +15,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
+#include "state/state_wiring.h"
 #include "ui/events/leave_stage_port.h"
 
 namespace vaelmoor::test {
@@ -24,6 +25,8 @@ class StageLeaveTest : public FeaturesTest {
  protected:
   void SetUp() override {
     FeaturesTest::SetUp();
+    // The trade's partner is the own state's, installed before the features as in the client.
+    InstallState();
     InstallFeatures();
     g_pMyInfoState = info_.get();
   }

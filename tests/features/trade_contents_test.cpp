@@ -99,7 +99,9 @@ class TradeContentsTest : public FeaturesTest {
 
 TEST_F(TradeContentsTest, TheOwnSideBecomesTheOwnOfferWhicheverSideItIs) {
   InstallFeatures();
-  GetTradePort().OnTradeItems(Contents(kOwnId, 9).data());
+  FeatureMessage(154, Contents(kOwnId, 9).data(), 2000);  // shorter than its record: refused
+  EXPECT_EQ(info_->Trade().tradeMoneyA, 0u);
+  Deliver(154, Contents(kOwnId, 9));
   EXPECT_EQ(info_->Trade().tradeMoneyA, 100u);
   EXPECT_EQ(info_->Trade().tradeMoneyB, 200u);
   EXPECT_EQ(+info_->Trade().tradeItemsA[11].itemId, 0x04030201);

@@ -55,41 +55,6 @@ class TradeMessagesTest : public FieldTest {
   CGUIListBox* lines_ = nullptr;
 };
 
-TEST_F(TradeMessagesTest, ARequestNeedsAPeerIndexAndNoBlockingWindow) {
-  Dispatch(146, 16, -1);
-  Dispatch(146, 16, 2000);
-  EXPECT_TRUE(trade_.requests.empty());
-  for (const uint32_t blocking : {37780u, 37792u, 37801u, 15302u}) {
-    SCOPED_TRACE(blocking);
-    CGUIDialog open;
-    open.id = blocking;
-    open.visible = 1;
-    GUIManager.dialogList.Add(&open);
-    Dispatch(146, 16, 21);
-    EXPECT_TRUE(trade_.requests.empty());
-    GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
-  }
-  Dispatch(146, 16, 21);
-  ASSERT_EQ(trade_.requests.size(), 1u);
-  EXPECT_EQ(GetLe32(trade_.requests[0].data() + 12), 21u);
-  Dispatch(146, 14, 21);  // too short to hold the index
-  EXPECT_EQ(trade_.requests.size(), 1u);
-}
-
-TEST_F(TradeMessagesTest, TheWindowOpensOnlyWithAPartnerAndTheItemsAreHandedOn) {
-  Dispatch(147, 20, 1, 21);
-  EXPECT_TRUE(trade_.opens.empty());
-  trade_.partner = 21;
-  Dispatch(147, 20, 1, 21);
-  ASSERT_EQ(trade_.opens.size(), 1u);
-  EXPECT_EQ(GetLe32(trade_.opens[0].data() + 16), 21u);
-  Dispatch(154, 2000);  // shorter than its record: refused
-  EXPECT_TRUE(trade_.items.empty());
-  Dispatch(154, 2812, 7, 21);
-  ASSERT_EQ(trade_.items.size(), 1u);
-  EXPECT_EQ(GetLe32(trade_.items[0].data() + 16), 21u);
-}
-
 TEST_F(TradeMessagesTest, LinesNameThePartnerInTheirColours) {
   trade_.partner = 21;
   Dispatch(149, 12);

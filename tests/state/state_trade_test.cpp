@@ -2,15 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
-#include <vector>
 
 #include "device/screenshot_port.h"
 #include "field/field_state.h"
-#include "gamedata/item_data.h"
 #include "gui/item_drag_state.h"
-#include "net/field_msg_header.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
 
@@ -29,44 +25,9 @@ class StateTradeTest : public ::testing::Test {
     ResetFieldState();
     HeldItemRef = {-1, 0xFF, 0xFF};
   }
-  // Contents of a trade between `a` and `b`: item ids 100 + i for A's entries, 200 + i for B's.
-  static std::vector<uint8_t> Contents(int32_t a, int32_t b) {
-    std::vector<uint8_t> m(2812);
-    WriteFieldMsgHeader(m.data(), 154, 2812, 0);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(a));
-    PutLe32(m.data() + 16, static_cast<uint32_t>(b));
-    PutLe32(m.data() + 20, 5000);
-    PutLe32(m.data() + 24, 7000);
-    for (uint32_t i = 0; i < 24; ++i)
-      PutLe32(m.data() + 28 + i * 116, i < 12 ? 100 + i : 200 + i - 12);
-    return m;
-  }
   std::unique_ptr<MyInfoState> state_;
   StateTrade trade_;
 };
-
-TEST_F(StateTradeTest, TheOwnSideOfTheContentsBecomesTheOwnOffer) {
-  MyCharacterId = 9;
-  trade_.OnTradeItems(Contents(4, 9).data());  // the own character is B
-  EXPECT_EQ(state_->Trade().tradeMoneyA, 7000u);
-  EXPECT_EQ(state_->Trade().tradeMoneyB, 5000u);
-  EXPECT_EQ(+state_->Trade().tradeItemsA[0].itemId, 200);
-  EXPECT_EQ(+state_->Trade().tradeItemsA[11].itemId, 211);
-  EXPECT_EQ(+state_->Trade().tradeItemsB[0].itemId, 100);
-  trade_.OnTradeItems(Contents(9, 4).data());
-  EXPECT_EQ(state_->Trade().tradeMoneyA, 5000u);
-  EXPECT_EQ(+state_->Trade().tradeItemsA[5].itemId, 105);
-  EXPECT_EQ(+state_->Trade().tradeItemsB[5].itemId, 205);
-}
-
-TEST_F(StateTradeTest, ContentsThatDoNotNameTheOwnCharacterOnceChangeNothing) {
-  MyCharacterId = 9;
-  for (const auto& [a, b] : {std::pair{9, 9}, std::pair{3, 4}}) {
-    trade_.OnTradeItems(Contents(a, b).data());
-    EXPECT_EQ(state_->Trade().tradeMoneyA, 0u);
-    EXPECT_EQ(+state_->Trade().tradeItemsA[0].itemId, 0);
-  }
-}
 
 TEST_F(StateTradeTest, ThePartnerAndItsStateLiveInTheOwnState) {
   EXPECT_EQ(trade_.TradePartnerIndex(), -1);

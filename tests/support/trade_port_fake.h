@@ -3,26 +3,18 @@
 #include <array>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "field/trade_port.h"
 
 namespace vaelmoor::test {
 
-// Keeps the partner, the partner's state and the selection set; records the handed-on copies
-// and counts the sprite releases and exchange resets.
+// Keeps the partner, the partner's state and the selection set; counts the sprite releases and
+// exchange resets.
 class TradePortFake : public TradePort {
  public:
   int32_t TradePartnerIndex() override { return partner; }
   void SetTradePartnerIndex(int32_t index) override { partner = index; }
   void SetPartnerTradeState(int8_t state) override { partner_state = state; }
-  void OnTradeRequest(const uint8_t* message) override {
-    requests.emplace_back(message, message + 16);
-  }
-  void OnTradeOpen(const uint8_t* message) override { opens.emplace_back(message, message + 20); }
-  void OnTradeItems(const uint8_t* message) override {
-    items.emplace_back(message, message + 2812);
-  }
   void ReleaseTradeSprite() override { ++sprite_releases; }
   int32_t PendingSelection() override { return selection; }
   void ClearPendingSelection() override { selection = -1; }
@@ -45,9 +37,6 @@ class TradePortFake : public TradePort {
     unused.fill({-1, -1});
     return unused;
   }();
-  std::vector<std::vector<uint8_t>> requests;
-  std::vector<std::vector<uint8_t>> opens;
-  std::vector<std::vector<uint8_t>> items;
 };
 
 }  // namespace vaelmoor::test

@@ -16,6 +16,7 @@
 #include "features/field_handlers/shop_parcel_messages.h"
 #include "features/field_handlers/skill_aura_messages.h"
 #include "features/field_handlers/stage_result_hand_offs.h"
+#include "features/field_handlers/trade_requests.h"
 #include "field/character_state_port.h"
 #include "field/field_message_registry.h"
 #include "field/relay_message_registry.h"
@@ -70,6 +71,10 @@ void InstallFieldHandlers() {
   RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnNpcResultText, 364, 16>>(364);
   RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnCashPointValue, 368, 16>>(368);
   RegisterFieldFunction<&OnLocalFieldRecord<&HandOffs::OnItemProcessResult410, 410, 16>>(410);
+  // The trade's request, window and contents.
+  RegisterFieldFunction<&TradeRequests::OnTradeRequest>(146);
+  RegisterFieldFunction<&TradeRequests::OnTradeOpen>(147);
+  RegisterFieldFunction<&TradeRequests::OnTradeItems>(154);
   // The private shop's setup, signs, sale and goods.
   RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopSetup, 206, 16>>(206);
   RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopOpened, 208, 60>>(208);

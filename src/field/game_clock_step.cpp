@@ -1,4 +1,4 @@
-#include "features/field_handlers/game_clock_step.h"
+#include "field/game_clock_step.h"
 
 #include "field/game_clock.h"
 
