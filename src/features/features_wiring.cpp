@@ -40,7 +40,6 @@
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "features/notice_box/notice_box_adapter.h"
-#include "features/quest_area_names_adapter.h"
 #include "features/shops/shops_wiring.h"
 #include "features/timers/chain_display_adapter.h"
 #include "field/event_windows_port.h"
@@ -89,7 +88,6 @@ void InstallFeatures() {
   Install<EventWindowsAdapter>(&SetEventWindowsPort);
   Install<FeatureRepliesAdapter>(&SetFeatureRepliesPort);
   Install<RealmWarAdapter>(&SetRealmWarPort);
-  Install<QuestAreaNamesAdapter>(&SetQuestAreaNamesPort);
   // The window objects of the graphics start-up; their dialogs come with the game dialogs.
   CreateAdRaidRankWindow();
   CreateCwAttRanking();

@@ -262,7 +262,6 @@
 #include "ui/gamble_system_port.h"
 #include "ui/ox_quiz_port.h"
 #include "ui/premium_beauty_shop_port.h"
-#include "ui/quest_area_names_port.h"
 #include "ui/stage_restart_port.h"
 #include "ui/tooltips/item_element_lines_port.h"
 #include "world/equip_npc_parts_port.h"
@@ -475,7 +474,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ProtectCharmPort),
     LEDGER_PORT(QuestAlarmListPort),
     LEDGER_PORT(QuestAlarmPlacePort),
-    LEDGER_PORT(QuestAreaNamesPort),
     LEDGER_PORT(QuestJournalLinePort),
     LEDGER_PORT(QuestMarkPort),
     LEDGER_PORT(QuestRoutePort),
