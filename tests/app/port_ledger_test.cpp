@@ -190,7 +190,6 @@
 #include "skills/combat/feature_windows_port.h"
 #include "skills/combat/mini_games_port.h"
 #include "skills/combat/object_sprite_files_port.h"
-#include "skills/combat/peer_kite_move_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "skills/skill_perform_port.h"
@@ -458,7 +457,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ParcelDialogPort),
     LEDGER_PORT(ParticleEmitPort),
     LEDGER_PORT(PartyPort),
-    LEDGER_PORT(PeerKiteMovePort),
     LEDGER_PORT(PeerSyncPort),
     LEDGER_PORT(PetEffectPort),
     LEDGER_PORT(PetMessagesPort),
