@@ -1,5 +1,4 @@
 #include "features/features_wiring.h"
-#include "features/feature_windows/shape_sprite_slots.h"
 #include "features/features_install.h"
 
 #include "features/ad_raid/ad_raid_rank_dialog.h"
@@ -82,7 +81,6 @@ void InstallFeatures() {
   InstallGuildWar();
   Install<MessengerWindowsAdapter>(&SetMessengerWindowsPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
-  Install<ShapeSpriteSlots>(&SetObjectSpriteFilesPort);
   // The feature windows' rows of the dialog table, their messages and their buttons.
   InstallFeatureDialogRows();
   Install<EventWindowsAdapter>(&SetEventWindowsPort);

@@ -189,7 +189,6 @@
 #include "skills/combat/couple_window_port.h"
 #include "skills/combat/feature_windows_port.h"
 #include "skills/combat/mini_games_port.h"
-#include "skills/combat/object_sprite_files_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "skills/skill_perform_port.h"
@@ -439,7 +438,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ObjectMapPort),
     LEDGER_PORT(ObjectPoolPort),
     LEDGER_PORT(ObjectScriptPort),
-    LEDGER_PORT(ObjectSpriteFilesPort),
     LEDGER_PORT(ObjectStagePort),
     LEDGER_PORT(OmokGamePort),
     LEDGER_PORT(OptionsPort),
