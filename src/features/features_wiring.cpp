@@ -1,5 +1,4 @@
 #include "features/features_wiring.h"
-#include "features/feature_windows/shape_sprite_slots.h"
 #include "features/features_install.h"
 
 #include "features/ad_raid/ad_raid_rank_dialog.h"
@@ -38,7 +37,6 @@
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "features/notice_box/notice_box_adapter.h"
-#include "features/quest_area_names_adapter.h"
 #include "features/shops/shops_wiring.h"
 #include "features/timers/chain_display_adapter.h"
 #include "field/event_windows_port.h"
@@ -78,13 +76,11 @@ void InstallFeatures() {
   InstallGuildWar();
   Install<MessengerWindowsAdapter>(&SetMessengerWindowsPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
-  Install<ShapeSpriteSlots>(&SetObjectSpriteFilesPort);
   // The feature windows' rows of the dialog table, their messages and their buttons.
   InstallFeatureDialogRows();
   Install<EventWindowsAdapter>(&SetEventWindowsPort);
   Install<FeatureRepliesAdapter>(&SetFeatureRepliesPort);
   Install<RealmWarAdapter>(&SetRealmWarPort);
-  Install<QuestAreaNamesAdapter>(&SetQuestAreaNamesPort);
   // The window objects of the graphics start-up; their dialogs come with the game dialogs.
   CreateAdRaidRankWindow();
   CreateCwAttRanking();

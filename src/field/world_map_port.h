@@ -20,7 +20,8 @@ struct WorldMapRecord {
 
 // The world-map feature's one WorldMapView as the field, the stage and the windows ask it: the
 // quest progress message's goal-item route, the stage's two map panels and its view, the
-// world-map table the route and area searches read, and the route question's yes-reply. Mouse
+// world-map table the route and area searches and the quest journal read, and the route
+// question's yes-reply. Mouse
 // positions of the panels are relative to the panel's top left. Main thread; a record stays
 // valid until the feature reloads its table.
 // Implemented by: features/
@@ -65,6 +66,9 @@ class WorldMapPort {
   virtual const WorldMapRecord* GetRecord(int32_t index) = 0;
   // The entry the world map's search selected; null when none.
   virtual const WorldMapRecord* SelectedEntry() = 0;
+  // The region names, which name the quest journal's group nodes (entries 0-22); valid until
+  // the table loads again.
+  virtual const std::vector<std::u16string>& AreaNames() = 0;
 
   // The route question's reply. WorldMapView::StartRoute: the stage's route points at the
   // asking entry's target, labelled with the target name, which is emptied afterwards.
@@ -72,8 +76,8 @@ class WorldMapPort {
   virtual void ClearTargetName() = 0;
 };
 
-// No world-map feature: no route, no entry, no area, an empty table, clicks go nowhere; no map
-// has an entry, so the view never opens.
+// No world-map feature: no route, no entry, no area, an empty table and no region names (the
+// journal has no group nodes), clicks go nowhere; no map has an entry, so the view never opens.
 class NullWorldMapPort final : public WorldMapPort {
  public:
   void UpdateGoalItemRoute(int32_t, int32_t) override {}
@@ -97,8 +101,12 @@ class NullWorldMapPort final : public WorldMapPort {
   int32_t RecordCount() override { return 0; }
   const WorldMapRecord* GetRecord(int32_t) override { return nullptr; }
   const WorldMapRecord* SelectedEntry() override { return nullptr; }
+  const std::vector<std::u16string>& AreaNames() override { return none_; }
   void StartRoute() override {}
   void ClearTargetName() override {}
+
+ private:
+  std::vector<std::u16string> none_;
 };
 
 // Not owned; null restores the null port. Main thread.

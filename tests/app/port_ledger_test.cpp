@@ -188,8 +188,6 @@
 #include "skills/combat/couple_window_port.h"
 #include "skills/combat/feature_windows_port.h"
 #include "skills/combat/mini_games_port.h"
-#include "skills/combat/object_sprite_files_port.h"
-#include "skills/combat/peer_kite_move_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "skills/skill_perform_port.h"
@@ -260,7 +258,6 @@
 #include "ui/gamble_system_port.h"
 #include "ui/ox_quiz_port.h"
 #include "ui/premium_beauty_shop_port.h"
-#include "ui/quest_area_names_port.h"
 #include "ui/stage_restart_port.h"
 #include "ui/tooltips/item_element_lines_port.h"
 #include "world/equip_npc_parts_port.h"
@@ -438,7 +435,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ObjectMapPort),
     LEDGER_PORT(ObjectPoolPort),
     LEDGER_PORT(ObjectScriptPort),
-    LEDGER_PORT(ObjectSpriteFilesPort),
     LEDGER_PORT(ObjectStagePort),
     LEDGER_PORT(OmokGamePort),
     LEDGER_PORT(OptionsPort),
@@ -456,7 +452,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ParcelDialogPort),
     LEDGER_PORT(ParticleEmitPort),
     LEDGER_PORT(PartyPort),
-    LEDGER_PORT(PeerKiteMovePort),
     LEDGER_PORT(PeerSyncPort),
     LEDGER_PORT(PetEffectPort),
     LEDGER_PORT(PetMessagesPort),
@@ -472,7 +467,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ProtectCharmPort),
     LEDGER_PORT(QuestAlarmListPort),
     LEDGER_PORT(QuestAlarmPlacePort),
-    LEDGER_PORT(QuestAreaNamesPort),
     LEDGER_PORT(QuestJournalLinePort),
     LEDGER_PORT(QuestMarkPort),
     LEDGER_PORT(QuestRoutePort),

@@ -24,7 +24,6 @@
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "scripting/script_event_state_port.h"
-#include "skills/combat/peer_kite_move_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "stage/frame_feature_draw_port.h"
@@ -73,7 +72,6 @@ class FeaturesTest : public StageTest {
     SetDialogRulesPort(nullptr);
     SetCharacterStatePort(nullptr);
     SetShopParcelPort(nullptr);
-    SetPeerKiteMovePort(nullptr);
     SetEventFeaturesPort(nullptr);
     SetEventMapPort(nullptr);
     SetOxQuizPort(nullptr);

@@ -140,8 +140,8 @@ TEST_F(PeerKiteMoveTest, OnlyAShownKiteMovesAndBadNumbersAreRefused) {
   EXPECT_EQ(walker.m_guildId, 5);
   EXPECT_EQ(walker.m_effectRecord.dragX, 0);
   // A short copy is refused.
-  RelayPeerMovement::OnPeerKiteMove(KiteMove(39, 813, 400.0f, 300.0f, 1.0f, 2, 78, 0, 1).data(),
-                                    40);
+  const std::vector<uint8_t> whole = KiteMove(39, 813, 400.0f, 300.0f, 1.0f, 2, 78, 0, 1);
+  OnRelayPlayerMove(whole.data(), 40);
   EXPECT_EQ(walker.m_guildId, 5);
 }
 

@@ -24,9 +24,9 @@ inline WorldMapRecord MapRecord(std::u16string name, int32_t theme, int32_t stag
   return r;
 }
 
-// A world map whose panel area, entry, destination and records a test sets; records the goal
-// routes asked for and, in order, the clicks, target clears, highlight resets, tooltips and the
-// route reply's calls. Installs itself while it lives.
+// A world map whose panel area, entry, destination, records and region names a test sets; records
+// the goal routes asked for and, in order, the clicks, target clears, highlight resets, tooltips
+// and the route reply's calls. Installs itself while it lives.
 class WorldMapPortFake final : public WorldMapPort {
  public:
   WorldMapPortFake() { SetWorldMapPort(this); }
@@ -75,6 +75,7 @@ class WorldMapPortFake final : public WorldMapPort {
     return &records[static_cast<size_t>(index)];
   }
   const WorldMapRecord* SelectedEntry() override { return selected; }
+  const std::vector<std::u16string>& AreaNames() override { return area_names; }
 
   void StartRoute() override { calls.push_back("route"); }
   void ClearTargetName() override { calls.push_back("clear name"); }
@@ -93,6 +94,7 @@ class WorldMapPortFake final : public WorldMapPort {
   int32_t destination_x = 0, destination_y = 0;
   std::vector<WorldMapRecord> records;
   const WorldMapRecord* selected = nullptr;
+  std::vector<std::u16string> area_names;
   std::vector<std::string> calls;
 };
 

@@ -6,7 +6,6 @@
 #include "features/field_handlers/character_state_with_pages.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/party_table.h"
-#include "features/field_handlers/peer_kite_moves.h"
 #include "features/field_handlers/pet_relay_handlers.h"
 #include "features/field_handlers/player_request_replies.h"
 #include "features/field_handlers/player_requests.h"
@@ -29,7 +28,6 @@ void InstallFieldHandlers() {
   // The item pages, the second shop list and the peers' kites.
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);
-  Install<PeerKiteMoves>(&SetPeerKiteMovePort);
   static FieldMessageFunction<&OnReturnToCharSelectMessage> return_reply;
   static FieldMessageFunction<&OnPartyInviteMessage> party_invite;
   static FieldMessageFunction<&OnPartyInviteAnswerMessage> party_answer;

@@ -9,15 +9,9 @@ namespace vaelmoor {
 // receive step.
 class RelayPeerMovement {
  public:
-  // Relay 703, 24 bytes: +16 character id, +20 effect kind. The kind's hit effect on the
-  // character (the own one when in use), at its place, facing and draw layer.
+  // Relay 703 (MyStage::OnTargetEffect), 24 bytes: +16 character id, +20 effect kind. The kind's
+  // hit effect on the character (the own one when in use), at its place, facing and draw layer.
   static void OnTargetEffect(const uint8_t* record, size_t size);
-  // Relay 39 or 385 with the kite marker 255 (MyStage::OnPeerKiteMove and
-  // MyStage::OnPeerKiteMove385), 48 bytes: +12 sender, +16 f32 x, +20 f32 y, +24 f32 and +28 i8
-  // the kite's stretch steps, +32 guild id + 1, +36 i16 bonus kind x 1000 + side id + 1, +40
-  // series item step. Only a sender flying a kite: it takes the guild, side and bonus kind, its
-  // kite grows by the steps (both 0: shrinks) and hangs at the sender's screen place.
-  static void OnPeerKiteMove(const uint8_t* record, size_t size);
 };
 
 }  // namespace vaelmoor

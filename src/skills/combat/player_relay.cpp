@@ -5,7 +5,7 @@
 
 #include "skills/combat/checked_record.h"
 #include "skills/combat/own_echo.h"
-#include "skills/combat/peer_kite_move_port.h"
+#include "skills/combat/peer_kite_move.h"
 #include "skills/combat/player_attack_sync.h"
 #include "skills/combat/player_condition.h"
 #include "skills/combat/player_damage.h"
@@ -37,7 +37,7 @@ void OnRelayPlayerMove(const uint8_t* record, size_t size) {
   if (stage == nullptr) return;
   // The kite marker: the move drags the sender's kite, not the sender.
   if (size > 29 && record[29] == 255) {
-    GetPeerKiteMovePort().OnPeerKiteMove(record, size);
+    OnPeerKiteMove(record, size);
     return;
   }
   const auto m = Copied<PlayerMoveMsg>(record, size);

@@ -9,7 +9,7 @@ namespace vaelmoor {
 // InstallSkills. The relay table names them as the peer handlers; each hands the relay's copy
 // to the stage's combat operation:
 //   39, 385 PlayerMove                     -> MyStage::OnPlayerMove
-//   39, 385 PlayerMove, kite marker 255    -> MyStage::OnPeerKiteMove (PeerKiteMovePort)
+//   39, 385 PlayerMove, kite marker 255    -> MyStage::OnPeerKiteMove
 //   40 PlayerMoveTo                        -> MyStage::OnPlayerMoveTo
 //   41, 384 PlayerSpeed                    -> MyStage::OnPlayerSpeed
 //   42, 386 PlayerJump                     -> MyStage::OnPlayerJump

@@ -14,7 +14,7 @@
 #include "objects/skill_effect_spawn_port.h"
 #include "resources/resource_id_maps.h"
 #include "skills/combat/combat_target.h"
-#include "skills/combat/object_sprite_files_port.h"
+#include "skills/combat/shape_sprite_slots.h"
 #include "skills/combat/soul_change.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
@@ -105,8 +105,8 @@ bool LoadForm(const MonsterForm& f, jSprite** sprite, jMotionSet** motions) {
   *sprite = nullptr;
   *motions = nullptr;
   // A load that gives no pair changes no look.
-  return GetObjectSpriteFilesPort().LoadObjectSpriteFiles(f.spritePath, f.motionPath, f.form,
-                                                          sprite, motions) &&
+  return GetShapeSpriteSlots().LoadObjectSpriteFiles(f.spritePath, f.motionPath, f.form, sprite,
+                                                     motions) &&
          *sprite != nullptr && *motions != nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/quest_tree_filling.h"
 
 #include "charselect/my_char_select.h"
+#include "field/world_map_port.h"
 #include "gamedata/quest_tables.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -17,7 +18,6 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_window_state.h"
 #include "ui/dialogs/text_boxes.h"
-#include "ui/quest_area_names_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -280,7 +280,7 @@ void InitQuestListGroupNodes(uint32_t tab) {
       tree->AddQuestNodeB(static_cast<int32_t>(tab), -1, 0, StringText(1120100));
   std::array<int32_t, 23>& groups = state.QuestListGroupNodes[tab];
   groups.fill(-1);
-  const std::vector<std::u16string>& names = GetQuestAreaNamesPort().AreaNames();
+  const std::vector<std::u16string>& names = GetWorldMapPort().AreaNames();
   for (size_t k = 0; k < groups.size() && k < names.size(); ++k)
     groups[k] = tree->AddQuestNodeB(static_cast<int32_t>(tab), -1, 0, names[k].c_str());
 }

@@ -10,14 +10,15 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/item_drag_state.h"
 #include "objects/objects_state.h"
+#include "resources/resource_test_files.h"
 #include "skills/combat/combat_messages.h"
 #include "skills/combat/player_combat_fixture.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/stage_state.h"
 #include "state/own_combat.h"
-#include "support/object_sprite_files_port_fake.h"
 #include "support/recording_sound_player.h"
+#include "support/scratch_dir.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -37,8 +38,6 @@ class SpecialModesTest : public PlayerCombatTest {
     GirlMotionSet = MakeUniformMotionSet(32);
     BoySprite = std::make_unique<jSprite>();
     BoyMotionSet = MakeUniformMotionSet(32);
-    forms_.answer_sprite = &form_sprite_;
-    forms_.answer_motions = form_motions_.get();
     own_->sprite = &own_body_;
     avatar_.motionSet = character_motions_.get();
     avatar_.sprite = &own_body_;
@@ -56,6 +55,9 @@ class SpecialModesTest : public PlayerCombatTest {
     PlayerCombatTest::TearDown();
   }
 
+  static std::u16string SpriteName(const jSprite* sprite) {
+    return sprite != nullptr ? std::u16string(sprite->name.c_str()) : std::u16string();
+  }
   static void Transform(int32_t who, uint16_t mode, uint8_t form) {
     TransformMsg m;
     m.Init();
@@ -65,11 +67,10 @@ class SpecialModesTest : public PlayerCombatTest {
     CombatMessages().OnTransform(m.data(), TransformMsg::kBytes);
   }
 
-  ObjectSpriteFilesPortFake forms_;
+  // The forms' files are read from here.
+  ScratchDir scratch_;
   jSprite soul_body_;
   jSprite own_body_;
-  jSprite form_sprite_;
-  std::unique_ptr<jMotionSet> form_motions_ = MakeUniformMotionSet(4);
   jObject_Player avatar_;
   CGUIDialog buff_bar_;
 };
@@ -106,30 +107,33 @@ TEST_F(SpecialModesTest, AMonsterFormTakesItsFilesAndAFailedLoadKeepsTheLook) {
   jObject_Player& peer = Character(3, kFormPeer);
   jSprite peer_body;
   peer.sprite = &peer_body;
-  forms_.refuse = true;
-  Transform(kOwnId, 3, 4);
-  ASSERT_EQ(forms_.loads.size(), 1u);
-  EXPECT_EQ(forms_.loads[0].sprite, u"./Data/OBJ/Monster/M001501");
-  EXPECT_EQ(forms_.loads[0].motion, u"./Data/OBJ/Monster/M000202");
-  EXPECT_EQ(forms_.loads[0].form, 4);
+  Transform(kOwnId, 3, 4);  // its files are missing
   EXPECT_EQ(GetStageState().FormSpriteIndex, 142);
   EXPECT_EQ(GetStageState().FormMotionIndex, 83);
   EXPECT_EQ(own_->sprite, &own_body_);
   EXPECT_EQ(own_->m_nModeCode, 3);
   EXPECT_EQ(own_->m_combat.formByte, 4);
 
-  forms_.refuse = false;
+  WriteTestSprite("Data/OBJ/Monster/M001501.spr", "crow");
+  WriteTestMotion("Data/OBJ/Monster/M000202.mot", "crow", 4);
+  Transform(kOwnId, 3, 4);
+  ASSERT_NE(own_->sprite, &own_body_);
+  EXPECT_EQ(SpriteName(own_->sprite), u"crow");
+
+  WriteTestSprite("Data/OBJ/PET/pet_204_1.spr", "pet");
+  WriteTestMotion("Data/OBJ/PET/pet_204_2.mot", "pet", 4);
   own_->m_nUseSkillId = 31101;
   Transform(kOwnId, 3, 5);  // the pet form keeps the last entries
-  EXPECT_EQ(forms_.loads[1].sprite, u"./Data/OBJ/PET/pet_204_1");
   EXPECT_EQ(GetStageState().FormSpriteIndex, 142);
-  EXPECT_EQ(own_->sprite, &form_sprite_);
-  EXPECT_EQ(own_->m_combat.formSprite, &form_sprite_);
+  EXPECT_EQ(SpriteName(own_->sprite), u"pet");
+  EXPECT_EQ(own_->m_combat.formSprite, own_->sprite);
   EXPECT_EQ(own_->m_nUseSkillId, 0);
-  EXPECT_EQ(avatar_.sprite, &form_sprite_);
+  EXPECT_EQ(avatar_.sprite, own_->sprite);
 
+  WriteTestSprite("Data/OBJ/Monster/M000702.spr", "bear");
+  WriteTestMotion("Data/OBJ/Monster/m000702_1.mot", "bear", 4);
   Transform(kFormPeer, 3, 12);
-  EXPECT_EQ(peer.sprite, &form_sprite_);
+  EXPECT_EQ(SpriteName(peer.sprite), u"bear");
   EXPECT_EQ(peer.m_combat.formByte, 12);
   EXPECT_EQ(GetStageState().FormMotionIndex, 404);
 }
@@ -137,7 +141,7 @@ TEST_F(SpecialModesTest, AMonsterFormTakesItsFilesAndAFailedLoadKeepsTheLook) {
 TEST_F(SpecialModesTest, FormSixOnlyStancesAndFormSevenRestoresAfterTheModeIsSet) {
   Transform(kOwnId, 3, 6);
   EXPECT_EQ(own_->m_stanceByte, 2);
-  EXPECT_TRUE(forms_.loads.empty());
+  EXPECT_EQ(own_->sprite, &own_body_) << "form 6 loads no files";
   own_->m_nUseSkillId = 5;
   Transform(kOwnId, 3, 7);
   EXPECT_EQ(own_->m_nModeCode, 3);

@@ -23,31 +23,25 @@
 #include "state/own_character.h"
 #include "state/own_quests.h"
 #include "support/string_table_fixture.h"
+#include "support/world_map_port_fake.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_tree_filling.h"
 #include "ui/dialogs/quest_window_state.h"
 #include "ui/events/quest_tree_adapter.h"
-#include "ui/quest_area_names_port.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
 namespace {
 
-class JournalAreaNames final : public QuestAreaNamesPort {
- public:
-  const std::vector<std::u16string>& AreaNames() override { return names; }
-  std::vector<std::u16string> names{u"Moor", u"Fen", u"Heath", u"Vale"};
-};
-
 class QuestJournalLineTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
+    areas_.area_names = {u"Moor", u"Fen", u"Heath", u"Vale"};
     BuildQuestJournalDialog();
     if (FindDialog(kQuestJournalDialogId) == nullptr) GUIManager.dialogList.Add(&Journal());
     Journal().SetVisible(0);
     Info().SetVisible(0);
-    SetQuestAreaNamesPort(&areas_);
     state_->loaded = 1;
     state_->Character().level = 20;
     AccountLevel = 1;
@@ -96,7 +90,6 @@ class QuestJournalLineTest : public test::UiCaseTest {
     ClientCodePage = saved_code_page_;
     GetQuestArrays() = {};
     ClearQuestTable();
-    SetQuestAreaNamesPort(nullptr);
     test::UiCaseTest::TearDown();
   }
   static CGUIDialog& Journal() { return GetNpcQuestDialogs().QuestJournalDialog; }
@@ -122,7 +115,7 @@ class QuestJournalLineTest : public test::UiCaseTest {
   }
   bool Line(const char16_t* text) { return ProcessChatLine(stage_, text); }
 
-  JournalAreaNames areas_;
+  test::WorldMapPortFake areas_;
   MyStage stage_;
   uint32_t saved_code_page_ = 0;
   test::StringTableFixture strings_{
@@ -180,7 +173,7 @@ TEST_F(QuestJournalLineTest, TheQuestListRebuildsBothQuestTrees) {
   }
   lists.dialogCount = static_cast<int32_t>(lists.dialogList.size());
   window.GetStatic(kQuestDescription)->SetText(u"x");
-  areas_.names.push_back(u"Dale");  // group 4's node
+  areas_.area_names.push_back(u"Dale");  // group 4's node
   CheckTab(kQuestJournalUnderWayTab, 1);
   Tree()->AddQuestNodeB(1, GetQuestWindowState().QuestListGroupNodes[1][2], 77, u"stale");
   GetQuestWindowState().QuestListSelectedQuest = 20;

@@ -17,20 +17,14 @@
 #include "state/own_character.h"
 #include "state/own_quests.h"
 #include "support/string_table_fixture.h"
+#include "support/world_map_port_fake.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_tree_filling.h"
 #include "ui/dialogs/quest_window_state.h"
-#include "ui/quest_area_names_port.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
 namespace {
-
-class AreaNamesFake final : public QuestAreaNamesPort {
- public:
-  const std::vector<std::u16string>& AreaNames() override { return names; }
-  std::vector<std::u16string> names;
-};
 
 struct TableQuest {
   int32_t id;
@@ -44,13 +38,11 @@ class QuestListTabsTest : public test::UiCaseTest {
     BuildQuestJournalDialog();
     Journal().SetVisible(1);
     if (FindDialog(kQuestJournalDialogId) == nullptr) GUIManager.dialogList.Add(&Journal());
-    for (int k = 0; k < 23; ++k) areas_.names.push_back(u"Area " + Digits(k));
-    SetQuestAreaNamesPort(&areas_);
+    for (int k = 0; k < 23; ++k) areas_.area_names.push_back(u"Area " + Digits(k));
     state_->loaded = 1;
     state_->Character().level = 50;
   }
   void TearDown() override {
-    SetQuestAreaNamesPort(nullptr);
     ClearQuestTable();
     test::UiCaseTest::TearDown();
   }
@@ -97,7 +89,7 @@ class QuestListTabsTest : public test::UiCaseTest {
     for (const ListBoxTreeNode* node : Tree()->categories[t]) ids.push_back(node->data);
     return ids;
   }
-  AreaNamesFake areas_;
+  test::WorldMapPortFake areas_;
   test::StringTableFixture strings_{{1120100}};
 };
 
@@ -174,7 +166,7 @@ TEST_F(QuestListTabsTest, ASingleQuestGoesUnderItsGroupAndTheSkippedOnesNowhere)
 }
 
 TEST_F(QuestListTabsTest, WithoutAreaNamesTheTabsHaveOnlyTheirTitle) {
-  areas_.names.clear();
+  areas_.area_names.clear();
   Table({{50, 1}});
   Show(kQuestJournalListTab);
   EXPECT_EQ(TopLevel(0).size(), 1u);

@@ -97,6 +97,10 @@ const WorldMapRecord* WorldMapAdapter::GetRecord(int32_t index) {
              : nullptr;
 }
 
+const std::vector<std::u16string>& WorldMapAdapter::AreaNames() {
+  return WorldMapRegionNames();
+}
+
 const WorldMapRecord* WorldMapAdapter::SelectedEntry() {
   const WorldMapView& view = GetWorldMapView();
   return view.RecordOf(view.routeEntry);

@@ -31,6 +31,7 @@ class WorldMapAdapter final : public WorldMapPort {
   int32_t RecordCount() override;
   const WorldMapRecord* GetRecord(int32_t index) override;
   const WorldMapRecord* SelectedEntry() override;
+  const std::vector<std::u16string>& AreaNames() override;
   // The route question.
   void StartRoute() override;
   void ClearTargetName() override;

@@ -134,6 +134,8 @@ TEST_F(WorldMapViewTest, RegionNamesAreDistinctWithNonDataAtPositionEleven) {
   EXPECT_EQ(names[10], u"NK");
   EXPECT_EQ(names[11], u"NonData");
   EXPECT_EQ(names[12], u"NL") << "the name that stood at 11 moves back";
+  WorldMapAdapter adapter;
+  EXPECT_EQ(adapter.AreaNames(), names) << "the quest journal's group nodes take the same names";
 }
 
 TEST_F(WorldMapViewTest, StartUpLoadsTheTableFromTheTableFolder) {

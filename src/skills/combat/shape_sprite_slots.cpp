@@ -1,4 +1,4 @@
-#include "features/feature_windows/shape_sprite_slots.h"
+#include "skills/combat/shape_sprite_slots.h"
 
 #include <string>
 
@@ -24,6 +24,11 @@ bool ShapeSpriteSlots::LoadObjectSpriteFiles(std::u16string_view spritePath,
   if (sprite != nullptr) *sprite = &sprites_[slot];
   if (motions != nullptr) *motions = &motions_[slot];
   return true;
+}
+
+ShapeSpriteSlots& GetShapeSpriteSlots() {
+  static ShapeSpriteSlots slots;
+  return slots;
 }
 
 }  // namespace vaelmoor

@@ -1,6 +1,6 @@
 // The shape slots of the monster and pet forms: both files load into the slot's one pair, which
 // a later load reads again; slot 11 and slots past 17 load nothing; a missing file answers false.
-#include "features/feature_windows/shape_sprite_slots.h"
+#include "skills/combat/shape_sprite_slots.h"
 
 #include <gtest/gtest.h>
 
