@@ -38,7 +38,6 @@
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "features/notice_box/notice_box_adapter.h"
 #include "features/shops/shops_wiring.h"
-#include "features/timers/chain_display_adapter.h"
 #include "field/event_windows_port.h"
 #include "field/map_objects_port.h"
 #include "field/notice_box_port.h"
@@ -48,7 +47,6 @@
 #include "field/stage_messages_port.h"
 #include "field/timed_events_port.h"
 #include "gui/relayout_feature_port.h"
-#include "skills/chain_display_port.h"
 #include "skills/combat/couple_window_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
@@ -106,7 +104,6 @@ void InstallFeatures() {
   Install<RelayoutFeatureAdapter>(&SetRelayoutFeaturePort);
   InstallKeys();
   InstallCourier();
-  Install<ChainDisplayAdapter>(&SetChainDisplayPort);
   static FactionZoneReplyCase faction_zone_reply;
   GetGuiEventTable().cases.Register(FactionZoneReplyCase::kId, faction_zone_reply);
   InstallShops();

@@ -6,7 +6,7 @@
 #include "objects/my_player_object.h"
 #include "objects/play_once.h"
 #include "objects/player_object.h"
-#include "skills/chain_display_port.h"
+#include "skills/chain_effect_display.h"
 #include "skills/effect_child_spawns.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/effect_world.h"
@@ -248,8 +248,11 @@ void UpdatePinnedMark(jObject_Effect& e) {
     if (e.IsLastFrame()) {
       e.fading = 1;
       e.alphaStep = -33.0f;
-      ChainDisplayPort& chain = GetChainDisplayPort();
-      if (chain.ChainShown()) chain.ResetChain();
+      // A running chain ends without its end's sound or toggle.
+      if (ChainCount() > 0) {
+        SetChainCount(0);
+        GetChainEffectDisplay().Reset();
+      }
     }
     e.SetPos(pose.x, pose.y - 3.0);
   } else {

@@ -184,7 +184,6 @@
 #include "resources/sprite_image_port.h"
 #include "scripting/script_event_state_port.h"
 #include "scripting/script_stage_port.h"
-#include "skills/chain_display_port.h"
 #include "skills/combat/couple_window_port.h"
 #include "skills/combat/feature_windows_port.h"
 #include "skills/combat/mini_games_port.h"
@@ -309,7 +308,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(CardAlbumPort),
     LEDGER_PORT(CashShopPort),
     LEDGER_PORT(CastleWarTickPort),
-    LEDGER_PORT(ChainDisplayPort),
     LEDGER_PORT(ChannelChangePort),
     LEDGER_PORT(ChannelTablePort),
     LEDGER_PORT(CharSelectPort),

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "skills/chain_effect_display.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/effect_kind_fixture.h"
-#include "support/chain_display_port_fake.h"
+#include "state/my_info_state.h"
+#include "state/own_combat.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -128,15 +130,17 @@ TEST_F(SkillLaunchersTest, RepeatedEffectPlaysItsMotionsThenFades) {
 }
 
 TEST_F(SkillLaunchersTest, PinnedMarksResetTheChainAsTheyFade) {
-  ChainDisplayPortFake chain;
-  chain.shown = true;
+  InstallOwnInfo();
+  SetChainCount(3);
+  GetChainEffectDisplay().UpdateTimer();
   jObject_Effect& e = Launcher(1459);
   Update(e);
-  EXPECT_EQ(chain.resets, 0);
+  EXPECT_EQ(ChainCount(), 3) << "the chain runs while the mark shows";
   EXPECT_DOUBLE_EQ(e.GetY(), 297.0);
   Show(e, 0, 2, 2);
   Update(e);
-  EXPECT_EQ(chain.resets, 1);
+  EXPECT_EQ(ChainCount(), 0) << "the mark's fade ends the chain";
+  EXPECT_EQ(GetChainEffectDisplay().Duration, 0) << "and its window";
   EXPECT_EQ(e.fading, 1);
   EXPECT_EQ(e.alphaStep, -33.0f);
 

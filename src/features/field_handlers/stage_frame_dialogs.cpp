@@ -4,8 +4,8 @@
 #include "features/field_handlers/item_pickup_handler.h"
 #include "features/field_handlers/level_up_handlers.h"
 #include "features/guild_war/guild_war_ui.h"
-#include "features/timers/chain_effect_display.h"
 #include "field/storage_courier_port.h"
+#include "skills/chain_effect_display.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 

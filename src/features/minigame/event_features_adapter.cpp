@@ -14,9 +14,9 @@
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/minigame/yut/yut_game.h"
 #include "features/npc_scene/ie_dialog.h"
-#include "features/timers/chain_effect_display.h"
 #include "gamedata/item_gates.h"
 #include "net/wire_bytes.h"
+#include "skills/chain_effect_display.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_small_notices.h"
 

@@ -1,6 +1,6 @@
 // The chain counter: steps from the field server raise the count to ten and restart the window;
 // a window that runs out ends the chain and switches the selected tab-0 skill off.
-#include "features/timers/chain_effect_display.h"
+#include "skills/chain_effect_display.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "features/timers/chain_effect_display.h"
+#include "skills/chain_effect_display.h"
 
 #include <cstring>
 
