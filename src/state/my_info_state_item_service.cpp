@@ -180,7 +180,7 @@ void MyInfoState::AnimateRequest630() {
     CGUISlot* target = ServiceSlot(kCaptionsCell1);
     CGUISlot* material = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
-    SendStateRequest(ZeroedStateRequest<FieldMsg630>()
+    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg630>()
                          .SetMaterialPocket(static_cast<uint8_t>(ServiceSlotPocket(material)))
                          .SetMaterialIndex(static_cast<uint8_t>(ServiceSlotIndex(material)))
                          .SetTargetPocket(static_cast<uint8_t>(ServiceSlotPocket(target)))
@@ -200,7 +200,7 @@ void MyInfoState::AnimateRequest628() {
     CGUISlot* target = ServiceSlot(kCaptionsCell1);
     CGUISlot* material = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 1)) return;
-    SendStateRequest(ZeroedStateRequest<FieldMsg628>()
+    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg628>()
                          .SetMaterialPocket(ServiceSlotPocket(material))
                          .SetMaterialIndex(ServiceSlotIndex(material))
                          .SetTargetPocket(ServiceSlotPocket(target))
@@ -220,7 +220,7 @@ void MyInfoState::AnimateRequest629() {
     CGUISlot* material = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 2)) return;
     // No item is held on the cursor here: index -1 and flag 0.
-    SendStateRequest(ZeroedStateRequest<FieldMsg629>()
+    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg629>()
                          .SetPocket(ServiceSlotPocket(material))
                          .SetIndex(ServiceSlotIndex(material))
                          .SetHeldIndex(-1)
@@ -241,7 +241,7 @@ void MyInfoState::AnimateRequest686() {
   if (member.frame > 40 && !HasActiveEffectOfKind(6)) {
     CGUISlot* slot = ServiceSlot(kCaptionsCell1);
     if (!ServiceSlotHolds(slot, 1)) return;
-    SendStateRequest(ZeroedStateRequest<FieldMsg686>()
+    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg686>()
                          .SetPocket(static_cast<uint8_t>(ServiceSlotPocket(slot)))
                          .SetIndex(static_cast<uint8_t>(ServiceSlotIndex(slot))));
     ClearServiceSlot(slot);
@@ -266,7 +266,7 @@ void MyInfoState::AnimateRequest370() {
     if (!ServiceSlotHolds(slot, 4)) return;
     ItemData record{};
     GetItemRecord(record, ServiceSlotPocket(slot), ServiceSlotIndex(slot));
-    SendStateRequest(ZeroedStateRequest<FieldMsg370>()
+    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg370>()
                          .SetItemId(record.itemId)
                          .SetIndex(ServiceSlotIndex(slot))
                          .SetPocket(ServiceSlotPocket(slot)));

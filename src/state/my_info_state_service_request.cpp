@@ -25,7 +25,7 @@ namespace {
 
 template <typename M>
 M Request() {
-  return ZeroedStateRequest<M>();
+  return NewUnnumberedFieldMessage<M>();
 }
 template <typename M>
 void Send(const M& m) {

@@ -70,7 +70,7 @@ void MyInfoState::AnimateRequest740() {
       ShowSystemMessage(StringText(1074382), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
                         0xFFFFFFFF);
     } else {
-      SendStateRequest(ZeroedStateRequest<FieldMsg740>()
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg740>()
                            .SetFirstIndex(static_cast<uint8_t>(ServiceSlotIndex(first)))
                            .SetSecondIndex(static_cast<uint8_t>(ServiceSlotIndex(second)))
                            .SetStoneIndex(static_cast<uint8_t>(stone)));
@@ -101,7 +101,7 @@ void MyInfoState::AnimateRequest729() {
       return static_cast<int32_t>(Pockets().pocket5Extra[static_cast<size_t>(index)][0]) > 0;
     };
     const int32_t food = qualifies(first) && qualifies(second) ? FindItemIndex(7810601, 5) : -1;
-    SendStateRequest(ZeroedStateRequest<FieldMsg729>()
+    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg729>()
                          .SetFirstIndex(ServiceSlotIndex(first))
                          .SetSecondIndex(ServiceSlotIndex(second))
                          .SetFoodIndex(food));
@@ -144,7 +144,7 @@ void MyInfoState::AnimateRequest465() {
     } else if (swap != nullptr && swap->checked != 0) {
       service.option465 = 1;
     }
-    SendStateRequest(ZeroedStateRequest<FieldMsg465>()
+    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg465>()
                          .SetItemPocket(static_cast<uint8_t>(itemPocket))
                          .SetItemIndex(static_cast<uint8_t>(ServiceSlotIndex(item)))
                          .SetCharmPocket(static_cast<uint8_t>(charmPocket))
@@ -183,7 +183,7 @@ void MyInfoState::AnimateRequest732() {
         if (!ServiceSlotHolds(item, 1)) return;
         CreateRainbowSuccess();
         SendStateRequest(
-            ZeroedStateRequest<FieldMsg732>()
+            NewUnnumberedFieldMessage<FieldMsg732>()
                 .SetSlot4Index(static_cast<uint16_t>(ServiceSlotIndex(ServiceSlot(kCaptionsCell4))))
                 .SetPocket(static_cast<uint16_t>(ServiceSlotPocket(item)))
                 .SetIndex(static_cast<uint16_t>(ServiceSlotIndex(item)))
@@ -212,7 +212,7 @@ void MyInfoState::AnimateRequest732() {
   if (suction.frame > 40 && !HasActiveEffectOfKind(8)) {
     CreateRainbowSuccess();
     const CGUIDialog* box = FindDialog(kUpgradeItemDialogId);
-    SendStateRequest(ZeroedStateRequest<FieldMsg983>().SetIndex(static_cast<uint8_t>(
+    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg983>().SetIndex(static_cast<uint8_t>(
         ServiceSlotIndex(box != nullptr ? box->GetSlot(kUpgradeItemCell) : nullptr))));
     suction.start = 0;
     suction.frame = 1;

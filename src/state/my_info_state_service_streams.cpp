@@ -87,7 +87,7 @@ void MyInfoState::AnimateRequest301() {
     CGUISlot* pet = ServiceSlot(kCaptionsCell1);
     CGUISlot* food = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotIndexInside(pet, 5) || !ServiceSlotIndexInside(food, 5)) return;
-    SendStateRequest(ZeroedStateRequest<FieldMsg301>()
+    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg301>()
                          .SetFirstIndex(Byte(ServiceSlotIndex(pet)))
                          .SetSecondIndex(Byte(ServiceSlotIndex(food))));
     ClearServiceSlot(pet);
@@ -119,7 +119,7 @@ void MyInfoState::AnimateRequest130() {
     const CGUISlot* from = ServiceSlot(kCaptionsCell1);
     const CGUISlot* to = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(from, 2) || !ServiceSlotHolds(to, 2)) return;
-    SendStateRequest(ZeroedStateRequest<FieldMsg130>(SendSerial.load())
+    SendStateRequest(NewFieldMessage<FieldMsg130>()
                          .SetFirstPocket(Byte(ServiceSlotPocket(from)))
                          .SetFirstIndex(Byte(ServiceSlotIndex(from)))
                          .SetSecondPocket(Byte(ServiceSlotPocket(to)))
@@ -147,7 +147,7 @@ void MyInfoState::AnimateRequest625() {
     const bool held = HeldItemRef.itemId > 0;
     ItemData record{};
     GetItemRecord(record, ServiceSlotPocket(to), ServiceSlotIndex(to));
-    SendStateRequest(ZeroedStateRequest<FieldMsg625>()
+    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg625>()
                          .SetPocketA(Byte(ServiceSlotPocket(from)))
                          .SetIndexA(Byte(ServiceSlotIndex(from)))
                          .SetExtraIndex(held ? HeldItemRef.cell : 255)
@@ -181,7 +181,7 @@ void MyInfoState::AnimateRequest625B() {
     const CGUISlot* to = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(from, 3) || !ServiceSlotHolds(to, 1)) return;
     // The A position stays at its preset 255; the item goes as the extra index.
-    SendStateRequest(ZeroedStateRequest<FieldMsg625>()
+    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg625>()
                          .SetPocketA(255)
                          .SetIndexA(255)
                          .SetExtraIndex(Byte(ServiceSlotIndex(from)))
@@ -214,9 +214,9 @@ void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, uint
           m.SetFirstIndex(ServiceSlotIndex(first)).SetSecondIndex(ServiceSlotIndex(second)));
     };
     if (id == FieldMsg987::kType)
-      send(ZeroedStateRequest<FieldMsg987>());
+      send(NewUnnumberedFieldMessage<FieldMsg987>());
     else
-      send(ZeroedStateRequest<FieldMsg960>());
+      send(NewUnnumberedFieldMessage<FieldMsg960>());
     member.start = 0;
     member.frame = 1;
     Display().service.serviceBusy = 0;

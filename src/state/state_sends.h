@@ -28,14 +28,7 @@ void SendStateToParty(const uint8_t* message32);
 // when the link refuses.
 bool SendStateMessengerMessage(const uint8_t* message, int32_t length);
 
-// A request of field message M with its header (serial 0 unless given) and every body byte 0
-// until its fields are set by name; sent whole with SendStateRequest.
-template <typename M>
-M ZeroedStateRequest(uint32_t serial = 0) {
-  M m{};
-  WriteFieldMsgHeader(m.data(), M::kType, M::kSize, serial);
-  return m;
-}
+// A named request (made with NewFieldMessage or NewUnnumberedFieldMessage) sent whole.
 template <typename M>
 int32_t SendStateRequest(const M& m) {
   return SendStateMessage(m.data(), M::kSize);
