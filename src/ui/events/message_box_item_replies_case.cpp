@@ -17,19 +17,13 @@
 namespace vaelmoor {
 namespace {
 
-ItemData RecordAt(int32_t pocket, int32_t slot) {
-  ItemData record{};
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->GetItemRecord(record, pocket, slot);
-  return record;
-}
-
 // 37028: the whole stack of the dropped item; pockets other than 1, 2 and 5 leave the count to
 // the server.
 void SellWholeStack() {
   const int32_t pocket = SaleItem.container;
   const int32_t slot = SaleItem.cell;
   const bool counted = pocket == 1 || pocket == 2 || pocket == 5;
-  const int16_t count = counted ? RecordAt(pocket, slot).Count : 0;
+  const int16_t count = counted ? BagRecord(pocket, slot).Count : 0;
   auto m = NewFieldMessage<FieldMsg35>();
   m.SetItemId(SaleItem.itemId).SetPocket(SaleItem.container).SetSlot(SaleItem.cell);
   m.SetCount(static_cast<int16_t>(count));

@@ -17,20 +17,9 @@
 namespace vaelmoor {
 namespace {
 
-// The pocket the bag's right click chose.
-int32_t UsePocket() {
-  return Inventory().RightClickPocket;
-}
-
-ItemData RecordAt(int32_t pocket, int32_t slot) {
-  ItemData record{};
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->GetItemRecord(record, pocket, slot);
-  return record;
-}
-
 bool Pocket4HasRoom() {
   for (int32_t slot = 0; slot < GetPocketSlotCount(4) && slot < 72; ++slot)
-    if (RecordAt(4, slot).itemId <= 0) return true;
+    if (BagRecord(4, slot).itemId <= 0) return true;
   return false;
 }
 
@@ -54,7 +43,7 @@ void OnItemEffectUseReply(int32_t cell) {
 void OnItemUseReplyWithRoom(int32_t cell) {
   if (!HasInventoryRoomForItem(0)) return;
   if (cell == -1) return;
-  SendItemUseDirect(UsePocket(), cell & 0xFF);
+  SendItemUseDirect(Inventory().RightClickPocket, cell & 0xFF);
 }
 
 void OnWarpItemConfirm(int32_t ticket) {
@@ -74,7 +63,7 @@ void OnWarpItemConfirm(int32_t ticket) {
 }
 
 void OnItemUnlockReply(int32_t pocket, int32_t slot) {
-  if (RecordAt(4, slot).itemId == 8990116 && !Pocket4HasRoom()) {
+  if (BagRecord(4, slot).itemId == 8990116 && !Pocket4HasRoom()) {
     ShowTextBox(1016034);
     return;
   }
