@@ -23,13 +23,12 @@ class FrameEventDrawPort {
   // The yut game: its backdrop, board dialog, gauge, markers, horse, sticks and result.
   virtual void DrawYutGame() = 0;
   // The boss raids' notice, gauge, timer and stone gauges, the raid state (4: the gauge and
-  // timer are not drawn) and the boss gauge picture.
+  // timer are not drawn).
   virtual void DrawBossRaidNotice() = 0;
   virtual int32_t BossRaidState() = 0;
   virtual void DrawBossRaidGauge(int32_t x, int32_t y) = 0;
   virtual void DrawBossRaidTimer(int32_t x, int32_t y) = 0;
   virtual void DrawBossRaidStoneGauges() = 0;
-  virtual void DrawBossRaidEffect(int32_t x, int32_t y) = 0;
   // The wedding's two partners (their player objects) and their rings; null when absent. The
   // frame places them where it draws them.
   virtual jObject_Player* WeddingPartner(int32_t partner) = 0;
@@ -74,7 +73,6 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawBossRaidGauge(int32_t, int32_t) override {}
   void DrawBossRaidTimer(int32_t, int32_t) override {}
   void DrawBossRaidStoneGauges() override {}
-  void DrawBossRaidEffect(int32_t, int32_t) override {}
   jObject_Player* WeddingPartner(int32_t) override { return nullptr; }
   jObject* WeddingRing(int32_t) override { return nullptr; }
   void DrawRuntimeQuest() override {}

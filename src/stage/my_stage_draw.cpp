@@ -25,6 +25,7 @@
 #include "objects/my_player_object.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "stage/boss_gauge.h"
 #include "stage/combat_messages_port.h"
 #include "stage/drag_icon_port.h"
 #include "stage/frame_event_draw_port.h"
@@ -148,7 +149,7 @@ void DrawRaidOverlays(MyStage& stage, const jProject& world) {
     events.DrawBossRaidTimer(w - 197, 38);
   }
   if (stage.Combat().BossGaugeShown != 0)
-    events.DrawBossRaidEffect(GetStageState().CurrentTheme == 1961 ? w / 2 - 150 : 305, 3);
+    raid::GetFieldBossGauge().Draw(GetStageState().CurrentTheme == 1961 ? w / 2 - 150 : 305, 3);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "core/code_page_fonts.h"
 #include "objects/monster_object.h"
 #include "platform/code_page.h"
-#include "stage/boss_gauge_port.h"
+#include "stage/boss_gauge.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_in_dun.h"
@@ -60,17 +60,26 @@ void StartDungeonText(MyStage& stage, int32_t kind, int32_t id, const FieldMsg48
   }
 }
 
+// The sprite released and the gauge back to its start state.
+void ResetGauge(raid::BossGauge& gauge) {
+  gauge.Release();
+  gauge.Init();
+}
+
 void StartBossGauge(MyStage& stage, int32_t id) {
   if (g_pProject == nullptr) return;
   const jObject_Monster* boss = g_pProject->FindMonsterById(id);
   if (boss == nullptr) return;
   GetStageState().BossMonsterKind = boss->GetTypeId();
   if (stage.Combat().BossGaugeShown == 0) {
-    BossGaugePort& gauge = GetBossGaugePort();
-    gauge.ResetGauge();
+    raid::BossGauge& gauge = raid::GetFieldBossGauge();
+    ResetGauge(gauge);
     std::u16string path;
     if (g_pResourcePathTbl != nullptr) g_pResourcePathTbl->MakeUiPath(path, u"BossGauge.spr");
-    gauge.StartGauge(path, stage.InDun().BossGaugeValue);
+    // Full at the dungeon's value, in eight segments.
+    gauge.Load(path);
+    gauge.SetMax(stage.InDun().BossGaugeValue, 8);
+    gauge.SetFilling(false);
   }
   stage.Combat().BossGaugeId = id;
   stage.Combat().BossGaugeShown = 1;
@@ -94,7 +103,7 @@ void OnDungeonMessage(MyStage& stage, const FieldMsg481& message) {
     case 4:
       stage.Combat().BossGaugeShown = 0;
       stage.InDun().BossGaugeValue = -1;
-      GetBossGaugePort().ResetGauge();
+      ResetGauge(raid::GetFieldBossGauge());
       break;
     default:
       break;

@@ -16,6 +16,7 @@
 #include "objects/objects_state.h"
 #include "platform/clock.h"
 #include "resources/effect_resources.h"
+#include "stage/boss_gauge.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_combat.h"
@@ -158,7 +159,7 @@ void UpdateHooksBeforeWorldSteps(MyStage& my_stage) {
   } else if (theme == 35 && (stage == 2 || stage == 3)) {
     events.StepBossRaidTree();
   }
-  if (my_stage.Combat().BossGaugeShown != 0) events.UpdateFieldBossGauge();
+  if (my_stage.Combat().BossGaugeShown != 0) raid::GetFieldBossGauge().Update();
 
   GetStageFrameDialogPort().UpdateGuildWarUi();
   events.UpdateWhisperOfMonsterTimers();

@@ -25,8 +25,6 @@ class StageFrameEventPort {
   // entering a raid and release them on leaving it.
   virtual void ChangeRaidMap(int32_t theme, int32_t stage, int32_t prevTheme,
                              int32_t prevStage) = 0;
-  // The open-field boss gauge's step while it is shown.
-  virtual void UpdateFieldBossGauge() = 0;
   // The whisper-of-monster event's timers (before the world) and its state (end of the frame).
   virtual void UpdateWhisperOfMonsterTimers() = 0;
   virtual void UpdateWhisperOfMonsterState() = 0;
@@ -73,7 +71,6 @@ class NullStageFrameEventPort final : public StageFrameEventPort {
   void StepBossRaidTree() override {}
   bool BossTimerActive() override { return false; }
   void ChangeRaidMap(int32_t, int32_t, int32_t, int32_t) override {}
-  void UpdateFieldBossGauge() override {}
   void UpdateWhisperOfMonsterTimers() override {}
   void UpdateWhisperOfMonsterState() override {}
   void ResetSeanceCardAlbum() override {}

@@ -192,7 +192,6 @@
 #include "skills/skill_perform_port.h"
 #include "skills/soul_warrior_port.h"
 #include "stage/aura_state_port.h"
-#include "stage/boss_gauge_port.h"
 #include "stage/combat_messages_port.h"
 #include "stage/drag_icon_port.h"
 #include "stage/dungeon_direction_port.h"
@@ -302,7 +301,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(AuraStatePort),
     LEDGER_PORT(AutoHuntPort),
     LEDGER_PORT(BattleServerPort),
-    LEDGER_PORT(BossGaugePort),
     LEDGER_PORT(BuffBarPort),
     LEDGER_PORT(BuffCancelPort),
     LEDGER_PORT(CardAlbumPort),

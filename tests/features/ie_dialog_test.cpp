@@ -42,7 +42,6 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawBossRaidGauge(int32_t, int32_t) override {}
   void DrawBossRaidTimer(int32_t, int32_t) override {}
   void DrawBossRaidStoneGauges() override {}
-  void DrawBossRaidEffect(int32_t, int32_t) override {}
   jObject_Player* WeddingPartner(int32_t partner) override {
     return partner == 0 ? a : partner == 1 ? b : nullptr;
   }

@@ -9,12 +9,12 @@
 #include "net/messenger_stage_port.h"
 #include "net/wire_bytes.h"
 #include "objects/monster_object.h"
+#include "stage/boss_gauge.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
-#include "support/boss_gauge_port_fake.h"
 #include "support/scoped_resource_path_table.h"
 
 namespace vaelmoor::test {
@@ -138,42 +138,52 @@ TEST_F(DungeonMessageTest, TheSentTextIsBoundedByItsField) {
 
 TEST_F(DungeonMessageTest, TheBossGaugeStartsOnceAndGoesOffWithItsValue) {
   ScopedResourcePathTable paths({"BossGauge.spr"}, "Main");
-  BossGaugePortFake gauge;
+  raid::BossGauge& gauge = raid::GetFieldBossGauge();
   PlaceMonster(40, 9001);
   stage_->InDun().BossGaugeValue = 5000;
   OnDungeonMessage(*stage_, Message(3, 40));
   EXPECT_EQ(stage_->Combat().BossGaugeShown, 1);
   EXPECT_EQ(stage_->Combat().BossGaugeId, 40);
   EXPECT_EQ(GetStageState().BossMonsterKind, 9001);
-  EXPECT_EQ(gauge.calls, (std::vector<std::string>{"reset", "start 5000"}));
-  EXPECT_EQ(gauge.path, u"./zKorea/Ui/Main/BossGauge.spr");
+  // Full at the value in eight segments, fading in.
+  EXPECT_FLOAT_EQ(gauge.maxValue, 5000.0f);
+  EXPECT_FLOAT_EQ(gauge.shownValue, 5000.0f);
+  EXPECT_EQ(gauge.segments, 8);
+  EXPECT_EQ(gauge.fadeAlpha, 255);
+  EXPECT_EQ(gauge.filling, 0);
 
-  // A second boss while shown only changes the id and the kind.
+  // A second boss while shown only changes the id and the kind: the gauge keeps its run.
   PlaceMonster(41, 9002);
+  gauge.AddValue(-1000);
   OnDungeonMessage(*stage_, Message(3, 41));
   EXPECT_EQ(stage_->Combat().BossGaugeId, 41);
   EXPECT_EQ(GetStageState().BossMonsterKind, 9002);
-  EXPECT_EQ(gauge.calls.size(), 2u);
+  EXPECT_FLOAT_EQ(gauge.targetValue, 4000.0f);
 
   OnDungeonMessage(*stage_, Message(4, 0));
   EXPECT_EQ(stage_->Combat().BossGaugeShown, 0);
   EXPECT_EQ(stage_->InDun().BossGaugeValue, -1);
-  EXPECT_EQ(gauge.calls.back(), "reset");
+  EXPECT_FLOAT_EQ(gauge.maxValue, 0.0f);
+  EXPECT_EQ(gauge.segments, 1);
+  EXPECT_EQ(gauge.sprite, nullptr);
 
   // Without a new value from the server the gauge starts again from -1.
   OnDungeonMessage(*stage_, Message(3, 40));
-  EXPECT_EQ(gauge.calls.back(), "start -1");
+  EXPECT_FLOAT_EQ(gauge.maxValue, -1.0f);
 }
 
 TEST_F(DungeonMessageTest, ABossIdWithoutMonsterAndOtherKindsChangeNothing) {
-  BossGaugePortFake gauge;
+  raid::BossGauge& gauge = raid::GetFieldBossGauge();
+  gauge.SetMax(700, 8);
   OnDungeonMessage(*stage_, Message(3, 55));
   OnDungeonMessage(*stage_, Message(7, 3));
   OnDungeonMessage(*stage_, Message(0, 3));
   EXPECT_EQ(stage_->Combat().BossGaugeShown, 0);
   EXPECT_EQ(stage_->Combat().BossGaugeId, -1);
   EXPECT_EQ(stage_->InDun().InDunTextTimer, -1);
-  EXPECT_TRUE(gauge.calls.empty());
+  // The gauge set before is left as it was.
+  EXPECT_FLOAT_EQ(gauge.maxValue, 700.0f);
+  EXPECT_EQ(gauge.segments, 8);
 }
 
 // The table's show time is seconds; a time whose frames would pass the int32 range (536,896,768

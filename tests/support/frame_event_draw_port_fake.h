@@ -26,7 +26,6 @@ class FrameEventDrawPortFake final : public FrameEventDrawPort {
   void DrawBossRaidGauge(int32_t, int32_t) override { calls.push_back("raid gauge"); }
   void DrawBossRaidTimer(int32_t, int32_t) override { calls.push_back("raid timer"); }
   void DrawBossRaidStoneGauges() override { calls.push_back("raid stones"); }
-  void DrawBossRaidEffect(int32_t, int32_t) override { calls.push_back("raid effect"); }
   jObject_Player* WeddingPartner(int32_t) override { return nullptr; }
   jObject* WeddingRing(int32_t) override { return nullptr; }
   void DrawRuntimeQuest() override { calls.push_back("runtime quest"); }

@@ -23,7 +23,6 @@ class StageFrameEventPortFake : public StageFrameEventPort {
   void ChangeRaidMap(int32_t theme, int32_t stage, int32_t, int32_t) override {
     raid_maps.push_back(theme * 100 + stage);
   }
-  void UpdateFieldBossGauge() override { calls.push_back("field boss gauge"); }
   void UpdateWhisperOfMonsterTimers() override { calls.push_back("whisper timers"); }
   void UpdateWhisperOfMonsterState() override { calls.push_back("whisper state"); }
   void ResetSeanceCardAlbum() override { calls.push_back("album reset"); }

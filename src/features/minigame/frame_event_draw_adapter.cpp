@@ -75,10 +75,6 @@ void FrameEventDrawAdapter::DrawBossRaidStoneGauges() {
   raid::GetBossRaidStatus().Draw();
 }
 
-void FrameEventDrawAdapter::DrawBossRaidEffect(int32_t x, int32_t y) {
-  raid::GetFieldBossGauge().Draw(x, y);
-}
-
 void FrameEventDrawAdapter::DrawDivination() {
   if (GetDivinationEvent().IsActive()) GetDivinationEvent().Draw();
 }

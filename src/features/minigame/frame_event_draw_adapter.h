@@ -29,7 +29,6 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawBossRaidGauge(int32_t x, int32_t y) override;
   void DrawBossRaidTimer(int32_t x, int32_t y) override;
   void DrawBossRaidStoneGauges() override;
-  void DrawBossRaidEffect(int32_t x, int32_t y) override;
   void DrawYutGame() override;
   void DrawFateWarOverlay() override;
   void DrawFateWarDirection() override;

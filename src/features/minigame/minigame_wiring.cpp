@@ -40,7 +40,6 @@
 #include "objects/free_for_action_hold.h"
 #include "scripting/script_event_state_port.h"
 #include "skills/event_games_port.h"
-#include "stage/boss_gauge_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/stage_click_port.h"
@@ -83,8 +82,6 @@ void InstallMinigames() {
   SetAutoHuntPort(&auto_hunt);
   static AutoHuntCase auto_hunt_case;
   for (uint32_t id : AutoHuntCase::kIds) GetGuiEventTable().cases.Register(id, auto_hunt_case);
-  static raid::FieldBossGaugeAdapter field_boss_gauge;
-  SetBossGaugePort(&field_boss_gauge);
   static DivinationGuiBlock divination_block;
   SetGuiBlockPort(&divination_block);
   InstallWorldMap();

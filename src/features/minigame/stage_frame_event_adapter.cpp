@@ -94,10 +94,6 @@ void StageFrameEventAdapter::ChangeRaidMap(int32_t theme, int32_t stage, int32_t
   if (IsWhisperOfMonsterMap(theme, stage)) GetWhisperOfMonsterEvent().OnEnterEventMap();
 }
 
-void StageFrameEventAdapter::UpdateFieldBossGauge() {
-  raid::GetFieldBossGauge().Update();
-}
-
 void StageFrameEventAdapter::UpdateDivination() {
   DivinationEvent& divination = GetDivinationEvent();
   if (divination.IsActive()) divination.Update();

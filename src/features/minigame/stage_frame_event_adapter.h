@@ -18,7 +18,6 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   void StepBossRaidTree() override;
   bool BossTimerActive() override;
   void ChangeRaidMap(int32_t theme, int32_t stage, int32_t prevTheme, int32_t prevStage) override;
-  void UpdateFieldBossGauge() override;
   // The whisper-of-monster event's own banner step, then its frame update.
   void UpdateWhisperOfMonsterTimers() override;
   void UpdateWhisperOfMonsterState() override;

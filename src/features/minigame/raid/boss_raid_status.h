@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "features/minigame/raid/boss_gauge.h"
+#include "stage/boss_gauge.h"
 #include "features/minigame/raid/raid_banner.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"

@@ -1,6 +1,5 @@
 #include "features/minigame/raid/raid_hooks.h"
 
-#include "core/process_owned.h"
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/boss_time_sprite.h"
@@ -97,10 +96,6 @@ void SetTreeStage(int32_t stage) {
   GetBloodTreeRaidStatus().SetStage(stage);
 }
 
-BossGauge& GetFieldBossGauge() {
-  return ProcessOwned<BossGauge>();
-}
-
 BossGauge* RaidGaugeByIndex(int32_t index) {
   if (index == 0) return &GetBloodTreeGauge();
   if (index >= 1 && index <= BossRaidStatus::kGauges)
@@ -122,19 +117,6 @@ void ResetRaids() {
   BossTimeSprite& clock = GetBossTimeSprite();
   clock.Release();
   clock = BossTimeSprite{};
-}
-
-void FieldBossGaugeAdapter::ResetGauge() {
-  BossGauge& gauge = GetFieldBossGauge();
-  gauge.Release();
-  gauge.Init();
-}
-
-void FieldBossGaugeAdapter::StartGauge(const std::u16string& spritePath, int32_t startValue) {
-  BossGauge& gauge = GetFieldBossGauge();
-  gauge.Load(spritePath);
-  gauge.SetMax(startValue, 8);
-  gauge.SetFilling(false);
 }
 
 }  // namespace vaelmoor::raid

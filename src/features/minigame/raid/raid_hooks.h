@@ -1,10 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "features/minigame/raid/boss_gauge.h"
-#include "stage/boss_gauge_port.h"
+#include "stage/boss_gauge.h"
 
 namespace vaelmoor::raid {
 
@@ -24,21 +22,11 @@ void SetStoneResult(int32_t kind);
 void SetTreeResult(int32_t kind);
 void SetTreeStage(int32_t stage);
 
-// The gauge for bosses in the open field.
-BossGauge& GetFieldBossGauge();
-
 // The six gauges in the combat handlers' order: the tree boss, the stone raid's four in their
 // row (main first), the field boss. Null for a raid gauge that is not loaded.
 BossGauge* RaidGaugeByIndex(int32_t index);
 
 // Back to start-up: the raids reset and every gauge and the clock released (tests, leaving).
 void ResetRaids();
-
-// The dungeon message's boss gauge picture: the field boss's gauge.
-class FieldBossGaugeAdapter final : public BossGaugePort {
- public:
-  void ResetGauge() override;
-  void StartGauge(const std::u16string& spritePath, int32_t startValue) override;
-};
 
 }  // namespace vaelmoor::raid

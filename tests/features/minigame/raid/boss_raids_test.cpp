@@ -208,20 +208,6 @@ TEST_F(BossRaidsTest, RaidMapsLoadAndReleaseTheirResources) {
   EXPECT_EQ(GetBossTimeSprite().enabled, 0);
 }
 
-// The dungeon message's gauge starts full at its value in eight segments and resets empty.
-TEST_F(BossRaidsTest, TheFieldBossGaugeStartsFullAndResets) {
-  FieldBossGaugeAdapter port;
-  port.StartGauge(u"missing.spr", 8000);
-  BossGauge& gauge = GetFieldBossGauge();
-  EXPECT_FLOAT_EQ(gauge.maxValue, 8000.0f);
-  EXPECT_FLOAT_EQ(gauge.shownValue, 8000.0f);
-  EXPECT_EQ(gauge.segments, 8);
-  EXPECT_EQ(gauge.fadeAlpha, 255);
-  port.ResetGauge();
-  EXPECT_FLOAT_EQ(gauge.maxValue, 0.0f);
-  EXPECT_EQ(gauge.segments, 1);
-}
-
 // The stone raid draws its main gauge and the three small ones in their row, the banner's black
 // band across the screen at its alpha, and the result picture of its kind at the centre.
 TEST_F(BossRaidsTest, TheStoneRaidDrawsItsGaugesBannerAndResult) {

@@ -44,4 +44,7 @@ class BossGauge {
   std::unique_ptr<jSprite> sprite;
 };
 
+// The gauge for bosses in the open field, which the dungeon message starts and ends.
+BossGauge& GetFieldBossGauge();
+
 }  // namespace vaelmoor::raid

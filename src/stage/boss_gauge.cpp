@@ -1,5 +1,6 @@
-#include "features/minigame/raid/boss_gauge.h"
+#include "stage/boss_gauge.h"
 
+#include "core/process_owned.h"
 #include "gui/gui_services.h"
 #include "platform/numeric.h"
 
@@ -165,6 +166,10 @@ void BossGauge::Draw(int32_t x, int32_t y) {
   }
   if (drawsDefeated != 0)
     sprite->DrawFrameEx(kDefeatedFrame, X, Y, 1, 1.0f, 0.0f, FadeColour(fadeAlpha), 0.0f, 0.0f);
+}
+
+BossGauge& GetFieldBossGauge() {
+  return ProcessOwned<BossGauge>();
 }
 
 }  // namespace vaelmoor::raid

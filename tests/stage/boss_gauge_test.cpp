@@ -1,4 +1,4 @@
-#include "features/minigame/raid/boss_gauge.h"
+#include "stage/boss_gauge.h"
 
 #include <gtest/gtest.h>
 
