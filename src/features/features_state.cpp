@@ -20,7 +20,7 @@
 #include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/fatewar/fate_war_status.h"
-#include "features/minigame/fatewar/protect_charm.h"
+#include "state/protect_charm.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/tutorial/tutorial_guide.h"

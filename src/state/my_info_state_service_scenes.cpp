@@ -23,7 +23,7 @@
 #include "state/own_character.h"
 #include "state/own_display.h"
 #include "state/own_effects.h"
-#include "state/protect_charm_port.h"
+#include "state/protect_charm.h"
 #include "state/state_state.h"
 #include "world/particle_manager.h"
 
@@ -87,7 +87,7 @@ void MyInfoState::DrawServiceSceneA(int32_t x, int32_t y) {
   DrawServiceScene(*this, kSceneA, x, y);
   // The charm plays at a fixed place of the item-service window, not at the scene's point.
   const CGUIDialog* service = FindDialog(kCaptionsDialogId);
-  GetProtectCharmPort().StepCharm(service != nullptr ? service->x : 0,
+  GetProtectCharm().StepAnimation(service != nullptr ? service->x : 0,
                                   service != nullptr ? service->y : 0);
 }
 

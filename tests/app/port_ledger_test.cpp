@@ -235,7 +235,6 @@
 #include "state/player_form_port.h"
 #include "state/pocket_extension_port.h"
 #include "state/preview_figure_port.h"
-#include "state/protect_charm_port.h"
 #include "state/ride_map_port.h"
 #include "state/ride_player_port.h"
 #include "state/skill_use_port.h"
@@ -460,7 +459,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(PremiumBeautyShopPort),
     LEDGER_PORT(PreviewFigurePort),
     LEDGER_PORT(PropertyInventoryPort),
-    LEDGER_PORT(ProtectCharmPort),
     LEDGER_PORT(QuestAlarmListPort),
     LEDGER_PORT(QuestAlarmPlacePort),
     LEDGER_PORT(QuestJournalLinePort),

@@ -20,7 +20,7 @@
 #include "state/own_character.h"
 #include "state/own_display.h"
 #include "state/own_effects.h"
-#include "state/protect_charm_port.h"
+#include "state/protect_charm.h"
 #include "state/state_state.h"
 #include "support/global_sprite_slots.h"
 #include "support/object_map_port_fake.h"
@@ -150,24 +150,15 @@ TEST_F(ServiceScenesTest, GuardsAndAOneFrameBackdrop) {
   EXPECT_DOUBLE_EQ(o->GetX(), 5000.0);
 }
 
-// Records the charm's steps.
-class CharmSteps final : public ProtectCharmPort {
- public:
-  CharmSteps() { SetProtectCharmPort(this); }
-  ~CharmSteps() override { SetProtectCharmPort(nullptr); }
-  CharmSteps(const CharmSteps&) = delete;
-  CharmSteps& operator=(const CharmSteps&) = delete;
-  void LoadCharmSprites() override {}
-  void ReleaseCharmSprites() override {}
-  void StartCharm() override {}
-  void StepCharm(int32_t x, int32_t y) override { steps.push_back({x, y}); }
-  std::vector<std::array<int32_t, 2>> steps;
-};
-
 // The charm steps once per drawing of scene A, at the item-service window's place rather than
 // the scene's point; the other scenes leave it alone.
 TEST_F(ServiceScenesTest, SceneAStepsTheCharmAtTheServiceWindow) {
-  CharmSteps charm;
+  ResetProtectCharm();
+  ProtectCharm& charm = GetProtectCharm();
+  std::vector<DrawCall> charm_calls;
+  charm.mainImage = std::make_unique<jSprite>();
+  FillSprite(*charm.mainImage, 7, &charm_calls);
+  charm.SetCount(1);
   CGUIDialog service;
   service.id = kCaptionsDialogId;
   service.x = 40;
@@ -177,9 +168,13 @@ TEST_F(ServiceScenesTest, SceneAStepsTheCharmAtTheServiceWindow) {
   state_->DrawServiceSceneA(300, 200);
   state_->DrawServiceSceneA2(300, 200);
   state_->DrawServiceSceneB(300, 200);
-  using Steps = std::vector<std::array<int32_t, 2>>;
-  EXPECT_EQ(charm.steps, (Steps{{40, 60}}));
+  EXPECT_EQ(charm.GetProgress(), ProtectCharm::kStep);
+  ASSERT_EQ(charm_calls.size(), 1u);
+  // Centred at the window's (126, 200).
+  EXPECT_EQ(charm_calls[0].x, 40 + 126 - 10);
+  EXPECT_EQ(charm_calls[0].y, 60 + 200 - 10);
   GUIManager.dialogList.RemoveAll();
+  ResetProtectCharm();
 }
 
 TEST_F(ServiceScenesTest, TheLevelUpEventMarksStampShowAndHideByState) {

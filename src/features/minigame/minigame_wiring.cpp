@@ -8,7 +8,6 @@
 #include "features/minigame/event_games_adapter.h"
 #include "features/minigame/event_map_adapter.h"
 #include "features/minigame/fatewar/fate_war_marks_adapter.h"
-#include "features/minigame/fatewar/protect_charm_adapter.h"
 #include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/gamble_system_adapter.h"
 #include "features/minigame/mini_games_adapter.h"
@@ -91,8 +90,6 @@ void InstallMinigames() {
   for (uint32_t id : YutBoardCase::kIds) GetGuiEventTable().cases.Register(id, yut_board);
   static FateWarMarksAdapter fate_war_marks;
   SetFateWarMarksPort(&fate_war_marks);
-  static ProtectCharmAdapter protect_charm;
-  SetProtectCharmPort(&protect_charm);
   SetFreeForActionHold([] { return GetYutGame().HoldsPlayer(); });
   InstallMiniGamesAdapter();
   static WeddingDialogCases wedding_dialog_cases;

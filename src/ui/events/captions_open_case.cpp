@@ -26,7 +26,7 @@
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
-#include "state/protect_charm_port.h"
+#include "state/protect_charm.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -363,7 +363,7 @@ bool CaptionsOpenCase::OnGuiEvent(GuiEvent& event) {
   if ((row->notes & kNoteTicketTexts) != 0) {
     ids[5] = TicketHelpText(used);
     // The charm's pictures stay loaded until the window closes.
-    if (used == 8844103) GetProtectCharmPort().LoadCharmSprites();
+    if (used == ProtectCharm::kItem) GetProtectCharm().LoadSprites();
   }
   if ((row->notes & kNoteEnchantTexts) != 0)
     ids[5] = used == 8844017 || used == 8844031 ? 1080005 : 1110022;

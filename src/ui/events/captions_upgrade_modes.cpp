@@ -10,7 +10,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "state/my_info_state.h"
-#include "state/protect_charm_port.h"
+#include "state/protect_charm.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_records.h"
 #include "ui/dialogs/captions_dialog.h"
@@ -194,7 +194,11 @@ bool Enchant() {
   if (!TicketStillThere(1083002)) return true;
   CaptionsSlot a, b;
   if (!EnchantPair(a, b)) return true;
-  if (CaptionsUsedItem() == 8844103) GetProtectCharmPort().StartCharm();
+  if (CaptionsUsedItem() == ProtectCharm::kItem) {
+    // The charm's use goes ahead: it is on and plays.
+    GetProtectCharm().SetValue(1);
+    GetProtectCharm().SetCount(1);
+  }
   if (!Ticketed()) {
     const int32_t fee = EnchantFee(a.item);
     if (fee < 0) {

@@ -34,7 +34,7 @@
 #include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
-#include "state/protect_charm_port.h"
+#include "state/protect_charm.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/event_integration_dialog.h"
@@ -208,7 +208,7 @@ bool CloseItemService(CGUIDialog& service) {
       captions.UsedItemSlotIndex = -1;
     }
     CloseRecommendedPanel();
-    if (GetActiveListEntryId() == 500009) GetProtectCharmPort().ReleaseCharmSprites();
+    if (GetActiveListEntryId() == 500009) GetProtectCharm().ReleaseSprites();
     mode.active = 0;
     if (CGUIDialog* bar = FindDialog(kUnificationBarDialogId); bar != nullptr && bar->visible != 0)
       bar->SetVisible(0);

@@ -10,6 +10,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/captions_window_ids.h"
+#include "state/protect_charm.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
@@ -144,6 +145,26 @@ TEST_F(CaptionsUpgradeModesTest, AGoneTicketShowsItsBoxAndClosesTheWindow) {
   EXPECT_EQ(Box(), StringText(1083002));
   EXPECT_FALSE(Captions().visible);
   EXPECT_EQ(ModeWork(500009).running, 0);
+}
+
+// The enchant with the protect charm as its ticket sets the charm playing; another ticket's
+// enchant leaves it still.
+TEST_F(CaptionsUpgradeModesTest, TheCharmsEnchantStartsTheCharm) {
+  ResetProtectCharm();
+  Database(0, 5);
+  Hold(2, kBlade, 1, 0);
+  Hold(1, 8510012, 2, 0);
+  St().UsedItemRef.Set(8844000, 3, 4);
+  Put(3, 4, 8844000);
+  Press(500009);
+  EXPECT_EQ(GetProtectCharm().GetCount(), 0);
+  ClearModeWork(500009);
+  St().UsedItemRef.Set(ProtectCharm::kItem, 3, 4);
+  Put(3, 4, ProtectCharm::kItem);
+  Press(500009);
+  EXPECT_EQ(GetProtectCharm().enabled, 1);
+  EXPECT_EQ(GetProtectCharm().GetCount(), 1);
+  ResetProtectCharm();
 }
 
 TEST_F(CaptionsUpgradeModesTest, MovingASoulNeedsTwoCells) {

@@ -1,4 +1,4 @@
-#include "features/minigame/fatewar/protect_charm.h"
+#include "state/protect_charm.h"
 
 #include <gtest/gtest.h>
 
@@ -6,19 +6,16 @@
 #include <memory>
 #include <vector>
 
-#include "../../features_test_fixture.h"
-#include "features/features_wiring.h"
 #include "objects/object_fixtures.h"
 #include "resources/sprite.h"
-#include "state/protect_charm_port.h"
 
 namespace vaelmoor {
 namespace {
 
-class ProtectCharmTest : public test::FeaturesTest {
+class ProtectCharmTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FeaturesTest::SetUp();
+    ResetProtectCharm();
     auto sprite = std::make_unique<jSprite>();
     sprite->frameCount = 7;
     sprite->frames = std::make_unique<jSpriteFrame[]>(7);
@@ -30,6 +27,7 @@ class ProtectCharmTest : public test::FeaturesTest {
     }
     Charm().mainImage = std::move(sprite);
   }
+  void TearDown() override { ResetProtectCharm(); }
   static ProtectCharm& Charm() { return GetProtectCharm(); }
   // The pictures drawn, in the order of their frames, with how often.
   std::map<int32_t, size_t> Drawn() const {
@@ -89,21 +87,6 @@ TEST_F(ProtectCharmTest, ReleasedSpritesLetTheAnimationRunOut) {
   EXPECT_EQ(drawings, 29);
   EXPECT_EQ(Charm().GetProgress(), 0);
   EXPECT_EQ(calls_[0].size(), 1u);
-}
-
-// The captions rules and the service scene reach the one charm through the installed port.
-TEST_F(ProtectCharmTest, TheInstalledPortStartsStepsAndReleasesTheCharm) {
-  InstallFeatures();
-  ProtectCharmPort& port = GetProtectCharmPort();
-  port.StartCharm();
-  EXPECT_EQ(Charm().enabled, 1);
-  EXPECT_EQ(Charm().GetCount(), 1);
-  port.StepCharm(300, 100);
-  EXPECT_EQ(Drawn(), (std::map<int32_t, size_t>{{0, 1}}));
-  EXPECT_EQ(Charm().GetProgress(), 10);
-  port.ReleaseCharmSprites();
-  EXPECT_EQ(Charm().mainImage, nullptr);
-  SetProtectCharmPort(nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "features/minigame/fatewar/protect_charm.h"
+#include "state/protect_charm.h"
 
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
