@@ -10,8 +10,9 @@
 #include "gamedata/item_database.h"
 #include "net/wire_bytes.h"
 #include "objects/seance_object.h"
+#include "scripting/kb_quiz_port.h"
 #include "scripting/npc_script_registry.h"
-#include "scripting/script_event_state_port.h"
+#include "scripting/ox_quiz_port.h"
 #include "scripting/script_stage_port.h"
 #include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
@@ -248,11 +249,11 @@ int LocalPlayerValue(lua_State* state) {
 }
 
 int OxState(lua_State* state) {
-  return PushInt(state, GetScriptEventStatePort().OxQuizState());
+  return PushInt(state, GetOxQuizPort().OxQuizState());
 }
 
 int KeyboardBattleState(lua_State* state) {
-  return PushInt(state, GetScriptEventStatePort().KeyboardBattleState());
+  return PushInt(state, GetKbQuizPort().KeyboardBattleState());
 }
 
 // The own spirit in spirit slot 0: its id when above 0, else -1.

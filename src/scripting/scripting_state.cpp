@@ -3,8 +3,9 @@
 #include "gui/npc_sell_script_port.h"
 #include "gui/quest_script_port.h"
 #include "objects/object_script_port.h"
+#include "scripting/kb_quiz_port.h"
+#include "scripting/ox_quiz_port.h"
 #include "scripting/quest_table.h"
-#include "scripting/script_event_state_port.h"
 #include "scripting/script_stage_port.h"
 #include "scripting/script_state.h"
 #include "state/own_quest_script_port.h"
@@ -26,7 +27,8 @@ void ResetScriptingState() {
   SetNpcSellScriptPort(nullptr);
   SetQuestScriptPort(nullptr);
   SetScriptStagePort(nullptr);
-  SetScriptEventStatePort(nullptr);
+  SetOxQuizPort(nullptr);
+  SetKbQuizPort(nullptr);
   GetScriptingState() = {};
 }
 

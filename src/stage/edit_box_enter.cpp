@@ -37,12 +37,12 @@
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
+#include "scripting/kb_quiz_port.h"
 #include "stage/chat_history.h"
 #include "stage/chat_line.h"
 #include "stage/edit_box_key_down.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
-#include "stage/quiz_question_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
@@ -182,7 +182,7 @@ void KeeperChat(CGUIIMEEditBox& box) {
 
 // The quiz's answer window owns the answer's checks and message.
 void QuizAnswer() {
-  GetQuizQuestionPort().SendAnswer();
+  GetKbQuizPort().SendAnswer();
 }
 
 void PopupInput(CGUIIMEEditBox& box) {

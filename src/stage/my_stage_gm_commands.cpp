@@ -21,6 +21,7 @@
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
+#include "scripting/kb_quiz_port.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -28,7 +29,6 @@
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/quest_journal_line_port.h"
-#include "stage/quiz_question_port.h"
 #include "stage/stage_state.h"
 #include "stage/system_report_port.h"
 #include "stage/tutorial_guide_port.h"
@@ -195,7 +195,7 @@ bool RunDeveloperLines(MyStage& stage, std::string_view narrow) {
     }
     GetQuestJournalLinePort().ToggleQuestJournal();
   }
-  if (narrow == "//keybattlequestion") GetQuizQuestionPort().OpenQuestionWindow();
+  if (narrow == "//keybattlequestion") GetKbQuizPort().OpenQuestionWindow();
   return true;
 }
 

@@ -182,7 +182,8 @@
 #include "resources/own_growth_port.h"
 #include "resources/scene_users_port.h"
 #include "resources/sprite_image_port.h"
-#include "scripting/script_event_state_port.h"
+#include "scripting/kb_quiz_port.h"
+#include "scripting/ox_quiz_port.h"
 #include "scripting/script_stage_port.h"
 #include "skills/combat/couple_window_port.h"
 #include "skills/combat/feature_windows_port.h"
@@ -210,7 +211,6 @@
 #include "stage/pet_mode_button_port.h"
 #include "stage/quest_journal_line_port.h"
 #include "stage/quick_bar_port.h"
-#include "stage/quiz_question_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_click_port.h"
@@ -253,7 +253,6 @@
 #include "ui/events/messenger_windows_port.h"
 #include "ui/feature_replies_port.h"
 #include "ui/gamble_system_port.h"
-#include "ui/ox_quiz_port.h"
 #include "ui/premium_beauty_shop_port.h"
 #include "ui/stage_restart_port.h"
 #include "ui/tooltips/item_element_lines_port.h"
@@ -386,6 +385,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ItemListingPort),
     LEDGER_PORT(ItemOperationPort),
     LEDGER_PORT(ItemRulesPort),
+    LEDGER_PORT(KbQuizPort),
     LEDGER_PORT(KeeperGamePort),
     LEDGER_PORT(KeyConfigPort),
     LEDGER_PORT(LeaveStagePort),
@@ -468,7 +468,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(QuestTreePort),
     LEDGER_PORT(QuickBarPort),
     LEDGER_PORT(QuickSlotsPort),
-    LEDGER_PORT(QuizQuestionPort),
     LEDGER_PORT(RealmWarPort),
     LEDGER_PORT(RelayoutCameraPort),
     LEDGER_PORT(RelayoutFeaturePort),
@@ -483,7 +482,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(SceneNoticePort),
     LEDGER_PORT(SceneUsersPort),
     LEDGER_PORT(ScreenshotPort),
-    LEDGER_PORT(ScriptEventStatePort),
     LEDGER_PORT(ScriptStagePort),
     LEDGER_PORT(SeanceOwnerPort),
     LEDGER_PORT(SeanceStagePort),

@@ -23,7 +23,8 @@
 #include "objects/item_object.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
-#include "scripting/script_event_state_port.h"
+#include "scripting/kb_quiz_port.h"
+#include "scripting/ox_quiz_port.h"
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "stage/frame_feature_draw_port.h"
@@ -33,7 +34,6 @@
 #include "stage/stage_frame_feature_port.h"
 #include "stage/tutorial_guide_port.h"
 #include "ui/events/leave_stage_port.h"
-#include "ui/ox_quiz_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -75,7 +75,7 @@ class FeaturesTest : public StageTest {
     SetEventFeaturesPort(nullptr);
     SetEventMapPort(nullptr);
     SetOxQuizPort(nullptr);
-    SetScriptEventStatePort(nullptr);
+    SetKbQuizPort(nullptr);
     SetStageFrameFeaturePort(nullptr);
     SetTutorialGuidePort(nullptr);
     SetStageClickPort(nullptr);

@@ -16,7 +16,8 @@
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
-#include "support/script_event_state_port_fake.h"
+#include "support/kb_quiz_port_fake.h"
+#include "support/ox_quiz_port_fake.h"
 #include "support/script_stage_port_fake.h"
 #include "world/scene_project.h"
 
@@ -131,7 +132,8 @@ TEST_F(ScriptQueriesTest, ToyExpCheckFindsAPocketFiveCopyAtStageTen) {
 
 TEST_F(ScriptQueriesTest, GameWideValuesComeFromTheirKeepers) {
   test::ScriptStagePortFake stage;
-  test::ScriptEventStatePortFake events;
+  test::OxQuizPortFake ox_quiz;
+  test::KbQuizPortFake kb_quiz;
   // Without a local player the guild and alliance queries give no value.
   EXPECT_EQ(Eval("select('#', CHECK_GUILD_MYUSER())"), "0");
   EXPECT_EQ(Eval("select('#', CHECK_ALLI_USER())"), "0");
@@ -139,8 +141,8 @@ TEST_F(ScriptQueriesTest, GameWideValuesComeFromTheirKeepers) {
   stage.guild = 12;
   stage.alliance = 3;
   stage.pc_room = 2;
-  events.ox = 4;
-  events.keyboard = 5;
+  ox_quiz.state = 4;
+  kb_quiz.state = 5;
   EXPECT_EQ(Eval("CHECK_GUILD_MYUSER()"), "12");
   EXPECT_EQ(Eval("CHECK_ALLI_USER()"), "3");
   EXPECT_EQ(Eval("CHECK_PCROOM_USER()"), "2");

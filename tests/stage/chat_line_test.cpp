@@ -30,12 +30,12 @@
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/quest_journal_line_port.h"
-#include "stage/quiz_question_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/emoticon_cheat_table.h"
+#include "support/kb_quiz_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/message_handler_recorder.h"
 #include "support/messenger_frames.h"
@@ -138,12 +138,7 @@ TEST_F(ChatLineTest, CommandLinesGoToTheirProcessorsByAccountLevel) {
 // The quiz's question window opens from the developer line, for any staff level and after the
 // line went to its processor; a player's line or another text opens nothing.
 TEST_F(ChatLineTest, TheQuizQuestionLineOpensTheWindowForStaffOnly) {
-  struct QuizFake final : QuizQuestionPort {
-    int opened = 0;
-    void OpenQuestionWindow() override { ++opened; }
-    void SendAnswer() override {}
-  } quiz;
-  SetQuizQuestionPort(&quiz);
+  test::KbQuizPortFake quiz;
   struct Case {
     int32_t level;
     const char16_t* line;
@@ -160,7 +155,6 @@ TEST_F(ChatLineTest, TheQuizQuestionLineOpensTheWindowForStaffOnly) {
     EXPECT_EQ(quiz.opened, c.opened) << c.level << " " << std::u16string(c.line).size();
   }
   EXPECT_EQ(commands_.gm.size() + commands_.slash.size(), std::size(cases));
-  SetQuizQuestionPort(nullptr);
 }
 
 // "//nq" flips the information window unless the journal's own button linked them, flips the

@@ -42,10 +42,10 @@
 #include "resources/text_renderer.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage_chat.h"
-#include "stage/quiz_question_port.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "support/kb_quiz_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/trade_port_fake.h"
@@ -339,18 +339,13 @@ TEST_F(EditBoxKeyDownTest, OmokLinesAreFilteredShownInPiecesAndSentWhole) {
 // Enter in the quiz's answer box hands the answer to the quiz once, which checks and sends it;
 // the stage sends nothing of its own.
 TEST_F(EditBoxKeyDownTest, EnterInTheQuizAnswerBoxHandsTheAnswerToTheQuiz) {
-  struct QuizFake final : QuizQuestionPort {
-    int answers = 0;
-    void OpenQuestionWindow() override {}
-    void SendAnswer() override { ++answers; }
-  } quiz;
-  SetQuizQuestionPort(&quiz);
+  test::KbQuizPortFake quiz;
   CGUIIMEEditBox& answer = Box(71110, kKbQuizAnswerEdit, 200, 1800);
   Set(answer, u"moor");
   KeyDown(answer, VK_RETURN);
   EXPECT_EQ(quiz.answers, 1);
   EXPECT_TRUE(Sent(0).empty());
-  SetQuizQuestionPort(nullptr);
+  SetKbQuizPort(nullptr);
   quiz.answers = 0;
   KeyDown(answer, VK_RETURN);
   EXPECT_EQ(quiz.answers, 0) << "the null port again";

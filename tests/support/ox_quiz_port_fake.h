@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
-#include "ui/ox_quiz_port.h"
+#include "scripting/ox_quiz_port.h"
 
 namespace vaelmoor::test {
 
-// Answers the joined flag and the question window's values set and counts the joins and leaves.
+// Answers the state, the joined flag and the question window's values set and counts the joins
+// and leaves.
 // Installs itself while it lives.
 class OxQuizPortFake final : public OxQuizPort {
  public:
@@ -15,6 +16,7 @@ class OxQuizPortFake final : public OxQuizPort {
   OxQuizPortFake(const OxQuizPortFake&) = delete;
   OxQuizPortFake& operator=(const OxQuizPortFake&) = delete;
 
+  int32_t OxQuizState() override { return state; }
   void JoinOxQuiz() override { ++joins; }
   bool OxQuizJoined() override { return joined; }
   void LeaveOxQuiz() override { ++leaves; }
@@ -23,6 +25,7 @@ class OxQuizPortFake final : public OxQuizPort {
   int32_t OxQuizQuestionNumber() override { return questionNumber; }
   jSprite* OxQuizDigits() override { return digits; }
 
+  int32_t state = 0;
   bool joined = false;
   bool shown = false;
   int32_t timeLeft = 0;

@@ -13,7 +13,6 @@
 #include "features/minigame/mini_games_adapter.h"
 #include "features/minigame/omok_game_adapter.h"
 #include "features/minigame/oxquiz/ox_quiz_adapter.h"
-#include "features/minigame/oxquiz/script_event_state_adapter.h"
 #include "features/minigame/pocket/pocket_item_table_adapter.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_album_adapter.h"
@@ -37,7 +36,7 @@
 #include "gui/gui_block_port.h"
 #include "objects/event_map_port.h"
 #include "objects/free_for_action_hold.h"
-#include "scripting/script_event_state_port.h"
+#include "scripting/ox_quiz_port.h"
 #include "skills/event_games_port.h"
 #include "stage/dungeon_direction_port.h"
 #include "stage/frame_event_draw_port.h"
@@ -47,7 +46,6 @@
 #include "stage/tutorial_guide_port.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/gamble_system_port.h"
-#include "ui/ox_quiz_port.h"
 #include "ui/static/static_case_table.h"
 
 namespace vaelmoor {
@@ -67,8 +65,6 @@ void InstallMinigames() {
   SetEventMapPort(&event_maps);
   static OxQuizAdapter ox_quiz;
   SetOxQuizPort(&ox_quiz);
-  static ScriptEventStateAdapter script_event_states;
-  SetScriptEventStatePort(&script_event_states);
   static StageFrameFeatureAdapter frame_features;
   SetStageFrameFeaturePort(&frame_features);
   static TutorialGuideAdapter tutorial_guide;

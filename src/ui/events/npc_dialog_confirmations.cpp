@@ -5,11 +5,11 @@
 #include "field/field_server.h"
 #include "gui/gui_dialog.h"
 #include "net/wire_bytes.h"
+#include "scripting/ox_quiz_port.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/ox_quiz_port.h"
 
 namespace vaelmoor {
 namespace {

@@ -3,11 +3,11 @@
 #include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_gates.h"
+#include "scripting/ox_quiz_port.h"
 #include "ui/events/case_helpers.h"
 #include "ui/feature_replies_port.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
-#include "ui/ox_quiz_port.h"
 
 namespace vaelmoor {
 

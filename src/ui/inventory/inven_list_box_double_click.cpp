@@ -24,7 +24,8 @@
 #include "gui/pet_equip_check.h"
 #include "objects/my_player_object.h"
 #include "platform/rect.h"
-#include "scripting/script_event_state_port.h"
+#include "scripting/kb_quiz_port.h"
+#include "scripting/ox_quiz_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -106,11 +107,11 @@ int32_t PetSlotWarRefusal() {
 // quiz maps; 0 when the pet may go on.
 int32_t PetSlotQuizRefusal(int32_t id) {
   const bool oxStage = CurrentTheme() == 100 && CurrentStage() == 40;
-  const bool oxRuns = QuizRunning(GetScriptEventStatePort().OxQuizState());
+  const bool oxRuns = QuizRunning(GetOxQuizPort().OxQuizState());
   const bool kbMap = GetSceneEventStatePort().KbQuizMap();
   if (In(id, 9231011, 9239998)) {
     if (oxRuns && oxStage) return 1074405;
-    if (QuizRunning(GetScriptEventStatePort().KeyboardBattleState()) && kbMap) return 1032254;
+    if (QuizRunning(GetKbQuizPort().KeyboardBattleState()) && kbMap) return 1032254;
     return 0;
   }
   if (oxRuns && oxStage) return 1140207;

@@ -9,8 +9,8 @@
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "scripting/ox_quiz_port.h"
 #include "skills/combat/couple_window_port.h"
-#include "ui/ox_quiz_port.h"
 #include "ui/static/static_drawing.h"
 
 namespace vaelmoor {

@@ -15,7 +15,8 @@
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "objects/my_player_object.h"
-#include "scripting/script_event_state_port.h"
+#include "scripting/kb_quiz_port.h"
+#include "scripting/ox_quiz_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_riding_data.h"
 #include "stage/stage_state.h"
@@ -146,7 +147,7 @@ std::optional<EquipRefusal> RefuseForSlot10(const MyInfoState& s, int32_t held) 
   if (auto refused = RefuseOnWarMaps(1000)) return refused;
   if (CaptionUsesHeld({500005, 500044, 500057}))
     return Notice(1074335, 255, 50, 50, 1600, EquipRefusal::kStop);
-  if (QuizRunning(GetScriptEventStatePort().OxQuizState()) && OnStage(100, 40))
+  if (QuizRunning(GetOxQuizPort().OxQuizState()) && OnStage(100, 40))
     return Notice(1140207, 255, 50, 50, 1600, EquipRefusal::kStop);
   if (GetSceneEventStatePort().KbQuizMap())
     return Notice(1032255, 255, 50, 50, 1600, EquipRefusal::kStop);
@@ -165,10 +166,9 @@ std::optional<EquipRefusal> RefuseForSlot10(const MyInfoState& s, int32_t held) 
 std::optional<EquipRefusal> RefuseForSlot15() {
   if (auto refused = RefuseOnWarMaps(1600)) return refused;
   if (CaptionUsesHeld({500006})) return Notice(1074335, 255, 50, 50, 1600, EquipRefusal::kStop);
-  if (QuizRunning(GetScriptEventStatePort().OxQuizState()) && OnStage(100, 40))
+  if (QuizRunning(GetOxQuizPort().OxQuizState()) && OnStage(100, 40))
     return Notice(1074405, 255, 50, 50, 1600, EquipRefusal::kStop);
-  if (QuizRunning(GetScriptEventStatePort().KeyboardBattleState()) &&
-      GetSceneEventStatePort().KbQuizMap())
+  if (QuizRunning(GetKbQuizPort().KeyboardBattleState()) && GetSceneEventStatePort().KbQuizMap())
     return Notice(1032254, 255, 50, 50, 1600, EquipRefusal::kStop);
   return std::nullopt;
 }

@@ -28,11 +28,10 @@
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
-#include "scripting/script_event_state_port.h"
+#include "scripting/ox_quiz_port.h"
 #include "support/loopback_server.h"
 #include "support/player_report_sink_fake.h"
 #include "support/string_table_fixture.h"
-#include "ui/ox_quiz_port.h"
 #include "world/project_file.h"
 #include "world/scene_project.h"
 
@@ -548,7 +547,7 @@ TEST_F(OxQuizEventTest, ThePortsAnswerFromTheQuizObject) {
   m[12] = 5;
   GetEventFeaturesPort().OnFeatureMessage(493, m.data(), m.size());
   EXPECT_EQ(quiz_->GetState(), 5);
-  EXPECT_EQ(GetScriptEventStatePort().OxQuizState(), 5);
+  EXPECT_EQ(GetOxQuizPort().OxQuizState(), 5);
   EXPECT_TRUE(GetEventMapPort().IsOxQuizMap());
   OxQuizPort& port = GetOxQuizPort();
   EXPECT_FALSE(port.OxQuizJoined());
@@ -567,7 +566,7 @@ TEST_F(OxQuizEventTest, ThePortsAnswerFromTheQuizObject) {
   ReleaseOxQuizEvent();
   quiz_ = nullptr;
   GetEventFeaturesPort().OnFeatureMessage(493, m.data(), m.size());
-  EXPECT_EQ(GetScriptEventStatePort().OxQuizState(), 0);
+  EXPECT_EQ(GetOxQuizPort().OxQuizState(), 0);
   EXPECT_FALSE(port.OxQuizShown());
 }
 

@@ -8,8 +8,8 @@
 #include "../features_test_fixture.h"
 #include "features/events/scene_event_state_adapter.h"
 #include "features/feature_windows/event_windows_adapter.h"
-#include "features/minigame/oxquiz/script_event_state_adapter.h"
 #include "features/minigame/stage_frame_feature_adapter.h"
+#include "features/quiz/kb_quiz_adapter.h"
 #include "field/event_window_messages.h"
 #include "field/event_windows_port.h"
 #include "gui/notice_lines.h"
@@ -171,7 +171,7 @@ TEST_F(KbQuizEventTest, TheRoundRankingClosesItselfAfterTenSeconds) {
 
 // The script's state, the object's existence for the dispatcher, and short copies refused.
 TEST_F(KbQuizEventTest, TheStateReachesScriptsAndShortCopiesAreRefused) {
-  ScriptEventStateAdapter scripts;
+  KbQuizAdapter scripts;
   Phase(2);
   EXPECT_EQ(scripts.KeyboardBattleState(), 2);
   EXPECT_TRUE(windows_.EventObjectExists(EventObject::kKbQuiz));

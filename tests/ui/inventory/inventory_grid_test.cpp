@@ -35,10 +35,11 @@
 #include "support/dialog_objects_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/gate_stage_port_fake.h"
+#include "support/kb_quiz_port_fake.h"
 #include "support/map_location_port_fake.h"
+#include "support/ox_quiz_port_fake.h"
 #include "support/ride_map_port_fake.h"
 #include "support/scene_event_state_port_fake.h"
-#include "support/script_event_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/number_entry_request.h"
@@ -809,7 +810,8 @@ TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
   test::MapLocationPortFake map;
   test::RideMapPortFake ride;
   test::FeatureWindowPortFake windows;
-  test::ScriptEventStatePortFake quiz;
+  test::OxQuizPortFake ox_quiz;
+  test::KbQuizPortFake kb_quiz;
   test::SceneEventStatePortFake events;
   enum Setting { kNone, kChaosWar, kServerWar, kOxQuiz, kKbQuiz, kKbMapOnly };
   struct Case {
@@ -831,8 +833,8 @@ TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
     windows.warState = c.setting == kServerWar ? 1 : 0;
     map.theme = c.setting == kServerWar ? 301 : c.setting == kOxQuiz ? 100 : 1;
     map.stage = c.setting == kServerWar ? 1 : c.setting == kOxQuiz ? 40 : 1;
-    quiz.ox = c.setting == kOxQuiz ? 1 : 0;
-    quiz.keyboard = c.setting == kKbQuiz ? 1 : 0;
+    ox_quiz.state = c.setting == kOxQuiz ? 1 : 0;
+    kb_quiz.state = c.setting == kKbQuiz ? 1 : 0;
     events.kb_quiz_map = c.setting == kKbQuiz || c.setting == kKbMapOnly;
     MainNoticeLines.count = 0;
     sent_.sent.clear();

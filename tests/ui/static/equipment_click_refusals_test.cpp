@@ -19,9 +19,10 @@
 #include "state/state_sends.h"
 #include "static_test_fixture.h"
 #include "support/feature_window_port_fake.h"
+#include "support/kb_quiz_port_fake.h"
+#include "support/ox_quiz_port_fake.h"
 #include "support/ride_map_port_fake.h"
 #include "support/scene_event_state_port_fake.h"
-#include "support/script_event_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "world/scene_project.h"
 
@@ -41,13 +42,15 @@ class EquipRefusalTest : public StaticTest {
     // After the toolkit's reset, which puts the null ports back.
     features_ = std::make_unique<FeatureWindowPortFake>();
     events_ = std::make_unique<SceneEventStatePortFake>();
-    quizzes_ = std::make_unique<ScriptEventStatePortFake>();
+    ox_quiz_ = std::make_unique<OxQuizPortFake>();
+    kb_quiz_ = std::make_unique<KbQuizPortFake>();
     map_ = std::make_unique<RideMapPortFake>();
   }
   void TearDown() override {
     features_.reset();
     events_.reset();
-    quizzes_.reset();
+    ox_quiz_.reset();
+    kb_quiz_.reset();
     map_.reset();
     SetStateSendLog(nullptr);
     CaptionEntryList.clear();
@@ -86,7 +89,8 @@ class EquipRefusalTest : public StaticTest {
   CGUIDialog* inventory_ = nullptr;
   std::unique_ptr<FeatureWindowPortFake> features_;
   std::unique_ptr<SceneEventStatePortFake> events_;
-  std::unique_ptr<ScriptEventStatePortFake> quizzes_;
+  std::unique_ptr<OxQuizPortFake> ox_quiz_;
+  std::unique_ptr<KbQuizPortFake> kb_quiz_;
   std::unique_ptr<RideMapPortFake> map_;
   StringTableFixture texts_{{1010195, 1022017, 1074244, 1074403, 1080077, 1073083, 1065264, 1065196,
                              1065206, 1074335, 1140207, 1032255, 1113078, 1074405, 1032254, 1010062,
@@ -170,7 +174,7 @@ TEST_F(EquipRefusalTest, SlotTenRefusesOnTheEventAndWarMapsAndWithoutThePetsEntr
        u"T1065196", false, true},
       {"OX quiz",
        [&](bool on) {
-         quizzes_->ox = on ? 3 : 0;
+         ox_quiz_->state = on ? 3 : 0;
          GetStageState().CurrentTheme = on ? 100 : 0;
          GetStageState().CurrentStage = on ? 40 : 0;
        },
@@ -187,7 +191,7 @@ TEST_F(EquipRefusalTest, SlotTenRefusesOnTheEventAndWarMapsAndWithoutThePetsEntr
   }
   EXPECT_TRUE(sent_.empty());
   // The OX quiz at rest (state 10) refuses nothing.
-  quizzes_->ox = 10;
+  ox_quiz_->state = 10;
   GetStageState().CurrentTheme = 100;
   GetStageState().CurrentStage = 40;
   Hold(9239999);
@@ -206,7 +210,7 @@ TEST_F(EquipRefusalTest, SlotTenRefusesOnTheEventAndWarMapsAndWithoutThePetsEntr
 }
 
 TEST_F(EquipRefusalTest, SlotFifteenRefusesTheKeyboardQuizOnlyOnItsMap) {
-  quizzes_->keyboard = 2;
+  kb_quiz_->state = 2;
   Hold(9230000);
   Press(kInventorySlot15Cell);
   EXPECT_EQ(sent_.size(), 1u) << "the quiz runs elsewhere";

@@ -4,6 +4,11 @@
 
 namespace vaelmoor {
 
+int32_t OxQuizAdapter::OxQuizState() {
+  const OxQuizEvent* quiz = GetOxQuizEvent();
+  return quiz != nullptr ? quiz->GetState() : 0;
+}
+
 void OxQuizAdapter::JoinOxQuiz() {
   if (OxQuizEvent* quiz = GetOxQuizEvent()) quiz->Join();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ui/ox_quiz_port.h"
+#include "scripting/ox_quiz_port.h"
 
 namespace vaelmoor {
 
-// The join and leave replies and the question window's statics on the one OxQuizEvent; without
-// it nobody has joined and nothing is drawn.
+// The quiz's state, the join and leave replies and the question window's statics on the one
+// OxQuizEvent; without it the state is 0, nobody has joined and nothing is drawn.
 class OxQuizAdapter final : public OxQuizPort {
  public:
+  int32_t OxQuizState() override;
   void JoinOxQuiz() override;
   bool OxQuizJoined() override;
   void LeaveOxQuiz() override;

@@ -6,8 +6,9 @@ namespace vaelmoor {
 
 class jSprite;
 
-// The OX quiz event object (OxQuizEvent) as its join and leave replies ask it: the join sets
-// its joined value; the leave puts its state to 0, its result to -1 and clears its joined and
+// The OX quiz event object (OxQuizEvent) as the folders before it ask: its state as
+// EVENT_OX_STATE and the item rules read it, and as its join and leave replies ask it: the join
+// sets its joined value; the leave puts its state to 0, its result to -1 and clears its joined and
 // lock values. And what the question window's statics draw: the shown flag, the time left in
 // updates, the question number and the digit sprite "OX_NUMBER.spr". Null until the event
 // object exists; the replies then do nothing and nothing is drawn. Main thread.
@@ -15,6 +16,8 @@ class jSprite;
 class OxQuizPort {
  public:
   virtual ~OxQuizPort() = default;
+  // The quiz object's state (0 without the quiz).
+  virtual int32_t OxQuizState() = 0;
   virtual void JoinOxQuiz() = 0;
   virtual bool OxQuizJoined() = 0;
   virtual void LeaveOxQuiz() = 0;
@@ -27,6 +30,7 @@ class OxQuizPort {
 // No quiz object yet: nobody has joined.
 class NullOxQuizPort final : public OxQuizPort {
  public:
+  int32_t OxQuizState() override { return 0; }
   void JoinOxQuiz() override {}
   bool OxQuizJoined() override { return false; }
   void LeaveOxQuiz() override {}

@@ -1,4 +1,4 @@
-#include "ui/ox_quiz_port.h"
+#include "scripting/ox_quiz_port.h"
 
 namespace vaelmoor {
 
