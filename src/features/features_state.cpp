@@ -20,7 +20,6 @@
 #include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/fatewar/fate_war_status.h"
-#include "state/protect_charm.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/tutorial/tutorial_guide.h"
@@ -35,6 +34,7 @@
 #include "features/quiz/kb_quiz_event.h"
 #include "features/rankings/faction_rank_dialog.h"
 #include "features/shops/premium_beauty_shop.h"
+#include "state/protect_charm.h"
 
 namespace vaelmoor {
 

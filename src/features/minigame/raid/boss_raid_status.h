@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "stage/boss_gauge.h"
 #include "features/minigame/raid/raid_banner.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "stage/boss_gauge.h"
 
 namespace vaelmoor::raid {
 
