@@ -28,9 +28,9 @@ std::string_view GiftText(const std::array<char, 20>& text) {
 }
 
 // The highest page whose flag is 1; -1 when none is.
-int32_t ChosenGiftPage(const WeddingSystemView& wedding) {
+int32_t ChosenGiftPage(const WeddingSystem& wedding) {
   for (int32_t i = 5; i >= 0; --i)
-    if (wedding.pageFlags[static_cast<size_t>(i)] == 1) return i;
+    if (wedding.pageSelected[static_cast<size_t>(i)] == 1) return i;
   return -1;
 }
 
@@ -42,7 +42,7 @@ void DrawCoupleName(const CGUIStatic& control, std::u16string_view name, int32_t
                    0xFFFFFFFFu, scale);
 }
 
-void DrawGiftTotal(const CGUIStatic& control, const WeddingSystemView& wedding) {
+void DrawGiftTotal(const CGUIStatic& control, const WeddingSystem& wedding) {
   const CGUIDialog* list = FindDialog(kWeddingGiftListDialog);
   CTextRenderer* r = StaticTextRenderer();
   if (list == nullptr || list->visible == 0 || r == nullptr) return;
@@ -52,21 +52,21 @@ void DrawGiftTotal(const CGUIStatic& control, const WeddingSystemView& wedding) 
   DrawStaticText(p.x + control.width + 122 - w, p.y - 27, total, 0x10001, 0xFFFFFF00u);
 }
 
-void DrawGiftText(const CGUIStatic& control, const WeddingSystemView& wedding, bool second) {
+void DrawGiftText(const CGUIStatic& control, const WeddingSystem& wedding, bool second) {
   CTextRenderer* r = StaticTextRenderer();
   if (r == nullptr || control.dialog == nullptr) return;
   const int32_t row = static_cast<int32_t>(control.id) -
                       (second ? 29558 : static_cast<int32_t>(kWeddingFirstGiftRowStatic));
   const int32_t page = ChosenGiftPage(wedding);
-  const WeddingGiftRecord& gift =
+  const WeddingGift& gift =
       wedding.gifts[static_cast<size_t>(kGiftRowsPerPage * (page < 0 ? 0 : page) + row)];
-  const std::string_view text = GiftText(second ? gift.text2 : gift.text1);
+  const std::string_view text = GiftText(second ? gift.secondName : gift.guestName);
   if (text.empty() || gift.amount <= 0) return;
   r->DrawTextA(control.dialog->x + (second ? 301 : 161), control.dialog->y + 98 + 23 * row, text,
                0x11001, 1.0f, 0xFFFFFFFFu, 255, 0xFF000000u);
 }
 
-void DrawGiftAmount(const CGUIStatic& control, const WeddingSystemView& wedding) {
+void DrawGiftAmount(const CGUIStatic& control, const WeddingSystem& wedding) {
   CTextRenderer* r = StaticTextRenderer();
   const int32_t page = ChosenGiftPage(wedding);
   if (r == nullptr || control.dialog == nullptr || page < 0) return;
@@ -86,24 +86,23 @@ void DrawGiftAmount(const CGUIStatic& control, const WeddingSystemView& wedding)
 void WeddingDialogCases::Draw(CGUIStatic& control) {
   const WeddingSystem* system = GetWeddingSystem();
   if (system == nullptr) return SelectStaticFont(0);
-  system->FillView(view_);
-  const WeddingSystemView* wedding = &view_;
+  const WeddingSystem& wedding = *system;
   const uint32_t id = control.id;
   if (id == kWeddingReceivedFirstStatic) {
-    DrawCoupleName(control, CoupleName(wedding->coupleName1), 20, 0, 0, 1.0f);
+    DrawCoupleName(control, CoupleName(wedding.groomName), 20, 0, 0, 1.0f);
   } else if (id == 29540) {
-    DrawCoupleName(control, CoupleName(wedding->coupleName2), 35, 0, 0, 1.0f);
+    DrawCoupleName(control, CoupleName(wedding.brideName), 35, 0, 0, 1.0f);
   } else if (id == 29541) {
-    DrawCoupleName(control, CoupleName(wedding->coupleName1), 35, 15, 1, 0.8f);
+    DrawCoupleName(control, CoupleName(wedding.groomName), 35, 15, 1, 0.8f);
   } else if (id == 29542) {
-    DrawCoupleName(control, CoupleName(wedding->coupleName2), 60, 15, 1, 0.8f);
+    DrawCoupleName(control, CoupleName(wedding.brideName), 60, 15, 1, 0.8f);
   } else if (id == kWeddingGiftTotalStatic) {
     SelectStaticFont(0);
-    DrawGiftTotal(control, *wedding);
+    DrawGiftTotal(control, wedding);
   } else if (id >= kWeddingFirstGiftRowStatic && id <= 29567) {
-    DrawGiftText(control, *wedding, id >= 29558);
+    DrawGiftText(control, wedding, id >= 29558);
   } else if (id >= 29568 && id <= 29577) {
-    DrawGiftAmount(control, *wedding);
+    DrawGiftAmount(control, wedding);
   }
   SelectStaticFont(0);
 }

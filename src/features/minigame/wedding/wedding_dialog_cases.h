@@ -12,9 +12,6 @@ class WeddingDialogCases final : public StaticDrawCase {
  public:
   void Draw(CGUIStatic& control) override;
   void Register(StaticCaseTable& table);
-
- private:
-  WeddingSystemView view_;
 };
 
 }  // namespace vaelmoor

@@ -300,18 +300,6 @@ std::array<uint8_t, WeddingSystem::kCardMessageBytes> WeddingSystem::CardMessage
   return m;
 }
 
-void WeddingSystem::FillView(WeddingSystemView& view) const {
-  view.coupleName1 = groomName;
-  view.coupleName2 = brideName;
-  view.giftTotal = giftTotal;
-  view.pageFlags = pageSelected;
-  for (size_t i = 0; i < gifts.size(); ++i) {
-    view.gifts[i].text1 = gifts[i].guestName;
-    view.gifts[i].text2 = gifts[i].secondName;
-    view.gifts[i].amount = gifts[i].amount;
-  }
-}
-
 void CreateWeddingDialogs() {
   CreateWeddingSystem();
 }

@@ -19,25 +19,6 @@ class jObject;
 class ParticleManager;
 class jObject_Player;
 
-// One wedding gift as the statics read it: two texts in the client's code page (each read
-// within its 20 bytes) and its amount.
-struct WeddingGiftRecord {
-  std::array<char, 20> text1{};
-  std::array<char, 20> text2{};
-  int64_t amount = 0;
-};
-
-// What the wedding dialogs' statics read: the couple's names from the invitation (20 wide
-// characters each, read within them), the gift total, the gift list's six page flags (1:
-// chosen) and its 60 gift records, gift k on page k / 10.
-struct WeddingSystemView {
-  std::array<char16_t, 20> coupleName1{};
-  std::array<char16_t, 20> coupleName2{};
-  int64_t giftTotal = 0;
-  std::array<uint8_t, 6> pageFlags{};
-  std::array<WeddingGiftRecord, 60> gifts{};
-};
-
 // One gift as the gift list message carries it: two narrow names and the amount.
 struct WeddingGift {
   std::array<char, 20> guestName{};
@@ -114,8 +95,6 @@ class WeddingSystem {
   void EmitHallConfetti();
   void DrawLoverEndMessage();
 
-  // The statics' view of the names, the total, the pages and the gifts.
-  void FillView(WeddingSystemView& view) const;
   // The sixteen dialog sprites' files, in their order.
   static std::span<const char16_t* const> SpriteFiles();
 

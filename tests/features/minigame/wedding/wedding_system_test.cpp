@@ -187,17 +187,5 @@ TEST_F(WeddingSystemTest, PageButtonsShowOnlyForPagesWithGiftsAndSelectAPage) {
   EXPECT_EQ(W().pageSelected, (std::array<uint8_t, 6>{0, 1, 0, 0, 0, 0}));
 }
 
-TEST_F(WeddingSystemTest, TheStaticsSeeTheNamesTotalAndGifts) {
-  W().giftTotal = 12345;
-  W().groomName[0] = u'G';
-  Gift(3, "guest", 77);
-  WeddingSystemView view;
-  W().FillView(view);
-  EXPECT_EQ(view.giftTotal, 12345);
-  EXPECT_EQ(view.coupleName1[0], u'G');
-  EXPECT_EQ(view.gifts[3].amount, 77);
-  EXPECT_STREQ(view.gifts[3].text1.data(), "guest");
-}
-
 }  // namespace
 }  // namespace vaelmoor
