@@ -12,14 +12,11 @@
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
-#include "ui/dialogs/event_league_dialogs.h"
 #include "ui/events/case_helpers.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr int32_t kYutStickItem = 8980254;
-constexpr int32_t kYutPocketCells = 72;
 constexpr int32_t kYutStateReady = 3;
 constexpr int32_t kYutStateThrowing = 9;
 constexpr std::array<uint32_t, 5> kChargeBoxes = {71658, 71659, 71660, 71661, 71662};
@@ -27,29 +24,6 @@ constexpr std::array<int32_t, 5> kChargeAmounts = {6, 12, 35, 58, 116};
 constexpr int32_t kChargeLevelFloor = 110;
 constexpr char16_t kChargeRefundWarning[] =
     u"To avoid any Refund, only above 110 lv can charge this value.";
-
-CGUIDialog& YutBoard() {
-  return GetEventLeagueDialogs().YutNoriBoardDialog;
-}
-
-CGUIDialog& YutRules() {
-  return GetEventLeagueDialogs().YutNoriRuleDialog;
-}
-
-// Every one of pocket 4's 72 cells, not only the usable ones.
-int32_t CountYutSticks() {
-  if (g_pMyInfoState == nullptr) return 0;
-  int32_t total = 0;
-  for (int32_t i = 0; i < kYutPocketCells; ++i)
-    if (const ItemData* r = g_pMyInfoState->ItemAt(4, i);
-        r != nullptr && r->itemId == kYutStickItem)
-      total += r->Count;
-  return total;
-}
-
-void SetYutControlShown(uint32_t id, uint8_t shown) {
-  if (CGUIControl* c = YutBoard().GetControlById(id)) c->visible = shown;
-}
 
 void SendYutRequest() {
   auto m = NewUnnumberedFieldMessage<16>(698);
@@ -68,44 +42,44 @@ CGUICheckBox* ChargeBox(CGUIDialog& d, uint32_t id) {
 }  // namespace
 
 void OnYutRulesButton() {
-  CGUIDialog& rules = YutRules();
+  CGUIDialog& rules = YutRulesDialog();
   if (!rules.visible) {
     rules.SetVisible(1);
     rules.CenterOnScreen(0, 0);
   }
-  YutBoard().SetVisible(0);
+  YutBoardDialog().SetVisible(0);
   if (CGUIButton* ok = rules.GetButton(kYutNoriRuleOkButton)) ok->visible = 1;
 }
 
 void OnYutRulesClose() {
-  CGUIDialog& rules = YutRules();
+  CGUIDialog& rules = YutRulesDialog();
   if (rules.visible) rules.SetVisible(0);
   const YutGame& yut = GetYutGame();
-  if (!YutBoard().visible) {
+  if (!YutBoardDialog().visible) {
     if (yut.state == 0) {
       SendYutRequest();
       return;
     }
-    YutBoard().SetVisible(1);
+    YutBoardDialog().SetVisible(1);
   }
   if (yut.state == 0) SendYutRequest();
 }
 
 void OnYutReadyButton() {
-  const int32_t sticks = CountYutSticks();
+  const int32_t sticks = YutGame::CountStickItems();
   // The board's own background.
-  YutBoard().frameIndex = 1;
-  SetYutControlShown(kYutNoriStartButton, 0);
-  if (sticks != 0) SetYutControlShown(kYutNoriThrowButton, 1);
-  for (uint32_t id : {71646u, 71647u, 71651u}) SetYutControlShown(id, 1);
-  YutBoard().Refresh();
+  YutBoardDialog().frameIndex = 1;
+  ShowYutControl(kYutNoriStartButton, false);
+  if (sticks != 0) ShowYutControl(kYutNoriThrowButton, true);
+  for (uint32_t id : {71646u, 71647u, 71651u}) ShowYutControl(id, true);
+  YutBoardDialog().Refresh();
   GetYutGame().state = kYutStateReady;
 }
 
 void OnYutStartConfirm() {
   YutGame& yut = GetYutGame();
   const int32_t second = yut.result;
-  if (CountYutSticks() >= 1 || second == 4 || second == 5) {
+  if (YutGame::CountStickItems() >= 1 || second == 4 || second == 5) {
     yut.state = kYutStateThrowing;
     return;
   }
@@ -114,11 +88,11 @@ void OnYutStartConfirm() {
 
 void OnYutNewGame() {
   SendYutRequest();
-  YutBoard().frameIndex = 1;
-  SetYutControlShown(kYutNoriStartButton, 0);
-  for (uint32_t id : {71645u, 71646u, 71647u}) SetYutControlShown(id, 1);
-  for (uint32_t id : {71648u, 71649u, 71650u}) SetYutControlShown(id, 0);
-  YutBoard().Refresh();
+  YutBoardDialog().frameIndex = 1;
+  ShowYutControl(kYutNoriStartButton, false);
+  for (uint32_t id : {71645u, 71646u, 71647u}) ShowYutControl(id, true);
+  for (uint32_t id : {71648u, 71649u, 71650u}) ShowYutControl(id, false);
+  YutBoardDialog().Refresh();
   YutGame& yut = GetYutGame();
   yut.LoadSprites();
   yut.Open(1);

@@ -27,17 +27,6 @@
 
 namespace vaelmoor {
 
-namespace {
-
-constexpr int32_t kYutStationXY[YutGame::kStations][2] = {
-    {-1, -1},   {482, 416}, {482, 343}, {482, 271}, {482, 198}, {482, 113}, {396, 113},
-    {324, 113}, {252, 113}, {180, 113}, {94, 113},  {94, 198},  {94, 271},  {94, 343},
-    {94, 416},  {94, 501},  {180, 501}, {252, 501}, {324, 501}, {396, 501}, {482, 501},
-};
-
-constexpr int32_t kYutStickPocket = 4;
-constexpr int32_t kYutPocketSlots = 72;
-
 CGUIDialog& YutBoardDialog() {
   return GetEventLeagueDialogs().YutNoriBoardDialog;
 }
@@ -49,6 +38,17 @@ CGUIDialog& YutRulesDialog() {
 void ShowYutControl(uint32_t id, bool shown) {
   if (CGUIControl* c = YutBoardDialog().GetControlById(id)) c->visible = shown ? 1 : 0;
 }
+
+namespace {
+
+constexpr int32_t kYutStationXY[YutGame::kStations][2] = {
+    {-1, -1},   {482, 416}, {482, 343}, {482, 271}, {482, 198}, {482, 113}, {396, 113},
+    {324, 113}, {252, 113}, {180, 113}, {94, 113},  {94, 198},  {94, 271},  {94, 343},
+    {94, 416},  {94, 501},  {180, 501}, {252, 501}, {324, 501}, {396, 501}, {482, 501},
+};
+
+constexpr int32_t kYutStickPocket = 4;
+constexpr int32_t kYutPocketSlots = 72;
 
 void SetYutNumber(uint32_t id, int32_t value) {
   if (CGUIStatic* s = YutBoardDialog().GetStatic(id)) s->SetText(FormatW(u"%d", value).c_str());

@@ -7,6 +7,7 @@
 
 namespace vaelmoor {
 
+class CGUIDialog;
 class jSprite;
 
 // One of the four sticks: its face (0 flat side up, 1 curved) and its screen point.
@@ -97,5 +98,10 @@ class YutGame {
 
 YutGame& GetYutGame();
 void ResetYutGame();
+
+// The board and the rules dialogs; a board control shown or hidden by id.
+CGUIDialog& YutBoardDialog();
+CGUIDialog& YutRulesDialog();
+void ShowYutControl(uint32_t id, bool shown);
 
 }  // namespace vaelmoor
