@@ -27,11 +27,8 @@ class KeyConfigPort {
   // Tab mode 0, 1 or 2.
   virtual int32_t TabMode() = 0;
   virtual void SetTabMode(int32_t mode) = 0;
-  // The shortcut group being edited (-1 none), its sort, and its clear (index and companion -1).
-  virtual int32_t EditedShortcutGroup() = 0;
   // The code goes back into its palette group, the group sorted ascending.
   virtual void SortShortcutGroup(int32_t group) = 0;
-  virtual void ClearEditedShortcutGroup() = 0;
   // The save replies: KeyConfig::Apply (the working copy becomes the live key table),
   // KeyConfig::RefreshSlotKeys; the discarding reply: KeyConfig::ReloadFromLive; then
   // KeyConfigDialog::Close.
@@ -79,9 +76,7 @@ class NullKeyConfigPort final : public KeyConfigPort {
   void OpenKeyConfigWindow() override {}
   int32_t TabMode() override { return 0; }
   void SetTabMode(int32_t) override {}
-  int32_t EditedShortcutGroup() override { return -1; }
   void SortShortcutGroup(int32_t) override {}
-  void ClearEditedShortcutGroup() override {}
   void ApplyKeyConfig() override {}
   void RefreshSlotKeys() override {}
   void ReloadKeyConfigFromLive() override {}

@@ -392,12 +392,12 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     // The binding placed last is sorted into its group before the question, as the window's
     // own close button does.
     KeyConfigPort& keys = GetKeyConfigPort();
-    if (const int32_t group = keys.EditedShortcutGroup(); group >= 0) {
+    if (const int32_t held = keys.HeldAction(); held >= 0) {
       if (keys.TabMode() < 2)
-        keys.SortActionGroup(group);
+        keys.SortActionGroup(held);
       else
-        keys.SortShortcutGroup(group);
-      keys.ClearEditedShortcutGroup();
+        keys.SortShortcutGroup(held);
+      keys.PutHeldActionDown();
     }
     Ask(37545, 160400);
     return true;

@@ -243,9 +243,8 @@ void ReleaseOnKeyConfigTabs(MyStage& stage, uint32_t lparam) {
   const int32_t py = static_cast<int16_t>(lparam >> 16);
   const int32_t left = dialog->x + 13, top = dialog->y - h, bottom = dialog->y;
   auto leave_group = [&keys] {
-    if (keys.TabMode() == 2 && keys.EditedShortcutGroup() >= 0)
-      keys.SortShortcutGroup(keys.EditedShortcutGroup());
-    keys.ClearEditedShortcutGroup();
+    if (keys.TabMode() == 2 && keys.HeldAction() >= 0) keys.SortShortcutGroup(keys.HeldAction());
+    keys.PutHeldActionDown();
   };
   if (InRect(px, py, left, top, left + w, bottom)) {
     leave_group();

@@ -189,18 +189,19 @@ TEST_F(EscapeKeyTest, EscOverTheKeyWindowSortsThePlacedBindingAndAsksToSave) {
   CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
   stage_->WindowsData().KeyConfigOpen = 1;
   struct Row {
-    int32_t tab, group;
+    int32_t tab, held;
     std::vector<std::string> calls;
   };
   for (const Row& row : {Row{0, 4, {"sort action 4"}}, Row{2, 9, {"sort 9"}}, Row{1, -1, {}}}) {
     KeyConfigPortFake keys;
     keys.tab_mode = row.tab;
-    keys.group = row.group;
+    keys.held = row.held;
     ClearRecentSystemMessages();
     SystemMessageDialog.SetVisible(0);
     Press({DIK_ESCAPE});
     EXPECT_EQ(keys.calls, row.calls) << row.tab;
-    EXPECT_EQ(keys.group, -1);
+    EXPECT_EQ(keys.held, -1);
+    EXPECT_EQ(keys.mark, row.held >= 0 ? 0xFFFF : 0) << "put down only when one was held";
     const auto boxes = RecentSystemMessages();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].kind, 37545);

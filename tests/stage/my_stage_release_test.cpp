@@ -328,12 +328,13 @@ TEST_F(StageReleaseTest, KeyConfigLayoutFollowsItsTabOnEveryRelease) {
   EXPECT_EQ(slot(kKeyConfigGroup0FirstCell), 0);
   EXPECT_EQ(slot(kKeyConfigListBFirstCell), 1);
   EXPECT_EQ(window.GetControlById(kKeyConfigSaveButton)->y, 136);
-  // Tab 2 lies right of tab 1 (x 113..162, then 163..212; y 180..199); the edited group is
-  // sorted first.
-  keys_.group = 3;
+  // Tab 2 lies right of tab 1 (x 113..162, then 163..212; y 180..199); the held action is
+  // sorted first and put down.
+  keys_.held = 3;
   stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, (190u << 16) | 170u, 0, 0);
   EXPECT_EQ(keys_.calls, (std::vector<std::string>{"sort 3"}));
-  EXPECT_EQ(keys_.group, -1);
+  EXPECT_EQ(keys_.held, -1);
+  EXPECT_EQ(keys_.mark, 0xFFFF);
   EXPECT_EQ(keys_.tab_mode, 1);
   EXPECT_EQ(slot(kKeyConfigFirstKeyCell), 0);
   EXPECT_EQ(slot(kKeyConfigFirstKeypadCell), 1);

@@ -12,7 +12,7 @@
 
 namespace vaelmoor::test {
 
-// A key configuration whose unusable cells, lock mode, tab mode and edited group a test sets;
+// A key configuration whose unusable cells, lock mode, tab mode and held action a test sets;
 // records the window openings, group sorts, the replies' steps and the working copy's
 // clearings and defaults; answers the key names a test sets. Its key binding table is held in
 // arrays whose group returns sort as the key configuration's do (`returned` counts them); it
@@ -34,14 +34,12 @@ class KeyConfigPortFake : public KeyConfigPort {
   void OpenKeyConfigWindow() override { calls.push_back("open"); }
   int32_t TabMode() override { return tab_mode; }
   void SetTabMode(int32_t mode) override { tab_mode = mode; }
-  int32_t EditedShortcutGroup() override { return group; }
   void SortShortcutGroup(int32_t code) override {
     calls.push_back("sort " + std::to_string(code));
     returned.push_back(code);
     if (code >= 9 && code <= 13) Sort(67, 71, code, 67);
     if (code >= 14 && code <= 21) Sort(72, 79, code, 72);
   }
-  void ClearEditedShortcutGroup() override { group = -1; }
   void ApplyKeyConfig() override { calls.push_back("apply"); }
   void RefreshSlotKeys() override { calls.push_back("refresh"); }
   void ReloadKeyConfigFromLive() override { calls.push_back("reload"); }
@@ -90,7 +88,6 @@ class KeyConfigPortFake : public KeyConfigPort {
   std::set<int32_t> unusable;
   int32_t lock_mode = 0;
   int32_t tab_mode = 0;
-  int32_t group = -1;
   std::vector<std::string> calls;
   std::map<int32_t, std::u16string> key_names;
   std::array<int32_t, 80> actions{};

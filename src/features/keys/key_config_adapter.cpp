@@ -24,16 +24,8 @@ void KeyConfigAdapter::SetTabMode(int32_t mode) {
   GetKeyConfig().Page = static_cast<uint32_t>(mode);
 }
 
-int32_t KeyConfigAdapter::EditedShortcutGroup() {
-  return GetKeyConfig().HeldBinding.action;
-}
-
 void KeyConfigAdapter::SortShortcutGroup(int32_t action) {
   GetKeyConfig().SortShortcutGroup(action);
-}
-
-void KeyConfigAdapter::ClearEditedShortcutGroup() {
-  GetKeyConfig().HeldBinding = vaelmoor::KeyBinding{};
 }
 
 void KeyConfigAdapter::ApplyKeyConfig() {

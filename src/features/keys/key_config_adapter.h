@@ -18,9 +18,7 @@ class KeyConfigAdapter final : public KeyConfigPort {
   void OpenKeyConfigWindow() override;
   int32_t TabMode() override;
   void SetTabMode(int32_t mode) override;
-  int32_t EditedShortcutGroup() override;
   void SortShortcutGroup(int32_t action) override;
-  void ClearEditedShortcutGroup() override;
   void ApplyKeyConfig() override;
   void RefreshSlotKeys() override;
   void ReloadKeyConfigFromLive() override;

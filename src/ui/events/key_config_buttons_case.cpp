@@ -10,16 +10,16 @@ namespace {
 constexpr int32_t kKeyConfigQuestion = 160400;
 constexpr int32_t kFirstShortcutPage = 2;
 
-// The group whose binding changed last is sorted before any button's own work.
+// The held action goes back into its group before any button's own work.
 KeyConfigPort& SortPendingKeyGroup() {
   KeyConfigPort& keys = GetKeyConfigPort();
-  const int32_t group = keys.EditedShortcutGroup();
-  if (group < 0) return keys;
+  const int32_t held = keys.HeldAction();
+  if (held < 0) return keys;
   if (keys.TabMode() >= kFirstShortcutPage)
-    keys.SortShortcutGroup(group);
+    keys.SortShortcutGroup(held);
   else
-    keys.SortActionGroup(group);
-  keys.ClearEditedShortcutGroup();
+    keys.SortActionGroup(held);
+  keys.PutHeldActionDown();
   return keys;
 }
 

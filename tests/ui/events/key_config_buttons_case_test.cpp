@@ -41,10 +41,12 @@ TEST_F(KeyConfigButtonsCaseTest, EachButtonSortsThePendingGroupOfItsPageFirst) {
     keys_.calls.clear();
     ClearRecentSystemMessages();
     keys_.tab_mode = c.page;
-    keys_.group = 4;
+    keys_.held = 4;
+    keys_.mark = 0;
     Press(c.button);
     EXPECT_EQ(keys_.calls, c.calls);
-    EXPECT_EQ(keys_.group, -1) << "the group is no longer pending";
+    EXPECT_EQ(keys_.held, -1) << "the held action is put down";
+    EXPECT_EQ(keys_.mark, 0xFFFF);
     if (c.box == 0) {
       EXPECT_TRUE(RecentSystemMessages().empty());
     } else {
