@@ -8,6 +8,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
+#include "objects/event_map_port.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/particle_emit_port.h"
@@ -27,7 +28,6 @@
 #include "state/own_combat.h"
 #include "state/own_stats.h"
 #include "world/object_hit_tests.h"
-#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -283,7 +283,7 @@ bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
         EmitStrikeSparks(effect);
       }
     }
-    if (GetSceneEventStatePort().MiniGameRunning()) {
+    if (GetEventMapPort().IsMinigameArmed()) {
       // A mini-game's strikes never hurt.
       own->SetLockState(-1);
       own->SetTimer(1);

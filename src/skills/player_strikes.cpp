@@ -11,6 +11,7 @@
 #include "gamedata/skill_tables.h"
 #include "gui/notice_lines.h"
 #include "objects/effect_object.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -33,7 +34,6 @@
 #include "state/own_combat.h"
 #include "tables/string_tbl.h"
 #include "world/object_hit_tests.h"
-#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -294,7 +294,7 @@ void PlayerStrikes::Run(jObject_Effect& effect, bool mayHitLocal) {
         HitBookkeeping::Accept(effect, HitScan::kLocalPlayer, MyCharacterId, true);
     HitBookkeeping::Book(effect, HitScan::kLocalPlayer,
                          {MyCharacterId, own->GetX(), own->GetY(), own->layer});
-    if (GetSceneEventStatePort().MiniGameRunning()) {
+    if (GetEventMapPort().IsMinigameArmed()) {
       own->SetLockState(-1);
       own->SetTimer(1);
     } else if (accept.damages) {

@@ -48,8 +48,6 @@ class SceneEventStatePort {
   virtual int32_t StageEventValue() = 0;
   // The keyboard battle exists and the current map is its map.
   virtual bool KbQuizMap() = 0;
-  // The mini-game HUD's state words are armed.
-  virtual bool MiniGameRunning() = 0;
   // The TraGr event's store cool-down, which shades the gold store's cells (71901-71905) while
   // it runs: the time left and the whole length, in the event's own unit.
   virtual float CooldownLeft() = 0;
@@ -79,7 +77,6 @@ class NullSceneEventStatePort final : public SceneEventStatePort {
   bool IsInLeagueGroup(int32_t) override { return false; }
   int32_t StageEventValue() override { return 0; }
   bool KbQuizMap() override { return false; }
-  bool MiniGameRunning() override { return false; }
   float CooldownLeft() override { return 0.0f; }
   float CooldownLength() override { return 0.0f; }
 };

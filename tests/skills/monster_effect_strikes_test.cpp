@@ -12,8 +12,8 @@
 #include "state/own_character.h"
 #include "state/own_combat.h"
 #include "state/own_stats.h"
+#include "support/event_map_port_fake.h"
 #include "support/particle_emit_port_fake.h"
-#include "support/scene_event_state_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -140,8 +140,8 @@ TEST_F(MonsterEffectStrikesTest, StatusesTakeOnlyAPlayerWithoutOne) {
 }
 
 TEST_F(MonsterEffectStrikesTest, MiniGameStrikesNeverHurt) {
-  SceneEventStatePortFake events;
-  events.mini_game = true;
+  EventMapPortFake maps;
+  maps.minigame_armed = true;
   jObject_Effect& effect = Attack(3500);
   MonsterEffectStrikes::Run(effect, 410.0);
   EXPECT_EQ(own_->GetLockState(), -1);

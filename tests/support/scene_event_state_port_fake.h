@@ -40,7 +40,6 @@ class SceneEventStatePortFake : public SceneEventStatePort {
   }
   int32_t StageEventValue() override { return stageEvent; }
   bool KbQuizMap() override { return kb_quiz_map; }
-  bool MiniGameRunning() override { return mini_game; }
   float CooldownLeft() override { return cooldown_left; }
   float CooldownLength() override { return cooldown_length; }
   int32_t MatchTeamId(int32_t team) override { return team == 1 ? team1 : team == 2 ? team2 : -1; }
@@ -67,7 +66,6 @@ class SceneEventStatePortFake : public SceneEventStatePort {
   std::vector<int32_t> leagueGroup;
   int32_t stageEvent = 0;
   bool kb_quiz_map = false;
-  bool mini_game = false;
   float cooldown_left = 0.0f;
   float cooldown_length = 0.0f;
 };

@@ -76,10 +76,6 @@ bool SceneEventStateAdapter::KbQuizMap() {
   return GetKbQuizEvent() != nullptr && IsKbQuizMap();
 }
 
-bool SceneEventStateAdapter::MiniGameRunning() {
-  return minigame::TheMinigameHud().Running();
-}
-
 float SceneEventStateAdapter::CooldownLeft() {
   const TraGrEvent* event = GetTraGrEvent();
   return event != nullptr ? event->CooldownLeft : 0.0f;

@@ -42,8 +42,6 @@ class SceneEventStateAdapter final : public SceneEventStatePort {
   int32_t StageEventValue() override { return 0; }
   // The keyboard battle exists and the current map is its map.
   bool KbQuizMap() override;
-  // The mini-game HUD's state words are armed.
-  bool MiniGameRunning() override;
   // The TraGr event's store cool-down; none without the event.
   float CooldownLeft() override;
   float CooldownLength() override;

@@ -26,7 +26,6 @@ using MinigameStateAnswersTest = test::FeaturesTest;
 TEST_F(MinigameStateAnswersTest, EveryPortSeesTheHudsStateWordsArmed) {
   minigame::MinigameHud& hud = minigame::TheMinigameHud();
   FeatureWindowsAdapter windows;
-  SceneEventStateAdapter events;
   EventMapAdapter maps;
   SceneEventStateAdapter scene;
   const struct {
@@ -38,7 +37,6 @@ TEST_F(MinigameStateAnswersTest, EveryPortSeesTheHudsStateWordsArmed) {
     hud.Active = c.active;
     hud.Phase = c.phase;
     EXPECT_EQ(windows.MiniGameRunning(), c.running);
-    EXPECT_EQ(events.MiniGameRunning(), c.running);
     EXPECT_EQ(maps.IsMinigameArmed(), c.running);
     EXPECT_EQ(scene.MiniGameMode(), c.active);
     EXPECT_EQ(scene.MiniGameSide(), c.phase);
