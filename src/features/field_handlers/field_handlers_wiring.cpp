@@ -50,7 +50,7 @@ void InstallFieldHandlers() {
   // Skill auras and effects (405 is the stage's; 381 and 391 the combat code's).
   RegisterFieldFunction<&OnSkillAura<367>>(367);
   RegisterFieldFunction<&OnSkillAura<380>>(380);
-  RegisterFieldFunction<&OnAnchoredEffect>(383);
+  RegisterFieldFunction<&OnLocalFieldRecord<&CharacterStateNotices::OnKiteState, 383, 20>>(383);
   RegisterFieldFunction<&OnSkillAura<399>>(399);
   RegisterFieldFunction<&OnSkillAura<400>>(400);
   RegisterFieldFunction<&OnEffect2516>(401);
@@ -74,11 +74,11 @@ void InstallFieldHandlers() {
   RegisterFieldFunction<&TradeRequests::OnTradeOpen>(147);
   RegisterFieldFunction<&TradeRequests::OnTradeItems>(154);
   // The private shop's setup, signs, sale and goods.
-  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopSetup, 206, 16>>(206);
-  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopOpened, 208, 60>>(208);
-  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopClosed, 209, 16>>(209);
-  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopSale, 210, 324>>(210);
-  RegisterFieldFunction<&OnPrivateShopMessage<&OnPrivateShopGoods, 212, 1856>>(212);
+  RegisterFieldFunction<&OnStageFieldRecord<&OnPrivateShopSetup, 206, 16>>(206);
+  RegisterFieldFunction<&OnStageFieldRecord<&OnPrivateShopOpened, 208, 60>>(208);
+  RegisterFieldFunction<&OnStageFieldRecord<&OnPrivateShopClosed, 209, 16>>(209);
+  RegisterFieldFunction<&OnStageFieldRecord<&OnPrivateShopSale, 210, 324>>(210);
+  RegisterFieldFunction<&OnStageFieldRecord<&OnPrivateShopGoods, 212, 1856>>(212);
   // The peers relay the members' gauges too, while the own character is in a party.
   static RelayMessageFunction<&OnPartyMemberGaugeMessage> relayed_gauge;
   GetRelayMessageRegistry().Register(161, relayed_gauge);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "field/field_msg_layouts.h"
+#include "stage/my_stage.h"
 
 namespace vaelmoor {
 
@@ -25,6 +26,15 @@ template <void (*Handle)(const uint8_t* record), uint16_t Id, size_t Size>
 void OnLocalFieldRecord(const uint8_t* message, size_t available) {
   const std::vector<uint8_t> record = LocalFieldRecord(Id, Size, message, available);
   Handle(record.data());
+}
+
+// The same for a handler of the stage: while a stage runs, it gets the stage and the local
+// copy; without one the message is dropped.
+template <void (*Handle)(MyStage& stage, const uint8_t* record), uint16_t Id, size_t Size>
+void OnStageFieldRecord(const uint8_t* message, size_t available) {
+  if (g_pMyStage == nullptr) return;
+  const std::vector<uint8_t> record = LocalFieldRecord(Id, Size, message, available);
+  Handle(*g_pMyStage, record.data());
 }
 
 }  // namespace vaelmoor

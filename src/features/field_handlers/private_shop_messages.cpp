@@ -4,7 +4,6 @@
 #include <array>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "features/field_handlers/second_shop.h"
 #include "features/field_handlers/shop_window_controls.h"
@@ -247,13 +246,6 @@ void OnPrivateShopGoods(MyStage& stage, const uint8_t* m) {
   window->Refresh();
   window->Refresh();
   GiveFocus(*window);
-}
-
-void RunPrivateShopMessage(void (*handler)(MyStage&, const uint8_t*), uint16_t id, size_t size,
-                           const uint8_t* message, size_t available) {
-  if (g_pMyStage == nullptr) return;
-  const std::vector<uint8_t> record = LocalFieldRecord(id, size, message, available);
-  handler(*g_pMyStage, record.data());
 }
 
 }  // namespace vaelmoor

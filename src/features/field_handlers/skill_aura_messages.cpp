@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "features/field_handlers/character_state_notices.h"
 #include "features/field_handlers/skill_aura_router.h"
 #include "field/field_msg_layouts.h"
 
@@ -53,10 +52,6 @@ void OnSkillAuraMessage(uint32_t id, const uint8_t* message, size_t available) {
   if (handler == AuraHandler::k400B) variant = 1;
   if (handler == AuraHandler::k400C) variant = 2;
   RouteSkillAuraMessage(static_cast<uint16_t>(id), variant, record.data(), record.size());
-}
-
-void OnAnchoredEffect(const uint8_t* message, size_t available) {
-  CharacterStateNotices::OnKiteState(LocalFieldRecord(383, 20, message, available).data());
 }
 
 void OnEffect2516(const uint8_t* message, size_t available) {
