@@ -32,7 +32,6 @@
 #include "features/field_handlers/stage_skill_tests.h"
 #include "features/guild_war/guild_war_wiring.h"
 #include "features/keys/keys_wiring.h"
-#include "features/link_buff/raroda_link_buff_info.h"
 #include "features/messenger/messenger_windows_adapter.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
