@@ -7,13 +7,13 @@ namespace vaelmoor {
 namespace {
 
 TEST(SkillAuraMessagesTest, Message400IsRoutedByItsSubKind) {
-  using H = AuraHandler;
-  const H kByByte[16] = {H::k400C, H::k400C, H::k400B, H::k400B, H::k400A, H::k400A,
-                         H::kOnly, H::kOnly, H::kOnly, H::kOnly, H::k400C, H::k400C,
-                         H::k400B, H::k400B, H::k400A, H::k400A};
+  // The router's variants: 0 handler A, 1 B, 2 C; -1 nobody.
+  constexpr int32_t kA = 0, kB = 1, kC = 2, kNone = -1;
+  const int32_t kByByte[16] = {kC,    kC,    kB, kB, kA, kA, kNone, kNone,
+                               kNone, kNone, kC, kC, kB, kB, kA,    kA};
   for (int sub = 0; sub < 256; ++sub) {
     SCOPED_TRACE(sub);
-    EXPECT_EQ(Route400(static_cast<uint8_t>(sub)), sub < 16 ? kByByte[sub] : H::kOnly);
+    EXPECT_EQ(Route400(static_cast<uint8_t>(sub)), sub < 16 ? kByByte[sub] : kNone);
   }
 }
 

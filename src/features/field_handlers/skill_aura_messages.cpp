@@ -18,39 +18,36 @@ size_t AuraCopyBytes(uint32_t id) {
 
 }  // namespace
 
-AuraHandler Route400(uint8_t sub_kind) {
+int32_t Route400(uint8_t sub_kind) {
   switch (sub_kind) {
     case 0:
     case 1:
     case 10:
     case 11:
-      return AuraHandler::k400C;
+      return 2;
     case 2:
     case 3:
     case 12:
     case 13:
-      return AuraHandler::k400B;
+      return 1;
     case 4:
     case 5:
     case 14:
     case 15:
-      return AuraHandler::k400A;
+      return 0;
     default:
-      return AuraHandler::kOnly;
+      return -1;
   }
 }
 
 void OnSkillAuraMessage(uint32_t id, const uint8_t* message, size_t available) {
   const std::vector<uint8_t> record = LocalFieldRecord(
       static_cast<uint16_t>(id), kAuraLayoutBytes, message, std::min(available, AuraCopyBytes(id)));
-  AuraHandler handler = AuraHandler::kOnly;
-  if (id == 400) {
-    handler = Route400(record[16]);
-    if (handler == AuraHandler::kOnly) return;
-  }
   int32_t variant = 0;
-  if (handler == AuraHandler::k400B) variant = 1;
-  if (handler == AuraHandler::k400C) variant = 2;
+  if (id == 400) {
+    variant = Route400(record[16]);
+    if (variant < 0) return;
+  }
   RouteSkillAuraMessage(static_cast<uint16_t>(id), variant, record.data(), record.size());
 }
 

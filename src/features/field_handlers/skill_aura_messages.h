@@ -5,10 +5,6 @@
 
 namespace vaelmoor {
 
-// Which of the three aura handlers of message 400 a message goes to (MyStage::
-// OnSkillAuraState400A, B and C); every other aura message has one handler, kOnly.
-enum class AuraHandler : uint8_t { kOnly, k400A, k400B, k400C };
-
 // The skill aura and effect messages 367 to 404, handed to the stage's aura and stance handlers
 // with their local copies; 383, a character's kite, goes to CharacterStateNotices::OnKiteState
 // instead.
@@ -20,8 +16,9 @@ void OnSkillAura(const uint8_t* message, size_t available) {
 }
 void OnEffect2516(const uint8_t* message, size_t available);
 
-// Message 400's handler for the byte at 16: 0, 1, 10, 11 C; 2, 3, 12, 13 B; 4, 5, 14, 15 A;
-// kOnly (nobody) for any other value.
-AuraHandler Route400(uint8_t sub_kind);
+// Message 400's handler for the byte at 16, as the router's variant (MyStage::
+// OnSkillAuraState400A 0, B 1, C 2): 0, 1, 10, 11 C; 2, 3, 12, 13 B; 4, 5, 14, 15 A; -1 (nobody)
+// for any other value.
+int32_t Route400(uint8_t sub_kind);
 
 }  // namespace vaelmoor
