@@ -88,15 +88,6 @@ class FeaturesTest : public StageTest {
     StageTest::TearDown();
   }
 
-  // Field message `id` through the handler registered for it, whole.
-  static void Deliver(uint32_t id, const std::vector<uint8_t>& m) {
-    FeatureMessage(id, m.data(), m.size());
-  }
-  template <class Message>
-  static void Deliver(uint32_t id, const Message& m) {
-    FeatureMessage(id, m.data(), Message::kBytes);
-  }
-
   // Icons for the ids, in item group 0 (and the floating items' motions in group 23), and the
   // sparkle effect 167.
   static void LoadItemIcons(const std::vector<uint32_t>& ids) {

@@ -77,11 +77,6 @@ class PlayerRequestsTest : public StageLinkTest {
     m.SetU32(12, static_cast<uint32_t>(peer));
     return m;
   }
-  // Field message `id` through the handler registered for it, whole.
-  template <class Message>
-  static void Deliver(uint32_t id, const Message& m) {
-    FeatureMessage(id, m.data(), Message::kBytes);
-  }
   static int32_t ButtonPeer(uint32_t id) {
     CGUIButton* button = SystemMessageDialog.GetButton(id);
     return button != nullptr ? button->userValue1 : -99;

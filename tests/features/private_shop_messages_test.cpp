@@ -11,7 +11,6 @@
 
 #include "features/features_test_fixture.h"
 #include "features/features_wiring.h"
-#include "field/field_message_registry.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_pshop.h"
@@ -47,13 +46,6 @@ std::vector<uint8_t> ShopOpened(int32_t owner, int32_t value, const char* title 
   std::memcpy(m.data() + 20, title, std::strlen(title));
   return m;
 }
-// The message through the handler registered for its type, as the field link's dispatcher
-// hands it on.
-void Dispatch(const std::vector<uint8_t>& m, size_t available = 0) {
-  FieldMessageHandler* handler = GetFieldMessageRegistry().Find(GetLe16(m.data() + 2));
-  ASSERT_NE(handler, nullptr);
-  handler->OnFieldMessage(m.data(), available != 0 ? available : m.size());
-}
 std::vector<uint8_t> OwnerMessage(uint16_t type, uint16_t size, int32_t owner) {
   auto m = ShopMessage(type, size);
   PutLe32(m.data() + 12, static_cast<uint32_t>(owner));
@@ -87,6 +79,11 @@ class PrivateShopTest : public FeaturesTest {
     stage_->LocalPlayer = nullptr;
     g_pMyInfoState = nullptr;
     FeaturesTest::TearDown();
+  }
+  // The message through the handler registered for its type, `available` bytes of it (all
+  // when 0).
+  static void Dispatch(const std::vector<uint8_t>& m, size_t available = 0) {
+    FeatureMessage(GetLe16(m.data() + 2), m.data(), available != 0 ? available : m.size());
   }
   CGUIListBoxPShop* List(uint32_t id) { return shop_.GetPShopListBox(id); }
   bool Shown(uint32_t id) {

@@ -332,6 +332,14 @@ class StageTest : public ScratchDirTest {
     ASSERT_NE(handler, nullptr) << id << " has no handler";
     handler->OnFieldMessage(message, available);
   }
+  // Field message `id` through the handler registered for it, whole.
+  static void Deliver(uint32_t id, const std::vector<uint8_t>& m) {
+    FeatureMessage(id, m.data(), m.size());
+  }
+  template <class Message>
+  static void Deliver(uint32_t id, const Message& m) {
+    FeatureMessage(id, m.data(), Message::kBytes);
+  }
 
   StringTableFixture strings_{{1150014, 1150079, 1015062}};
   std::unique_ptr<MyStage> stage_;
