@@ -54,10 +54,6 @@ void CashShopAdapter::OnEntryList(const uint8_t* record) {
 // creates it or gives its place.
 void CashShopAdapter::StoreEntryListCopy(const uint8_t*) {}
 
-int32_t CashShopAdapter::CashShopPrice(int32_t itemId) {
-  return FindCashShopPrice(itemId);
-}
-
 void CashShopAdapter::SelectCategory(int32_t category) {
   SelectCashShopCategory(category);
 }
