@@ -42,8 +42,7 @@ void CashShopAdapter::CloseCashShop() {
 }
 
 bool CashShopAdapter::CashShopOpen() {
-  const CashShop* shop = GetCashShop();
-  return shop != nullptr && shop->m_bOpened != 0;
+  return GetOpenCashShop() != nullptr;
 }
 
 void CashShopAdapter::OnEntryList(const uint8_t* record) {
