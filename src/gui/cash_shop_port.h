@@ -114,9 +114,6 @@ class CashShopPort {
   virtual bool IsPackageUsable(const FiveSlotRecord& record) = 0;
   virtual bool IsAltCountItem(int32_t itemId) = 0;
 
-  // The price of an item in the shop's catalogue, which the purchase windows outside the shop
-  // show; 0 when the shop does not sell it.
-  virtual int32_t CashShopPrice(int32_t itemId) = 0;
   // The pages the special map's shop answers turn to: CashShop::SelectCategory and
   // CashShop::SelectSubCategory (of the current category).
   virtual void SelectCategory(int32_t category) = 0;
@@ -191,7 +188,6 @@ class NullCashShopPort final : public CashShopPort {
   bool PackageRecord(int32_t, int32_t, FiveSlotRecord&) override { return false; }
   bool IsPackageUsable(const FiveSlotRecord&) override { return false; }
   bool IsAltCountItem(int32_t) override { return false; }
-  int32_t CashShopPrice(int32_t) override { return 0; }
   void SelectCategory(int32_t) override {}
   void SelectSubCategory(int32_t) override {}
   int32_t PendingItemId() override { return 0; }

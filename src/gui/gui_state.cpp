@@ -25,6 +25,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/item_operation_port.h"
 #include "gui/item_rules_port.h"
+#include "gui/key_config_port.h"
 #include "gui/list_feature_port.h"
 #include "gui/list_popup_port.h"
 #include "gui/local_player_port.h"
@@ -118,6 +119,7 @@ void ResetGuiState() {
   SetWindowInputPort(nullptr);
   SetMessengerRequestPort(nullptr);
   SetShopStatePort(nullptr);
+  SetKeyConfigPort(nullptr);
   SetItemOperationPort(nullptr);
   SetGuiBlockPort(nullptr);
   SetLocalPlayerPort(nullptr);

@@ -94,6 +94,8 @@ class RelayoutTest : public test::ScratchDirTest {
     GUIManager.dialogList.RemoveAll();
     RelayoutDialogSlots.fill(nullptr);
     ResolutionIndex = 0;
+    // Here, not at a case's end, so a failed assertion cannot leave a launch code set.
+    ResetLaunchGlobals();
     test::ScratchDirTest::TearDown();
   }
 
@@ -205,7 +207,6 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
   camera.log = &calls;
   test::CashShopPortFake cashShop;
   cashShop.layout = CashShopLayout{112, 84, firstPopup, secondPopup};
-  const std::string savedPartner = PartnerCode;
   PartnerCode = "1012";
   test::RelayoutFeaturePortFake features;
   features.log = &calls;
@@ -465,7 +466,6 @@ TEST_F(RelayoutTest, EveryDialogMovesToItsPlaceAt1366x768) {
       "soulshop 706,746", "bufficons",  "camx 1317", "camy 516",  "camy 232", "album", "ie",
       "soulwarriors",     "stagegroup", "whisper",   "noticebox", "autohunt"};
   EXPECT_EQ(calls, expectedCalls);
-  PartnerCode = savedPartner;
 }
 
 TEST_F(RelayoutTest, BaseResolutionShiftsTheBarsAndPinsTheInfoPanel) {

@@ -59,6 +59,8 @@ class StageReleaseTest : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     ResetGuiState();
+    // The toolkit reset puts the null key configuration back; this test answers with its own.
+    SetKeyConfigPort(&keys_);
     HeadlessInput::Reset();
     std::filesystem::create_directories("Data");
     input_ = std::make_unique<cInputLayer>(false);

@@ -77,10 +77,6 @@ class CashShopPortFake : public CashShopPort {
   bool IsPackageUsable(const FiveSlotRecord&) override { return false; }
   bool IsAltCountItem(int32_t) override { return false; }
 
-  int32_t CashShopPrice(int32_t itemId) override {
-    const auto it = prices.find(itemId);
-    return it != prices.end() ? it->second : 0;
-  }
   // Page turns as (0, category) and (1, sub-category).
   void SelectCategory(int32_t c) override { pages.emplace_back(0, c); }
   void SelectSubCategory(int32_t sub) override { pages.emplace_back(1, sub); }
@@ -124,7 +120,6 @@ class CashShopPortFake : public CashShopPort {
   int32_t shop_state = 0;
   std::map<int32_t, std::array<int32_t, 5>> lists;
   std::array<jObject*, 3> previews{};
-  std::map<int32_t, int32_t> prices;
   std::vector<std::pair<int32_t, int32_t>> pages;
   int32_t pending_item = 0;
   std::optional<std::vector<int32_t>> gifts;

@@ -31,6 +31,19 @@ void HideIfShown(uint32_t dialog_id) {
   if (CGUIDialog* d = FindDialog(dialog_id); d != nullptr && d->visible) d->SetVisible(0);
 }
 
+// Opens purchase window `d` on one item of the shop's catalogue at its price; `period_note`
+// puts the period note in its caption.
+void OfferSingleItem(CGUIDialog& d, int32_t item, bool period_note) {
+  if (!OpenCashPurchaseWindow(d)) return;
+  const int32_t price = FindCashShopPrice(item);
+  AddCashPurchaseRow(d, item, price);
+  ShowCashBalancesAndPrice(d, price);
+  if (period_note)
+    if (CGUIStatic* note = d.GetStatic(kCashBuyPeriodCaption))
+      note->SetTextNoResize(StringText(1015535));
+  d.Refresh();
+}
+
 }  // namespace
 
 void OnCashOfferButton(uint32_t controlId, int32_t mode) {
@@ -55,27 +68,12 @@ void OnCashOfferButton(uint32_t controlId, int32_t mode) {
 
 void OnCashDialogOfferSelect(int32_t selection) {
   if (selection != 1 && selection != 2) return;
-  const int32_t item = kFirstOfferItem + selection;
-  CGUIDialog& d = GetCashBuyDialogs().ItemOperationCashBuyDialog;
-  if (!OpenCashPurchaseWindow(d)) return;
-  const int32_t price = FindCashShopPrice(item);
-  AddCashPurchaseRow(d, item, price);
-  ShowCashBalancesAndPrice(d, price);
-  if (IsCode1012())
-    if (CGUIStatic* note = d.GetStatic(kCashBuyPeriodCaption))
-      note->SetTextNoResize(StringText(1015535));
-  d.Refresh();
+  OfferSingleItem(GetCashBuyDialogs().ItemOperationCashBuyDialog, kFirstOfferItem + selection,
+                  IsCode1012());
 }
 
 void OfferAuctionOptionItem(int32_t item) {
-  CGUIDialog& d = GetCashBuyDialogs().AuctionChargeBuyDialog;
-  if (!OpenCashPurchaseWindow(d)) return;
-  const int32_t price = FindCashShopPrice(item);
-  AddCashPurchaseRow(d, item, price);
-  ShowCashBalancesAndPrice(d, price);
-  if (CGUIStatic* note = d.GetStatic(kCashBuyPeriodCaption))
-    note->SetTextNoResize(StringText(1015535));
-  d.Refresh();
+  OfferSingleItem(GetCashBuyDialogs().AuctionChargeBuyDialog, item, true);
 }
 
 }  // namespace vaelmoor

@@ -55,4 +55,8 @@ CashShop* GetCashShop() {
   return CurrentShop;
 }
 
+CashShop* GetOpenCashShop() {
+  return CurrentShop != nullptr && CurrentShop->m_bOpened != 0 ? CurrentShop : nullptr;
+}
+
 }  // namespace vaelmoor

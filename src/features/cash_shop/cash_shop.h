@@ -386,6 +386,8 @@ int8_t ShopPlayerSex();
 // there is none. Not owned here.
 void SetCashShop(CashShop* shop);
 CashShop* GetCashShop();
+// The run's shop while its window is open; null without one or while it is closed.
+CashShop* GetOpenCashShop();
 // The shop map's opening of the run's shop (nothing without one): its dialog 71800, its buy,
 // gift and loading dialogs and the limited-edition window are built on each opening.
 void OpenCashShopWindow();

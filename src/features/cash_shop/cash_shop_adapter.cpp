@@ -42,8 +42,7 @@ void CashShopAdapter::CloseCashShop() {
 }
 
 bool CashShopAdapter::CashShopOpen() {
-  const CashShop* shop = GetCashShop();
-  return shop != nullptr && shop->m_bOpened != 0;
+  return GetOpenCashShop() != nullptr;
 }
 
 void CashShopAdapter::OnEntryList(const uint8_t* record) {
@@ -53,10 +52,6 @@ void CashShopAdapter::OnEntryList(const uint8_t* record) {
 // Waits for: the stage's cash-shop item list box; the entry list's handler names it, but nothing
 // creates it or gives its place.
 void CashShopAdapter::StoreEntryListCopy(const uint8_t*) {}
-
-int32_t CashShopAdapter::CashShopPrice(int32_t itemId) {
-  return FindCashShopPrice(itemId);
-}
 
 void CashShopAdapter::SelectCategory(int32_t category) {
   SelectCashShopCategory(category);

@@ -43,8 +43,7 @@ int32_t Result(uint16_t id, const uint8_t* message, size_t available, size_t siz
 
 // A result box: beside the shop's window while it is shown, else centred.
 void ShopBox(int32_t text, int32_t kind = kPlainNoticeKind) {
-  const CashShop* shop = GetCashShop();
-  const bool beside = shop != nullptr && shop->m_bOpened != 0;
+  const bool beside = GetOpenCashShop() != nullptr;
   ShowSystemMessage(NetString(text).c_str(), kind, 1, beside ? 565 : 0, beside ? 120 : 0, 0, 0,
                     8.0f, 53.0f, 0xFFFFFFFFu);
 }

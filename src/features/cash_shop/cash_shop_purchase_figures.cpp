@@ -150,8 +150,6 @@ void CashShopPurchaseFigures::Draw(CGUIStatic& control) {
     case kCashBuyPeriodCaption:
       return DrawCaption(control);
     case 70030:
-      if (DialogMode() == 1) return;
-      return ShadowedNumber(p, WToI64(control.text), p.y, kCashGreen);
     case 70130:
       if (DialogMode() == 1) return;
       return ShadowedNumber(p, WToI64(control.text), p.y, kCashGreen);

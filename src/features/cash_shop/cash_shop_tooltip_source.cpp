@@ -8,11 +8,6 @@ namespace vaelmoor {
 
 namespace {
 
-const CashShop* OpenShop() {
-  const CashShop* shop = GetCashShop();
-  return shop != nullptr && shop->m_bOpened != 0 ? shop : nullptr;
-}
-
 // The storage slot a hovered cell 0..9 shows on the current tab; -1 outside the list.
 int32_t StorageSlot(const CashShop& shop, int32_t cell) {
   if (cell < 0 || cell > 9) return -1;
@@ -24,7 +19,7 @@ int32_t StorageSlot(const CashShop& shop, int32_t cell) {
 }  // namespace
 
 bool CashShopListedCount(int32_t kind, int32_t itemId, int32_t slot, int32_t& count) {
-  const CashShop* shop = OpenShop();
+  const CashShop* shop = GetOpenCashShop();
   if (shop == nullptr) return false;
   if (kind == 23) {
     const int32_t s = StorageSlot(*shop, slot);
@@ -48,17 +43,17 @@ bool CashShopListedCount(int32_t kind, int32_t itemId, int32_t slot, int32_t& co
 }
 
 int32_t CashShopHoveredItemId() {
-  const CashShop* shop = OpenShop();
+  const CashShop* shop = GetOpenCashShop();
   return shop != nullptr ? shop->m_nHoverItemId : 0;
 }
 
 int32_t CashShopPriceOf(int32_t itemId) {
-  const CashShop* shop = OpenShop();
+  const CashShop* shop = GetOpenCashShop();
   return shop != nullptr ? shop->FindEntryPrice(itemId) : 0;
 }
 
 bool CashShopHoveredStorageBytes(uint8_t& locked, int8_t (&options)[20]) {
-  const CashShop* shop = OpenShop();
+  const CashShop* shop = GetOpenCashShop();
   if (shop == nullptr || shop->m_nHoverStoreItemId <= 0) return false;
   const int32_t s = StorageSlot(*shop, shop->m_nHoverStoreCell);
   if (s < 0) return false;
@@ -74,7 +69,7 @@ bool CashShopHoveredStorageBytes(uint8_t& locked, int8_t (&options)[20]) {
 }
 
 bool CashShopPackageRecord(int32_t list, int32_t index, FiveSlotRecord& out) {
-  const CashShop* shop = OpenShop();
+  const CashShop* shop = GetOpenCashShop();
   if (shop == nullptr || !shop->m_Catalogue || list < 0 || list > 4) return false;
   CashShopPackage record;
   if (!(*shop->m_Catalogue)[0].ReadPackage(1152 + list, index, record)) return false;

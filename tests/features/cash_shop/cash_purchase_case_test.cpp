@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "../../ui/cash_shop_case_fixture.h"
+#include "cash_shop_sale_fixture.h"
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "gui/captions_window_ids.h"
@@ -31,27 +31,15 @@
 namespace vaelmoor {
 namespace {
 
-class CashPurchaseCaseTest : public test::CashShopCaseTest {
+class CashPurchaseCaseTest : public test::CashShopSaleTest {
  protected:
-  static CashShopState& Cash() { return GetCashShopState(); }
   void SetUp() override {
-    test::CashShopCaseTest::SetUp();
-    GetCashShopState() = CashShopState{};
-    // The limited sales' ends are weighed against this day, not the machine's.
-    LocalTime march{};
-    march.year = 2026;
-    march.month = 3;
-    march.day = 15;
-    march.hour = 18;
-    SetTestClock(1000, march);
+    test::CashShopSaleTest::SetUp();
     InstallCashShop();
   }
   void TearDown() override {
     LoginKind.clear();
-    ClearTestClock();
-    GetLimitedItemData() = LimitedItemData{};
-    GetCashShopState() = CashShopState{};
-    test::CashShopCaseTest::TearDown();
+    test::CashShopSaleTest::TearDown();
   }
   CGUIDialog& Shop() { return Dialogs().CashBuyDialog; }
   void OpenShop(const char16_t* price, std::initializer_list<int32_t> items) {
@@ -67,17 +55,6 @@ class CashPurchaseCaseTest : public test::CashShopCaseTest {
     for (auto& m : Sent())
       if (Type(m) == 231) out.push_back(m);
     return out;
-  }
-  // The stage's first limited item, chosen in the window's package box by ChoosePackage.
-  static ItemSlotRecord& Package() { return GetLimitedItemData().LimitedItemSlots[0]; }
-  static void ChoosePackage() {
-    auto* box =
-        dynamic_cast<CGUIComboBox*>(Dialogs().LimitedEditionDialog.GetControl(70142, kGuiComboBox));
-    box->AddItemWithData(u"Package", static_cast<uint32_t>(Package().ItemId()));
-    box->SetSelectedByIndex(box->GetItemCount() - 1);
-  }
-  static void EndSale(ItemSlotRecord& r, const char* end) {
-    std::snprintf(r.endText.data(), r.endText.size(), "%s", end);
   }
 };
 

@@ -18,7 +18,6 @@
 #include "features/cash_shop/cash_shop_messages.h"
 #include "features/cash_shop/cash_shop_pocket_answer_case.h"
 #include "features/cash_shop/cash_shop_state.h"
-#include "features/cash_shop/cash_shop_wiring.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
 #include "field/field_msg_layouts.h"
@@ -1169,9 +1168,9 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   OnCashShopBalanceB(cash.data(), FieldMsg243::kSize);
   EXPECT_EQ(shop_->m_Msg243.m_nCash, 700);
   EXPECT_EQ(shop_->m_Msg243.m_nSecondCash, 30);
-  EXPECT_EQ(port.CashShopPrice(8010042), 0);
+  EXPECT_EQ(FindCashShopPrice(8010042), 0);
   (*shop_->m_Catalogue)[1].WriteEntry(1181, 2, Item(8010043, 450));
-  EXPECT_EQ(port.CashShopPrice(8010043), 450);
+  EXPECT_EQ(FindCashShopPrice(8010043), 450);
 
   // The item search's finds show as the results sub-category.
   CashShopEntry found = Item(8010077, 300);
@@ -1191,18 +1190,15 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   ResetCashShopCatalogue();
 }
 
-// The purchase windows outside the shop price their item through the installed port, from the
-// shop's catalogue.
+// The purchase windows outside the shop price their item from the shop's catalogue.
 TEST_F(CashShopTest, ThePurchaseWindowsOutsideTheShopTakeTheShopPrice) {
   CashShop* previous = GetCashShop();
   SetCashShop(shop_.get());
   (*shop_->m_Catalogue)[1].WriteEntry(1181, 0, Item(8849042, 450));
   (*shop_->m_Catalogue)[1].WriteEntry(1181, 1, Item(8844102, 120));
-  InstallCashShop();
-  EXPECT_EQ(GetCashShopPort().CashShopPrice(8849042), 450);
-  EXPECT_EQ(GetCashShopPort().CashShopPrice(8844102), 120);
-  EXPECT_EQ(GetCashShopPort().CashShopPrice(8844103), 0) << "not in the catalogue";
-  SetCashShopPort(nullptr);
+  EXPECT_EQ(FindCashShopPrice(8849042), 450);
+  EXPECT_EQ(FindCashShopPrice(8844102), 120);
+  EXPECT_EQ(FindCashShopPrice(8844103), 0) << "not in the catalogue";
   SetCashShop(previous);
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../ui/cash_shop_case_fixture.h"
+#include "cash_shop_sale_fixture.h"
 #include "features/cash_shop/cash_shop_state.h"
 #include "features/features_install.h"
 #include "gui/cash_buy_ids.h"
@@ -23,19 +23,17 @@ namespace {
 
 constexpr int32_t kPackageId = 9650071;
 
-class LimitedEditionButtonsCaseTest : public test::CashShopCaseTest {
+class LimitedEditionButtonsCaseTest : public test::CashShopSaleTest {
  protected:
-  static CashShopState& Cash() { return GetCashShopState(); }
   void SetUp() override {
-    test::CashShopCaseTest::SetUp();
-    GetCashShopState() = CashShopState{};
+    test::CashShopSaleTest::SetUp();
     InstallFeatures();
     ResetLimitedItemData();
     ItemSlotRecord& package = Package(0, kPackageId);
     package.price = 500;
     package.stock = 3;
     std::snprintf(package.packageName.data(), package.packageName.size(), "Spring");
-    std::snprintf(package.endText.data(), package.endText.size(), "3-15 18:30");
+    std::snprintf(package.endText.data(), package.endText.size(), "3-15 18:30");  // after the clock
     for (int32_t item : {kCloak, kBlade}) {
       LimitedItemBlock block{};
       PutLe32(block.data() + 12, static_cast<uint32_t>(item));
@@ -43,21 +41,8 @@ class LimitedEditionButtonsCaseTest : public test::CashShopCaseTest {
     }
     Box()->AddItemWithData(u"Spring", kPackageId);
     Box()->SetSelectedByIndex(0);
-    // Before the sale's end.
-    LocalTime march{};
-    march.year = 2026;
-    march.month = 3;
-    march.day = 15;
-    march.hour = 18;
-    SetTestClock(1000, march);
     Cash().CashBalanceB = 300;
     Cash().CashBalanceA = 100;
-  }
-  void TearDown() override {
-    ClearTestClock();
-    ResetLimitedItemData();
-    GetCashShopState() = CashShopState{};
-    test::CashShopCaseTest::TearDown();
   }
   static ItemSlotRecord& Package(size_t slot, int32_t id) {
     ItemSlotRecord& r = GetLimitedItemData().LimitedItemSlots[slot];

@@ -17,6 +17,8 @@ class KeyConfigCellsTest : public test::InventoryTest {
  protected:
   void SetUp() override {
     InventoryTest::SetUp();
+    // The toolkit reset puts the null key configuration back; this test answers with its own.
+    SetKeyConfigPort(&keys_);
     SetSlotControlPort(&slots_);
     window_ = &Dialog(kKeyConfigDialogId, 0, 0, 600, 400);
     for (uint32_t id = kKeyConfigGroup0FirstCell; id <= kKeyConfigGroup8LastCell; ++id)

@@ -13,6 +13,8 @@ class InfoKeyColumnCaseTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
+    // The toolkit reset puts the null key configuration back; this test answers with its own.
+    SetKeyConfigPort(&keys_);
     window_ = &Dialog(kInformationWindowDialogId, 400, 100, 120, 270);
     Static(*window_, kInfoCharacterButton, 3, 4, nullptr);
     column_ = &Static(*window_, kInfoInterchangeKeyCaption, 82, 70, nullptr);
