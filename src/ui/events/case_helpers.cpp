@@ -87,16 +87,13 @@ bool RefuseBagButton(bool personalShop) {
     AddTextNotice(text, 255, 255, 255, 1000);
     return true;
   };
-  const auto shown = [](uint32_t id) {
-    const CGUIDialog* d = FindDialog(id);
-    return d != nullptr && d->visible != 0;
-  };
-  if (shown(kSelectBoxDialogId) || shown(kParcelServiceDialogId) || shown(kCaptionsDialogId) ||
-      (personalShop && shown(kPersonalShopDialogId)))
+  if (IsDialogVisible(kSelectBoxDialogId) || IsDialogVisible(kParcelServiceDialogId) ||
+      IsDialogVisible(kCaptionsDialogId) ||
+      (personalShop && IsDialogVisible(kPersonalShopDialogId)))
     return refuse(1016008);
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Pockets().moveBlock > 0) return refuse(1020007);
   if (CurrentTheme() == 102 && CurrentStage() >= 55 && CurrentStage() <= 64) return refuse(1074394);
-  if (shown(kTorvaMixtureDialogId)) return refuse(1074395);
+  if (IsDialogVisible(kTorvaMixtureDialogId)) return refuse(1074395);
   if (HeldItemRef.itemId >= 1) return refuse(1074233);
   return false;
 }
