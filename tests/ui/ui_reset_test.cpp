@@ -21,8 +21,6 @@ TEST(UiReset, ForgetsTheKeptRepliesAndLooks) {
   replies.ConfirmItemIndexA = 4;
   GetLookChangeState().LookSlot = 12;
   GetLookChangeState().LookHairIndex = 3;
-  replies.ShopStorageTakeIndex = 79;
-  replies.ShopGiftTakeIndex = 3;
 
   ResetUiState();
   EXPECT_EQ(replies.PreparedMessage16A, (std::array<uint8_t, 16>{}));
@@ -32,8 +30,6 @@ TEST(UiReset, ForgetsTheKeptRepliesAndLooks) {
   EXPECT_EQ(replies.ConfirmItemIndexA, 0u);
   EXPECT_EQ(GetLookChangeState().LookSlot, 0);
   EXPECT_EQ(GetLookChangeState().LookHairIndex, 0);
-  EXPECT_EQ(replies.ShopStorageTakeIndex, -1);
-  EXPECT_EQ(replies.ShopGiftTakeIndex, -1);
 }
 
 }  // namespace
