@@ -8,7 +8,6 @@ namespace vaelmoor {
 
 void PrepareStorageTake(int32_t slot, int32_t itemId) {
   MessageBoxReplyState& st = GetMessageBoxReplyState();
-  st.ShopStorageTakeIndex = slot;
   FieldMsg239 m;
   m.Init().SetStorageSlot(slot);
   std::copy(m.data(), m.data() + FieldMsg239::kSize, st.PreparedMessage16A.begin());
@@ -18,7 +17,6 @@ void PrepareStorageTake(int32_t slot, int32_t itemId) {
 
 void PrepareGiftTake(int32_t entry, int32_t itemId) {
   MessageBoxReplyState& st = GetMessageBoxReplyState();
-  st.ShopGiftTakeIndex = entry;
   FieldMsg461 m;
   m.Init().SetGiftEntry(entry);
   std::copy(m.data(), m.data() + FieldMsg461::kSize, st.PreparedMessage16B.begin());

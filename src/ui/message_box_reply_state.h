@@ -21,10 +21,6 @@ struct MessageBoxReplyState {
   std::vector<int32_t> ConfirmItemListB;
   uint32_t ConfirmItemIndexA = 0;
   uint32_t ConfirmItemIndexB = 0;
-  // The storage slot (0..79) and gift entry the take-to-inventory questions 37570 and 37703 are
-  // about; -1 until asked.
-  int32_t ShopStorageTakeIndex = -1;
-  int32_t ShopGiftTakeIndex = -1;
 };
 
 MessageBoxReplyState& GetMessageBoxReplyState();

@@ -3,6 +3,7 @@
 // map change, the world's hit sparks and the window keys through the stage's key pass.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string>
@@ -40,6 +41,7 @@
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/title_nickname_ids.h"
+#include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "platform/wide_text.h"
@@ -277,7 +279,9 @@ TEST_F(FieldRoleStageHudTest, TheShopQuestionsYesMovesToTheShopMapWhereTheShopOp
                               static_cast<uint32_t>(MakeLParam(cell.x + 5, cell.y + 5)), cell.x + 5,
                               cell.y + 5);
   EXPECT_EQ(CurrentMessageBoxKind, 37570);
-  EXPECT_EQ(GetMessageBoxReplyState().ShopStorageTakeIndex, 0);
+  const std::array<uint8_t, 16>& prepared = GetMessageBoxReplyState().PreparedMessage16A;
+  EXPECT_EQ(GetLe16(prepared.data() + 2), 239u) << "the storage's take request";
+  EXPECT_EQ(GetLe32(prepared.data() + 12), 0u) << "its first slot";
   EXPECT_NE(std::u16string(StringText(1016082)), u"NonData") << "the world names the question";
   CloseSystemMessage();
 }

@@ -6,6 +6,7 @@
 
 #include "ui/events/look_change_case.h"
 #include "ui/events/message_box_reply_case.h"
+#include "ui/static/look_change_state.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {
@@ -21,8 +22,6 @@ TEST(UiReset, ForgetsTheKeptRepliesAndLooks) {
   replies.ConfirmItemIndexA = 4;
   GetLookChangeState().LookSlot = 12;
   GetLookChangeState().LookHairIndex = 3;
-  replies.ShopStorageTakeIndex = 79;
-  replies.ShopGiftTakeIndex = 3;
 
   ResetUiState();
   EXPECT_EQ(replies.PreparedMessage16A, (std::array<uint8_t, 16>{}));
@@ -32,8 +31,6 @@ TEST(UiReset, ForgetsTheKeptRepliesAndLooks) {
   EXPECT_EQ(replies.ConfirmItemIndexA, 0u);
   EXPECT_EQ(GetLookChangeState().LookSlot, 0);
   EXPECT_EQ(GetLookChangeState().LookHairIndex, 0);
-  EXPECT_EQ(replies.ShopStorageTakeIndex, -1);
-  EXPECT_EQ(replies.ShopGiftTakeIndex, -1);
 }
 
 }  // namespace

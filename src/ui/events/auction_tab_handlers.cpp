@@ -1,5 +1,4 @@
 #include "ui/events/auction_tab_handlers.h"
-#include "ui/dialogs/auction_buy_opening.h"
 
 #include <array>
 
@@ -18,6 +17,7 @@
 #include "gui/item_drag_state.h"
 #include "net/wire_bytes.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/auction_buy_opening.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"

@@ -2,11 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/dialogs/auction_buy_opening.h"
-
 namespace vaelmoor {
-
-class CGUIComboBox;
 
 // The auction's two tab buttons, present in both the buy window (70692) and the sell window
 // (70712): each hides the other window with its combos emptied before it shows its own. The buy

@@ -1,6 +1,5 @@
 #include "ui/events/case_helpers.h"
 
-#include "device/sound_front_ends.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -9,10 +8,8 @@
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
-#include "gui/notice_lines.h"
 #include "gui/parcel_service_ids.h"
 #include "gui/personal_shop_ids.h"
-#include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -22,7 +19,6 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
-#include "tables/string_tbl.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -87,16 +83,13 @@ bool RefuseBagButton(bool personalShop) {
     AddTextNotice(text, 255, 255, 255, 1000);
     return true;
   };
-  const auto shown = [](uint32_t id) {
-    const CGUIDialog* d = FindDialog(id);
-    return d != nullptr && d->visible != 0;
-  };
-  if (shown(kSelectBoxDialogId) || shown(kParcelServiceDialogId) || shown(kCaptionsDialogId) ||
-      (personalShop && shown(kPersonalShopDialogId)))
+  if (IsDialogVisible(kSelectBoxDialogId) || IsDialogVisible(kParcelServiceDialogId) ||
+      IsDialogVisible(kCaptionsDialogId) ||
+      (personalShop && IsDialogVisible(kPersonalShopDialogId)))
     return refuse(1016008);
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Pockets().moveBlock > 0) return refuse(1020007);
   if (CurrentTheme() == 102 && CurrentStage() >= 55 && CurrentStage() <= 64) return refuse(1074394);
-  if (shown(kTorvaMixtureDialogId)) return refuse(1074395);
+  if (IsDialogVisible(kTorvaMixtureDialogId)) return refuse(1074395);
   if (HeldItemRef.itemId >= 1) return refuse(1074233);
   return false;
 }

@@ -15,6 +15,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/item_use_answer_handlers.h"
 #include "ui/events/one_message_requests.h"
+#include "ui/inventory/bag_use_answers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/dialogs/emoticon_editor_rows.h"
-
 namespace vaelmoor {
 
 class CGUIControl;

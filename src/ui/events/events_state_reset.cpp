@@ -26,6 +26,7 @@
 #include "ui/events/stage_leave_case.h"
 #include "ui/inventory/captions_state.h"
 #include "ui/inventory/service_reply_state.h"
+#include "ui/static/look_change_state.h"
 #include "ui/static/parcel_page_layout.h"
 
 namespace vaelmoor {

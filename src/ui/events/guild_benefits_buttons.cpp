@@ -11,6 +11,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/guild_benefits_fill.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/guild_benefits_dialog.h"
 #include "ui/events/guild_messenger_common.h"

@@ -2,6 +2,7 @@
 
 #include "gui/guild_messenger_ids.h"
 #include "net/messenger_server.h"
+#include "ui/dialogs/guild_benefits_fill.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_benefits_buttons.h"

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "ui/dialogs/guild_benefits_fill.h"
-
 namespace vaelmoor {
 
 // The guild benefits window 71151's donation box 71164. Main thread, inside a GUI event.

@@ -28,6 +28,7 @@
 #include "ui/events/message_box_reply_case.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/feature_replies_port.h"
+#include "ui/inventory/bag_use_answers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include "ui/inventory/bag_use_answers.h"
 
 namespace vaelmoor {
 

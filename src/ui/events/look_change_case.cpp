@@ -23,6 +23,7 @@
 #include "ui/events/gui_event_callback.h"
 #include "ui/events/look_change_openers.h"
 #include "ui/events/name_edit_buttons.h"
+#include "ui/static/look_change_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -8,7 +8,6 @@
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
-#include "ui/static/look_change_state.h"
 
 namespace vaelmoor {
 

@@ -23,6 +23,7 @@
 #include "ui/events/beauty_shop_rows.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/look_change_case.h"
+#include "ui/static/look_change_state.h"
 
 namespace vaelmoor {
 namespace {

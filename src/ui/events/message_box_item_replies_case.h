@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "ui/events/gui_event_table.h"
-#include "ui/inventory/bag_use_answers.h"
 
 namespace vaelmoor {
 

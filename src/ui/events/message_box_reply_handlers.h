@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/inventory/bag_use_answers.h"
-
 namespace vaelmoor {
 
 // Reply handlers of the message box that belong to no dialog of their own. Each runs after the

@@ -13,6 +13,7 @@
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/auction_buy_opening.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/auction_tab_handlers.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/inventory/bag_use_answers.h"
-
 namespace vaelmoor {
 
 // 71147, the yes of question 71146: the KB quiz is left (message 832 with 0) when the player had

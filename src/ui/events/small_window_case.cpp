@@ -28,7 +28,6 @@
 #include "ui/events/list_row_radios.h"
 #include "ui/events/map_move_request.h"
 #include "ui/events/messenger_party_controls.h"
-#include "ui/events/npc_warp_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -76,13 +75,9 @@ void ResetEmoticonShortcuts() {
 }
 
 void MoveToEventMap() {
-  GetNpcWarpState().PendingMapMove = {23, 1, 1340, 1040};
-  auto m = NewFieldMessage<FieldMsg133>();
-  PutLe16(m.data() + 12, 23);
-  PutLe16(m.data() + 14, 1);
-  PutLe16(m.data() + 16, 1340);
-  PutLe16(m.data() + 18, 1040);
-  m.SetWarpArgument(1);
+  MapMove m = NewMapMove();
+  TargetThroughPending(m, 23, 1, 1340, 1040);
+  // The field server's own send: the target stays pending for the map change.
   GetFieldServer().SendMapMove(m.data());
 }
 

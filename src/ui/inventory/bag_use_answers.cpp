@@ -36,8 +36,7 @@ void OnItemEffectUseReply(int32_t cell) {
   if (cell == -1) return;
   const int32_t pocket = Inventory().RightClickPocket;
   if (pocket < 1) return ShowTextBox(1110073);
-  const FieldMsg111 m = BuildFieldMsg111(static_cast<uint8_t>(pocket), static_cast<uint8_t>(cell));
-  GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
+  SendItemUseDirect(pocket, cell);
 }
 
 void OnItemUseReplyWithRoom(int32_t cell) {

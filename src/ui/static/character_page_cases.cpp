@@ -239,8 +239,10 @@ void DrawJobLine(const CGUIStatic& control, const MyInfoState& s) {
   std::u16string text;
   if (Viewing()) {
     if (Viewed().ExtraGrowthStep() == 1)
-      FormatJobGrowthText(text, Viewed().I8(54), Viewed().I8(55), Viewed().I8(56), Viewed().I8(57),
-                          1);
+      FormatJobGrowthText(text, static_cast<int8_t>(Viewed().JobClass()),
+                          static_cast<int8_t>(Viewed().GrowthStep(0)),
+                          static_cast<int8_t>(Viewed().GrowthStep(1)),
+                          static_cast<int8_t>(Viewed().GrowthStep(2)), 1);
   } else {
     const OwnCharacter& c = s.Character();
     FormatJobGrowthText(text, static_cast<int8_t>(c.job1), static_cast<int8_t>(c.job2),
@@ -315,8 +317,8 @@ void CharacterPageCases::Draw(CGUIStatic& control) {
       Number(p.x, p.y, viewing ? v.Mp() : static_cast<uint32_t>(s.Stats().mp), 0x11001, kWhite);
       break;
     case kCharacterExpText: {
-      const double span = static_cast<double>(viewing ? v.I64(80) : s.Character().expA);
-      const double exp = static_cast<double>(viewing ? v.I64(88) : s.Character().expB);
+      const double span = static_cast<double>(viewing ? v.ExpA() : s.Character().expA);
+      const double exp = static_cast<double>(viewing ? v.ExpB() : s.Character().expB);
       const double percent = span != 0.0 && exp != 0.0 ? 100.0 / (span / exp) : 0.0;
       char16_t text[256] = {};
       FormatToBufferW(text, 256, u"%.2f %%", percent);

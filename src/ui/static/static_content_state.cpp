@@ -40,6 +40,13 @@ int64_t ViewedPlayerRecord::I64(size_t offset) const {
   return static_cast<int64_t>(v);
 }
 
+void ViewedPlayerRecord::CopyBlock(size_t offset, void* out, size_t size) const {
+  if (Inside(offset, size))
+    std::memcpy(out, bytes.data() + offset, size);
+  else
+    std::memset(out, 0, size);
+}
+
 std::u16string ViewedPlayerRecord::Text(size_t offset, size_t limit) const {
   if (offset >= kSize) return {};
   const size_t end = offset + std::min(limit, kSize - offset);

@@ -38,7 +38,8 @@ class ViewedPlayerRecord {
 
 // The record's fields by name, each offset written once: `Name()` reads a field, `Name(i)` entry
 // i of a run of `count_` entries `stride_` bytes apart (0 past the run), `Name(pocket, i)` the same
-// entry of pocket 1's or pocket 2's run (the two pockets share one layout).
+// entry of pocket 1's or pocket 2's run (the two pockets share one layout). A run of byte blocks
+// copies entry i whole into an array of its size: `Name(i, out)`, `Name(pocket, i, out)`.
 #define VM_VIEWED_FIELD(name_, type_, offset_) \
   type_ name_() const {                        \
     return Get<type_>(offset_);                \
@@ -52,6 +53,19 @@ class ViewedPlayerRecord {
     return i < (count_) ? Get<type_>((pocket == 1 ? (pocket1_) : (pocket2_)) + (stride_)*i) \
                         : type_{};                                                          \
   }
+#define VM_VIEWED_BLOCKS(name_, offset_, stride_, count_)                      \
+  template <typename E>                                                        \
+  void name_(size_t i, E(&out)[stride_]) const {                               \
+    static_assert(sizeof(E) == 1);                                             \
+    CopyBlock(i < (count_) ? (offset_) + (stride_)*i : kSize, out, (stride_)); \
+  }
+#define VM_VIEWED_POCKET_BLOCKS(name_, pocket1_, pocket2_, stride_, count_)                      \
+  template <typename E>                                                                          \
+  void name_(int32_t pocket, size_t i, E(&out)[stride_]) const {                                 \
+    static_assert(sizeof(E) == 1);                                                               \
+    CopyBlock(i < (count_) ? (pocket == 1 ? (pocket1_) : (pocket2_)) + (stride_)*i : kSize, out, \
+              (stride_));                                                                        \
+  }
   // The character values (the layout of message 80 up to offset 63, then without its four bytes
   // at offset 64).
   VM_VIEWED_FIELD(Level, uint8_t, 53)
@@ -62,6 +76,8 @@ class ViewedPlayerRecord {
   VM_VIEWED_FIELD(Hp, uint32_t, 68)
   VM_VIEWED_FIELD(MaxMp, uint32_t, 72)
   VM_VIEWED_FIELD(Mp, uint32_t, 76)
+  VM_VIEWED_FIELD(ExpA, int64_t, 80)
+  VM_VIEWED_FIELD(ExpB, int64_t, 88)
   VM_VIEWED_FIELD(CounterA, uint32_t, 96)
   VM_VIEWED_FIELD(Defence, int32_t, 148)
   VM_VIEWED_FIELD(CounterB, uint16_t, 156)
@@ -69,6 +85,10 @@ class ViewedPlayerRecord {
   VM_VIEWED_FIELD(Score, uint32_t, 28888)
   // The equipment: 25 slots.
   VM_VIEWED_RUN(EquipmentItemId, int32_t, 628, 4, 25)
+  VM_VIEWED_RUN(EquipmentHeadValue, int8_t, 728, 1, 25)
+  VM_VIEWED_BLOCKS(EquipmentHeadValues, 753, 10, 25)
+  VM_VIEWED_RUN(EquipmentProgress, int16_t, 1004, 2, 25)
+  VM_VIEWED_BLOCKS(EquipmentOptionBytes, 1054, 20, 25)
   VM_VIEWED_RUN(EquipmentGreyTint, int32_t, 28892, 4, 25)
   VM_VIEWED_RUN(EquipmentLookChange, int32_t, 30432, 4, 25)
   // The one expiry the record keeps for the equipment (that of slots 10, 11 and 15).
@@ -77,44 +97,58 @@ class ViewedPlayerRecord {
   VM_VIEWED_FIELD(PetLevel, uint8_t, 2064)
   // Pockets 1 and 2: 72 cells each.
   VM_VIEWED_POCKET_RUN(PocketItemId, int32_t, 2648, 8264, 4, 72)
+  VM_VIEWED_POCKET_RUN(PocketHeadValue, int8_t, 2648 + 288, 8264 + 288, 1, 72)
+  VM_VIEWED_POCKET_BLOCKS(PocketHeadValues, 2648 + 360, 8264 + 360, 10, 72)
+  VM_VIEWED_POCKET_RUN(PocketProgress, int16_t, 2648 + 1080, 8264 + 1080, 2, 72)
   VM_VIEWED_POCKET_RUN(PocketLocked, uint8_t, 2648 + 1224, 8264 + 1224, 1, 72)
+  VM_VIEWED_POCKET_BLOCKS(PocketOptionBytes, 2648 + 1296, 8264 + 1296, 20, 72)
+  VM_VIEWED_POCKET_BLOCKS(PocketTextB, 6824, 12728, 20, 72)
   VM_VIEWED_POCKET_RUN(PocketLockCounter, int32_t, 30532, 29280, 4, 72)
   VM_VIEWED_RUN(Pocket2ExpireTime, int32_t, 11000, 4, 72)
   // Pocket 3.
   VM_VIEWED_RUN(Pocket3ItemId, int32_t, 14168, 4, 72)
+  VM_VIEWED_RUN(Pocket3Count, int16_t, 14456, 2, 72)
   VM_VIEWED_RUN(Pocket3ValueA, int32_t, 14600, 4, 72)
   VM_VIEWED_RUN(Pocket3Locked, uint8_t, 14888, 1, 72)
   VM_VIEWED_RUN(Pocket3ExpireTime, int32_t, 14960, 4, 72)
   VM_VIEWED_RUN(Pocket3LockCounter, int32_t, 29568, 4, 72)
   // Pocket 4.
   VM_VIEWED_RUN(Pocket4ItemId, int32_t, 15248, 4, 72)
+  VM_VIEWED_RUN(Pocket4Count, int16_t, 15536, 2, 72)
   VM_VIEWED_RUN(Pocket4Locked, uint8_t, 15680, 1, 72)
   VM_VIEWED_RUN(Pocket4ExpireTime, int32_t, 15752, 4, 72)
   VM_VIEWED_RUN(Pocket4LockCounter, int32_t, 29856, 4, 72)
   // Pocket 5.
   VM_VIEWED_RUN(Pocket5ItemId, int32_t, 16040, 4, 72)
+  VM_VIEWED_BLOCKS(Pocket5TextA, 16328, 20, 72)
   VM_VIEWED_RUN(Pocket5ByteA, uint8_t, 17768, 1, 72)
   VM_VIEWED_RUN(Pocket5ValueA1, int32_t, 17840, 4, 72)
   VM_VIEWED_RUN(Pocket5ValueA2, int32_t, 18128, 4, 72)
   VM_VIEWED_RUN(Pocket5ValueA3, int32_t, 18416, 4, 72)
   VM_VIEWED_RUN(Pocket5ExpireTime, int32_t, 18704, 4, 72)
+  VM_VIEWED_RUN(Pocket5Count, int16_t, 18992, 2, 72)
   VM_VIEWED_RUN(Pocket5ValueA, int32_t, 19136, 4, 72)
   VM_VIEWED_RUN(Pocket5Locked, uint8_t, 19424, 1, 72)
   VM_VIEWED_RUN(Pocket5LockCounter, int32_t, 30144, 4, 72)
 #undef VM_VIEWED_FIELD
 #undef VM_VIEWED_RUN
 #undef VM_VIEWED_POCKET_RUN
+#undef VM_VIEWED_BLOCKS
+#undef VM_VIEWED_POCKET_BLOCKS
 
   std::array<uint8_t, kSize> bytes{};
 
  private:
   template <typename T>
   T Get(size_t offset) const {
-    static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4);
+    static_assert(sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8);
     if constexpr (sizeof(T) == 1) return static_cast<T>(U8(offset));
     if constexpr (sizeof(T) == 2) return static_cast<T>(U16(offset));
     if constexpr (sizeof(T) == 4) return static_cast<T>(U32(offset));
+    if constexpr (sizeof(T) == 8) return static_cast<T>(I64(offset));
   }
+  // `size` bytes from `offset`, zeros where they do not lie wholly in the record.
+  void CopyBlock(size_t offset, void* out, size_t size) const;
 };
 
 // The move the emblem box and the locked-item box wait on: the four bytes of message 108 (and

@@ -467,24 +467,21 @@ bool MessengerViewItem(int32_t s, ItemTooltipCall& call) {
 }
 
 // While the inventory shows another character (the 30820-byte record of message 256), that
-// character's equipment and pockets 1 to 5 stand in for the own ones. Offsets from the message
-// start, each array indexed by the slot. False when no other character is shown.
+// character's equipment and pockets 1 to 5 stand in for the own ones, each run indexed by the
+// slot. False when no other character is shown.
 bool PreviewItem(int32_t k, int32_t s, ItemTooltipCall& call) {
   const StaticContentState& ui = GetStaticContentState();
   if (ui.ViewingOtherPlayer == 0) return false;
   const ViewedPlayerRecord& r = ui.ViewedPlayerInfo;
   ItemData& item = call.item;
-  const auto copy = [&r](size_t at, void* out, size_t n) {
-    std::memcpy(out, r.bytes.data() + at, n);
-  };
   if (k == 0) {
     if (!InBand(s, 0, kEquipmentSlots - 1)) return true;
     const auto i = static_cast<size_t>(s);
     item.itemId = r.EquipmentItemId(i);
-    item.HeadValue = r.I8(728 + i);
-    copy(753 + 10 * i, item.HeadValues, sizeof item.HeadValues);
-    item.Progress = r.I16(1004 + 2 * i);
-    copy(1054 + 20 * i, item.OptionBytes, sizeof item.OptionBytes);
+    item.HeadValue = r.EquipmentHeadValue(i);
+    r.EquipmentHeadValues(i, item.HeadValues);
+    item.Progress = r.EquipmentProgress(i);
+    r.EquipmentOptionBytes(i, item.OptionBytes);
     // The record keeps one expiry for the equipment, that of these three slots.
     if (s == 10 || s == 11 || s == 15) item.ExpireTime = r.EquipmentExpireTime();
     return true;
@@ -494,21 +491,20 @@ bool PreviewItem(int32_t k, int32_t s, ItemTooltipCall& call) {
   switch (k) {
     case 1:
     case 2: {
-      const size_t base = k == 1 ? 2648 : 8264;
       item.itemId = r.PocketItemId(k, i);
-      item.HeadValue = r.I8(base + 288 + i);
-      copy(base + 360 + 10 * i, item.HeadValues, sizeof item.HeadValues);
-      item.Progress = r.I16(base + 1080 + 2 * i);
+      item.HeadValue = r.PocketHeadValue(k, i);
+      r.PocketHeadValues(k, i, item.HeadValues);
+      item.Progress = r.PocketProgress(k, i);
       item.Locked = r.PocketLocked(k, i);
-      copy(base + 1296 + 20 * i, item.OptionBytes, sizeof item.OptionBytes);
-      copy((k == 1 ? 6824 : 12728) + 20 * i, item.TextB, sizeof item.TextB);
+      r.PocketOptionBytes(k, i, item.OptionBytes);
+      r.PocketTextB(k, i, item.TextB);
       item.LockCounter = r.PocketLockCounter(k, i);
       if (k == 2) item.ExpireTime = r.Pocket2ExpireTime(i);
       break;
     }
     case 3:
       item.itemId = r.Pocket3ItemId(i);
-      item.Count = r.I16(14456 + 2 * i);
+      item.Count = r.Pocket3Count(i);
       item.ValueA = r.Pocket3ValueA(i);
       item.Locked = r.Pocket3Locked(i);
       item.ExpireTime = r.Pocket3ExpireTime(i);
@@ -516,20 +512,20 @@ bool PreviewItem(int32_t k, int32_t s, ItemTooltipCall& call) {
       break;
     case 4:
       item.itemId = r.Pocket4ItemId(i);
-      item.Count = r.I16(15536 + 2 * i);
+      item.Count = r.Pocket4Count(i);
       item.Locked = r.Pocket4Locked(i);
       item.ExpireTime = r.Pocket4ExpireTime(i);
       item.LockCounter = r.Pocket4LockCounter(i);
       break;
     default:
       item.itemId = r.Pocket5ItemId(i);
-      copy(16328 + 20 * i, item.TextA, sizeof item.TextA);
+      r.Pocket5TextA(i, item.TextA);
       item.ByteA = r.Pocket5ByteA(i);
       item.ValuesA[0] = r.Pocket5ValueA1(i);
       item.ValuesA[1] = r.Pocket5ValueA2(i);
       item.ValuesA[2] = r.Pocket5ValueA3(i);
       item.ExpireTime = r.Pocket5ExpireTime(i);
-      item.Count = r.I16(18992 + 2 * i);
+      item.Count = r.Pocket5Count(i);
       item.ValueA = r.Pocket5ValueA(i);
       item.Locked = r.Pocket5Locked(i);
       item.LockCounter = r.Pocket5LockCounter(i);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,12 @@ class CashShopMouseTest : public StageLinkTest {
     ShopPositions() = RelativeShopPositions();
     ResetFeaturesState();
     StageLinkTest::TearDown();
+  }
+  // The slot inside the take request a question prepared (the storage's 239 or the gift box's
+  // 461); -1 while no such request is prepared.
+  static int32_t PreparedSlot(const std::array<uint8_t, 16>& prepared, uint16_t type) {
+    if (GetLe16(prepared.data() + 2) != type) return -1;
+    return static_cast<int32_t>(GetLe32(prepared.data() + 12));
   }
   void Cursor(int32_t x, int32_t y) {
     MouseX.store(x);
@@ -287,12 +294,12 @@ TEST_F(CashShopMouseTest, ReleasedButtonsNoticeAskOrRefuse) {
   Release(1008);
   EXPECT_EQ(LastKind(), 37703);
   EXPECT_EQ(LastText(), u"T1016082");
-  EXPECT_EQ(GetMessageBoxReplyState().ShopGiftTakeIndex, 3);
+  EXPECT_EQ(PreparedSlot(GetMessageBoxReplyState().PreparedMessage16B, 461), 3);
   shop_->m_nStorageTab = 0;
   shop_->m_nStorageSel = 21;
   Release(1008);
   EXPECT_EQ(LastKind(), 37570);
-  EXPECT_EQ(GetMessageBoxReplyState().ShopStorageTakeIndex, 21);
+  EXPECT_EQ(PreparedSlot(GetMessageBoxReplyState().PreparedMessage16A, 239), 21);
 }
 
 TEST_F(CashShopMouseTest, TheChargeButtonOpensOnlyAConfiguredHttpsPortal) {
@@ -328,7 +335,7 @@ TEST_F(CashShopMouseTest, ADoubleClickOnAFilledStorageCellAsksToTakeItOut) {
   DoubleClickAt(Slot(6).x + 34, Slot(6).y);
   EXPECT_EQ(LastKind(), 37570);
   EXPECT_EQ(LastText(), u"T1016082");
-  EXPECT_EQ(GetMessageBoxReplyState().ShopStorageTakeIndex, 21);
+  EXPECT_EQ(PreparedSlot(GetMessageBoxReplyState().PreparedMessage16A, 239), 21);
   EXPECT_EQ(shop_->m_nHoverStoreCell, -1);
   EXPECT_EQ(shop_->m_nHoverStoreItemId, 0);
 
@@ -336,11 +343,11 @@ TEST_F(CashShopMouseTest, ADoubleClickOnAFilledStorageCellAsksToTakeItOut) {
   shop_->m_nStorageTab = 1;
   shop_->m_GiftBox.anItemId[4] = 9010001;
   DoubleClickAt(Slot(4).x, Slot(4).y);
-  EXPECT_EQ(GetMessageBoxReplyState().ShopGiftTakeIndex, -1);
+  EXPECT_EQ(PreparedSlot(GetMessageBoxReplyState().PreparedMessage16B, 461), -1);
   CloseSystemMessage();
   DoubleClickAt(Slot(4).x, Slot(4).y);
   EXPECT_EQ(LastKind(), 37703);
-  EXPECT_EQ(GetMessageBoxReplyState().ShopGiftTakeIndex, 4);
+  EXPECT_EQ(PreparedSlot(GetMessageBoxReplyState().PreparedMessage16B, 461), 4);
 }
 
 // The player's yes in the question box: the answer goes through the dialog layer's event table.

@@ -35,6 +35,7 @@
 #include "ui/events/message_box_reply_case.h"
 #include "ui/events/one_message_requests.h"
 #include "ui/events/other_replies.h"
+#include "ui/inventory/bag_use_answers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/quick_slot_banks.h"

@@ -17,6 +17,7 @@
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/item_use_answer_handlers.h"
+#include "ui/inventory/bag_use_answers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui_case_fixture.h"

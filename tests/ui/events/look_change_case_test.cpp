@@ -19,6 +19,7 @@
 #include "state/own_character.h"
 #include "support/leave_stage_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/static/look_change_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

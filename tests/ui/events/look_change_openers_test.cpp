@@ -34,6 +34,7 @@
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/name_edit_buttons.h"
+#include "ui/static/look_change_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

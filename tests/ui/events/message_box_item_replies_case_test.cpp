@@ -16,6 +16,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/number_entry_state.h"
+#include "ui/inventory/bag_use_answers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui_case_fixture.h"

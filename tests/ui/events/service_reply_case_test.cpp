@@ -48,6 +48,7 @@
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/message_box_reply_handlers.h"
+#include "ui/inventory/bag_use_answers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/service_reply_state.h"

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/events/npc_warp_state.h"
 #include "ui/inventory/bag_consumable_questions.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -95,6 +97,11 @@ TEST_F(SmallWindowCaseTest, TheEventMapAnswerGoesTo23Stage1WhereverThePlayerIs) 
   EXPECT_EQ(GetLe16(sent[0].data() + 14), 1);
   EXPECT_EQ(GetLe16(sent[0].data() + 16), 1340);
   EXPECT_EQ(GetLe16(sent[0].data() + 18), 1040);
+  ASSERT_EQ(sent[0].size(), 28u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 0u) << "no fee";
+  EXPECT_EQ(GetLe32(sent[0].data() + 24), 1u) << "the warp argument";
+  EXPECT_EQ(GetNpcWarpState().PendingMapMove, (std::array<int16_t, 4>{23, 1, 1340, 1040}))
+      << "the target stays pending for the map change";
   EXPECT_FALSE(box_.visible);
   Click(ReplyButton(kSystemMessageServerQuestionYesButton));
   const auto confirm = Sent();

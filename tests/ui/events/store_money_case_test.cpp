@@ -83,11 +83,14 @@ TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
 TEST_F(StoreMoneyCaseTest, TheSortIsRefusedWhileTheBagIsBusy) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   test::StringTableFixture texts({1016008, 1020007, 1074394, 1074395, 1074233});
-  CGUIDialog parcel, mixture;
+  // `shared` is listed after the mixture window under its id: either one shown refuses.
+  CGUIDialog parcel, mixture, shared;
   parcel.id = kParcelServiceDialogId;
   mixture.id = kTorvaMixtureDialogId;
+  shared.id = kTorvaMixtureDialogId;
   GUIManager.dialogList.Add(&parcel);
   GUIManager.dialogList.Add(&mixture);
+  GUIManager.dialogList.Add(&shared);
   CGUIButton* sort = GetInventoryDialogs().InventoryDialog.GetButton(kInventoryLineUpButton);
   struct Case {
     const char* what;
@@ -99,6 +102,8 @@ TEST_F(StoreMoneyCaseTest, TheSortIsRefusedWhileTheBagIsBusy) {
       {"the bag's block", [&](bool on) { g_pMyInfoState->Pockets().moveBlock = on ? 1 : 0; },
        u"T1020007"},
       {"the mixture window", [&](bool on) { mixture.visible = on ? 1 : 0; }, u"T1074395"},
+      {"a second window with the mixture's id", [&](bool on) { shared.visible = on ? 1 : 0; },
+       u"T1074395"},
       {"an item on the pointer", [&](bool on) { HeldItemRef.itemId = on ? 8800001 : 0; },
        u"T1074233"},
   };
@@ -118,7 +123,8 @@ TEST_F(StoreMoneyCaseTest, TheSortIsRefusedWhileTheBagIsBusy) {
   parcel.visible = 0;
   HeldItemRef.itemId = 0;
   for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
-    if (GUIManager.dialogList.GetAt(i) == &parcel || GUIManager.dialogList.GetAt(i) == &mixture)
+    if (const CGUIDialog* d = GUIManager.dialogList.GetAt(i);
+        d == &parcel || d == &mixture || d == &shared)
       GUIManager.dialogList.Remove(i);
   Click(sort);
   EXPECT_EQ(Sent().size(), 1u) << "no refusal started the wait";

@@ -2,6 +2,7 @@
 // of equipped items, the warehouse deposit, and the faults mended on the way.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -1052,15 +1053,15 @@ class StorageListDoubleClickTest : public RegistrationGridTest {
  protected:
   void SetUp() override {
     RegistrationGridTest::SetUp();
-    ClearTakeIndexes();
+    ClearPreparedTakes();
   }
   void TearDown() override {
-    ClearTakeIndexes();
+    ClearPreparedTakes();
     RegistrationGridTest::TearDown();
   }
-  static void ClearTakeIndexes() {
-    GetMessageBoxReplyState().ShopStorageTakeIndex = -1;
-    GetMessageBoxReplyState().ShopGiftTakeIndex = -1;
+  static void ClearPreparedTakes() {
+    GetMessageBoxReplyState().PreparedMessage16A = {};
+    GetMessageBoxReplyState().PreparedMessage16B = {};
   }
   static bool DoubleClick(CGUIInvenListBox* list, int32_t cell) {
     const int32_t x = list->itemArea.left + 10 + (cell % 5) * list->cellWidth;
@@ -1082,7 +1083,6 @@ TEST_F(StorageListDoubleClickTest, AStoredEntryAsksAboutItsOwnSlot) {
   EXPECT_TRUE(DoubleClick(first_, 7));
   EXPECT_EQ(Kinds(), std::vector<int32_t>{37570});
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1016082");
-  EXPECT_EQ(GetMessageBoxReplyState().ShopStorageTakeIndex, 7);
   const MessageBoxReplyState& asked = GetMessageBoxReplyState();
   EXPECT_EQ(GetLe16(asked.PreparedMessage16A.data() + 2), 239u) << "the answer's request";
   EXPECT_EQ(GetLe32(asked.PreparedMessage16A.data() + 12), 7u);
@@ -1090,7 +1090,8 @@ TEST_F(StorageListDoubleClickTest, AStoredEntryAsksAboutItsOwnSlot) {
 
   EXPECT_FALSE(DoubleClick(first_, 8)) << "an empty entry is not handled";
   EXPECT_TRUE(Kinds().empty());
-  EXPECT_EQ(GetMessageBoxReplyState().ShopStorageTakeIndex, 7);
+  EXPECT_EQ(GetLe16(asked.PreparedMessage16A.data() + 2), 239u);
+  EXPECT_EQ(GetLe32(asked.PreparedMessage16A.data() + 12), 7u) << "the asked slot stays";
   EXPECT_TRUE(sent_.sent.empty()) << "only the answer sends";
 }
 
@@ -1104,16 +1105,16 @@ TEST_F(StorageListDoubleClickTest, AGiftAsksWhileTheShopKeepsTheBoxAndTheBotRest
   EXPECT_TRUE(Kinds().empty());
   EXPECT_TRUE(DoubleClick(second_, 2));
   EXPECT_EQ(Kinds(), std::vector<int32_t>{37703});
-  EXPECT_EQ(GetMessageBoxReplyState().ShopGiftTakeIndex, 2);
   EXPECT_EQ(GetLe16(GetMessageBoxReplyState().PreparedMessage16B.data() + 2), 461u);
   EXPECT_EQ(GetLe32(GetMessageBoxReplyState().PreparedMessage16B.data() + 12), 2u);
 
-  GetMessageBoxReplyState().ShopGiftTakeIndex = -1;
+  GetMessageBoxReplyState().PreparedMessage16B = {};
   test::AutoHuntPortFake hunt;
   hunt.running = true;
   EXPECT_TRUE(DoubleClick(second_, 2));
   EXPECT_TRUE(Kinds().empty()) << "nothing asked while the auto-hunt runs";
-  EXPECT_EQ(GetMessageBoxReplyState().ShopGiftTakeIndex, -1);
+  EXPECT_EQ(GetMessageBoxReplyState().PreparedMessage16B, (std::array<uint8_t, 16>{}))
+      << "nothing prepared";
 }
 
 }  // namespace

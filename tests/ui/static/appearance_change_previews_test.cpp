@@ -10,6 +10,7 @@
 #include "static_test_fixture.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/look_change_case.h"
+#include "ui/static/look_change_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {

@@ -148,6 +148,16 @@ TEST_F(CharacterPageTest, ExperienceTitleAndDefenceRows) {
   Draw(Row(kCharacterExpText));
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"25.00 %"}));
   ClearDrawn();
+  // The viewed record's two 64-bit values, the high words counted.
+  Ui().ViewingOtherPlayer = 1;
+  PutViewed32(80, 0);
+  PutViewed32(84, 1);
+  PutViewed32(88, 0x80000000u);
+  PutViewed32(92, 0);
+  Draw(Row(kCharacterExpText));
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"50.00 %"}));
+  ClearDrawn();
+  Ui().ViewingOtherPlayer = 0;
   CGUIStatic& title = Static(*window_, kCharacterTitleText, 20, 90, nullptr);
   Own().Character().selectedTitle = -1;
   Draw(title);

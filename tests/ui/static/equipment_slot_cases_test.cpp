@@ -2,6 +2,8 @@
 // character's equipment.
 #include "ui/static/equipment_slot_cases.h"
 
+#include <algorithm>
+
 #include "../gamedata/gamedata_test_files.h"
 #include "core/code_page_fonts.h"
 #include "gamedata/gamedata_state.h"
@@ -178,6 +180,17 @@ TEST_F(EquipmentSlotTest, ViewedRecordReadsStayInsideTheRecord) {
   EXPECT_EQ(r.I64(ViewedPlayerRecord::kSize), 0);
   EXPECT_EQ(r.U8(ViewedPlayerRecord::kSize), 0u);
   EXPECT_EQ(r.U16(static_cast<size_t>(-1)), 0u);
+  // A run of byte blocks copies its entry whole, and zeros for an entry past the run.
+  int8_t head[10] = {};
+  r.EquipmentHeadValues(24, head);
+  EXPECT_EQ(std::count(head, head + 10, -1), 10);
+  r.EquipmentHeadValues(25, head);
+  EXPECT_EQ(std::count(head, head + 10, 0), 10);
+  char text[20] = {};
+  r.PocketTextB(2, 71, text);
+  EXPECT_EQ(std::count(text, text + 20, '\xFF'), 20);
+  r.PocketTextB(2, 72, text);
+  EXPECT_EQ(std::count(text, text + 20, '\0'), 20);
   const uint32_t code_page = ClientCodePage;
   ClientCodePage = 1252;
   r.bytes.fill('A');

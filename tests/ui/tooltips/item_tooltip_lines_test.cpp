@@ -997,6 +997,9 @@ TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAnd
   bytes[1054 + 200 + 8] = 3;
   i32(2600, 1800000000);
   i32(2648 + 12, 8010001);
+  bytes[2648 + 288 + 3] = 5;
+  bytes[2648 + 360 + 30 + 2] = 6;
+  i16(2648 + 1080 + 6, 21);
   bytes[3872 + 3] = 1;
   bytes[3944 + 60 + 15] = 2;
   std::memcpy(bytes.data() + 6824 + 60, "gift", 4);
@@ -1007,10 +1010,18 @@ TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAnd
   i32(16040 + 4, 9210011);
   std::memcpy(bytes.data() + 16328 + 20, "Rex", 3);
   bytes[17768 + 1] = 6;
+  i32(17840 + 4, 66);
   i32(18128 + 4, 77);
+  i32(18416 + 4, 88);
+  i16(18992 + 2, 11);
   // Pocket 2 (pocket 1's layout from its own start, its own lock counters and expiries) and
   // pocket 4, cell 4 each.
   i32(8264 + 16, 8020001);
+  bytes[8264 + 288 + 4] = 8;
+  bytes[8264 + 360 + 40 + 1] = 9;
+  i16(8264 + 1080 + 8, 33);
+  bytes[8264 + 1296 + 80 + 15] = 4;
+  std::memcpy(bytes.data() + 12728 + 80, "pack", 4);
   bytes[8264 + 1224 + 4] = 1;
   i32(29280 + 16, 6);
   i32(11000 + 16, 1700000000);
@@ -1044,6 +1055,9 @@ TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAnd
         EXPECT_EQ(call.item.ExpireTime, 1800000000) << "slot 10 takes the single expiry";
         break;
       case 1:
+        EXPECT_EQ(call.item.HeadValue, 5);
+        EXPECT_EQ(call.item.HeadValues[2], 6);
+        EXPECT_EQ(call.item.Progress, 21);
         EXPECT_EQ(call.item.Locked, 1);
         EXPECT_EQ(call.item.OptionBytes[15], 2);
         EXPECT_EQ(std::string(call.item.TextB, 4), "gift");
@@ -1057,6 +1071,12 @@ TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAnd
         EXPECT_EQ(call.item.ExpireTime, c.kind == 2 ? 1700000000 : 1600000000);
         if (c.kind == 4) {
           EXPECT_EQ(call.item.Count, 3);
+        } else {
+          EXPECT_EQ(call.item.HeadValue, 8);
+          EXPECT_EQ(call.item.HeadValues[1], 9);
+          EXPECT_EQ(call.item.Progress, 33);
+          EXPECT_EQ(call.item.OptionBytes[15], 4);
+          EXPECT_EQ(std::string(call.item.TextB, 4), "pack");
         }
         break;
       case 3:
@@ -1066,7 +1086,10 @@ TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAnd
       case 5:
         EXPECT_EQ(std::string(call.item.TextA), "Rex");
         EXPECT_EQ(call.item.ByteA, 6);
+        EXPECT_EQ(call.item.ValuesA[0], 66);
         EXPECT_EQ(call.item.ValuesA[1], 77);
+        EXPECT_EQ(call.item.ValuesA[2], 88);
+        EXPECT_EQ(call.item.Count, 11);
         break;
       default:
         break;
