@@ -59,7 +59,10 @@ struct CharacterListEntry {
   int32_t petBValue2;
   int16_t partValueA;
   int16_t partValueB;
-  uint8_t peerAddress[10];  // two IPv4 addresses and a port, the dispatcher's
+  // The peer address, read by the dispatcher.
+  uint8_t publicAddress[4];
+  uint8_t localAddress[4];
+  uint16_t peerPort;
   char shopTitle[36];
   uint8_t pcBangType;
   uint8_t padding215;
@@ -95,6 +98,7 @@ static_assert(sizeof(CharacterListEntry) == CharacterListEntry::kBytes,
               "an area list entry is 268 bytes");
 static_assert(offsetof(CharacterListEntry, e4) == 56 &&
                   offsetof(CharacterListEntry, petName) == 104 &&
+                  offsetof(CharacterListEntry, publicAddress) == 168 &&
                   offsetof(CharacterListEntry, shopTitle) == 178 &&
                   offsetof(CharacterListEntry, activityText) == 228 &&
                   offsetof(CharacterListEntry, baseLookId) == 260,

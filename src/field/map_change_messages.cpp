@@ -52,8 +52,6 @@ namespace {
 constexpr size_t kMapOrderBytes = 20;
 constexpr size_t kAppearanceNameAt = 16;
 constexpr size_t kAppearanceNameBytes = 20;
-constexpr size_t kAppearanceThemeAt = 56;
-constexpr size_t kAppearanceStageAt = 58;
 constexpr size_t kAppearanceKillCountAt = 316;
 constexpr size_t kAppearancePublicAt = 230;
 constexpr size_t kAppearanceLocalAt = 234;
@@ -157,8 +155,7 @@ void FillPeerFromAppearance(const FieldMsg30& r) {
   const std::u16string name = FieldName(r.data() + kAppearanceNameAt);
   SetPeerSlot(static_cast<int32_t>(r.CharacterId()), DottedAddress(r.data() + kAppearancePublicAt),
               DottedAddress(r.data() + kAppearanceLocalAt), name, name, r.U16(kAppearancePortAt),
-              static_cast<int16_t>(r.U16(kAppearanceThemeAt)),
-              static_cast<int16_t>(r.U16(kAppearanceStageAt)));
+              r.Theme(), r.Stage());
 }
 
 // Setting 6 of message 417 follows the cash shop: on while the shop map is shown.
@@ -303,8 +300,8 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
   r.Init();
   r.CopyReceived(message, available);
   const auto index = static_cast<int32_t>(r.CharacterId());
-  const int32_t theme = static_cast<int16_t>(r.U16(kAppearanceThemeAt));
-  const int32_t map_stage = static_cast<int16_t>(r.U16(kAppearanceStageAt));
+  const int32_t theme = r.Theme();
+  const int32_t map_stage = r.Stage();
 
   // The war's kill count of the character, kept while the war runs on its channel.
   RealmWarPort& war = GetRealmWarPort();

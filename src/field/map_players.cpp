@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/code_page_fonts.h"
+#include "field/character_list_entry.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
 #include "field/field_server.h"
@@ -19,13 +20,9 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kPlayerListMax = 200;
-constexpr size_t kPlayerEntryBytes = 268;
 constexpr size_t kPlayerListFirst = 16;
 constexpr size_t kEntryNameAt = 4;
 constexpr size_t kEntryNameBytes = 164;  // up to the public address at 168
-constexpr size_t kEntryPublicAt = 168;
-constexpr size_t kEntryLocalAt = 172;
-constexpr size_t kEntryPortAt = 176;
 
 std::string DottedAddress(const uint8_t* octets) {
   return FormatA("%d.%d.%d.%d", octets[0], octets[1], octets[2], octets[3]);
@@ -56,19 +53,21 @@ void OnPlayerList(const uint8_t* message, size_t available) {
   int32_t count = record->I32(12);
   if (count > kPlayerListMax) count = kPlayerListMax;
   // No entry past the bytes that arrived.
-  const auto whole = static_cast<int32_t>((received - kPlayerListFirst) / kPlayerEntryBytes);
+  const auto whole =
+      static_cast<int32_t>((received - kPlayerListFirst) / CharacterListEntry::kBytes);
   if (count > whole) count = whole;
   const bool tutorial =
       (warp_theme == 1 && warp_stage == 96) || (warp_theme == 64 && warp_stage == 91);
   for (int32_t i = 0; i < count; ++i) {
     const uint8_t* entry =
-        record->data() + kPlayerListFirst + static_cast<size_t>(i) * kPlayerEntryBytes;
-    const auto index = static_cast<int32_t>(GetLe32(entry));
+        record->data() + kPlayerListFirst + static_cast<size_t>(i) * CharacterListEntry::kBytes;
+    const CharacterListEntry listed = CharacterListEntry::From(entry);
+    const auto index = static_cast<int32_t>(listed.characterId);
     if (index < 0) continue;
     stage.OnCharacterListEntry(entry);
     const std::u16string name = BoundedName(entry + kEntryNameAt, kEntryNameBytes);
-    SetPeerSlot(index, DottedAddress(entry + kEntryPublicAt), DottedAddress(entry + kEntryLocalAt),
-                name, name, GetLe16(entry + kEntryPortAt), warp_theme, warp_stage);
+    SetPeerSlot(index, DottedAddress(listed.publicAddress), DottedAddress(listed.localAddress),
+                name, name, listed.peerPort, warp_theme, warp_stage);
     if (tutorial && stage.TutorialGuideExists()) stage.AddTutorialPlayer(index);
   }
 }

@@ -1,8 +1,5 @@
 #include "field/party_messages.h"
 
-#include <vector>
-
-#include "field/field_msg_layouts.h"
 #include "field/party_port.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -11,7 +8,6 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/party_window_ids.h"
-#include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/format.h"
 

@@ -1,9 +1,6 @@
 #include <array>
-#include <cstring>
 #include <string>
 
-#include "field/field_msg_layouts.h"
-#include "field/field_msg_length.h"
 #include "field/field_own_player_port.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -19,7 +16,6 @@
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
-#include "net/field_msg_header.h"
 #include "net/net_services.h"
 #include "platform/format.h"
 

@@ -12,8 +12,9 @@
 
 namespace vaelmoor {
 
-// A named action message of the layout table, zero but for its header: the reports write only
-// their own fields, and the table's defaults are the received record's.
+// An action message of the layout table sent under another type (the shadow's reports), zero but
+// for its header: the reports write only their own fields, and the table's defaults are the
+// received record's.
 template <class Message>
 Message NamedActionMsg(uint16_t type, uint32_t serial) {
   Message m;
@@ -39,7 +40,6 @@ class jObject_MyPlayer;
 // The local player's spell report (46): the fields its spells and its rest's announce fill alike
 // (the player, its place, the skill, its step and options, the spell values); each caller adds the
 // targets and the use serial.
-constexpr uint16_t kPlayerSpell = 46;
 void PutSpellReportFields(const jObject_MyPlayer& player, FieldMsg46& m);
 
 // The soul-form spells whose reports carry their own target list.

@@ -2,9 +2,7 @@
 // with the monster's own pending damage; and the damage numbers of status ailments.
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "field/monster_action_msg.h"
 #include "objects/monster_contact_port.h"
@@ -16,20 +14,11 @@
 
 namespace vaelmoor {
 
-namespace {}  // namespace
-
 int32_t RollMonsterDamage(int32_t d) {
   if (d <= 0) return (CrtRand() & 1) != 0 ? 1 : -1;
   const double v = d * 0.1;
   const auto spread = static_cast<int32_t>(2.0 * v + 1.0);
   return d + CrtRand() % spread - static_cast<int32_t>(v);
-}
-
-std::array<uint8_t, 96> MakeMonsterMsg56() {
-  const MonsterActionMsg m;
-  std::array<uint8_t, MonsterActionMsg::kBytes> bytes{};
-  std::memcpy(bytes.data(), m.data(), bytes.size());
-  return bytes;
 }
 
 void jObject_Monster::TouchSummonedPet() {

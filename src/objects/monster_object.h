@@ -219,9 +219,6 @@ std::array<uint8_t, 20> MakeMonsterMsg690();
 // The same message that a guard-report frame sends: byte 12 = 1, the guard state at 16.
 std::array<uint8_t, 20> MakeMonsterGuardMsg690(int32_t guardState);
 
-// Field message 56 as its initialiser fills it (the current send serial).
-std::array<uint8_t, 96> MakeMonsterMsg56();
-
 // Empties the shared lane list of the falling volley (it refills with a new shuffle).
 void ResetMonsterLanes();
 

@@ -27,7 +27,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint16_t kPlayerDefence = 44;
 constexpr int32_t kAbsorbed = -2;
 constexpr int32_t kMissed = -1;
 constexpr int32_t kReflectEffect = 2734;
@@ -169,7 +168,7 @@ int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGua
 }
 
 void jObject_MyPlayer::SendDefence(bool hitReport) {
-  auto m = NamedActionMsg<FieldMsg44>(kPlayerDefence, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg44>();
   const bool bonus = hitReport && m_nBonusDamage > 0;
   m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
       .SetHitState(static_cast<uint8_t>(m_nHitState))

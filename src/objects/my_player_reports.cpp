@@ -12,13 +12,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint16_t kPlayerMove = 39;
-constexpr uint16_t kPlayerSpeed = 41;
-constexpr uint16_t kPlayerJump = 42;
-constexpr uint16_t kPlayerAttack = 43;
-constexpr uint16_t kPlayerDead = 47;
-constexpr uint16_t kPlayerSkill = 49;
-
 // The player and monster target words of PlayerAttack and PlayerSpell.
 void TargetWords(uint8_t kind, int16_t first, uint16_t* player, uint16_t* monster) {
   *player = kind == 1 ? static_cast<uint16_t>(first) : kind == 2 ? 65535 : 0;
@@ -38,7 +31,7 @@ void jObject_MyPlayer::BroadcastAndRelay(uint8_t* message, int32_t length) {
 }
 
 void jObject_MyPlayer::SendRelayMove() {
-  auto m = NamedActionMsg<FieldMsg39>(kPlayerMove, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg39>();
   m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
       .SetPositionX(static_cast<float>(GetX()))
       .SetPositionY(static_cast<float>(GetY()))
@@ -57,7 +50,7 @@ void jObject_MyPlayer::SendMovementReport() {
   const int32_t air = m_airState;
   const bool jumpState = air == 1 || air == 2 || air == 3 || air == 5 || air == 6 || air == 7;
   if (m_bAirborne != 0 && jumpState) {
-    auto m = NamedActionMsg<FieldMsg41>(kPlayerSpeed, SendSerial.load());
+    auto m = NewFieldMessage<FieldMsg41>();
     m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
         .SetFacing(FacingByte())
         .SetHorizontalSpeed(moveSpeed)
@@ -73,7 +66,7 @@ void jObject_MyPlayer::SendMovementReport() {
     }
     return;
   }
-  auto m = NamedActionMsg<FieldMsg39>(kPlayerMove, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg39>();
   m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
       .SetPositionX(static_cast<float>(x))
       .SetPositionY(static_cast<float>(y))
@@ -92,7 +85,7 @@ void jObject_MyPlayer::SendMovementReport() {
 }
 
 void jObject_MyPlayer::SendJump(float verticalSpeed) {
-  auto m = NamedActionMsg<FieldMsg42>(kPlayerJump, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg42>();
   m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
       .SetJumpState(static_cast<int8_t>(m_airState))
       .SetPositionX(static_cast<float>(x))
@@ -105,7 +98,7 @@ void jObject_MyPlayer::SendJump(float verticalSpeed) {
 
 void jObject_MyPlayer::SendPlayerSkill(uint8_t stepByte, int32_t skillId, float value,
                                        int32_t tempWeaponId) {
-  auto m = NamedActionMsg<FieldMsg49>(kPlayerSkill, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg49>();
   m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
       .SetPositionX(static_cast<uint16_t>(static_cast<int32_t>(GetX())))
       .SetPositionY(static_cast<uint16_t>(static_cast<int32_t>(GetY())))
@@ -136,7 +129,7 @@ void jObject_MyPlayer::SendSkillStepReport() {
     m_fSkillValue = 0.0f;
     return;
   }
-  auto m = NamedActionMsg<FieldMsg43>(kPlayerAttack, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg43>();
   uint16_t player = 0;
   uint16_t monster = 0;
   TargetWords(m_targetKind, m_targetIds[0], &player, &monster);
@@ -183,7 +176,7 @@ void jObject_MyPlayer::SendSpellReport() {
       value = GetSpecialFlag() != 0 ? -1.0f : 0.0f;
     SendPlayerSkill(static_cast<uint8_t>(m_nSpellSerial), 0, value, 0);
   } else {
-    auto m = NamedActionMsg<FieldMsg46>(kPlayerSpell, SendSerial.load());
+    auto m = NewFieldMessage<FieldMsg46>();
     m_bSpellFlag = 0;
     const bool area = CarriesSkillTargetList(m_nUseSkillId);
     uint16_t player = 65535;
@@ -209,7 +202,7 @@ void jObject_MyPlayer::SendSpellReport() {
 }
 
 void jObject_MyPlayer::SendDead() {
-  auto m = NamedActionMsg<FieldMsg47>(kPlayerDead, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg47>();
   m.SetCharacterId(static_cast<uint32_t>(GetServerId())).SetDead(static_cast<uint8_t>(m_dead));
   BroadcastAndRelay(m.data(), FieldMsg47::kBytes);
   if (GetEventMapPort().IsGtEventMap()) {

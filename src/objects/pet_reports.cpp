@@ -11,21 +11,9 @@
 
 namespace vaelmoor {
 
-namespace {
-
-constexpr uint16_t kPetMove = 267;
-constexpr uint16_t kPetMoveBird = 269;
-constexpr uint16_t kPetJump = 272;
-constexpr uint16_t kPetAttack = 273;
-constexpr uint16_t kPetDamage = 275;
-constexpr uint16_t kPetDead = 277;
-constexpr uint16_t kPetWarp = 279;
-
-}  // namespace
-
 FieldMsg267 MakePetMove(const jObject_PET& pet, int32_t ownerId, bool riddenForm,
                         uint8_t rideMarker) {
-  auto m = NamedActionMsg<FieldMsg267>(kPetMove, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg267>();
   m.SetOwnerId(static_cast<uint32_t>(ownerId))
       .SetPositionX(static_cast<float>(pet.GetX()))
       .SetPositionY(static_cast<float>(pet.GetY()))
@@ -40,7 +28,7 @@ FieldMsg267 MakePetMove(const jObject_PET& pet, int32_t ownerId, bool riddenForm
 
 FieldMsg269 MakePetMoveBird(const jObject_PET& pet, int32_t ownerId, bool riddenForm,
                             uint8_t rideMarker) {
-  auto m = NamedActionMsg<FieldMsg269>(kPetMoveBird, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg269>();
   m.SetOwnerId(static_cast<uint32_t>(ownerId));
   if (!riddenForm) {
     m.SetAttachKind(pet.attachKind)
@@ -59,7 +47,7 @@ FieldMsg269 MakePetMoveBird(const jObject_PET& pet, int32_t ownerId, bool ridden
 }
 
 FieldMsg272 MakePetJump(const jObject_PET& pet, int32_t ownerId, uint8_t ridden) {
-  auto m = NamedActionMsg<FieldMsg272>(kPetJump, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg272>();
   m.SetOwnerId(static_cast<uint32_t>(ownerId))
       .SetJumpKind(static_cast<uint8_t>(pet.jumpKind))
       .SetDirection(static_cast<int8_t>(pet.moveKind == 2 ? 1 : pet.GetDirection()))
@@ -74,7 +62,7 @@ FieldMsg272 MakePetJump(const jObject_PET& pet, int32_t ownerId, uint8_t ridden)
 }
 
 FieldMsg273 MakePetAttack(const jObject_PET& pet, int32_t ownerId) {
-  auto m = NamedActionMsg<FieldMsg273>(kPetAttack, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg273>();
   const int16_t first = pet.targetIds[0];
   const int16_t player = pet.targetKind == 1 ? first : (pet.targetKind == 2 ? -1 : 0);
   const int16_t monster = pet.targetKind == 2 ? first : (pet.targetKind == 1 ? -1 : 0);
@@ -89,7 +77,7 @@ FieldMsg273 MakePetAttack(const jObject_PET& pet, int32_t ownerId) {
 }
 
 FieldMsg275 MakePetDamage(int32_t ownerId, int32_t damage, uint8_t flag) {
-  auto m = NamedActionMsg<FieldMsg275>(kPetDamage, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg275>();
   m.SetOwnerId(static_cast<uint32_t>(ownerId))
       .SetDamage(static_cast<int32_t>(static_cast<int16_t>(damage)))
       .SetStateFlag(flag);
@@ -97,13 +85,13 @@ FieldMsg275 MakePetDamage(int32_t ownerId, int32_t damage, uint8_t flag) {
 }
 
 FieldMsg277 MakePetDead(int32_t ownerId, uint8_t dead) {
-  auto m = NamedActionMsg<FieldMsg277>(kPetDead, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg277>();
   m.SetOwnerId(static_cast<uint32_t>(ownerId)).SetDead(dead);
   return m;
 }
 
 FieldMsg279 MakePetWarp(const jObject_PET& pet, int32_t ownerId) {
-  auto m = NamedActionMsg<FieldMsg279>(kPetWarp, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg279>();
   m.SetOwnerId(static_cast<uint32_t>(ownerId))
       .SetPositionX(static_cast<float>(pet.GetX()))
       .SetPositionY(static_cast<float>(pet.GetY()))

@@ -17,7 +17,6 @@ constexpr uint16_t kShadowJump = 386;
 constexpr uint16_t kShadowAttack = 387;
 constexpr uint16_t kShadowSkill = 388;
 constexpr uint16_t kShadowSpell = 389;
-constexpr uint16_t kShadowWarp = 390;
 
 // A coordinate rounded to 0.1 and truncated to 16 bits.
 uint16_t Truncated(double v) {
@@ -149,7 +148,7 @@ void jObject_PlayerShadow::SendSpell() {
 }
 
 void jObject_PlayerShadow::SendWarp() {
-  auto m = NamedActionMsg<FieldMsg390>(kShadowWarp, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg390>();
   m.SetCharacterId(static_cast<uint32_t>(pOwner != nullptr ? pOwner->GetServerId() : GetServerId()))
       .SetPositionX(static_cast<float>(x))
       .SetPositionY(static_cast<float>(y))

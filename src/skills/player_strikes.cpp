@@ -175,7 +175,7 @@ void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
   } else if (OnBattleMap()) {
     FieldMsg727 broadcast = HitMessages::StatusBroadcast(MyCharacterId, effect);
     GetUdpClient().Broadcast(broadcast.data(), static_cast<int32_t>(FieldMsg727::kBytes));
-    broadcast.SetU32(8, static_cast<uint32_t>(MyCharacterId));
+    WriteFieldMsgSerial(broadcast.data(), static_cast<uint32_t>(MyCharacterId));
     GetUdpClient().SendToRelay(broadcast.data(), static_cast<int32_t>(FieldMsg727::kBytes));
   } else if (hit != 7 && !rules.HasGuardSkill(hit)) {
     if (hit == 2 || hit == 9 || hit == 12) own.m_nConditionPower = effect.casterLevel;

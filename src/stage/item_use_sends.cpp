@@ -39,7 +39,7 @@ void SendPlayerCondition(uint16_t kind) {
   PutLe16(m.data() + 16, kind);
   PutLe32(m.data() + 20, 200);
   GetUdpClient().BroadcastMsg727(m.data());
-  PutLe32(m.data() + 8, static_cast<uint32_t>(MyCharacterId));
+  WriteFieldMsgSerial(m.data(), static_cast<uint32_t>(MyCharacterId));
   GetUdpClient().SendToRelay(m.data(), 36);
 }
 

@@ -1364,8 +1364,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   bool look_dressed = false, look_changed = false, look_restored = false, look_sent_nothing = false,
        own_look_marked = false;
   // The cloths of the sample world's three coats, on their icons and on the figure.
-  const Canvas::Colour kCoatCloths[] = {
-      {200, 60, 50, 255}, {60, 110, 210, 255}, {230, 190, 60, 255}};
+  const auto& kCoatCloths = world::kCreationLookShades;
   std::vector<uint8_t> gear_move;
   bool slot_item_tip = false, slot_skill_tip = false;
   bool equipped_shown = false, potion_follows = false, release_kept_potion = false,

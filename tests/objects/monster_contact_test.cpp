@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "field/monster_action_msg.h"
 #include "net/field_msg_header.h"
 #include "objects/monster_object.h"
 #include "objects/object_fixtures.h"
@@ -168,17 +169,18 @@ TEST_F(MonsterContactTest, PendingHitLowersTheHitPointsOnlyOnce) {
 
 TEST_F(MonsterContactTest, ActionMessageStartsFromItsInitialValues) {
   SendSerial = 77;
-  const std::array<uint8_t, 96> m = MakeMonsterMsg56();
+  const MonsterActionMsg m;
   const FieldMsgHeader h = ReadFieldMsgHeader(m.data());
   EXPECT_EQ(h.marker, 0x0105);
   EXPECT_EQ(h.size, 96);
   EXPECT_EQ(h.check, 0x019D);
   EXPECT_EQ(h.serial, 77u);
-  EXPECT_EQ(m[12], 0xFF);
-  EXPECT_EQ(I32(m, 16), -1);
-  EXPECT_EQ(m[24], 1);
-  EXPECT_EQ(I32(m, 64), -1);
-  EXPECT_EQ(m[13] | m[25] | m[42] | m[57], 0);
+  EXPECT_EQ(m.msg, 0xFF);
+  EXPECT_EQ(m.id, -1);
+  EXPECT_EQ(m.dir, 1);
+  EXPECT_EQ(m.hp, -1);
+  const uint8_t* bytes = m.data();
+  EXPECT_EQ(bytes[13] | bytes[25] | bytes[42] | bytes[57], 0);
   SendSerial = 1;
 }
 

@@ -12,6 +12,7 @@
 #include "world/world_courier.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
+#include "world/world_packs.h"
 #include "world/world_shop.h"
 
 namespace vaelmoor::world {
@@ -320,11 +321,11 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
     spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_look_ticket),
                                settings.field_look_ticket, DressTicketIcon()));
   std::vector<PackRecord> coats;
-  const Canvas::Colour cloths[] = {{200, 60, 50, 255}, {60, 110, 210, 255}, {230, 190, 60, 255}};
   for (size_t i = 0; i < settings.field_dress2_looks.size(); ++i)
     if (settings.field_dress2_looks[i] > 0)
       coats.push_back(IconRecord("DP_dress2_" + std::to_string(settings.field_dress2_looks[i]),
-                                 settings.field_dress2_looks[i], CoatIcon(cloths[i % 3])));
+                                 settings.field_dress2_looks[i],
+                                 CoatIcon(kCreationLookShades[i % 3])));
   std::vector<WorldFile> files = {{item / "DP_weapon.csp", SpritePackBytes(weapons)},
                                   {item / "DP_spend.csp", SpritePackBytes(spend)}};
   if (!coats.empty()) files.push_back({item / "DP_dress2.csp", SpritePackBytes(coats)});

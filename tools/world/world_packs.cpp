@@ -267,11 +267,7 @@ int16_t CreationLookPass(CreationLook::Kind kind) {
 }
 
 std::vector<Canvas> CreationLookFrames(CreationLook::Kind kind, size_t index) {
-  static const Colour kShades[] = {{200, 60, 50, 255},  {60, 110, 210, 255}, {230, 190, 60, 255},
-                                   {70, 170, 90, 255},  {150, 80, 190, 255}, {230, 130, 40, 255},
-                                   {40, 170, 180, 255}, {120, 80, 40, 255},  {220, 220, 230, 255},
-                                   {30, 30, 40, 255},   {200, 90, 150, 255}};
-  const Colour shade = kShades[index % std::size(kShades)];
+  const Colour shade = kCreationLookShades[index % std::size(kCreationLookShades)];
   if (kind == CreationLook::kWeapon) return WeaponFigure();
   std::vector<Canvas> frames;
   for (int i = 0; i < 4 + static_cast<int>(std::size(kMarkedMotions)); ++i) {

@@ -33,6 +33,12 @@ inline constexpr Canvas::Colour kMaleBodyColour{60, 90, 170, 255};
 inline constexpr Canvas::Colour kFemaleBodyColour{170, 60, 110, 255};
 // The empty character slot's skin: a faint figure over the slot's picture.
 inline constexpr Canvas::Colour kEmptySlotBodyColour{150, 156, 176, 96};
+// The shades of the creation's looks by their index in a kind; the bag's coats (the dress2
+// looks) wear the first three, on their icons and on the figure.
+inline constexpr Canvas::Colour kCreationLookShades[] = {
+    {200, 60, 50, 255},   {60, 110, 210, 255}, {230, 190, 60, 255}, {70, 170, 90, 255},
+    {150, 80, 190, 255},  {230, 130, 40, 255}, {40, 170, 180, 255}, {120, 80, 40, 255},
+    {220, 220, 230, 255}, {30, 30, 40, 255},   {200, 90, 150, 255}};
 // The motions a picture must tell apart: each shows a figure frame of its own after the four
 // plain ones, marked across the chest in a colour no other art of the sample world uses.
 struct MarkedMotion {

@@ -30,7 +30,7 @@ PlayerDamageMsg OwnDamageReport() {
 void SendOwnDamageReport(PlayerDamageMsg m, PlayerReportSink& sink) {
   const auto bytes = static_cast<int32_t>(PlayerDamageMsg::kBytes);
   sink.Broadcast(m.data(), bytes);
-  PutLe32(m.data() + 8, static_cast<uint32_t>(MyCharacterId));
+  WriteFieldMsgSerial(m.data(), static_cast<uint32_t>(MyCharacterId));
   sink.SendToRelay(m.data(), bytes);
 }
 

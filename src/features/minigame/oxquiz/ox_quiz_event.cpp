@@ -433,7 +433,7 @@ void OxQuizEvent::SendPositionReport() {
       .SetSeriesStep(ReportSeriesStep());
   PlayerReportSink& sink = player->GetReportSink();
   sink.Broadcast(m.data(), kPlayerMoveBytes);
-  m.SetU32(8, static_cast<uint32_t>(MyCharacterId));
+  WriteFieldMsgSerial(m.data(), static_cast<uint32_t>(MyCharacterId));
   sink.SendToRelay(m.data(), kPlayerMoveBytes);
 }
 
