@@ -60,12 +60,6 @@ void StartDungeonText(MyStage& stage, int32_t kind, int32_t id, const FieldMsg48
   }
 }
 
-// The sprite released and the gauge back to its start state.
-void ResetGauge(raid::BossGauge& gauge) {
-  gauge.Release();
-  gauge.Init();
-}
-
 void StartBossGauge(MyStage& stage, int32_t id) {
   if (g_pProject == nullptr) return;
   const jObject_Monster* boss = g_pProject->FindMonsterById(id);
@@ -73,7 +67,7 @@ void StartBossGauge(MyStage& stage, int32_t id) {
   GetStageState().BossMonsterKind = boss->GetTypeId();
   if (stage.Combat().BossGaugeShown == 0) {
     raid::BossGauge& gauge = raid::GetFieldBossGauge();
-    ResetGauge(gauge);
+    gauge.Reset();
     std::u16string path;
     if (g_pResourcePathTbl != nullptr) g_pResourcePathTbl->MakeUiPath(path, u"BossGauge.spr");
     // Full at the dungeon's value, in eight segments.
@@ -103,7 +97,7 @@ void OnDungeonMessage(MyStage& stage, const FieldMsg481& message) {
     case 4:
       stage.Combat().BossGaugeShown = 0;
       stage.InDun().BossGaugeValue = -1;
-      ResetGauge(raid::GetFieldBossGauge());
+      raid::GetFieldBossGauge().Reset();
       break;
     default:
       break;

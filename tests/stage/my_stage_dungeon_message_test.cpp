@@ -69,8 +69,7 @@ class DungeonMessageTest : public StageTest {
   }
   void TearDown() override {
     // The field boss gauge is process-wide.
-    raid::GetFieldBossGauge().Release();
-    raid::GetFieldBossGauge().Init();
+    raid::GetFieldBossGauge().Reset();
     StageTest::TearDown();
   }
   jObject_Monster& PlaceMonster(int32_t id, int32_t type) {
