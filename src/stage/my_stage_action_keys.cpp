@@ -181,8 +181,7 @@ bool SitDown(MyStage& stage, jObject_MyPlayer& player, bool fromKey) {
   // Walking, jumping or busy: the key does nothing.
   if (!PlayerIdle(stage, player)) return true;
   // Zero but for the header (serial 0) and the key byte.
-  FieldMsg98 message;
-  WriteFieldMsgHeader(message.data(), FieldMsg98::kType, FieldMsg98::kSize, 0);
+  auto message = NewUnnumberedFieldMessage<FieldMsg98>();
   message.SetFromKeyboard(fromKey ? 1 : 0);
   GetFieldServer().SendFixed16(message.data());
   stage.Actions().PlayerActionCode = 2;
@@ -263,8 +262,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
   my_stage.Actions().FormRequestSent = 1;
   my_stage.Actions().FormAtRequest = player.m_soulForm;
-  FieldMsg608 message;
-  WriteFieldMsgHeader(message.data(), FieldMsg608::kType, FieldMsg608::kSize, 0);
+  auto message = NewUnnumberedFieldMessage<FieldMsg608>();
   if (!secondForm) {
     message.SetFormRequest(1);
   } else {
@@ -316,8 +314,7 @@ bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
     }
     if (!InReach(player, money, kReach)) continue;
     if (!listedMap || money.GetMotion() == 1) {
-      FieldMsg724 message;
-      WriteFieldMsgHeader(message.data(), FieldMsg724::kType, FieldMsg724::kSize, 0);
+      auto message = NewUnnumberedFieldMessage<FieldMsg724>();
       message.SetMoneyTypeId(money.typeId)
           .SetServerId(static_cast<uint8_t>(money.serverId))
           .SetPositionX(static_cast<int16_t>(static_cast<int32_t>(player.x)))
@@ -355,8 +352,7 @@ bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
     } else if (!far) {
       return true;
     }
-    FieldMsg76 message;
-    WriteFieldMsgHeader(message.data(), FieldMsg76::kType, FieldMsg76::kSize, 0);
+    auto message = NewUnnumberedFieldMessage<FieldMsg76>();
     message.SetItemServerId(static_cast<uint32_t>(item->serverId)).SetItemId(type);
     GetFieldServer().SendMsg76(message.data());
     return true;
