@@ -1,7 +1,6 @@
 // The character's action keys of the key pass: sitting down, the form toggle, the seance card
 // refusals, picking items up and the buff bars.
 
-#include <array>
 #include <cstdint>
 
 #include "core/app_globals.h"
@@ -23,7 +22,6 @@
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"

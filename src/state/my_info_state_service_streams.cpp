@@ -2,8 +2,6 @@
 // request when the stream has run: pet growth (301), charging (130), the charge transfer (625)
 // and the two index-pair services (987, 960).
 
-#include <array>
-
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
@@ -16,7 +14,6 @@
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "state/item_service.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
