@@ -195,8 +195,8 @@ void MyInfoState::AnimateRequest625B() {
   AdvanceStream(member, stream, g_StateState.serviceBudgets.request625B, 20.0f);
 }
 
-void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, uint16_t id,
-                                   bool skip94) {
+template <typename Msg>
+void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, bool skip94) {
   ServiceStream stream;
   stream.endFrame = 200;
   stream.skip94 = skip94;
@@ -206,14 +206,9 @@ void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, uint
     const CGUISlot* first = ServiceSlot(kCaptionsCell1);
     const CGUISlot* second = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(first, 3) || !ServiceSlotHolds(second, 1)) return;
-    const auto send = [&](auto m) {
-      SendStateRequest(
-          m.SetFirstIndex(ServiceSlotIndex(first)).SetSecondIndex(ServiceSlotIndex(second)));
-    };
-    if (id == FieldMsg987::kType)
-      send(NewUnnumberedFieldMessage<FieldMsg987>());
-    else
-      send(NewUnnumberedFieldMessage<FieldMsg960>());
+    SendStateRequest(NewUnnumberedFieldMessage<Msg>()
+                         .SetFirstIndex(ServiceSlotIndex(first))
+                         .SetSecondIndex(ServiceSlotIndex(second)));
     member.start = 0;
     member.frame = 1;
     Display().service.serviceBusy = 0;
@@ -222,12 +217,13 @@ void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, uint
 }
 
 void MyInfoState::AnimateRequest987() {
-  AnimateIndexPair(Display().service.request987, g_StateState.serviceBudgets.request987, 987, true);
+  AnimateIndexPair<FieldMsg987>(Display().service.request987,
+                                g_StateState.serviceBudgets.request987, true);
 }
 
 void MyInfoState::AnimateRequest960() {
-  AnimateIndexPair(Display().service.request960, g_StateState.serviceBudgets.request960, 960,
-                   false);
+  AnimateIndexPair<FieldMsg960>(Display().service.request960,
+                                g_StateState.serviceBudgets.request960, false);
 }
 
 }  // namespace vaelmoor
