@@ -155,9 +155,19 @@ class FieldMsgBytes {
   static_assert((offset_) >= kFieldMsgHeaderSize && (offset_) + sizeof(type_) <= kSize, \
                 "field " #name_ " lies outside the message");
 // A named run of `count_` fields: `Name(i)` reads entry i and `SetName(i, v)` writes it; an
-// index past the run reads 0 and writes nothing.
+// index past the run reads 0 and writes nothing. A run of bytes (a text field) also gives
+// `NameBytes()`, the whole run as a span.
 #define VM_ARRAY(name_, type_, offset_, count_)                                                    \
   static constexpr size_t k##name_##Count = (count_);                                              \
+  template <typename Byte_ = type_>                                                                \
+  requires std::is_same_v<Byte_, uint8_t> std::span<const uint8_t, (count_)> name_##Bytes()        \
+      const {                                                                                      \
+    return std::span<const uint8_t, (count_)>(data() + (offset_), (count_));                       \
+  }                                                                                                \
+  template <typename Byte_ = type_>                                                                \
+  requires std::is_same_v<Byte_, uint8_t> std::span<uint8_t, (count_)> name_##Bytes() {            \
+    return std::span<uint8_t, (count_)>(data() + (offset_), (count_));                             \
+  }                                                                                                \
   type_ name_(size_t i) const {                                                                    \
     return i < (count_) ? Get<type_>((offset_) + sizeof(type_) * i) : type_{};                     \
   }                                                                                                \

@@ -41,6 +41,11 @@ int32_t BossGauge::Release() {
   return 1;
 }
 
+void BossGauge::Reset() {
+  Release();
+  Init();
+}
+
 bool BossGauge::Load(const std::u16string& path) {
   Release();
   auto loaded = std::make_unique<jSprite>();

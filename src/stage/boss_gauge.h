@@ -16,6 +16,8 @@ class BossGauge {
  public:
   int32_t Init();
   int32_t Release();
+  // The sprite released and the gauge back to its start state.
+  void Reset();
   // Loads the gauge sprite; frame 1's image gives the size of one segment's bar.
   bool Load(const std::u16string& path);
   void SetMax(int32_t value, int32_t segmentCount);

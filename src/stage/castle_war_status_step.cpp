@@ -1,9 +1,8 @@
 // The castle-war record's per-update step, the connection thread's countdown tick and the two
 // field messages that fill its gates, message and target.
-#include <cstring>
-
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/checked_record.h"
 #include "field/field_msg_layouts.h"
 #include "net/field_msg_header.h"
 #include "objects/game_object.h"
@@ -56,9 +55,9 @@ void CastleWarStatus::ClearBody() {
 }
 
 void CastleWarStatus::OnGateMessage(const uint8_t* message, size_t size) {
-  if (message == nullptr || size < FieldMsg411::kBytes) return;
-  FieldMsg411 m;
-  std::memcpy(m.data(), message, FieldMsg411::kBytes);
+  const auto checked = CheckedRecord<FieldMsg411>(message, size);
+  if (!checked) return;
+  const FieldMsg411& m = *checked;
   ClearBody();
   // The three header words are kept as they came.
   const FieldMsgHeader header = ReadFieldMsgHeader(m.data());
@@ -76,9 +75,9 @@ void CastleWarStatus::OnGateMessage(const uint8_t* message, size_t size) {
 }
 
 void CastleWarStatus::OnSideGateMessage(const uint8_t* message, size_t size) {
-  if (message == nullptr || size < FieldMsg419::kBytes) return;
-  FieldMsg419 m;
-  std::memcpy(m.data(), message, FieldMsg419::kBytes);
+  const auto checked = CheckedRecord<FieldMsg419>(message, size);
+  if (!checked) return;
+  const FieldMsg419& m = *checked;
   const StageState& state = GetStageState();
   const uint8_t side = m.Side();
   if (state.CurrentTheme != 11 || !((CwInBand(state.CurrentStage, 31, 39) && side == 1) ||

@@ -21,8 +21,7 @@ void SendItemUseRequest(int32_t tab, int32_t slot) {
 // An item used at the player's position (112): x and y cut to whole numbers, pocket, slot.
 void SendItemUseAt(const jObject_MyPlayer* player, int32_t tab, int32_t slot) {
   // Zero but for the header (serial 0) and what is written here.
-  FieldMsg112 m;
-  WriteFieldMsgHeader(m.data(), FieldMsg112::kType, FieldMsg112::kSize, 0);
+  auto m = NewUnnumberedFieldMessage<FieldMsg112>();
   if (player != nullptr) {
     m.SetPositionX(static_cast<uint16_t>(static_cast<int32_t>(player->x)))
         .SetPositionY(static_cast<uint16_t>(static_cast<int32_t>(player->y)));

@@ -1,7 +1,6 @@
 // The character's action keys of the key pass: sitting down, the form toggle, the seance card
 // refusals, picking items up and the buff bars.
 
-#include <array>
 #include <cstdint>
 
 #include "core/app_globals.h"
@@ -23,7 +22,6 @@
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
@@ -181,8 +179,7 @@ bool SitDown(MyStage& stage, jObject_MyPlayer& player, bool fromKey) {
   // Walking, jumping or busy: the key does nothing.
   if (!PlayerIdle(stage, player)) return true;
   // Zero but for the header (serial 0) and the key byte.
-  FieldMsg98 message;
-  WriteFieldMsgHeader(message.data(), FieldMsg98::kType, FieldMsg98::kSize, 0);
+  auto message = NewUnnumberedFieldMessage<FieldMsg98>();
   message.SetFromKeyboard(fromKey ? 1 : 0);
   GetFieldServer().SendFixed16(message.data());
   stage.Actions().PlayerActionCode = 2;
@@ -263,8 +260,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
   my_stage.Actions().FormRequestSent = 1;
   my_stage.Actions().FormAtRequest = player.m_soulForm;
-  FieldMsg608 message;
-  WriteFieldMsgHeader(message.data(), FieldMsg608::kType, FieldMsg608::kSize, 0);
+  auto message = NewUnnumberedFieldMessage<FieldMsg608>();
   if (!secondForm) {
     message.SetFormRequest(1);
   } else {
@@ -316,8 +312,7 @@ bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
     }
     if (!InReach(player, money, kReach)) continue;
     if (!listedMap || money.GetMotion() == 1) {
-      FieldMsg724 message;
-      WriteFieldMsgHeader(message.data(), FieldMsg724::kType, FieldMsg724::kSize, 0);
+      auto message = NewUnnumberedFieldMessage<FieldMsg724>();
       message.SetMoneyTypeId(money.typeId)
           .SetServerId(static_cast<uint8_t>(money.serverId))
           .SetPositionX(static_cast<int16_t>(static_cast<int32_t>(player.x)))
@@ -355,8 +350,7 @@ bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
     } else if (!far) {
       return true;
     }
-    FieldMsg76 message;
-    WriteFieldMsgHeader(message.data(), FieldMsg76::kType, FieldMsg76::kSize, 0);
+    auto message = NewUnnumberedFieldMessage<FieldMsg76>();
     message.SetItemServerId(static_cast<uint32_t>(item->serverId)).SetItemId(type);
     GetFieldServer().SendMsg76(message.data());
     return true;

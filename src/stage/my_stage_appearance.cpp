@@ -25,14 +25,6 @@
 namespace vaelmoor {
 namespace {
 
-// A text field converted within its own width, whatever the bytes after it hold.
-template <size_t Width, typename Byte>
-std::u16string FieldText(Byte byte) {
-  std::array<char, Width> text{};
-  for (size_t i = 0; i < Width; ++i) text[i] = static_cast<char>(byte(i));
-  return DecodeNameField(text.data(), Width, 0);
-}
-
 void SendStatusMessages(const FieldMsg30& m) {
   const auto id = static_cast<int32_t>(m.CharacterId());
   const auto id16 = static_cast<int16_t>(id);
@@ -136,8 +128,10 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
   const int8_t facing = pos_x < 300 ? 1 : -1;
   const auto base_look = static_cast<int32_t>(message.BaseLookId());
   const int32_t type_id = message.BodyKind() == 1 ? 1001 : 1002;
+  // The name within its own field, whatever the bytes after it hold.
+  const auto name_field = message.NameBytes();
   const std::u16string name =
-      FieldText<FieldMsg30::kNameCount>([&](size_t i) { return message.Name(i); });
+      DecodeNameField(reinterpret_cast<const char*>(name_field.data()), name_field.size(), 0);
 
   if (character_id != MyCharacterId) {
     for (jObject_Player& player : g_pProject->players) {

@@ -1,7 +1,6 @@
 // The entries of the area character list (68) and of the character information update (545).
 
 #include <array>
-#include <cstring>
 #include <string>
 
 #include "field/character_info_entry.h"

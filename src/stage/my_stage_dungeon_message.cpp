@@ -1,7 +1,6 @@
 // The dungeon message: a dungeon text (from the dungeon table or sent as text) or the boss
 // gauge switched on or off.
 
-#include <array>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -27,10 +26,10 @@ constexpr int32_t kSentTextFrames = 400;
 // The sent text: its 256-byte field up to the first zero (an unterminated field ends with the
 // field), converted from the client's code page, at most 256 characters.
 std::u16string SentText(const FieldMsg481& message) {
-  std::array<char, FieldMsg481::kTextCount> field{};
-  for (size_t i = 0; i < field.size(); ++i) field[i] = static_cast<char>(message.Text(i));
-  std::u16string text = MultiByteToWide(
-      ClientCodePage, std::string_view(field.data(), strnlen(field.data(), field.size())));
+  const auto bytes = message.TextBytes();
+  const char* field = reinterpret_cast<const char*>(bytes.data());
+  std::u16string text =
+      MultiByteToWide(ClientCodePage, std::string_view(field, strnlen(field, bytes.size())));
   if (text.size() > kTextBytes) text.resize(kTextBytes);
   return text;
 }
@@ -60,12 +59,6 @@ void StartDungeonText(MyStage& stage, int32_t kind, int32_t id, const FieldMsg48
   }
 }
 
-// The sprite released and the gauge back to its start state.
-void ResetGauge(raid::BossGauge& gauge) {
-  gauge.Release();
-  gauge.Init();
-}
-
 void StartBossGauge(MyStage& stage, int32_t id) {
   if (g_pProject == nullptr) return;
   const jObject_Monster* boss = g_pProject->FindMonsterById(id);
@@ -73,7 +66,7 @@ void StartBossGauge(MyStage& stage, int32_t id) {
   GetStageState().BossMonsterKind = boss->GetTypeId();
   if (stage.Combat().BossGaugeShown == 0) {
     raid::BossGauge& gauge = raid::GetFieldBossGauge();
-    ResetGauge(gauge);
+    gauge.Reset();
     std::u16string path;
     if (g_pResourcePathTbl != nullptr) g_pResourcePathTbl->MakeUiPath(path, u"BossGauge.spr");
     // Full at the dungeon's value, in eight segments.
@@ -103,7 +96,7 @@ void OnDungeonMessage(MyStage& stage, const FieldMsg481& message) {
     case 4:
       stage.Combat().BossGaugeShown = 0;
       stage.InDun().BossGaugeValue = -1;
-      ResetGauge(raid::GetFieldBossGauge());
+      raid::GetFieldBossGauge().Reset();
       break;
     default:
       break;
@@ -114,9 +107,8 @@ void ShowDungeonText(MyStage& stage, std::u16string_view text, uint16_t kind) {
   FieldMsg481 message;
   message.Init();
   message.SetKind(kind).SetId(-1);  // id -1: the text travels in the message
-  std::array<uint8_t, FieldMsg481::kTextCount> field{};
+  const auto field = message.TextBytes();
   PutCodePageField(field.data(), field.size(), ClientCodePage, text);
-  for (size_t i = 0; i < field.size(); ++i) message.SetText(i, field[i]);
   OnDungeonMessage(stage, message);
 }
 

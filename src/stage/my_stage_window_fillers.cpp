@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
+#include "field/checked_record.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gui/auction_ids.h"
@@ -74,9 +74,9 @@ void RemovePlayerById(MyStage&, uint32_t id) {
 }
 
 void OnPlayerRemoved(MyStage& stage, const uint8_t* record, size_t size) {
-  if (record == nullptr || size < FieldMsg31::kBytes) return;
-  FieldMsg31 m;
-  std::memcpy(m.data(), record, FieldMsg31::kBytes);
+  const auto checked = CheckedRecord<FieldMsg31>(record, size);
+  if (!checked) return;
+  const FieldMsg31& m = *checked;
   const uint32_t id = m.ObjectId();
   if (static_cast<int32_t>(id) == MyCharacterId) return;
   RemovePlayerById(stage, id);

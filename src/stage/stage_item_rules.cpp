@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iterator>
 
+#include "platform/clock.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
@@ -20,13 +21,6 @@ int32_t DayOfYear(int32_t month, int32_t day) {
   return total;
 }
 
-std::tm LocalTimeOf(int32_t seconds) {
-  const std::time_t t = seconds;
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local;
-}
-
 }  // namespace
 
 int32_t DaysBetweenDates(int32_t month, int32_t day, int32_t todayMonth, int32_t todayDay) {
@@ -39,9 +33,9 @@ int32_t GetItemDaysLeft(int32_t slotIndex) {
   const int32_t expiry =
       g_pMyInfoState->Pockets().pockets[2][static_cast<size_t>(slotIndex)].ExpireTime;
   if (expiry < 0) return -1;
-  const std::tm then = LocalTimeOf(expiry);
-  const std::tm now = LocalTimeOf(static_cast<int32_t>(std::time(nullptr)));
-  return DaysBetweenDates(then.tm_mon + 1, then.tm_mday, now.tm_mon + 1, now.tm_mday);
+  const LocalTime then = LocalTimeFromUnix(expiry);
+  const LocalTime now = LocalTimeFromUnix(static_cast<int32_t>(std::time(nullptr)));
+  return DaysBetweenDates(then.month, then.day, now.month, now.day);
 }
 
 int32_t DaysItemQuestionTextA(int32_t days) {

@@ -95,8 +95,7 @@ void FillOwnPets(FieldMsg38& m) {
 // zero but for the header and what is written here.
 void AnswerWithPet(const jObject_PET& pet, int32_t peer, uint8_t ride, bool riddenForm) {
   if (pet.moveKind == kPetWalks) {
-    FieldMsg268 m;
-    WriteFieldMsgHeader(m.data(), FieldMsg268::kType, FieldMsg268::kSize, SendSerial.load());
+    auto m = NewFieldMessage<FieldMsg268>();
     m.SetOwnerId(static_cast<uint32_t>(MyCharacterId))
         .SetPeerId(static_cast<uint32_t>(peer))
         .SetPositionX(static_cast<float>(pet.GetX()))
@@ -110,8 +109,7 @@ void AnswerWithPet(const jObject_PET& pet, int32_t peer, uint8_t ride, bool ridd
     return;
   }
   if (pet.moveKind != kPetFlies) return;
-  FieldMsg270 m;
-  WriteFieldMsgHeader(m.data(), FieldMsg270::kType, FieldMsg270::kSize, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg270>();
   m.SetOwnerId(static_cast<uint32_t>(MyCharacterId))
       .SetPositionX(static_cast<float>(pet.GetX()))
       .SetPositionY(static_cast<float>(pet.GetY()))
@@ -186,8 +184,7 @@ void AnswerPeerSync(MyStage& stage, int32_t peer) {
   const jObject_MyPlayer* own = stage.LocalPlayer;
   if (own == nullptr) return;
   // Zero but for the header and the answer, not the received record's defaults.
-  FieldMsg40 m;
-  WriteFieldMsgHeader(m.data(), 40, FieldMsg40::kSize, SendSerial.load());
+  auto m = NewFieldMessage<FieldMsg40>();
   m.SetCharacterId(static_cast<uint32_t>(MyCharacterId))
       .SetPeerId(static_cast<uint32_t>(peer))
       .SetPositionX(static_cast<float>(own->GetX()))

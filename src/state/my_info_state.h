@@ -505,7 +505,9 @@ class MyInfoState {
   void SpawnStreamSparkle(const ServiceStream& stream, int32_t frame, float& budget);
   // The suction members' shared frame up to the end test (false while not running).
   bool SuctionFrame(ServiceAnimation& member, bool needsBusy);
-  void AnimateIndexPair(ServiceAnimation& member, float& budget, uint16_t id, bool skip94);
+  // The two index-pair services: their messages share one layout.
+  template <typename Msg>
+  void AnimateIndexPair(ServiceAnimation& member, float& budget, bool skip94);
 
   std::unique_ptr<OwnCharacter> character_;
   std::unique_ptr<OwnStats> stats_;

@@ -12,7 +12,6 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "resources/resource_id_maps.h"
 #include "state/inventory_pocket_queries.h"

@@ -23,15 +23,6 @@
 namespace vaelmoor {
 namespace {
 
-template <typename M>
-M Request() {
-  return NewUnnumberedFieldMessage<M>();
-}
-template <typename M>
-void Send(const M& m) {
-  SendStateRequest(m);
-}
-
 // Message 216 with its kind and up to five (pocket, index, count) entries.
 struct Msg216Entry {
   int32_t pocket;
@@ -39,14 +30,14 @@ struct Msg216Entry {
   uint32_t count;
 };
 void Send216(int32_t kind, const std::vector<Msg216Entry>& entries) {
-  auto m = Request<FieldMsg216>();
+  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
   m.SetKind(static_cast<uint16_t>(kind));
   for (size_t i = 0; i < entries.size() && i < FieldMsg216::kPocketCount; ++i) {
     m.SetPocket(i, static_cast<uint8_t>(entries[i].pocket))
         .SetIndex(i, static_cast<uint8_t>(entries[i].index))
         .SetCount(i, entries[i].count);
   }
-  Send(m);
+  SendStateRequest(m);
 }
 
 // The per-item kind and count of mode 100 (and 101, 103, 104): (item, kind, count).
@@ -166,65 +157,74 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
   bool clear = true;
   switch (mode) {
     case 1:
-      Send(Request<FieldMsg420>().SetPocket(pocket).SetIndex(index).SetServiceOption(
-          static_cast<uint32_t>(service.serviceOption)));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg420>()
+                           .SetPocket(pocket)
+                           .SetIndex(index)
+                           .SetServiceOption(static_cast<uint32_t>(service.serviceOption)));
       break;
     case 2:
-      Send(Request<FieldMsg504>()
-               .SetItemKind(item == 8980131   ? 1
-                            : item == 8980132 ? 2
-                                              : 0)
-               .SetIndex(static_cast<uint16_t>(index))
-               .SetPocket(static_cast<uint16_t>(pocket)));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg504>()
+                           .SetItemKind(item == 8980131   ? 1
+                                        : item == 8980132 ? 2
+                                                          : 0)
+                           .SetIndex(static_cast<uint16_t>(index))
+                           .SetPocket(static_cast<uint16_t>(pocket)));
       break;
     case 3:
-      Send(Request<FieldMsg589>()
-               .SetMode3Byte(params.mode3Byte)
-               .SetIndex(static_cast<uint8_t>(index))
-               .SetHighlightedSlot(static_cast<uint8_t>(service.highlightedSlot)));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg589>()
+                           .SetMode3Byte(params.mode3Byte)
+                           .SetIndex(static_cast<uint8_t>(index))
+                           .SetHighlightedSlot(static_cast<uint8_t>(service.highlightedSlot)));
       service.highlightedSlot = 0;
       break;
     case 4:
-      Send(Request<FieldMsg596>().SetPocket(pocket).SetIndex(index).SetMode4Value(
-          params.mode4Value));
+      SendStateRequest(
+          NewUnnumberedFieldMessage<FieldMsg596>().SetPocket(pocket).SetIndex(index).SetMode4Value(
+              params.mode4Value));
       break;
     case 5:
-      Send(Request<FieldMsg621>().SetPocket(pocket).SetIndex(index));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg621>().SetPocket(pocket).SetIndex(index));
       break;
     case 6: {
       const ItemData* other = ItemAt(params.mode6Pocket, params.mode6Index);
       const bool paired = other != nullptr && other->itemId == 8849014;
-      Send(Request<FieldMsg622>()
-               .SetPocket(pocket)
-               .SetMode6Pocket(paired ? params.mode6Pocket : 0)
-               .SetIndex(index)
-               .SetMode6Index(paired ? params.mode6Index : -1)
-               .SetFlag(paired ? 0 : 1));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg622>()
+                           .SetPocket(pocket)
+                           .SetMode6Pocket(paired ? params.mode6Pocket : 0)
+                           .SetIndex(index)
+                           .SetMode6Index(paired ? params.mode6Index : -1)
+                           .SetFlag(paired ? 0 : 1));
       break;
     }
     case 7:
-      Send(Request<FieldMsg623>().SetPocket(pocket).SetIndex(index).SetMode7Value(
-          params.mode7Value));
+      SendStateRequest(
+          NewUnnumberedFieldMessage<FieldMsg623>().SetPocket(pocket).SetIndex(index).SetMode7Value(
+              params.mode7Value));
       break;
     case 8:
     case 12:
-      Send(Request<FieldMsg642>().SetIndex(static_cast<uint8_t>(index)));
+      SendStateRequest(
+          NewUnnumberedFieldMessage<FieldMsg642>().SetIndex(static_cast<uint8_t>(index)));
       break;
     case 9:
-      Send(Request<FieldMsg680>()
-               .SetMode9Value(params.mode9Value)
-               .SetPocket(static_cast<uint16_t>(pocket))
-               .SetIndex(static_cast<uint16_t>(index)));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg680>()
+                           .SetMode9Value(params.mode9Value)
+                           .SetPocket(static_cast<uint16_t>(pocket))
+                           .SetIndex(static_cast<uint16_t>(index)));
       break;
     case 10:
-      Send(Request<FieldMsg682>().SetIndex(index).SetMode10Value(params.mode10Value));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg682>().SetIndex(index).SetMode10Value(
+          params.mode10Value));
       params.mode10Value = -1;
       break;
     case 11:
-      Send(Request<FieldMsg683>().SetMode11Value(params.mode11Value).SetIndex(index));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg683>()
+                           .SetMode11Value(params.mode11Value)
+                           .SetIndex(index));
       break;
     case 13:
-      Send(Request<FieldMsg708>().SetIndex(static_cast<uint8_t>(index)));
+      SendStateRequest(
+          NewUnnumberedFieldMessage<FieldMsg708>().SetIndex(static_cast<uint8_t>(index)));
       break;
     case 100:
       SendByItem(*this, item, kMode100);
@@ -253,21 +253,21 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
       SendByItem(*this, item, kMode104);
       break;
     case 190:
-      Send(Request<FieldMsg491>()
-               .SetPocket(params.mode190Byte)
-               .SetCell(params.mode190Second)
-               .SetTargetC(params.mode190Third));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg491>()
+                           .SetPocket(params.mode190Byte)
+                           .SetCell(params.mode190Second)
+                           .SetTargetC(params.mode190Third));
       break;
     case 200:
       Send216(200, {{pocket, index, 1}});
       break;
     case 300:
-      Send(Request<FieldMsg760>()
-               .SetPocket(static_cast<uint8_t>(pocket))
-               .SetIndex(static_cast<uint8_t>(index)));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg760>()
+                           .SetPocket(static_cast<uint8_t>(pocket))
+                           .SetIndex(static_cast<uint8_t>(index)));
       break;
     case 400: {
-      const auto m = Request<FieldMsg809>()
+      const auto m = NewUnnumberedFieldMessage<FieldMsg809>()
                          .SetItemId(item)
                          .SetPocket(static_cast<uint8_t>(pocket))
                          .SetIndex(static_cast<uint8_t>(index))
@@ -277,37 +277,37 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
       break;
     }
     case 401:
-      Send(Request<FieldMsg767>()
-               .SetTicketIndex(static_cast<uint8_t>(FirstIndexOf(*this, 3, 8844116)))
-               .SetIndex(static_cast<uint8_t>(index)));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg767>()
+                           .SetTicketIndex(static_cast<uint8_t>(FirstIndexOf(*this, 3, 8844116)))
+                           .SetIndex(static_cast<uint8_t>(index)));
       break;
     case 402:
-      Send(Request<FieldMsg769>()
-               .SetFlag(1)
-               .SetIndex(static_cast<uint8_t>(index))
-               .SetServiceOption(static_cast<uint32_t>(service.serviceOption)));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg769>()
+                           .SetFlag(1)
+                           .SetIndex(static_cast<uint8_t>(index))
+                           .SetServiceOption(static_cast<uint32_t>(service.serviceOption)));
       break;
     case 403:
-      Send(Request<FieldMsg629>()
-               .SetPocket(pocket)
-               .SetIndex(index)
-               .SetHeldIndex(params.mode403Value)
-               .SetSecondPocket(-1)
-               .SetSecondIndex(-1)
-               .SetHeldFlag(1));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg629>()
+                           .SetPocket(pocket)
+                           .SetIndex(index)
+                           .SetHeldIndex(params.mode403Value)
+                           .SetSecondPocket(-1)
+                           .SetSecondIndex(-1)
+                           .SetHeldFlag(1));
       break;
     case 404: {
       const ItemData* record = ItemAt(4, index);
-      Send(Request<FieldMsg836>()
-               .SetRecordValue(record != nullptr ? record->Count : int16_t{0})
-               .SetIndex(static_cast<uint8_t>(index)));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg836>()
+                           .SetRecordValue(record != nullptr ? record->Count : int16_t{0})
+                           .SetIndex(static_cast<uint8_t>(index)));
       break;
     }
     case 405:
       Send216(405, {{pocket, index, 100}});
       break;
     case 406:
-      Send(Request<FieldMsg962>().SetIndex(index));
+      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg962>().SetIndex(index));
       break;
     case 500:
     case 501:
@@ -328,10 +328,10 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
       for (int32_t i = 0; i < kPocketSlots; ++i) {
         const ItemData* record = ItemAt(pocket, i);
         if (record == nullptr || record->itemId != item) continue;
-        Send(Request<FieldMsg905>()
-                 .SetPocket(static_cast<uint8_t>(pocket))
-                 .SetIndex(static_cast<uint8_t>(index))
-                 .SetItemId(item));
+        SendStateRequest(NewUnnumberedFieldMessage<FieldMsg905>()
+                             .SetPocket(static_cast<uint8_t>(pocket))
+                             .SetIndex(static_cast<uint8_t>(index))
+                             .SetItemId(item));
       }
       break;
     }

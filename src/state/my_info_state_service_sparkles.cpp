@@ -1,7 +1,6 @@
 // The item-service members whose sparkles stay where they appear (740, 729, 465) and the two
 // linked animations of 732.
 
-#include <array>
 #include <cstdlib>
 
 #include "gamedata/item_database.h"
@@ -17,7 +16,6 @@
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "resources/resource_id_maps.h"
 #include "state/item_service.h"

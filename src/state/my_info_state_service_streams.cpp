@@ -2,8 +2,6 @@
 // request when the stream has run: pet growth (301), charging (130), the charge transfer (625)
 // and the two index-pair services (987, 960).
 
-#include <array>
-
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
@@ -16,7 +14,6 @@
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "state/item_service.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -198,8 +195,8 @@ void MyInfoState::AnimateRequest625B() {
   AdvanceStream(member, stream, g_StateState.serviceBudgets.request625B, 20.0f);
 }
 
-void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, uint16_t id,
-                                   bool skip94) {
+template <typename Msg>
+void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, bool skip94) {
   ServiceStream stream;
   stream.endFrame = 200;
   stream.skip94 = skip94;
@@ -209,14 +206,9 @@ void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, uint
     const CGUISlot* first = ServiceSlot(kCaptionsCell1);
     const CGUISlot* second = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(first, 3) || !ServiceSlotHolds(second, 1)) return;
-    const auto send = [&](auto m) {
-      SendStateRequest(
-          m.SetFirstIndex(ServiceSlotIndex(first)).SetSecondIndex(ServiceSlotIndex(second)));
-    };
-    if (id == FieldMsg987::kType)
-      send(NewUnnumberedFieldMessage<FieldMsg987>());
-    else
-      send(NewUnnumberedFieldMessage<FieldMsg960>());
+    SendStateRequest(NewUnnumberedFieldMessage<Msg>()
+                         .SetFirstIndex(ServiceSlotIndex(first))
+                         .SetSecondIndex(ServiceSlotIndex(second)));
     member.start = 0;
     member.frame = 1;
     Display().service.serviceBusy = 0;
@@ -225,12 +217,13 @@ void MyInfoState::AnimateIndexPair(ServiceAnimation& member, float& budget, uint
 }
 
 void MyInfoState::AnimateRequest987() {
-  AnimateIndexPair(Display().service.request987, g_StateState.serviceBudgets.request987, 987, true);
+  AnimateIndexPair<FieldMsg987>(Display().service.request987,
+                                g_StateState.serviceBudgets.request987, true);
 }
 
 void MyInfoState::AnimateRequest960() {
-  AnimateIndexPair(Display().service.request960, g_StateState.serviceBudgets.request960, 960,
-                   false);
+  AnimateIndexPair<FieldMsg960>(Display().service.request960,
+                                g_StateState.serviceBudgets.request960, false);
 }
 
 }  // namespace vaelmoor

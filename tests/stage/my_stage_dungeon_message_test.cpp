@@ -15,6 +15,8 @@
 #include "stage/my_stage_in_dun.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "support/image_record_bytes.h"
+#include "support/pack_file_builder.h"
 #include "support/scoped_resource_path_table.h"
 
 namespace vaelmoor::test {
@@ -41,11 +43,34 @@ InDunEntry Entry(int32_t id, int32_t showTime, int32_t cameraX, int32_t cameraY)
   return e;
 }
 
+// The gauge sprite in the interface folder: frame 0 without an image, frame 1 (one segment's bar)
+// a 24 x 7 image.
+void WriteBossGaugeSprite() {
+  std::vector<uint8_t> bytes;
+  PackField(bytes, "BossGauge.spr", 128);
+  PackField(bytes, "BossGauge.spr", 128);
+  PackLe(bytes, 2, 4);
+  for (uint32_t frame = 0; frame < 2; ++frame) {
+    PackLe(bytes, frame, 4);  // value
+    PackLe(bytes, 0, 4);      // no boxes
+    PackLe(bytes, 0, 4);      // no second boxes
+    bytes.push_back(frame == 1 ? 1 : 0);
+  }
+  const std::vector<uint8_t> bar = Record(4, 0, 24, 7, 24 * 7, Bgra(24 * 7, 0, 0, 255, 255));
+  bytes.insert(bytes.end(), bar.begin(), bar.end());
+  WriteFileBytes("zKorea/Ui/Main/BossGauge.spr", bytes);
+}
+
 class DungeonMessageTest : public StageTest {
  protected:
   void SetUp() override {
     StageTest::SetUp();
     stage_->InDun().InDunEntries = {Entry(3, 5, 700, 300), Entry(4, 2, -1, 300), Entry(3, 9, 0, 0)};
+  }
+  void TearDown() override {
+    // The field boss gauge is process-wide.
+    raid::GetFieldBossGauge().Reset();
+    StageTest::TearDown();
   }
   jObject_Monster& PlaceMonster(int32_t id, int32_t type) {
     jObject_Monster* m = g_pProject->GetFreeMonster();
@@ -138,6 +163,7 @@ TEST_F(DungeonMessageTest, TheSentTextIsBoundedByItsField) {
 
 TEST_F(DungeonMessageTest, TheBossGaugeStartsOnceAndGoesOffWithItsValue) {
   ScopedResourcePathTable paths({"BossGauge.spr"}, "Main");
+  WriteBossGaugeSprite();
   raid::BossGauge& gauge = raid::GetFieldBossGauge();
   PlaceMonster(40, 9001);
   stage_->InDun().BossGaugeValue = 5000;
@@ -145,6 +171,12 @@ TEST_F(DungeonMessageTest, TheBossGaugeStartsOnceAndGoesOffWithItsValue) {
   EXPECT_EQ(stage_->Combat().BossGaugeShown, 1);
   EXPECT_EQ(stage_->Combat().BossGaugeId, 40);
   EXPECT_EQ(GetStageState().BossMonsterKind, 9001);
+  // The gauge sprite from the interface folder; one segment is as large as frame 1.
+  ASSERT_NE(gauge.sprite, nullptr);
+  EXPECT_EQ(gauge.sprite->fileName.view(), u"./zKorea/Ui/Main/BossGauge.spr");
+  EXPECT_EQ(gauge.sprite->frameCount, 2);
+  EXPECT_EQ(gauge.frameWidth, 24);
+  EXPECT_EQ(gauge.frameHeight, 7);
   // Full at the value in eight segments, fading in.
   EXPECT_FLOAT_EQ(gauge.maxValue, 5000.0f);
   EXPECT_FLOAT_EQ(gauge.shownValue, 5000.0f);
@@ -166,6 +198,8 @@ TEST_F(DungeonMessageTest, TheBossGaugeStartsOnceAndGoesOffWithItsValue) {
   EXPECT_FLOAT_EQ(gauge.maxValue, 0.0f);
   EXPECT_EQ(gauge.segments, 1);
   EXPECT_EQ(gauge.sprite, nullptr);
+  EXPECT_EQ(gauge.frameWidth, 1);
+  EXPECT_EQ(gauge.frameHeight, 1);
 
   // Without a new value from the server the gauge starts again from -1.
   OnDungeonMessage(*stage_, Message(3, 40));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "field/checked_record.h"
 #include "field/field_msg_numbers.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
@@ -13,7 +14,6 @@
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
-#include "skills/combat/checked_record.h"
 #include "skills/combat/combat_target.h"
 #include "skills/effect_attachment.h"
 #include "stage/my_stage.h"

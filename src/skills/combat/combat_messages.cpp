@@ -1,8 +1,8 @@
 #include "skills/combat/combat_messages.h"
 
+#include "field/checked_record.h"
 #include "skills/combat/character_status_messages.h"
 #include "skills/combat/character_step_messages.h"
-#include "skills/combat/checked_record.h"
 #include "skills/combat/duel_messages.h"
 #include "skills/combat/field_damage.h"
 #include "skills/combat/player_shadow_message.h"

@@ -9,7 +9,6 @@
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/player_report_sink.h"
 #include "platform/crt_random.h"
 #include "skills/combat/combat_target.h"

@@ -1,12 +1,8 @@
 #include "skills/combat/peer_kite_move.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "field/checked_record.h"
 #include "field/field_msg_layouts.h"
-#include "field/field_msg_numbers.h"
 #include "field/field_state.h"
-#include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
 #include "objects/player_effect_record.h"
 #include "objects/player_object.h"
@@ -50,14 +46,12 @@ void OnPeerKiteMove(const uint8_t* record, size_t size) {
       g_pProject->GetMapView() == nullptr)
     return;
   // The kite's stretch steps ride in the speed and facing fields of the move.
-  FieldMsg39 m;
-  std::memcpy(m.data(), record, std::min(size, FieldMsg39::kBytes));
-  const uint16_t type = ReadFieldMsgHeader(m.data()).type;
+  const auto m = CopiedRecord<FieldMsg39>(record, size);
+  // Refused (and logged) before any number reaches the kite.
+  if (!WireNumbersOk(m, 16, {24})) return;
   const float x = m.PositionX();
   const float y = m.PositionY();
   const float stretchX = m.HorizontalSpeed();
-  // Refused (and logged) before any number reaches the kite.
-  if (!PositionInMap(type, x, y) || !SpeedInRange(type, stretchX)) return;
   const jMapView& view = *g_pProject->GetMapView();
   const auto cameraX = static_cast<int32_t>(view.cameraX);
   const auto cameraY = static_cast<int32_t>(view.cameraY);

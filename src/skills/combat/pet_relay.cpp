@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "field/checked_record.h"
 #include "field/field_state.h"
 #include "objects/effect_object.h"
 #include "objects/item_object.h"
@@ -16,7 +17,6 @@
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
-#include "skills/combat/checked_record.h"
 #include "skills/combat/mini_games_port.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"

@@ -1,9 +1,6 @@
 #include "skills/combat/player_relay.h"
 
-#include <algorithm>
-#include <cstring>
-
-#include "skills/combat/checked_record.h"
+#include "field/checked_record.h"
 #include "skills/combat/own_echo.h"
 #include "skills/combat/peer_kite_move.h"
 #include "skills/combat/player_attack_sync.h"
@@ -21,15 +18,6 @@ MyStage* StageFor(const uint8_t* record, size_t size) {
   return record != nullptr && size >= 16 ? g_pMyStage : nullptr;
 }
 
-// The record in a message of its own fixed size; bytes beyond what the relay copied keep their
-// defaults.
-template <class Msg>
-Msg Copied(const uint8_t* record, size_t size) {
-  Msg m;
-  std::memcpy(m.data(), record, std::min(size, Msg::kBytes));
-  return m;
-}
-
 }  // namespace
 
 void OnRelayPlayerMove(const uint8_t* record, size_t size) {
@@ -40,14 +28,14 @@ void OnRelayPlayerMove(const uint8_t* record, size_t size) {
     OnPeerKiteMove(record, size);
     return;
   }
-  const auto m = Copied<PlayerMoveMsg>(record, size);
+  const auto m = CopiedRecord<PlayerMoveMsg>(record, size);
   if (WireNumbersOk(m, 16, {24})) OnPlayerMove(*stage, m);
 }
 
 void OnRelayPlayerMoveTo(const uint8_t* record, size_t size) {
   MyStage* stage = StageFor(record, size);
   if (stage == nullptr) return;
-  const auto m = Copied<PlayerMoveToMsg>(record, size);
+  const auto m = CopiedRecord<PlayerMoveToMsg>(record, size);
   if (WireNumbersOk(m, 20, {28})) OnPlayerMoveTo(*stage, m);
 }
 
@@ -55,28 +43,28 @@ void OnRelayPlayerSpeed(const uint8_t* record, size_t size) {
   MyStage* stage = StageFor(record, size);
   if (stage == nullptr) return;
   // The sender's position at 24 is not read.
-  const auto m = Copied<PlayerSpeedMsg>(record, size);
+  const auto m = CopiedRecord<PlayerSpeedMsg>(record, size);
   if (WireNumbersOk(m, 0, {20})) OnPlayerSpeed(*stage, m);
 }
 
 void OnRelayPlayerJump(const uint8_t* record, size_t size) {
   MyStage* stage = StageFor(record, size);
   if (stage == nullptr) return;
-  const auto m = Copied<PlayerJumpMsg>(record, size);
+  const auto m = CopiedRecord<PlayerJumpMsg>(record, size);
   if (WireNumbersOk(m, 20, {28, 32})) OnPlayerJump(*stage, m);
 }
 
 void OnRelayShadowWarp(const uint8_t* record, size_t size) {
   MyStage* stage = StageFor(record, size);
   if (stage == nullptr) return;
-  const auto m = Copied<ShadowWarpMsg>(record, size);
+  const auto m = CopiedRecord<ShadowWarpMsg>(record, size);
   if (WireNumbersOk(m, 16, {})) OnShadowWarp(*stage, m);
 }
 
 void OnRelayPlayerPlace(const uint8_t* record, size_t size) {
   MyStage* stage = StageFor(record, size);
   if (stage == nullptr) return;
-  const auto m = Copied<PlayerPlaceMsg>(record, size);
+  const auto m = CopiedRecord<PlayerPlaceMsg>(record, size);
   if (WireNumbersOk(m, 16, {28})) OnPlayerPlace(*stage, m);
 }
 
@@ -89,12 +77,12 @@ void OnRelayPlayerDamage(const uint8_t* record, size_t size) {
 void OnRelayPlayerAttack(const uint8_t* record, size_t size) {
   MyStage* stage = StageFor(record, size);
   if (stage == nullptr || OnOwnAttackEcho(*stage, record, size)) return;
-  OnPlayerAttack(*stage, 43, Copied<PlayerAttackMsg>(record, size));
+  OnPlayerAttack(*stage, 43, CopiedRecord<PlayerAttackMsg>(record, size));
 }
 
 void OnRelayShadowAttack(const uint8_t* record, size_t size) {
   if (MyStage* stage = StageFor(record, size))
-    OnPlayerAttack(*stage, 387, Copied<PlayerAttackMsg>(record, size));
+    OnPlayerAttack(*stage, 387, CopiedRecord<PlayerAttackMsg>(record, size));
 }
 
 void OnRelayPlayerDefence(const uint8_t* record, size_t size) {

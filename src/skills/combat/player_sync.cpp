@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "device/sound_front_ends.h"
+#include "field/checked_record.h"
 #include "field/death_report.h"
 #include "field/field_state.h"
 #include "field/own_state_stage_port.h"
@@ -15,7 +16,6 @@
 #include "objects/player_object.h"
 #include "objects/player_report_sink.h"
 #include "objects/seance_object.h"
-#include "skills/combat/checked_record.h"
 #include "skills/combat/combat_target.h"
 #include "skills/combat/monster_action_steps.h"
 #include "skills/combat/player_movement.h"

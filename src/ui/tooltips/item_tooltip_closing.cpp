@@ -1,6 +1,5 @@
 #include "ui/tooltips/item_tooltip_closing.h"
 
-#include <ctime>
 #include <string>
 
 #include "core/app_globals.h"
@@ -15,6 +14,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/shop_window_ids.h"
+#include "platform/clock.h"
 #include "stage/stage_item_rules.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -28,13 +28,6 @@ namespace {
 
 std::u16string_view ClosingText(int32_t id) {
   return StringText(id);
-}
-
-std::tm ClosingLocalTime(int32_t seconds) {
-  const std::time_t t = seconds;
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local;
 }
 
 // A shop dialog counts as open when it shows and its list has no row under the mouse (the item
@@ -52,9 +45,8 @@ void HighlightByPercent(ItemTooltipCall& call) {
 
 void SecondExpiryLine(ItemTooltipCall& call) {
   if (call.item.LockCounter <= 0) return;
-  const std::tm t = ClosingLocalTime(call.item.LockCounter);
-  const std::u16string line =
-      TooltipFormat(ClosingText(1075013), t.tm_mon + 1, t.tm_mday, t.tm_hour);
+  const LocalTime t = LocalTimeFromUnix(call.item.LockCounter);
+  const std::u16string line = TooltipFormat(ClosingText(1075013), t.month, t.day, t.hour);
   if (!line.empty()) call.Line(line, 0x11000, 1.0f, 0xFFFF0000);
 }
 
@@ -69,9 +61,8 @@ void ExpiryBlock(ItemTooltipCall& call) {
     return;
   }
   if (id == 8980097 || id == 8980173) return;
-  const std::tm t = ClosingLocalTime(call.item.ExpireTime);
-  const std::u16string line =
-      TooltipFormat(ClosingText(1074016), t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min);
+  const LocalTime t = LocalTimeFromUnix(call.item.ExpireTime);
+  const std::u16string line = TooltipFormat(ClosingText(1074016), t.month, t.day, t.hour, t.minute);
   if (!line.empty()) call.Line(line, 0x11000, 1.0f, kTipYellow);
 }
 

@@ -109,11 +109,9 @@ void ResetRaids() {
   BloodTreeRaidStatus& tree = GetBloodTreeRaidStatus();
   tree.Release();
   tree.Init();
-  GetBloodTreeGauge().Release();
-  GetBloodTreeGauge().Init();
+  GetBloodTreeGauge().Reset();
   BloodTreeGaugeMax() = 0;
-  GetFieldBossGauge().Release();
-  GetFieldBossGauge().Init();
+  GetFieldBossGauge().Reset();
   BossTimeSprite& clock = GetBossTimeSprite();
   clock.Release();
   clock = BossTimeSprite{};

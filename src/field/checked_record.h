@@ -20,6 +20,14 @@ std::optional<Msg> CheckedRecord(const uint8_t* record, size_t size) {
   return m;
 }
 
+// A received record in its fixed-size message; bytes beyond what was received stay zero.
+template <class Msg>
+Msg CopiedRecord(const uint8_t* record, size_t size) {
+  Msg m;
+  std::memcpy(m.data(), record, std::min(size, Msg::kBytes));
+  return m;
+}
+
 // A received record over its message's builder defaults: bytes beyond what was received keep them.
 template <class Msg>
 Msg InitialisedRecord(const uint8_t* record, size_t size) {
