@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
 #include "field/field_msg_builders.h"

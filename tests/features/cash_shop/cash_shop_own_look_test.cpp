@@ -7,6 +7,7 @@
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_state.h"
 #include "gamedata/quest_tables.h"
+#include "gui/gui_manager.h"
 #include "objects/my_player_object.h"
 #include "scripting/quest_progress.h"
 #include "state/my_info_state.h"
@@ -29,6 +30,8 @@ class CashShopOwnLookTest : public FeaturesTest {
     shop_ = std::make_unique<CashShop>();
   }
   void TearDown() override {
+    // The opening lists the shop's dialogs; a later test must not find them.
+    GUIManager.dialogList.RemoveAll();
     shop_.reset();
     stage_->LocalPlayer = nullptr;
     g_pMyInfoState = nullptr;
