@@ -1,5 +1,6 @@
 #include "scripting/bounded_library.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -35,7 +36,7 @@ struct MatchState {
   lua_State* L;
   int level;
   int32_t depth;
-  int32_t pending;
+  int64_t pending;
   struct {
     const char* init;
     ptrdiff_t len;
@@ -50,10 +51,19 @@ MatchState NewMatchState(lua_State* L, const char* s, size_t length) {
   return ms;
 }
 
-void Step(MatchState* ms) {
-  if (++ms->pending < kStepBatch) return;
+// One step of the matcher, `cost` when the item is a set (each test of a character walks it).
+void Step(MatchState* ms, int64_t cost = 1) {
+  ms->pending += cost;
+  if (ms->pending < kStepBatch) return;
   ChargeScriptWork(ms->L, ms->pending);
   ms->pending = 0;
+}
+
+// The steps of one test of a character against the item from `p` to `ep`: a set is walked
+// whole, and may be as long as the pattern.
+int64_t ItemCost(const char* p, const char* ep) {
+  if (*p != '[') return 1;
+  return 1 + static_cast<int64_t>(static_cast<size_t>(ep - p) / kScriptBytesPerStep);
 }
 
 void ChargeRest(MatchState* ms) {
@@ -80,13 +90,20 @@ const char* ClassEnd(MatchState* ms, const char* p) {
     case kEscape:
       if (*p == '\0') luaL_error(ms->L, "malformed pattern (ends with '%%')");
       return p + 1;
-    case '[':
+    case '[': {
+      const char* start = p - 1;
       if (*p == '^') p++;
       do {
-        if (*p == '\0') luaL_error(ms->L, "malformed pattern (missing ']')");
+        if (*p == '\0') {
+          Step(ms, ItemCost(start, p));
+          luaL_error(ms->L, "malformed pattern (missing ']')");
+        }
         if (*(p++) == kEscape && *p != '\0') p++;
       } while (*p != ']');
+      // Finding the end walks the set.
+      Step(ms, ItemCost(start, p + 1));
       return p + 1;
+    }
     default:
       return p;
   }
@@ -184,9 +201,10 @@ const char* MatchBalance(MatchState* ms, const char* s, const char* p) {
 }
 
 const char* MaxExpand(MatchState* ms, const char* s, const char* p, const char* ep) {
+  const int64_t cost = ItemCost(p, ep);
   ptrdiff_t i = 0;
   while (s + i < ms->src_end && SingleMatch(Byte(*(s + i)), p, ep)) {
-    Step(ms);
+    Step(ms, cost);
     i++;
   }
   // Tries the longest repetition first, giving back one at a time.
@@ -199,9 +217,11 @@ const char* MaxExpand(MatchState* ms, const char* s, const char* p, const char* 
 }
 
 const char* MinExpand(MatchState* ms, const char* s, const char* p, const char* ep) {
+  const int64_t cost = ItemCost(p, ep);
   for (;;) {
     const char* res = Match(ms, s, ep + 1);
     if (res != nullptr) return res;
+    Step(ms, cost);
     if (s < ms->src_end && SingleMatch(Byte(*s), p, ep))
       s++;
     else
@@ -230,6 +250,9 @@ const char* EndCapture(MatchState* ms, const char* s, const char* p) {
 
 const char* MatchCapture(MatchState* ms, const char* s, int l) {
   l = CheckCapture(ms, l);
+  // A position capture has no text: Lua compares its marker as a length no subject can have,
+  // so it never matches.
+  if (ms->capture[l].len == kCapPosition) return nullptr;
   const size_t len = static_cast<size_t>(ms->capture[l].len);
   ChargeScriptWork(ms->L, static_cast<int64_t>(len / kScriptBytesPerStep));
   if (static_cast<size_t>(ms->src_end - s) >= len && std::memcmp(ms->capture[l].init, s, len) == 0)
@@ -261,6 +284,7 @@ const char* DoMatch(MatchState* ms, const char* s, const char* p) {
           p += 2;
           if (*p != '[') luaL_error(ms->L, "missing '[' after '%%f' in pattern");
           const char* ep = ClassEnd(ms, p);
+          Step(ms, 2 * ItemCost(p, ep));  // two characters tested
           const char previous = (s == ms->src_init) ? '\0' : *(s - 1);
           const char current = (s < ms->src_end) ? *s : '\0';
           if (MatchBracketClass(Byte(previous), p, ep - 1) ||
@@ -283,6 +307,7 @@ const char* DoMatch(MatchState* ms, const char* s, const char* p) {
         break;
     }
     const char* ep = ClassEnd(ms, p);
+    if (*p == '[') Step(ms, ItemCost(p, ep));  // a character tested
     const bool m = s < ms->src_end && SingleMatch(Byte(*s), p, ep);
     switch (*ep) {
       case '?': {
@@ -375,7 +400,8 @@ int FindAux(lua_State* L, bool find) {
     init = 0;
   else if (static_cast<size_t>(init) > l1)
     init = static_cast<ptrdiff_t>(l1);
-  ChargeScriptWork(L, 1);
+  // The pattern is read whole for its specials.
+  ChargeScriptWork(L, 1 + static_cast<int64_t>(l2 / kScriptBytesPerStep));
   if (find && (lua_toboolean(L, 4) || std::strpbrk(p, kSpecials) == nullptr)) {
     const char* s2 = FindPlain(L, s + init, l1 - static_cast<size_t>(init), p, l2);
     if (s2 != nullptr) {
@@ -461,11 +487,11 @@ void AddReplacementText(MatchState* ms, luaL_Buffer* b, const char* s, const cha
     if (!std::isdigit(Byte(news[i]))) {
       luaL_addchar(b, news[i]);
     } else if (news[i] == '0') {
-      ms->pending += static_cast<int32_t>(static_cast<size_t>(e - s) / kScriptBytesPerStep);
+      ms->pending += static_cast<int64_t>(static_cast<size_t>(e - s) / kScriptBytesPerStep);
       luaL_addlstring(b, s, static_cast<size_t>(e - s));
     } else {
       PushOneCapture(ms, news[i] - '1', s, e);
-      ms->pending += static_cast<int32_t>(lua_objlen(ms->L, -1) / kScriptBytesPerStep);
+      ms->pending += static_cast<int64_t>(lua_objlen(ms->L, -1) / kScriptBytesPerStep);
       luaL_addvalue(b);
     }
   }
@@ -624,9 +650,20 @@ int ByShift(lua_State* L) {
 }
 
 // collectgarbage: a collection or a step is charged by the heap it walks, and the collector's
-// pace stays within bounds where one small allocation cannot set off a whole cycle.
+// pace stays within bounds: never so eager that one small allocation sets off a whole cycle, nor
+// lazier than Lua's default, where garbage would fill the state up to its cap (every call starts
+// at the default pace again: ProtectedScriptCall).
 constexpr lua_Number kMinPause = 100;
+constexpr lua_Number kMaxPause = LUAI_GCPAUSE;
+constexpr lua_Number kMinStepMultiplier = LUAI_GCMUL;
 constexpr lua_Number kMaxStepMultiplier = 1000;
+
+// `value` within [low, high]; not a number gives `high`.
+lua_Number Bounded(lua_Number value, lua_Number low, lua_Number high) {
+  if (!(value <= high)) return high;
+  return value < low ? low : value;
+}
+
 int BudgetedCollect(lua_State* L) {
   const char* option = luaL_optstring(L, 1, "collect");
   ChargeScriptWork(L, 1);
@@ -636,21 +673,173 @@ int BudgetedCollect(lua_State* L) {
   } else if (std::strcmp(option, "setpause") == 0 || std::strcmp(option, "setstepmul") == 0) {
     const bool pause = std::strcmp(option, "setpause") == 0;
     lua_Number value = luaL_optnumber(L, 2, 0);
-    if (pause && value < kMinPause) value = kMinPause;
-    if (!pause && value > kMaxStepMultiplier) value = kMaxStepMultiplier;
+    value = pause ? Bounded(value, kMinPause, kMaxPause)
+                  : Bounded(value, kMinStepMultiplier, kMaxStepMultiplier);
     lua_settop(L, 1);
     lua_pushnumber(L, value);
   }
   return Original(L)(L);
 }
 
-// sort's comparisons run in C when no order function is given: charged by the table's length.
+// table.sort as Lua's own (the same quicksort, so the same order and the same errors), with
+// each comparison charged: without an order function two strings are compared in C, as long as
+// the shorter one, and an adversarial order makes the sort quadratic.
+class ChargedSort {
+ public:
+  explicit ChargedSort(lua_State* L) : L_(L), by_function_(!lua_isnil(L, 2)) {}
+  ~ChargedSort() = default;
+  ChargedSort(const ChargedSort&) = delete;
+  ChargedSort& operator=(const ChargedSort&) = delete;
+
+  void Sort(int l, int u) {
+    while (l < u) {  // the larger part loops, the smaller recurses
+      lua_rawgeti(L_, 1, l);
+      lua_rawgeti(L_, 1, u);
+      if (Less(-1, -2))  // a[u] < a[l]?
+        Swap(l, u);
+      else
+        lua_pop(L_, 2);
+      if (u - l == 1) break;
+      int i = (l + u) / 2;
+      lua_rawgeti(L_, 1, i);
+      lua_rawgeti(L_, 1, l);
+      if (Less(-2, -1)) {  // a[i] < a[l]?
+        Swap(i, l);
+      } else {
+        lua_pop(L_, 1);
+        lua_rawgeti(L_, 1, u);
+        if (Less(-1, -2))  // a[u] < a[i]?
+          Swap(i, u);
+        else
+          lua_pop(L_, 2);
+      }
+      if (u - l == 2) break;
+      lua_rawgeti(L_, 1, i);  // the pivot
+      lua_pushvalue(L_, -1);
+      lua_rawgeti(L_, 1, u - 1);
+      Swap(i, u - 1);
+      // a[l] <= P == a[u-1] <= a[u]: only l+1 to u-2 is left to partition.
+      i = l;
+      int j = u - 1;
+      for (;;) {
+        while (lua_rawgeti(L_, 1, ++i), Less(-1, -2)) {
+          if (i > u) luaL_error(L_, "invalid order function for sorting");
+          lua_pop(L_, 1);
+        }
+        while (lua_rawgeti(L_, 1, --j), Less(-3, -1)) {
+          if (j < l) luaL_error(L_, "invalid order function for sorting");
+          lua_pop(L_, 1);
+        }
+        if (j < i) {
+          lua_pop(L_, 3);  // the pivot, a[i], a[j]
+          break;
+        }
+        Swap(i, j);
+      }
+      lua_rawgeti(L_, 1, u - 1);
+      lua_rawgeti(L_, 1, i);
+      Swap(u - 1, i);  // the pivot into its place
+      if (i - l < u - i) {
+        j = l;
+        i = i - 1;
+        l = i + 2;
+      } else {
+        j = i + 1;
+        i = u;
+        u = j - 2;
+      }
+      Sort(j, i);
+    }
+  }
+
+  void ChargeRest() {
+    ChargeScriptWork(L_, pending_);
+    pending_ = 0;
+  }
+
+ private:
+  // Whether the value at `a` sorts before the one at `b` (both relative to the top).
+  bool Less(int a, int b) {
+    int64_t cost = 1;
+    if (!by_function_ && lua_type(L_, a) == LUA_TSTRING && lua_type(L_, b) == LUA_TSTRING) {
+      const size_t shorter = std::min(lua_objlen(L_, a), lua_objlen(L_, b));
+      cost += static_cast<int64_t>(shorter / kScriptBytesPerStep);
+    }
+    pending_ += cost;
+    if (pending_ >= kStepBatch) ChargeRest();
+    if (!by_function_) return lua_lessthan(L_, a, b) != 0;
+    lua_pushvalue(L_, 2);
+    lua_pushvalue(L_, a - 1);  // one below: the function
+    lua_pushvalue(L_, b - 2);  // two below: the function and a
+    lua_call(L_, 2, 1);
+    const bool less = lua_toboolean(L_, -1) != 0;
+    lua_pop(L_, 1);
+    return less;
+  }
+
+  // Stores the two values on top at `i` and `j` (the top one at j).
+  void Swap(int i, int j) {
+    lua_rawseti(L_, 1, i);
+    lua_rawseti(L_, 1, j);
+  }
+
+  lua_State* L_;
+  bool by_function_;
+  int64_t pending_ = 0;
+};
+
 int BudgetedSort(lua_State* L) {
   luaL_checktype(L, 1, LUA_TTABLE);
-  ChargeScriptWork(L, static_cast<int64_t>(lua_objlen(L, 1)));
-  const int results = Original(L)(L);
-  ChargeScriptWork(L, static_cast<int64_t>(lua_objlen(L, 1)));
-  return results;
+  const int n = luaL_getn(L, 1);
+  luaL_checkstack(L, 40, "");  // the recursion's depth is at most log2 of the length
+  if (!lua_isnoneornil(L, 2)) luaL_checktype(L, 2, LUA_TFUNCTION);
+  lua_settop(L, 2);
+  ChargeScriptWork(L, 1);
+  ChargedSort sort(L);
+  sort.Sort(1, n);
+  sort.ChargeRest();
+  return 0;
+}
+
+// table.foreach and table.foreachi as Lua's own, each element charged: with a C function as
+// the callback, no instruction runs between two elements.
+int BudgetedForeachi(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TTABLE);
+  luaL_checktype(L, 2, LUA_TFUNCTION);
+  const int n = luaL_getn(L, 1);
+  for (int i = 1; i <= n; i++) {
+    ChargeScriptWork(L, 1);
+    lua_pushvalue(L, 2);
+    lua_pushinteger(L, i);
+    lua_rawgeti(L, 1, i);
+    lua_call(L, 2, 1);
+    if (!lua_isnil(L, -1)) return 1;
+    lua_pop(L, 1);
+  }
+  return 0;
+}
+
+int BudgetedForeach(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TTABLE);
+  luaL_checktype(L, 2, LUA_TFUNCTION);
+  lua_pushnil(L);
+  while (lua_next(L, 1)) {
+    ChargeScriptWork(L, 1);
+    lua_pushvalue(L, 2);
+    lua_pushvalue(L, -3);
+    lua_pushvalue(L, -3);
+    lua_call(L, 2, 1);
+    if (!lua_isnil(L, -1)) return 1;
+    lua_pop(L, 2);  // the result and the value; the key stays for next
+  }
+  return 0;
+}
+
+// table.maxn walks the whole table: charged by its length before it does.
+int ByLength(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TTABLE);
+  ChargeScriptWork(L, 1 + static_cast<int64_t>(lua_objlen(L, 1)));
+  return Original(L)(L);
 }
 
 void Replace(lua_State* L, int library, const char* name, lua_CFunction function) {
@@ -692,11 +881,17 @@ void InstallBoundedLibrary(lua_State* state) {
   Wrap(state, tables, "concat", &ByOutput);
   Wrap(state, tables, "insert", &ByShift, 3);
   Wrap(state, tables, "remove", &ByShift, 2);
-  Wrap(state, tables, "sort", &BudgetedSort);
+  Replace(state, tables, "sort", &BudgetedSort);
+  Replace(state, tables, "foreach", &BudgetedForeach);
+  Replace(state, tables, "foreachi", &BudgetedForeachi);
+  Wrap(state, tables, "maxn", &ByLength);
   lua_pop(state, 1);
   Wrap(state, LUA_GLOBALSINDEX, "collectgarbage", &BudgetedCollect);
-  for (const char* name : {"loadstring", "load", "tonumber"})
+  for (const char* name : {"loadstring", "load", "tonumber", "print"})
     Wrap(state, LUA_GLOBALSINDEX, name, &ByInputAndOutput);
+  lua_getglobal(state, "os");
+  Wrap(state, lua_gettop(state), "date", &ByInputAndOutput);
+  lua_pop(state, 1);
   for (const char* name : {"tostring", "unpack"}) Wrap(state, LUA_GLOBALSINDEX, name, &Checked);
 }
 

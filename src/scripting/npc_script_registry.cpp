@@ -115,6 +115,7 @@ void RegisterNpcScriptFunctions() {
   if (RunScriptFile(ScriptState, path) != 0)
     EndStartUp("Script: quest.luc did not run; the client ends");
   ScriptLog("Script: quest.luc ran");
+  KeepStartUpGlobals(ScriptState);
   LoadAndBuildQuestTable();
 }
 

@@ -36,6 +36,11 @@ constexpr int32_t kCloseCollectPasses = 64;
 // The registry key of the real debug.traceback, the one handler still called once a call is
 // stopped.
 constexpr const char* kTracebackKey = "vaelmoor.traceback";
+// The registry keys of what start-up left in the globals (KeepStartUpGlobals): a table that
+// maps the globals table, and each table start-up left in it, to a copy of its fields; and the
+// globals' metatable (false for none).
+constexpr const char* kStartUpTablesKey = "vaelmoor.startup_tables";
+constexpr const char* kStartUpMetatableKey = "vaelmoor.startup_globals_metatable";
 
 enum class Stop : uint8_t { kNone, kInstructions, kTime };
 
@@ -258,6 +263,109 @@ int CollectGarbage(lua_State* state) {
   return 0;
 }
 
+// A new table on top with the fields of the table at `index`.
+void PushCopy(lua_State* state, int index) {
+  if (index < 0 && index > LUA_REGISTRYINDEX) index = lua_gettop(state) + index + 1;
+  lua_newtable(state);
+  lua_pushnil(state);
+  while (lua_next(state, index) != 0) {
+    lua_pushvalue(state, -2);
+    lua_insert(state, -2);
+    lua_rawset(state, -4);
+  }
+}
+
+int KeepStartUp(lua_State* state) {
+  lua_newtable(state);
+  const int tables = lua_gettop(state);
+  lua_pushvalue(state, LUA_GLOBALSINDEX);
+  PushCopy(state, LUA_GLOBALSINDEX);
+  lua_rawset(state, tables);
+  lua_pushnil(state);
+  while (lua_next(state, LUA_GLOBALSINDEX) != 0) {
+    lua_pushvalue(state, -1);
+    lua_rawget(state, tables);
+    const bool kept = !lua_isnil(state, -1);  // _G, or a table under two names
+    lua_pop(state, 1);
+    if (lua_istable(state, -1) && !kept) {
+      PushCopy(state, -1);
+      lua_rawset(state, tables);
+    } else {
+      lua_pop(state, 1);
+    }
+  }
+  lua_setfield(state, LUA_REGISTRYINDEX, kStartUpTablesKey);
+  if (lua_getmetatable(state, LUA_GLOBALSINDEX) == 0) lua_pushboolean(state, 0);
+  lua_setfield(state, LUA_REGISTRYINDEX, kStartUpMetatableKey);
+  return 0;
+}
+
+// Gives the table at `table` the fields of its copy at `copy`, raw: no script code runs.
+void RestoreFields(lua_State* state, int table, int copy) {
+  // What differs is cleared first (fields may be cleared while the table is walked, not added).
+  lua_pushnil(state);
+  while (lua_next(state, table) != 0) {
+    lua_pushvalue(state, -2);
+    lua_rawget(state, copy);
+    const bool same = lua_rawequal(state, -1, -2) != 0;
+    lua_pop(state, 2);
+    if (!same) {
+      lua_pushvalue(state, -1);
+      lua_pushnil(state);
+      lua_rawset(state, table);
+    }
+  }
+  lua_pushnil(state);
+  while (lua_next(state, copy) != 0) {
+    lua_pushvalue(state, -2);
+    lua_insert(state, -2);
+    lua_rawset(state, table);
+  }
+}
+
+int RestoreStartUp(lua_State* state) {
+  lua_getfield(state, LUA_REGISTRYINDEX, kStartUpTablesKey);
+  const int tables = lua_gettop(state);
+  if (!lua_istable(state, tables)) return 0;
+  lua_pushnil(state);
+  while (lua_next(state, tables) != 0) {
+    RestoreFields(state, lua_gettop(state) - 1, lua_gettop(state));
+    lua_pop(state, 1);
+  }
+  lua_getfield(state, LUA_REGISTRYINDEX, kStartUpMetatableKey);
+  if (!lua_istable(state, -1)) {
+    lua_pop(state, 1);
+    lua_pushnil(state);
+  }
+  lua_setmetatable(state, LUA_GLOBALSINDEX);
+  return 0;
+}
+
+bool MoreThanHalfFull(const StateAccount& account) {
+  return account.used > GetScriptingSettings().memoryLimitBytes / 2;
+}
+
+// Before a call from the client: what the client's own pushes and pops left between calls (the
+// collector is stopped there) is collected when the state is more than half full. A state that
+// stays so is one a script filled through what outlives calls; the globals, and the tables
+// start-up left in them, are put back as start-up left them, so the calls after it have room
+// (each NPC's script defines its functions again when it runs next).
+void MakeRoom(lua_State* state, const StateAccount& account) {
+  if (!MoreThanHalfFull(account)) return;
+  if (lua_cpcall(state, &CollectGarbage, nullptr) != 0) lua_pop(state, 1);
+  if (!MoreThanHalfFull(account)) return;
+  lua_getfield(state, LUA_REGISTRYINDEX, kStartUpTablesKey);
+  const bool kept = lua_istable(state, -1);
+  lua_pop(state, 1);
+  if (!kept) return;
+  const size_t before = account.used;
+  if (lua_cpcall(state, &RestoreStartUp, nullptr) != 0) lua_pop(state, 1);
+  if (lua_cpcall(state, &CollectGarbage, nullptr) != 0) lua_pop(state, 1);
+  ScriptLog("Script: the state stayed full (" + std::to_string(before / 1024) +
+            " KB); the globals are put back as start-up left them (" +
+            std::to_string(account.used / 1024) + " KB)");
+}
+
 }  // namespace
 
 ScriptPanic::ScriptPanic(const std::string& text) : std::runtime_error(text) {}
@@ -313,6 +421,13 @@ void CloseSandboxedState(lua_State* state) {
   delete account;
 }
 
+void KeepStartUpGlobals(lua_State* state) {
+  if (lua_cpcall(state, &KeepStartUp, nullptr) != 0) {
+    ScriptLog("Script: what start-up left in the globals could not be kept");
+    lua_pop(state, 1);
+  }
+}
+
 void CloseScriptState() {
   CloseSandboxedState(ScriptState);
   ScriptState = nullptr;
@@ -338,8 +453,12 @@ int ProtectedScriptCall(lua_State* state, int nargs, int nresults, int handler) 
   }
   if (outermost) {
     StartBudget(*account);
+    MakeRoom(state, *account);
     InstallHook(state);
     lua_gc(state, LUA_GCRESTART, 0);
+    // A pace a script set does not carry into the calls after it.
+    lua_gc(state, LUA_GCSETPAUSE, LUAI_GCPAUSE);
+    lua_gc(state, LUA_GCSETSTEPMUL, LUAI_GCMUL);
   }
   ++account->depth;
   const int result = lua_pcall(state, nargs, nresults, guard);

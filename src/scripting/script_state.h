@@ -32,6 +32,10 @@ lua_State* OpenSandboxedState();
 // fail or are refused memory are logged.
 void CloseSandboxedState(lua_State* state);
 
+// Keeps what the globals hold now (the end of start-up), and the fields of the tables they hold,
+// for a state that a script fills for good: see ProtectedScriptCall.
+void KeepStartUpGlobals(lua_State* state);
+
 // Closes ScriptState and sets it to null (the close step of shutdown); nothing when null.
 void CloseScriptState();
 
@@ -43,7 +47,10 @@ size_t ScriptMemoryInUse(lua_State* state);
 // running, and the memory cap applies while one is. Once the budget or the deadline is spent,
 // every further instruction of the call raises, on every coroutine, so no pcall, xpcall or
 // coroutine inside it can go on; the call returns with the error. The garbage collector runs
-// only inside such calls. `handler` as for lua_pcall. Returns lua_pcall's code.
+// only inside such calls, each starting at Lua's default pace. A state more than half full as
+// the call begins is collected first, and when it stays so, the globals and their tables are
+// put back as KeepStartUpGlobals kept them (when it did). `handler` as for lua_pcall. Returns
+// lua_pcall's code.
 int ProtectedScriptCall(lua_State* state, int nargs, int nresults, int handler);
 
 // Charges `steps` of work done by a library function to the running call's instruction budget

@@ -28,6 +28,7 @@ class ScriptingTest : public ::testing::Test {
     ScriptState = OpenSandboxedState();
     RegisterQuestDataBinding(ScriptState);
     RegisterScriptFunctions(ScriptState);
+    KeepStartUpGlobals(ScriptState);
     g_pMyInfoState = state_.get();
   }
   void TearDown() override {
