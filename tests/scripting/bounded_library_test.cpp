@@ -102,6 +102,50 @@ TEST_F(BoundedLibraryTest, PatternsFindMatchGmatchAndGsubAsLuaDoes) {
   }
 }
 
+// Expected: what stock Lua 5.1 answers. The order of equal elements and the errors of an order
+// function that is not one show the same quicksort.
+TEST_F(BoundedLibraryTest, SortAndForeachAnswerAsLuaDoes) {
+  ASSERT_EQ(Run("function sorted(t, f) table.sort(t, f) return table.concat(t, ',') end\n"
+                "function ties() local t = {} for i = 1, 30 do t[i] = {k = i % 4, id = i} end "
+                "table.sort(t, function(a, b) return a.k < b.k end) local r = {} "
+                "for i = 1, 30 do r[i] = t[i].id end return table.concat(r, ',') end"),
+            "");
+  struct Case {
+    const char* expression;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"x(sorted({3, 1, 2}))x", R"x("1,2,3")x"},
+      {R"x(sorted({"b", "a", "c", "ab", "", "B"}))x", R"x(",B,a,ab,b,c")x"},
+      {R"x(sorted({5, 3, 8, 1, 9, 2, 7, 3, 5, 0, -1, 4.5}))x", R"x("-1,0,1,2,3,3,4.5,5,5,7,8,9")x"},
+      {R"x(sorted({5, 3, 8, 1, 9, 2, 7}, function(a, b) return a > b end))x",
+       R"x("9,8,7,5,3,2,1")x"},
+      {R"x(sorted({"pear", "fig", "apple", "kiwi"}, function(a, b) return #a < #b end))x",
+       R"x("fig,pear,kiwi,apple")x"},
+      {R"x(ties())x", R"x("20,12,24,4,8,16,28,13,1,29,21,9,17,25,5,26,22,18,30,14,2,10,6,7,11,23,27,19,3,15")x"},
+      {R"x(sorted({}))x", R"x("")x"},
+      {R"x(sorted({1}))x", R"x("1")x"},
+      {R"x(pcall(table.sort, {3, "a", 1}))x", R"x(false "attempt to compare string with number")x"},
+      {R"x(pcall(table.sort, {1, 2, 3, 4, 5}, function() return true end))x",
+       R"x(false "invalid order function for sorting")x"},
+      {R"x(pcall(table.sort, {1, 2}, 3))x",
+       R"x(false "bad argument #2 to '?' (function expected, got number)")x"},
+      {R"x(pcall(table.sort, "x"))x",
+       R"x(false "bad argument #1 to '?' (table expected, got string)")x"},
+      {R"x(table.foreachi({"a", "b", "c"}, function(i, v) if v == "b" then return i end end))x",
+       R"x(2)x"},
+      {R"x(table.foreach({x = 1}, function(k, v) return k .. v end))x", R"x("x1")x"},
+      {R"x(table.maxn({1, 2, [10] = 3}))x", R"x(10)x"},
+      {R"x(pcall(table.foreach, {}, 1))x",
+       R"x(false "bad argument #2 to '?' (function expected, got number)")x"},
+      {R"x(pcall(table.foreachi, 1, print))x",
+       R"x(false "bad argument #1 to '?' (table expected, got number)")x"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Eval(std::string("show(") + c.expression + ")"), c.expected) << c.expression;
+  }
+}
+
 TEST_F(BoundedLibraryTest, PatternsNestedDeeperThanTheMatcherTakesAreRefused) {
   // Each optional item is one level of the matcher; ordinary patterns stay far below.
   EXPECT_EQ(Eval("select(2, pcall(string.find, string.rep('a', 300), string.rep('a?', 300)))"),

@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "scripting/lua_dispatcher.h"
+#include "scripting/npc_script_registry.h"
 #include "scripting/npc_script_runner.h"
+#include "scripting/quest_table.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_settings.h"
+#include "scripting/scripting_state.h"
 #include "scripting_fixture.h"
 
 namespace vaelmoor {
@@ -36,6 +44,8 @@ class ScriptSandboxTest : public test::ScriptingTest {
     EXPECT_EQ(lua_gettop(ScriptState), 0);
   }
   double Seconds() const { return std::chrono::duration<double>(took_).count(); }
+  // How long the last RunNpc (the file, then its check) took past one deadline, in seconds.
+  double Overrun(int32_t deadline_ms) const { return Seconds() - deadline_ms / 1000.0; }
   // A state as start-up makes it, so that one case's garbage and collector pace do not carry
   // into the next.
   static void Reopen() {
@@ -260,6 +270,310 @@ TEST_F(ScriptSandboxTest, AnUnprotectedErrorEndsNothingButTheCallsItCut) {
   int32_t counted = 0;
   next.PopInt(counted);
   EXPECT_EQ(counted, 2);
+}
+
+// An order of 1..n that makes table.sort's quicksort (Lua's own: median of three, the pivot at
+// u-1) compare about n*n/4 times: McIlroy's adversary, which decides each value only when the
+// sort first compares it, run on the same quicksort.
+std::string AdversarialOrder(int32_t n) {
+  const int32_t gas = n + 1;
+  std::vector<int32_t> value(static_cast<size_t>(n) + 1, gas);
+  std::vector<int32_t> a(static_cast<size_t>(n) + 1);
+  std::iota(a.begin(), a.end(), 0);
+  int32_t solid = 0;
+  int32_t candidate = 0;
+  const auto less = [&](int32_t x, int32_t y) {
+    if (value[x] == gas && value[y] == gas) value[x == candidate ? x : y] = ++solid;
+    if (value[x] == gas)
+      candidate = x;
+    else if (value[y] == gas)
+      candidate = y;
+    return value[x] < value[y];
+  };
+  std::function<void(int32_t, int32_t)> sort = [&](int32_t l, int32_t u) {
+    while (l < u) {
+      if (less(a[u], a[l])) std::swap(a[l], a[u]);
+      if (u - l == 1) break;
+      int32_t i = (l + u) / 2;
+      if (less(a[i], a[l]))
+        std::swap(a[i], a[l]);
+      else if (less(a[u], a[i]))
+        std::swap(a[i], a[u]);
+      if (u - l == 2) break;
+      const int32_t pivot = a[i];
+      std::swap(a[i], a[u - 1]);
+      i = l;
+      int32_t j = u - 1;
+      for (;;) {
+        while (less(a[++i], pivot)) {
+        }
+        while (less(pivot, a[--j])) {
+        }
+        if (j < i) break;
+        std::swap(a[i], a[j]);
+      }
+      std::swap(a[u - 1], a[i]);
+      if (i - l < u - i) {
+        j = l;
+        i = i - 1;
+        l = i + 2;
+      } else {
+        j = i + 1;
+        i = u;
+        u = j - 2;
+      }
+      sort(j, i);
+    }
+  };
+  sort(1, n);
+  std::string out = "{";
+  for (int32_t i = 1; i <= n; ++i) out += std::to_string(value[i]) + ",";
+  return out + "}";
+}
+
+// Library functions whose one call does much in C: long sets in patterns, sorts of long strings
+// in an adversarial order, callbacks that run no instruction. Each ends within its limits, and
+// the NPCs after it go on.
+TEST_F(ScriptSandboxTest, LongSetsSortsAndCallbacksEndWithinTheirLimits) {
+  // 6,000 strings sharing at least 3,000 bytes, in the order that makes the sort quadratic: 9
+  // million comparisons of 3,000 to 9,000 bytes. (They differ in length, so that making them
+  // is quick: Lua's string hash samples only 32 of their bytes.)
+  const std::string sort_file = "local order = " + AdversarialOrder(6000) +
+                                "\nlocal prefix = string.rep('p', 3000) local t = {} "
+                                "for i = 1, #order do t[i] = prefix .. string.rep('z', order[i]) "
+                                "end\n";
+  // An 8 MB set, against a text it never matches.
+  const std::string set_file = "local set = '[' .. string.rep('a', 8 * 2^20) .. ']'\n";
+  struct Case {
+    std::string script;
+    int64_t limit;
+    int32_t deadline_ms;
+    const char* expected;
+  };
+  constexpr int64_t kNoLimit = int64_t{1} << 50;
+  const Case cases[] = {
+      {set_file + "function chkQState() string.find(string.rep('b', 1000), set) end", kNoLimit,
+       300, "time limit reached"},
+      {set_file + "function chkQState() string.find(string.rep('b', 1000), set) end", 3'000'000,
+       5'000, "instruction limit reached"},
+      {set_file + "function chkQState() string.match(string.rep('b', 1000), set .. '*c') "
+                  "end",
+       kNoLimit, 300, "time limit reached"},
+      {set_file + "function chkQState() string.gsub(string.rep('b', 1000), set .. '-c', '') end",
+       kNoLimit, 300, "time limit reached"},
+      {set_file + "function chkQState() for w in string.gmatch(string.rep('b', 1000), "
+                  "'%f' .. set) do end end",
+       kNoLimit, 300, "time limit reached"},
+      // Unclosed: each call walks the set to find it has no end.
+      {"local set = '[' .. string.rep('a', 8 * 2^20)\n"
+       "function chkQState() while true do pcall(string.gsub, 'b', set, '') end end",
+       3'000'000, 5'000, "instruction limit reached"},
+      {sort_file + "function chkQState() table.sort(t) end", kNoLimit, 300, "time limit reached"},
+      {sort_file + "function chkQState() table.sort(t) end", 10'000'000, 5'000,
+       "instruction limit reached"},
+      // Callbacks in C between the elements: no instruction runs until the call returns.
+      {"local t = {} for i = 1, 1e6 do t[i] = i end\n"
+       "function chkQState() while true do table.foreach(t, type) end end",
+       20'000'000, 5'000, "instruction limit reached"},
+      {"local t = {} for i = 1, 1e6 do t[i] = i end\n"
+       "function chkQState() while true do table.foreachi(t, rawequal) end end",
+       20'000'000, 5'000, "instruction limit reached"},
+      {"local t = {} for i = 1, 1e6 do t[i] = i end\n"
+       "function chkQState() while true do local _ = table.maxn(t) end end",
+       20'000'000, 5'000, "instruction limit reached"},
+  };
+  for (const Case& c : cases) {
+    ScriptingSettings settings;
+    settings.instructionLimit = c.limit;
+    settings.callTimeLimitMs = c.deadline_ms;
+    SetScriptingSettings(settings);
+    Reopen();
+    const std::string log = RunNpc(c.script);
+    const std::string shown = c.script.substr(c.script.find("function chkQState"));
+    // The check stopped, not the file that sets it up.
+    EXPECT_NE(log.find("Script error: "), std::string::npos) << shown << "\n" << log;
+    EXPECT_EQ(log.find(" failed: "), std::string::npos) << shown << "\n" << log;
+    EXPECT_NE(log.find(c.expected), std::string::npos) << shown << "\n" << log;
+    // Each call ends within 100 ms of its deadline; the rest is room for a loaded machine.
+    EXPECT_LT(Overrun(c.deadline_ms), 0.5) << shown;
+    ExpectTheNextScriptRuns();
+  }
+}
+
+// Expected: what stock Lua 5.1 answers (lua5.1 -e 'print(...)'). A back-reference to a position
+// capture never matches there.
+TEST_F(ScriptSandboxTest, BackReferencesToPositionCapturesAnswerAsLua) {
+  EXPECT_EQ(Run("function show(...) local out = {} for i = 1, select('#', ...) do "
+                "local v = select(i, ...) out[#out + 1] = type(v) == 'string' and "
+                "('\"' .. v .. '\"') or tostring(v) end return table.concat(out, ' ') end\n"
+                "function gm(s, p) local r = {} for a, b in string.gmatch(s, p) do "
+                "r[#r + 1] = tostring(a) .. (b and (':' .. tostring(b)) or '') end "
+                "return table.concat(r, ',') end"),
+            "");
+  struct Case {
+    const char* expression;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {R"x(string.match("", "()%1"))x", R"x(nil)x"},
+      {R"x(string.match("abc", "()%1"))x", R"x(nil)x"},
+      {R"x(string.find("abc", "()%1"))x", R"x(nil)x"},
+      {R"x(string.find("aa", "(a)()%2"))x", R"x(nil)x"},
+      {R"x(string.match("xyz", "()(y)%1"))x", R"x(nil)x"},
+      {R"x(string.match("xyzy", "()(y)z%2"))x", R"x(2 "y")x"},
+      {R"x(string.match("abab", "(()ab)%1"))x", R"x("ab" 1)x"},
+      {R"x(pcall(string.match, "ab", "(()%2)"))x", R"x(true nil)x"},
+      {R"x(string.gsub("abc", "()%1", "x"))x", R"x("abc" 0)x"},
+      {R"x(string.gsub("abc", "()", "%1"))x", R"x("1a2b3c4" 4)x"},
+      {R"x(string.gsub("a", "()%1?", "x"))x", R"x("a" 0)x"},
+      {R"x(gm("abc", "()%1"))x", R"x("")x"},
+      {R"x(gm("abab", "()(a)"))x", R"x("1:a,3:a")x"},
+      {R"x(string.match("aXbXc", "X()"))x", R"x(3)x"},
+      {R"x(pcall(string.match, "a", "()%2"))x", R"x(false "invalid capture index")x"},
+      {R"x(pcall(string.match, "a", "(()%1)"))x", R"x(false "invalid capture index")x"},
+  };
+  for (const Case& c : cases) {
+    // In an NPC's check, as the client calls it.
+    const std::string log =
+        RunNpc(std::string("function chkQState() answer = show(") + c.expression + ") end");
+    EXPECT_EQ(Eval("answer"), c.expected) << c.expression << "\n" << log;
+  }
+}
+
+// A script that sets the collector's pace lazier than Lua's default gets the default's bound in
+// its own call, and every later call starts at the default pace again.
+TEST_F(ScriptSandboxTest, APaceAScriptSetsLeavesItselfAndLaterScriptsRoom) {
+  ScriptingSettings settings;
+  settings.memoryLimitBytes = 8 * 1024 * 1024;
+  SetScriptingSettings(settings);
+  // About 24 MB of garbage in small tables, three times the cap.
+  const std::string churn = "for i = 1, 2e5 do local t = {i, i, i, i} end";
+  for (const char* pace :
+       {"collectgarbage('setpause', 1e9)", "collectgarbage('setstepmul', 1)",
+        "collectgarbage('setstepmul', 0) collectgarbage('setpause', 0/0)"}) {
+    Reopen();
+    std::string log = RunNpc(std::string("function chkQState() ") + pace + " " + churn +
+                             " checked = 1 end");
+    EXPECT_EQ(log.find("not enough memory"), std::string::npos) << pace << "\n" << log;
+    EXPECT_EQ(Eval("checked"), "1") << pace;
+    // Only set, then an NPC after it churns.
+    log = RunNpc(std::string("function chkQState() ") + pace + " end");
+    WriteScript("npc_churn.luc",
+                "function chkQState(id) " + churn + " checked = id * 2 end\n");
+    for (int32_t id = 10; id < 12; ++id) {
+      runner_.RunNpcScript("./zKorea/Script/npc_churn.luc", id);
+      EXPECT_EQ(Eval("checked"), std::to_string(id * 2)) << pace;
+    }
+    EXPECT_EQ(Eval("collectgarbage('setpause', 200)"), "200") << pace;
+    ExpectTheNextScriptRuns();
+  }
+}
+
+// The collector is stopped between calls: what the client pushed and popped there (an NPC's
+// long chat line, its own strings) is collected before the next script needs the room.
+TEST_F(ScriptSandboxTest, TheClientsOwnPushesBetweenCallsLeaveTheNextScriptRoom) {
+  ScriptingSettings settings;
+  settings.memoryLimitBytes = 8 * 1024 * 1024;
+  SetScriptingSettings(settings);
+  WriteScript("chat.luc", "function npcchat(id) return string.rep('x', 5 * 2^20) end\n");
+  WriteScript("npc_room.luc",
+              "function chkQState(id) local s = string.rep('y', 5 * 2^20) checked = id * 2 end\n");
+  testing::internal::CaptureStderr();
+  const std::u16string line = runner_.RunNpcChatScript("./zKorea/Script/chat.luc", 3);
+  EXPECT_EQ(line.substr(0, 3), u"xxx");
+  runner_.RunNpcScript("./zKorea/Script/npc_room.luc", 4);
+  EXPECT_EQ(Eval("checked"), "8");
+  // Strings the client pushes and pops itself, half again the cap.
+  for (int32_t i = 0; i < 60'000; ++i) {
+    lua_pushstring(ScriptState, (std::string(200, 'c') + std::to_string(i)).c_str());
+    lua_pop(ScriptState, 1);
+  }
+  EXPECT_GT(ScriptMemoryInUse(ScriptState), settings.memoryLimitBytes);
+  runner_.RunNpcScript("./zKorea/Script/npc_room.luc", 5);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Eval("checked"), "10") << log;
+  EXPECT_EQ(log.find("not enough memory"), std::string::npos) << log;
+  // Nothing of the globals was put back: the room came from the garbage.
+  EXPECT_EQ(log.find("put back"), std::string::npos) << log;
+  EXPECT_EQ(Eval("type(npcchat)"), "function");
+}
+
+// Start-up as the client runs it (quest.luc), then NPC scripts that fill the state through what
+// outlives their calls: the next call puts the globals back as start-up left them, so the NPCs
+// after it work, and what quest.luc defined stays.
+class FilledStateTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    ResetScriptingState();
+    InitQuestTable(QuestTable);
+  }
+  static void WriteScript(const std::string& name, const std::string& text) {
+    std::ofstream("zKorea/Script/" + name, std::ios::binary) << text;
+  }
+  static std::string Eval(const std::string& expression) {
+    lua_State* L = ScriptState;
+    const int top = lua_gettop(L);
+    std::string out = "?";
+    if (LoadSourceChunk(L, "return tostring(" + expression + ")", "=eval") == 0 &&
+        ProtectedScriptCall(L, 0, 1, 0) == 0)
+      out = lua_tostring(L, -1);
+    lua_settop(L, top);
+    return out;
+  }
+  test::ScratchDir scratch_;
+  test::ScopedResourceConfig config_{u"./zKorea"};
+  NpcScriptRunner runner_;
+};
+
+TEST_F(FilledStateTest, AStateFilledThroughAGlobalIsPutBackAndLaterNpcsRun) {
+  ScriptingSettings settings;
+  settings.memoryLimitBytes = 8 * 1024 * 1024;
+  SetScriptingSettings(settings);
+  std::filesystem::create_directories("zKorea/Script");
+  WriteScript("quest.luc",
+              "quests = {wolves = 'Wolves'}\nfunction getName(id) return 'Quest ' .. id end\n");
+  testing::internal::CaptureStderr();
+  RegisterNpcScriptFunctions();
+  testing::internal::GetCapturedStderr();
+  ASSERT_NE(ScriptState, nullptr);
+  // An ordinary NPC's global outlives its call while there is room.
+  WriteScript("npc_visit.luc", "visits = (visits or 0) + 1\nfunction chkQState() end\n");
+  runner_.RunNpcScript("./zKorea/Script/npc_visit.luc", 1);
+  runner_.RunNpcScript("./zKorea/Script/npc_visit.luc", 1);
+  EXPECT_EQ(Eval("visits"), "2");
+  // The NPC after the filling one needs room of its own.
+  WriteScript("npc_next.luc",
+              "function chkQState(id) local t = {} for i = 1, 3e4 do t[i] = {i} end "
+              "checked = id * 2 end\n");
+  const char* const fillers[] = {
+      "hoard = {} for i = 1, 1e9 do hoard[i] = {i} end",
+      "function chkQState() hoard = {} for i = 1, 1e9 do hoard[i] = {i} end end",
+      "string.hoard = {} for i = 1, 1e9 do string.hoard[i] = {i} end",
+      "quests.hoard = {} for i = 1, 1e9 do quests.hoard[i] = {i} end",
+      "local m = {} setmetatable(_G, {__index = m}) for i = 1, 1e9 do m[i] = {i} end",
+      "getName = function() return 'mine' end quests = {} "
+      "for i = 1, 1e9 do quests[i] = string.rep('q', 100) .. i end",
+  };
+  for (const char* filler : fillers) {
+    WriteScript("npc_hoard.luc", filler);
+    testing::internal::CaptureStderr();
+    runner_.RunNpcScript("./zKorea/Script/npc_hoard.luc", 2);
+    runner_.RunNpcScript("./zKorea/Script/npc_next.luc", 21);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("not enough memory"), std::string::npos) << filler << "\n" << log;
+    EXPECT_NE(log.find("the globals are put back as start-up left them"), std::string::npos)
+        << filler << "\n" << log;
+    EXPECT_EQ(Eval("checked"), "42") << filler << "\n" << log;
+    EXPECT_LT(ScriptMemoryInUse(ScriptState), settings.memoryLimitBytes / 2) << filler;
+    // What quest.luc defined is there as it left it; what the NPCs added since is gone.
+    EXPECT_EQ(Eval("getName(3)"), "Quest 3") << filler;
+    EXPECT_EQ(Eval("quests.wolves"), "Wolves") << filler;
+    EXPECT_EQ(Eval("rawget(quests, 'hoard') or rawget(string, 'hoard') or hoard"), "nil")
+        << filler;
+    EXPECT_EQ(Eval("getmetatable(_G)"), "nil") << filler;
+    EXPECT_EQ(Eval("visits"), "nil") << filler;
+    EXPECT_EQ(Eval("type(GET_PLAYER_LEVEL)"), "function") << filler;
+  }
 }
 
 }  // namespace
