@@ -621,7 +621,7 @@ int ByOutput(lua_State* L) {
   return ChargeResults(L, Original(L)(L));
 }
 
-// The same, also charged by the strings it reads whole (upper, lower, reverse, the loaders,
+// The same, also charged by the strings it reads whole (upper, lower, reverse, print, os.date,
 // tonumber).
 int ByInputAndOutput(lua_State* L) {
   ChargeScriptWork(
@@ -887,12 +887,14 @@ void InstallBoundedLibrary(lua_State* state) {
   Wrap(state, tables, "maxn", &ByLength);
   lua_pop(state, 1);
   Wrap(state, LUA_GLOBALSINDEX, "collectgarbage", &BudgetedCollect);
-  for (const char* name : {"loadstring", "load", "tonumber", "print"})
+  for (const char* name : {"tonumber", "print"})
     Wrap(state, LUA_GLOBALSINDEX, name, &ByInputAndOutput);
   lua_getglobal(state, "os");
   Wrap(state, lua_gettop(state), "date", &ByInputAndOutput);
   lua_pop(state, 1);
-  for (const char* name : {"tostring", "unpack"}) Wrap(state, LUA_GLOBALSINDEX, name, &Checked);
+  // The loaders' parse charges the text it reads (LoadSourceChunk).
+  for (const char* name : {"tostring", "unpack", "loadstring", "load"})
+    Wrap(state, LUA_GLOBALSINDEX, name, &Checked);
 }
 
 }  // namespace vaelmoor

@@ -17,6 +17,43 @@ namespace vaelmoor {
 namespace {
 
 constexpr char kBytecodeMark = '\x1B';
+// The parser reads a chunk in pieces of this size, each charged to the running call's budget
+// (and its deadline checked) before it is read.
+constexpr size_t kLoadPieceBytes = 64 * 1024;
+
+struct PieceReader {
+  std::string_view text;
+  size_t at = 0;
+};
+
+// lua_load's reader. An error raised here ends the parse as a syntax error would.
+const char* ReadPiece(lua_State* state, void* data, size_t* size) {
+  PieceReader* reader = static_cast<PieceReader*>(data);
+  const size_t piece = std::min(reader->text.size() - reader->at, kLoadPieceBytes);
+  *size = piece;
+  if (piece == 0) return nullptr;
+  ChargeScriptWork(state, 1 + static_cast<int64_t>(piece / kScriptBytesPerStep));
+  const char* out = reader->text.data() + reader->at;
+  reader->at += piece;
+  return out;
+}
+
+// A script file's text and chunk name, loaded and run in one call.
+struct FileChunk {
+  std::string_view text;
+  std::string name;
+};
+
+// Loads the chunk of the FileChunk in argument 1 and runs it; returns nil when it ran, or the
+// load's error message (a run's error is raised as it is).
+int LoadAndRun(lua_State* state) {
+  const FileChunk* chunk = static_cast<const FileChunk*>(lua_touserdata(state, 1));
+  lua_settop(state, 0);
+  if (LoadSourceChunk(state, chunk->text, chunk->name.c_str()) != 0) return 1;
+  lua_call(state, 0, 0);
+  lua_pushnil(state);
+  return 1;
+}
 
 bool IsSeparator(char c) {
   return c == '/' || c == '\\';
@@ -110,7 +147,8 @@ int LoadSourceChunk(lua_State* state, std::string_view text, const char* chunk_n
     lua_pushstring(state, "binary chunks are not accepted");
     return LUA_ERRSYNTAX;
   }
-  return luaL_loadbuffer(state, text.data(), text.size(), chunk_name);
+  PieceReader reader{text};
+  return lua_load(state, &ReadPiece, &reader, chunk_name);
 }
 
 void InstallSourceOnlyLoaders(lua_State* state) {
@@ -141,8 +179,12 @@ int RunScriptFile(lua_State* state, std::string_view path) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const int top = lua_gettop(state);
   const int handler = TracebackIndex(state);
-  int result = LoadSourceChunk(state, text, ("@" + resolved).c_str());
-  if (result == 0) result = ProtectedScriptCall(state, 0, 0, handler);
+  // Loaded inside the call, under its memory cap, budget and deadline.
+  FileChunk chunk{text, "@" + resolved};
+  lua_pushcfunction(state, &LoadAndRun);
+  lua_pushlightuserdata(state, &chunk);
+  int result = ProtectedScriptCall(state, 1, 1, handler);
+  if (result == 0 && !lua_isnil(state, -1)) result = LUA_ERRSYNTAX;
   if (result != 0) {
     const char* message = lua_tostring(state, -1);
     ScriptLog("Script: " + resolved + " failed: " + (message != nullptr ? message : "?"));

@@ -15,14 +15,16 @@ bool ResolveScriptPath(std::string_view path, std::string* resolved, std::string
 // The script folder of the resource configuration in the client code page ("" without one).
 std::string ScriptFolder();
 
-// Resolves, reads and runs a script file on `state` with `_TRACEBACK` as the error handler and
-// the call limits of ProtectedScriptCall. Only Lua source is accepted: a chunk that starts with
-// the bytecode mark 0x1B is refused. 0 when it ran; otherwise the failure is logged and non-zero
-// returned. The stack is left as it was.
+// Resolves, reads, loads and runs a script file on `state` with `_TRACEBACK` as the error handler,
+// the load and the run in one call with the limits of ProtectedScriptCall. Only Lua source is
+// accepted: a chunk that starts with the bytecode mark 0x1B is refused. 0 when it ran; otherwise
+// the failure is logged and non-zero returned (LUA_ERRSYNTAX for a chunk that did not load). The
+// stack is left as it was.
 int RunScriptFile(lua_State* state, std::string_view path);
 
 // Loads a chunk of source text as a function on top of the stack (lua_load's codes); a binary
-// chunk is refused with an error message on top instead, and logged.
+// chunk is refused with an error message on top instead, and logged. Inside a call the parse
+// charges the text it reads to the call's budget, and stops at its limits.
 int LoadSourceChunk(lua_State* state, std::string_view text, const char* chunk_name);
 
 // Replaces the base library's `load` and `loadstring` by ones that refuse binary chunks.

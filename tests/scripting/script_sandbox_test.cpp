@@ -400,6 +400,28 @@ TEST_F(ScriptSandboxTest, LongSetsSortsAndCallbacksEndWithinTheirLimits) {
   }
 }
 
+// The file is parsed inside its call: a long one stops at the call's limits, not past them.
+TEST_F(ScriptSandboxTest, AFileIsLoadedWithinItsCallsLimits) {
+  ScriptingSettings settings;
+  settings.callTimeLimitMs = 300;
+  settings.instructionLimit = int64_t{1} << 50;
+  SetScriptingSettings(settings);
+  // 24 MB of statements: Lua takes about a second and 170 MB to compile them.
+  std::string statements;
+  for (int32_t i = 0; i < 6'000'000; ++i) statements += "a=1\n";
+  const std::string log = RunNpc(statements);
+  EXPECT_NE(log.find("npc_hostile.luc failed: "), std::string::npos) << log.substr(0, 300);
+  EXPECT_TRUE(log.find("not enough memory") != std::string::npos ||
+              log.find("time limit reached") != std::string::npos)
+      << log.substr(0, 300);
+  EXPECT_LT(Overrun(settings.callTimeLimitMs), 0.5);
+  EXPECT_LT(ScriptMemoryInUse(ScriptState), settings.memoryLimitBytes);
+  ExpectTheNextScriptRuns();
+  // One that fits still loads and runs, within the same call.
+  RunNpc("local n = 0\n" + statements.substr(0, 40'000) + "function chkQState(id) n = id end\n");
+  EXPECT_EQ(Eval("a"), "1");
+}
+
 // Expected: what stock Lua 5.1 answers (lua5.1 -e 'print(...)'). A back-reference to a position
 // capture never matches there.
 TEST_F(ScriptSandboxTest, BackReferencesToPositionCapturesAnswerAsLua) {
