@@ -37,8 +37,8 @@ constexpr int32_t kCloseCollectPasses = 64;
 // stopped.
 constexpr const char* kTracebackKey = "vaelmoor.traceback";
 // The registry keys of what start-up left in the globals (KeepStartUpGlobals): a table that
-// maps the globals table, and each table start-up left in it, to a copy of its fields; and the
-// globals' metatable (false for none).
+// maps the globals table, each table start-up left in it and the strings' metatable to a copy of
+// its fields; and the globals' metatable (false for none).
 constexpr const char* kStartUpTablesKey = "vaelmoor.startup_tables";
 constexpr const char* kStartUpMetatableKey = "vaelmoor.startup_globals_metatable";
 
@@ -275,25 +275,31 @@ void PushCopy(lua_State* state, int index) {
   }
 }
 
+// Adds a copy of the table on top to `tables` (and pops it); nothing for another value or a
+// table copied already (_G, or a table under two names).
+void KeepTable(lua_State* state, int tables) {
+  lua_pushvalue(state, -1);
+  lua_rawget(state, tables);
+  const bool kept = !lua_isnil(state, -1);
+  lua_pop(state, 1);
+  if (!lua_istable(state, -1) || kept) {
+    lua_pop(state, 1);
+    return;
+  }
+  PushCopy(state, -1);
+  lua_rawset(state, tables);
+}
+
 int KeepStartUp(lua_State* state) {
   lua_newtable(state);
   const int tables = lua_gettop(state);
   lua_pushvalue(state, LUA_GLOBALSINDEX);
-  PushCopy(state, LUA_GLOBALSINDEX);
-  lua_rawset(state, tables);
+  KeepTable(state, tables);
   lua_pushnil(state);
-  while (lua_next(state, LUA_GLOBALSINDEX) != 0) {
-    lua_pushvalue(state, -1);
-    lua_rawget(state, tables);
-    const bool kept = !lua_isnil(state, -1);  // _G, or a table under two names
-    lua_pop(state, 1);
-    if (lua_istable(state, -1) && !kept) {
-      PushCopy(state, -1);
-      lua_rawset(state, tables);
-    } else {
-      lua_pop(state, 1);
-    }
-  }
+  while (lua_next(state, LUA_GLOBALSINDEX) != 0) KeepTable(state, tables);
+  lua_pushliteral(state, "");
+  if (lua_getmetatable(state, -1) != 0) KeepTable(state, tables);
+  lua_pop(state, 1);
   lua_setfield(state, LUA_REGISTRYINDEX, kStartUpTablesKey);
   if (lua_getmetatable(state, LUA_GLOBALSINDEX) == 0) lua_pushboolean(state, 0);
   lua_setfield(state, LUA_REGISTRYINDEX, kStartUpMetatableKey);

@@ -352,8 +352,8 @@ TEST_F(ScriptSandboxTest, LongSetsSortsAndCallbacksEndWithinTheirLimits) {
   };
   constexpr int64_t kNoLimit = int64_t{1} << 50;
   const Case cases[] = {
-      {set_file + "function chkQState() string.find(string.rep('b', 1000), set) end", kNoLimit,
-       300, "time limit reached"},
+      {set_file + "function chkQState() string.find(string.rep('b', 1000), set) end", kNoLimit, 300,
+       "time limit reached"},
       {set_file + "function chkQState() string.find(string.rep('b', 1000), set) end", 3'000'000,
        5'000, "instruction limit reached"},
       {set_file + "function chkQState() string.match(string.rep('b', 1000), set .. '*c') "
@@ -470,18 +470,16 @@ TEST_F(ScriptSandboxTest, APaceAScriptSetsLeavesItselfAndLaterScriptsRoom) {
   SetScriptingSettings(settings);
   // About 24 MB of garbage in small tables, three times the cap.
   const std::string churn = "for i = 1, 2e5 do local t = {i, i, i, i} end";
-  for (const char* pace :
-       {"collectgarbage('setpause', 1e9)", "collectgarbage('setstepmul', 1)",
-        "collectgarbage('setstepmul', 0) collectgarbage('setpause', 0/0)"}) {
+  for (const char* pace : {"collectgarbage('setpause', 1e9)", "collectgarbage('setstepmul', 1)",
+                           "collectgarbage('setstepmul', 0) collectgarbage('setpause', 0/0)"}) {
     Reopen();
-    std::string log = RunNpc(std::string("function chkQState() ") + pace + " " + churn +
-                             " checked = 1 end");
+    std::string log =
+        RunNpc(std::string("function chkQState() ") + pace + " " + churn + " checked = 1 end");
     EXPECT_EQ(log.find("not enough memory"), std::string::npos) << pace << "\n" << log;
     EXPECT_EQ(Eval("checked"), "1") << pace;
     // Only set, then an NPC after it churns.
     log = RunNpc(std::string("function chkQState() ") + pace + " end");
-    WriteScript("npc_churn.luc",
-                "function chkQState(id) " + churn + " checked = id * 2 end\n");
+    WriteScript("npc_churn.luc", "function chkQState(id) " + churn + " checked = id * 2 end\n");
     for (int32_t id = 10; id < 12; ++id) {
       runner_.RunNpcScript("./zKorea/Script/npc_churn.luc", id);
       EXPECT_EQ(Eval("checked"), std::to_string(id * 2)) << pace;
@@ -573,6 +571,7 @@ TEST_F(FilledStateTest, AStateFilledThroughAGlobalIsPutBackAndLaterNpcsRun) {
       "string.hoard = {} for i = 1, 1e9 do string.hoard[i] = {i} end",
       "quests.hoard = {} for i = 1, 1e9 do quests.hoard[i] = {i} end",
       "local m = {} setmetatable(_G, {__index = m}) for i = 1, 1e9 do m[i] = {i} end",
+      "local m = getmetatable('') m.hoard = {} for i = 1, 1e9 do m.hoard[i] = {i} end",
       "getName = function() return 'mine' end quests = {} "
       "for i = 1, 1e9 do quests[i] = string.rep('q', 100) .. i end",
   };
@@ -584,14 +583,18 @@ TEST_F(FilledStateTest, AStateFilledThroughAGlobalIsPutBackAndLaterNpcsRun) {
     const std::string log = testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("not enough memory"), std::string::npos) << filler << "\n" << log;
     EXPECT_NE(log.find("the globals are put back as start-up left them"), std::string::npos)
-        << filler << "\n" << log;
+        << filler << "\n"
+        << log;
     EXPECT_EQ(Eval("checked"), "42") << filler << "\n" << log;
     EXPECT_LT(ScriptMemoryInUse(ScriptState), settings.memoryLimitBytes / 2) << filler;
     // What quest.luc defined is there as it left it; what the NPCs added since is gone.
     EXPECT_EQ(Eval("getName(3)"), "Quest 3") << filler;
     EXPECT_EQ(Eval("quests.wolves"), "Wolves") << filler;
-    EXPECT_EQ(Eval("rawget(quests, 'hoard') or rawget(string, 'hoard') or hoard"), "nil")
+    EXPECT_EQ(Eval("rawget(quests, 'hoard') or rawget(string, 'hoard') or "
+                   "rawget(getmetatable(''), 'hoard') or hoard"),
+              "nil")
         << filler;
+    EXPECT_EQ(Eval("('%d'):format(5)"), "5") << filler;
     EXPECT_EQ(Eval("getmetatable(_G)"), "nil") << filler;
     EXPECT_EQ(Eval("visits"), "nil") << filler;
     EXPECT_EQ(Eval("type(GET_PLAYER_LEVEL)"), "function") << filler;
