@@ -24,6 +24,14 @@ std::string_view BytesAt(lua_State* state, int index) {
   return text != nullptr ? std::string_view(text, length) : std::string_view();
 }
 
+// The string at `index` converted from `code_page` and cut to `units`. Only the bytes the cut
+// can keep are converted (a code page takes at most 4 bytes a unit): a script's text may be as
+// long as the state's cap, and it is converted outside every call.
+std::u16string WideCut(lua_State* state, int index, uint32_t code_page, size_t units) {
+  return CutWideText(MultiByteToWide(code_page, BytesAt(state, index).substr(0, 4 * (units + 1))),
+                     units);
+}
+
 // A copy of the value at `index` as text: numbers as decimal integers (list elements), strings
 // converted from `code_page`; false for any other value.
 bool ElementText(lua_State* state, int index, uint32_t code_page, std::u16string& out) {
@@ -32,7 +40,7 @@ bool ElementText(lua_State* state, int index, uint32_t code_page, std::u16string
     return true;
   }
   if (lua_type(state, index) != LUA_TSTRING) return false;
-  out = CutWideText(MultiByteToWide(code_page, BytesAt(state, index)), kLuaListTextUnits);
+  out = WideCut(state, index, code_page, kLuaListTextUnits);
   return true;
 }
 
@@ -125,8 +133,7 @@ std::u16string IntToWString(int32_t value) {
 
 const char16_t* LuaToWideText(lua_State* state, int index, uint32_t code_page) {
   if (lua_type(state, index) != LUA_TSTRING) return nullptr;
-  const std::u16string wide =
-      CutWideText(MultiByteToWide(code_page, BytesAt(state, index)), kLuaSharedTextUnits);
+  const std::u16string wide = WideCut(state, index, code_page, kLuaSharedTextUnits);
   shared_text.fill(u'\0');
   std::copy(wide.begin(), wide.end(), shared_text.begin());
   return shared_text.data();

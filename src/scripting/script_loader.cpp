@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <string>
 
 #include "core/resource_config.h"
 #include "lauxlib.h"
@@ -176,7 +176,11 @@ int RunScriptFile(lua_State* state, std::string_view path) {
     ScriptLog("Script: " + resolved + " is too large to run");
     return LUA_ERRFILE;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text(static_cast<size_t>(size), '\0');
+  if (!in.read(text.data(), size)) {
+    ScriptLog("Script: cannot read " + resolved);
+    return LUA_ERRFILE;
+  }
   const int top = lua_gettop(state);
   const int handler = TracebackIndex(state);
   // Loaded inside the call, under its memory cap, budget and deadline.

@@ -505,7 +505,11 @@ TEST_F(ScriptSandboxTest, TheClientsOwnPushesBetweenCallsLeaveTheNextScriptRoom)
   EXPECT_EQ(Eval("checked"), "8");
   // Strings the client pushes and pops itself, half again the cap.
   for (int32_t i = 0; i < 60'000; ++i) {
-    lua_pushstring(ScriptState, (std::string(200, 'c') + std::to_string(i)).c_str());
+    // The number throughout, where Lua's string hash samples it.
+    const std::string number = std::to_string(i) + ",";
+    char text[201] = {};
+    for (size_t at = 0; at < 200; ++at) text[at] = number[at % number.size()];
+    lua_pushstring(ScriptState, text);
     lua_pop(ScriptState, 1);
   }
   EXPECT_GT(ScriptMemoryInUse(ScriptState), settings.memoryLimitBytes);
