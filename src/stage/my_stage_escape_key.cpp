@@ -410,11 +410,11 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     Ask(37608, 1020040);
     return true;
   }
-  if (player.m_stallFlagA > 0) {
+  if (player.m_fishingState > 0) {
     Ask(37508, 1120019);
     return true;
   }
-  if (player.m_stallFlagB > 0) {
+  if (player.m_gatherState > 0) {
     Ask(37552, 1120052);
     return true;
   }

@@ -498,7 +498,7 @@ TEST_F(PortalTest, SpaceWithAStallItemRefusesOffTheStallStagesAndNextToAnotherSt
   ASSERT_NE(other, nullptr);
   other->active = 1;
   other->visible = 1;
-  other->m_stallFlagA = 1;
+  other->m_fishingState = 1;
   other->SetPos(180, 110);  // 80 across, 10 down
   PressSpace();
   ASSERT_EQ(NoticeRecords().size(), 2u);
@@ -506,8 +506,8 @@ TEST_F(PortalTest, SpaceWithAStallItemRefusesOffTheStallStagesAndNextToAnotherSt
   EXPECT_TRUE(Sent(0).empty());
 
   // A stall of the other family does not stand in the way.
-  other->m_stallFlagA = 0;
-  other->m_stallFlagB = 1;
+  other->m_fishingState = 0;
+  other->m_gatherState = 1;
   PressSpace();
   const auto sent = Sent(12);
   ASSERT_EQ(sent.size(), 1u);
