@@ -369,7 +369,7 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   }
   if (state.CurrentTheme == 0 || stage.WindowsData().EscGuard != 0) return false;
   if (stage.WorldMap().WorldMapSprite != nullptr && stage.WorldMap().WorldMapStateA == 2) {
-    stage.WorldMap().WorldMapStateA = 3;
+    CloseWorldMapView(stage);
     return true;
   }
   if (stage.WorldMap().WorldMapTotalSprite != nullptr && stage.WorldMap().WorldMapStateB == 2) {
