@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
@@ -29,6 +30,7 @@
 #include "skills/dialog_rules_port.h"
 #include "skills/event_games_port.h"
 #include "stage/buff_bar_item_rule.h"
+#include "stage/four_choice_dialog.h"
 #include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -186,6 +188,11 @@ void OpenPocketListItem(int32_t cell) {
     ShowSystemMessage(StringText(1010062), kPlainNoticeKind, 0, GetScreenWidth() / 2 - 85, 300, 0,
                       0, 8.0f, 53.0f, 0xFFFFFFFF);
     return;
+  }
+  // An open skill pop-up goes before the list shows.
+  if (g_pMyStage != nullptr) {
+    std::unique_ptr<FourChoiceDialog>& popup = g_pMyStage->WindowsData().AttachedPanel;
+    if (popup != nullptr && popup->dialog.visible != 0) popup.reset();
   }
   if (CGUIDialog* list = FindDialog(kFreeWarpDialogId); list != nullptr && list->visible == 0) {
     if (CGUIDialog* bag = FindDialog(kInventoryDialogId)) bag->OnFocusOut();

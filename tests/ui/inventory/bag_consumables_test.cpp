@@ -47,6 +47,7 @@
 #include "platform/socket_udp.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "stage/four_choice_dialog.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -1467,7 +1468,10 @@ TEST_F(BagConsumablesTest, ThePocketListItemsRefuseABusyPlayerBeforeTheirListOpe
   EXPECT_EQ(list.visible, 0);
   gates.player = GatePlayerState{};
 
+  stage->WindowsData().AttachedPanel = std::make_unique<FourChoiceDialog>();
+  stage->WindowsData().AttachedPanel->dialog.visible = 1;
   Press(6, WM_RBUTTONDOWN);
+  EXPECT_EQ(stage->WindowsData().AttachedPanel, nullptr) << "the open skill pop-up goes";
   EXPECT_NE(list.visible, 0);
   EXPECT_EQ(list.focus, 1);
   EXPECT_EQ(Inventory().BagDialogCell, 6);
