@@ -456,10 +456,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_rideTransition = 0;
   float m_moveProgress = 0.0f;
   int32_t m_actionValue = 0;
-  // The two personal-stall flags and the action-kind byte (above 0: an action of its own is
-  // under way).
-  uint8_t m_stallFlagA = 0;
-  uint8_t m_stallFlagB = 0;
+  // The action-kind byte (above 0: an action of its own is under way).
   uint8_t m_actionKind = 0;
   // While set, joining the TraGr event is refused.
   uint8_t JoinBlockFlag = 0;
@@ -502,6 +499,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint32_t m_stopTime = 0;
   int32_t m_effectTimer = 0;
   uint8_t m_resultFlags[5] = {0, 0, 0, 0, 0};
+  // The fishing and mining states (the keys' first and second stall flags): above 0 while a
+  // line is out and while digging; the fishing and mining messages set them.
   uint8_t m_fishingState = 0;
   uint8_t m_gatherState = 0;
   // Fishing: the kind the recast takes, the line's bobbing direction and the caught icon's swing

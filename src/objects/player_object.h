@@ -511,9 +511,6 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   PlayerEffectRecord m_effectRecord;
   CharacterMarks m_marks;
   // The rest in declaration order.
-  // The stall bytes of the two personal-stall families (set while that stall is open).
-  uint8_t m_stallFlagA = 0;
-  uint8_t m_stallFlagB = 0;
   int32_t m_tempWeaponId = 0;
   // The kind and value of the last item-throw state the server sent for this character.
   uint8_t ThrowKind = 0;

@@ -241,7 +241,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
     Refuse(1020061, 1800);
     return true;
   }
-  if (player.m_stallFlagA != 0 || player.m_stallFlagB != 0 ||
+  if (GetStageState().FishingStateA > 0 || GetStageState().FishingStateB > 0 ||
       (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().StallState == 2) ||
       GetTradePort().TradeInProgress() || (g_pMyInfoState != nullptr && g_pMyInfoState->IsBusy())) {
     Refuse(1010179);

@@ -369,7 +369,7 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   }
   if (state.CurrentTheme == 0 || stage.WindowsData().EscGuard != 0) return false;
   if (stage.WorldMap().WorldMapSprite != nullptr && stage.WorldMap().WorldMapStateA == 2) {
-    stage.WorldMap().WorldMapStateA = 3;
+    CloseWorldMapView(stage);
     return true;
   }
   if (stage.WorldMap().WorldMapTotalSprite != nullptr && stage.WorldMap().WorldMapStateB == 2) {
@@ -410,11 +410,11 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     Ask(37608, 1020040);
     return true;
   }
-  if (player.m_stallFlagA > 0) {
+  if (player.m_fishingState > 0) {
     Ask(37508, 1120019);
     return true;
   }
-  if (player.m_stallFlagB > 0) {
+  if (player.m_gatherState > 0) {
     Ask(37552, 1120052);
     return true;
   }

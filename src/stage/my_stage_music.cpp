@@ -368,4 +368,9 @@ void OpenWorldMapView(MyStage& stage) {
     stage.WorldMap().WorldMapWidth = third.right - third.left;
 }
 
+void CloseWorldMapView(MyStage& stage) {
+  stage.WorldMap().WorldMapStateA = 3;
+  GetWorldMapPort().ClearTarget();
+}
+
 }  // namespace vaelmoor

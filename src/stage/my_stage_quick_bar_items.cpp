@@ -178,8 +178,8 @@ Outcome ReturnRule(MyStage& stage, int32_t t, int32_t s) {
   if (theme == 23 && InBand(st, 16, 17)) return refuse(1074346);
   if (theme == 35 && InBand(st, 2, 3)) return refuse(1064043);
   const jObject_MyPlayer* player = stage.LocalPlayer;
-  if (player != nullptr && player->m_stallFlagA > 0) return refuse(1120016);
-  if (player != nullptr && player->m_stallFlagB > 0) return refuse(1120046);
+  if (state.FishingStateA > 0) return refuse(1120016);
+  if (state.FishingStateB > 0) return refuse(1120046);
   if (GetFieldOwnStatePort().MatchState() == 2) return refuse(1061051);
   // (Theme 10's stages join them only while the fate war runs, which its feature tells.)
   if (theme == 15 && InBand(st, 21, 28)) return refuse(1065118);

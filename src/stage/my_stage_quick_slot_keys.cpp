@@ -86,8 +86,8 @@ bool ProcessBlockingStates(MyStage& stage, jObject_MyPlayer& player) {
   };
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().StallState == 2)
     return stallRefusal(1040012);
-  if (player.m_stallFlagA > 0) return stallRefusal(1120018);
-  if (player.m_stallFlagB > 0) return stallRefusal(1120051);
+  if (GetStageState().FishingStateA > 0) return stallRefusal(1120018);
+  if (GetStageState().FishingStateB > 0) return stallRefusal(1120051);
   if (stage.Actions().FreezeWordA == 1 && stage.Actions().FreezeWordB == 1) {
     if (AnyTriggered(*input, {14, 15, 16, 17, 18, 19, 10, 12, 63, 64, 13, 65, 11, 9}) ||
         input->WasKeyPressed(DIK_UP) || input->IsStickPressed(cInputLayer::kUp))

@@ -41,7 +41,7 @@ bool AnotherStallNear(const jObject_MyPlayer& me, bool second) {
   for (int64_t i = 0; i < kPlayerSlots; ++i) {
     const jObject_Player* other = g_pProject->GetPlayer(i);
     if (other == nullptr || other->active == 0 || other->visible == 0) continue;
-    if ((second ? other->m_stallFlagB : other->m_stallFlagA) == 0) continue;
+    if ((second ? other->m_gatherState : other->m_fishingState) <= 0) continue;
     if (WithinStallDistance(other->x - me.x, other->y - me.y)) return true;
   }
   return false;
@@ -104,7 +104,7 @@ bool ProcessSpaceKey(MyStage& my_stage, jObject_MyPlayer& player) {
   in.matchState = GetFieldOwnStatePort().MatchState();
   in.stallNearby = kind != SpaceKeyKind::kEventItem && AnotherStallNear(player, second);
   in.inPortalReach = NearAPortal(player);
-  in.ownStallFlag = (second ? player.m_stallFlagB : player.m_stallFlagA) != 0;
+  in.ownStallFlag = (second ? player.m_gatherState : player.m_fishingState) != 0;
   in.cooldown = second ? my_stage.Actions().StallCooldownB : my_stage.Actions().StallCooldownA;
   in.arrowHeld = input->IsKeyDown(DIK_LEFT) || input->IsKeyDown(DIK_RIGHT) ||
                  input->IsKeyDown(DIK_UP) || input->IsKeyDown(DIK_DOWN);

@@ -286,7 +286,7 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
       stage.WorldMap().WorldMapStateB = 3;
     else if (stage.WorldMap().WorldMapSprite != nullptr && stage.WorldMap().WorldMapStateB == 0 &&
              stage.WorldMap().WorldMapStateA == 2)
-      stage.WorldMap().WorldMapStateA = 3;
+      CloseWorldMapView(stage);
     else if (stage.WorldMap().WorldMapSprite != nullptr && stage.WorldMap().WorldMapStateB == 0 &&
              stage.WorldMap().WorldMapStateA == 0)
       OpenWorldMapView(stage);

@@ -13,10 +13,15 @@ class jSprite;
 class jMotionSet;
 class jObject;
 
+// The teleport item: a world map it opened asks to teleport to the map clicked.
+constexpr int32_t kTeleportMapItem = 8849050;
+
 // The world-map panels and the helper guide.
 struct MyStageWorldMap {
   int32_t WorldMapStateA = 0;
   int32_t WorldMapStateB = 0;
+  // The item with which the world map was opened (kTeleportMapItem for the teleport item).
+  int32_t WorldMapItem = 0;
   std::unique_ptr<jSprite> WorldMapSprite;
   std::unique_ptr<jSprite> WorldMapAniSprite;
   std::unique_ptr<jSprite> WorldMapTotalSprite;
@@ -52,6 +57,8 @@ struct MyStageWorldMap {
 void UpdateHelperGuide(MyStage& stage);
 void UpdateWorldMapPanels(MyStage& my_stage);
 void OpenWorldMapView(MyStage& stage);
+// The open world-map panel starts closing (state 3) and the world map's target is cleared.
+void CloseWorldMapView(MyStage& stage);
 void DrawHelperGuide(MyStage& stage);
 void DrawHelperGuideTooltip(MyStage& stage);
 void SearchWorldMapNames(MyStage& stage, std::u16string_view text);

@@ -110,7 +110,7 @@ void ScanObjectTable(MyStage& stage) {
   const jObject_MyPlayer* me = stage.LocalPlayer;
   // A player in a stall or already riding asks for nothing.
   const bool free =
-      me != nullptr && me->m_stallFlagA == 0 && me->m_stallFlagB == 0 && me->m_riding == 0;
+      me != nullptr && me->m_fishingState == 0 && me->m_gatherState == 0 && me->m_riding == 0;
   if (free && g_pMyInfoState->CanRidePet()) GetFieldServer().SendMsg314(kRideItem);
 }
 

@@ -2,6 +2,7 @@
 
 #include "gamedata/item_database.h"
 #include "gui/card_album_port.h"
+#include "gui/gui_block_port.h"
 #include "net/field_msg_header.h"
 #include "objects/musa_window.h"
 #include "platform/clock.h"
@@ -23,6 +24,10 @@ MyInfoState* LoadedState() {
 }
 
 }  // namespace
+
+int32_t StateFieldOwnState::MatchState() {
+  return GetGuiBlockPort().DivinationState();
+}
 
 bool StateFieldOwnState::IsBusy() {
   return g_pMyInfoState != nullptr && g_pMyInfoState->IsBusy();

@@ -8,8 +8,8 @@ namespace vaelmoor {
 
 // The field's view of the own character state (g_pMyInfoState). The inventory request flag
 // with its timer and the item cooldown groups are kept here until the state carries them; the
-// use counter, the match states, the entry allowance and the status flag have no writer yet and
-// answer their neutral values.
+// use counter, the second match state, the entry allowance and the status flag have no writer
+// yet and answer their neutral values.
 class StateFieldOwnState final : public FieldOwnStatePort {
  public:
   // MyInfoState::IsBusy; false without a state.
@@ -49,9 +49,9 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   int64_t Money() override;
   void SetHpSp(int32_t hp, int32_t sp) override;
   void FillHpSp() override;
-  // Waits for: the match handlers' match state (2 = in a match); nothing names the messages
-  // that set it, and neither the state nor the battle match keeps one.
-  int32_t MatchState() override { return 0; }
+  // The match state: the divination's state (2 while it runs), whose refusal texts the
+  // match's readers show.
+  int32_t MatchState() override;
   // Waits for: the second match state's writer (nothing names it).
   int32_t SecondMatchState() override { return 0; }
   // Pet 0 is the pet worn in equipment slot 10, pet 1 the one in slot 15; each is set while its

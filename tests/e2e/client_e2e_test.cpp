@@ -1360,6 +1360,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   // button green, found nowhere else on the stage); BYE closes it again.
   bool talk_shown = false, talk_closed = false, bought = false, tooltip_shown = false;
   bool pet_tooltip_shown = false, pet_icon_shown = false, gear_refused_sent_nothing = false;
+  bool look_change_shown = false, look_change_closed = false;
   bool look_asked = false, look_window_shown = false, look_options_filled = false;
   bool look_dressed = false, look_changed = false, look_restored = false, look_sent_nothing = false,
        own_look_marked = false;
@@ -1529,6 +1530,31 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                    BoxShare(picture, world::kWood, 227, 89, 263, 125) > 0.02;
           },
           5000);
+      // The look-change window: a right click on its ticket (bag tab 3's sixth cell) opens
+      // it at (300, 150), its dark panel right of the bag; its CLOSE (at (529, 487)) closes it.
+      {
+        const Canvas::Colour kWindowPanel{20, 24, 40, 255};
+        Click(client, choice.window, 226, 302);
+        SleepMs(300);
+        client.RunX({"xdotool", "mousemove", "--window", choice.window, "340", "335", "sleep",
+                     "0.2", "click", "3"},
+                    nullptr, 5000);
+        look_change_shown = client.WaitUntil(
+            [&] {
+              return shot("look-change.xwd") &&
+                     BoxShare(picture, kWindowPanel, 560, 200, 670, 300) > 0.5;
+            },
+            5000);
+        if (look_change_shown) {
+          Click(client, choice.window, 529, 487);
+          look_change_closed = client.WaitUntil(
+              [&] {
+                return shot("look-change-closed.xwd") &&
+                       BoxShare(picture, kWindowPanel, 560, 200, 670, 300) < 0.1;
+              },
+              5000);
+        }
+      }
       // The look preview: a right click on the dress ticket (bag tab 3's fifth cell) asks
       // first; its OK opens the look window beside the bag, which moves to the screen's left
       // edge (the window at (300, 150), its first cell's middle at (427, 327), cells 2 to 7 in a
@@ -2179,6 +2205,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                              "(npc-talk.xwd)";
   EXPECT_TRUE(talk_closed) << "BYE did not close the NPC dialog (npc-bye.xwd)";
   EXPECT_TRUE(tooltip_shown) << "the mouse on bag cell 0 showed no tooltip frame (bag-tooltip.xwd)";
+  EXPECT_TRUE(look_change_shown)
+      << "a right click on the look-change ticket showed no look-change window (look-change.xwd)";
+  EXPECT_TRUE(look_change_closed) << "its CLOSE left the window up (look-change-closed.xwd)";
   EXPECT_TRUE(look_asked) << "a right click on the dress ticket asked nothing (look-question.xwd)";
   EXPECT_TRUE(look_window_shown)
       << "the ticket question's OK showed no look window with its title (look-window.xwd)";

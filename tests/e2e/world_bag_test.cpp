@@ -122,6 +122,15 @@ TEST_F(WorldBagLinkTest, TheDressTicketAndTheFirstCoatArriveInTheBag) {
   EXPECT_EQ(GetItemPocket(settings_.field_look_ticket, 3), 3) << "the ticket lies in pocket 3";
 }
 
+// The look-change window's road starts in the bag too: its ticket in pocket 3.
+TEST_F(WorldBagLinkTest, TheLookChangeTicketArrivesInPocketThree) {
+  Arrive();
+  const auto cell = static_cast<int32_t>(settings_.field_look_change_ticket_cell);
+  EXPECT_EQ(int32_t{Cell(3, cell).itemId}, settings_.field_look_change_ticket);
+  EXPECT_EQ(Cell(3, cell).Count, 1);
+  EXPECT_EQ(GetItemPocket(settings_.field_look_change_ticket, 3), 3);
+}
+
 TEST_F(WorldBagLinkTest, TheAutoHuntTicketArrivesInPocketFourWithItsExpiry) {
   Arrive();
   EXPECT_EQ(int32_t{Cell(4, 0).itemId}, settings_.field_hunt_ticket);

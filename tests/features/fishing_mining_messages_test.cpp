@@ -7,13 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "device/input_layer.h"
 #include "features_test_fixture.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "platform/input_keys.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "support/headless_key_press.h"
 #include "support/recording_sound_player.h"
 #include "support/string_table_fixture.h"
 #include "world/scene_project.h"
@@ -93,6 +97,35 @@ TEST_F(FishingMiningMessagesTest, OwnCastPullAndStop) {
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1120023");
   EXPECT_EQ(RecentSystemMessages()[0].kind, kPlainNoticeKind);
+}
+
+// The line the message casts and the digging it starts are what Esc asks to stop.
+TEST_F(FishingMiningMessagesTest, EscAsksToStopTheLineOrTheDiggingTheMessagesStarted) {
+  test::StringTableFixture texts{{1120019, 1120052}};
+  HeadlessInput::Reset();
+  cInputLayer input(false);
+  input.Setup();
+  GetStageState().CurrentTheme = 1;
+  const auto esc = [&] {
+    ClearRecentSystemMessages();
+    test::PressOnly(input, {DIK_ESCAPE});
+    ProcessEscapeKey(*stage_, *own_);
+    const auto shown = RecentSystemMessages();
+    return shown.empty() ? 0 : shown.back().kind;
+  };
+  EXPECT_NE(esc(), 37508) << "no line out";
+  FishingMiningMessages::OnFishing(Fishing(kOwnId, 0, 1).data());
+  EXPECT_EQ(esc(), 37508);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1120019");
+  FishingMiningMessages::OnFishing(Fishing(kOwnId, -4, 0).data());
+  EXPECT_NE(esc(), 37508) << "the stop took the line in";
+
+  FishingMiningMessages::OnMining(Mining(kOwnId, 1).data());
+  EXPECT_EQ(esc(), 37552);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1120052");
+  FishingMiningMessages::OnMining(Mining(kOwnId, -1).data());
+  EXPECT_NE(esc(), 37552);
+  HeadlessInput::Reset();
 }
 
 TEST_F(FishingMiningMessagesTest, StopValuesChooseTheirBox) {

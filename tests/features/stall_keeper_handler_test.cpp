@@ -147,11 +147,9 @@ TEST_F(StallKeeperHandlerTest, TheOwnKeeperMarksTheStallAndUpdatesOnlyOnItsStage
   EXPECT_EQ(KeepersInUse(), 0);
 
   OwnStall() = 0;
-  me->m_stallFlagA = 3;
   GetStageState().CurrentStage = 54;
   StallKeeperHandler(Message(kOwnId, 0, 1).data());
   EXPECT_EQ(OwnStall(), 2u);
-  EXPECT_EQ(me->m_stallFlagA, 0);
   EXPECT_EQ(Actions().StallKeeperStage, 54);
   ASSERT_NE(g_pProject->FindShopNPCByOwner(kOwnId), nullptr);
 

@@ -176,9 +176,9 @@ TEST_F(ActionKeysTest, TheFormToggleAsksForTheOtherFormUnlessAStallOrTheMapRefus
   // Changing (state code 6) is not idle play: nothing more goes out until it ends.
   Press({DIK_LSHIFT});
   stage_->Actions().PlayerStateCode = -1;
-  player_.m_stallFlagA = 1;
+  GetStageState().FishingStateA = 1;
   Press({DIK_LSHIFT});
-  player_.m_stallFlagA = 0;
+  GetStageState().FishingStateA = 0;
   TradePortFake trading;  // a trade under way refuses the same way
   trading.in_progress = true;
   SetTradePort(&trading);

@@ -254,6 +254,11 @@ TEST_F(EscapeKeyTest, TheWorldMapKeyOpensTheCurrentMapsViewAndClosesIt) {
   stage_->WorldMap().WorldMapStateA = 2;
   Press({DIK_W});
   EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 3) << "an open view closes";
+  EXPECT_EQ(view.calls, std::vector<std::string>{"clear target"}) << "and its target goes";
+  stage_->WorldMap().WorldMapStateA = 2;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 3) << "Esc closes it the same way";
+  EXPECT_EQ(view.calls.size(), 2u);
   stage_->WorldMap().WorldMapStateA = 0;
   stage_->WorldMap().WorldMapStateB = 2;
   Press({DIK_W});

@@ -47,9 +47,11 @@
 #include "state/own_skills.h"
 #include "state/own_stats.h"
 #include "state/party_state.h"
+#include "state/state_field_own_state.h"
 #include "state/state_state.h"
 #include "state/state_test_items.h"
 #include "support/auto_hunt_port_fake.h"
+#include "support/gui_block_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
@@ -498,7 +500,7 @@ TEST_F(PortalTest, SpaceWithAStallItemRefusesOffTheStallStagesAndNextToAnotherSt
   ASSERT_NE(other, nullptr);
   other->active = 1;
   other->visible = 1;
-  other->m_stallFlagA = 1;
+  other->m_fishingState = 1;
   other->SetPos(180, 110);  // 80 across, 10 down
   PressSpace();
   ASSERT_EQ(NoticeRecords().size(), 2u);
@@ -506,8 +508,8 @@ TEST_F(PortalTest, SpaceWithAStallItemRefusesOffTheStallStagesAndNextToAnotherSt
   EXPECT_TRUE(Sent(0).empty());
 
   // A stall of the other family does not stand in the way.
-  other->m_stallFlagA = 0;
-  other->m_stallFlagB = 1;
+  other->m_fishingState = 0;
+  other->m_gatherState = 1;
   PressSpace();
   const auto sent = Sent(12);
   ASSERT_EQ(sent.size(), 1u);
@@ -524,6 +526,29 @@ TEST_F(PortalTest, SpaceWithAStallItemRefusesOffTheStallStagesAndNextToAnotherSt
   EXPECT_EQ(stage_->Actions().StallCooldownA, 0);
   PressSpace();
   EXPECT_EQ(Sent(24).size(), 2u);
+}
+
+// The own state's match state is the divination's: while it runs the stall waits.
+TEST_F(PortalTest, SpaceWithAStallItemWaitsWhileTheDivinationRuns) {
+  ASSERT_NE(info_->ItemAt(0, 0), nullptr);
+  info_->ItemAt(0, 0)->itemId = 8090011;
+  StringTableFixture strings({1061023});
+  g_pProject->warps.clear();
+  g_pProject->warpCount = 0;
+  At(1, 71);
+  StateFieldOwnState own;
+  SetFieldOwnStatePort(&own);
+  GuiBlockPortFake block;
+  block.divination_state = 2;
+  PressSpace();
+  ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].text, u"T1061023");
+  EXPECT_EQ(NoticeRecords()[0].life, 1000);
+  EXPECT_TRUE(Sent(0).empty());
+  block.divination_state = 0;
+  PressSpace();
+  EXPECT_EQ(Sent(12).size(), 1u) << "over: the stall is asked for";
+  SetFieldOwnStatePort(nullptr);
 }
 
 TEST_F(PortalTest, SpaceNextToAPortalRefusesTheStall) {

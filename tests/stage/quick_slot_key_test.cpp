@@ -167,8 +167,8 @@ TEST_F(QuickSlotStageTest, StallsAndTheFreezeRefuseTheirKeysWithTheirNotices) {
     MainNoticeLines.count = 0;
     const std::string what = c.what;
     info_->Trade().StallState = what == "stall state" ? 2 : 0;
-    player_.m_stallFlagA = what == "first stall" ? 1 : 0;
-    player_.m_stallFlagB = what == "second stall" ? 1 : 0;
+    GetStageState().FishingStateA = what == "first stall" ? 1 : 0;
+    GetStageState().FishingStateB = what == "second stall" ? 1 : 0;
     stage_->Actions().FreezeWordA = stage_->Actions().FreezeWordB = what == "freeze" ? 1 : 0;
     Press({c.key});
     const auto notices = NoticeRecords();

@@ -56,7 +56,7 @@ TEST_F(ScanObjectTableTest, WithoutAnUnlockedRidingItemOnlyANoticeShows) {
   Hold(71, 0);
   MainNoticeLines.count = 0;
   g_pProject->GetPet(0)->inUse = 1;
-  player_.m_stallFlagA = 1;
+  player_.m_fishingState = 1;
   ScanObjectTable(*stage_);
   EXPECT_EQ(MainNoticeLines.count, 0);
   EXPECT_TRUE(Sent().empty()) << "a player in a stall asks for no mount";

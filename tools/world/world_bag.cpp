@@ -125,6 +125,14 @@ Canvas DressTicketIcon() {
   return c;
 }
 
+// The look-change ticket: a heather card with a gold mirror.
+Canvas LookChangeTicketIcon() {
+  Canvas c(32, 32, kClear);
+  c.FillRect(5, 7, 22, 18, kHeather);
+  c.FillCircle(16, 16, 6, kGold);
+  return c;
+}
+
 // A dress2 look: a coat in its own colour.
 Canvas CoatIcon(Canvas::Colour cloth) {
   Canvas c(32, 32, kClear);
@@ -164,6 +172,8 @@ WorldBag::WorldBag(const WorldSettings& settings)
   pockets_[2][0] = {settings.field_potion, settings.field_potion_count};
   if (settings.field_look_ticket > 0)
     pockets_[2][settings.field_look_ticket_cell] = {settings.field_look_ticket, 1};
+  if (settings.field_look_change_ticket > 0)
+    pockets_[2][settings.field_look_change_ticket_cell] = {settings.field_look_change_ticket, 1};
   if (settings.field_dress2_looks[0] > 0)
     pockets_[0][settings.field_pocket1_items.size()] = {settings.field_dress2_looks[0], 1};
   if (settings.field_pocket5_pet > 0)
@@ -320,6 +330,9 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
   if (settings.field_look_ticket > 0)
     spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_look_ticket),
                                settings.field_look_ticket, DressTicketIcon()));
+  if (settings.field_look_change_ticket > 0)
+    spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_look_change_ticket),
+                               settings.field_look_change_ticket, LookChangeTicketIcon()));
   std::vector<PackRecord> coats;
   for (size_t i = 0; i < settings.field_dress2_looks.size(); ++i)
     if (settings.field_dress2_looks[i] > 0)

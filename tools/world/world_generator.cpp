@@ -1424,6 +1424,9 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
            // The look preview's ticket and the dress2 looks it offers.
            {6, settings.field_look_ticket, u"Moor Dress Ticket", 1, 0, 0,
             u"Try on the moor's coats, then change into one.", 1},
+           // Not for instant use: its right click opens the window instead.
+           {6, settings.field_look_change_ticket, u"Mirror Ticket", 1, 0, 0,
+            u"Opens the look change window on the look you wear.", 0},
            {2, settings.field_dress2_looks[0], u"Ember Coat", 0, 0, 0, u"", 0, false, 0},
            {2, settings.field_dress2_looks[1], u"Tarn Coat", 0, 0, 0, u"", 0, false, 0},
            {2, settings.field_dress2_looks[2], u"Gorse Coat", 0, 0, 0, u"", 0, false, 0}}));

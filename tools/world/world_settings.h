@@ -106,6 +106,10 @@ struct WorldSettings {
   int32_t field_look_ticket = 8849019;
   size_t field_look_ticket_cell = 4;
   std::array<int32_t, 3> field_dress2_looks{9510001, 9510002, 9510003};
+  // The look-change window's ticket in pocket 3's sixth cell: a right click opens the window on
+  // the worn look.
+  int32_t field_look_change_ticket = 8844118;
+  size_t field_look_change_ticket_cell = 5;
   // The potions in pocket 3's first cell (a section-6 item of the sample item file): how many,
   // and the HP each one used (111) gives back.
   int32_t field_potion = 8800011;

@@ -104,8 +104,6 @@ void StallKeeperHandler(const uint8_t* record) {
   const int32_t stage = GetStageState().CurrentStage;
   if (!MarketStage(stage) || g_pProject == nullptr) return;
   if (own) {
-    if (jObject_MyPlayer* me = g_pProject->GetMyPlayer(); me != nullptr && me->m_stallFlagA > 0)
-      me->m_stallFlagA = 0;
     if (mode == 3 && (actions == nullptr || actions->StallKeeperStage != stage)) return;
   }
   jObject_SHOPNPC* keeper = KeeperFor(*g_pProject, owner, mode);

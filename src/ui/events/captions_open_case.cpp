@@ -42,6 +42,7 @@
 #include "ui/events/option_values.h"
 #include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_side_strip.h"
+#include "ui/inventory/item_process_look_preview.h"
 
 namespace vaelmoor {
 namespace {
@@ -197,20 +198,6 @@ void ShowSpritDialog(uint32_t id) {
   if (id == kRemoteNpcServiceMixSpiritButton || d->visible == 0) d->SetVisible(1);
   d->focus = 1;
   d->Refresh();
-}
-
-void FillEquipmentLook() {
-  ItemRecord48Words& r = GetCaptionsState().ItemRecord48;
-  r = {};
-  if (g_pMyInfoState == nullptr) return;
-  const auto& eq = g_pMyInfoState->Pockets().equipment;
-  auto shown = [&](size_t slot) {
-    return eq[slot].LookItemId > 0 ? eq[slot].LookItemId : eq[slot].itemId;
-  };
-  r.words[0] = shown(0);
-  r.words[1] = shown(1);
-  constexpr size_t kRest[] = {11, 4, 7, 6, 8, 9, 12, 14, 20};
-  for (size_t k = 0; k < std::size(kRest); ++k) r.words[2 + k] = eq[kRest[k]].itemId;
 }
 
 void FillLockChoices(CaptionsControls& c) {
@@ -415,7 +402,7 @@ bool CaptionsOpenCase::OnGuiEvent(GuiEvent& event) {
     c.slots[0]->SetContent(GetUserValue(box, 0), -1, GetUserValue(box, 1));
     ClearUserValues(box);
   }
-  if ((row->notes & kNoteFashionPick) != 0) FillEquipmentLook();
+  if ((row->notes & kNoteFashionPick) != 0) FillLookPreviewRecord();
   if ((row->notes & kNoteComboLock) != 0) FillLockChoices(c);
 
   CGUIDialog::ClearFocus();

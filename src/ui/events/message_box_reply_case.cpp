@@ -114,7 +114,8 @@ bool AnswerMessenger(GuiEvent& event) {
 bool AnswerStallRequest(GuiEvent& event) {
   const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
   const bool first = event.id == 37016;
-  if (player == nullptr || (first ? player->m_stallFlagA : player->m_stallFlagB) <= 0) return false;
+  if (player == nullptr || (first ? player->m_fishingState : player->m_gatherState) <= 0)
+    return false;
   if (first) {
     FieldMsg224 m;
     m.Init();

@@ -21,6 +21,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_reset_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "gui/wedding_ids.h"
@@ -31,6 +32,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_item_rules.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -44,6 +46,7 @@
 #include "ui/inventory/bag_use_answers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/item_process_look_preview.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -73,6 +76,32 @@ void Use(int32_t cell) {
 bool SoulForm() {
   const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
   return player != nullptr && player->m_soulForm != 0;
+}
+
+// The look-change ticket opens its window on the own look as it is worn.
+void OpenLookChangeWindow() {
+  CGUIDialog* window = FindDialog(kLookChangeDialogId);
+  if (window == nullptr) return;
+  window->SetVisible(1);
+  window->focus = 1;
+  FillLookPreviewRecord();
+}
+
+// The teleport item opens the world map of the current map (which remembers the item, so a
+// click on a map asks to teleport there) or closes it when it is open. The sealed regions have
+// no map to open.
+void TeleportMapItem() {
+  const int32_t theme = CurrentTheme();
+  if (In(theme, 1101, 1110) || In(theme, 1121, 1131)) return Box(1073078);
+  if (g_pMyStage == nullptr) return;
+  MyStageWorldMap& map = g_pMyStage->WorldMap();
+  if (map.WorldMapSprite == nullptr || map.WorldMapStateB != 0) return;
+  if (map.WorldMapStateA == 0) {
+    map.WorldMapItem = kTeleportMapItem;
+    OpenWorldMapView(*g_pMyStage);
+  } else if (map.WorldMapStateA == 2) {
+    CloseWorldMapView(*g_pMyStage);
+  }
 }
 
 // Apply-ask: the clicked item becomes the pending item of the question, unless one of the
@@ -287,12 +316,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
     GetGuiHandlersPort().OnInvenUpgradeDialog();
     return true;
   }
-  if (id == 8849050) {
-    // The teleport item's world map is closed to the two sealed regions.
-    const int32_t theme = CurrentTheme();
-    if (In(theme, 1101, 1110) || In(theme, 1121, 1131)) Box(1073078);
-    return true;
-  }
+  if (id == 8849050) return TeleportMapItem(), true;
   if (id == 8841018) return true;
   if (OneOf(id, {8849003, 8890201, 8849036})) return OpenPocketListItem(cell), true;
   if (In(id, 8851001, 8851005)) return PairedItem(id, cell, *state), true;
@@ -313,6 +337,8 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
   if (id == 8849026) return Question(70771, 1074578), true;
   if (id == 8890310) return Use(cell), true;
   if (In(id, 8863001, 8863006)) return PricedQuestion(id, cell, *state), true;
+  // With the window already open the ticket goes on down the chain.
+  if (id == 8844118 && !Visible(kLookChangeDialogId)) return OpenLookChangeWindow(), true;
   if (id == 8844032) return ask(37827, 1074088, inv.Question37827Cell);
   if (In(id, 8844033, 8844042)) {
     SystemMessageDialog.gameValues[1] = id;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
+#include "core/screen_size.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
@@ -13,21 +15,31 @@
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/cash_shop_port.h"
+#include "gui/feature_window_port.h"
+#include "gui/gui_block_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "net/my_guild_info.h"
 #include "net/net_state.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_mode_rules_port.h"
 #include "skills/dialog_rules_port.h"
+#include "skills/event_games_port.h"
 #include "stage/buff_bar_item_rule.h"
+#include "stage/four_choice_dialog.h"
 #include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
+#include "state/ride_map_port.h"
 #include "tables/map_location_port.h"
+#include "tables/string_tbl.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
@@ -60,9 +72,10 @@ int32_t TransformRefusal() {
   const jObject_MyPlayer* scenePlayer = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
   if (theme == 23 && In(stage, 16, 17)) return 1074346;
   if (theme == 35 && In(stage, 2, 3)) return 1064043;
-  if (player != nullptr && player->m_stallFlagA > 0) return 1120016;
-  if (player != nullptr && player->m_stallFlagB > 0) return 1120046;
-  if (GetFieldOwnStatePort().MatchState() == 2) return 1061051;
+  const StageState& fishing = GetStageState();
+  if (fishing.FishingStateA > 0) return 1120016;
+  if (fishing.FishingStateB > 0) return 1120046;
+  if (GetGuiBlockPort().DivinationState() == 2) return 1061051;
   if (GetRealmWarPort().FateWarState() == 1 && ch5 && theme == 10 && In(stage, 21, 28))
     return 1065118;
   if (theme == 15 && In(stage, 21, 28)) return 1065118;
@@ -110,13 +123,32 @@ void UseInstantPocket3Item(int32_t cell, const ItemData& record) {
   if (allowed) Use(cell);
 }
 
+// The states in which the charm item stops without a word.
+bool CharmSilentlyStopped() {
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  const StageState& s = GetStageState();
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  const bool ch5 = GetMyCharSelect().GetChannelIndex() == 5;
+  RideMapPort& wars = GetRideMapPort();
+  if (player != nullptr && player->ActionBlockFlag != 0) return true;
+  if (s.GuildWarPhase >= 2) return true;
+  if (GetRealmWarPort().FateWarState() == 1 && ch5 && theme == 10 && In(stage, 21, 28)) return true;
+  if (theme == 15 && In(stage, 21, 28)) return true;
+  if (wars.ChaosWarState() == 1 && IsChaosWarMap(theme, stage)) return true;
+  if (GetFeatureWindowPort().ChaosServerWarState() == 1 && IsChaosServerWarStage(theme, stage))
+    return true;
+  if (GetPetModeRulesPort().IsInfinityDungeonMap()) return true;
+  if (GetGuiBlockPort().DivinationState() == 2) return true;
+  if (GetCashShopPort().ShopStateByte() == 2) return true;
+  return s.FishingStateA > 0 || s.FishingStateB > 0;
+}
+
 void UseCharmItem(int32_t cell, const ItemData& record) {
   if (CurrentTheme() == 106) {
     Notice(1065264, 255, 0, 0, 1600);
     return;
   }
-  const int32_t theme = CurrentTheme(), stage = CurrentStage();
-  if ((theme == 15 && In(stage, 21, 28)) || GetPetModeRulesPort().IsInfinityDungeonMap()) return;
+  if (CharmSilentlyStopped()) return;
   if (record.ValueA == 0) {
     SystemMessageCell() = cell;
     Question(16039, 1045010);
@@ -133,15 +165,41 @@ void OpenPocketListItem(int32_t cell) {
     Notice(1010141, 255, 0, 0, 1600);
     return;
   }
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  if (player != nullptr && (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 ||
+                            g_pMyStage->War().BattleMatchOn != 0)) {
+    Notice(1030058, 255, 0, 0, 1600);
+    return;
+  }
+  const int32_t busy = GetDialogRulesPort().PropertyInventoryBusy();
+  if (busy == 1 || busy == 2) {
+    Notice(busy == 1 ? 1082015 : 1080041, 255, 0, 0, 1600);
+    return;
+  }
   if (!IsActionAllowedOnMap()) {
     Box(1100091);
     return;
+  }
+  if (!CanStartPlayerAction()) {
+    Box(1010062);
+    return;
+  }
+  if (GetEventGamesPort().GambleOpen()) {
+    ShowSystemMessage(StringText(1010062), kPlainNoticeKind, 0, GetScreenWidth() / 2 - 85, 300, 0,
+                      0, 8.0f, 53.0f, 0xFFFFFFFF);
+    return;
+  }
+  // An open skill pop-up goes before the list shows.
+  if (g_pMyStage != nullptr) {
+    std::unique_ptr<FourChoiceDialog>& popup = g_pMyStage->WindowsData().AttachedPanel;
+    if (popup != nullptr && popup->dialog.visible != 0) popup.reset();
   }
   if (CGUIDialog* list = FindDialog(kFreeWarpDialogId); list != nullptr && list->visible == 0) {
     if (CGUIDialog* bag = FindDialog(kInventoryDialogId)) bag->OnFocusOut();
     list->SetVisible(1);
     list->focus = 1;
   }
+  RebuildListRows();
   Inventory().BagDialogCell = cell;
 }
 

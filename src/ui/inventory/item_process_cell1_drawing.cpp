@@ -308,10 +308,14 @@ void FirstCell::Draw() {
   if (m == 500031) return Mode500031Or32(true);
   if (m == 500032) return Mode500031Or32(false);
   if (m == 500051) {
-    // The click refuses a worn-out item; the drawing only leaves it out.
-    if (item_.Of(slot_, 1) && item_.record.OptionWords[2] > 100 &&
-        DrawProcessPlainIcon(id, place_.cx, place_.cy))
-      EquipmentCorner(true);
+    if (!item_.Of(slot_, 1)) return;
+    if (item_.record.OptionWords[2] > 100) {
+      if (DrawProcessPlainIcon(id, place_.cx, place_.cy)) EquipmentCorner(true);
+      return;
+    }
+    // A worn-out item is refused on every frame it sits in the cell, and let go of.
+    Notice(1073101, 255, 50, 50, 2000);
+    HeldItemRef.Clear();
     return;
   }
 }

@@ -1,12 +1,15 @@
 // The look preview of the look-change mode: its option cells dress the character view.
 #include "ui/inventory/item_process_look_preview.h"
 
+#include <iterator>
+
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_minor_controls.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pockets.h"
 #include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -36,6 +39,21 @@ jObject_Player* CharacterViewPlayer() {
 PlayerEquipIds OwnLookIds() {
   // The window's opening stores the look as eleven ids in the look's position order.
   return LookOf(GetCaptionsState().ItemRecord48);
+}
+
+void FillLookPreviewRecord() {
+  ItemRecord48Words& r = GetCaptionsState().ItemRecord48;
+  r = {};
+  const MyInfoState* state = OwnState();
+  if (state == nullptr) return;
+  const auto& eq = state->Pockets().equipment;
+  auto shown = [&](size_t slot) {
+    return eq[slot].LookItemId > 0 ? eq[slot].LookItemId : eq[slot].itemId;
+  };
+  r.words[0] = shown(0);
+  r.words[1] = shown(1);
+  constexpr size_t kRest[] = {11, 4, 7, 6, 8, 9, 12, 14, 20};
+  for (size_t k = 0; k < std::size(kRest); ++k) r.words[2 + k] = eq[kRest[k]].itemId;
 }
 
 PlayerEquipIds LookPreviewIds(int32_t itemId) {

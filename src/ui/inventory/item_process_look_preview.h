@@ -12,6 +12,10 @@ namespace vaelmoor {
 PlayerEquipIds LookPreviewIds(int32_t itemId);
 // The own look the window was opened with.
 PlayerEquipIds OwnLookIds();
+// Zeroes the look-preview record and fills its eleven ids from the equipment: slots 0 and 1
+// with their look item when one is set, then slots 11, 4, 7, 6, 8, 9, 12, 14 and 20. Both the
+// look-change ticket and the fashion-pick mode show this look. Main thread.
+void FillLookPreviewRecord();
 // The figure the character-view statics draw (the bag's and the look change window's own
 // avatar), which the look preview dresses; null until a window first made it.
 jObject_Player* CharacterViewPlayer();

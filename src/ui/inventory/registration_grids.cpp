@@ -3,10 +3,13 @@
 #include <array>
 #include <vector>
 
+#include "field/event_features_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gui/beauty_shop_ids.h"
+#include "gui/cash_shop_port.h"
+#include "gui/gui_block_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
@@ -62,6 +65,11 @@ bool AskRegistration() {
   if (IsChaosWarMap(theme, stage)) return Refuse(1065197, false);
   if (IsChaosServerWarStage(theme, stage) || IsChaosServerWarLobby(theme, stage))
     return Refuse(1065207, false);
+  const int32_t divination = GetGuiBlockPort().DivinationState();
+  if (divination == 1 || divination == 2) return Refuse(1061050, false);
+  if (GetStageState().GuildWarPhase >= 2) return Refuse(1060033, false);
+  if (GetEventFeaturesPort().BattleMatchActive()) return Refuse(1065033, false);
+  if (GetCashShopPort().ShopStateByte() == 2) return Refuse(1040007, false);
   if (PrivateShopState == 2) return Refuse(1040007, false);
   if (TradeRunning()) return Refuse(1130011, false);
   if (HeldSlotContent.id > 0) return Refuse(1090037, false);

@@ -323,8 +323,8 @@ TEST_F(MessageBoxReplyCaseTest, TheStallAnswersNeedTheirOwnPlayerState) {
   Click(Open(37016));
   Click(Open(37061));
   EXPECT_TRUE(Sent().empty()) << "both states clear";
-  player->m_stallFlagA = 1;
-  player->m_stallFlagB = 1;
+  player->m_fishingState = 1;
+  player->m_gatherState = 1;
   Click(Open(37016));
   EXPECT_FALSE(SystemMessageDialog.visible);
   Click(Open(37061));

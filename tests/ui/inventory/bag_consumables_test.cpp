@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_reset_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
@@ -44,23 +47,33 @@
 #include "platform/socket_udp.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
+#include "stage/four_choice_dialog.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
 #include "state/own_trade.h"
 #include "state/state_inventory.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/character_list_port_fake.h"
 #include "support/couple_window_port_fake.h"
 #include "support/dialog_rules_port_fake.h"
 #include "support/event_features_port_fake.h"
+#include "support/event_games_port_fake.h"
+#include "support/feature_window_port_fake.h"
 #include "support/field_own_state_port_fake.h"
+#include "support/gate_player_port_fake.h"
+#include "support/gui_block_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/monster_dictionary_port_fake.h"
+#include "support/pet_mode_rules_port_fake.h"
 #include "support/realm_war_port_fake.h"
+#include "support/ride_map_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "support/world_map_port_fake.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -71,6 +84,7 @@
 #include "ui/events/shout_send_handlers.h"
 #include "ui/events/small_window_answers_case.h"
 #include "ui/gui_handlers_adapter.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/inventory_test_support.h"
@@ -980,21 +994,22 @@ TEST_F(BagConsumablesTest, TransformationItemsAreRefusedByEachStateThatBarsThem)
   SetFieldOwnStatePort(&own);
   test::RealmWarPortFake war;
   test::DialogRulesPortFake rules;
+  test::GuiBlockPortFake block;
   struct Case {
     const char* what;
-    void (*set)(jObject_MyPlayer&, test::FieldOwnStatePortFake&, test::RealmWarPortFake&,
+    void (*set)(jObject_MyPlayer&, test::GuiBlockPortFake&, test::RealmWarPortFake&,
                 test::DialogRulesPortFake&);
     const char16_t* text;
     int32_t theme = 1, stage = 0;
   };
   using P = jObject_MyPlayer;
-  using O = test::FieldOwnStatePortFake;
+  using O = test::GuiBlockPortFake;
   using W = test::RealmWarPortFake;
   using R = test::DialogRulesPortFake;
   const Case cases[] = {
-      {"fishing", [](P& p, O&, W&, R&) { p.m_stallFlagA = 1; }, u"T1120016"},
-      {"gathering", [](P& p, O&, W&, R&) { p.m_stallFlagB = 1; }, u"T1120046"},
-      {"guild war", [](P&, O& o, W&, R&) { o.match_state = 2; }, u"T1061051"},
+      {"fishing", [](P&, O&, W&, R&) { GetStageState().FishingStateA = 1; }, u"T1120016"},
+      {"mining", [](P&, O&, W&, R&) { GetStageState().FishingStateB = 1; }, u"T1120046"},
+      {"divination", [](P&, O& o, W&, R&) { o.divination_state = 2; }, u"T1061051"},
       {"fate war on channel 5",
        [](P&, O&, W& w, R&) {
          w.fate_state = 1;
@@ -1013,16 +1028,17 @@ TEST_F(BagConsumablesTest, TransformationItemsAreRefusedByEachStateThatBarsThem)
         {1120016, 1120046, 1061051, 1065118, 1073040, 1074243, 1030058, 1082015, 1080040});
     map_.theme = c.theme;
     map_.stage = c.stage;
-    player->m_stallFlagA = player->m_stallFlagB = player->m_riding = player->m_steeringMode = 0;
+    player->m_riding = player->m_steeringMode = 0;
     player->m_omokSeatA = -1;
-    own.match_state = 0;
+    GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
+    block.divination_state = 0;
     war.fate_state = 0;
     rules.inventory_busy = 0;
     GetMyCharSelect().SetChannelIndex(1);
     MainNoticeLines.count = 0;
     Press(0, WM_RBUTTONDOWN);
     EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{111})) << "clear: used";
-    c.set(*player, own, war, rules);
+    c.set(*player, block, war, rules);
     Press(0, WM_RBUTTONDOWN);
     EXPECT_EQ(LastNotice(), c.text);
     EXPECT_TRUE(Sent().empty());
@@ -1254,6 +1270,213 @@ TEST_F(BagConsumablesTest, TheTeleportItemIsRefusedInTheSealedRegions) {
     EXPECT_EQ(LastBox(), refused ? u"T1073078" : u"") << theme;
   }
   EXPECT_TRUE(Sent().empty()) << "the item is never used from here";
+}
+
+// Outside the sealed regions the item opens the world map it is remembered by (so a map clicked
+// asks to teleport) and closes it when it is open; with the whole-world map up it does nothing.
+TEST_F(BagConsumablesTest, TheTeleportItemOpensTheWorldMapAsItsItemAndClosesAnOpenOne) {
+  Items({{8849050, 1, 0}});
+  Put(3, 2, 8849050);
+  map_.theme = 1;
+  test::WorldMapPortFake worlds;
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  MyStageWorldMap& world = stage->WorldMap();
+
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(world.WorldMapItem, 0) << "no world-map panel loaded";
+  world.WorldMapSprite = std::make_unique<jSprite>();
+  world.WorldMapStateB = 2;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(world.WorldMapItem, 0) << "the whole-world map is up";
+  world.WorldMapStateB = 0;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(world.WorldMapItem, 8849050);
+  EXPECT_TRUE(worlds.calls.empty());
+
+  world.WorldMapStateA = 2;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(world.WorldMapStateA, 3) << "the open map closes";
+  EXPECT_EQ(worlds.calls, std::vector<std::string>{"clear target"});
+  world.WorldMapStateA = 1;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(world.WorldMapStateA, 1) << "a map sliding open is left alone";
+  EXPECT_TRUE(Sent().empty());
+  g_pMyStage = nullptr;
+}
+
+// The look-change ticket opens its window on the look as worn: the look item of the first two
+// equipment slots where one is set, the worn items elsewhere. With the window up it opens
+// nothing and the look it shows stays.
+TEST_F(BagConsumablesTest, TheLookChangeTicketOpensItsWindowOnTheWornLook) {
+  Items({{8844118, 1, 0}});
+  Put(3, 4, 8844118);
+  CGUIDialog& window = Dialog(kLookChangeDialogId, 0, 0, 200, 200);
+  window.SetVisible(0);
+  auto& eq = g_pMyInfoState->Pockets().equipment;
+  eq[0].itemId = 1100001;
+  eq[0].LookItemId = 1100099;
+  eq[1].itemId = 1200001;
+  constexpr size_t kSlots[] = {11, 4, 7, 6, 8, 9, 12, 14, 20};
+  for (size_t k = 0; k < std::size(kSlots); ++k)
+    eq[kSlots[k]].itemId = 8000000 + static_cast<int32_t>(k);
+  GetCaptionsState().ItemRecord48.words[11] = 5;
+
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_NE(window.visible, 0);
+  EXPECT_EQ(window.focus, 1);
+  const auto& words = GetCaptionsState().ItemRecord48.words;
+  EXPECT_EQ(words[0], 1100099) << "the look item";
+  EXPECT_EQ(words[1], 1200001) << "no look item: the worn one";
+  for (size_t k = 0; k < std::size(kSlots); ++k) EXPECT_EQ(words[2 + k], 8000000 + int32_t(k));
+  EXPECT_EQ(words[11], 0) << "the spare word is zeroed";
+
+  eq[0].LookItemId = 0;
+  Press(4, WM_RBUTTONDOWN);
+  EXPECT_EQ(words[0], 1100099) << "the open window keeps its look";
+  EXPECT_TRUE(Sent().empty());
+}
+
+// The charm item goes on to its charge (a use while it holds one) unless one of the states that
+// bar it holds; each stops it without a word.
+TEST_F(BagConsumablesTest, TheCharmStopsWithoutAWordInEachStateThatBarsIt) {
+  Items({{8890155, 1, 0}});
+  Put(3, 1, 8890155);
+  state_->Pockets().pockets[2][1].ValueA = 1;
+  jSprite body;
+  jMotionSet motions;
+  jProject project;
+  jObject_MyPlayer* player = project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  ASSERT_NE(player, nullptr);
+  auto stage = std::make_unique<MyStage>();
+  stage->LocalPlayer = player;
+  g_pMyStage = stage.get();
+  test::RealmWarPortFake war;
+  test::RideMapPortFake wars;
+  test::FeatureWindowPortFake windows;
+  test::PetModeRulesPortFake maps;
+  test::GuiBlockPortFake block;
+  test::CashShopPortFake shop;
+  struct Case {
+    const char* what;
+    int32_t theme, stage;
+    void (*set)();
+  };
+  static test::RealmWarPortFake* s_war;
+  static test::RideMapPortFake* s_wars;
+  static test::FeatureWindowPortFake* s_windows;
+  static test::PetModeRulesPortFake* s_maps;
+  static test::GuiBlockPortFake* s_block;
+  static test::CashShopPortFake* s_shop;
+  static jObject_MyPlayer* s_player;
+  s_war = &war, s_wars = &wars, s_windows = &windows, s_maps = &maps, s_block = &block;
+  s_shop = &shop, s_player = player;
+  const Case cases[] = {
+      {"blocked player", 1, 0, [] { s_player->ActionBlockFlag = 1; }},
+      {"guild war", 1, 0, [] { GetStageState().GuildWarPhase = 2; }},
+      {"fate war on channel 5", 10, 22,
+       [] {
+         s_war->fate_state = 1;
+         GetMyCharSelect().SetChannelIndex(5);
+       }},
+      {"arena", 15, 22, [] {}},
+      {"chaos war", 10, 41, [] { s_wars->chaos_war = 1; }},
+      {"cross-server war", 301, 2, [] { s_windows->warState = 1; }},
+      {"infinity dungeon", 1, 0, [] { s_maps->infinity_dungeon = true; }},
+      {"divination", 1, 0, [] { s_block->divination_state = 2; }},
+      {"cash shop", 1, 0, [] { s_shop->shop_state_byte = 2; }},
+      {"fishing", 1, 0, [] { GetStageState().FishingStateA = 1; }},
+      {"mining", 1, 0, [] { GetStageState().FishingStateB = 1; }},
+  };
+  const auto clear = [&] {
+    player->ActionBlockFlag = 0;
+    GetStageState().GuildWarPhase = 0;
+    GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
+    war.fate_state = 0;
+    wars.chaos_war = 0;
+    windows.warState = 0;
+    maps.infinity_dungeon = false;
+    block.divination_state = 0;
+    shop.shop_state_byte = 0;
+    GetMyCharSelect().SetChannelIndex(1);
+    map_.theme = 1;
+    map_.stage = 0;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clear();
+    Press(1, WM_RBUTTONDOWN);
+    EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{633})) << "clear: the charge is used";
+    map_.theme = c.theme;
+    map_.stage = c.stage;
+    c.set();
+    ClearRecentSystemMessages();
+    MainNoticeLines.count = 0;
+    Press(1, WM_RBUTTONDOWN);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(RecentSystemMessages().empty());
+    EXPECT_EQ(MainNoticeLines.count, 0);
+  }
+  clear();
+  GetMyCharSelect().SetChannelIndex(-1);
+  g_pMyStage = nullptr;
+}
+
+// The pocket-list items refuse a seated or matched player, a busy property inventory and an
+// open gamble window (its box beside the middle) before their list opens with the cell kept.
+TEST_F(BagConsumablesTest, ThePocketListItemsRefuseABusyPlayerBeforeTheirListOpens) {
+  test::StringTableFixture texts({1030058, 1082015, 1080041, 1010062});
+  Items({{8849003, 1, 0}});
+  Put(3, 6, 8849003);
+  CGUIDialog& list = Dialog(kFreeWarpDialogId, 0, 0, 200, 200);
+  list.SetVisible(0);
+  jSprite body;
+  jMotionSet motions;
+  jProject project;
+  jObject_MyPlayer* player = project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  ASSERT_NE(player, nullptr);
+  auto stage = std::make_unique<MyStage>();
+  stage->LocalPlayer = player;
+  g_pMyStage = stage.get();
+  test::DialogRulesPortFake rules;
+  test::EventGamesPortFake games;
+  test::GatePlayerPortFake gates;
+  gates.player = GatePlayerState{};
+
+  player->m_omokSeatA = 1;
+  Press(6, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1030058");
+  player->m_omokSeatA = -1;
+  for (const auto& [busy, text] : {std::pair{1, u"T1082015"}, std::pair{2, u"T1080041"}}) {
+    rules.inventory_busy = busy;
+    Press(6, WM_RBUTTONDOWN);
+    EXPECT_EQ(LastNotice(), text);
+  }
+  rules.inventory_busy = 0;
+  games.gamble_open = true;
+  ClearRecentSystemMessages();
+  Press(6, WM_RBUTTONDOWN);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010062");
+  EXPECT_EQ(list.visible, 0);
+  games.gamble_open = false;
+  gates.player.reset();
+  ClearRecentSystemMessages();
+  Press(6, WM_RBUTTONDOWN);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u) << "no action may start";
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010062");
+  EXPECT_EQ(list.visible, 0);
+  gates.player = GatePlayerState{};
+
+  stage->WindowsData().AttachedPanel = std::make_unique<FourChoiceDialog>();
+  stage->WindowsData().AttachedPanel->dialog.visible = 1;
+  Press(6, WM_RBUTTONDOWN);
+  EXPECT_EQ(stage->WindowsData().AttachedPanel, nullptr) << "the open skill pop-up goes";
+  EXPECT_NE(list.visible, 0);
+  EXPECT_EQ(list.focus, 1);
+  EXPECT_EQ(Inventory().BagDialogCell, 6);
+  EXPECT_TRUE(Sent().empty());
+  g_pMyStage = nullptr;
 }
 
 }  // namespace

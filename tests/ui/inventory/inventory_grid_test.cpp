@@ -27,6 +27,7 @@
 #include "platform/system_info.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_party.h"
 #include "state/own_trade.h"
@@ -34,8 +35,10 @@
 #include "support/auto_hunt_port_fake.h"
 #include "support/cash_shop_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
+#include "support/event_features_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/gate_stage_port_fake.h"
+#include "support/gui_block_port_fake.h"
 #include "support/kb_quiz_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/ox_quiz_port_fake.h"
@@ -1045,6 +1048,47 @@ TEST_F(RegistrationGridTest, TheRefusalsSayWhyAndLetGoOnlyWhereTheySaySo) {
   Press(first_);
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1113067");
   EXPECT_LE(HeldItemRef.itemId, 0) << "a registered pet is let go";
+  EXPECT_TRUE(sent_.sent.empty());
+}
+
+// The states that bar the registration, each alone, in their order: the divination (1 or 2), a
+// guild war under way, a battle match and the cash shop holding the player refuse and keep the
+// item held; with none of them the item's own test comes next (an unusable item here).
+TEST_F(RegistrationGridTest, TheWarMatchAndShopStatesRefuseTheRegistrationInTheirOrder) {
+  test::StringTableFixture texts({1061050, 1060033, 1065033, 1040007, 1016096});
+  test::GuiBlockPortFake block;
+  test::EventFeaturesPortFake events;
+  test::CashShopPortFake shop;
+  Put(1, 2, 8150000);
+  struct Case {
+    const char* what;
+    int32_t divination, guildWar;
+    bool match;
+    uint8_t shopState;
+    const char16_t* text;
+  };
+  const Case cases[] = {
+      {"divination 1", 1, 0, false, 0, u"T1061050"},
+      {"divination 2 before the war", 2, 2, true, 2, u"T1061050"},
+      {"guild war", 0, 2, true, 2, u"T1060033"},
+      {"battle match", 0, 1, true, 2, u"T1065033"},
+      {"cash shop", 0, 0, false, 2, u"T1040007"},
+      {"none", 3, 1, false, 1, u"T1016096"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    block.divination_state = c.divination;
+    GetStageState().GuildWarPhase = c.guildWar;
+    events.battle_match_active = c.match;
+    shop.shop_state_byte = c.shopState;
+    ClearRecentSystemMessages();
+    HeldItemRef.Set(8150000, 1, 2);
+    Press(first_);
+    ASSERT_FALSE(RecentSystemMessages().empty());
+    EXPECT_EQ(RecentSystemMessages().back().text, c.text);
+    EXPECT_EQ(+HeldItemRef.itemId, 8150000);
+  }
+  GetStageState().GuildWarPhase = 0;
   EXPECT_TRUE(sent_.sent.empty());
 }
 

@@ -130,7 +130,7 @@ class ItemProcessWindowTest : public test::CaptionsCaseTest {
       {1071009, 1071008, 1075006, 1140379, 1140380, 1074159, 1130060, 1074091, 1130139,
        1130142, 1130143, 1130141, 1130140, 1074029, 1074034, 1140089, 1110002, 1042005,
        1074336, 1113008, 1140090, 1080125, 1113009, 1113059, 1074332, 1113017, 1073044,
-       1113019, 1113004, 1074240, 1080053, 1131029, 1074454, 1074145},
+       1113019, 1113004, 1074240, 1080053, 1131029, 1074454, 1074145, 1073101},
       {{1071009, "fee %s"}, {1071008, "pay %s"}, {1074029, "g %s"}, {1074033, "named %s"}}};
 };
 
@@ -182,15 +182,29 @@ TEST_F(ItemProcessWindowTest, TheLookPreviewFramesOnlyTheOptionCellPickedLast) {
   EXPECT_EQ(frames(), std::vector<int32_t>{7});
 }
 
-TEST_F(ItemProcessWindowTest, AWornOutItemOfTheRepairModeIsLeftOutOfTheDrawingSilently) {
+TEST_F(ItemProcessWindowTest, AWornOutItemOfTheRepairModeIsRefusedOnEveryFrameItIsDrawn) {
   Activate(500051);
+  GetResourcesState().item_icons[8010001].sprite = icon_.get();
   Put(1, 4, 8010001);
-  Bag(1, 4).OptionWords[2] = 100;
+  Bag(1, 4).OptionWords[2] = 101;
   Cell(1).SetContent(8010001, 1, 4);
   HeldItemRef.Set(8010001, 1, 4);
   RenderSlot(Cell(1));
-  EXPECT_EQ(MainNoticeLines.count, 0) << "the drawing posts nothing";
-  EXPECT_EQ(+HeldItemRef.itemId, 8010001) << "and clears nothing";
+  EXPECT_EQ(MainNoticeLines.count, 0) << "an item above 100 is drawn and kept";
+  EXPECT_FALSE(calls_.empty());
+  EXPECT_EQ(+HeldItemRef.itemId, 8010001);
+
+  calls_.clear();
+  Bag(1, 4).OptionWords[2] = 100;
+  for (int32_t frame = 1; frame <= 2; ++frame) {
+    SCOPED_TRACE(frame);
+    HeldItemRef.Set(8010001, 1, 4);
+    RenderSlot(Cell(1));
+    EXPECT_EQ(MainNoticeLines.count, frame);
+    EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1073101"), 255, 50, 50, 2000));
+    EXPECT_EQ(+HeldItemRef.itemId, -1) << "the held item is let go of";
+  }
+  EXPECT_TRUE(calls_.empty()) << "no icon";
 }
 
 TEST_F(ItemProcessWindowTest, ALockCounterRefusesTheHeldItemInEveryCellButAnEquippedOne) {

@@ -101,7 +101,7 @@ void WorldMapView::OnEntryClicked() {
       MainNoticeLines.AddLine(FormatW(StringText(1100122), hovered->theme), 250, 50, 50, 2000);
       MainNoticeLines.AddLine(FormatW(StringText(1100107), hovered->stage), 250, 50, 50, 2000);
     }
-    if (worldMapItem == kTeleportItem) {
+    if (g_pMyStage != nullptr && g_pMyStage->WorldMap().WorldMapItem == kTeleportItem) {
       auto& words = GetPendingMoveRequest().words;
       words[1] = hovered->theme;
       words[2] = hovered->stage;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "field/world_map_port.h"
+#include "stage/my_stage_world_map.h"
 
 namespace vaelmoor {
 
@@ -47,7 +48,7 @@ struct WorldMapEntry {
 // the pointer and the chosen route destination. One process-wide object; main thread.
 class WorldMapView {
  public:
-  static constexpr int32_t kTeleportItem = 8849050;
+  static constexpr int32_t kTeleportItem = kTeleportMapItem;
   static constexpr size_t kTargetNameChars = 63;
 
   bool Load(const std::u16string& path);
@@ -87,8 +88,6 @@ class WorldMapView {
   int32_t entryCount = 0;
   const WorldMapEntry* hovered = nullptr;
   const WorldMapEntry* routeEntry = nullptr;
-  // The item with which the world map was opened (the teleport item asks to teleport).
-  int32_t worldMapItem = 0;
 
  private:
   std::vector<WorldMapEntry> entries_;

@@ -328,7 +328,7 @@ TEST_F(WorldMapViewTest, ClickOnAMapAsksForARouteOrATeleport) {
 
   ClearRecentSystemMessages();
   AccountLevel = 2;
-  view().worldMapItem = WorldMapView::kTeleportItem;
+  stage_->WorldMap().WorldMapItem = WorldMapView::kTeleportItem;
   view().OnEntryClicked();
   shown = RecentSystemMessages();
   ASSERT_EQ(shown.size(), 1u);
