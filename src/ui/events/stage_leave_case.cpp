@@ -94,6 +94,12 @@ void CloseRunTimeWindow() {
   }
 }
 
+// Only the running byte: the letter bell keeps its place and shown byte for the next letter.
+void StopLetterBellRunning() {
+  if (g_pProject != nullptr && g_pProject->BellLetter != nullptr)
+    g_pProject->BellLetter->active = 0;
+}
+
 void StopCapture() {
   VideoCapturePort& capture = GetVideoCapturePort();
   if (capture.IsCapturing()) capture.ToggleVideoCapture(GetOptionValues().CapturePreset);
@@ -259,6 +265,7 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
   GetMessengerServer().ClearData();
   if (!battle) WaitBeforeReply();
   HandLocalReply();
+  StopLetterBellRunning();
   if (!battle && event.id == 37603) CloseRemembered(event);
   LeaveStagePort& port = GetLeaveStagePort();
   port.ResetBossRaid();
@@ -375,6 +382,7 @@ void FinishServerMove() {
   ResetOwnEffectRecord();
   TearDownForMove(Move::kServer);
   GetBattleServerPort().BeginServerMove();
+  StopLetterBellRunning();
   EndMoveLeave();
 }
 
@@ -385,9 +393,7 @@ void LeaveForChannelMove(bool tellChannelChange) {
   StageState& stage = GetStageState();
   stage.StageLoadingCountdown = kChannelMoveLoadingFrames;
   stage.StageLoadingPending = 1;
-  // Only the running byte: the bell keeps its place and shown byte for the next letter.
-  if (g_pProject != nullptr && g_pProject->BellLetter != nullptr)
-    g_pProject->BellLetter->active = 0;
+  StopLetterBellRunning();
   EndMoveLeave();
 }
 

@@ -34,6 +34,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/option_values.h"
 #include "ui_case_fixture.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -274,10 +275,18 @@ TEST_F(StageLeaveCaseTest, TheReturnClosesTheRunTimeWindowAndForgetsItsRequest) 
   EXPECT_TRUE(leave_.replies.empty());
   leave_.pair_set = false;
   stage.OverlaysData().BigNumberValue = 5;
+  jProject project;
+  g_pProject = &project;
+  jObject bell;
+  bell.active = 1;
+  bell.SetVisible(1);
+  project.BellLetter = &bell;
   Menu().SetVisible(1);
   Click(Menu().GetButton(kSystemMenuChannelSelectButton));
+  g_pProject = nullptr;
   ASSERT_EQ(leave_.replies.size(), 1u);
   EXPECT_EQ(stage.OverlaysData().BigNumberValue, 0);
+  EXPECT_EQ(bell.active, 0) << "a waiting letter bell stops running";
   GUIManager.dialogList.RemoveAll();
   g_pMyStage = nullptr;
 }
