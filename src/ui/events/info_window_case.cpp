@@ -54,6 +54,7 @@
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_windows_port.h"
 #include "ui/inventory/inventory_side_strip.h"
+#include "ui/static/static_content_state.h"
 #include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
@@ -115,7 +116,7 @@ void OnInfoCharacterButton() {
     TakeFocus(*window);
   } else {
     // Closed, it no longer shows another character's information.
-    g_CharSidePanel.viewingOther = 0;
+    GetStaticContentState().ViewingOtherPlayer = 0;
   }
   ApplyCharSidePage();
 }
@@ -141,9 +142,11 @@ void OnInfoInventoryButton() {
     }
     return;
   }
-  // Closed, it gives back the width its offer panel took.
+  // Closed, it gives back the width its offer panel took and no longer shows another
+  // character's equipment.
   window->width = GuiFrameWidth(window->sprite, 0) + 31;
   window->UpdateRect();
+  GetStaticContentState().ViewingOtherPlayer = 0;
 }
 
 void OnInfoSkillButton() {

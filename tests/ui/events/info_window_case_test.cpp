@@ -37,6 +37,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/events/gui_event_callback.h"
+#include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
 
@@ -238,7 +239,8 @@ namespace vaelmoor {
 namespace {
 
 // The character button applies the side panel's chosen page (the link page or the soul-warrior
-// page) and, closing the window, forgets another character's information.
+// page) and, closing the window, stops showing another character's information; closing the
+// bag does so too.
 TEST_F(InfoWindowCaseTest, TheCharacterButtonAppliesTheChosenSidePage) {
   test::MusaStatePortFake musa;
   jObject_MyPlayer player;
@@ -259,17 +261,22 @@ TEST_F(InfoWindowCaseTest, TheCharacterButtonAppliesTheChosenSidePage) {
     g_CharSidePanel.linkPage = c.linkPage;
     link->visible = c.linkShown ? 0 : 1;
     soul->visible = c.soulShown ? 0 : 1;
-    g_CharSidePanel.viewingOther = 1;
+    GetStaticContentState().ViewingOtherPlayer = 1;
     Press(kInfoCharacterButton);
     EXPECT_EQ(window.visible, 1);
     EXPECT_EQ(link->visible, c.linkShown);
     EXPECT_EQ(soul->visible, c.soulShown);
-    EXPECT_EQ(g_CharSidePanel.viewingOther, 1) << "opening keeps it";
+    EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 1) << "opening keeps it";
     Press(kInfoCharacterButton);
     EXPECT_EQ(window.visible, 0);
-    EXPECT_EQ(g_CharSidePanel.viewingOther, 0);
+    EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 0);
   }
   g_CharSidePanel = CharSidePanel{};
+  GetStaticContentState().ViewingOtherPlayer = 1;
+  Press(kInfoInventoryButton);
+  EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 1);
+  Press(kInfoInventoryButton);
+  EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 0);
 }
 
 // In soul form the skill button opens the soul window without its pulse or tooltip and with a
