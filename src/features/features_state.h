@@ -26,8 +26,6 @@ struct FeaturesState {
   // The character name the character list preselects after a return through the channel
   // choice; all zero otherwise.
   std::array<char16_t, 20> RememberedCharacterName{};
-  // 1 or 2 while a guild war runs; the requests of other players are refused then.
-  int32_t GuildWarState = 0;
   // The faction zone event's state.
   FactionZoneEvent FactionZone;
   // The stage's battle value of the match maps (message 718).

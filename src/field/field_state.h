@@ -142,6 +142,9 @@ extern int32_t& ShoutFromChannel;
 extern int32_t& ShoutChannel;
 // The field event state: 0 when no event runs, 1 or 2 while one runs. Set by field handlers.
 extern int32_t& FieldEventState;
+// The own guild's war: 1 or 2 while one runs (the war board sets 2 when its start announcement
+// begins); the messenger link's close and the stage's leave for a channel set it back to 0.
+extern int32_t& GuildWarState;
 // Set by the handling of message 674: the next message 71 first sends a header-only 677.
 extern uint8_t& Msg677Pending;
 
@@ -231,6 +234,7 @@ struct FieldState {
   int32_t shoutFromChannel = 0;
   int32_t shoutChannel = 0;
   int32_t fieldEventState = 0;
+  int32_t guildWarState = 0;
   uint8_t msg677Pending = 0;
   int32_t currentInventoryPocket = 1;
   PendingItemConfirmState pendingItemConfirm;

@@ -224,6 +224,13 @@ void ShowRarodaLinkCharPage() {
   }
 }
 
+void ApplyCharSidePage() {
+  if (g_CharSidePanel.linkPage != 0)
+    ShowRarodaLinkCharPage();
+  else
+    RefreshSoulCharPage();
+}
+
 void SlideSoulPage() {
   CharSidePanel& panel = g_CharSidePanel;
   if (panel.sliding == 0) return;
@@ -250,10 +257,7 @@ void SlideSoulPage() {
   } else {
     panel.open = 1;
     panel.sliding = 0;
-    if (panel.linkPage != 0)
-      ShowRarodaLinkCharPage();
-    else
-      RefreshSoulCharPage();
+    ApplyCharSidePage();
   }
 }
 

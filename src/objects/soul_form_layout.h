@@ -27,6 +27,8 @@ void ResetSoulFormLayout();
 // the open panel still slides.
 void RefreshSoulCharPage();
 void ShowRarodaLinkCharPage();
+// The side panel's chosen page: the link page when chosen, else the soul-warrior page.
+void ApplyCharSidePage();
 // One frame of the side panel's slide, while it slides: its tab five pixels at a time, the page
 // tabs 90 pixels to the tab's right; the chosen page is laid out once the panel is open.
 void SlideSoulPage();

@@ -18,7 +18,7 @@
 namespace vaelmoor {
 
 int32_t StagePetModeRules::GuildWarState() {
-  return FieldEventState;
+  return vaelmoor::GuildWarState;
 }
 
 bool StagePetModeRules::IsFactionZoneEventMap(int32_t side) {

@@ -74,9 +74,9 @@ bool StageSceneDraw::Theme99EventFlag() {
   return false;
 }
 
-// The field's event state: 2 while a guild war attacks by name list.
+// 2 while the own guild's war runs: players are then attacked by name list.
 int32_t StageSceneDraw::GuildWarState() {
-  return FieldEventState;
+  return vaelmoor::GuildWarState;
 }
 
 // The field's pet-mode byte (message 645); at 1 the own pet is not drawn outside the cash shop.

@@ -108,8 +108,8 @@ struct StageState {
   int32_t ShakePhase = 0;
   // The last event-centre page open (milliseconds) and whether one happened.
   uint32_t EventCentreOpenedMs = 0;
-  // The guild war (its mode is the field's FieldEventState, 2 attacking by name list): its phase
-  // (2 and above while one runs) and the two warring guilds.
+  // The guild war (the own guild's war state is the field's GuildWarState): its phase (2 and
+  // above while one runs) and the two warring guilds.
   int32_t GuildWarPhase = 0;
   int16_t GuildWarGuildA = 0;
   int16_t GuildWarGuildB = 0;

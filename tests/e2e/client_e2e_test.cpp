@@ -1363,7 +1363,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   bool look_change_shown = false, look_change_closed = false;
   bool look_asked = false, look_window_shown = false, look_options_filled = false;
   bool look_dressed = false, look_changed = false, look_restored = false, look_sent_nothing = false,
-       own_look_marked = false;
+       own_look_marked = false, look_tried_again = false, look_closed_own = false;
   // The cloths of the sample world's three coats, on their icons and on the figure.
   const auto& kCoatCloths = world::kCreationLookShades;
   std::vector<uint8_t> gear_move;
@@ -1637,11 +1637,22 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
             5000);
         own_look_marked = BoxShare(picture, world::kHeather, 501, 437, 535, 471) > 0.05;
       }
-      // CLOSE, under the cells, ends the preview.
+      // The Gorse Coat once more, then CLOSE, under the cells, ends the preview: the bag's
+      // figure wears the own look again.
+      if (look_restored) {
+        Click(client, choice.window, 410, 454);
+        look_tried_again = client.WaitUntil(
+            [&] { return shot("look-gorse-again.xwd") && figure_share(kCoatCloths[2]) > 0.02; },
+            5000);
+      }
       if (look_window_shown) {
         Click(client, choice.window, 465, 505);
-        SleepMs(500);
-        shot("look-closed.xwd");
+        look_closed_own = client.WaitUntil(
+            [&] {
+              return shot("look-closed.xwd") && figure_share(kCoatCloths[0]) == 0.0 &&
+                     figure_share(kCoatCloths[2]) == 0.0;
+            },
+            5000);
       }
       look_sent_nothing =
           sent_count(111) == uses_before_look && sent_count(108) == moves_before_look;
@@ -2221,6 +2232,10 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_TRUE(look_restored)
       << "cell 7 did not take the tried coat off the bag's figure (look-own.xwd)";
   EXPECT_TRUE(own_look_marked) << "the look window's cell 7 showed no own-look mark (look-own.xwd)";
+  EXPECT_TRUE(look_tried_again)
+      << "the Gorse Coat's cell did not dress the figure again (look-gorse-again.xwd)";
+  EXPECT_TRUE(look_closed_own)
+      << "closing the look window left the tried coat on the bag's figure (look-closed.xwd)";
   EXPECT_TRUE(look_sent_nothing) << "trying on looks sent a use (111) or a move (108)";
   EXPECT_TRUE(pet_icon_shown) << "bag tab 5 showed no pet icon in cell 0 (bag-pocket5.xwd)";
   EXPECT_TRUE(pet_tooltip_shown)

@@ -13,6 +13,7 @@
 #include "features/guild_war/guild_war_ui.h"
 #include "features/guild_war/guild_war_windows.h"
 #include "features_test_fixture.h"
+#include "field/field_state.h"
 #include "resources/resource_id_maps.h"
 #include "support/recording_sound_player.h"
 #include "support/scoped_resource_path_table.h"
@@ -201,7 +202,7 @@ TEST_F(GuildWarUITest, TheWarStartShowsTheBoardWithItsSoundAndState) {
   Board().SetScores(5, 6);
   Board().QueueKind0(u"Red", u"Blue");
   Board().Update();
-  EXPECT_EQ(GetFeaturesState().GuildWarState, 2);
+  EXPECT_EQ(GuildWarState, 2);
   EXPECT_EQ(Board().Shown, 1);
   EXPECT_EQ(Board().FadeIn, 40);
   EXPECT_EQ(Board().Score1, 0);

@@ -1,6 +1,7 @@
 // The answers to other players' requests: what each yes and no sends, and the refusals that keep
 // a yes from going out.
 #include "features/field_handlers/player_request_replies.h"
+#include "field/field_state.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ TEST_F(PlayerRequestRepliesTest, ThePartyYesIsRefusedByTheFirstConditionThatHold
   for (const Case& c : cases) {
     MainNoticeLines.count = 0;
     GetStageState().PlayerMode = c.mode;
-    GetFeaturesState().GuildWarState = c.war;
+    GuildWarState = c.war;
     GetStageState().CurrentTheme = c.theme;
     GetStageState().CurrentStage = c.stage;
     Answer(37502, 37004);

@@ -1,6 +1,7 @@
 // Requests from other players: the questions with their pending peers, the busy refusals, the
 // duel's automatic refusal and the answers to our own invitations.
 #include "features/field_handlers/player_requests.h"
+#include "field/field_state.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +165,7 @@ TEST_F(PlayerRequestsTest, ATradeRequestIsRefusedByTheFirstBusyConditionThatHold
   for (const Case& c : cases) {
     MainNoticeLines.count = 0;
     ClearRecentSystemMessages();
-    GetFeaturesState().GuildWarState = c.war;
+    GuildWarState = c.war;
     GetStageState().CurrentTheme = c.theme;
     GetStageState().CurrentStage = c.stage;
     GetStageState().PendingTradePeer = -1;

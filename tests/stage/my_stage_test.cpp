@@ -826,9 +826,12 @@ TEST_F(MyStageTest, TheSceneDrawPassReadsTheChannelTheWarStateAndTheNameToggle) 
   }
   ResetCharSelectState();
   for (int32_t war : {0, 2}) {
-    FieldEventState = war;
+    GuildWarState = war;
     EXPECT_EQ(scene.GuildWarState(), war);
   }
+  GuildWarState = 0;
+  FieldEventState = 2;
+  EXPECT_EQ(scene.GuildWarState(), 0) << "a field event is not the guild's war";
   FieldEventState = 0;
   // The duel start's first id is the own character's index in the match.
   Duel.BattleMatchPlayerA = 4321;

@@ -55,8 +55,9 @@ void OnCashOfferButton(uint32_t controlId, int32_t mode) {
   if (!OpenCashPurchaseWindow(d)) return;
   int32_t price = 0;
   if (item != 0 && GetItemDatabase().FindSection6(item) != nullptr) {
-    price = FindCashShopPrice(item);
-    AddCashPurchaseRow(d, item, price);
+    const CashPriceListEntry entry = FindCashPriceListEntry(item);
+    price = entry.price;
+    AddCashPriceListRow(d, item, entry);
   }
   ShowCashBalancesAndPrice(d, price);
   d.Refresh();

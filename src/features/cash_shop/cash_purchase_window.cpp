@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_state.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_check_box.h"
@@ -16,6 +17,13 @@ namespace {
 
 void SetText(CGUIDialog& d, uint32_t id, const std::u16string& text) {
   if (CGUIStatic* s = d.GetStatic(id)) s->SetTextNoResize(text.c_str());
+}
+
+// The row's description of an item.
+const char16_t* ItemAbout(int32_t item) {
+  const char16_t* about =
+      g_pMyInfoState != nullptr ? g_pMyInfoState->BuildItemInfoText(item, 0) : nullptr;
+  return about != nullptr ? about : u"";
 }
 
 }  // namespace
@@ -33,10 +41,17 @@ bool OpenCashPurchaseWindow(CGUIDialog& d) {
 void AddCashPurchaseRow(CGUIDialog& d, int32_t item, int32_t price) {
   CGUIListBoxSCol* list = d.GetSColListBox(kCashBuyItemList);
   if (list == nullptr) return;
-  const char16_t* about =
-      g_pMyInfoState != nullptr ? g_pMyInfoState->BuildItemInfoText(item, 0) : nullptr;
-  list->AddTextItem(static_cast<uint32_t>(item), about != nullptr ? about : u"", price, price, 0, 1,
-                    0, 0, -1, -1, -1);
+  list->AddTextItem(static_cast<uint32_t>(item), ItemAbout(item), price, price, 0, 1, 0, 0, -1, -1,
+                    -1);
+}
+
+void AddCashPriceListRow(CGUIDialog& d, int32_t item, const CashPriceListEntry& entry) {
+  CGUIListBoxSCol* list = d.GetSColListBox(kCashBuyItemList);
+  if (list == nullptr) return;
+  constexpr int32_t kMainIndex = 2;
+  constexpr int32_t kSubIndex = 0;
+  list->AddTextItem(static_cast<uint32_t>(item), ItemAbout(item), entry.price, entry.secondPrice, 0,
+                    1, 0, 0, kMainIndex, kSubIndex, entry.index);
 }
 
 void ShowCashBalancesAndPrice(CGUIDialog& d, int32_t price) {

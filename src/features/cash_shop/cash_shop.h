@@ -67,6 +67,16 @@ struct CashShopSelectedEntry {
   int32_t hitIndex = -1;
 };
 
+// The cash price list: the first list of the third main category (1103's 1131), whose entries
+// the item service window's offers are bought from (main index 2, sub index 0, the entry's
+// index). An entry's price, second price and index; -1 for an item the list does not hold.
+inline constexpr int32_t kCashPriceListSub = 1131;
+struct CashPriceListEntry {
+  int32_t price = 0;
+  int32_t secondPrice = 0;
+  int32_t index = -1;
+};
+
 // One record of the shop's menu table as the group building reads it.
 struct CashShopMenuRecord {
   int8_t group = 0;
@@ -121,6 +131,7 @@ class CashShop {
   // Look-ups.
   int32_t CountPages();
   int32_t FindEntryPrice(int32_t itemId) const;
+  CashPriceListEntry FindPriceListEntry(int32_t itemId) const;
   int32_t FindFlaggedListPrice(int32_t itemId) const;
   int32_t PackageFitsPlayer(CashShopPackage record) const;
   static bool IsCountInDaysItem(int32_t itemId);
@@ -397,5 +408,8 @@ void SelectCashShopCategory(int32_t category);
 // The run's shop's catalogue price of an item (CashShop::FindEntryPrice); 0 without a shop or
 // when it does not sell the item.
 int32_t FindCashShopPrice(int32_t itemId);
+// The run's shop's cash price list entry of an item (CashShop::FindPriceListEntry); prices 0 and
+// index -1 without a shop or when the list does not hold the item.
+CashPriceListEntry FindCashPriceListEntry(int32_t itemId);
 
 }  // namespace vaelmoor

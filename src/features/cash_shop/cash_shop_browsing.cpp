@@ -178,6 +178,11 @@ void SelectCashShopCategory(int32_t category) {
   shop->SelectCategory(category);
 }
 
+CashPriceListEntry FindCashPriceListEntry(int32_t itemId) {
+  const CashShop* shop = GetCashShop();
+  return shop != nullptr ? shop->FindPriceListEntry(itemId) : CashPriceListEntry{};
+}
+
 int32_t FindCashShopPrice(int32_t itemId) {
   const CashShop* shop = GetCashShop();
   return shop != nullptr ? shop->FindEntryPrice(itemId) : 0;

@@ -94,6 +94,14 @@ int32_t CashShop::FindEntryPrice(int32_t itemId) const {
   return price;
 }
 
+CashPriceListEntry CashShop::FindPriceListEntry(int32_t itemId) const {
+  CashShopEntry entry;
+  for (int32_t i = 0; i < static_cast<int32_t>(CashShopCatalogueCopy::kListEntries); ++i)
+    if (Prices().ReadEntry(kCashPriceListSub, i, entry) && entry.nItemId == itemId)
+      return {entry.nPrice, entry.nListPrice, i};
+  return {};
+}
+
 int32_t CashShop::FindFlaggedListPrice(int32_t itemId) const {
   if (Holds(kNoListPrice, itemId)) return 0;
   int32_t price = 0;

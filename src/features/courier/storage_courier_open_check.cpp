@@ -5,8 +5,8 @@
 
 #include "features/courier/storage_courier.h"
 #include "features/elements/property_inventory.h"
-#include "features/features_state.h"
 #include "field/event_windows_port.h"
+#include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/gate_player_port.h"
 #include "gamedata/item_gates.h"
@@ -99,7 +99,7 @@ bool StorageCourier::CanOpen() {
     return CourierRefuse(1065207);
   if (IsInfinityDungeonMap()) return CourierRefuse(1074285);
   if (IsFactionZoneEventMap(0)) return CourierRefuse(1063038);
-  const int32_t war = GetFeaturesState().GuildWarState;
+  const int32_t war = GuildWarState;
   if (war == 1 || war == 2) return CourierRefuse(1061057);
   // The guild war phase the messenger's war messages set.
   if (s.GuildWarPhase >= 2) return CourierRefuse(1060029);

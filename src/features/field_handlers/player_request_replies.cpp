@@ -1,9 +1,9 @@
 #include "features/field_handlers/player_request_replies.h"
 
-#include "features/features_state.h"
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -57,7 +57,7 @@ bool PartyRefused() {
   } else if (IsChaosServerWarStage(stage.CurrentTheme, stage.CurrentStage) ||
              IsChaosServerWarLobby(stage.CurrentTheme, stage.CurrentStage)) {
     AddTextNotice(1065207, 255, 0, 0, kNoticeLife);
-  } else if (GetFeaturesState().GuildWarState >= 2) {
+  } else if (GuildWarState >= 2) {
     ShowTextBox(1060052);
   } else {
     return false;

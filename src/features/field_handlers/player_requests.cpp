@@ -3,11 +3,11 @@
 #include <string>
 
 #include "device/auto_hunt_port.h"
-#include "features/features_state.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/item_drop_handlers.h"
 #include "features/field_handlers/party_table.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "field/peer_slots.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/gui_button.h"
@@ -62,7 +62,7 @@ bool AnyDialogShown(std::initializer_list<uint32_t> ids) {
 // they never refuse.
 bool TradeRefused(const MyStage& stage) {
   const StageState& state = GetStageState();
-  const int32_t war = GetFeaturesState().GuildWarState;
+  const int32_t war = GuildWarState;
   if (war == 1 || war == 2) {
     Refuse(1042010);
   } else if (IsFactionZoneEventMap(0)) {

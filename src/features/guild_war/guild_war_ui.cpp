@@ -8,7 +8,7 @@
 #include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
-#include "features/features_state.h"
+#include "field/field_state.h"
 #include "gui/gui_services.h"
 #include "objects/pet_object.h"
 #include "resources/resource_id_maps.h"
@@ -58,7 +58,7 @@ void StartWar() {
       pet->ChangeState(1);
     }
   }
-  GetFeaturesState().GuildWarState = kWarRunning;
+  GuildWarState = kWarRunning;
   if (g_pMyStage != nullptr) PlayGuildWarBgm(*g_pMyStage);
 }
 

@@ -159,10 +159,7 @@ void Undress(MyStage& stage, const CombatTarget& t, CVaelmoor_Musa& soul) {
 // The windows' soul-form layouts and the character window's chosen side page.
 void ApplyFormPages(uint8_t soulForm) {
   ApplySoulFormLayout(soulForm);
-  if (g_CharSidePanel.linkPage != 0)
-    ShowRarodaLinkCharPage();
-  else
-    RefreshSoulCharPage();
+  ApplyCharSidePage();
 }
 
 void HideFormWindows() {

@@ -48,6 +48,7 @@
 #include "ui/events/option_values.h"
 #include "ui/events/options_dialog_case.h"
 #include "ui/inventory/captions_state.h"
+#include "ui/inventory/item_process_look_preview.h"
 #include "ui/static/parcel_page_layout.h"
 
 namespace vaelmoor {
@@ -208,7 +209,19 @@ bool CloseItemService(CGUIDialog& service) {
       captions.UsedItemSlotIndex = -1;
     }
     CloseRecommendedPanel();
-    if (GetActiveListEntryId() == 500009) GetProtectCharm().ReleaseSprites();
+    switch (GetActiveListEntryId()) {
+      case 500009:
+        GetProtectCharm().ReleaseSprites();
+        break;
+      case 500015:
+        GetCaptionsState().OpenEffectSprite.reset();
+        break;
+      case 500040:
+        RestoreLookPreview();
+        break;
+      default:
+        break;
+    }
     mode.active = 0;
     if (CGUIDialog* bar = FindDialog(kUnificationBarDialogId); bar != nullptr && bar->visible != 0)
       bar->SetVisible(0);

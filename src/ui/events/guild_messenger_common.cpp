@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/code_page_fonts.h"
+#include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
@@ -15,7 +16,6 @@
 #include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
-#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
@@ -49,7 +49,7 @@ int32_t OwnAllianceLeader() {
 }
 
 int32_t OwnGuildWarState() {
-  return GetStageState().GuildWarPhase;
+  return GuildWarState;
 }
 
 bool LeadsOwnAlliance() {

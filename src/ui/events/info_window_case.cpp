@@ -1,6 +1,7 @@
 #include "ui/events/info_window_case.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "device/sound_front_ends.h"
@@ -27,7 +28,9 @@
 #include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
 #include "objects/event_map_port.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
+#include "objects/soul_form_layout.h"
 #include "resources/ui_sprite_loaders.h"
 #include "skills/event_games_port.h"
 #include "stage/gui_dispatch_port.h"
@@ -51,6 +54,7 @@
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_windows_port.h"
 #include "ui/inventory/inventory_side_strip.h"
+#include "ui/static/static_content_state.h"
 #include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
@@ -110,7 +114,11 @@ void OnInfoCharacterButton() {
   if (Toggle(*window)) {
     HideControls(*window, kCharacterFirstStatTip, kCharacterFourthStatTip, kGuiStatic);
     TakeFocus(*window);
+  } else {
+    // Closed, it no longer shows another character's information.
+    GetStaticContentState().ViewingOtherPlayer = 0;
   }
+  ApplyCharSidePage();
 }
 
 void OnInfoInventoryButton() {
@@ -134,15 +142,22 @@ void OnInfoInventoryButton() {
     }
     return;
   }
-  // Closed, it gives back the width its offer panel took.
+  // Closed, it gives back the width its offer panel took and no longer shows another
+  // character's equipment.
   window->width = GuiFrameWidth(window->sprite, 0) + 31;
   window->UpdateRect();
+  GetStaticContentState().ViewingOtherPlayer = 0;
 }
 
 void OnInfoSkillButton() {
   if (TutorialGuardRefuses() || TraGrMapRefuses()) return;
   if (InSoulForm()) {
+    // The soul window opens without its pulse or tooltip, with one of its eight tips.
+    g_MusaWindow.m_bIconPulse = 0;
+    g_MusaWindow.m_bTooltip = 0;
+    g_MusaWindow.m_nTooltipKind = -1;
     ClearDraggedSkillSlot();
+    g_MusaWindow.m_nTipIndex = std::rand() % 8;
     if (CGUIDialog* soul = FindDialog(kSoulSkillWindow)) {
       Toggle(*soul);
       soul->focus = 1;

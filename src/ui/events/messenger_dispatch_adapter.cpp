@@ -1,5 +1,6 @@
 #include "ui/events/messenger_dispatch_adapter.h"
 
+#include "field/field_state.h"
 #include "net/guild_war_port.h"
 #include "net/messenger_server.h"
 #include "stage/stage_state.h"
@@ -40,8 +41,9 @@ void MessengerDispatchAdapter::ConnectFailed() {
 
 void MessengerDispatchAdapter::LinkClosed() {
   StageState& stage = GetStageState();
-  if (stage.GuildWarPhase == 2) AddTextNotice(1061077, 255, 0, 0, 5000);
+  if (GuildWarState == 2 || stage.GuildWarPhase == 2) AddTextNotice(1061077, 255, 0, 0, 5000);
   GetMessengerServer().guildWarRequestPending = 0;
+  GuildWarState = 0;
   stage.GuildWarPhase = 0;
   GetGuildWarPort().ResetGuildWarDisplay();
 }

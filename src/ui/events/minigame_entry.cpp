@@ -1,6 +1,7 @@
 #include "ui/events/minigame_entry.h"
 
 #include "field/field_server.h"
+#include "field/keeper_game_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
@@ -76,7 +77,7 @@ void OnMiniGameCreate(uint32_t) {
 }
 
 void OnSswRequestConfirm() {
-  const jObject_MyPlayer* player = EntryLocalPlayer();
+  jObject_MyPlayer* player = EntryLocalPlayer();
   if (player == nullptr) return;
   if (player->m_busy != 0) {
     AddTextNotice(1065032, 255, 0, 0, 1000);
@@ -87,6 +88,12 @@ void OnSswRequestConfirm() {
   m.SetPositionX(static_cast<uint32_t>(SswRoomCoordinate(player->GetX())));
   m.SetPositionY(static_cast<uint32_t>(SswRoomCoordinate(player->GetY())));
   GetFieldServer().SendPacket(m.data(), FieldMsg546::kSize);
+  // A running game starts over from its first state, the own character at rest.
+  KeeperGamePort& game = GetKeeperGamePort();
+  if (game.Exists()) {
+    game.SetState(0);
+    player->moveSpeed = 0.0f;
+  }
 }
 
 }  // namespace vaelmoor

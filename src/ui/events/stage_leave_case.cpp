@@ -25,17 +25,22 @@
 #include "gui/system_message.h"
 #include "net/char_sel_server.h"
 #include "net/messenger_server.h"
+#include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/party_state.h"
 #include "tables/map_location_port.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_window_state.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -56,6 +61,43 @@ constexpr int32_t kChannelMoveLoadingFrames = 400;
 
 void HideDialog(uint32_t id) {
   if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
+}
+
+// The own state's lock that the bag tests before moving an item; a leave lets it go.
+void ReleaseItemActionLock() {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Pockets().moveBlock = 0;
+}
+
+// The stage's big countdown digits stop showing.
+void ClearDisplayedCountdown() {
+  if (g_pMyStage != nullptr) g_pMyStage->OverlaysData().BigNumberValue = 0;
+}
+
+// A kite still flown by the own player comes down before the stage goes.
+void ResetOwnEffectRecord() {
+  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr &&
+      g_pMyStage->LocalPlayer->m_effectRecord.shown == 1)
+    g_pMyStage->LocalPlayer->m_effectRecord.Reset();
+}
+
+// The run-time window closes and forgets its request when it shows or still counts one.
+void CloseRunTimeWindow() {
+  CGUIDialog* runtime = FindDialog(kRunTimeDialogId);
+  MyStageWindowsData* windows = g_pMyStage != nullptr ? &g_pMyStage->WindowsData() : nullptr;
+  const bool counting = windows != nullptr && windows->RunTimeRequestCount > 0;
+  if ((runtime == nullptr || runtime->visible == 0) && !counting) return;
+  CGUIDialog::ClearFocus();
+  if (runtime != nullptr) runtime->SetVisible(0);
+  if (windows != nullptr) {
+    windows->RunTimeRequestCount = 0;
+    windows->RunTimeRequestId = -1;
+  }
+}
+
+// Only the running byte: the letter bell keeps its place and shown byte for the next letter.
+void StopLetterBellRunning() {
+  if (g_pProject != nullptr && g_pProject->BellLetter != nullptr)
+    g_pProject->BellLetter->active = 0;
 }
 
 void StopCapture() {
@@ -144,6 +186,7 @@ void FinishExit(GuiEvent& event) {
   g_ClientLog.WriteLineW(u"End at MENU");
   g_ClientLog.WriteLineW(u"[END]");
   GetLeaveFlowState().StageEnding = 1;
+  ClearDisplayedCountdown();
 }
 
 void EmptyChatList() {
@@ -222,6 +265,7 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
   GetMessengerServer().ClearData();
   if (!battle) WaitBeforeReply();
   HandLocalReply();
+  StopLetterBellRunning();
   if (!battle && event.id == 37603) CloseRemembered(event);
   LeaveStagePort& port = GetLeaveStagePort();
   port.ResetBossRaid();
@@ -233,6 +277,7 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
   flags.ReturnToCharSelect = 1;
   if (battle) return;
   g_ClientLog.WriteLineW(u"Go to Character Select");
+  ClearDisplayedCountdown();
   GetMyCharSelect().SetRequestTime(TickCount());
   GetOptionValues().PreviousResolutionIndex = ResolutionIndex;
 }
@@ -242,6 +287,7 @@ void StartExit(GuiEvent& event) {
   if (port.FateWarState() != 0) port.ResetFateWar(false);
   StopCapture();
   HideOwnerDialogResetHover(event.control);
+  ReleaseItemActionLock();
   if (!PassLeaveChecks(Flow::kExit)) return;
   GiveUpTimedQuest();
   if (PassRoomCheck(Flow::kExit)) FinishExit(event);
@@ -258,11 +304,10 @@ void StartCharSelect(GuiEvent& event, bool battle) {
     port.StopWhisperOfMonsterEffect();
   }
   StopCapture();
-  if (CGUIDialog* runtime = FindDialog(kRunTimeDialogId); runtime != nullptr && runtime->visible) {
-    CGUIDialog::ClearFocus();
-    runtime->SetVisible(0);
-  }
+  CloseRunTimeWindow();
+  ReleaseItemActionLock();
   if (!PassLeaveChecks(Flow::kCharSelect)) return;
+  ResetOwnEffectRecord();
   port.LeaveFactionZone();
   if (g_pMyStage != nullptr) ClearNpcTarget(*g_pMyStage);
   GiveUpTimedQuest();
@@ -277,10 +322,25 @@ void StartBattleLeave(GuiEvent& event) {
 
 namespace {
 
-// The teardown both moves share, up to the saved options: the stage's dialogs and lists go,
+enum class Move { kServer, kChannel, kChannelChange };
+
+// A channel move forgets the guild and party values the messenger gave: the next login's
+// messenger sends them again.
+void ClearGuildAndPartyValues() {
+  MyGuildInfo = MyGuildInfoRecord{};
+  PartyState& party = GetPartyState();
+  party.SetInParty(0);
+  party.PendingPartyPeer = -1;
+  GuildDialogState& guild = GetGuildDialogState();
+  guild.RecruitRegistered = 0;
+  guild.RecruitApplied = 0;
+  GuildWarState = 0;
+}
+
+// The teardown the moves share, up to the saved options: the stage's dialogs and lists go,
 // the messenger's data is cleared, the re-login is asked for and the local reply handed over.
 // A confirmed channel change tells the field server (1027) before the reply closes the link.
-void TearDownForMove(bool tellChannelChange) {
+void TearDownForMove(Move move) {
   LeaveStagePort& port = GetLeaveStagePort();
   port.LeaveFactionZone();
   CancelTrade();
@@ -298,8 +358,9 @@ void TearDownForMove(bool tellChannelChange) {
   EmptyChatList();
   HideDialog(kPersonalShopDialogId);
   GetMessengerServer().ClearData();
+  if (move != Move::kServer) ClearGuildAndPartyValues();
   ServerMoveRequested = 1;
-  if (tellChannelChange) {
+  if (move == Move::kChannelChange) {
     auto m = NewUnnumberedFieldMessage<FieldMsg1027>();
     m.SetChannelChange(1);
     GetFieldServer().SendPacket(m.data(), FieldMsg1027::kSize);
@@ -317,24 +378,22 @@ void EndMoveLeave() {
 }  // namespace
 
 void FinishServerMove() {
-  TearDownForMove(false);
+  ReleaseItemActionLock();
+  ResetOwnEffectRecord();
+  TearDownForMove(Move::kServer);
   GetBattleServerPort().BeginServerMove();
+  StopLetterBellRunning();
   EndMoveLeave();
 }
 
 void LeaveForChannelMove(bool tellChannelChange) {
   FieldEventState = 0;
-  // A kite still flown by the own player comes down before the stage goes.
-  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr &&
-      g_pMyStage->LocalPlayer->m_effectRecord.shown == 1)
-    g_pMyStage->LocalPlayer->m_effectRecord.Reset();
-  TearDownForMove(tellChannelChange);
+  ResetOwnEffectRecord();
+  TearDownForMove(tellChannelChange ? Move::kChannelChange : Move::kChannel);
   StageState& stage = GetStageState();
   stage.StageLoadingCountdown = kChannelMoveLoadingFrames;
   stage.StageLoadingPending = 1;
-  // Only the running byte: the bell keeps its place and shown byte for the next letter.
-  if (g_pProject != nullptr && g_pProject->BellLetter != nullptr)
-    g_pProject->BellLetter->active = 0;
+  StopLetterBellRunning();
   EndMoveLeave();
 }
 

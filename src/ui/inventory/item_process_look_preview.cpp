@@ -74,6 +74,13 @@ PlayerEquipIds LookPreviewIds(int32_t itemId) {
   return look;
 }
 
+void RestoreLookPreview() {
+  LookPreviewState& preview = GetLookPreviewState();
+  preview.count = 0;
+  preview.picked = 0;
+  Dress(OwnLookIds());
+}
+
 bool ItemProcessLookPreviewClick(CGUISlot& cell, int32_t mode, int32_t n) {
   if (mode != 500040 || n < 2) return false;
   LookPreviewState& preview = GetLookPreviewState();

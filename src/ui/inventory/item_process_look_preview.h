@@ -19,5 +19,8 @@ void FillLookPreviewRecord();
 // The figure the character-view statics draw (the bag's and the look change window's own
 // avatar), which the look preview dresses; null until a window first made it.
 jObject_Player* CharacterViewPlayer();
+// The look-change mode ends: the preview forgets its cell and item and the character view wears
+// the own look again.
+void RestoreLookPreview();
 
 }  // namespace vaelmoor

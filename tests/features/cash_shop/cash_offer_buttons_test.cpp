@@ -15,6 +15,7 @@
 #include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "gamedata/item_database.h"
+#include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/cash_shop_port.h"
@@ -58,6 +59,14 @@ class CashOfferButtonsTest : public test::CaptionsCaseTest {
     entry.nItemId = item;
     entry.nPrice = price;
     shop_.m_vecExtraEntries.push_back(entry);
+  }
+  // Entry `index` of the cash price list: the item at its price and second price.
+  void List(int32_t index, int32_t item, int32_t price, int32_t second) {
+    CashShopEntry entry;
+    entry.nItemId = item;
+    entry.nPrice = price;
+    entry.nListPrice = second;
+    (*shop_.m_Catalogue)[1].WriteEntry(kCashPriceListSub, index, entry);
   }
   static void Balances(int32_t a, int32_t b) {
     GetCashShopState().CashBalanceA = a;
@@ -123,8 +132,9 @@ TEST_F(CashOfferButtonsTest, TheAuctionsOptionItemComesWithItsPriceBothBalancesA
 // The mode's item of the button (when the item file knows it) with the price in the larger
 // balance's static, then the item service window, the unification bar and the panel close.
 TEST_F(CashOfferButtonsTest, TheRecommendedButtonsOpenThePurchaseWindowAndCloseTheOfferWindows) {
-  Sell(8844029, 120);
-  Sell(8844030, 77);
+  List(4, 8844029, 120, 150);
+  Sell(8844029, 999);  // the shop's own price of the item is not the list's
+  List(5, 8844030, 77, 80);
   test::ItemFileWriter file;
   file.Add(test::ItemRecordWriter(6, 8844029, u"Elixir"), 6);
   const auto bytes = file.Bytes();
@@ -184,6 +194,56 @@ TEST_F(CashOfferButtonsTest, TheRecommendedButtonsOpenThePurchaseWindowAndCloseT
     EXPECT_EQ(buy.visible, 0) << button << " " << mode;
     EXPECT_EQ(panel.visible, 1) << button << " " << mode;
   }
+}
+
+// A click on the panel's buy button in the protection charm's mode (500009): the offer's row
+// carries the list's price and second price and its place in the list, which the purchase
+// request sends; an item the list lacks comes at 0 with index -1.
+TEST_F(CashOfferButtonsTest, TheRecommendedOffersRowCarriesBothPricesAndItsListIndex) {
+  List(0, 8844101, 1, 1);
+  List(4, 8844029, 120, 150);
+  List(9, 8844029, 500, 500);  // the first match holds
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8844029, u"Elixir"), 6)
+      .Add(test::ItemRecordWriter(6, 8844028, u"Tonic"), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  BuildRecommendCashDialog();
+  BuildRecommendCashBuyDialog();
+  CGUIDialog& panel = GetCashBuyDialogs().RecommendCashDialog;
+  CGUIDialog& buy = GetCashBuyDialogs().RecommendCashBuyDialog;
+  CGUIListBoxSCol* list = buy.GetSColListBox(kCashBuyItemList);
+  ASSERT_NE(list, nullptr);
+  GUIManager.dialogList.Add(&panel);
+  for (auto& m : CaptionEntryList) m.active = m.id == 500009 ? 1 : 0;
+  Balances(5000, 300);
+  struct Case {
+    uint32_t button;
+    int32_t item, price, second, index;
+    const char16_t* shown;
+  };
+  for (const Case& c : {Case{kRecommendCashSecondBuyButton, 8844029, 120, 150, 4, u"120"},
+                        Case{kRecommendCashFirstBuyButton, 8844028, 0, 0, -1, u"0"}}) {
+    SCOPED_TRACE(c.item);
+    panel.SetVisible(1);
+    ASSERT_NE(panel.GetButton(c.button), nullptr);
+    Click(panel.GetButton(c.button));
+    ASSERT_EQ(list->GetItemCount(), 1);
+    const ListBoxSColItem& row = *list->GetItem(0);
+    EXPECT_EQ(row.data, static_cast<uint32_t>(c.item));
+    EXPECT_EQ(row.value1, c.price);
+    EXPECT_EQ(row.value2, c.second);
+    EXPECT_EQ(row.badge, 0);
+    EXPECT_EQ(row.count, 1);
+    EXPECT_EQ(row.value3, 0);
+    EXPECT_EQ(row.value4, 0);
+    EXPECT_EQ(row.value5, 2);
+    EXPECT_EQ(row.value6, 0);
+    EXPECT_EQ(row.value7, c.index);
+    EXPECT_EQ(Text(buy, kCashBuyPriceA), c.shown);
+    EXPECT_EQ(panel.visible, 0);
+  }
+  for (auto& m : CaptionEntryList) m.active = 0;
 }
 
 TEST_F(CashOfferButtonsTest, TheItemServiceOffersTakeTheSecondOrFirstItemAndTheNoteUnder1012) {

@@ -1,6 +1,7 @@
 // The storage courier: its start delay, the storage list request and copy, the delivery's
 // phases, the ready countdown, the icon's click and the open check's refusals.
 #include "features/courier/storage_courier.h"
+#include "field/field_state.h"
 
 #include <gtest/gtest.h>
 
@@ -458,7 +459,7 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesInItsOrder) {
     s.CurrentStage = c.stage;
     s.FishingStateA = c.fishing;
     s.FishingStateB = c.mining;
-    GetFeaturesState().GuildWarState = c.war;
+    GuildWarState = c.war;
     CGUIDialog window;
     window.id = c.dialog;
     window.visible = 1;
@@ -469,7 +470,7 @@ TEST_F(StorageCourierTest, TheOpenCheckRefusesInItsOrder) {
     GUIManager.dialogList.RemoveAll();
   }
   GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
-  GetFeaturesState().GuildWarState = 0;
+  GuildWarState = 0;
   GetStageState().CurrentTheme = 1;
   GetStageState().CurrentStage = 5;
   ClearRecentSystemMessages();

@@ -340,6 +340,21 @@ TEST_F(BoardGameCaseTest, TheSswRequestSendsThePositionToOneDecimalThenWhole) {
   EXPECT_EQ(GetLe32(sent[0].data() + 20), 45u);
 }
 
+// With the keeper game up, the request puts the game back to its first state and the own
+// character at rest; without it both stay.
+TEST_F(BoardGameCaseTest, TheSswRequestStartsTheRunningGameOver) {
+  test::KeeperGamePortFake& game = keeper_;
+  for (bool exists : {true, false}) {
+    SCOPED_TRACE(exists);
+    game.exists = exists;
+    game.state = 4;
+    player_->moveSpeed = 1.5f;
+    Click(Answer(29245));
+    EXPECT_EQ(game.state, exists ? 0 : 4);
+    EXPECT_EQ(player_->moveSpeed, exists ? 0.0f : 1.5f);
+  }
+}
+
 TEST_F(BoardGameCaseTest, TheRouteAnswerStartsTheRouteAndClosesTheBoxWithItsMode) {
   CGUIControl* yes = Answer(29240);
   box_.gameValues[0] = 9;

@@ -21,6 +21,9 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
+#include "objects/player_equip_look.h"
+#include "objects/player_object.h"
+#include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_windows_data.h"
@@ -44,6 +47,9 @@
 #include "ui/events/exchange_shop_state.h"
 #include "ui/events/panic_state.h"
 #include "ui/inventory/captions_state.h"
+#include "ui/inventory/item_process_look_preview.h"
+#include "ui/inventory/item_process_window.h"
+#include "ui/static/static_content_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -232,6 +238,39 @@ TEST_F(DialogCloseCleanupsTest, TheItemServiceWindowStaysWhileItsWorkRunsAndElse
   EXPECT_EQ(GetCaptionsState().UsedItemSlotPocket, -1);
   EXPECT_EQ(GetCaptionsState().UsedItemSlotIndex, -1);
   EXPECT_EQ(state_->Display().service.serviceMode, 0);
+  CaptionEntryList.clear();
+  service.RemoveAllControls();
+}
+
+// Closing the window in the look-change mode puts the own look back on the bag's figure and
+// forgets the preview; in the box-opening mode its effect sprite goes.
+TEST_F(DialogCloseCleanupsTest, TheItemServiceWindowsCloseUndoesItsModesLookAndEffect) {
+  CGUIDialog& service = CaptionsDialog();
+  service.id = kCaptionsDialogId;
+  service.AddButton(kCaptionsCloseButton, 0, 0, nullptr, 0, 1, nullptr);
+  auto& avatars = GetStaticContentState().avatars;
+  avatars.PreviewAvatar = std::make_unique<jObject_Player>();
+  jObject_Player& figure = *avatars.PreviewAvatar;
+  GetCaptionsState().ItemRecord48.words[5] = 8610001;
+  PlayerEquipIds tried = OwnLookIds();
+  tried.hat = 8650000;
+  ApplyPlayerEquipLook(&figure, tried);
+  ASSERT_EQ(figure.Layer(jObject_Player::kHairLayer).value, 8650000u);
+  GetLookPreviewState().count = 3;
+  GetLookPreviewState().picked = 8650000;
+  CaptionEntryList = {{500010, 0}, {500040, 1}};
+  Close(service, kCaptionsCloseButton);
+  EXPECT_FALSE(service.visible);
+  EXPECT_EQ(figure.Layer(jObject_Player::kHairLayer).value, 8610001u) << "the own look again";
+  EXPECT_EQ(GetLookPreviewState().count, 0);
+  EXPECT_EQ(GetLookPreviewState().picked, 0u);
+  avatars.PreviewAvatar.reset();
+
+  GetCaptionsState().OpenEffectSprite = std::make_unique<jSprite>();
+  CaptionEntryList = {{500015, 1}};
+  Close(service, kCaptionsCloseButton);
+  EXPECT_EQ(GetCaptionsState().OpenEffectSprite, nullptr);
+  EXPECT_EQ(CaptionEntryList[0].active, 0);
   CaptionEntryList.clear();
   service.RemoveAllControls();
 }

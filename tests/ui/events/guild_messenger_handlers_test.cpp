@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "charselect/my_char_select.h"
+#include "field/field_state.h"
 #include "gui/alliance_battle_ids.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
@@ -64,6 +65,7 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
     editor.AddIMEEditBox(kGuildNoticeSendEdit, nullptr, 2200, 2200, 0, 0, 100, 100, 0, nullptr);
   }
   void TearDown() override {
+    GuildWarState = 0;
     for (CGUIDialog* d :
          {&Window14714(), &GetGuildDialogs().GuildNoticeSendDialog,
           &GetGuildDialogs().GuildRankDialog, &GetAllianceBattleDialogs().AllianceCreateDialog}) {
@@ -196,7 +198,7 @@ TEST_F(GuildMessengerHandlersTest, TheLeaveButtonAsksAndItsAnswerRefusesInOrderO
   for (const Case& c : cases) {
     ClearRecentSystemMessages();
     GetStageState().PlayerMode = c.mode;
-    GetStageState().GuildWarPhase = c.war;
+    GuildWarState = c.war;
     Guild(c.guild, c.rank);
     auto& slots = GetMessengerServer().Records().memberSlots;
     slots.fill(0);
@@ -293,7 +295,7 @@ TEST_F(GuildMessengerHandlersTest, AMemberIsRemovedOnlyByAHigherRankAndNeverDuri
     }
   }
   // During a guild war even the master gets only the white notice.
-  GetStageState().GuildWarPhase = 1;
+  GuildWarState = 1;
   Guild(7, 10);
   ClickIn(Window14714(), kGuildMessengerRemoveButton);
   EXPECT_TRUE(Requests().empty());
@@ -599,11 +601,11 @@ TEST_F(GuildMessengerHandlersTest, TheGuildWarListPageAddsItsQuestionBelowTheWor
   CGUIStatic* say = nullptr;
   npc.AddStatic(kNpcTextStaticId, 10, 30, nullptr, 0, 1, &say);
   say->width = 200;
-  GetStageState().GuildWarPhase = 2;
+  GuildWarState = 2;
   ClickIn(npc, 14924);
   EXPECT_EQ(LastBox(), u"T1060043");
   EXPECT_EQ(npc.GetButton(14923), nullptr);
-  GetStageState().GuildWarPhase = 0;
+  GuildWarState = 0;
   ClickIn(npc, 14924);
   EXPECT_EQ(npc.visible, 1);
   EXPECT_EQ(std::u16string(say->text), u"T1060001");
@@ -787,7 +789,7 @@ TEST_F(GuildMessengerHandlersTest, TheWarEntryRefusesInItsOrderElseSends3512) {
     ClearRecentSystemMessages();
     MessengerWarState.state = c.war_state;
     GetMyCharSelect().SetChannelIndex(c.channel);
-    GetStageState().GuildWarPhase = c.guild_war;
+    GuildWarState = c.guild_war;
     GetStageState().PlayerMode = c.mode;
     player.PartnerStateByte = c.partner;
     player.ActionBlockState = c.block;

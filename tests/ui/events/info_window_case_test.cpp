@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "field/field_state.h"
+#include "gui/character_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_radio_button.h"
@@ -12,21 +16,28 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/mini_game_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "net/messenger_port.h"
+#include "objects/musa_window.h"
+#include "objects/my_player_object.h"
+#include "objects/soul_form_layout.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
 #include "support/feature_window_port_fake.h"
 #include "support/gui_block_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/messenger_windows_port_fake.h"
+#include "support/musa_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/events/gui_event_callback.h"
+#include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
 
@@ -219,6 +230,108 @@ TEST_F(InfoWindowCaseTest, TheGuildButtonTogglesTheGuildMessengerButNotOnTheChao
   EXPECT_EQ(window.guild_calls[0].page, 0);
   EXPECT_EQ(window.guild_calls[0].toggle, 1);
   ClearRecentSystemMessages();
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The character button applies the side panel's chosen page (the link page or the soul-warrior
+// page) and, closing the window, stops showing another character's information; closing the
+// bag does so too.
+TEST_F(InfoWindowCaseTest, TheCharacterButtonAppliesTheChosenSidePage) {
+  test::MusaStatePortFake musa;
+  jObject_MyPlayer player;
+  musa.player = &player;
+  CGUIDialog& window = CharacterDialog();
+  CGUIControl* link = window.GetControlById(kCharacterFirstLinkValueText);
+  CGUIControl* soul = window.GetControlById(kCharacterSoulLevelText);
+  ASSERT_NE(link, nullptr);
+  ASSERT_NE(soul, nullptr);
+  g_CharSidePanel = CharSidePanel{};
+  g_CharSidePanel.open = 1;
+  struct Case {
+    uint8_t linkPage;
+    uint8_t linkShown, soulShown;
+  };
+  for (const Case& c : {Case{1, 1, 0}, Case{0, 0, 1}}) {
+    SCOPED_TRACE(+c.linkPage);
+    g_CharSidePanel.linkPage = c.linkPage;
+    link->visible = c.linkShown ? 0 : 1;
+    soul->visible = c.soulShown ? 0 : 1;
+    GetStaticContentState().ViewingOtherPlayer = 1;
+    Press(kInfoCharacterButton);
+    EXPECT_EQ(window.visible, 1);
+    EXPECT_EQ(link->visible, c.linkShown);
+    EXPECT_EQ(soul->visible, c.soulShown);
+    EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 1) << "opening keeps it";
+    Press(kInfoCharacterButton);
+    EXPECT_EQ(window.visible, 0);
+    EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 0);
+  }
+  g_CharSidePanel = CharSidePanel{};
+  GetStaticContentState().ViewingOtherPlayer = 1;
+  Press(kInfoInventoryButton);
+  EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 1);
+  Press(kInfoInventoryButton);
+  EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 0);
+}
+
+// In soul form the skill button opens the soul window without its pulse or tooltip and with a
+// tip drawn by rand mod 8.
+TEST_F(InfoWindowCaseTest, TheSoulFormSkillButtonResetsTheSoulWindowsTipAndTooltip) {
+  MyStage stage;
+  jObject_MyPlayer player;
+  player.m_soulForm = 1;
+  stage.LocalPlayer = &player;
+  g_pMyStage = &stage;
+  CGUIDialog* window = FindDialog(kSoulWindowDialogId);
+  ASSERT_NE(window, nullptr);
+  for (unsigned seed : {1u, 7u, 12345u}) {
+    SCOPED_TRACE(seed);
+    g_MusaWindow.m_bIconPulse = 1;
+    g_MusaWindow.m_bTooltip = 1;
+    g_MusaWindow.m_nTooltipKind = 3;
+    g_MusaWindow.m_nTipIndex = 99;
+    std::srand(seed);
+    const int32_t tip = std::rand() % 8;
+    std::srand(seed);
+    window->SetVisible(0);
+    Press(kInfoSkillButton);
+    EXPECT_EQ(window->visible, 1);
+    EXPECT_EQ(g_MusaWindow.m_bIconPulse, 0);
+    EXPECT_EQ(g_MusaWindow.m_bTooltip, 0);
+    EXPECT_EQ(g_MusaWindow.m_nTooltipKind, -1);
+    EXPECT_EQ(g_MusaWindow.m_nTipIndex, tip);
+  }
+  EXPECT_EQ(GetInventoryDialogs().SkillDialog.visible, 0) << "not the skill window";
+  window->SetVisible(0);
+  g_MusaWindow.m_nTipIndex = 0;
+  g_pMyStage = nullptr;
+}
+
+// The own guild's war, as the war board's start sets it, refuses the appendix games and the
+// cash shop; the messenger link's close ends it.
+TEST_F(InfoWindowCaseTest, TheGuildWarRefusesTheAppendixGamesAndTheCashShop) {
+  test::StringTableFixture strings({1060037, 1060035, 1061077});
+  CGUIDialog* games = FindDialog(kMiniGameChoiceDialogId);
+  ASSERT_NE(games, nullptr);
+  GuildWarState = 2;
+  Press(kInfoAppendixGameButton);
+  EXPECT_EQ(games->visible, 0);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"T1060037");
+  ClearRecentSystemMessages();
+  Press(kInfoShopButton);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1060035");
+  // The window procedure's close of the messenger link.
+  GetMessengerPort().LinkClosed();
+  EXPECT_EQ(GuildWarState, 0);
+  Press(kInfoAppendixGameButton);
+  EXPECT_EQ(games->visible, 1);
+  games->SetVisible(0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "field/field_state.h"
 #include "gui/gui_state.h"
 #include "gui/notice_lines.h"
 #include "net/messenger_port.h"
@@ -66,6 +67,14 @@ TEST_F(MessengerLinkTest, TheServersCloseEndsTheGuildWarAndSaysSoOnlyDuringOne) 
       EXPECT_EQ(MainNoticeLines.blue[0], 0);
       EXPECT_EQ(MainNoticeLines.life[0], 5000);
     }
+  }
+  // The own guild's war, which the war board's start set, ends with the link too.
+  for (int32_t war : {2, 1}) {
+    MainNoticeLines = CNoticeLines{};
+    GuildWarState = war;
+    GetMessengerPort().LinkClosed();
+    EXPECT_EQ(GuildWarState, 0) << war;
+    EXPECT_EQ(MainNoticeLines.count, war == 2 ? 1 : 0) << war;
   }
 }
 

@@ -9,19 +9,32 @@
 
 #include "core/client_log.h"
 #include "core/screen_size.h"
+#include "field/field_state.h"
 #include "gui/gui_dialog.h"
+#include "gui/minimap_ids.h"
 #include "gui/system_message_ids.h"
+#include "gui/war_result_panic_ids.h"
+#include "net/my_guild_info.h"
 #include "platform/clock.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_pockets.h"
+#include "state/party_state.h"
 #include "support/client_log_lines.h"
 #include "support/leave_stage_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/video_capture_port_fake.h"
 #include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/guild_dialog_state.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_window_state.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/option_values.h"
 #include "ui_case_fixture.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -207,6 +220,109 @@ TEST_F(StageLeaveCaseTest, ARefusedReturnAsksWithTheCharacterSelectKinds) {
   Confirm(37603);
   EXPECT_FALSE(SystemMessageDialog.visible) << "its own confirm hides the box";
   EXPECT_EQ(GetLeaveFlowState().ReturnToCharSelect, 1);
+}
+
+// The exit lets go of the bag's item lock before its checks (so a refused exit has released it
+// too) and stops the stage's countdown digits once it ends the stage.
+TEST_F(StageLeaveCaseTest, TheExitReleasesTheItemLockAndEndsWithTheCountdownCleared) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  stage.OverlaysData().BigNumberValue = 7;
+  g_pMyInfoState->Pockets().moveBlock = 40;
+  leave_.pair_set = true;
+  Confirm(17014);
+  EXPECT_TRUE(leave_.replies.empty()) << "refused";
+  EXPECT_EQ(g_pMyInfoState->Pockets().moveBlock, 0);
+  EXPECT_EQ(stage.OverlaysData().BigNumberValue, 7) << "the stage goes on";
+  leave_.pair_set = false;
+  g_pMyInfoState->Pockets().moveBlock = 40;
+  Confirm(17014);
+  ASSERT_EQ(leave_.replies.size(), 1u);
+  EXPECT_EQ(g_pMyInfoState->Pockets().moveBlock, 0);
+  EXPECT_EQ(stage.OverlaysData().BigNumberValue, 0);
+  g_pMyStage = nullptr;
+}
+
+// The return's first step closes the run-time window when it shows or still counts a request,
+// forgetting the request, and releases the item lock, even when a check then refuses; the
+// finished return clears the countdown digits.
+TEST_F(StageLeaveCaseTest, TheReturnClosesTheRunTimeWindowAndForgetsItsRequest) {
+  BuildRunTimeDialog();
+  CGUIDialog& runtime = GetNpcQuestDialogs().RunTimeDialog;
+  GUIManager.dialogList.Add(&runtime);
+  MyStage stage;
+  g_pMyStage = &stage;
+  MyStageWindowsData& w = stage.WindowsData();
+  struct Case {
+    bool shown;
+    int32_t count;
+    bool closes;
+  };
+  leave_.pair_set = true;
+  for (const Case& c : {Case{false, 2, true}, Case{true, 0, true}, Case{false, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << c.shown << " " << c.count);
+    runtime.SetVisible(c.shown ? 1 : 0);
+    w.RunTimeRequestCount = c.count;
+    w.RunTimeRequestId = 9;
+    g_pMyInfoState->Pockets().moveBlock = 3;
+    Menu().SetVisible(1);
+    Click(Menu().GetButton(kSystemMenuChannelSelectButton));
+    EXPECT_EQ(runtime.visible, 0);
+    EXPECT_EQ(w.RunTimeRequestCount, 0);
+    EXPECT_EQ(w.RunTimeRequestId, c.closes ? -1 : 9);
+    EXPECT_EQ(g_pMyInfoState->Pockets().moveBlock, 0);
+  }
+  EXPECT_TRUE(leave_.replies.empty());
+  leave_.pair_set = false;
+  stage.OverlaysData().BigNumberValue = 5;
+  jProject project;
+  g_pProject = &project;
+  jObject bell;
+  bell.active = 1;
+  bell.SetVisible(1);
+  project.BellLetter = &bell;
+  Menu().SetVisible(1);
+  Click(Menu().GetButton(kSystemMenuChannelSelectButton));
+  g_pProject = nullptr;
+  ASSERT_EQ(leave_.replies.size(), 1u);
+  EXPECT_EQ(stage.OverlaysData().BigNumberValue, 0);
+  EXPECT_EQ(bell.active, 0) << "a waiting letter bell stops running";
+  GUIManager.dialogList.RemoveAll();
+  g_pMyStage = nullptr;
+}
+
+// A channel move forgets the guild, party and guild-war values the messenger gave; the yes of
+// the channel change question and the fate-war window's channel button both leave that way.
+TEST_F(StageLeaveCaseTest, AChannelMoveForgetsTheGuildPartyAndGuildWarValues) {
+  for (uint32_t id : {uint32_t{kMinimapChannelYes}, uint32_t{kFactionWarJoinChannelButton}}) {
+    SCOPED_TRACE(id);
+    leave_.replies.clear();
+    MyGuildInfo = MyGuildInfoRecord{7, 10, 3, 4, 1};
+    GetPartyState().SetInParty(1);
+    GetPartyState().PendingPartyPeer = 12;
+    GuildWarState = 2;
+    Confirm(id);
+    ASSERT_EQ(leave_.replies.size(), 1u);
+    EXPECT_EQ(MyGuildInfo.guildId, -1);
+    EXPECT_EQ(MyGuildInfo.grade, -1);
+    EXPECT_EQ(MyGuildInfo.allianceId, -1);
+    EXPECT_EQ(MyGuildInfo.allianceFlag, 0);
+    EXPECT_EQ(GetPartyState().InParty, 0);
+    EXPECT_EQ(GetPartyState().PendingPartyPeer, -1);
+    EXPECT_EQ(GuildWarState, 0);
+  }
+  // A recruitment board entry refuses before anything is forgotten.
+  MyGuildInfo.guildId = 7;
+  GuildWarState = 2;
+  GetGuildDialogState().RecruitApplied = 1;
+  leave_.replies.clear();
+  Confirm(kMinimapChannelYes);
+  EXPECT_TRUE(leave_.replies.empty());
+  EXPECT_EQ(MyGuildInfo.guildId, 7);
+  EXPECT_EQ(GuildWarState, 2);
+  GetGuildDialogState().RecruitApplied = 0;
+  MyGuildInfo = MyGuildInfoRecord{};
+  GuildWarState = 0;
 }
 
 }  // namespace
