@@ -35,6 +35,15 @@ struct TooltipCashShopEntry {
   int8_t options[20] = {};
 };
 
+// An entry of the storage window's lists as their grids draw it: the item, its count, the
+// marked flag and the attached item (0 none).
+struct StorageWindowEntry {
+  int32_t itemId = 0;
+  int32_t count = 0;
+  uint8_t marked = 0;
+  int32_t attachedItemId = 0;
+};
+
 // Everything the folders before the cash shop ask of it: the re-layout, the field's arrival and
 // its gift box list, the own state, the scene pass, the stage's frame and mouse, the item tooltip
 // and the ui windows outside the shop. Main thread.
@@ -134,6 +143,9 @@ class CashShopPort {
   virtual int32_t CashBalanceC() = 0;
   virtual uint8_t ShopStateByte() = 0;
   virtual int32_t CashStorageItemId(int32_t slot) = 0;
+  // Entry `index` of the cash storage (`gifts` false, 80 entries) or of the gift box (30); an
+  // index past its list reads empty; none while no cash shop keeps the lists.
+  virtual std::optional<StorageWindowEntry> StorageEntry(bool gifts, int32_t index) = 0;
   // The purchase's pay-kind override (-1 unset; 0 once the pay-kind item lies in pocket 4).
   virtual void SetCashPayKindOverride(int32_t kind) = 0;
   // The shop's item search by the name in edit box 70937 (its button 70936 and the chat
@@ -198,6 +210,7 @@ class NullCashShopPort final : public CashShopPort {
   int32_t CashBalanceC() override { return 0; }
   uint8_t ShopStateByte() override { return 0; }
   int32_t CashStorageItemId(int32_t) override { return 0; }
+  std::optional<StorageWindowEntry> StorageEntry(bool, int32_t) override { return std::nullopt; }
   void SetCashPayKindOverride(int32_t) override {}
   void SearchItemsByName() override {}
   void OnCashOfferButton(uint32_t, int32_t) override {}

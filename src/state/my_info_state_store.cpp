@@ -124,6 +124,7 @@ void MyInfoState::OpenFixedNpcStore() {
   }
   // The window's shared button sprite stays the one the dialog was built with.
   if (CGUIButton* buy = store->GetButton(kShopBuyButton)) buy->userValue1 = kFixedStoreNpc;
+  globals.PortableStoreOpen = 1;
   store->SetVisible(1);
   store->SetLocation(300, 150);
   store->Refresh();

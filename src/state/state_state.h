@@ -43,6 +43,8 @@ struct OwnStatePictures {
 // store list record's first word and its five tab values.
 struct FixedStoreState {
   uint8_t secondByte = 0;
+  // Set while the store window shows this store rather than an NPC's.
+  uint8_t PortableStoreOpen = 0;
   std::array<uint16_t, 6> tabs{};
 };
 

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/launch_forms.h"
 #include "gui/gui_dialog.h"
@@ -13,10 +15,12 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "gui/guild_messenger_ids.h"
 #include "gui/guild_window_ids.h"
 #include "net/guild_benefit_log.h"
 #include "net/guild_benefit_state.h"
 #include "net/guild_benefit_values.h"
+#include "net/guild_mark_store_port.h"
 #include "net/messenger_port.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
@@ -151,6 +155,74 @@ TEST_F(WorldGuildTest, TheRoleAnswersTheLogRequestWithThePurchaseLog) {
   EXPECT_EQ(g_GuildBenefitLog.UsedEntries(), 3);
   EXPECT_EQ(g_GuildBenefitLog.BenefitId(0), 2003u);
   EXPECT_EQ(g_GuildBenefitLog.Amount(2), 100000);
+}
+
+// The role's other guild on the client's road: the script's guild list and related guilds fill
+// the guild window's relations list, the name request answers with the guild's card, whose
+// mark file is missing at first, and the mark request with the guild's mark.
+TEST_F(WorldGuildTest, TheRolesOtherGuildShowsItsCardAndSendsItsMark) {
+  struct MarkStore final : GuildMarkStorePort {
+    bool StoreGuildMark(const uint8_t* pixels, uint32_t guildId) override {
+      stored.push_back(guildId);
+      first = GetLe16(pixels);
+      return true;
+    }
+    bool LoadGuildMark(const std::u16string& key) override {
+      keys.push_back(key);
+      return false;
+    }
+    std::vector<uint32_t> stored;
+    uint16_t first = 0;
+    std::vector<std::u16string> keys;
+  } marks;
+  SetGuildMarkStorePort(&marks);
+  CGUIDialog guild, card;
+  guild.id = kGuildMessengerDialogId;
+  CGUIListControl* friends = nullptr;
+  guild.AddListControl(kGuildMessengerRelationList, 0, 0, 200, 100, 2, nullptr, 0, 0, &friends);
+  guild.AddListControl(kGuildMessengerSecondRelationList, 0, 0, 200, 100, 2, nullptr, 0, 0,
+                       nullptr);
+  card.id = kOtherGuildInfoDialogId;
+  GUIManager.dialogList.Add(&guild);
+  GUIManager.dialogList.Add(&card);
+  SetUpLinkCiphers();
+  SetMessengerPort(&port_);
+  own_.optIn = u"1";
+  SetMessengerOwnStatePort(&own_);
+  LaunchLine = "KOREA 127.0.0.1 15100 VAELWORLD";
+  MessengerTestServer role(0, 20000, MessengerTestServer::WorldScript(),
+                           MessengerTestServer::WorldAnswers());
+  ASSERT_TRUE(role.ok());
+  ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", std::to_string(role.port())), 1);
+  auto pump = [&](auto done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      if (SocketPendingBytes(link_.GetSocket()) > 0) link_.OnReceive();
+      SleepMs(5);
+    }
+    return done();
+  };
+  ASSERT_TRUE(pump([&] { return role.ScriptSent() && friends->GetRowCount() == 1; }));
+  EXPECT_EQ(friends->GetRow(0)->cells[0], u"Hawkmoor");
+  ASSERT_EQ(friends->GetRow(0)->cells.size(), 2u);
+  EXPECT_EQ(friends->GetRow(0)->cells[1], u"Hawks");
+
+  uint8_t ask[22] = {};
+  PutLe16(ask, 3114);
+  std::memcpy(ask + 2, kWorldOtherGuildSecondName, std::strlen(kWorldOtherGuildSecondName));
+  ASSERT_TRUE(link_.SendMsg<3114>(ask));
+  ASSERT_TRUE(pump([&] { return card.visible != 0; }));
+  EXPECT_NE(card.GetControlById(kOtherGuildInfoPanel), nullptr);
+  EXPECT_EQ(marks.keys, std::vector<std::u16string>{u"03_Hawkmoor"});
+  EXPECT_EQ(GetLe32(link_.Records().otherGuild.data() + 4), 1u) << "its faction";
+
+  uint8_t mark_request[8] = {};
+  PutLe16(mark_request, 3110);
+  PutLe32(mark_request + 4, static_cast<uint32_t>(kWorldOtherGuildId));
+  ASSERT_TRUE(link_.SendMsg<3110>(mark_request));
+  ASSERT_TRUE(pump([&] { return !marks.stored.empty(); }));
+  EXPECT_EQ(marks.stored, std::vector<uint32_t>{static_cast<uint32_t>(kWorldOtherGuildId)});
+  EXPECT_EQ(marks.first, (31 << 11) | (50 << 5) | 4) << "the cross's gold at the top left";
+  SetGuildMarkStorePort(nullptr);
 }
 
 }  // namespace

@@ -96,6 +96,12 @@ class CashShopPortFake : public CashShopPort {
                ? storage[static_cast<size_t>(slot)]
                : 0;
   }
+  std::optional<StorageWindowEntry> StorageEntry(bool gift, int32_t index) override {
+    const auto& list = gift ? gift_entries : storage_entries;
+    if (!list) return std::nullopt;
+    if (index < 0 || static_cast<size_t>(index) >= list->size()) return StorageWindowEntry{};
+    return (*list)[static_cast<size_t>(index)];
+  }
   void SetCashPayKindOverride(int32_t kind) override { pay_kind_override = kind; }
   void SearchItemsByName() override { calls.push_back("SearchItemsByName"); }
   void OnCashOfferButton(uint32_t controlId, int32_t mode) override {
@@ -128,6 +134,8 @@ class CashShopPortFake : public CashShopPort {
   int32_t balance_c = 0;
   uint8_t shop_state_byte = 0;
   std::array<int32_t, 80> storage{};
+  std::optional<std::vector<StorageWindowEntry>> storage_entries;
+  std::optional<std::vector<StorageWindowEntry>> gift_entries;
   int32_t pay_kind_override = -1;
   std::vector<std::string> calls;
   std::vector<std::vector<uint8_t>> records;  // the copies the data calls were given

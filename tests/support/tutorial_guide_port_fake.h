@@ -21,9 +21,15 @@ class TutorialGuidePortFake final : public TutorialGuidePort {
   int32_t PracticeQuickSlot(int32_t index) override {
     return index >= 0 && index < 24 ? slots[static_cast<size_t>(index)] : -1;
   }
+  bool CopyPracticeBag(PracticeBag& out) override {
+    if (!runs) return false;
+    out = bag;
+    return true;
+  }
 
   bool runs = false;
   int resets = 0;
+  PracticeBag bag;
   std::array<int32_t, 24> slots = [] {
     std::array<int32_t, 24> empty{};
     empty.fill(-1);

@@ -67,13 +67,17 @@ std::vector<std::vector<uint8_t>> MessengerTestServer::DefaultScript() {
 std::vector<std::vector<uint8_t>> MessengerTestServer::WorldScript() {
   std::vector<std::vector<uint8_t>> script = {Message(3102, 2), SiegeNotice()};
   for (auto& m : WorldGuildMessages()) script.push_back(std::move(m));
+  for (auto& m : WorldGuildRelations()) script.push_back(std::move(m));
   return script;
 }
 
 MessengerAnswers MessengerTestServer::WorldAnswers() {
   const auto guild = WorldGuildMessages();
   // The benefits record and the bought benefits, as on stage entry.
-  return {{3914, {guild[2], guild[3]}}, {3917, {WorldGuildLog()}}};
+  return {{3914, {guild[2], guild[3]}},
+          {3917, {WorldGuildLog()}},
+          {3114, {WorldOtherGuildCard()}},
+          {3110, {WorldOtherGuildMark()}}};
 }
 
 MessengerTestServer::MessengerTestServer(uint16_t port, uint32_t lifetime_ms,

@@ -187,6 +187,10 @@ WorldBag::WorldBag(const WorldSettings& settings)
     pockets_[3][0] = {settings.field_hunt_ticket, 1};
     pockets_[3][0].expiry = settings.field_hunt_ticket_expiry;
   }
+  if (settings.field_service_ticket > 0) pockets_[3][1] = {settings.field_service_ticket, 1};
+  if (settings.field_donation_item > 0)
+    pockets_[2][settings.field_donation_cell] = {settings.field_donation_item,
+                                                 settings.field_donation_count};
 }
 
 int32_t WorldBag::Equipment(int32_t slot) const {
@@ -333,6 +337,12 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
   if (settings.field_look_change_ticket > 0)
     spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_look_change_ticket),
                                settings.field_look_change_ticket, LookChangeTicketIcon()));
+  if (settings.field_service_ticket > 0)
+    spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_service_ticket),
+                               settings.field_service_ticket, DressTicketIcon()));
+  if (settings.field_donation_item > 0)
+    spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_donation_item),
+                               settings.field_donation_item, Flask(kGold)));
   std::vector<PackRecord> coats;
   for (size_t i = 0; i < settings.field_dress2_looks.size(); ++i)
     if (settings.field_dress2_looks[i] > 0)

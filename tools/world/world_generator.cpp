@@ -990,6 +990,18 @@ const std::vector<WorldText>& WorldTexts() {
       {1015047, "Change of Look"},
       {1074207, "Drop a coat above; pick a look."},
       {1074229, "Change into this look?"},
+      // The exchange's item-process window and its state line.
+      {1072004, "Crest Exchange"},
+      {1074338, "Drop crests above."},
+      {1010016, "Drop at least ten crests."},
+      {1010017, "Too few crests for one unit."},
+      {1072001, "The crests are worth %d."},
+      {1010018, "Only crests are exchanged here."},
+      // The other guild's card: its faction's name.
+      {1021101, "Moor side"},
+      {1021102, "Fen side"},
+      {1021103, "Free side"},
+      {10178, "No side"},
       // The look window's last cell, under the mouse.
       {1074402, "Own look"},
       {1074094, "Click to put your own look back."},
@@ -1427,6 +1439,9 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
            // Not for instant use: its right click opens the window instead.
            {6, settings.field_look_change_ticket, u"Mirror Ticket", 1, 0, 0,
             u"Opens the look change window on the look you wear.", 0},
+           // The exchange's crests, ten to a unit.
+           {6, settings.field_donation_item, u"Fen Crest", kFieldDraughtStack, 0, 0,
+            u"Ten of them buy one unit of the exchange.", 1},
            {2, settings.field_dress2_looks[0], u"Ember Coat", 0, 0, 0, u"", 0, false, 0},
            {2, settings.field_dress2_looks[1], u"Tarn Coat", 0, 0, 0, u"", 0, false, 0},
            {2, settings.field_dress2_looks[2], u"Gorse Coat", 0, 0, 0, u"", 0, false, 0}}));

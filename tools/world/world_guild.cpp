@@ -97,6 +97,55 @@ std::vector<std::vector<uint8_t>> WorldGuildMessages() {
   return {membership, info, benefits, bought};
 }
 
+std::vector<std::vector<uint8_t>> WorldGuildRelations() {
+  // Directory records of 52 bytes from 8: id, name at 4, second name at 24, kind at 44, the
+  // mark number at 48.
+  auto directory = GuildMessage(3107, 8 + 2 * 52);
+  PutLe32(directory.data() + 4, 2);
+  auto entry = [&](size_t i, int32_t id, const char* name, const char* second, int8_t mark) {
+    uint8_t* r = directory.data() + 8 + 52 * i;
+    PutLe32(r, static_cast<uint32_t>(id));
+    PutGuildName(r + 4, name);
+    PutGuildName(r + 24, second);
+    r[48] = static_cast<uint8_t>(mark);
+  };
+  entry(0, kWorldGuildId, kWorldGuildName, "Wardens", 1);
+  entry(1, kWorldOtherGuildId, kWorldOtherGuildName, kWorldOtherGuildSecondName,
+        kWorldOtherGuildMarkNumber);
+  // Twenty friendly guilds from 4, twenty hostile ones from 84; -1 an empty place.
+  auto related = GuildMessage(3324, 164);
+  std::memset(related.data() + 4, 0xFF, 160);
+  PutLe32(related.data() + 4, static_cast<uint32_t>(kWorldOtherGuildId));
+  return {directory, related};
+}
+
+std::vector<uint8_t> WorldOtherGuildCard() {
+  // Faction at 4, five counts from 8, the name at 28 and three texts of 20 bytes after it.
+  auto card = GuildMessage(3115, 108);
+  PutLe32(card.data() + 4, 1);
+  const int32_t counts[] = {18, 40, 2, 6, 950000};
+  for (size_t i = 0; i < 5; ++i) PutLe32(card.data() + 8 + 4 * i, static_cast<uint32_t>(counts[i]));
+  PutGuildName(card.data() + 28, kWorldOtherGuildName);
+  PutGuildName(card.data() + 48, "Falk");
+  PutGuildName(card.data() + 68, "Fen Tower");
+  PutGuildName(card.data() + 88, "Wings over the fen");
+  return card;
+}
+
+std::vector<uint8_t> WorldOtherGuildMark() {
+  // 16 x 16 RGB565 pixels from 8, column by column: a gold hawk's cross on fen blue.
+  auto mark = GuildMessage(3111, 520);
+  PutLe32(mark.data() + 4, static_cast<uint32_t>(kWorldOtherGuildId));
+  constexpr uint16_t kFen = (3 << 11) | (20 << 5) | 22;
+  constexpr uint16_t kGold = (31 << 11) | (50 << 5) | 4;
+  for (int32_t x = 0; x < 16; ++x)
+    for (int32_t y = 0; y < 16; ++y) {
+      const bool cross = x == y || x == 15 - y || (y >= 6 && y <= 9 && x >= 2 && x <= 13);
+      PutLe16(mark.data() + 8 + 2 * (x * 16 + y), cross ? kGold : kFen);
+    }
+  return mark;
+}
+
 std::vector<uint8_t> WorldGuildLog() {
   // Amounts at 2, names of 40 bytes at 242, benefit ids at 1442.
   auto log = GuildMessage(3918, 1562);

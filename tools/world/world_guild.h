@@ -26,4 +26,17 @@ std::vector<std::vector<uint8_t>> WorldGuildMessages();
 // The guild's benefit purchase log (3918): three purchases by the guild's members.
 std::vector<uint8_t> WorldGuildLog();
 
+// Another guild the sample guild keeps as a friend, with a mark of its own: the guild list
+// (3107) names both guilds and the related guilds (3324) hold it, so the guild window's
+// relations page lists it. A double click there asks for it by name (3114), answered with its
+// card (3115); the card's first showing asks for the mark (3110), answered with its pixels
+// (3111), which the client keeps as a file and shows from the next showing on.
+inline constexpr int32_t kWorldOtherGuildId = 12;
+inline constexpr const char* kWorldOtherGuildName = "Hawkmoor";
+inline constexpr const char* kWorldOtherGuildSecondName = "Hawks";
+inline constexpr int8_t kWorldOtherGuildMarkNumber = 3;
+std::vector<std::vector<uint8_t>> WorldGuildRelations();
+std::vector<uint8_t> WorldOtherGuildCard();
+std::vector<uint8_t> WorldOtherGuildMark();
+
 }  // namespace vaelmoor::world

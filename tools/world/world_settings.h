@@ -253,6 +253,13 @@ struct WorldSettings {
   // play level and the seconds left in its hour.
   int32_t field_hunt_ticket = 8950613;
   int32_t field_hunt_ticket_expiry = 1924992000;
+  // The remote service ticket in pocket 4's second cell (its right click opens the service
+  // window, whose DONATE opens the item-process window's exchange), and the stack of crests in
+  // pocket 3 that the exchange takes (ten crests a unit, 100 at most).
+  int32_t field_service_ticket = 8950605;
+  int32_t field_donation_item = 8810012;
+  int16_t field_donation_count = 100;
+  size_t field_donation_cell = 6;
   int32_t field_hunt_gauge = 250000;
   int32_t field_hunt_level = 1;
   int32_t field_hunt_seconds = 2700;

@@ -235,6 +235,22 @@ int32_t CashShopAdapter::CashStorageItemId(int32_t slot) {
              : 0;
 }
 
+std::optional<StorageWindowEntry> CashShopAdapter::StorageEntry(bool gifts, int32_t index) {
+  const CashShop* shop = GetCashShop();
+  if (shop == nullptr) return std::nullopt;
+  const auto entry = [index](const auto& list) {
+    StorageWindowEntry e;
+    if (index < 0 || index >= static_cast<int32_t>(std::size(list.anItemId))) return e;
+    const auto i = static_cast<size_t>(index);
+    e.itemId = list.anItemId[i];
+    e.count = list.awCount[i];
+    e.marked = list.abyMarked[i];
+    e.attachedItemId = list.anExtra[0][i];
+    return e;
+  };
+  return gifts ? entry(shop->m_GiftBox) : entry(shop->m_CashStorage);
+}
+
 void CashShopAdapter::SetCashPayKindOverride(int32_t kind) {
   GetCashShopState().CashPayKindOverride = kind;
 }

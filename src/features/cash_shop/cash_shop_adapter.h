@@ -66,6 +66,7 @@ class CashShopAdapter final : public CashShopPort {
   int32_t CashBalanceC() override;
   uint8_t ShopStateByte() override;
   int32_t CashStorageItemId(int32_t slot) override;
+  std::optional<StorageWindowEntry> StorageEntry(bool gifts, int32_t index) override;
   void SetCashPayKindOverride(int32_t kind) override;
   void SearchItemsByName() override;
   void OnCashOfferButton(uint32_t controlId, int32_t mode) override;

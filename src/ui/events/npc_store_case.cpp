@@ -26,6 +26,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "state/state_state.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
@@ -225,6 +226,7 @@ bool OnNpcStoreButton(GuiEvent& event) {
     return false;
   }
   ShopTradeMode = 1;
+  g_StateState.fixedStore.PortableStoreOpen = 0;
   CGUIDialog& npcDialog = GetNpcQuestDialogs().NpcSayDialog;
   const CGUIButton* button = npcDialog.GetButton(49008);
   const int32_t npc = button != nullptr ? button->userValue1 : 0;
@@ -429,8 +431,11 @@ bool OnBuybackListBack(GuiEvent& event) {
   }
   ShopTradeMode = 1;
   GetNpcStoreState().BuybackRequestAllowed = 0;
-  // The store opens again as its NPC's button opens it.
-  OnNpcStoreButton(event);
+  // The store opens again as it was opened: without its NPC, or as its NPC's button opens it.
+  if (g_StateState.fixedStore.PortableStoreOpen != 0 && Own() != nullptr)
+    Own()->OpenFixedNpcStore();
+  else
+    OnNpcStoreButton(event);
   shops.NpcShopDialog.SetLocation(x, y);
   shops.NpcShopDialog.Refresh();
   event.control = nullptr;

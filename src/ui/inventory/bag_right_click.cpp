@@ -6,11 +6,15 @@
 #include "charselect/my_char_select.h"
 #include "device/sound_front_ends.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_own_state_port.h"
+#include "field/realm_war_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_shop_port.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -20,6 +24,8 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/remote_npc_service_ids.h"
+#include "gui/shop_trade_state.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "objects/effect_object.h"
@@ -213,6 +219,36 @@ void ToggleNoticeEntry(int32_t cell) {
   }
 }
 
+// Item 8950604: the store that opens without its NPC, unless the shop view it would replace is
+// open already; the buy-back list's buy button carries the item.
+void OpenPortableStore(int32_t id) {
+  const int32_t theme = CurrentTheme();
+  if (theme == 101 || theme == 102) return Notice(1010195, 255, 0, 0, 1000);
+  const bool open = ShopTradeMode != 0 ? Visible(kNpcShopDialogId) && Visible(kPvpPointShopDialogId)
+                                       : Visible(kShopRepurchaseDialogId);
+  if (open) return Box(1010196);
+  MyInfoState* state = OwnState();
+  if (state == nullptr) return;
+  state->OpenFixedNpcStore();
+  if (CGUIDialog* back = FindDialog(kShopRepurchaseDialogId))
+    if (CGUIButton* buy = back->GetButton(kShopBuyButton)) buy->userValue1 = id;
+}
+
+// Item 8950605 is silently held back while the player is tied up elsewhere: blocked, in a war
+// or a faction zone, in the cash shop or at a mini-game.
+bool RemoteServiceHeldBack() {
+  const int32_t theme = CurrentTheme(), stage = CurrentStage();
+  const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  if (player != nullptr && player->ActionBlockFlag != 0) return true;
+  if (GetStageState().GuildWarPhase >= 2) return true;
+  const bool ch5 = GetMyCharSelect().GetChannelIndex() == 5;
+  if (GetRealmWarPort().FateWarState() == 1 && ch5 && theme == 10 && In(stage, 21, 28)) return true;
+  if (theme == 15 && In(stage, 21, 28)) return true;
+  if (GetFieldOwnStatePort().MatchState() == 2) return true;
+  if (GetCashShopPort().ShopStateByte() == 2) return true;
+  return player != nullptr && (player->m_fishingState > 0 || player->m_gatherState > 0);
+}
+
 // Pocket 4: the named-ticket question, then the item actions whatever windows are open.
 void Pocket4(int32_t cell, int32_t id) {
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
@@ -231,8 +267,9 @@ void Pocket4(int32_t cell, int32_t id) {
     if (MyInfoState* state = OwnState()) state->TogglePocketDialog();
     return;
   }
-  if (id == 8950604 && (theme == 101 || theme == 102)) return Notice(1010195, 255, 0, 0, 1000);
+  if (id == 8950604) return OpenPortableStore(id);
   if (id == 8950605) {
+    if (RemoteServiceHeldBack()) return;
     if (theme == 101 || theme == 102 || (theme == 100 && stage == 42))
       return Notice(1010195, 255, 0, 0, 1000);
     if (Visible(kParcelServiceDialogId)) return Box(1010194);

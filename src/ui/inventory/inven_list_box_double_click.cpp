@@ -26,6 +26,8 @@
 #include "platform/rect.h"
 #include "scripting/kb_quiz_port.h"
 #include "scripting/ox_quiz_port.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_riding_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -301,8 +303,15 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
       return Handled();
     }
   }
-  // The summoned pet must take this equipment; a refusal drops the held item with its notice.
-  if (to.pocket == 88 && !CanEquipOnSummonedPet(item.itemId)) return false;
+  // The summoned pet must take this equipment (a refusal shows its own notice) and may not be
+  // ridden while it changes.
+  if (to.pocket == 88) {
+    if (!CanEquipOnSummonedPet(item.itemId)) return false;
+    if (g_pMyStage != nullptr && IsRidingPet(*g_pMyStage)) {
+      Notice(1113078, 255, 255, 255, 1000);
+      return false;
+    }
+  }
   return SendMove(pocket, cell, to);
 }
 

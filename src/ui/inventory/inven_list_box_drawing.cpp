@@ -2,25 +2,35 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_records.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
+#include "gui/tutorial_window_ids.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "stage/tutorial_guide_port.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
 #include "state/own_pockets.h"
@@ -32,6 +42,7 @@
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_use_service.h"
+#include "ui/inventory/service_reply_state.h"
 #include "ui/inventory/slot_drawing.h"
 #include "world/monster_dictionary_port.h"
 
@@ -154,6 +165,16 @@ void PocketOverlay(int32_t pocket, const ItemData& r, int32_t x, int32_t y, cons
   if (In(id, 8849051, 8849053)) Region(x, y, 34, 34, Blinking(kChargeColours[id - 8849051]));
 }
 
+// Pocket 4's stall items while the own stall runs: the cells of the first unlocked one dimmed.
+void StallItemCover(const ItemData& r, const jSprite& icon, int32_t x, int32_t y,
+                    const MyInfoState& s) {
+  if (!In(r.itemId, 8996001, 8996998) || r.Locked != 0 || s.Trade().StallState == 0) return;
+  if (r.itemId != s.FindItemInRange8996()) return;
+  const jSpriteFrame* frame = SpriteSet::GetFrame(const_cast<jSprite*>(&icon), 0);
+  if (frame == nullptr || frame->image == nullptr) return;
+  Region(x, y, frame->image->displayWidth + 6, frame->image->displayHeight + 6, 0xB4323232);
+}
+
 // Pocket 1's grade overlay, whatever tint the icon took.
 void GradeOverlay(const ItemData& r, int32_t x, int32_t y) {
   const int32_t id = r.itemId;
@@ -224,7 +245,10 @@ void DrawBag(CGUIInvenListBox& list) {
     }
     icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0, scale, 0.0f, tint,
                        0.0f, 0.0f);
-    if (!held && !targets && tint != kDarkened) PocketOverlay(n, r, x, y, *state);
+    if (!held && !targets && tint != kDarkened) {
+      PocketOverlay(n, r, x, y, *state);
+      if (n == 4) StallItemCover(r, *icon, x, y, *state);
+    }
     if (n == 1) GradeOverlay(r, x, y);
     if (r.Locked != 0) {
       if (jSpriteFrame* lock = SpriteSet::GetFrame(sprites.miniIcons.get(), 16))
@@ -406,6 +430,142 @@ void DrawBoxContents(CGUIInvenListBox& list) {
   }
 }
 
+// The top-left corner of `index` in a scrolled grid of `list`, `dx` pixels further right; false
+// for a cell above the first shown row.
+bool ScrolledCell(const CGUIInvenListBox& list, int32_t index, int32_t dx, int32_t& x, int32_t& y) {
+  const int32_t columns = std::max(list.columns, 1);
+  const int32_t scrollRows =
+      list.scrollBar.position * list.cellHeight > 0 ? list.scrollBar.position : 0;
+  const int32_t row = index / columns - scrollRows;
+  if (row < 0) return false;
+  x = list.dialog->x + list.x + dx + list.cellWidth * (index % columns);
+  y = list.dialog->y + list.y + list.cellHeight * row;
+  return true;
+}
+
+// An icon of a list without marks: the shadow and the icon centred in its cell; false (nothing
+// drawn) without the icon.
+bool PlainIcon(const CGUIInvenListBox& list, int32_t itemId, int32_t x, int32_t y,
+               float scale = 1.0f, uint32_t tint = kNormal) {
+  jSprite* icon = itemId > 0 ? GetItemIconSprite(itemId) : nullptr;
+  if (icon == nullptr || SpriteSet::GetFrame(icon, 0) == nullptr) return false;
+  if (jSprite* shadow = GetInventorySprites().shadow.get()) shadow->DrawFrame(0, x + 5, y + 30);
+  icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0, scale, 0.0f, tint, 0.0f,
+                     0.0f);
+  return true;
+}
+
+// The look change window's candidates (70931): the pressed candidate framed first.
+void DrawLookCandidates(CGUIInvenListBox& list) {
+  if (list.dialog == nullptr) return;
+  const std::vector<int32_t>& candidates = GetServiceReplyState().LookChangeCandidates;
+  const int32_t count = static_cast<int32_t>(candidates.size());
+  const int32_t shown = list.rows * list.columns;
+  int32_t drawn = 0;
+  for (int32_t index = std::max(0, list.GetFirstVisibleIndex()); index < count && drawn < shown;
+       ++index, ++drawn) {
+    int32_t x = 0, y = 0;
+    const int32_t id = candidates[static_cast<size_t>(index)];
+    if (id <= 0 || GetItemIconSprite(id) == nullptr || !ScrolledCell(list, index, 0, x, y))
+      continue;
+    if (index == list.pressedCell)
+      if (jSprite* frame = GetInventorySprites().lookSelect.get()) frame->DrawFrame(0, x, y);
+    PlainIcon(list, id, x, y);
+  }
+}
+
+// The beauty shop's looks (71612), three pixels right: hair and eyes only with their database
+// record; the look picked last framed.
+void DrawBeautyLooks(CGUIInvenListBox& list) {
+  const MyInfoState* state = OwnState();
+  if (state == nullptr || list.dialog == nullptr) return;
+  const auto& looks = state->Pockets().itemAreaB;
+  const int32_t count = static_cast<int32_t>(looks.size());
+  const int32_t pressed = list.pressedCell >= 0 && list.pressedCell < count
+                              ? looks[static_cast<size_t>(list.pressedCell)].ValueA
+                              : -1;
+  const ItemDatabase& items = GetItemDatabase();
+  const int32_t shown = list.rows * list.columns;
+  int32_t drawn = 0;
+  for (int32_t index = std::max(0, list.GetFirstVisibleIndex()); index < count && drawn < shown;
+       ++index, ++drawn) {
+    const int32_t id = looks[static_cast<size_t>(index)].itemId;
+    if (In(id, 9110000, 9209999) && items.FindSectionBytes(10, id) == nullptr) continue;
+    if (In(id, 9010000, 9109999) && items.FindSectionBytes(9, id) == nullptr) continue;
+    int32_t x = 0, y = 0;
+    if (id <= 0 || GetItemIconSprite(id) == nullptr || !ScrolledCell(list, index, 3, x, y))
+      continue;
+    if (index == pressed)
+      if (jSprite* frame = GetInventorySprites().lookSelect.get()) frame->DrawFrame(0, x, y);
+    PlainIcon(list, id, x, y);
+  }
+}
+
+// The storage window's lists (73950 the storage, 70564 the gift box) sit on a table of cell
+// centres, five to a row.
+constexpr int32_t kTableColumnsX[5] = {18, 59, 100, 141, 182};
+constexpr int32_t kTableRowsY[6] = {16, 55, 94, 133, 172, 211};
+constexpr int32_t kTableCells = 30;
+
+void DrawStorageTable(CGUIInvenListBox& list, bool gifts) {
+  if (list.dialog == nullptr) return;
+  CashShopPort& shop = GetCashShopPort();
+  if (gifts && !shop.StorageEntry(true, 0)) return;
+  const InventorySprites& sprites = GetInventorySprites();
+  const int32_t entries = gifts ? kTableCells : 80;
+  const int32_t first = gifts ? 0 : std::max(0, list.GetFirstVisibleIndex());
+  const int32_t shown = std::min(list.rows * list.columns, kTableCells);
+  int32_t drawn = 0;
+  for (int32_t index = first; index < entries && drawn < shown; ++index, ++drawn) {
+    const std::optional<StorageWindowEntry> entry = shop.StorageEntry(gifts, index);
+    if (!entry || entry->itemId <= 0) continue;
+    jSprite* icon = GetItemIconSprite(entry->itemId);
+    if (icon == nullptr || SpriteSet::GetFrame(icon, 0) == nullptr) continue;
+    const int32_t cx = list.dialog->x + list.x + kTableColumnsX[drawn % 5];
+    const int32_t cy = list.dialog->y + list.y + kTableRowsY[drawn / 5];
+    if (index == list.pressedCell && sprites.selection)
+      sprites.selection->DrawFrameCentered(0, cx, cy);
+    if (sprites.shadow)
+      sprites.shadow->DrawFrame(0, cx - list.cellWidth / 2 + 5, cy - list.cellHeight / 2 + 30);
+    icon->DrawFrameEx2(0, cx, cy, 0, 1.0f, 0.0f, kNormal, 0.0f, 0.0f);
+    if (!gifts) {
+      if (entry->marked != 0) DrawMini(16, cx - 17, cy - 17);
+      continue;
+    }
+    DrawCount(entry->count, cx - 16, cy - 16);
+    if (entry->marked != 0) DrawMini(16, cx - 16, cy - 16);
+    if (entry->attachedItemId > 0 && sprites.socket && HoverItemPos.index == index &&
+        HoverItemPos.owner == static_cast<int32_t>(list.id))
+      sprites.socket->DrawFrameCentered(
+          ClassifyItemIdRange(static_cast<uint32_t>(entry->attachedItemId)), cx, cy);
+  }
+}
+
+// The tutorial's inventory (100002): the practice bag of the pocket its radio checks, the held
+// cell enlarged and translucent; nothing while no guide exists.
+void DrawPracticeBag(CGUIInvenListBox& list) {
+  if (list.dialog == nullptr) return;
+  auto bag = std::make_unique<PracticeBag>();
+  if (!GetTutorialGuidePort().CopyPracticeBag(*bag)) return;
+  int32_t pocket = -1;
+  for (int32_t k = 0; k < 5; ++k)
+    if (const CGUIRadioButton* radio =
+            list.dialog->GetRadioButton(kTutorialInventoryFirstTab + static_cast<uint32_t>(k));
+        radio != nullptr && radio->checked)
+      pocket = k + 1;
+  if (pocket < 0) return;
+  const auto& records = bag->pockets[static_cast<size_t>(pocket - 1)];
+  const int32_t cells = std::min(list.rows * list.columns, static_cast<int32_t>(records.size()));
+  const int32_t columns = std::max(list.columns, 1);
+  for (int32_t index = 0; index < cells; ++index) {
+    const ItemData& r = records[static_cast<size_t>(index)];
+    const int32_t x = list.dialog->x + list.x + list.cellWidth * (index % columns);
+    const int32_t y = list.dialog->y + list.y + list.cellHeight * (index / columns);
+    const bool held = bag->heldValue > 0 && bag->heldPocket == pocket && bag->heldCell == index;
+    PlainIcon(list, r.itemId, x, y, held ? kHeldScale : 1.0f, held ? kHeld : kNormal);
+  }
+}
+
 }  // namespace
 
 uint32_t BlinkAlpha() {
@@ -433,6 +593,14 @@ void RenderInvenListBox(CGUIInvenListBox& list) {
     DrawTrade(list);
   else if (list.id == kSelectBoxGrid)
     DrawBoxContents(list);
+  else if (list.id == kLookChangeList)
+    DrawLookCandidates(list);
+  else if (list.id == kBeautyShopLooksList)
+    DrawBeautyLooks(list);
+  else if (list.id == kCashStorageList || list.id == kCashStorageGiftList)
+    DrawStorageTable(list, list.id == kCashStorageGiftList);
+  else if (list.id == kTutorialInventoryGrid)
+    DrawPracticeBag(list);
   const int32_t thumb = list.scrollBar.thumbRect.bottom - list.scrollBar.thumbRect.top;
   const int32_t bar = list.scrollBar.rcScreen.bottom - list.scrollBar.rcScreen.top;
   if (thumb >= 8 && bar >= 36) list.scrollBar.Render();

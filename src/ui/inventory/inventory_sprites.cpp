@@ -31,6 +31,7 @@ void LoadInventorySprites() {
   LoadOne(s.rare, u"rare_inven.spr");
   LoadOne(s.property, u"Property_Inven.spr");
   LoadOne(s.lookMark, u"img_lookchange_mark.spr");
+  LoadOne(s.lookSelect, u"img_lookchange_select.spr");
   LoadOne(s.socket, u"Socket_Equip.spr");
   LoadOne(s.slotClose, u"slot_Close.spr");
   LoadOne(s.white, u"white.spr");

@@ -16,6 +16,7 @@ struct InventorySprites {
   std::unique_ptr<jSprite> rare;             // "rare_inven.spr"
   std::unique_ptr<jSprite> property;         // "Property_Inven.spr"
   std::unique_ptr<jSprite> lookMark;         // "img_lookchange_mark.spr"
+  std::unique_ptr<jSprite> lookSelect;       // "img_lookchange_select.spr"
   std::unique_ptr<jSprite> socket;           // "Socket_Equip.spr"
   std::unique_ptr<jSprite> slotClose;        // "slot_Close.spr"
   std::unique_ptr<jSprite> white;            // "white.spr"

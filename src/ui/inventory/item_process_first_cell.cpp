@@ -34,6 +34,14 @@ ItemProcessFirstCellState& St() {
   return Inventory().processFirstCell;
 }
 
+// The exchange's state and value live in the own state, where the caption reads them.
+void SetExchangeState(int32_t state) {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Pockets().captionProcessState = state;
+}
+void SetExchangeValue(int32_t value) {
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Pockets().captionProcessValue = value;
+}
+
 bool Held() {
   return HeldItemRef.itemId > 0;
 }
@@ -407,7 +415,7 @@ void Mode500069() {
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Character().level == 194) return endEmpty();
   if (id != 8970013) {
     if (!Held()) return;
-    ex.state = 3;
+    SetExchangeState(3);
     return endEmpty();
   }
   if (GetItemPocket(id, ProcessHeldPocket()) != 4) return;
@@ -418,22 +426,22 @@ void Mode500069() {
   const int32_t total = ex.dailyTotal;
   if (n < info[0]) {
     ProcessNotice(1140380, kProcessWhite);
-    ex.state = 1;
+    SetExchangeState(1);
     return endEmpty();
   }
   if (total < 500) {
     ProcessPutInto(1, id);
     ProcessDropHeld();
     ex.amount = n < 500 - total ? n : 500 - total;
-    ex.value = value;
-    ex.state = 2;
+    SetExchangeValue(value);
+    SetExchangeState(2);
     return;
   }
   if (total == 500) {
     ProcessNotice(1140379, kProcessWhite);
-    ex.state = 1;
+    SetExchangeState(1);
   } else {
-    ex.state = 0;
+    SetExchangeState(0);
   }
   endEmpty();
 }
@@ -449,7 +457,7 @@ void Mode500002() {
       InBand(id, 8970001, 8970012);
   if (!listed) {
     if (!Held()) return;
-    ex.state = 3;
+    SetExchangeState(3);
     ProcessDropHeld();
     return ProcessEmptyCell(1);
   }
@@ -460,15 +468,15 @@ void Mode500002() {
   const int32_t count = ProcessHeldRecord().Count;
   const int32_t n = count < 100 ? count : 100;
   if (n < info[0]) {
-    ex.state = 1;
+    SetExchangeState(1);
     ProcessDropHeld();
     return ProcessEmptyCell(1);
   }
   ProcessPutInto(1, id);
   ProcessDropHeld();
   ex.amount = n;
-  ex.value = (n / 10) * info[1];
-  ex.state = 2;
+  SetExchangeValue((n / 10) * info[1]);
+  SetExchangeState(2);
 }
 
 // The class byte and the level byte of the item's section-0 (`section` 0) or section-1

@@ -6,12 +6,11 @@
 namespace vaelmoor {
 
 // What the first cell's rules keep for the window's buttons: the exchange of modes 500002 and
-// 500069, the equipment item of the grade-stage modes and the window's pocket field.
+// 500069 (its state and value are the own state's captionProcessState and captionProcessValue,
+// which the caption of record 500002 shows), the equipment item of the grade-stage modes and the
+// window's pocket field.
 struct ItemProcessExchange {
-  // 0 over the daily total, 1 refused for count or room, 2 ready, 3 the wrong item.
-  int32_t state = 0;
   int32_t amount = 0;
-  int32_t value = 0;
   // Mode 500069's exchanges today (set by its field handler).
   int32_t dailyTotal = 0;
 };

@@ -13,6 +13,8 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_guild_marks.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
@@ -128,9 +130,23 @@ void DrawOwnPanel(const ScreenPoint& p) {
   }
 }
 
+// ViewedGuildRecord: the other guild's card as the messenger message that opened it left it.
+const std::array<uint8_t, 108>& ViewedGuildRecord() {
+  return GetMessengerServer().Records().otherGuild;
+}
+
+// OwnGuildMarkImage is the stage's mark last received or picked, ViewedGuildMarkImage the one
+// the other guild's card loaded from its file; null without a stage or a mark.
+jDib16* OwnGuildMarkImage() {
+  return g_pMyStage != nullptr ? g_pMyStage->GuildMarks().ReceivedGuildMark.get() : nullptr;
+}
+jDib16* ViewedGuildMarkImage() {
+  return g_pMyStage != nullptr ? g_pMyStage->GuildMarks().LoadedGuildMark.get() : nullptr;
+}
+
 void DrawOtherPanel(const ScreenPoint& p) {
   SelectStaticFont(0);
-  const auto& g = GetStaticContentState().guildRecords.ViewedGuildRecord;
+  const auto& g = ViewedGuildRecord();
   const std::string_view name = GuildTextField(g, kViewName);
   if (name.empty()) return;
   auto count = [&](int32_t k) { return GuildI32(g, kViewCounts + 4 * static_cast<size_t>(k - 1)); };
@@ -186,7 +202,6 @@ void DrawGuildNotice(const CGUIStatic& control, const ScreenPoint& p) {
 
 void GuildWindowTexts::Draw(CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
-  const GuildWindowRecords& records = GetStaticContentState().guildRecords;
   switch (control.id) {
     case kGuildMessengerDataText:
       return DrawOwnPanel(p);
@@ -199,9 +214,9 @@ void GuildWindowTexts::Draw(CGUIStatic& control) {
       DrawGuildText(p.x, p.y, GuildTextField(GuildInfoRecord(), kInfoName), GuildFactionColour());
       return;
     case 14485:
-      return DrawGuildMark(p, records.OwnGuildMarkImage);
+      return DrawGuildMark(p, OwnGuildMarkImage());
     case kOtherGuildMark:
-      return DrawGuildMark(p, records.ViewedGuildMarkImage);
+      return DrawGuildMark(p, ViewedGuildMarkImage());
     case kGuildMessengerNoticeText:
     case kGuildMessengerAllianceNoticeText:
     case kGuildRankText:

@@ -13,7 +13,6 @@
 namespace vaelmoor {
 
 class jObject;
-class jDib16;
 class jObject_Player;
 class jSprite;
 
@@ -253,15 +252,6 @@ struct InspectedFigures {
   int32_t inspectedCoupleState = 0;
 };
 
-// The guild windows' records that no handler keeps yet: the other guild's record (108 bytes of the
-// messenger message that opens the guild information window) and the two guild mark images
-// (null when none), which the guild windows' handlers load by net/'s safe mark file name.
-struct GuildWindowRecords {
-  std::array<uint8_t, 108> ViewedGuildRecord{};
-  jDib16* OwnGuildMarkImage = nullptr;
-  jDib16* ViewedGuildMarkImage = nullptr;
-};
-
 // What the static control content reads and keeps that no earlier folder keeps yet: the viewed
 // character, the quest windows' shown quest, the timed quest, the pulsing
 // alphas of the HUD, the cursor's pending moves and the bound sprites. Owners that land later
@@ -340,7 +330,6 @@ struct StaticContentState {
   std::array<std::array<char16_t, 20>, 8> MixResultTexts{};
   int32_t PocketTableItemId = 0;
   EmoticonEditCell EmoticonEditedCell;
-  GuildWindowRecords guildRecords;
   // The user information dialogs (36000, 71327): the first record for 36000 (the field
   // server's answer), the second for 71327 (the messenger's); the shown player (null until the
   // messenger's first answer points it at InspectAvatar).

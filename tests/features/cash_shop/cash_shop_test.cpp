@@ -281,6 +281,40 @@ TEST_F(CashShopTest, GiftBoxAndBalancesAreKeptWhileClosed) {
   EXPECT_EQ(GetCashShopState().CashBalanceC, 42);
 }
 
+// The storage window's grids read the storage and the gift box through the shop's adapter:
+// item, count, mark and attached item of an entry; empty past a list, none without a shop.
+TEST_F(CashShopTest, TheStorageWindowReadsTheEntriesOfBothLists) {
+  CashShopAdapter adapter;
+  EXPECT_FALSE(adapter.StorageEntry(true, 0));
+  SetCashShop(shop_.get());
+  shop_->m_CashStorage.anItemId[79] = 8010001;
+  shop_->m_CashStorage.awCount[79] = 4;
+  shop_->m_CashStorage.abyMarked[79] = 1;
+  shop_->m_CashStorage.anExtra[0][79] = 1230005;
+  shop_->m_GiftBox.anItemId[2] = 9010001;
+  shop_->m_GiftBox.awCount[2] = 7;
+  shop_->m_GiftBox.anExtra[0][2] = 1210001;
+  const auto stored = adapter.StorageEntry(false, 79);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->itemId, 8010001);
+  EXPECT_EQ(stored->count, 4);
+  EXPECT_EQ(stored->marked, 1);
+  EXPECT_EQ(stored->attachedItemId, 1230005);
+  const auto gift = adapter.StorageEntry(true, 2);
+  ASSERT_TRUE(gift);
+  EXPECT_EQ(gift->itemId, 9010001);
+  EXPECT_EQ(gift->count, 7);
+  EXPECT_EQ(gift->marked, 0);
+  EXPECT_EQ(gift->attachedItemId, 1210001);
+  for (const auto& [gifts, index] :
+       {std::pair{true, 30}, std::pair{false, 80}, std::pair{true, -1}}) {
+    const auto past = adapter.StorageEntry(gifts, index);
+    ASSERT_TRUE(past);
+    EXPECT_EQ(past->itemId, 0) << index;
+  }
+  SetCashShop(nullptr);
+}
+
 TEST_F(CashShopTest, ItemKindsFollowTheIdRanges) {
   const std::pair<int32_t, int32_t> cases[] = {
       {7930000, -1}, {7930001, 0},  {7949998, 0},  {7949999, -1}, {8099999, 0},   {8100000, -1},

@@ -19,6 +19,7 @@
 #include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/state_state.h"
 #include "support/map_location_port_fake.h"
 #include "support/shop_state_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -307,6 +308,28 @@ TEST_F(NpcStoreTest, TheBuyBackTabTakesTheStoresPlaceAndAsksForTheList) {
   EXPECT_EQ(ShopTradeMode, 1);
   EXPECT_EQ((std::pair{Shop().x, Shop().y}), (std::pair{140, 90}));
   EXPECT_EQ(Listed(), (std::vector<int32_t>{kStoreBlade, kStoreDraught}));
+}
+
+// The store opened without its NPC comes back from the buy-back list as that store, not as
+// the last NPC's.
+TEST_F(NpcStoreTest, TheBuyBackListReturnsToTheStoreOpenedWithoutItsNpc) {
+  Lists({{6, 10045, 4210002, 0, 0, 1, {1, 0, 0, 0, 0}, "Anywhere"}});
+  Goods({{21, 10045, 1, 1, kStoreBlade, 100, 0, -1}});
+  state_->OpenFixedNpcStore();
+  ASSERT_TRUE(Shop().visible);
+  Click(Shop().GetButton(kShopRepurchaseButton));
+  CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;
+  back.SetLocation(140, 90);
+  Click(back.GetButton(kShopRepurchaseBackButton));
+  EXPECT_TRUE(Shop().visible);
+  EXPECT_EQ(CurrentStoreId, 10045);
+  EXPECT_EQ(Shop().GetButton(kShopBuyButton)->userValue1, 4210002);
+  EXPECT_EQ((std::pair{Shop().x, Shop().y}), (std::pair{140, 90}));
+  // An NPC's store button makes the window the NPC's again.
+  Shop().visible = 0;
+  PressStoreButton();
+  EXPECT_EQ(g_StateState.fixedStore.PortableStoreOpen, 0);
+  EXPECT_EQ(CurrentStoreId, static_cast<int32_t>(kStoreId));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "gamedata/keyed_tables.h"
 #include "gui/auction_ids.h"
 #include "gui/free_warp_ids.h"
+#include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/guild_window_ids.h"
 #include "gui/hud_bar_ids.h"
@@ -34,6 +35,9 @@
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/remote_npc_service_ids.h"
+#include "gui/shop_trade_state.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "gui/text_check_port.h"
@@ -74,6 +78,7 @@
 #include "support/ride_map_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/world_map_port_fake.h"
+#include "tables/table_catalogue.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
@@ -1477,6 +1482,142 @@ TEST_F(BagConsumablesTest, ThePocketListItemsRefuseABusyPlayerBeforeTheirListOpe
   EXPECT_EQ(Inventory().BagDialogCell, 6);
   EXPECT_TRUE(Sent().empty());
   g_pMyStage = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// Item 8950604 opens the store that works without its NPC, unless the shop view it would take
+// the place of is open; the buy-back list's buy button carries the item, the store's the NPC.
+TEST_F(BagConsumablesTest, ThePortableStoreTicketOpensTheStoreUnlessItsViewIsOpen) {
+  test::StringTableFixture texts({1010195, 1010196});
+  CGUIDialog& store = Dialog(kNpcShopDialogId, 0, 0, 200, 300);
+  CGUIButton* store_buy = nullptr;
+  store.AddTextButton(kShopBuyButton, 0, 0, u"", 1, &store_buy);
+  store.AddListBoxMCol(kShopGoodsList, 0, 0, 152, 42, 7, nullptr);
+  CGUIDialog& back = Dialog(kShopRepurchaseDialogId, 0, 0, 200, 300);
+  CGUIButton* back_buy = nullptr;
+  back.AddTextButton(kShopBuyButton, 0, 0, u"", 1, &back_buy);
+  CGUIDialog& points = Dialog(kPvpPointShopDialogId, 0, 0, 200, 300);
+  ShowTab(4);
+  Put(4, 2, 8950604);
+  auto press = [&] {
+    ClearRecentSystemMessages();
+    MainNoticeLines.count = 0;
+    Press(2, WM_RBUTTONDOWN);
+  };
+
+  map_.theme = 102;
+  store.visible = back.visible = points.visible = 0;
+  press();
+  EXPECT_EQ(LastNotice(), u"T1010195");
+  EXPECT_FALSE(store.visible);
+
+  // The buy-back view: the open buy-back list refuses.
+  map_.theme = 1;
+  ShopTradeMode = 0;
+  back.visible = 1;
+  press();
+  EXPECT_EQ(LastBox(), u"T1010196");
+  EXPECT_FALSE(store.visible);
+
+  // The goods view refuses only while both goods windows show.
+  ShopTradeMode = 1;
+  store.visible = points.visible = 1;
+  press();
+  EXPECT_EQ(LastBox(), u"T1010196");
+  EXPECT_EQ(back_buy->userValue1, 0);
+
+  store.visible = 0;
+  press();
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_TRUE(store.visible);
+  EXPECT_EQ(CurrentStoreId, 10045);
+  EXPECT_EQ(store_buy->userValue1, 4210002);
+  EXPECT_EQ(back_buy->userValue1, 8950604);
+  EXPECT_EQ(g_StateState.fixedStore.PortableStoreOpen, 1);
+
+  ShopTradeMode = 0;
+  CurrentStoreId = 0;
+  g_pNpcStorelTbl.reset();
+  g_pNpcStoreItemTbl.reset();
+}
+
+// Item 8950605 ends without a word while the player is tied up; free, it shows the remote
+// service window.
+TEST_F(BagConsumablesTest, TheRemoteServiceTicketIsSilentlyHeldBackWhileThePlayerIsTiedUp) {
+  CGUIDialog& service = Dialog(kRemoteNpcServiceDialogId, 0, 0, 200, 300);
+  jProject project;
+  jProject* const before = g_pProject;
+  g_pProject = &project;
+  auto stage = std::make_unique<MyStage>();
+  jObject_MyPlayer player;
+  stage->LocalPlayer = &player;
+  g_pMyStage = stage.get();
+  test::FieldOwnStatePortFake own;
+  SetFieldOwnStatePort(&own);
+  test::RealmWarPortFake war;
+  test::CashShopPortFake shop;
+  ShowTab(4);
+  Put(4, 2, 8950605);
+  struct Case {
+    const char* what;
+    void (*set)(jObject_MyPlayer&, test::FieldOwnStatePortFake&, test::RealmWarPortFake&,
+                test::CashShopPortFake&);
+    int32_t theme = 1, stage = 0;
+  };
+  using P = jObject_MyPlayer;
+  using O = test::FieldOwnStatePortFake;
+  using W = test::RealmWarPortFake;
+  using S = test::CashShopPortFake;
+  const Case cases[] = {
+      {"blocked", [](P& p, O&, W&, S&) { p.ActionBlockFlag = 1; }},
+      {"event entry", [](P&, O&, W&, S&) { GetStageState().GuildWarPhase = 2; }},
+      {"fate war on channel 5",
+       [](P&, O&, W& w, S&) {
+         w.fate_state = 1;
+         GetMyCharSelect().SetChannelIndex(5);
+       },
+       10, 21},
+      {"faction zone", [](P&, O&, W&, S&) {}, 15, 28},
+      {"guild war", [](P&, O& o, W&, S&) { o.match_state = 2; }},
+      {"cash shop", [](P&, O&, W&, S& s) { s.shop_state_byte = 2; }},
+      {"fishing", [](P& p, O&, W&, S&) { p.m_fishingState = 1; }},
+      {"gathering", [](P& p, O&, W&, S&) { p.m_gatherState = 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    map_.theme = 1;
+    map_.stage = 0;
+    player.ActionBlockFlag = 0;
+    player.m_fishingState = player.m_gatherState = 0;
+    GetStageState().GuildWarPhase = 0;
+    own.match_state = 0;
+    war.fate_state = 0;
+    shop.shop_state_byte = 0;
+    GetMyCharSelect().SetChannelIndex(1);
+    service.visible = 0;
+    Press(2, WM_RBUTTONDOWN);
+    EXPECT_TRUE(service.visible) << "free: the window shows";
+    service.visible = 0;
+    map_.theme = c.theme;
+    map_.stage = c.stage;
+    c.set(player, own, war, shop);
+    ClearRecentSystemMessages();
+    MainNoticeLines.count = 0;
+    Press(2, WM_RBUTTONDOWN);
+    EXPECT_FALSE(service.visible);
+    EXPECT_TRUE(RecentSystemMessages().empty());
+    EXPECT_EQ(MainNoticeLines.count, 0);
+  }
+  GetMyCharSelect().SetChannelIndex(-1);
+  SetFieldOwnStatePort(nullptr);
+  stage->LocalPlayer = nullptr;
+  g_pMyStage = nullptr;
+  g_pProject = before;
 }
 
 }  // namespace

@@ -5,22 +5,37 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "../gamedata/gamedata_test_files.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_box_contents.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
 #include "gamedata/keyed_tables.h"
+#include "gui/beauty_shop_ids.h"
+#include "gui/cash_shop_port.h"
+#include "gui/gui_manager.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
+#include "gui/tutorial_window_ids.h"
+#include "resources/resource_id_maps.h"
 #include "resources/resource_services.h"
 #include "state/own_trade.h"
 #include "state/skill_data.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/monster_dictionary_port_fake.h"
 #include "support/sized_sprite.h"
+#include "support/tutorial_guide_port_fake.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/drag_icon_adapter.h"
+#include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_test_support.h"
+#include "ui/inventory/service_reply_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -365,6 +380,198 @@ TEST_F(InvenListBoxDrawingTest, TheHeldIconIsDrawnCentredOnThePointer) {
   EXPECT_EQ(entry->x, 40 - 17);
   EXPECT_EQ(entry->y, 50 - 17);
   EXPECT_EQ(DrawOf(iconA_), nullptr);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The lists beside the bag, each from its own source: the first draw of a sprite's frame 0 and
+// its place.
+class OtherListsDrawingTest : public InvenListBoxDrawingTest {
+ protected:
+  void SetUp() override {
+    InvenListBoxDrawingTest::SetUp();
+    InventorySprites& s = GetInventorySprites();
+    for (auto* sprite : {&s.lookSelect, &s.selection, &s.miniIcons, &s.socket, &s.white}) {
+      *sprite = test::FramesOfSize(std::vector<std::pair<int, int>>(40, {36, 36}), &calls_);
+    }
+  }
+  void TearDown() override {
+    GetServiceReplyState().LookChangeCandidates.clear();
+    InvenListBoxDrawingTest::TearDown();
+  }
+  CGUIInvenListBox& List(uint32_t dialog, uint32_t id, int32_t cell, int32_t columns,
+                         int32_t rows) {
+    CGUIDialog& d = Dialog(dialog, 200, 100, 300, 300);
+    CGUIInvenListBox* list = nullptr;
+    EXPECT_TRUE(d.AddInvenListBox(id, 10, 20, cell, cell, columns, rows, &list));
+    d.Refresh();
+    return *list;
+  }
+  // The frame draws of a sprite as (frame, x, y), in drawing order.
+  std::vector<std::tuple<int, int32_t, int32_t>> Frames(const jSprite& sprite) const {
+    std::vector<std::tuple<int, int32_t, int32_t>> out;
+    for (const test::ImageDrawCall& c : calls_)
+      if (const int f = test::FrameIn(sprite, c); f >= 0) out.emplace_back(f, c.x, c.y);
+    return out;
+  }
+  size_t Order(const jSprite& sprite) const {
+    for (size_t i = 0; i < calls_.size(); ++i)
+      if (test::FrameIn(sprite, calls_[i]) >= 0) return i;
+    return calls_.size();
+  }
+};
+
+// The look change's candidates: a scrolled grid, the pressed candidate's frame under its icon.
+TEST_F(OtherListsDrawingTest, TheLookCandidatesFrameThePressedOneBeforeItsIcon) {
+  CGUIInvenListBox& list = List(kLookChangeDialogId, kLookChangeList, 38, 4, 2);
+  GetServiceReplyState().LookChangeCandidates = {kA, 0, kB};
+  list.pressedCell = 2;
+  list.Render();
+  const int32_t left = 200 + 10, top = 100 + 20;
+  const test::ImageDrawCall* a = DrawOf(iconA_);
+  const test::ImageDrawCall* b = DrawOf(iconB_);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(std::pair(a->x, a->y), std::pair(left + 19 - 17, top + 19 - 17));
+  EXPECT_EQ(std::pair(b->x, b->y), std::pair(left + 76 + 19 - 17, top + 19 - 17));
+  EXPECT_EQ(Frames(*GetInventorySprites().lookSelect),
+            (std::vector<std::tuple<int, int32_t, int32_t>>{{0, left + 76, top}}));
+  EXPECT_LT(Order(*GetInventorySprites().lookSelect), Order(iconB_));
+}
+
+// The beauty shop's looks sit three pixels right; a hair look without its record is left out,
+// and the frame marks the cell the pressed record names.
+TEST_F(OtherListsDrawingTest, TheBeautyLooksLeaveOutLooksWithoutARecordAndFrameThePicked) {
+  CGUIInvenListBox& list = List(kBeautyShopDialogId, kBeautyShopLooksList, 40, 4, 3);
+  jSprite hair;
+  test::MakeSprite(hair, {{34, 34}}, &calls_, &releases_);
+  GetResourcesState().item_icons[9110001].sprite = &hair;
+  auto& looks = state_->Pockets().itemAreaB;
+  looks[0].itemId = 9110001;
+  looks[1].itemId = kA;
+  looks[5].itemId = kB;
+  looks[5].ValueA = 1;
+  list.pressedCell = 5;
+  list.Render();
+  const int32_t left = 200 + 10 + 3, top = 100 + 20;
+  EXPECT_EQ(DrawOf(hair), nullptr) << "no section-10 record";
+  const test::ImageDrawCall* a = DrawOf(iconA_);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(std::pair(a->x, a->y), std::pair(left + 40 + 20 - 17, top + 20 - 17));
+  EXPECT_EQ(Frames(*GetInventorySprites().lookSelect),
+            (std::vector<std::tuple<int, int32_t, int32_t>>{{0, left + 40, top}}));
+  GetResourcesState().item_icons.erase(9110001);
+}
+
+// The storage window's two lists sit on the table of centres: the storage with its marked
+// entries' lock mark, the gift box with its counts, marks and the hovered gift's attached item;
+// the gift box draws nothing while no shop keeps it.
+TEST_F(OtherListsDrawingTest, TheStorageListsDrawOnTheirTableOfCentres) {
+  test::CashShopPortFake shop;
+  CGUIInvenListBox& storage = List(kCashStorageDialogId, kCashStorageList, 38, 5, 6);
+  CGUIInvenListBox* gifts = nullptr;
+  ASSERT_TRUE(FindDialog(kCashStorageDialogId)
+                  ->AddInvenListBox(kCashStorageGiftList, 10, 20, 40, 40, 5, 6, &gifts));
+  const int32_t left = 200 + 10, top = 100 + 20;
+  gifts->Render();
+  EXPECT_TRUE(calls_.empty());
+
+  shop.storage_entries = std::vector<StorageWindowEntry>(80);
+  (*shop.storage_entries)[0] = {kA, 1, 1, 0};
+  (*shop.storage_entries)[6] = {kB, 1, 0, 0};
+  storage.pressedCell = 6;
+  storage.Render();
+  const test::ImageDrawCall* b = DrawOf(iconB_);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(std::pair(b->x, b->y), std::pair(left + 59 - 17, top + 55 - 17));
+  EXPECT_EQ(Frames(*GetInventorySprites().selection),
+            (std::vector<std::tuple<int, int32_t, int32_t>>{{0, left + 59 - 18, top + 55 - 18}}));
+  EXPECT_EQ(Frames(*GetInventorySprites().miniIcons),
+            (std::vector<std::tuple<int, int32_t, int32_t>>{{16, left + 18 - 17, top + 16 - 17}}));
+
+  calls_.clear();
+  shop.gift_entries = std::vector<StorageWindowEntry>(30);
+  (*shop.gift_entries)[29] = {kA, 3, 1, 1230005};
+  HoverItemPos = ItemPos{23, 29, kCashStorageGiftList};
+  gifts->Render();
+  const test::ImageDrawCall* a = DrawOf(iconA_);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(std::pair(a->x, a->y), std::pair(left + 182 - 17, top + 211 - 17));
+  EXPECT_EQ(
+      Frames(*GetInventorySprites().miniIcons),
+      (std::vector<std::tuple<int, int32_t, int32_t>>{{16, left + 182 - 16, top + 211 - 16}}));
+  const auto socket = Frames(*GetInventorySprites().socket);
+  ASSERT_EQ(socket.size(), 1u);
+  EXPECT_EQ(std::get<0>(socket[0]), ClassifyItemIdRange(1230005));
+  HoverItemPos.Clear();
+}
+
+// The tutorial's bag draws the guide's practice pocket of the checked radio, the held cell
+// enlarged; without a guide nothing.
+TEST_F(OtherListsDrawingTest, TheTutorialBagDrawsThePracticePocketOfItsRadio) {
+  CGUIDialog& d = Dialog(kTutorialInventoryDialogId, 200, 100, 300, 400);
+  for (uint32_t k = 0; k < 5; ++k)
+    d.AddRadioButton(kTutorialInventoryFirstTab + k, 5, 0, 0, nullptr, 0, 1, k == 1 ? 1 : 0,
+                     nullptr);
+  CGUIInvenListBox* list = nullptr;
+  ASSERT_TRUE(d.AddInvenListBox(kTutorialInventoryGrid, 10, 204, 37, 37, 6, 4, &list));
+  d.Refresh();
+  test::TutorialGuidePortFake guide;
+  guide.bag.pockets[1][3].itemId = kA;
+  guide.bag.pockets[1][7].itemId = kB;
+  guide.bag.pockets[0][0].itemId = kB;
+  guide.bag.heldValue = 1;
+  guide.bag.heldPocket = 2;
+  guide.bag.heldCell = 7;
+  list->Render();
+  EXPECT_TRUE(calls_.empty()) << "no guide";
+  guide.runs = true;
+  list->Render();
+  const test::ImageDrawCall* a = DrawOf(iconA_);
+  const test::ImageDrawCall* b = DrawOf(iconB_);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(std::pair(a->x, a->y), std::pair(200 + 10 + 3 * 37 + 18 - 17, 100 + 204 + 18 - 17));
+  EXPECT_FLOAT_EQ(a->scaleX, 1.0f);
+  EXPECT_FLOAT_EQ(b->scaleX, 1.35f);
+  EXPECT_EQ(b->colour, 0xC8FFFFFFu);
+  EXPECT_EQ(
+      std::count_if(calls_.begin(), calls_.end(),
+                    [&](const test::ImageDrawCall& c) { return test::FrameIn(iconB_, c) == 0; }),
+      1)
+      << "pocket 1's item stays undrawn";
+}
+
+// Pocket 4's stall item in use is covered by a dim box six pixels larger than its icon.
+TEST_F(OtherListsDrawingTest, TheStallItemInUseIsDimmedWhileTheStallRuns) {
+  jSprite stall;
+  test::MakeSprite(stall, {{34, 34}}, &calls_, &releases_);
+  GetResourcesState().item_icons[8996100].sprite = &stall;
+  ShowTab(4);
+  Put(4, 2, 8996100);
+  const auto covers = [&] {
+    std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, uint32_t>> out;
+    for (const test::ImageDrawCall& c : calls_)
+      if (test::FrameIn(*GetInventorySprites().white, c) == 0)
+        out.emplace_back(c.x, c.y, c.right, c.bottom, c.colour);
+    calls_.clear();
+    return out;
+  };
+  list_->Render();
+  EXPECT_TRUE(covers().empty()) << "no stall";
+  state_->Trade().StallState = 2;
+  list_->Render();
+  const int32_t x = bag_->x + list_->x + 2 * 37, y = bag_->y + list_->y;
+  EXPECT_EQ(covers(), (std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t, uint32_t>>{
+                          {x, y, 40, 40, 0xB4323232u}}));
+  Cell(4, 2).Locked = 1;
+  list_->Render();
+  EXPECT_TRUE(covers().empty()) << "a locked stall item";
+  GetResourcesState().item_icons.erase(8996100);
 }
 
 }  // namespace

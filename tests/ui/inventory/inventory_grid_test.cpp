@@ -24,6 +24,7 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "objects/pet_object.h"
 #include "platform/system_info.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -57,6 +58,7 @@
 #include "ui/inventory/inventory_test_support.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
+#include "world/map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -872,6 +874,41 @@ TEST_F(DoubleClickTest, PetEquipmentGoesOnOnlyToAPetOfItsKind) {
   world.summonedPetKind = 9210013;
   EXPECT_TRUE(DoubleClick(3));
   EXPECT_EQ(OnlyBody(108), (Bytes{5, 3, 88, 0, 0, 0, 0, 0}));
+  g_pProject = before;
+}
+
+// A ridden pet takes no equipment: the notice and nothing sent, the item still held; off the
+// pet the same double click sends the move.
+TEST_F(DoubleClickTest, PetEquipmentWaitsWhileThePetIsRidden) {
+  test::StringTableFixture texts({1113078});
+  test::DialogObjectsPortFake world;
+  world.worldExists = true;
+  world.summonedPetKind = 9210013;
+  jProject project;
+  project.mapView = std::make_unique<jMapView>();
+  jProject* const before = g_pProject;
+  g_pProject = &project;
+  MyStage stage;
+  MyStage* const stage_before = g_pMyStage;
+  g_pMyStage = &stage;
+  jObject_PET* pet = project.GetPet(0);
+  ASSERT_NE(pet, nullptr);
+  pet->inUse = 1;
+  pet->ridden = 1;
+  ShowTab(5);
+  Put(5, 3, 9220041);
+  HeldItemRef.Set(9220041, 5, 3);
+  EXPECT_FALSE(DoubleClick(3));
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]), u"T1113078");
+  const int32_t last = MainNoticeLines.count - 1;
+  EXPECT_EQ(MainNoticeLines.red[last] + MainNoticeLines.green[last] + MainNoticeLines.blue[last],
+            3 * 255);
+  EXPECT_EQ(HeldItemRef.itemId, 9220041) << "the item stays held";
+  pet->ridden = 0;
+  EXPECT_TRUE(DoubleClick(3));
+  EXPECT_EQ(OnlyBody(108), (Bytes{5, 3, 88, 0, 0, 0, 0, 0}));
+  g_pMyStage = stage_before;
   g_pProject = before;
 }
 

@@ -22,10 +22,13 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
+#include "gui/static_content_port.h"
 #include "objects/player_object.h"
 #include "platform/window_messages.h"
 #include "resources/resource_services.h"
+#include "resources/text_renderer.h"
 #include "stage/stage_state.h"
+#include "state/own_pockets.h"
 #include "state/own_register.h"
 #include "support/scratch_dir.h"
 #include "support/sized_sprite.h"
@@ -271,26 +274,63 @@ TEST_F(ItemProcessWindowTest, TheLevelFeeModeChargesByGradeAndLevelAndBlanksAnUn
 TEST_F(ItemProcessWindowTest, TheDailyExchangeTakesWhatRoomIsLeftAndRefusesAFullDay) {
   Activate(500069);
   ItemProcessExchange& ex = Inventory().processFirstCell.exchange;
+  OwnPockets& own = g_pMyInfoState->Pockets();
   Put(4, 1, 8970013, 50);
   ex.dailyTotal = 480;
   Click(1, 8970013, 4, 1);
   EXPECT_EQ(Cell(1).ContentId, 8970013);
   EXPECT_EQ(ex.amount, 20);
-  EXPECT_EQ(ex.value, 50);
-  EXPECT_EQ(ex.state, 2);
+  EXPECT_EQ(own.captionProcessValue, 50);
+  EXPECT_EQ(own.captionProcessState, 2);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 
   ex.dailyTotal = 500;
   Click(1, 8970013, 4, 1);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140379");
-  EXPECT_EQ(ex.state, 1);
+  EXPECT_EQ(own.captionProcessState, 1);
   EXPECT_EQ(Cell(1).ContentId, -1);
 
   Put(4, 1, 8970013, 5);
   ex.dailyTotal = 0;
   Click(1, 8970013, 4, 1);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140380") << "below one unit";
-  EXPECT_EQ(ex.state, 1);
+  EXPECT_EQ(own.captionProcessState, 1);
+}
+
+// The exchange's caption (800013 of record 500002) shows the state the first cell's rule left:
+// ready with its value, refused for the count, the wrong item.
+TEST_F(ItemProcessWindowTest, TheExchangeCaptionFollowsTheStateTheFirstCellLeaves) {
+  test::StringTableFixture strings{{1010016, 1010017, 1010018}, {{1072001, "worth %d"}}};
+  Activate(500002);
+  CGUIStatic* caption = nullptr;
+  ASSERT_TRUE(Captions().AddStatic(kCaptionsHelpLine, 20, 200, nullptr, 0, 1, &caption));
+  auto shown = [&] {
+    renderer_->Flush();
+    EXPECT_TRUE(GetStaticContentPort().Render(*caption));
+    std::vector<std::string> texts;
+    for (int32_t i = 0; i < renderer_->QueueCount(); ++i) {
+      const TextQueueEntry& e = renderer_->QueueEntry(i);
+      if ((e.colour & 0xFFFFFFu) != 0 && e.line != nullptr) texts.push_back(e.line->text);
+    }
+    return texts;
+  };
+  EXPECT_EQ(shown(), std::vector<std::string>{"T1010016"});
+
+  // 250 counted as 100: ten units of grade value 100.
+  Put(3, 4, 8810012, 250);
+  Click(1, 8810012, 3, 4);
+  EXPECT_EQ(Cell(1).ContentId, 8810012);
+  EXPECT_EQ(Inventory().processFirstCell.exchange.amount, 100);
+  EXPECT_EQ(shown(), std::vector<std::string>{"worth 1000"});
+
+  Put(3, 5, 8810012, 9);
+  Click(1, 8810012, 3, 5);
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  EXPECT_EQ(shown(), std::vector<std::string>{"T1010017"});
+
+  Put(3, 6, 8810013, 50);
+  Click(1, 8810013, 3, 6);
+  EXPECT_EQ(shown(), std::vector<std::string>{"T1010018"});
 }
 
 TEST_F(ItemProcessWindowTest, TheLookPreviewDressesTheTicketsPositionOrTheOwnLook) {

@@ -4,14 +4,30 @@
 #include "ui/dialogs/guild_dialogs.h"
 
 #include <cstring>
+#include <filesystem>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
+#include "core/screen_size.h"
+#include "device/render_device.h"
 #include "field/field_state.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/guild_window_ids.h"
+#include "net/guild_mark_store_port.h"
+#include "net/login_state.h"
 #include "net/messenger_server.h"
+#include "net/wire_bytes.h"
+#include "platform/file_io.h"
+#include "platform/gl_recording_graphics.h"
+#include "platform/image_codec.h"
+#include "platform/paths.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_guild_marks.h"
+#include "stage/stage_guild_mark_store.h"
 #include "state/own_character.h"
 #include "static_test_fixture.h"
+#include "support/server_choice_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
@@ -99,7 +115,7 @@ TEST_F(GuildWindowTextsTest, TheGuildNameTakesTheFactionColourAndStaysInItsField
 
 TEST_F(GuildWindowTextsTest, TheOtherGuildsFactionPicksItsText) {
   CGUIDialog& info = Dialog(kOtherGuildInfoDialogId, 0, 0, 300, 300);
-  auto& v = Ui().guildRecords.ViewedGuildRecord;
+  auto& v = GetMessengerServer().Records().otherGuild;
   PutText(v, 28, "Hawks");
   struct Case {
     int32_t faction;
@@ -114,6 +130,82 @@ TEST_F(GuildWindowTextsTest, TheOtherGuildsFactionPicksItsText) {
   }
   v.fill(0);
   EXPECT_TRUE(DrawnTexts(Static(info, kOtherGuildInfoPanel, 0, 0, nullptr)).empty());
+}
+
+// The other guild's card as its messenger message opens it: the panel shows the card's record
+// and the mark static the handler adds draws the mark the stage loaded from the guild's file.
+TEST_F(GuildWindowTextsTest, TheOtherGuildsCardDrawsItsRecordAndTheMarkOfItsFile) {
+  auto graphics = std::make_unique<RecordingGraphics>(GetScreenWidth(), GetScreenHeight());
+  RecordingGraphics* rec = graphics.get();
+  CRenderDevice device;
+  ASSERT_TRUE(
+      device.CreateOn(std::move(graphics), nullptr, GetScreenWidth(), GetScreenHeight(), true));
+  g_pRenderDevice = &device;
+  const Rect clip = DrawClipRect;
+  SetRect(DrawClipRect, 0, 0, GetScreenWidth(), GetScreenHeight());
+  MyStage stage;
+  g_pMyStage = &stage;
+  StageGuildMarkStore marks;
+  SetGuildMarkStorePort(&marks);
+  ServerChoicePortFake servers;
+  servers.server_index = 2;
+  MessengerEnabled = 1;
+  GetMessengerServer().SetActive(1);
+  std::filesystem::create_directories("UserData/GuildMark");
+  const ImageArgb picture{16, 16, std::vector<uint32_t>(256, 0xFF3050F8u)};
+  ASSERT_TRUE(WriteFileAtomic("UserData/GuildMark/07_Hawks_2.bmp", EncodeBmp24(picture)));
+  ClearPathCache();
+  CGUIDialog& card = Dialog(kOtherGuildInfoDialogId, 0, 0, 300, 300);
+  card.visible = 0;
+
+  std::vector<uint8_t> directory(8 + 52, 0);
+  PutLe16(directory.data(), 3107);
+  PutLe32(directory.data() + 4, 1);
+  PutLe32(directory.data() + 8, 31);
+  std::memcpy(directory.data() + 12, "Hawks", 5);
+  directory[8 + 48] = 7;
+  GetMessengerServer().OnMessage(3107, directory.data(), static_cast<int32_t>(directory.size()));
+  std::vector<uint8_t> info(108, 0);
+  PutLe16(info.data(), 3115);
+  PutLe32(info.data() + 4, 1);
+  std::memcpy(info.data() + 28, "Hawks", 5);
+  GetMessengerServer().OnMessage(3115, info.data(), static_cast<int32_t>(info.size()));
+
+  ASSERT_TRUE(card.visible);
+  CGUIStatic* panel = card.GetStatic(kOtherGuildInfoPanel);
+  ASSERT_NE(panel, nullptr);
+  const auto texts = DrawnTexts(*panel);
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_EQ(texts[0], "Hawks");
+  EXPECT_EQ(texts[1], "T1021102");
+  CGUIStatic* mark = card.GetStatic(kOtherGuildMark);
+  ASSERT_NE(mark, nullptr) << "the mark file is there";
+  auto quads = [&] {
+    int n = 0;
+    for (const auto& call : rec->calls()) {
+      if (call.kind != RecordingGraphics::CallKind::kQuadFan) continue;
+      EXPECT_EQ(call.constants[0], static_cast<float>(card.x + 79 + 8));
+      EXPECT_EQ(call.constants[1], static_cast<float>(card.y + 68 + 8));
+      ++n;
+    }
+    rec->ClearCalls();
+    return n;
+  };
+  rec->ClearCalls();
+  Draw(*mark);
+  EXPECT_EQ(quads(), 1);
+
+  stage.GuildMarks() = {};
+  Draw(*mark);
+  EXPECT_EQ(quads(), 0) << "no mark, nothing drawn";
+  GetMessengerServer().Records().otherGuild.fill(0);
+  GetMessengerServer().Records().guildDirectory.clear();
+  MessengerEnabled = 0;
+  GetMessengerServer().SetActive(0);
+  SetGuildMarkStorePort(nullptr);
+  g_pMyStage = nullptr;
+  DrawClipRect = clip;
+  g_pRenderDevice = nullptr;
 }
 
 TEST_F(GuildWindowTextsTest, TheRankingBoardDrawsTenRowsAndTheOwnGuildOnlyWithAGuild) {

@@ -18,4 +18,14 @@ int32_t TutorialGuideAdapter::PracticeQuickSlot(int32_t index) {
   return guide->practiceQuickSlots[static_cast<size_t>(index)].contentId;
 }
 
+bool TutorialGuideAdapter::CopyPracticeBag(PracticeBag& out) {
+  const TutorialGuide* guide = GetTutorialGuide();
+  if (guide == nullptr) return false;
+  out.pockets = guide->practicePockets;
+  out.heldValue = guide->cellMark;
+  out.heldPocket = guide->markedPocket;
+  out.heldCell = guide->markedCell;
+  return true;
+}
+
 }  // namespace vaelmoor

@@ -10,6 +10,7 @@ class TutorialGuideAdapter final : public TutorialGuidePort {
   bool TutorialGuideExists() override;
   void ResetTutorialGuide() override;
   int32_t PracticeQuickSlot(int32_t index) override;
+  bool CopyPracticeBag(PracticeBag& out) override;
 };
 
 }  // namespace vaelmoor
