@@ -199,7 +199,8 @@ TEST_F(GuildWindowTextsTest, TheOtherGuildsCardDrawsItsRecordAndTheMarkOfItsFile
   Draw(*mark);
   EXPECT_EQ(quads(), 0) << "no mark, nothing drawn";
   GetMessengerServer().Records().otherGuild.fill(0);
-  GetMessengerServer().Records().guildDirectory.clear();
+  GetMessengerServer().Records().ClearData();
+  GetMessengerServer().Records().guildDirectoryCount = 0;
   MessengerEnabled = 0;
   GetMessengerServer().SetActive(0);
   SetGuildMarkStorePort(nullptr);
