@@ -241,6 +241,32 @@ TEST_F(EditBoxTest, PasswordCaretSitsBehindTheStarsAndBlinks) {
   GetGuiServices().fillSprite = nullptr;
 }
 
+TEST_F(EditBoxTest, MultiLineBoxKeepsTheCrossingCharacterAndTheLineFeedOnTheirLine) {
+  Renderer();
+  CGUIDialog& d = Dialog(5000, 100, 200, 300, 200);
+  CGUIIMEEditBox* body = nullptr;
+  ASSERT_TRUE(d.AddIMEEditBox(71346, u"abcd\nef", 180, 1620, 10, 20, 20, 100, 1, &body));
+  body->multiLine = 1;
+  body->lineSpacing = 15;
+  textDevice_.quads.clear();
+  body->Render();
+  // 8-pixel glyphs in a 20-pixel box: "c" crosses the width and ends the first line; the line
+  // feed ends the second.
+  struct Line {
+    float y;
+    std::u16string text;
+  };
+  const std::vector<Line> want = {{220, u"abc"}, {235, u"d\n"}, {250, u"ef"}};
+  ASSERT_EQ(textDevice_.quads.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    const test::QuadCall& q = textDevice_.quads[i];
+    EXPECT_FLOAT_EQ(q.v[0].x, 110.0f) << i;
+    EXPECT_FLOAT_EQ(q.v[0].y, want[i].y) << i;
+    EXPECT_FLOAT_EQ(q.v[1].x - q.v[0].x, static_cast<float>(Renderer().GetTextWidth(want[i].text)))
+        << i;
+  }
+}
+
 TEST_F(EditBoxTest, HintTextsGoOnFocusAndComeBackWhenLeftEmpty) {
   test::StringTableFixture strings({}, {{1040028, "Search"}});
   CGUIDialog& d = Dialog(5000, 0, 0, 300, 100);
