@@ -479,14 +479,15 @@ void CGUIIMEEditBox::Render() {
       caretX = TextWidth(std::u16string_view(shown).substr(static_cast<size_t>(first),
                                                            static_cast<size_t>(caretEnd - first)));
     } else {
+      // As the lines are drawn: the character whose width crosses the box's ends its line, and
+      // so does a line feed.
       for (int32_t i = first; i < caretEnd; ++i) {
         const char16_t c = shown[static_cast<size_t>(i)];
-        const int32_t w = c == u'\n' ? 0 : TextWidth(std::u16string_view(&c, 1));
-        if (c == u'\n' || caretX + w > width) {
+        if (c != u'\n') caretX += TextWidth(std::u16string_view(&c, 1));
+        if (c == u'\n' || caretX > width) {
           caretX = 0;
           caretY += lineSpacing;
         }
-        caretX += w;
       }
     }
     int32_t barHeight = fontHeight + 1;

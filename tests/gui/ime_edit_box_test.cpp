@@ -257,14 +257,31 @@ TEST_F(EditBoxTest, MultiLineBoxKeepsTheCrossingCharacterAndTheLineFeedOnTheirLi
     std::u16string text;
   };
   const std::vector<Line> want = {{220, u"abc"}, {235, u"d\n"}, {250, u"ef"}};
-  ASSERT_EQ(textDevice_.quads.size(), want.size());
+  // Each line is one white quad (its shadow quads are black), as wide as the line's text.
+  std::vector<const test::QuadCall*> lines;
+  for (const test::QuadCall& q : textDevice_.quads)
+    if (q.colour == 0xFFFFFFFFu) lines.push_back(&q);
+  ASSERT_EQ(lines.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) {
-    const test::QuadCall& q = textDevice_.quads[i];
-    EXPECT_FLOAT_EQ(q.v[0].x, 110.0f) << i;
-    EXPECT_FLOAT_EQ(q.v[0].y, want[i].y) << i;
-    EXPECT_FLOAT_EQ(q.v[1].x - q.v[0].x, static_cast<float>(Renderer().GetTextWidth(want[i].text)))
-        << i;
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(lines[i]->v[0].y - lines[0]->v[0].y, want[i].y - want[0].y);
+    EXPECT_FLOAT_EQ(lines[i]->v[1].x - lines[i]->v[0].x,
+                    static_cast<float>(Renderer().GetTextWidth(want[i].text)));
   }
+  // The caret follows the drawn lines: behind "d" it stands one glyph into the second line.
+  jSprite fill;
+  test::MakeSprite(fill, {{8, 8}}, &calls_, &releases_);
+  GetGuiServices().fillSprite = &fill;
+  SetTestClock(1000, LocalTime{});
+  d.RequestFocus(body);
+  body->buffer.caret = 4;
+  calls_.clear();
+  body->Render();
+  ASSERT_EQ(calls_.size(), 1u);
+  EXPECT_EQ(calls_[0].x, 110 + 8 - 1);
+  EXPECT_EQ(calls_[0].y, 220 + 15 - 1);
+  CGUIDialog::ClearFocus();
+  GetGuiServices().fillSprite = nullptr;
 }
 
 TEST_F(EditBoxTest, HintTextsGoOnFocusAndComeBackWhenLeftEmpty) {

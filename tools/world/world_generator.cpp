@@ -916,6 +916,7 @@ const std::vector<WorldText>& WorldTexts() {
       {1140004, "The OX quiz is over."},
       {1140005, "The game master is asking a question on the quiz map."},
       {1140006, "Leave the OX quiz?"},
+      {1140002, "That cannot be used on the quiz map."},
       {1140007, "Take part in the OX quiz?"},
       {1032109, "Join the OX quiz"},
       {1140236, "Nobody won this time."},
