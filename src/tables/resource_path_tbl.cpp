@@ -41,7 +41,9 @@ const char16_t* ResourcePathTbl::GetDir(std::u16string_view file_name) {
   std::u16string key = LowerFileName(file_name);
   for (const auto& [record_key, record] : Records()) {
     const char16_t* name = TextOf(record->szFileName);
-    if (name != nullptr && LowerFileName(name) == key) return TextOf(record->szFolder);
+    // Only a name of the key's length can match; only that one is lowered.
+    if (name == nullptr || WcsLen(name) != key.size()) continue;
+    if (LowerFileName(name) == key) return TextOf(record->szFolder);
   }
   // The box is modal: one for every ask would hold the client once per draw of a window whose
   // art is missing. The log keeps every ask.
