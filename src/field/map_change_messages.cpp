@@ -356,6 +356,8 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     const bool bonus = bonus_theme != 0 && bonus_theme == theme;  // the map just entered
     if (bonus) MainNoticeLines.AddLine(NetString(1100106), 100, 255, 100, 2000);
     stage.SetBonusShown(bonus);
+    // The box 1043011 for a pending name equal to the own name is not asked: which GUI handler
+    // leaves a pending name text is not known.
     if (IsDialogVisible(kParcelServiceDialogId)) ShowDialog(kParcelServiceDialogId, 0);
   } else {
     const int32_t warp_theme = stage.WarpTheme();

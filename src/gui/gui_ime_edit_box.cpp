@@ -452,23 +452,15 @@ void CGUIIMEEditBox::Render() {
           visibleText.pop_back();
       renderer->DrawText(px, py, visibleText, look.mode, 1.0f, textColour, 0xFF, 0xFF000000);
     } else {
-      // Lines that fit the box, cut at line feeds too.
+      // Lines that fit the box: the character that crosses its width and a line feed stay on
+      // their line, which ends after them.
       int32_t lineY = py;
-      size_t start = static_cast<size_t>(first);
-      while (start < shown.size()) {
-        size_t end = start;
-        std::u16string line;
-        while (end < shown.size() && shown[end] != u'\n') {
-          line.push_back(shown[end]);
-          if (renderer->GetTextWidth(line) > width && line.size() > 1) {
-            line.pop_back();
-            break;
-          }
-          ++end;
-        }
+      std::u16string line;
+      for (int32_t start = first; start < static_cast<int32_t>(shown.size());) {
+        const int32_t next = renderer->NextWrappedLinePlain(shown, line, width, start, 1.0f);
+        if (next <= start) break;
         renderer->DrawText(px, lineY, line, look.mode, 1.0f, textColour, 0xFF, 0xFF000000);
-        if (end < shown.size() && shown[end] == u'\n') ++end;
-        start = end;
+        start = next;
         lineY += lineSpacing;
       }
     }
@@ -487,14 +479,15 @@ void CGUIIMEEditBox::Render() {
       caretX = TextWidth(std::u16string_view(shown).substr(static_cast<size_t>(first),
                                                            static_cast<size_t>(caretEnd - first)));
     } else {
+      // As the lines are drawn: the character whose width crosses the box's ends its line, and
+      // so does a line feed.
       for (int32_t i = first; i < caretEnd; ++i) {
         const char16_t c = shown[static_cast<size_t>(i)];
-        const int32_t w = c == u'\n' ? 0 : TextWidth(std::u16string_view(&c, 1));
-        if (c == u'\n' || caretX + w > width) {
+        if (c != u'\n') caretX += TextWidth(std::u16string_view(&c, 1));
+        if (c == u'\n' || caretX > width) {
           caretX = 0;
           caretY += lineSpacing;
         }
-        caretX += w;
       }
     }
     int32_t barHeight = fontHeight + 1;

@@ -19,6 +19,8 @@ enum KbQuizControlId : uint32_t {
   kKbQuizQuestionText = 71124,
   kKbQuizRoundRankDialog = 71125,
   kKbQuizFirstRankLine = 71126,
+  // The leave question Esc asks on the quiz map (a message box kind).
+  kKbQuizLeaveQuestionKind = 71146,
 };
 
 }  // namespace vaelmoor

@@ -18,6 +18,8 @@ enum OxQuizControlId : uint32_t {
   kOxQuizWinnerWindow = 70459,
   kOxQuizWinnerFirst = 70460,
   kOxQuizWinnerMore = 70464,
+  // The leave question Esc asks on the quiz map (a message box kind).
+  kOxQuizLeaveQuestionKind = 70465,
 };
 
 }  // namespace vaelmoor

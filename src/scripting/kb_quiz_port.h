@@ -17,14 +17,19 @@ class KbQuizPort {
   virtual void OpenQuestionWindow() = 0;
   // KbQuizEvent::SendAnswer: the answer box's text checked and sent (without the quiz: nothing).
   virtual void SendAnswer() = 0;
+  // Whether Esc may ask the leave question (71146) now: on the quiz map with the quiz object, no
+  // confetti running, the state not 7, and not while the player, alive, may not leave yet or has
+  // the answer window open. `alive`: the own hit points are above 0.
+  virtual bool KbQuizLeaveAsked(bool alive) = 0;
 };
 
-// No quiz: state 0, nothing opens and nothing is sent.
+// No quiz: state 0, nothing opens, nothing is sent and nothing to leave.
 class NullKbQuizPort final : public KbQuizPort {
  public:
   int32_t KeyboardBattleState() override { return 0; }
   void OpenQuestionWindow() override {}
   void SendAnswer() override {}
+  bool KbQuizLeaveAsked(bool) override { return false; }
 };
 
 // Not owned; null restores the null port.

@@ -25,9 +25,13 @@ class OxQuizPort {
   virtual int32_t OxQuizTimeLeft() = 0;
   virtual int32_t OxQuizQuestionNumber() = 0;
   virtual jSprite* OxQuizDigits() = 0;
+  // Whether Esc may ask the leave question (70465) now: on the quiz map with the quiz object, no
+  // result phase running, the state not 7, and not while the player, alive, has not joined or
+  // has the question window open. `alive`: the own hit points are above 0.
+  virtual bool OxQuizLeaveAsked(bool alive) = 0;
 };
 
-// No quiz object yet: nobody has joined.
+// No quiz object yet: nobody has joined, and nothing to leave.
 class NullOxQuizPort final : public OxQuizPort {
  public:
   int32_t OxQuizState() override { return 0; }
@@ -38,6 +42,7 @@ class NullOxQuizPort final : public OxQuizPort {
   int32_t OxQuizTimeLeft() override { return 0; }
   int32_t OxQuizQuestionNumber() override { return 0; }
   jSprite* OxQuizDigits() override { return nullptr; }
+  bool OxQuizLeaveAsked(bool) override { return false; }
 };
 
 // Not owned; null restores the null port.

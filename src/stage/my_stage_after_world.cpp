@@ -137,6 +137,9 @@ void UpdateAfterWorldScene(MyStage& stage) {
     if (PastOpeningSeconds(Duel.countdownB, Duel.countdownA)) stage.War().PlayersHittable = 1;
     GetStageFrameEventPort().UpdateBattleMatchCountdown(Duel.countdownA, Duel.countdownB);
   }
+  // The two war-map stage effects have no frame step of their own here: how they fade, hold
+  // their effect object, time their 20 seconds and place their mouse zones is not known, so they
+  // keep only their state and owner.
   if (stage.WindowsData().CashShopOpen != 0) GetCashShopPort().UpdateCashShop();
 
   const bool tutorialGuideMap =

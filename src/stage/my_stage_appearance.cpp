@@ -25,6 +25,16 @@
 namespace vaelmoor {
 namespace {
 
+// The record's side bytes: one for the FateWar's member list, one for both the Chaos War's and
+// the cross-server war's.
+void UpdateWarMembers(const FieldMsg30& message, int32_t character_id) {
+  RealmWarPort& war = GetRealmWarPort();
+  war.UpdateWarMember(RealmWar::kFateWar, static_cast<int8_t>(message.FateWarSide()), character_id);
+  const auto chaos_side = static_cast<int8_t>(message.ChaosWarSide());
+  war.UpdateWarMember(RealmWar::kChaosWar, chaos_side, character_id);
+  war.UpdateWarMember(RealmWar::kChaosServerWar, chaos_side, character_id);
+}
+
 void SendStatusMessages(const FieldMsg30& m) {
   const auto id = static_cast<int32_t>(m.CharacterId());
   const auto id16 = static_cast<int16_t>(id);
@@ -150,8 +160,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     player->name.Assign(name);
     player->serverId = character_id;
     player->m_rideMode = message.FormMode();
-    GetRealmWarPort().UpdateWarMember(RealmWar::kFateWar,
-                                      static_cast<int8_t>(message.FateWarSide()), character_id);
+    UpdateWarMembers(message, character_id);
     ResolveEquipment(message, true);
     StoreEquipIds(*player, EquipIds(message), base_look, true);
     player->SetbRenderAutoHuntIcon(message.AutoHuntIcon());
@@ -164,8 +173,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     own->serverId = character_id;
     own->m_bodyAvatarId = base_look;
     stage.LocalPlayer = own;
-    GetRealmWarPort().UpdateWarMember(RealmWar::kFateWar,
-                                      static_cast<int8_t>(message.FateWarSide()), character_id);
+    UpdateWarMembers(message, character_id);
     ResolveEquipment(message, true);
     ApplyMyPlayerEquipLook(stage, own, EquipIds(message));
     if (jMapView* view = g_pProject->GetMapView()) {

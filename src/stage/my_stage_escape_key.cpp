@@ -24,6 +24,7 @@
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/exchange_shop_ids.h"
+#include "gui/feature_window_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -38,6 +39,7 @@
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_work_ids.h"
+#include "gui/kb_quiz_ids.h"
 #include "gui/key_config_port.h"
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
@@ -46,6 +48,7 @@
 #include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/npc_dialog_ids.h"
+#include "gui/ox_quiz_ids.h"
 #include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/pet_toy_window_ids.h"
@@ -61,6 +64,8 @@
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
+#include "scripting/kb_quiz_port.h"
+#include "scripting/ox_quiz_port.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -70,11 +75,15 @@
 #include "stage/quick_bar_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_stats.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
 namespace {
+
+// The running timed quest's leave question (a message box kind).
+constexpr int32_t kRuntimeQuestLeaveQuestionKind = 49137;
 
 bool EscPressed() {
   const cInputLayer* input = cInputLayer::Instance();
@@ -327,8 +336,23 @@ bool ProcessCashShopEscape(MyStage& stage, jObject_MyPlayer& player) {
 }
 
 bool ProcessEscapeQuestions(MyStage& stage) {
-  // The quizzes' and the runtime quest's leave questions come with their features; the message
-  // box that shows text 1140164 swallows the pet keys.
+  if (EscPressed()) {
+    // The quizzes' leave questions, then the running timed quest's.
+    const bool alive = g_pMyInfoState != nullptr && g_pMyInfoState->Stats().hp > 0;
+    if (GetOxQuizPort().OxQuizLeaveAsked(alive)) {
+      Ask(kOxQuizLeaveQuestionKind, 1140006);
+      return true;
+    }
+    if (GetKbQuizPort().KbQuizLeaveAsked(alive)) {
+      Ask(kKbQuizLeaveQuestionKind, 1032253);
+      return true;
+    }
+    if (GetFeatureWindowPort().RuntimeQuestActive()) {
+      Ask(kRuntimeQuestLeaveQuestionKind, 1140117);
+      return true;
+    }
+  }
+  // The message box that shows text 1140164 swallows the pet keys.
   if (SystemMessageDialog.visible != 0) {
     const CGUIStatic* text = SystemMessageDialog.GetStatic(kSystemMessageText);
     const cInputLayer* input = cInputLayer::Instance();

@@ -49,6 +49,8 @@ void OnBonusEnd(MyStage& stage) {
   s.BonusMode = 0;
   s.BonusHintArmed = 0;
   stage.Events().BonusClock = {};
+  // The avatars' bonus marks stay: which bonus mark value and which three avatar part
+  // instances the bonus end resets are not known.
   TopNoticeLines.AddLine(StringText(1131005), 255, 255, 50, 240);
   s.BonusTimeText.clear();
 }

@@ -156,6 +156,8 @@ void ReturnToCharSelect(MyStage& stage) {
     stage.Notices().PvpTimeTotal = 0;
   }
 
+  // The war-map stage effects hold no sprites to release: which sprites they would load is not
+  // known.
   state.SlotPickMarker = 255;
   state.CoinEventValue = 0;
   if (SceneParticles != nullptr) SceneParticles->Clear();

@@ -57,6 +57,8 @@ void HoldUpBoard(MyStage& stage, CharacterMarks& marks, size_t slot, const jObje
   kept = std::move(board);
   marks.textBoard = kept.get();
   marks.textBoardClass = size.size;
+  // The character's board text style is not chosen: the board pack's style entries are not
+  // known, so every board keeps the one text style.
   marks.textBoardShown = 1;
 }
 

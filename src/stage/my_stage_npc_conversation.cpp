@@ -6,6 +6,7 @@
 
 #include "device/auto_hunt_port.h"
 #include "gamedata/item_gates.h"
+#include "gui/feature_window_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -70,7 +71,8 @@ bool MouseOverAnyNpc(const MyStage& stage) {
 }
 
 bool TalkToNpc(MyStage& stage, int32_t mode) {
-  if (GetAutoHuntPort().AutoHuntRunning()) return false;
+  if (GetAutoHuntPort().AutoHuntRunning() || GetFeatureWindowPort().ScreenEffectPlaying())
+    return false;
   int32_t npc_id = 0;
   if (mode == 0)
     npc_id = MouseOverAnyNpc(stage) ? stage.WorldData().HoverNpcId : 0;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/ascii_case.h"
 #include "core/client_log.h"
 #include "core/launch_forms.h"
 #include "core/text_helpers.h"
@@ -23,20 +24,30 @@ bool ResourcePathTbl::Load() {
   return LoadRecords();
 }
 
+namespace {
+
+// A file name with its letters A to Z in lower case, the form both sides are compared in.
+std::u16string LowerFileName(std::u16string_view name) {
+  std::u16string lower(name);
+  AsciiToLowerW(lower.data());
+  return lower;
+}
+
+}  // namespace
+
 // Names are compared whole, also past 63 characters, so two long names never pass for each
 // other.
 const char16_t* ResourcePathTbl::GetDir(std::u16string_view file_name) {
-  for (const auto& [key, record] : Records()) {
+  std::u16string key = LowerFileName(file_name);
+  for (const auto& [record_key, record] : Records()) {
     const char16_t* name = TextOf(record->szFileName);
-    if (name != nullptr && WcsICmp(file_name, name) == 0) return TextOf(record->szFolder);
+    // Only a name of the key's length can match; only that one is lowered.
+    if (name == nullptr || WcsLen(name) != key.size()) continue;
+    if (LowerFileName(name) == key) return TextOf(record->szFolder);
   }
   // The box is modal: one for every ask would hold the client once per draw of a window whose
   // art is missing. The log keeps every ask.
   const std::u16string text = FormatW(u"FilePathNon [%s]", std::u16string(file_name));
-  std::u16string key(file_name);
-  for (char16_t& c : key) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  }
   if (missing_shown_.insert(std::move(key)).second)
     ShowMessageBox(text, u"Error", MB_OK);
   else

@@ -303,7 +303,6 @@ int32_t DrawNamePlate(jProject& scene, jObject_MyPlayer& p, int32_t x, int32_t y
 }
 
 void DrawGuildLine(jProject& scene, jObject_MyPlayer& p, int32_t x, int32_t y, int32_t team) {
-  if (OnWhisperOfMonsterBattleMap()) return;
   const std::u16string guild = PlainSceneText(Terminated(p.m_guildName));
   if (guild.empty() || p.GetSpecialFlag() != 0 || team != 0 ||
       GetSceneDrawStagePort().NameHideFlag())
@@ -361,15 +360,16 @@ void jProject::DrawMyPlayer(int32_t layer, jObject_MyPlayer* player) {
     DrawBodyAndCompanions(*this, *player, view);
     DrawSigns(*this, *player, StallSignPlace::kFront, x, y);
     const int32_t team = DrawNamePlate(*this, *player, x, y);
-    DrawGuildLine(*this, *player, x, y, team);
+    // The battle maps show the event's own score marker where the guild line would stand.
+    if (OnWhisperOfMonsterBattleMap())
+      GetSceneEventStatePort().DrawWhisperOwnScoreMarker();
+    else
+      DrawGuildLine(*this, *player, x, y, team);
     DrawKiteDisplay(player->m_effectRecord);
     if (m.gateMark > 0 && gateMarkSprite != nullptr)
       gateMarkSprite->DrawFrameEx(m.gateMark - 1, x + 30, y - 100, 1, 1.0f, 0.0f, kWhite, 0.0f,
                                   0.0f);
     DrawOwnFateWarMarks(*player, x, y);
-    // The event's own score stands under the character on its maps only.
-    if (SceneEventStatePort& events = GetSceneEventStatePort(); events.IsWhisperOfMonsterMap())
-      events.DrawWhisperOwnScoreMarker();
     if (AutoHuntPort& hunt = GetAutoHuntPort(); hunt.AutoHuntRunning()) hunt.DrawRunningIcon(x, y);
   }
   if (layer == 1 && m.balloonTime > 0) DrawMyChatBalloon(player, 255, 10, 11, 37);

@@ -33,7 +33,8 @@ class SceneEventStatePort {
   virtual int32_t GtEventSecondValue() = 0;
   // The WhisperOfMonster maps (the battle map is EventMapPort's question).
   virtual bool IsWhisperOfMonsterMap() = 0;
-  // WhisperOfMonsterEvent::DrawOwnScoreMarker: the own score under the own character.
+  // WhisperOfMonsterEvent::DrawOwnScoreMarker: the own score under the own character, while the
+  // battle runs (the event's phase 3); the scene asks for it on the battle maps.
   virtual void DrawWhisperOwnScoreMarker() = 0;
   // The current match's teams: how many, and the id of team 1 or 2 (-1 none).
   virtual int32_t MatchTeamCount() = 0;

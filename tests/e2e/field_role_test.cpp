@@ -22,7 +22,9 @@
 #include "state/own_stats.h"
 #include "state/skill_window_port.h"
 #include "world/world_cash_shop.h"
+#include "world/world_event_maps.h"
 #include "world/world_shop.h"
+#include "world/world_trade.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -502,6 +504,73 @@ TEST_F(FieldRoleSocketTest, TheReturnChatLineSendsTheClientBackToCharacterSelect
   ASSERT_EQ(seen.back().size(), 12u);
   EXPECT_EQ(GetLe16(seen.back().data() + 4), 12u);
   for (const auto& m : seen) EXPECT_NE(GetLe16(m.data() + 2), 23u) << "no echo of it";
+}
+
+// The trade line: the other character asks for a trade (146); the client's yes (147 with 1)
+// opens the trade with it (147 back) and its offer, the world's pet, fills the window (154).
+TEST_F(FieldRoleSocketTest, TheTradeLineAsksInTheOthersNameAndTheYesOpensWithItsPet) {
+  settings_.field_monster_attack_ms = 60000;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  std::vector<uint8_t> line = PlainMessage(23, 240);
+  std::fill(line.begin() + 40, line.end(), 0);
+  std::memcpy(line.data() + 40, settings_.field_trade_chat.data(),
+              settings_.field_trade_chat.size());
+  Send(line);
+  std::vector<std::vector<uint8_t>> seen;
+  ASSERT_TRUE(ReadUntilType(socket_, 146, seen));
+  ASSERT_EQ(seen.back().size(), 16u);
+  const uint32_t other = FieldRoleServer::OtherCharacterIndex(settings_);
+  EXPECT_EQ(GetLe32(seen.back().data() + 12), other);
+  for (const auto& m : seen) EXPECT_NE(GetLe16(m.data() + 2), 23u) << "no echo of it";
+  std::vector<uint8_t> yes = PlainMessage(147, 20);
+  PutLe32(yes.data() + 12, 1);
+  PutLe32(yes.data() + 16, 0xFFFFFFFFu);
+  Send(yes);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 154, seen));
+  ASSERT_GE(seen.size(), 2u);
+  const std::vector<uint8_t>& open = seen[seen.size() - 2];
+  ASSERT_EQ(GetLe16(open.data() + 2), 147u);
+  EXPECT_EQ(GetLe32(open.data() + 12), 1u);
+  EXPECT_EQ(GetLe32(open.data() + 16), other);
+  const std::vector<uint8_t>& offer = seen.back();
+  ASSERT_EQ(offer.size(), 2812u);
+  EXPECT_EQ(GetLe32(offer.data() + 12), settings_.field_character_index);
+  EXPECT_EQ(GetLe32(offer.data() + 16), other);
+  EXPECT_EQ(GetLe32(offer.data() + 28), 0u) << "the own side is empty";
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(offer.data() + 1420)), settings_.field_pet_id);
+  EXPECT_EQ(offer[1420 + 32], kTradePetLevel);
+}
+
+// The quiz line moves the character to the OX quiz's map, whose arrival brings the own
+// appearance, then announces the quiz and puts its host on the stage.
+TEST_F(FieldRoleSocketTest, TheQuizLineMovesToTheQuizMapWhereTheQuizIsAnnounced) {
+  settings_.field_monster_attack_ms = 60000;
+  settings_.field_buff_time = 100000;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  Send(PlainMessage(29, 24));
+  std::vector<std::vector<uint8_t>> seen;
+  ASSERT_TRUE(ReadUntilType(socket_, 87, seen));
+  std::vector<uint8_t> line = PlainMessage(23, 240);
+  std::fill(line.begin() + 40, line.end(), 0);
+  std::memcpy(line.data() + 40, settings_.field_ox_quiz_chat.data(),
+              settings_.field_ox_quiz_chat.size());
+  Send(line);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 134, seen));
+  EXPECT_EQ(GetLe32(seen.back().data() + 12), 1u);
+  EXPECT_EQ(GetLe16(seen.back().data() + 16), static_cast<uint16_t>(kOxQuizTheme));
+  EXPECT_EQ(GetLe16(seen.back().data() + 18), static_cast<uint16_t>(kOxQuizStage));
+  Send(PlainMessage(29, 24));
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 30, seen));
+  for (int state = 0; state < 2; ++state) ASSERT_TRUE(ReadUntilType(socket_, 0x01ED, seen));
+  std::vector<uint8_t> states;
+  for (const auto& m : seen)
+    if (GetLe16(m.data() + 2) == 0x01ED) states.push_back(m[12]);
+  EXPECT_EQ(states, (std::vector<uint8_t>{kOxQuizAnnounced, kOxQuizHostOnStage}));
 }
 
 // The dead monster leaves its loot, owned by the own character; the own character's pick-up

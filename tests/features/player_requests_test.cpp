@@ -110,6 +110,24 @@ TEST_F(PlayerRequestsTest, ATradeRequestAsksWithTheRequesterOnTheYesButton) {
   EXPECT_EQ(GetStageState().MessageBoxTimer, 400);
 }
 
+// The requester becomes the trade partner, so the server's answer to the own reply (147) is
+// taken: a refusal names the requester.
+TEST_F(PlayerRequestsTest, ATradeRequestMakesTheRequesterThePartnerTheReplyNames) {
+  TradePortFake trade;
+  SetTradePort(&trade);
+  Deliver(146, WithPeer<FieldMsg146>(kPeer));
+  EXPECT_EQ(trade.partner, kPeer);
+  ClearRecentSystemMessages();
+  FieldMsg147 reply;
+  reply.Init();
+  reply.SetU32(12, 0);
+  reply.SetU32(16, static_cast<uint32_t>(kPeer));
+  Deliver(147, reply);
+  const auto shown = RecentSystemMessages();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, u"Rook refused");
+}
+
 // The request's message needs its whole record and a requester in the peer table, and is dropped
 // while one of the four blocking windows is open.
 TEST_F(PlayerRequestsTest, ATradeRequestNeedsItsRecordAPeerAndNoBlockingWindow) {

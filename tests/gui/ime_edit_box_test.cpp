@@ -241,6 +241,49 @@ TEST_F(EditBoxTest, PasswordCaretSitsBehindTheStarsAndBlinks) {
   GetGuiServices().fillSprite = nullptr;
 }
 
+TEST_F(EditBoxTest, MultiLineBoxKeepsTheCrossingCharacterAndTheLineFeedOnTheirLine) {
+  Renderer();
+  CGUIDialog& d = Dialog(5000, 100, 200, 300, 200);
+  CGUIIMEEditBox* body = nullptr;
+  ASSERT_TRUE(d.AddIMEEditBox(71346, u"abcd\nef", 180, 1620, 10, 20, 20, 100, 1, &body));
+  body->multiLine = 1;
+  body->lineSpacing = 15;
+  textDevice_.quads.clear();
+  body->Render();
+  // 8-pixel glyphs in a 20-pixel box: "c" crosses the width and ends the first line; the line
+  // feed ends the second.
+  struct Line {
+    float y;
+    std::u16string text;
+  };
+  const std::vector<Line> want = {{220, u"abc"}, {235, u"d\n"}, {250, u"ef"}};
+  // Each line is one white quad (its shadow quads are black), as wide as the line's text.
+  std::vector<const test::QuadCall*> lines;
+  for (const test::QuadCall& q : textDevice_.quads)
+    if (q.colour == 0xFFFFFFFFu) lines.push_back(&q);
+  ASSERT_EQ(lines.size(), want.size());
+  for (size_t i = 0; i < want.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FLOAT_EQ(lines[i]->v[0].y - lines[0]->v[0].y, want[i].y - want[0].y);
+    EXPECT_FLOAT_EQ(lines[i]->v[1].x - lines[i]->v[0].x,
+                    static_cast<float>(Renderer().GetTextWidth(want[i].text)));
+  }
+  // The caret follows the drawn lines: behind "d" it stands one glyph into the second line.
+  jSprite fill;
+  test::MakeSprite(fill, {{8, 8}}, &calls_, &releases_);
+  GetGuiServices().fillSprite = &fill;
+  SetTestClock(1000, LocalTime{});
+  d.RequestFocus(body);
+  body->buffer.caret = 4;
+  calls_.clear();
+  body->Render();
+  ASSERT_EQ(calls_.size(), 1u);
+  EXPECT_EQ(calls_[0].x, 110 + 8 - 1);
+  EXPECT_EQ(calls_[0].y, 220 + 15 - 1);
+  CGUIDialog::ClearFocus();
+  GetGuiServices().fillSprite = nullptr;
+}
+
 TEST_F(EditBoxTest, HintTextsGoOnFocusAndComeBackWhenLeftEmpty) {
   test::StringTableFixture strings({}, {{1040028, "Search"}});
   CGUIDialog& d = Dialog(5000, 0, 0, 300, 100);

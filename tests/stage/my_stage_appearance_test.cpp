@@ -187,7 +187,7 @@ TEST_F(AppearanceTest, ANameFillingItsFieldIsReadOnlyToItsWidth) {
   EXPECT_EQ(std::u16string(player->name.c_str()), std::u16string(20, u'a'));
 }
 
-// Every character's record updates the war's punish list with its side byte; another player
+// Every character's record updates the wars' member lists with its side bytes; another player
 // also shows the auto-hunt icon its record gives.
 TEST_F(AppearanceTest, TheRecordsSideByteGoesToTheWarsPunishListAndTheIconToThePlayer) {
   RealmWarPortFake war;
@@ -196,9 +196,13 @@ TEST_F(AppearanceTest, TheRecordsSideByteGoesToTheWarsPunishListAndTheIconToTheP
   other.SetU8(412, 1);
   OnCharacterAppear(*stage_, other);
   FieldMsg30 own = Appearance(5, 600, 500);
+  own.SetU8(377, 2);
   OnCharacterAppear(*stage_, own);
+  // FateWar (2) from byte 376; the Chaos War (0) and the cross-server war (1) from byte 377.
   EXPECT_EQ(war.calls,
-            (std::vector<std::string>{"UpdateWarMember(2,1,40)", "UpdateWarMember(2,0,5)"}));
+            (std::vector<std::string>{"UpdateWarMember(2,1,40)", "UpdateWarMember(0,0,40)",
+                                      "UpdateWarMember(1,0,40)", "UpdateWarMember(2,0,5)",
+                                      "UpdateWarMember(0,2,5)", "UpdateWarMember(1,2,5)"}));
   ASSERT_NE(FindPlayer(40), nullptr);
   EXPECT_EQ(FindPlayer(40)->IsAutoHuntIconOn(), 1);
 }

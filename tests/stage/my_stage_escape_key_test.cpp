@@ -29,8 +29,11 @@
 #include "state/own_trade.h"
 #include "support/card_album_port_fake.h"
 #include "support/event_map_port_fake.h"
+#include "support/feature_window_port_fake.h"
+#include "support/kb_quiz_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/message_handler_recorder.h"
+#include "support/ox_quiz_port_fake.h"
 #include "support/scene_event_state_port_fake.h"
 #include "support/world_map_port_fake.h"
 
@@ -92,7 +95,7 @@ class EscapeKeyTest : public StageLinkTest {
   GuiDispatchFake dispatch_;
   int32_t savedResolution_ = 0;
   uint8_t savedCursor_ = 0;
-  StringTableFixture texts_{{1065264, 1010002, 1043034}};
+  StringTableFixture texts_{{1065264, 1010002, 1043034, 1140006, 1032253, 1140117}};
 };
 
 TEST_F(EscapeKeyTest, WithNothingOpenEscShowsTheMenuAboveTheMiddleAndASecondHidesIt) {
@@ -210,6 +213,50 @@ TEST_F(EscapeKeyTest, EscOverTheKeyWindowSortsThePlacedBindingAndAsksToSave) {
   }
   SystemMessageDialog.SetVisible(0);
   stage_->WindowsData().KeyConfigOpen = 0;
+}
+
+// Before the windows, Esc asks the quizzes' leave questions when the quiz lets it, then the
+// running timed quest's; nothing else closes or opens.
+TEST_F(EscapeKeyTest, EscAsksTheQuizzesAndTheTimedQuestsLeaveQuestionsFirst) {
+  CGUIDialog& menu = AddDialog(kSystemMenuDialogId, false, 200, 300);
+  CGUIDialog& bag = AddDialog(kInventoryDialogId, true);
+  struct Row {
+    bool ox, kb, quest;
+    int32_t kind;
+    std::u16string text;
+  };
+  const Row rows[] = {{true, true, true, 70465, u"T1140006"},
+                      {false, true, true, 71146, u"T1032253"},
+                      {false, false, true, 49137, u"T1140117"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.kind);
+    OxQuizPortFake ox;
+    KbQuizPortFake kb;
+    FeatureWindowPortFake features;
+    ox.leaveAsked = row.ox;
+    kb.leaveAsked = row.kb;
+    features.runtimeQuest = row.quest;
+    ClearRecentSystemMessages();
+    Press({DIK_ESCAPE});
+    const auto boxes = RecentSystemMessages();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].kind, row.kind);
+    EXPECT_EQ(boxes[0].text, row.text);
+    EXPECT_EQ(ox.leaveAskedAlive, std::vector<bool>{true});
+    EXPECT_EQ(bag.visible, 1);
+    EXPECT_EQ(menu.visible, 0);
+    CloseSystemMessage();
+  }
+  // The player without hit points is asked as dead; with no question the window closes.
+  info_->Stats().hp = 0;
+  OxQuizPortFake ox;
+  KbQuizPortFake kb;
+  ClearRecentSystemMessages();
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(ox.leaveAskedAlive, std::vector<bool>{false});
+  EXPECT_EQ(kb.leaveAskedAlive, std::vector<bool>{false});
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_EQ(bag.visible, 0);
 }
 
 TEST_F(EscapeKeyTest, ClosingAWindowAfterTheOptionsChangedSendsThem) {

@@ -32,6 +32,7 @@
 #include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "support/feature_window_port_fake.h"
 #include "support/headless_key_press.h"
 #include "support/notice_lines_record.h"
 #include "support/scoped_resource_config.h"
@@ -194,6 +195,20 @@ TEST_F(NpcKeysTest, SpaceNextToAnEventNpcWithAFullPocketShowsTheBoxAndStillTalks
   Press(DIK_SPACE);
   ASSERT_FALSE(RecentSystemMessages().empty());
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1016087");
+  EXPECT_EQ(stage_->NpcTalk().NpcKeysActive, 1);
+  EXPECT_EQ(dialog_.visible, 1);
+}
+
+TEST_F(NpcKeysTest, TheTalkKeyTalksToNobodyWhileTheScreenEffectPlays) {
+  Script("NPC_SAY(id, 0, 'later')");
+  FeatureWindowPortFake features;
+  features.screenEffectPlaying = true;
+  Near();
+  Press(DIK_SPACE);
+  EXPECT_EQ(stage_->NpcTalk().NpcKeysActive, 0);
+  EXPECT_EQ(dialog_.visible, 0);
+  features.screenEffectPlaying = false;  // once it ends, the same key talks
+  Press(DIK_SPACE);
   EXPECT_EQ(stage_->NpcTalk().NpcKeysActive, 1);
   EXPECT_EQ(dialog_.visible, 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "scripting/kb_quiz_port.h"
 
@@ -18,10 +19,16 @@ class KbQuizPortFake final : public KbQuizPort {
   int32_t KeyboardBattleState() override { return state; }
   void OpenQuestionWindow() override { ++opened; }
   void SendAnswer() override { ++answers; }
+  bool KbQuizLeaveAsked(bool alive) override {
+    leaveAskedAlive.push_back(alive);
+    return leaveAsked;
+  }
 
   int32_t state = 0;
   int opened = 0;
   int answers = 0;
+  bool leaveAsked = false;
+  std::vector<bool> leaveAskedAlive;
 };
 
 }  // namespace vaelmoor::test

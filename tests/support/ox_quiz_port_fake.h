@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "scripting/ox_quiz_port.h"
 
@@ -24,6 +25,10 @@ class OxQuizPortFake final : public OxQuizPort {
   int32_t OxQuizTimeLeft() override { return timeLeft; }
   int32_t OxQuizQuestionNumber() override { return questionNumber; }
   jSprite* OxQuizDigits() override { return digits; }
+  bool OxQuizLeaveAsked(bool alive) override {
+    leaveAskedAlive.push_back(alive);
+    return leaveAsked;
+  }
 
   int32_t state = 0;
   bool joined = false;
@@ -33,6 +38,8 @@ class OxQuizPortFake final : public OxQuizPort {
   jSprite* digits = nullptr;
   int leaves = 0;
   int joins = 0;
+  bool leaveAsked = false;
+  std::vector<bool> leaveAskedAlive;
 };
 
 }  // namespace vaelmoor::test

@@ -10,6 +10,7 @@
 #include "map_test_support.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "support/event_map_port_fake.h"
 #include "support/fate_war_marks_port_fake.h"
 #include "world/scene_draw_support.h"
 
@@ -341,11 +342,17 @@ TEST_F(LocalPlayerDrawTest, TheOwnKillRankAndMarkSitUnderTheGuildLineWhileTheWar
   EXPECT_TRUE(marks.calls.empty());
 }
 
-// The scene's pass draws the event's own score marker with the own character on its maps only.
-TEST_F(LocalPlayerDrawTest, TheOwnScoreMarkerIsDrawnOnTheEventsMapsOnly) {
+// The scene's pass draws the event's own score marker with the own character on its battle
+// maps only, in place of the guild line.
+TEST_F(LocalPlayerDrawTest, TheOwnScoreMarkerIsDrawnOnTheEventsBattleMapsOnly) {
+  EventMapPortFake maps;
   scene().Draw(1, 255, 255, 255, 255, own_, false);
   EXPECT_EQ(events_.scoreMarkers, 0);
-  events_.whisperMap = true;
+  events_.whisperMap = true;  // the lobby maps
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  EXPECT_EQ(events_.scoreMarkers, 0);
+  events_.whisperMap = false;
+  maps.whisper_battle = true;
   scene().Draw(1, 255, 255, 255, 255, own_, false);
   EXPECT_EQ(events_.scoreMarkers, 1);
   own_->layer = 2;  // the pass of another layer leaves it

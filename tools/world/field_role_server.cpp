@@ -24,6 +24,7 @@
 #include "world/world_hunting_ground.h"
 #include "world/world_pet.h"
 #include "world/world_shop.h"
+#include "world/world_trade.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -495,6 +496,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   uint32_t aura_start = 0;
   // The other character's party invitation waits for its answer.
   bool invitation_open = false;
+  // The other character's trade request waits for its answer.
+  bool trade_asked = false;
   // The guide's quest: offered at arrival, under way once its offer is accepted (122).
   uint8_t quest_state = kQuestOffered;
   uint32_t quest_kills = 0;
@@ -598,6 +601,10 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         if (war_map) open = open && SendRecorded(peer, connection, OwnCharacter(here, name)[0]);
         // On the gt_ battle's map the battle starts: the score board and its clock (3), the
         // countdown and start (4), the scores and the time.
+        if (here.map_theme == kOxQuizTheme && here.map_stage == kOxQuizStage) {
+          for (const int8_t state : {kOxQuizAnnounced, kOxQuizHostOnStage})
+            open = open && SendRecorded(peer, connection, OxQuizStateMessage(state));
+        }
         if (here.map_theme == kGtBattleTheme && here.map_stage == kGtBattleStage) {
           for (const std::vector<uint8_t>& event :
                {GtStateMessage(3), GtStateMessage(4), GtScoresMessage(),
@@ -711,6 +718,10 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
             open =
                 open && SendRecorded(peer, connection, FellingBlow(settings_, monster_hp, own_x_));
           }
+        } else if (!settings_.field_trade_chat.empty() && line == settings_.field_trade_chat) {
+          trade_asked = true;
+          open =
+              SendRecorded(peer, connection, TradeRequestMessage(OtherCharacterIndex(settings_)));
         } else if (!settings_.field_gt_event_chat.empty() &&
                    line == settings_.field_gt_event_chat) {
           open = SendRecorded(peer, connection, GtStateMessage(1));
@@ -787,6 +798,14 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                SendRecorded(peer, connection, LevelUp(settings_)) &&
                SendRecorded(peer, connection, PartyInvite(settings_));
         invitation_open = true;
+      } else if (type == kTradeAnswerType && m.payload.size() >= kTradeAnswerBytes && trade_asked &&
+                 GetLe32(m.payload.data() + 12) == 1) {
+        // The yes to the other character's request: the window opens with its offer.
+        trade_asked = false;
+        const uint32_t partner = OtherCharacterIndex(settings_);
+        open = SendRecorded(peer, connection, TradeOpenMessage(partner)) &&
+               SendRecorded(peer, connection,
+                            TradeOfferMessage(settings_.field_character_index, partner, settings_));
       } else if (type == kPartyAnswerType && m.payload.size() >= kPartyAnswerBytes &&
                  invitation_open && GetLe32(m.payload.data() + 12) == 1) {
         invitation_open = false;

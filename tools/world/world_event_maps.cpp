@@ -20,6 +20,8 @@ constexpr uint16_t kLeagueAnnounceType = 1818;
 constexpr uint16_t kLeagueAnnounceSize = 20;
 constexpr uint16_t kFateWarStateType = 0x03ED;
 constexpr uint16_t kFateWarStateSize = 20;
+constexpr uint16_t kOxQuizStateType = 0x01ED;
+constexpr uint16_t kOxQuizStateSize = 16;
 
 std::vector<uint8_t> EventMessage(uint16_t type, uint16_t size) {
   std::vector<uint8_t> m(size, 0);
@@ -44,7 +46,7 @@ std::vector<WorldFile> EventMapFiles(const WorldSettings& settings) {
   std::vector<WorldFile> files;
   for (const auto& [theme, stage] :
        {std::pair{kGtBattleTheme, kGtBattleStage}, std::pair{kFateWarTheme, kFateWarStage},
-        std::pair{kLeagueLobbyTheme, kLeagueLobbyStage}}) {
+        std::pair{kLeagueLobbyTheme, kLeagueLobbyStage}, std::pair{kOxQuizTheme, kOxQuizStage}}) {
     for (WorldFile& file : FieldMapFiles(EventMapSettings(theme, stage, settings)))
       files.push_back(std::move(file));
   }
@@ -60,6 +62,8 @@ std::optional<WorldSettings> EventMapOfChat(const WorldSettings& settings,
     return EventMapSettings(kFateWarTheme, kFateWarStage, settings);
   if (line == settings.field_league_chat)
     return EventMapSettings(kLeagueLobbyTheme, kLeagueLobbyStage, settings);
+  if (line == settings.field_ox_quiz_chat)
+    return EventMapSettings(kOxQuizTheme, kOxQuizStage, settings);
   if (line == settings.field_home_chat) return settings;
   return std::nullopt;
 }
@@ -96,6 +100,12 @@ std::vector<uint8_t> FateWarStateMessage(int32_t state, int32_t side) {
   std::vector<uint8_t> m = EventMessage(kFateWarStateType, kFateWarStateSize);
   PutLe32(m.data() + 12, static_cast<uint32_t>(state));
   PutLe32(m.data() + 16, static_cast<uint32_t>(side));
+  return m;
+}
+
+std::vector<uint8_t> OxQuizStateMessage(int8_t state) {
+  std::vector<uint8_t> m = EventMessage(kOxQuizStateType, kOxQuizStateSize);
+  m[12] = static_cast<uint8_t>(state);
   return m;
 }
 

@@ -22,6 +22,13 @@ inline constexpr int16_t kLeagueLobbyStage = 1;
 inline constexpr const char* kGtBattleMapName = "The Heath Arena";
 inline constexpr const char* kFateWarMapName = "The Fate Moor";
 inline constexpr const char* kLeagueLobbyMapName = "The League Hall";
+// The OX quiz's map: on arrival the quiz is announced (state 1) and its host takes the stage
+// (state 2), so the guide offers to join it and Esc asks whether to leave it.
+inline constexpr int16_t kOxQuizTheme = 100;
+inline constexpr int16_t kOxQuizStage = 40;
+inline constexpr const char* kOxQuizMapName = "The Quiz Hall";
+inline constexpr int8_t kOxQuizAnnounced = 1;
+inline constexpr int8_t kOxQuizHostOnStage = 2;
 
 // The gt_ battle's scores as the role sends them on the battle map (938): the two sides' ids and
 // scores; the own side's marker needs the own character's group, which the world leaves 0.
@@ -40,8 +47,8 @@ WorldSettings EventMapSettings(int16_t theme, int16_t stage,
                                const WorldSettings& settings = GetWorldSettings());
 // The maps' project, map and tile files.
 std::vector<WorldFile> EventMapFiles(const WorldSettings& settings = GetWorldSettings());
-// Which event map a chat line asks for: the gt_ battle's, the war map, the lobby, or the sample
-// map for the way home; nothing for any other line.
+// Which event map a chat line asks for: the gt_ battle's, the war map, the lobby, the quiz map,
+// or the sample map for the way home; nothing for any other line.
 std::optional<WorldSettings> EventMapOfChat(const WorldSettings& settings, const std::string& line);
 
 // The messages of the events (the header's check word is the client's sum).
@@ -56,5 +63,7 @@ std::vector<uint8_t> LeagueAnnounceMessage(int32_t code);
 inline constexpr int32_t kLeagueMatchRunning = 4;
 // 0x03ED: the FateWar state and the side at the start.
 std::vector<uint8_t> FateWarStateMessage(int32_t state, int32_t side);
+// 0x01ED: the OX quiz's state.
+std::vector<uint8_t> OxQuizStateMessage(int8_t state);
 
 }  // namespace vaelmoor::world

@@ -128,7 +128,7 @@ std::vector<WorldFile> FieldNpcScripts() {
   // offers its quest, its weapon shop, its store (the store's kind after the NPC id), the
   // repair button, the storage button, the stone mending button, the alliance quest button,
   // the equipment delivery button and the travel button to the hunting ground (each with the
-  // NPC id).
+  // NPC id), and, while an OX quiz runs, the button that joins it.
   const std::string rest = std::string("function npcchat(id) return \"") + kFieldNpcChatLine +
                            "\" end\n"
                            "function chkQState(id) end\n";
@@ -142,7 +142,8 @@ std::vector<WorldFile> FieldNpcScripts() {
       kFieldNpcSayLine + "\")\n" + QuestButtons() + "  ADD_SHOP_BTN_WEAPON(id)\n" +
       "  ADD_NEW_SHOP_BTN(id, " + std::to_string(kFieldStoreId) + ")\n" + "  ADD_REPAIR_BTN(id)\n" +
       "  ADD_STORE_BTN(id)\n" + "  ADD_REPAIR_EQUIPMENT(id)\n" + "  ALLI_QUEST(id)\n" +
-      "  ADD_EQUIP_DELIVERY(id)\n" + "  NPC_WARP_TO_DOK_PYO_GONG(id)\n" + "end\n" + rest +
+      "  ADD_EQUIP_DELIVERY(id)\n" + "  NPC_WARP_TO_DOK_PYO_GONG(id)\n" +
+      "  if EVENT_OX_STATE() > 0 then EVENT_OX_QUIZ(id) end\n" + "end\n" + rest +
       "-- The NPC id, then the goods (the client takes the goods first).\n" +
       "function getweapon() return " + std::to_string(kFieldNpcTypeId) + ", {" + goods + "} end\n";
   auto bytes = [](const std::string& text) {

@@ -906,11 +906,17 @@ const std::vector<WorldText>& WorldTexts() {
       {1140240, "Time left"},
       {1140241, "Round"},
       {1140242, "Winner"},
+      // The trade: the other character's request, the window's opening lines and a refusal.
+      {1042001, "%s would like to trade with you."},
+      {1042015, "The trade begins."},
+      {1010144, "Check both offers before you accept."},
+      {1042046, "%s refused the trade."},
       // The OX quiz's notices, questions, refusals, winner lines and the figures' balloons.
       {1140003, "The OX quiz begins soon on the quiz map."},
       {1140004, "The OX quiz is over."},
       {1140005, "The game master is asking a question on the quiz map."},
       {1140006, "Leave the OX quiz?"},
+      {1140002, "That cannot be used on the quiz map."},
       {1140007, "Take part in the OX quiz?"},
       {1032109, "Join the OX quiz"},
       {1140236, "Nobody won this time."},
@@ -1309,7 +1315,8 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       for (const auto& [theme, stage, map_name] :
            {std::tuple{kGtBattleTheme, kGtBattleStage, kGtBattleMapName},
             std::tuple{kFateWarTheme, kFateWarStage, kFateWarMapName},
-            std::tuple{kLeagueLobbyTheme, kLeagueLobbyStage, kLeagueLobbyMapName}}) {
+            std::tuple{kLeagueLobbyTheme, kLeagueLobbyStage, kLeagueLobbyMapName},
+            std::tuple{kOxQuizTheme, kOxQuizStage, kOxQuizMapName}}) {
         table.Record().U32(static_cast<uint32_t>(theme)).U16(static_cast<uint16_t>(stage));
         table.U16(0).Text(map_name).Text("").Text("").Text("").U8(0);
       }
@@ -1321,6 +1328,7 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       // The event maps' themes are fields too (the gt_ battle and the lobby share theme 105).
       table.Record().U16(static_cast<uint16_t>(kGtBattleTheme)).U8(0);
       table.Record().U16(static_cast<uint16_t>(kFateWarTheme)).U8(0);
+      table.Record().U16(static_cast<uint16_t>(kOxQuizTheme)).U8(0);
     } else if (row.file == u"tb_YangyakText.tbl") {
       // The yangyak event icon's hover texts: titles (group 0) and a description (group 1).
       table.Record().U32(1).U8(0).Text("title").U8(0).U32(0).Text("Petal Festival");

@@ -210,6 +210,11 @@ struct WorldSettings {
   std::string field_gt_battle_chat = "gt battle";
   std::string field_fate_war_chat = "fate war";
   std::string field_league_chat = "league lobby";
+  // The other character asks for a trade and, once the client says yes, offers the world's pet.
+  std::string field_trade_chat = "trade me";
+  // Moves the character to the OX quiz's map, where the quiz is announced and its host is on
+  // the stage.
+  std::string field_ox_quiz_chat = "ox quiz";
   std::string field_home_chat = "home";
   // The own character's FateWar kill count and side byte of its appearance (30 at 316 and 376):
   // 0 but on the war map.

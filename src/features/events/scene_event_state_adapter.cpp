@@ -48,7 +48,8 @@ bool SceneEventStateAdapter::IsWhisperOfMonsterMap() {
 }
 
 void SceneEventStateAdapter::DrawWhisperOwnScoreMarker() {
-  GetWhisperOfMonsterEvent().DrawOwnScoreMarker();
+  WhisperOfMonsterEvent& event = GetWhisperOfMonsterEvent();
+  if (event.phase == 3) event.DrawOwnScoreMarker();
 }
 
 bool SceneEventStateAdapter::IsGtEventMap() {

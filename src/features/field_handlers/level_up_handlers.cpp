@@ -117,7 +117,8 @@ void OnLevelUp(MyStage& stage, const FieldMsg93& message) {
     RequestBeginnerWindows(stage, level);
     return;
   }
-  // The event battle maps' group filter waits for the gt event: no map counts as one yet.
+  // On the gt event's battle maps only the own group's players count; the filter waits for the
+  // character field that holds a player's group value, so every player is handled.
   for (jObject_Player& player : g_pProject->players) {
     if (player.inUse == 0 || player.serverId != id) continue;
     player.m_marks.level = level;

@@ -9,6 +9,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
+#include "field/trade_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
@@ -123,6 +124,8 @@ void OnTradeRequest(MyStage& stage, const FieldMsg146& message) {
   if (GetAutoHuntPort().AutoHuntRunning()) return;
   Ask(FormatW(StringText(1042001), requester->name), 37501, 37002, peer);
   GetStageState().PendingTradePeer = peer;
+  // The requester is the trade partner: the trade's opening (147) waits for one.
+  GetTradePort().SetTradePartnerIndex(peer);
 }
 
 void OnPartyInvite(MyStage& stage, const FieldMsg155& message) {

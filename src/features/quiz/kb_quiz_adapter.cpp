@@ -1,6 +1,7 @@
 #include "features/quiz/kb_quiz_adapter.h"
 
 #include "features/quiz/kb_quiz_event.h"
+#include "gamedata/event_map_rules.h"
 
 namespace vaelmoor {
 
@@ -15,6 +16,13 @@ void KbQuizAdapter::OpenQuestionWindow() {
 
 void KbQuizAdapter::SendAnswer() {
   if (KbQuizEvent* quiz = GetKbQuizEvent()) quiz->SendAnswer();
+}
+
+bool KbQuizAdapter::KbQuizLeaveAsked(bool alive) {
+  const KbQuizEvent* quiz = GetKbQuizEvent();
+  if (quiz == nullptr || !IsKbQuizMap() || quiz->confettiTicks != 0 || quiz->GetState() == 7)
+    return false;
+  return !(alive && (quiz->mayLeave == 0 || quiz->IsAnswerDialogShown()));
 }
 
 }  // namespace vaelmoor

@@ -11,6 +11,7 @@ class KbQuizAdapter final : public KbQuizPort {
   int32_t KeyboardBattleState() override;
   void OpenQuestionWindow() override;
   void SendAnswer() override;
+  bool KbQuizLeaveAsked(bool alive) override;
 };
 
 }  // namespace vaelmoor

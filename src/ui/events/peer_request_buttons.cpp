@@ -7,6 +7,7 @@
 #include "field/event_windows_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "field/trade_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/caption_entry_list.h"
 #include "gui/cash_shop_port.h"
@@ -240,6 +241,8 @@ void OnPeerTradeRequestButton(CGUIControl* control, uint32_t controlId) {
   auto m = NewFieldMessage<16>(146);
   SendTargetMessage(m);
   GetUiState().LastTradeRequestTarget = PeerTargetId();
+  // The asked player is the trade partner: the trade's opening (147) waits for one.
+  GetTradePort().SetTradePartnerIndex(PeerTargetId());
   ClosePopup(control);
 }
 

@@ -16,6 +16,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/static/parcel_page_layout.h"
 #include "ui/static/static_content_state.h"
@@ -89,6 +90,15 @@ const ItemData* Pocket5Entry(int32_t s) {
   const MyInfoState* state = g_pMyInfoState;
   if (state == nullptr || !InBand(s, 0, kPocketSlots - 1)) return nullptr;
   return &state->Pockets().pockets[4][static_cast<size_t>(s)];
+}
+
+// Entry s of the trade's own offer (kind 21) or the other's (kind 22), or null when s names
+// no entry.
+const ItemData* TradeEntry(int32_t k, int32_t s) {
+  const MyInfoState* state = g_pMyInfoState;
+  if (state == nullptr || !InBand(s, 0, kTradeItems - 1)) return nullptr;
+  const OwnTrade& trade = state->Trade();
+  return &(k == 21 ? trade.tradeItemsA : trade.tradeItemsB)[static_cast<size_t>(s)];
 }
 
 bool IsListedKind(int32_t k) {
@@ -198,7 +208,10 @@ PetValues GatherPetValues(const ItemTooltipCall& call, const PetRecord& record, 
   } else {
     values = CopyValues(call.item);
     if (k == 21 || k == 22) {
-      // No kind-21 or kind-22 list is kept: nothing names entry s, and the copy's values stay.
+      // The trade offer's entry gives the level; both values are that level's own.
+      if (const ItemData* entry = TradeEntry(k, call.slotIndex)) values.level = entry->ByteA;
+      values.value1 = PetLevelValue(record.levelK, values.level);
+      values.value2 = static_cast<int32_t>(PetLevelValue(record.levelL, values.level));
     } else if (IsListedKind(k)) {
       if (place == PetPlace::kSecond) values.value1 = PetLevelValue(record.levelK, values.level);
       values.value2 = static_cast<int32_t>(PetLevelValue(record.levelL, values.level));
@@ -225,7 +238,10 @@ uint32_t PetPackedWord(const ItemTooltipCall& call, const PetValues& values) {
   if (k == 0) return values.value1;
   if (IsListedKind(k)) return copy;
   if (k == 23 || k == 24) return 0;
-  if (k == 21 || k == 22) return copy;
+  if (k == 21 || k == 22) {
+    const ItemData* entry = TradeEntry(k, call.slotIndex);
+    return entry != nullptr ? static_cast<uint32_t>(entry->ValuesA[0]) : copy;
+  }
   const ItemData* entry = Pocket5Entry(call.slotIndex);
   return entry != nullptr ? static_cast<uint32_t>(entry->ValuesA[0]) : copy;
 }

@@ -570,5 +570,35 @@ TEST_F(OxQuizEventTest, ThePortsAnswerFromTheQuizObject) {
   EXPECT_FALSE(port.OxQuizShown());
 }
 
+// Esc may ask to leave a joined player outside the question and the result phase, a player
+// without hit points at any time but those and the winner list, and never off the quiz map.
+TEST_F(OxQuizEventTest, TheLeaveQuestionIsAskedOfJoinedPlayersBetweenQuestions) {
+  InstallFeatures();
+  OxQuizPort& port = GetOxQuizPort();
+  State(2);
+  EXPECT_FALSE(port.OxQuizLeaveAsked(true)) << "not joined";
+  EXPECT_TRUE(port.OxQuizLeaveAsked(false));
+  port.JoinOxQuiz();
+  EXPECT_TRUE(port.OxQuizLeaveAsked(true));
+  Question("Q", 1);
+  EXPECT_FALSE(port.OxQuizLeaveAsked(true)) << "the question window is open";
+  for (int i = 0; i <= OxQuizEvent::kQuestionFrames; ++i) quiz_->Update();
+  ASSERT_EQ(quiz_->GetState(), 5);
+  EXPECT_FALSE(port.OxQuizLeaveAsked(false)) << "the result phase runs";
+  for (int i = 0; i <= OxQuizEvent::kResultFrames; ++i) quiz_->Update();
+  EXPECT_TRUE(port.OxQuizLeaveAsked(true));
+  Winners({"Ann"}, 1);
+  EXPECT_EQ(quiz_->GetState(), 7);
+  EXPECT_FALSE(port.OxQuizLeaveAsked(false)) << "the winners show";
+  State(10);
+  EXPECT_TRUE(port.OxQuizLeaveAsked(true));
+  OnQuizMap(false);
+  EXPECT_FALSE(port.OxQuizLeaveAsked(false));
+  OnQuizMap(true);
+  ReleaseOxQuizEvent();
+  quiz_ = nullptr;
+  EXPECT_FALSE(port.OxQuizLeaveAsked(false));
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -169,6 +169,32 @@ TEST_F(KbQuizEventTest, TheRoundRankingClosesItselfAfterTenSeconds) {
   EXPECT_EQ(Q().GetState(), 7);
 }
 
+// Esc may ask to leave once the player may leave and the answer window is closed, a player
+// without hit points at any time but the confetti and the ranking, and never off the quiz map.
+TEST_F(KbQuizEventTest, TheLeaveQuestionWaitsForThePermissionOffTheRankingAndTheConfetti) {
+  KbQuizAdapter quiz;
+  Phase(4);
+  EXPECT_FALSE(quiz.KbQuizLeaveAsked(true)) << "not yet allowed to leave";
+  EXPECT_TRUE(quiz.KbQuizLeaveAsked(false));
+  Question(1);
+  EXPECT_FALSE(quiz.KbQuizLeaveAsked(true)) << "the answer window is open";
+  for (int i = 0; i < KbQuizEvent::kAnswerTicks; ++i) frames_.UpdateKbQuiz();
+  EXPECT_FALSE(quiz.KbQuizLeaveAsked(false)) << "the confetti runs";
+  for (int i = 0; i < KbQuizEvent::kConfettiTicks; ++i) frames_.UpdateKbQuiz();
+  EXPECT_EQ(Q().mayLeave, 1);
+  EXPECT_TRUE(quiz.KbQuizLeaveAsked(true));
+  RoundRanking();
+  EXPECT_EQ(Q().GetState(), 7);
+  EXPECT_FALSE(quiz.KbQuizLeaveAsked(true)) << "the ranking shows";
+  Q().SetState(10);
+  EXPECT_TRUE(quiz.KbQuizLeaveAsked(true));
+  GetStageState().CurrentStage = 42;
+  EXPECT_FALSE(quiz.KbQuizLeaveAsked(true));
+  OnQuizMap();
+  ResetKbQuizEvent();
+  EXPECT_FALSE(quiz.KbQuizLeaveAsked(false));
+}
+
 // The script's state, the object's existence for the dispatcher, and short copies refused.
 TEST_F(KbQuizEventTest, TheStateReachesScriptsAndShortCopiesAreRefused) {
   KbQuizAdapter scripts;

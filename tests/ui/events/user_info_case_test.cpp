@@ -32,6 +32,7 @@
 #include "support/event_windows_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "support/trade_port_fake.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/user_info_dialogs.h"
@@ -144,6 +145,8 @@ TEST_F(UserInfoCaseTest, TheTradeRefusalsComeInTheirOrderAndSendNothing) {
 }
 
 TEST_F(UserInfoCaseTest, TheTradeRequestGoesForThePopupsPlayerAndClosesThePopup) {
+  test::TradePortFake trade;
+  SetTradePort(&trade);
   Press(kUserInfoTradeButton);
   const auto sent = OfType(146);
   ASSERT_EQ(sent.size(), 1u);
@@ -151,7 +154,9 @@ TEST_F(UserInfoCaseTest, TheTradeRequestGoesForThePopupsPlayerAndClosesThePopup)
   EXPECT_EQ(GetLe32(sent[0].data() + 12), static_cast<uint32_t>(kPeer));
   EXPECT_NE(GetLe32(sent[0].data() + 8), 0u) << "the trade request carries the send serial";
   EXPECT_EQ(GetUiState().LastTradeRequestTarget, kPeer);
+  EXPECT_EQ(trade.partner, kPeer) << "the trade's opening waits for the partner";
   EXPECT_EQ(Popup().visible, 0);
+  SetTradePort(nullptr);
 }
 
 TEST_F(UserInfoCaseTest, TheMenusTradeFindsTheNamedPlayerOrKeepsThePopupsOne) {

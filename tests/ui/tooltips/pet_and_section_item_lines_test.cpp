@@ -20,19 +20,23 @@
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
 #include "gui/parcel_search_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/user_info_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/pet_object.h"
+#include "platform/window_messages.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
+#include "state/own_trade.h"
 #include "support/cash_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/messenger_window_state.h"
+#include "ui/inventory/inven_list_box_adapter.h"
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/static/static_content_state.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -609,6 +613,46 @@ TEST_F(PetAndSectionItemLinesTest, SecondPlaceBonusRowsNeedAnEndlessUnusableItem
   EXPECT_EQ(Find(Tooltip().drawnBoxes[0].texts, u"T1022084"), nullptr);
 }
 
+// A pet offered in a trade shows the values of the level its offer entry holds, whatever the
+// offer's own value words say, in both grids.
+TEST_F(PetAndSectionItemLinesTest, APetInTheTradeGridsShowsItsLevelsValues) {
+  AddPet(kPet, 1);  // level 3: value 1 = 120, measure 220
+  InvenListBoxAdapter lists;
+  SetInvenListBoxPort(&lists);
+  CGUIDialog& trade = Dialog(kTradeDialogId, 0, 300, 400, 200);
+  CGUIInvenListBox* own = nullptr;
+  CGUIInvenListBox* other = nullptr;
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOwnGrid, 10, 10, 36, 36, 3, 4, &own));
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOtherGrid, 200, 10, 36, 36, 3, 4, &other));
+  trade.Refresh();
+  for (auto* offer : {&state_->Trade().tradeItemsA[4], &state_->Trade().tradeItemsB[1]}) {
+    offer->itemId = kPet;
+    offer->ByteA = 3;
+    offer->ValuesA[0] = 7;
+    offer->ValuesA[1] = 11;
+  }
+  struct Case {
+    CGUIInvenListBox* grid;
+    int32_t cell;
+  };
+  for (const Case& c : {Case{own, 4}, Case{other, 1}}) {
+    SCOPED_TRACE(c.grid->id);
+    const int32_t x = c.grid->itemArea.left + 10 + (c.cell % c.grid->columns) * c.grid->cellWidth;
+    const int32_t y = c.grid->itemArea.top + 10 + (c.cell / c.grid->columns) * c.grid->cellHeight;
+    c.grid->HandleMouse(WM_MOUSEMOVE, x, y, 0, MakeLParam(x, y));
+    GuiMouse.x = x;
+    GuiMouse.y = y;
+    ASSERT_EQ(HoverItemPos.index, c.cell);
+    const auto& box = Draw();
+    EXPECT_EQ(RowAfter(box, u"T1015022"), (Row{{u" 3", kWhite}}));
+    EXPECT_EQ(RowAfter(box, u"T151020"), (Row{{u" 120 / 120", kWhite}}));
+    EXPECT_EQ(RowAfter(box, u"T151021"), (Row{{u" 100.0%", kWhite}}));
+    c.grid->hoverCell = -1;
+  }
+  SetInvenListBoxPort(nullptr);
+  state_->Trade() = OwnTrade{};
+}
+
 TEST_F(PetAndSectionItemLinesTest, PacketWordOfAnUnnamedPocketSlotKeepsTheCopy) {
   AddPet(kSecondPet, 3);
   ItemTooltipCall call;
@@ -621,8 +665,10 @@ TEST_F(PetAndSectionItemLinesTest, PacketWordOfAnUnnamedPocketSlotKeepsTheCopy) 
     uint32_t word;
   };
   state_->Pockets().pockets[4][3].ValuesA[0] = 33;
-  const Case cases[] = {{0, 3, 5},    {5, 3, 33}, {5, -1, 77}, {5, 72, 77}, {10, 3, 77},
-                        {999, 3, 77}, {23, 3, 0}, {24, 3, 0},  {21, 3, 77}, {22, 40, 77}};
+  state_->Trade().tradeItemsA[3].ValuesA[0] = 44;  // the trade's own offer, entry 3
+  state_->Trade().tradeItemsB[3].ValuesA[0] = 55;  // the other's offer
+  const Case cases[] = {{0, 3, 5},  {5, 3, 33}, {5, -1, 77}, {5, 72, 77}, {10, 3, 77}, {999, 3, 77},
+                        {23, 3, 0}, {24, 3, 0}, {21, 3, 44}, {22, 3, 55}, {22, 40, 77}};
   for (const Case& c : cases) {
     call.containerKind = c.kind;
     call.slotIndex = c.slot;

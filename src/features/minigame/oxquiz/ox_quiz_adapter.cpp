@@ -42,4 +42,11 @@ jSprite* OxQuizAdapter::OxQuizDigits() {
   return quiz != nullptr ? quiz->DigitSprite() : nullptr;
 }
 
+bool OxQuizAdapter::OxQuizLeaveAsked(bool alive) {
+  const OxQuizEvent* quiz = GetOxQuizEvent();
+  if (quiz == nullptr || !IsOxQuizMap() || quiz->resultFrames != 0 || quiz->GetState() == 7)
+    return false;
+  return !(alive && (quiz->joined == 0 || quiz->IsQuestionWindowShown()));
+}
+
 }  // namespace vaelmoor

@@ -16,6 +16,7 @@ class OxQuizAdapter final : public OxQuizPort {
   int32_t OxQuizTimeLeft() override;
   int32_t OxQuizQuestionNumber() override;
   jSprite* OxQuizDigits() override;
+  bool OxQuizLeaveAsked(bool alive) override;
 };
 
 }  // namespace vaelmoor

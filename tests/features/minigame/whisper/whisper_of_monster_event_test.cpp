@@ -12,6 +12,7 @@
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "features/events/scene_event_state_adapter.h"
 #include "features/feature_windows/realm_war_adapter.h"
 #include "features/features_wiring.h"
 #include "features/minigame/event_games_adapter.h"
@@ -686,6 +687,24 @@ TEST_F(WhisperOfMonsterTest, EqualScoresAnimateTheRarodaEmblemAndTheCountdownSho
   EXPECT_EQ(digits[1].frame, 1);
   EXPECT_EQ(digits[1].x, half + 20);
   UpdateFrameCounter = 0;
+}
+
+// The scene's pass asks for the own score marker; it stands under the character while the
+// battle runs (phase 3) only.
+TEST_F(WhisperOfMonsterTest, TheOwnScoreMarkerShowsWhileTheBattleRuns) {
+  std::vector<test::ImageDrawCall> calls;
+  Event().scoreSprite = test::FramesOfSize(std::vector<std::pair<int, int>>(3, {20, 20}), &calls);
+  SceneEventStateAdapter scene;
+  for (uint8_t phase : {1, 2, 3, 4}) {
+    calls.clear();
+    State(phase, 0);
+    scene.DrawWhisperOwnScoreMarker();
+    const auto drawn = DrawsOf(*Event().scoreSprite, calls);
+    ASSERT_EQ(drawn.size(), phase == 3 ? 1u : 0u) << int{phase};
+    if (phase == 3) {
+      EXPECT_EQ(drawn[0].frame, 2);
+    }
+  }
 }
 
 // The war messages reach the event through the realm-war adapter, and the stage's two frame
