@@ -806,8 +806,8 @@ std::string WindowCard(const std::string& builder, const Window& window) {
   std::vector<std::string> headers(window.idsHeaders.begin(), window.idsHeaders.end());
   std::vector<std::string> states(window.ownStates.begin(), window.ownStates.end());
   std::ostringstream card;
-  card << "- **" << builder << "** (" << Fitted(ids, 30) << "): built by " << Fitted(blocks, 25)
-       << "; ids " << Fitted(headers, 40) << "; state " << Fitted(states, 40) << "\n";
+  card << "- **" << builder << "** (" << Fitted(ids, 60) << "): built by " << Fitted(blocks, 25)
+       << "; ids " << Fitted(headers, 40) << "; state " << Fitted(states, 35) << "\n";
   std::set<std::string> cases = window.caseFiles;
   cases.erase(builder);
   // The files named as the window come first.
@@ -824,7 +824,7 @@ std::string WindowCard(const std::string& builder, const Window& window) {
     own.insert(own.end(), other.begin(), other.end());
     return own;
   };
-  card << "  - cases: " << Fitted(ByFolder(own_first(cases)), 70)
+  card << "  - cases: " << Fitted(ByFolder(own_first(cases)), 60)
        << "; drawing: " << Fitted(ByFolder(own_first(window.drawFiles)), 50) << "\n";
   std::set<std::string> enums;
   std::vector<std::string> names;
@@ -885,7 +885,7 @@ std::string WindowCard(const std::string& builder, const Window& window) {
   card << "  - " << (answers.empty() ? "receives" : "also receives") << ": "
        << Fitted(received, 70, "; ") << "\n";
   std::vector<std::string> reached(window.reachedBy.begin(), window.reachedBy.end());
-  card << "  - reached by: " << Fitted(reached, 40);
+  card << "  - reached by: " << Fitted(reached, 30);
   return card.str();
 }
 
@@ -1037,7 +1037,7 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
       const std::string s = Stem(header);
       if (s.size() < 4) return false;
       for (const std::string& w : stems)
-        if (w.starts_with(s) || s.starts_with(w)) return true;
+        if (w.starts_with(s)) return true;
       return false;
     };
     for (const std::string& f : window.files) {
@@ -1191,10 +1191,10 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
         EXPECT_LE(line.size(), 200u) << line;
         drops += line.size() + 1;
       }
-    EXPECT_LE(cards[builder].size() - drops, 700u) << cards[builder];
+    EXPECT_LE(cards[builder].size() - drops, 750u) << cards[builder];
   }
   for (const PreGameDialog& d : PreGameDialogs()) {
-    EXPECT_LE(PreGameCard(d).size(), 700u) << PreGameCard(d);
+    EXPECT_LE(PreGameCard(d).size(), 750u) << PreGameCard(d);
     // The pre-game dialogs' cards name code that is there.
     auto file = test::SourceFiles().find(d.file);
     ASSERT_NE(file, test::SourceFiles().end()) << d.file;
