@@ -1,8 +1,9 @@
 // The window index: every row of the dialog table built headless with the whole client
 // installed, each control looked up in the event table, the combo changes and the static and
 // cell case tables, and each handler named by the file of its class or function. The index is
-// written to the build folder ("window_index.md"), one line per window and per dialog; a
-// clickable control with no case fails, unless it is listed below with what it waits for.
+// written to the build folder ("window_index.md"): a short card per builder file, then one line
+// per dialog and each dialog's controls; a clickable control with no case fails, unless it is
+// listed below with what it waits for.
 #include <cxxabi.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
@@ -384,22 +385,6 @@ std::vector<std::string> Includes(const std::string& file) {
   return out;
 }
 
-// The files that include one of the headers, each header named by its source twin when it has
-// one (the file that holds what the header declares).
-std::set<std::string> Includers(const std::set<std::string>& headers) {
-  std::set<std::string> out;
-  for (const auto& [path, text] : test::SourceFiles()) {
-    if (headers.count(path) != 0) continue;
-    for (const std::string& included : Includes(path)) {
-      if (headers.count(included) == 0) continue;
-      const std::string twin = Twin(path);
-      out.insert(path.ends_with(".h") && !twin.empty() ? twin : path);
-      break;
-    }
-  }
-  return out;
-}
-
 // The files of the classes that implement each port ("class X final : public NamePort"), each
 // header named by its source twin.
 const std::map<std::string, std::set<std::string>>& PortImplementers() {
@@ -415,17 +400,6 @@ const std::map<std::string, std::set<std::string>>& PortImplementers() {
     return out;
   }();
   return found;
-}
-
-// The header that declares a free function ("void Name();"), empty when none does.
-std::string HeaderDeclaring(const std::string& name) {
-  for (const auto& [path, text] : test::SourceFiles()) {
-    if (!path.ends_with(".h")) continue;
-    for (size_t at = text.find(name + "();"); at != std::string::npos;
-         at = text.find(name + "();", at + 1))
-      if (WordAt(text, at, name) && at >= 5 && text.compare(at - 5, 5, "void ") == 0) return path;
-  }
-  return {};
 }
 
 // The window's ids headers: the "_ids.h" headers its builder file and the builder's header
@@ -460,7 +434,8 @@ std::set<uint32_t> SentIds(const std::string& file) {
     const std::string& text = it->second;
     static const std::regex made(R"(\bFieldMsg(\d+)\s+\w+\s*[;{(])");
     static const std::regex header(R"(\bWriteFieldMsgHeader\(\s*[^,()]+(?:\(\))?,\s*(\d+)\s*,)");
-    for (const std::regex* pattern : {&made, &header})
+    static const std::regex made_new(R"(\bNewFieldMessage<FieldMsg(\d+)>)");
+    for (const std::regex* pattern : {&made, &header, &made_new})
       for (std::sregex_iterator m(text.begin(), text.end(), *pattern), end; m != end; ++m)
         ids.insert(static_cast<uint32_t>(std::stoul((*m)[1].str())));
   }
@@ -500,12 +475,232 @@ std::vector<RegisteredMessage> RegisteredMessages() {
   return out;
 }
 
-std::string JoinedMessages(const std::map<uint32_t, std::set<std::string>>& messages) {
+// The identifiers a file and its twin spell, each once.
+const std::set<std::string>& WordsOf(const std::string& file) {
+  static std::map<std::string, std::set<std::string>> found;
+  if (auto it = found.find(file); it != found.end()) return it->second;
+  std::set<std::string> words;
+  for (const std::string& f : {file, Twin(file)}) {
+    auto it = test::SourceFiles().find(f);
+    if (f.empty() || it == test::SourceFiles().end()) continue;
+    const std::string& text = it->second;
+    for (size_t i = 0; i < text.size();) {
+      if (!IsNameChar(text[i])) {
+        ++i;
+        continue;
+      }
+      size_t end = i;
+      while (end < text.size() && IsNameChar(text[end])) ++end;
+      if (std::isalpha(static_cast<unsigned char>(text[i])) != 0)
+        words.insert(text.substr(i, end - i));
+      i = end;
+    }
+  }
+  return found[file] = words;
+}
+
+// How many source files spell a word.
+size_t FilesSpelling(const std::string& word) {
+  static std::map<std::string, size_t> counts = [] {
+    std::map<std::string, size_t> out;
+    for (const auto& [path, text] : test::SourceFiles())
+      if (Twin(path).empty() || path.ends_with(".cpp"))
+        for (const std::string& w : WordsOf(path)) ++out[w];
+    return out;
+  }();
+  auto it = counts.find(word);
+  return it == counts.end() ? 0 : it->second;
+}
+
+// The classes and functions a header declares at its top level ("struct PartyState {",
+// "PartyState& GetPartyState();").
+std::set<std::string> TopLevelNames(const std::string& header) {
+  std::set<std::string> out;
+  auto it = test::SourceFiles().find(header);
+  if (it == test::SourceFiles().end()) return out;
+  std::istringstream lines(it->second);
+  static const std::regex type(R"(^(?:struct|class)\s+(\w+)\s*(?:final\s*)?[:{])");
+  static const std::regex function(R"(^[A-Za-z][\w:<>&*, ]*[\s&*](\w+)\()");
+  std::smatch m;
+  for (std::string line; std::getline(lines, line);)
+    if (std::regex_search(line, m, type) || std::regex_search(line, m, function))
+      out.insert(m[1].str());
+  return out;
+}
+
+// A named id of an ids header: "kShopBuyButton = 27001" in "enum ShopControlId".
+struct NamedId {
+  std::string name;
+  std::string enumName;
+};
+
+// The ids a header names with a number, by id (the first name of an id wins).
+const std::map<uint32_t, NamedId>& NamedIds(const std::string& header) {
+  static std::map<std::string, std::map<uint32_t, NamedId>> found;
+  if (auto it = found.find(header); it != found.end()) return it->second;
+  std::map<uint32_t, NamedId>& out = found[header];
+  auto it = test::SourceFiles().find(header);
+  if (it == test::SourceFiles().end()) return out;
+  const std::string& text = it->second;
+  static const std::regex entry(R"(\b(k\w+)\s*=\s*(\d+)\s*[,}])");
+  static const std::regex enum_head(R"(\benum\s+(?:class\s+)?(\w+))");
+  for (std::sregex_iterator m(text.begin(), text.end(), entry), end; m != end; ++m) {
+    std::string enum_name;
+    const size_t head = text.rfind("enum ", static_cast<size_t>(m->position(0)));
+    std::smatch e;
+    const std::string from = head == std::string::npos ? std::string() : text.substr(head, 80);
+    if (std::regex_search(from, e, enum_head)) enum_name = e[1].str();
+    out.emplace(static_cast<uint32_t>(std::stoul((*m)[2].str())),
+                NamedId{(*m)[1].str(), enum_name});
+  }
+  return out;
+}
+
+// The body of a function a file defines ("Name(...) {" to its closing brace); the whole text
+// when none is found.
+std::string FunctionBody(const std::string& file, const std::string& name) {
+  auto it = test::SourceFiles().find(file);
+  if (it == test::SourceFiles().end()) return {};
+  const std::string& text = it->second;
+  for (size_t at = text.find(name + "("); at != std::string::npos;
+       at = text.find(name + "(", at + 1)) {
+    if (!WordAt(text, at, name)) continue;
+    const size_t open = text.find_first_of("{;", at);
+    if (open == std::string::npos || text[open] != '{') continue;
+    int depth = 0;
+    for (size_t i = open; i < text.size(); ++i) {
+      depth += text[i] == '{' ? 1 : text[i] == '}' ? -1 : 0;
+      if (depth == 0) return text.substr(at, i + 1 - at);
+    }
+  }
+  return text;
+}
+
+// The text a message handler runs: a function handler's body and the bodies of the functions
+// of its file it calls (three calls deep), a handler class's whole file.
+const std::string& HandlerText(const Handler& handler) {
+  static std::map<std::string, std::string> found;
+  if (auto it = found.find(handler.name); it != found.end()) return it->second;
+  const std::string& f = handler.file;
+  std::string body = test::SourceFiles().at(f);
+  if (FileOfFunction(handler.name) == f) {
+    body = FunctionBody(f, handler.name);
+    std::set<std::string> seen = {handler.name};
+    for (int depth = 0; depth < 3; ++depth) {
+      const std::string reached = body;
+      for (const std::string& word : WordsOf(f))
+        if (seen.count(word) == 0 && reached.find(word + "(") != std::string::npos &&
+            DefinesFunction(test::SourceFiles().at(f), word)) {
+          seen.insert(word);
+          body += FunctionBody(f, word);
+        }
+    }
+  }
+  return found[handler.name] = body;
+}
+
+// A control that takes a dropped item: what the drop does, the function that does it and the
+// files that send its message.
+struct DropTarget {
+  uint32_t control;
+  const char* does;
+  const char* function;  // "Class::Member" or a free function
+  const char* file;
+  uint32_t sends;
+  std::vector<std::string> senders;
+};
+
+const std::vector<DropTarget>& DropTargets() {
+  static const std::vector<DropTarget> targets = {
+      {27004,
+       "sells the held item",
+       "CGUIListBoxMCol::Sell",
+       "gui/gui_list_box_mcol_mouse.cpp",
+       35,
+       {"ui/events/number_entry_case.cpp", "ui/events/message_box_item_replies_case.cpp"}},
+      {27008,
+       "sells the held item",
+       "CGUIListBoxMCol::Sell",
+       "gui/gui_list_box_mcol_mouse.cpp",
+       35,
+       {"ui/events/number_entry_case.cpp", "ui/events/message_box_item_replies_case.cpp"}},
+  };
+  return targets;
+}
+
+// The dialogs made before the game's dialog table: the login chapter's and the character
+// select's, each by its chapter's own code.
+struct PreGameDialog {
+  uint32_t id;
+  const char* builder;  // "Class::Member"
+  const char* file;
+  const char* ids;       // the header that names its ids, or where its ids are spelled
+  const char* handling;  // its callback and where its clicks go
+  const char* controls;
+};
+
+const std::vector<PreGameDialog>& PreGameDialogs() {
+  static const std::vector<PreGameDialog> dialogs = {
+      {30000, "GuiLoginScreen::Build", "app/login_screen.cpp", "app/login_screen.h",
+       "OnLoginGUIEvent (app/login_screen.cpp): start sends the login request, end quits; the "
+       "select screens' popups go to OnCharSelectGUIEvent",
+       "kLoginAccountBoxId, kLoginPasswordBoxId, kLoginStartButtonId, kLoginEndButtonId"},
+      {30010, "MyCharSelect::BuildNameBox", "charselect/my_char_select.cpp",
+       "charselect/char_select_creation.cpp (kNameBoxEditId)",
+       "SelectDialogEvent (charselect/my_char_select.cpp) through SelectDialogPort "
+       "(ui/events/select_dialog_adapter.cpp); the name is read by the creation "
+       "(charselect/char_select_creation.cpp)",
+       "kNameBoxEditId (30011)"},
+      {18606, "MyCharSelect::BuildDeleteDialog", "charselect/my_char_select.cpp",
+       "charselect/my_char_select.h (kDeleteDialogId)",
+       "SelectDialogEvent (charselect/my_char_select.cpp) through SelectDialogPort "
+       "(ui/events/select_dialog_adapter.cpp); OK 18607 and cancel 18608 in "
+       "ui/events/small_window_case.cpp",
+       "18607 OK, 18608 cancel"},
+  };
+  return dialogs;
+}
+
+// Items joined while the text stays within `budget` characters, then how many more there are.
+std::string Fitted(const std::vector<std::string>& items, size_t budget, const char* glue = ", ") {
   std::string out;
-  for (const auto& [id, files] : messages)
-    out += (out.empty() ? "" : ", ") + std::to_string(id) +
-           (files.empty() ? std::string() : " (" + Joined(files) + ")");
+  size_t shown = 0;
+  for (const std::string& item : items) {
+    const std::string next = out.empty() ? item : out + glue + item;
+    if (shown > 0 && next.size() > budget) break;
+    out = next;
+    ++shown;
+  }
+  if (shown < items.size()) out += " +" + std::to_string(items.size() - shown) + " more";
   return out.empty() ? "none" : out;
+}
+
+// Paths with their folder written once: "ui/events/ a.cpp", "b.cpp".
+std::vector<std::string> ByFolder(const std::vector<std::string>& paths) {
+  std::vector<std::string> out;
+  std::string folder;
+  for (const std::string& p : paths) {
+    const size_t slash = p.rfind('/');
+    const std::string here = p.substr(0, slash + 1);
+    out.push_back(here == folder ? p.substr(slash + 1) : here + " " + p.substr(slash + 1));
+    folder = here;
+  }
+  return out;
+}
+
+// "ui/events/a.cpp" -> "a.cpp".
+std::string Base(const std::string& path) {
+  return path.substr(path.rfind('/') + 1);
+}
+
+// The stem a path's file name starts with, less the given endings ("gui/party_window_ids.h"
+// -> "party").
+std::string Stem(const std::string& path) {
+  std::string stem = path.substr(path.rfind('/') + 1);
+  stem.resize(stem.rfind('.'));
+  for (const char* ending : {"_window_ids", "_ids", "_state", "_dialogs", "_dialog"})
+    if (stem.ends_with(ending)) stem.resize(stem.size() - std::string(ending).size());
+  return stem;
 }
 
 std::string Shown(const Handler& h) {
@@ -563,6 +758,145 @@ std::vector<IndexedDialog> BuildIndexedDialogs() {
   return dialogs;
 }
 
+// Per builder file, the window its dialogs make together: their ids, files and ports.
+struct Window {
+  std::vector<uint32_t> ids;
+  std::set<std::string> blocks;  // the builder functions' names
+  std::set<std::string> files;
+  std::set<std::string> caseFiles;  // the click, mouse and combo cases
+  std::set<std::string> drawFiles;  // the static and cell drawing and hovers
+  std::set<uint32_t> controls;
+  std::set<std::string> ports;
+  std::set<std::string> idsHeaders;
+  std::map<uint32_t, NamedId> names;  // the window's own ids by their enum names
+  std::set<std::string> ownNames;
+  std::set<std::string> reachedBy;
+  std::set<std::string> states;
+  std::set<std::string> ownStates;                           // the window's own state headers
+  std::map<uint32_t, std::set<std::string>> received;        // id -> handler files
+  std::map<uint32_t, std::set<std::string>> sent;            // id -> sending files
+  std::map<uint32_t, std::pair<uint32_t, Handler>> answers;  // sent id -> its answer
+  std::vector<const DropTarget*> drops;
+};
+
+// "features/keys/key_config.h" -> "KeyConfig".
+std::string CamelOf(const std::string& path) {
+  std::string stem = path.substr(path.rfind('/') + 1);
+  stem.resize(stem.rfind('.'));
+  std::string out;
+  bool upper = true;
+  for (char c : stem) {
+    if (c == '_') {
+      upper = true;
+      continue;
+    }
+    out += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    upper = false;
+  }
+  return out;
+}
+
+// A window's card: its builder, files, ids, state, controls, drops, sends with their answers,
+// receives, the files that use its ids and its ports, a few lines of at most about 600
+// characters (the sections below list everything in full).
+std::string WindowCard(const std::string& builder, const Window& window) {
+  std::vector<std::string> ids;
+  for (uint32_t id : window.ids) ids.push_back(std::to_string(id));
+  std::vector<std::string> blocks(window.blocks.begin(), window.blocks.end());
+  std::vector<std::string> headers(window.idsHeaders.begin(), window.idsHeaders.end());
+  std::vector<std::string> states(window.ownStates.begin(), window.ownStates.end());
+  std::ostringstream card;
+  card << "- **" << builder << "** (" << Fitted(ids, 60) << "): built by " << Fitted(blocks, 25)
+       << "; ids " << Fitted(headers, 40) << "; state " << Fitted(states, 35) << "\n";
+  std::set<std::string> cases = window.caseFiles;
+  cases.erase(builder);
+  // The files named as the window come first.
+  std::set<std::string> stems = {Stem(builder)};
+  for (const std::string& h : window.idsHeaders) stems.insert(Stem(h));
+  auto own_first = [&stems](const std::set<std::string>& files) {
+    std::vector<std::string> own;
+    std::vector<std::string> other;
+    for (const std::string& f : files) {
+      bool named = false;
+      for (const std::string& stem : stems) named = named || Base(f).starts_with(stem);
+      (named ? own : other).push_back(f);
+    }
+    own.insert(own.end(), other.begin(), other.end());
+    return own;
+  };
+  card << "  - cases: " << Fitted(ByFolder(own_first(cases)), 60)
+       << "; drawing: " << Fitted(ByFolder(own_first(window.drawFiles)), 50) << "\n";
+  std::set<std::string> enums;
+  std::vector<std::string> names;
+  for (const auto& [id, named] : window.names) {
+    if (std::find(window.ids.begin(), window.ids.end(), id) != window.ids.end()) continue;
+    enums.insert(named.enumName);
+    names.push_back(named.name);
+  }
+  card << "  - controls (" << Fitted(std::vector<std::string>(enums.begin(), enums.end()), 30)
+       << "): " << Fitted(names, 30) << "\n";
+  // Drops that one function handles share a line.
+  std::map<std::string, std::vector<const DropTarget*>> drops;
+  for (const DropTarget* drop : window.drops) drops[drop->function].push_back(drop);
+  for (const auto& [function, targets] : drops) {
+    std::string on;
+    for (const DropTarget* drop : targets) {
+      const auto named = window.names.find(drop->control);
+      on += (on.empty() ? "" : ", ") +
+            (named == window.names.end() ? std::to_string(drop->control) : named->second.name);
+    }
+    std::vector<std::string> senders;
+    for (const std::string& f : targets.front()->senders) senders.push_back(Base(f));
+    card << "  - drop on " << on << ": " << targets.front()->does << " (" << function << ", "
+         << targets.front()->file << "), sends " << targets.front()->sends << " ("
+         << Fitted(senders, 60) << ")\n";
+  }
+  // Sends grouped by the file that handles their answers.
+  std::map<std::string, std::vector<std::string>> answered;
+  std::vector<std::string> unanswered;
+  for (const auto& [id, files] : window.sent) {
+    auto it = window.answers.find(id);
+    if (it == window.answers.end() || it->second.second.name.empty())
+      unanswered.push_back(std::to_string(id));
+    else
+      answered[it->second.second.file].push_back(std::to_string(id) + " (" + Base(*files.begin()) +
+                                                 ") -> " + std::to_string(it->second.first) + " " +
+                                                 it->second.second.name);
+  }
+  std::vector<std::string> sends;
+  for (const auto& [file, pairs] : answered) sends.push_back(Fitted(pairs, 120) + " in " + file);
+  if (!sends.empty())
+    card << "  - sends -> answer: " << Fitted(sends, 130, "; ")
+         << (unanswered.empty() ? "" : "; unanswered: " + Fitted(unanswered, 20)) << "\n";
+  else if (!unanswered.empty())
+    card << "  - sends (no answer handled): " << Fitted(unanswered, 25) << "\n";
+  else
+    card << "  - sends: none\n";
+  // An answer on the sends line is not repeated here.
+  std::set<uint32_t> answers;
+  for (const auto& [id, answer] : window.answers) answers.insert(answer.first);
+  std::map<std::string, std::string> by_file;
+  for (const auto& [id, files] : window.received)
+    for (const std::string& f : files)
+      if (answers.count(id) == 0)
+        by_file[f] += (by_file[f].empty() ? "" : ", ") + std::to_string(id);
+  std::vector<std::string> received;
+  for (const auto& [f, list] : by_file) received.push_back(list + " in " + f);
+  card << "  - " << (answers.empty() ? "receives" : "also receives") << ": "
+       << Fitted(received, 70, "; ") << "\n";
+  std::vector<std::string> reached(window.reachedBy.begin(), window.reachedBy.end());
+  card << "  - reached by: " << Fitted(reached, 30);
+  return card.str();
+}
+
+std::string PreGameCard(const PreGameDialog& d) {
+  std::ostringstream card;
+  card << "- **" << d.file << "** (" << d.id << ", before the game): built by " << d.builder
+       << "; ids " << d.ids << "\n  - handled by " << d.handling
+       << "\n  - controls: " << d.controls;
+  return card.str();
+}
+
 std::filesystem::path IndexPath() {
   return std::filesystem::path(VAELMOOR_BINARY_DIR) / "window_index.md";
 }
@@ -588,27 +922,20 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   std::ostringstream waiting_out;
   std::map<uint32_t, std::set<std::string>> dialogs_of_id;
   std::set<uint32_t> waiting_seen;
-  // Per builder file, the window its dialogs make together: their ids, files and ports.
-  struct Window {
-    std::vector<uint32_t> ids;
-    std::set<std::string> blocks;  // the builder functions' names
-    std::set<std::string> files;
-    std::set<std::string> ports;
-    std::set<std::string> idsHeaders;
-    std::set<std::string> reachedBy;
-    std::set<std::string> states;
-    std::map<uint32_t, std::set<std::string>> received;  // id -> handler files
-    std::map<uint32_t, std::set<std::string>> sent;      // id -> sending files
-  };
   std::map<std::string, Window> windows;
   for (const IndexedDialog& d : dialogs) {
     const std::string label = std::to_string(d.id) + " " + d.builder.name;
     std::set<std::string> files = {d.builder.file};
     std::set<std::string> case_files;
+    std::set<std::string> draw_files;
+    std::set<std::string> click_files;
     for (const IndexedControl& c : d.controls) {
       if (c.id != 0) dialogs_of_id[c.id].insert(label);
       bool has_case = false;
       for (const auto& [table, h] : c.handlers) {
+        const bool drawing = table == "static draw" || table == "cell draw" ||
+                             table == "cell hover" || table == "static move";
+        if (!h.file.empty()) (drawing ? draw_files : click_files).insert(h.file);
         // One class (or function) per file named for it makes every handler's file a lookup.
         EXPECT_FALSE(h.file.empty()) << "the " << table << " " << h.name << " of control " << c.id
                                      << " of " << label << " is in no file found by its name";
@@ -636,15 +963,30 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
       window.blocks.insert(d.builder.name);
       window.files.insert(files.begin(), files.end());
       window.ports.insert(ports.begin(), ports.end());
+      window.caseFiles.insert(click_files.begin(), click_files.end());
+      window.drawFiles.insert(draw_files.begin(), draw_files.end());
+      window.controls.insert(d.id);
+      for (const IndexedControl& c : d.controls) window.controls.insert(c.id);
     }
     summary << "- **" << label << "**: " << Joined(files) << "; ports: " << Joined(ports) << "\n";
 
     detail << "\n### " << label << "\n\n"
            << "Built by " << Shown(d.builder) << (d.eventCallback ? "" : "; its own callback")
            << ".\n\n";
+    std::map<uint32_t, NamedId> named;
+    for (const std::string& header : IdsHeaders(d.builder.file))
+      for (const auto& [id, n] : NamedIds(header)) named.emplace(id, n);
     for (const IndexedControl& c : d.controls) {
-      detail << "- " << c.id << " " << TypeName(c.type) << ":";
-      if (c.handlers.empty()) detail << " no handler";
+      detail << "- " << c.id;
+      if (auto n = named.find(c.id); n != named.end()) detail << " " << n->second.name;
+      detail << " " << TypeName(c.type) << ":";
+      const DropTarget* drop = nullptr;
+      for (const DropTarget& t : DropTargets())
+        if (t.control == c.id) drop = &t;
+      if (c.handlers.empty() && drop == nullptr) detail << " no handler";
+      if (drop != nullptr)
+        detail << " drop " << drop->function << " (" << drop->file << "): " << drop->does
+               << ", sends " << drop->sends << (c.handlers.empty() ? "" : ";");
       for (size_t k = 0; k < c.handlers.size(); ++k)
         detail << (k == 0 ? " " : "; ") << c.handlers[k].first << " "
                << Shown(c.handlers[k].second);
@@ -662,70 +1004,157 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   for (const auto& [id, owners] : dialogs_of_id)
     if (owners.size() > 1) shared << "- " << id << ": " << Joined(owners) << "\n";
 
-  // Each window's ids headers, the files that reach it through them or through its builder's
-  // header, the messages whose handlers are among those files, the messages its builder and
-  // cases send, and the state headers they and the handlers read.
+  // Each window's ids headers and the names they give its own ids; the files that use those
+  // names; its own state (a state header, or the model its ports' implementers include, named
+  // as the window is); the messages whose handler touches its names or its state; the messages
+  // its builder and cases send, each with the handler of its answer (the same id, else the next
+  // one, when registered); and the drops its controls take.
   const std::vector<RegisteredMessage> registered = RegisteredMessages();
+  std::map<uint32_t, const RegisteredMessage*> field_handlers;
+  for (const RegisteredMessage& m : registered)
+    if (std::string(m.kind) == "field") field_handlers[m.id] = &m;
   for (auto& [builder, window] : windows) {
     window.idsHeaders = IdsHeaders(builder);
-    std::set<std::string> anchors = window.idsHeaders;
-    if (builder.ends_with(".cpp") && !Twin(builder).empty()) anchors.insert(Twin(builder));
-    // A block declared in another header (a class's member file) counts that header too.
-    for (const std::string& block : window.blocks)
-      if (const std::string header = HeaderDeclaring(block); !header.empty())
-        anchors.insert(header);
-    // The table's own file includes every builder's header.
-    for (const std::string& f : Includers(anchors))
-      if (f != "ui/dialogs/game_dialog_table.cpp" && window.files.count(f) == 0)
-        window.reachedBy.insert(f);
-    auto on_line = [&window](const std::string& f) {
-      return window.files.count(f) != 0 || window.reachedBy.count(f) != 0;
+    for (const std::string& header : window.idsHeaders)
+      for (const auto& [id, named] : NamedIds(header))
+        if (window.controls.count(id) != 0 && window.names.count(id) == 0) window.names[id] = named;
+    for (const auto& [id, named] : window.names) window.ownNames.insert(named.name);
+    for (const auto& [path, text] : test::SourceFiles()) {
+      if (window.idsHeaders.count(path) != 0 || path == "ui/dialogs/game_dialog_table.cpp")
+        continue;
+      const std::string named = path.ends_with(".h") && !Twin(path).empty() ? Twin(path) : path;
+      if (window.files.count(named) != 0) continue;
+      const std::set<std::string>& words = WordsOf(named);
+      for (const std::string& n : window.ownNames)
+        if (words.count(n) != 0) {
+          window.reachedBy.insert(named);
+          break;
+        }
+    }
+    std::set<std::string> stems = {Stem(builder)};
+    for (const std::string& h : window.idsHeaders) stems.insert(Stem(h));
+    auto own = [&stems](const std::string& header) {
+      const std::string s = Stem(header);
+      if (s.size() < 4) return false;
+      for (const std::string& w : stems)
+        if (w.starts_with(s)) return true;
+      return false;
+    };
+    for (const std::string& f : window.files) {
+      for (const std::string& h : StateHeaders(f)) {
+        window.states.insert(h);
+        if (own(h)) window.ownStates.insert(h);
+      }
+      for (uint32_t id : SentIds(f)) window.sent[id].insert(f);
+    }
+    // A feature window's object, named as the window in its builder's folder, is its state.
+    const std::string builder_folder = builder.substr(0, builder.rfind('/') + 1);
+    for (const auto& [path, text] : test::SourceFiles())
+      if (path.starts_with(builder_folder) && path.ends_with(".h") &&
+          path.find('/', builder_folder.size()) == std::string::npos && own(path) &&
+          !path.ends_with("_ids.h") && path != Twin(builder) && DefinesClass(text, CamelOf(path)))
+        window.ownStates.insert(path);
+    for (const std::string& port : window.ports) {
+      auto it = PortImplementers().find(port);
+      if (it == PortImplementers().end()) continue;
+      for (const std::string& implementer : it->second) {
+        const std::string folder = implementer.substr(0, implementer.rfind('/') + 1);
+        for (const std::string& included : Includes(implementer)) {
+          if (!included.starts_with(folder) || !included.ends_with(".h") ||
+              included.ends_with("_adapter.h") || included.ends_with("_port.h") || !own(included) ||
+              FileOfClass(CamelOf(included)).empty())
+            continue;
+          // A window class that draws is its drawing; any other class named as the window is
+          // its state.
+          const std::string twin = Twin(included);
+          auto text = test::SourceFiles().find(twin);
+          if (!twin.empty() && text != test::SourceFiles().end() &&
+              text->second.find(CamelOf(included) + "::Draw(") != std::string::npos)
+            window.drawFiles.insert(twin);
+          else
+            window.ownStates.insert(included);
+        }
+      }
+    }
+    // The names the window's state header declares that few files spell.
+    std::set<std::string> state_words;
+    for (const std::string& h : window.ownStates)
+      for (const std::string& word : TopLevelNames(h))
+        if (FilesSpelling(word) < 60) state_words.insert(word);
+    std::set<std::string> touch = window.ownNames;
+    touch.insert(state_words.begin(), state_words.end());
+    // A port implementer on the window's behalf: a file of its line, or one that uses its ids
+    // and its state.
+    auto acts_for_window = [&window, &state_words](const std::string& f) {
+      if (window.files.count(f) != 0) return true;
+      if (window.reachedBy.count(f) == 0) return false;
+      for (const std::string& word : state_words)
+        if (WordsOf(f).count(word) != 0) return true;
+      return false;
     };
     for (const RegisteredMessage& m : registered) {
       const std::string& f = m.handler.file;
       if (f.empty()) continue;
-      // A handler of an earlier folder reaches the window through a port its line implements.
-      bool through_port = false;
-      for (const std::string& port : PortsRead(f)) {
-        auto it = PortImplementers().find(port);
-        if (it == PortImplementers().end()) continue;
-        for (const std::string& implementer : it->second)
-          through_port = through_port || on_line(implementer);
+      bool touches = window.files.count(f) != 0;
+      if (!touches) {
+        // A function handler by its body and the bodies of its file's functions it calls, a
+        // handler class by its file; a port it reads counts when a file that uses the window's
+        // names implements it.
+        const std::string& body = HandlerText(m.handler);
+        for (const std::string& port : PortsRead(f)) {
+          auto it = PortImplementers().find(port);
+          if (it == PortImplementers().end() || body.find("Get" + port + "()") == std::string::npos)
+            continue;
+          for (const std::string& implementer : it->second)
+            touches = touches || window.files.count(implementer) != 0 ||
+                      (own(SnakeCase(port.substr(0, port.size() - 4)) + ".h") &&
+                       acts_for_window(implementer));
+        }
+        for (const std::string& word : touch) {
+          for (size_t at = body.find(word); at != std::string::npos && !touches;
+               at = body.find(word, at + 1))
+            touches = WordAt(body, at, word);
+          if (touches) break;
+        }
       }
-      if (on_line(f) || through_port) window.received[m.id].insert(f);
+      if (touches) window.received[m.id].insert(f);
     }
-    std::set<std::string> own = window.files;
-    for (const auto& [id, files] : window.received) own.insert(files.begin(), files.end());
-    for (const std::string& f : own) {
-      if (window.files.count(f) != 0)
-        for (uint32_t id : SentIds(f)) window.sent[id].insert(f);
-      for (const std::string& h : StateHeaders(f)) window.states.insert(h);
+    for (const DropTarget& drop : DropTargets()) {
+      if (window.controls.count(drop.control) == 0) continue;
+      window.drops.push_back(&drop);
+      for (const std::string& f : drop.senders) window.sent[drop.sends].insert(f);
+    }
+    // The answer of a sent id: the same id when it is registered, else the next id when its
+    // handler is in a sender's folder.
+    for (const auto& [id, files] : window.sent) {
+      if (auto it = field_handlers.find(id); it != field_handlers.end()) {
+        window.answers[id] = {id, it->second->handler};
+        continue;
+      }
+      auto next = field_handlers.find(id + 1);
+      if (next == field_handlers.end()) continue;
+      const std::string& f = next->second->handler.file;
+      for (const std::string& sender : files)
+        if (f.substr(0, f.rfind('/')) == sender.substr(0, sender.rfind('/')))
+          window.answers[id] = {id + 1, next->second->handler};
     }
   }
 
   std::ostringstream by_window;
-  for (const auto& [builder, window] : windows) {
-    std::string ids;
-    for (uint32_t id : window.ids) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-    by_window << "- **" << builder << "** (" << ids << "): " << Joined(window.files)
-              << "; reached by: " << Joined(window.reachedBy)
-              << "; ids headers: " << Joined(window.idsHeaders)
-              << "; receives: " << JoinedMessages(window.received)
-              << "; sends: " << JoinedMessages(window.sent) << "; state: " << Joined(window.states)
-              << "; ports: " << Joined(window.ports) << "\n";
-  }
+  for (const auto& [builder, window] : windows) by_window << WindowCard(builder, window) << "\n";
+  for (const PreGameDialog& d : PreGameDialogs()) by_window << PreGameCard(d) << "\n";
 
   std::ofstream out(IndexPath(), std::ios::binary | std::ios::trunc);
   ASSERT_TRUE(out.good()) << IndexPath();
   out << "# Window index\n\n"
       << "Written by app_tests (WindowIndexTest) from the dialog table and the case tables of the\n"
-      << "installed client. One line per builder file, then one per dialog: the dialogs, the\n"
-      << "files that build and handle them, and the ports those files read. A builder file's\n"
-      << "line also lists the files that reach its window through its ids headers or its\n"
-      << "builder's header, those headers, the field and relay messages it receives (by\n"
-      << "handler file: a handler on the line or reading a port a file on the line\n"
-      << "implements), the messages its builder and cases send, and the state headers they\n"
-      << "and the handlers read. Paths are relative to src/.\n\n"
+      << "installed client. One card per builder file: the dialogs it builds and its blocks, its\n"
+      << "ids headers and its own state; its case files and drawing files; its controls by\n"
+      << "their enum names; what a drop on a control does and sends; each message it sends\n"
+      << "with the handler of its answer; the messages whose handler touches its ids or its\n"
+      << "state; the files that use its ids (\"reached by\"). Long lists end in \"+N more\": the\n"
+      << "dialogs' lines and the controls of each dialog below list everything. Then a card for\n"
+      << "each dialog made before the game. Paths are relative to src/.\n\n"
       << "## Windows by builder file\n\n"
       << by_window.str() << "\n## Dialogs\n\n"
       << summary.str() << "\n## Control ids shared by several dialogs\n\n"
@@ -735,7 +1164,7 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   out.close();
   EXPECT_TRUE(out.good()) << IndexPath();
 
-  // The source map's paragraph on the index names its sections and one window's line in full:
+  // The source map's paragraph on the index names its sections and shows one window's card:
   // both hold for the index just written.
   std::ifstream readme_in(test::SourceDir() / "README.md", std::ios::binary);
   ASSERT_TRUE(readme_in.good());
@@ -750,57 +1179,89 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
     EXPECT_NE(written.str().find(std::string("## ") + section + "\n"), std::string::npos)
         << section;
   }
-  auto numbers = [](const std::string& list) {
-    std::vector<uint32_t> out;
-    const std::regex number(R"(\d+)");
-    for (std::sregex_iterator m(list.begin(), list.end(), number), end; m != end; ++m)
-      out.push_back(static_cast<uint32_t>(std::stoul(m->str())));
-    return out;
-  };
+  // Every card stays short enough to read at a glance.
+  std::map<std::string, std::string> cards;
+  for (const auto& [builder, window] : windows) {
+    cards[builder] = WindowCard(builder, window);
+    // A drop row comes on top of the card's own lines.
+    size_t drops = 0;
+    std::istringstream lines(cards[builder]);
+    for (std::string line; std::getline(lines, line);)
+      if (line.starts_with("  - drop on ")) {
+        EXPECT_LE(line.size(), 200u) << line;
+        drops += line.size() + 1;
+      }
+    EXPECT_LE(cards[builder].size() - drops, 750u) << cards[builder];
+  }
+  for (const PreGameDialog& d : PreGameDialogs()) {
+    EXPECT_LE(PreGameCard(d).size(), 750u) << PreGameCard(d);
+    // The pre-game dialogs' cards name code that is there.
+    auto file = test::SourceFiles().find(d.file);
+    ASSERT_NE(file, test::SourceFiles().end()) << d.file;
+    const std::string builder_name = d.builder;
+    EXPECT_NE(file->second.find(builder_name + "() {"), std::string::npos) << d.builder;
+    const std::string ids_file = std::string(d.ids).substr(0, std::string(d.ids).find(' '));
+    auto ids = test::SourceFiles().find(ids_file);
+    ASSERT_NE(ids, test::SourceFiles().end()) << ids_file;
+    EXPECT_TRUE(file->second.find(std::to_string(d.id)) != std::string::npos ||
+                ids->second.find(std::to_string(d.id)) != std::string::npos)
+        << d.id;
+  }
+  // A drop target's function and senders are where its row says.
+  for (const DropTarget& drop : DropTargets()) {
+    auto file = test::SourceFiles().find(drop.file);
+    ASSERT_NE(file, test::SourceFiles().end()) << drop.file;
+    EXPECT_NE(file->second.find(std::string(drop.function) + "("), std::string::npos)
+        << drop.function;
+    for (const std::string& sender : drop.senders)
+      EXPECT_EQ(SentIds(sender).count(drop.sends), 1u) << sender << " sends no " << drop.sends;
+  }
+  // The cash shop's purchase: its case sends 231, whose answer 232 the shop's messages handle.
+  const std::string cash_shop = "features/cash_shop/cash_shop_opening.cpp";
+  ASSERT_EQ(windows.count(cash_shop), 1u);
+  const Window& shop_window = windows.at(cash_shop);
+  ASSERT_EQ(shop_window.answers.count(231), 1u);
+  EXPECT_EQ(shop_window.answers.at(231).first, 232u);
+  EXPECT_EQ(shop_window.answers.at(231).second.file, "features/cash_shop/cash_shop_messages.cpp");
+  EXPECT_EQ(shop_window.sent.at(231).count("features/cash_shop/cash_purchase_case.cpp"), 1u);
+  EXPECT_NE(cards.at(cash_shop).find("231 (cash_purchase_case.cpp) -> 232 " +
+                                     shop_window.answers.at(231).second.name),
+            std::string::npos)
+      << cards.at(cash_shop);
+
+  // The source map's worked card: the index's card of its builder starts with the same line,
+  // and what its other lines claim holds for the window.
   std::smatch claim;
-  ASSERT_TRUE(std::regex_search(
-      readme, claim,
-      std::regex(
-          R"(All files of the \w+ window are on the line of `([^`]+)` \(([\d, ]+)\): (.*?); the index test)")))
-      << "the README names no window's line";
+  ASSERT_TRUE(
+      std::regex_search(readme, claim, std::regex(R"(- \*\*([^*]+)\*\* \(([\d, ]+)\): built by)")))
+      << "the README shows no window's card";
   const std::string builder = claim[1].str();
-  const std::string rest = claim[3].str();
-  ASSERT_EQ(windows.count(builder), 1u) << builder << " has no line";
+  ASSERT_EQ(windows.count(builder), 1u) << builder << " has no card";
   const Window& window = windows.at(builder);
-  EXPECT_EQ(window.ids, numbers(claim[2].str()));
+  const std::string& card = cards.at(builder);
+  const size_t shown_at = readme.find(claim[0].str());
+  const std::string first_line = card.substr(0, card.find('\n'));
+  EXPECT_EQ(readme.compare(shown_at, first_line.size(), first_line), 0)
+      << "the README's card starts otherwise than the index's: " << first_line;
+  const std::string shown = readme.substr(shown_at, card.size() + 200);
   std::smatch part;
-  ASSERT_TRUE(std::regex_search(rest, part, std::regex(R"(ids header `([^`]+)`)")));
-  const std::string ids_header = part[1].str();
-  EXPECT_EQ(window.idsHeaders.count(ids_header), 1u) << ids_header;
-  // Every file that includes the ids header or the builder's header is on the line.
-  const std::string builder_header = Twin(builder);
-  for (const auto& [path, text] : test::SourceFiles()) {
-    if (path == ids_header || path == builder_header || path == "ui/dialogs/game_dialog_table.cpp")
-      continue;
-    if (text.find("#include \"" + ids_header + "\"") == std::string::npos &&
-        text.find("#include \"" + builder_header + "\"") == std::string::npos)
-      continue;
-    const std::string named = path.ends_with(".h") && !Twin(path).empty() ? Twin(path) : path;
-    EXPECT_TRUE(window.files.count(named) != 0 || window.reachedBy.count(named) != 0)
-        << named << " reaches " << builder << " but is not on its line";
+  ASSERT_TRUE(std::regex_search(shown, part,
+                                std::regex(R"((?:also )?receives: (\d+), (\d+) in ([\w/.]+))")));
+  for (int k : {1, 2}) {
+    const uint32_t id = static_cast<uint32_t>(std::stoul(part[k].str()));
+    EXPECT_TRUE(window.received.count(id) != 0 && window.received.at(id).count(part[3].str()))
+        << id << " is not received by " << part[3].str() << " on the card";
   }
-  int received_claims = 0;
-  const std::regex received_claim(R"((\d+) and (\d+) in `([^`]+)`)");
-  for (std::sregex_iterator m(rest.begin(), rest.end(), received_claim), end; m != end; ++m) {
-    ++received_claims;
-    for (int k : {1, 2}) {
-      const uint32_t id = static_cast<uint32_t>(std::stoul((*m)[k].str()));
-      EXPECT_TRUE(window.received.count(id) != 0 && window.received.at(id).count((*m)[3].str()))
-          << id << " is not received by " << (*m)[3].str() << " on the line";
-    }
-  }
-  EXPECT_GT(received_claims, 0) << "the README names no received message";
-  ASSERT_TRUE(std::regex_search(rest, part, std::regex(R"(its cases send \(([\d, ]+)\))")));
-  std::vector<uint32_t> sent;
-  for (const auto& [id, files] : window.sent) sent.push_back(id);
-  EXPECT_EQ(sent, numbers(part[1].str()));
-  ASSERT_TRUE(std::regex_search(rest, part, std::regex(R"(state headers \(`([^`]+)`)")));
-  EXPECT_EQ(window.states.count(part[1].str()), 1u) << part[1].str();
+  ASSERT_TRUE(std::regex_search(
+      shown, part,
+      std::regex(R"(sends -> answer: (\d+) \(([\w.]+)\) -> (\d+) (\w+) in ([\w/.]+))")));
+  const uint32_t sent_id = static_cast<uint32_t>(std::stoul(part[1].str()));
+  ASSERT_EQ(window.answers.count(sent_id), 1u) << sent_id;
+  EXPECT_EQ(window.answers.at(sent_id).first, std::stoul(part[3].str()));
+  EXPECT_EQ(window.answers.at(sent_id).second.name, part[4].str());
+  EXPECT_EQ(window.answers.at(sent_id).second.file, part[5].str());
+  ASSERT_TRUE(std::regex_search(shown, part, std::regex(R"(state ([\w/.]+))")));
+  EXPECT_EQ(window.ownStates.count(part[1].str()), 1u) << part[1].str();
 }
 
 // The index names files by a lookup of the handler's class or function: the lookups find the

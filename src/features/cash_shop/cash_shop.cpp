@@ -37,14 +37,15 @@ CashShop::~CashShop() {
 }
 
 void CashShop::ResetBrowsing() {
-  m_nMainCategory = 1101;
+  m_nMainCategory = kCashShopFirstMainCategory;
   m_anSubCategory = {1111, 1121, 1131, 1141, 1151, 1161, 1171, 1181};
   m_anTryOnItem.fill(-1);
 }
 
 int32_t CashShop::CurrentSubCategory() const {
-  if (m_nMainCategory < 1101 || m_nMainCategory > 1108) return 0;
-  return m_anSubCategory[static_cast<size_t>(m_nMainCategory - 1101)];
+  if (m_nMainCategory < kCashShopFirstMainCategory || m_nMainCategory > kCashShopLastMainCategory)
+    return 0;
+  return m_anSubCategory[static_cast<size_t>(m_nMainCategory - kCashShopFirstMainCategory)];
 }
 
 void SetCashShop(CashShop* shop) {

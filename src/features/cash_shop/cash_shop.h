@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/cash_shop/cash_shop_ids.h"
 #include "field/field_msg_layouts.h"
 #include "gui/gui_dialog.h"
 #include "objects/game_object.h"
@@ -288,7 +289,7 @@ class CashShop {
   std::unique_ptr<jObject[]> m_pButtonObjs;
   int32_t m_nButtonObjs = 0;
 
-  int32_t m_nMainCategory = 1101;
+  int32_t m_nMainCategory = kCashShopFirstMainCategory;
   std::array<int32_t, 8> m_anSubCategory{};
   std::array<int32_t, kTryOnSlots> m_anTryOnItem{};
   int32_t m_nPageCount = 0;

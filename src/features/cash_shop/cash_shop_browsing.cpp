@@ -11,11 +11,12 @@ namespace vaelmoor {
 namespace {
 
 bool IsSubTabOf(int32_t main, int32_t id) {
-  return main >= 1101 && main <= 1108 && IsShopListSubCategory(main, id);
+  return main >= kCashShopFirstMainCategory && main <= kCashShopLastMainCategory &&
+         IsShopListSubCategory(main, id);
 }
 
 bool IsSubTab(int32_t id) {
-  for (int32_t main = 1101; main <= 1108; ++main)
+  for (int32_t main = kCashShopFirstMainCategory; main <= kCashShopLastMainCategory; ++main)
     if (IsSubTabOf(main, id)) return true;
   return false;
 }
@@ -50,7 +51,7 @@ void CashShop::AddShopButton(jSprite* sprite, jMotionSet* motions, int32_t id, i
 
 void CashShop::SelectCategory(int32_t category) {
   if (category == 9999) {
-    m_nMainCategory = 1108;
+    m_nMainCategory = kCashShopBestCategory;
     m_anSubCategory[7] = 1185;
   } else {
     m_nMainCategory = category;
@@ -64,19 +65,20 @@ void CashShop::SelectCategory(int32_t category) {
       for (int32_t k = 0; k < m_nButtonObjs; ++k)
         if (m_pButtonObjs[k].inUse != 0 && IsSubTabOf(id, m_pButtonObjs[k].GetTypeId()))
           m_pButtonObjs[k].SetVisible(1);
-    } else if (id >= 1101 && id <= 1108) {
+    } else if (id >= kCashShopFirstMainCategory && id <= kCashShopLastMainCategory) {
       b.SetAction(0);
       for (int32_t k = 0; k < m_nButtonObjs; ++k)
         if (m_pButtonObjs[k].inUse != 0 && IsSubTabOf(id, m_pButtonObjs[k].GetTypeId()))
           m_pButtonObjs[k].SetVisible(0);
     }
   }
-  if (m_nMainCategory >= 1101 && m_nMainCategory <= 1108) SelectSubCategory(CurrentSubCategory());
+  if (m_nMainCategory >= kCashShopFirstMainCategory && m_nMainCategory <= kCashShopLastMainCategory)
+    SelectSubCategory(CurrentSubCategory());
 }
 
 void CashShop::SelectSubCategory(int32_t sub) {
-  if (m_nMainCategory >= 1101 && m_nMainCategory <= 1108)
-    m_anSubCategory[static_cast<size_t>(m_nMainCategory - 1101)] = sub;
+  if (m_nMainCategory >= kCashShopFirstMainCategory && m_nMainCategory <= kCashShopLastMainCategory)
+    m_anSubCategory[static_cast<size_t>(m_nMainCategory - kCashShopFirstMainCategory)] = sub;
   for (int32_t i = 0; i < m_nButtonObjs; ++i) {
     jObject& b = m_pButtonObjs[i];
     if (b.inUse != 0 && IsSubTab(b.GetTypeId())) b.SetAction(b.GetTypeId() == sub ? 1 : 0);
@@ -106,7 +108,8 @@ void CashShop::FillGridPage() {
       bool have = false;
       if (IsShopListSubCategory(main, sub)) {
         have = Browse().ReadEntry(sub, k, entry) && entry.nItemId > 0;
-      } else if (main == 1108 && sub == 1185 && k < static_cast<int32_t>(m_vecSearchHits.size())) {
+      } else if (main == kCashShopBestCategory && sub == 1185 &&
+                 k < static_cast<int32_t>(m_vecSearchHits.size())) {
         entry = m_vecSearchHits[static_cast<size_t>(k)].entry;
         have = true;
       }
@@ -125,7 +128,8 @@ void CashShop::FillGridPage() {
   for (int32_t i = 0; i < m_nButtonObjs; ++i) {
     jObject& b = m_pButtonObjs[i];
     const int32_t id = b.GetTypeId();
-    if (b.inUse != 0 && id >= 1030 && id <= 1049) b.SetVisible(0);
+    if (b.inUse != 0 && id >= kCashShopFirstBuyButton && id <= kCashShopLastGiftButton)
+      b.SetVisible(0);
   }
   const int8_t sex = ShopPlayerSex();
   for (int32_t j = 0; j < 10; ++j) {
@@ -135,12 +139,12 @@ void CashShop::FillGridPage() {
     const int32_t kind = ItemTypeOfId(item);
     bool buy = true;
     bool gift = true;
-    if (main == 1107) {
+    if (main == kCashShopMileageCategory) {
       gift = false;
-    } else if (main == 1108 && sub >= 1181 && sub <= 1183) {
+    } else if (main == kCashShopBestCategory && sub >= 1181 && sub <= 1183) {
       buy = made_for == 0 || kind == 3 || kind == 4 || kind == 5 || kind == 6 || kind == 9 ||
             made_for == sex;
-    } else if (main == 1105 && sub >= 1152 && sub <= 1156) {
+    } else if (main == kCashShopTicketCategory && sub >= 1152 && sub <= 1156) {
       buy = false;
       CashShopEntry entry;
       for (int32_t n = 0; n < 300; ++n) {
@@ -154,7 +158,8 @@ void CashShop::FillGridPage() {
     for (int32_t i = 0; i < m_nButtonObjs; ++i) {
       jObject& b = m_pButtonObjs[i];
       if (b.inUse == 0) continue;
-      if ((buy && b.GetTypeId() == 1030 + j) || (gift && b.GetTypeId() == 1040 + j))
+      if ((buy && b.GetTypeId() == kCashShopFirstBuyButton + j) ||
+          (gift && b.GetTypeId() == kCashShopFirstGiftButton + j))
         b.SetVisible(1);
     }
   }

@@ -73,7 +73,7 @@ void AddFigure(CGUIDialog& d, uint32_t id, int32_t x, int32_t y) {
 
 // Where `sub` stands among its main category's sub-categories.
 int32_t SubIndex(int32_t main, int32_t sub) {
-  return sub - (1111 + 10 * (main - 1101));
+  return sub - (1111 + 10 * (main - kCashShopFirstMainCategory));
 }
 
 // The smaller of the price and a balance; 0 for a price of 0.
@@ -209,10 +209,10 @@ CashShopSelectedEntry CashShop::LookUpCellEntry(int32_t cell) const {
     CashShopEntry entry;
     if (Browse().ReadEntry(sub, index, entry)) {
       selected.entry = entry;
-      selected.mainIndex = m_nMainCategory - 1101;
+      selected.mainIndex = m_nMainCategory - kCashShopFirstMainCategory;
       selected.subIndex = SubIndex(m_nMainCategory, sub);
     }
-  } else if (m_nMainCategory == 1108 && sub == 1185 && index >= 0 &&
+  } else if (m_nMainCategory == kCashShopBestCategory && sub == 1185 && index >= 0 &&
              index < static_cast<int32_t>(m_vecSearchHits.size())) {
     const CashShopSearchHit& hit = m_vecSearchHits[static_cast<size_t>(index)];
     selected.entry = hit.entry;
@@ -232,7 +232,8 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
   if (partner == 1013) return Notice(kQuenbyNotice);
   const CashShopSelectedEntry selected = LookUpCellEntry(cell);
   const CashShopEntry& e = selected.entry;
-  const bool eventCouponList = m_nMainCategory == 1108 && CurrentSubCategory() == 1181;
+  const bool eventCouponList =
+      m_nMainCategory == kCashShopBestCategory && CurrentSubCategory() == 1181;
   d.SetVisible(1);
   Uncheck(d);
   CGUIDialog::ClearFocus();
@@ -243,7 +244,7 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
                       e.nPrice, e.nListPrice, e.wMark, e.nCount, e.nDays, e.nTime,
                       selected.mainIndex, selected.subIndex, selected.hitIndex);
   const int32_t price = e.nPrice;
-  if (m_nMainCategory == 1107) {
+  if (m_nMainCategory == kCashShopMileageCategory) {
     state.ShopBuyMileage = 1;
     Uncheck(d);
     SetNumber(d, 70031, PaidFrom(price, m_Msg242.m_nMileage));
@@ -281,7 +282,7 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
   // The coupon rules of the main categories: 1108 only tells a coupon would not apply.
   const auto coupons = [&] {
     const int32_t kind = FindCouponKind(id);
-    if (m_nMainCategory == 1108) {
+    if (m_nMainCategory == kCashShopBestCategory) {
       if (kind >= 1 && !eventCoupon) Notice(StringText(1130106));
       return;
     }
@@ -353,7 +354,7 @@ void CashShop::PrepareGiftDialog(int32_t cell) {
                         selected.mainIndex, selected.subIndex, selected.hitIndex);
     const int32_t id = e.nItemId;
     const int32_t price = e.nPrice;
-    if (m_nMainCategory == 1107) {
+    if (m_nMainCategory == kCashShopMileageCategory) {
       state.ShopGiftMileage = 1;
       SetNumber(d, 70131, PaidFrom(price, m_Msg242.m_nMileage));
     } else {
@@ -379,7 +380,7 @@ void CashShop::PrepareGiftDialog(int32_t cell) {
         SetNumber(d, 70131, 0);
         m_bCashOnly = 1;
       } else {
-        if (m_nMainCategory != 1108) {
+        if (m_nMainCategory != kCashShopBestCategory) {
           state.ShopPendingItemId = id;
           state.ShopCouponKind = -1;
         }

@@ -58,7 +58,9 @@ void OutlinedNumber(int32_t x, int32_t y, std::u16string_view text, uint32_t col
 
 // The menu group the title line of a main category shows.
 size_t TitleGroup(int32_t main) {
-  return main >= 1101 && main <= 1107 ? static_cast<size_t>(main - 1100) : 0;
+  return main >= kCashShopFirstMainCategory && main <= kCashShopMileageCategory
+             ? static_cast<size_t>(main - 1100)
+             : 0;
 }
 
 // The (group, position) of a sub-category tab's menu line.
@@ -185,12 +187,13 @@ void CashShop::Draw() {
         }
         SelectGuiFontSlot(3);
         const std::u16string price = FormatNumberWithCommas(m_anCellPrice[k]);
-        const int64_t available = m_nMainCategory == 1107
+        const int64_t available = m_nMainCategory == kCashShopMileageCategory
                                       ? m_Msg242.m_nMileage
                                       : int64_t{m_Msg243.m_nCash} + m_Msg243.m_nSecondCash;
-        const uint32_t price_colour = m_anCellPrice[k] <= available
-                                          ? (m_nMainCategory == 1107 ? 0xFFFFFF64 : 0xFFACFFDF)
-                                          : 0xFF969696;
+        const uint32_t price_colour =
+            m_anCellPrice[k] <= available
+                ? (m_nMainCategory == kCashShopMileageCategory ? 0xFFFFFF64 : 0xFFACFFDF)
+                : 0xFF969696;
         OutlinedNumber(cx + 170 - Width(price), cy - 7, price, price_colour);
         const InventorySprites& shared = GetInventorySprites();
         if (m_anCellListPrice[k] != m_anCellPrice[k]) {
@@ -321,15 +324,15 @@ void CashShop::DrawItemTooltips() {
 
 std::pair<int32_t, int32_t> CashShop::HintTexts(uint32_t controlId) {
   switch (controlId) {
-    case 71808:
+    case kCashShopUpperHintArea:
       return {170000, 1132103};
-    case 71809:
+    case kCashShopMiddleHintArea:
       return PartnerCode == "1009" ? std::pair{1130015, 940019} : std::pair{170002, 170003};
-    case 71811:
+    case kCashShopCashStorageRadio:
       return {1130134, 1130135};
-    case 71812:
+    case kCashShopGiftStorageRadio:
       return {1130136, 1130137};
-    case 71814:
+    case kCashShopLastHint:
       return {1130102, 1132108};
     default:
       return {0, 0};
@@ -363,10 +366,10 @@ void CashShop::DrawHints() {
   }
   if (const CGUIControl* hovered = GUIHoverControl) {
     const uint32_t id = hovered->id;
-    if (id >= 71808 && id <= 71814) {
+    if (id >= kCashShopUpperHintArea && id <= kCashShopLastHint) {
       const auto [title, body] = HintTexts(id);
       if (title != 0) addHint(title, body);
-      if (title != 0 || id == 71810 || id == 71813)
+      if (title != 0 || id == kCashShopLowerHintArea || id == kCashShopQuietHint)
         r->FlushAsTooltip(mx, my + 40, false, false, false);
     }
   }

@@ -12,21 +12,21 @@ namespace {
 
 bool IsListSubCategory(int32_t main, int32_t sub) {
   switch (main) {
-    case 1101:
+    case kCashShopCharacterCategory:
       return sub >= 1111 && sub <= 1118;
-    case 1102:
+    case kCashShopEquipmentCategory:
       return sub >= 1121 && sub <= 1126;
-    case 1103:
+    case kCashShopAbilityCategory:
       return sub >= 1131 && sub <= 1136;
-    case 1104:
+    case kCashShopPetCategory:
       return sub >= 1141 && sub <= 1148;
-    case 1105:
+    case kCashShopTicketCategory:
       return sub >= 1151 && sub <= 1156;
     case 1106:
       return sub >= 1161 && sub <= 1163;
     case 1107:
       return sub >= 1171 && sub <= 1176;
-    case 1108:
+    case kCashShopBestCategory:
       return sub >= 1181 && sub <= 1183;
     default:
       return false;
@@ -60,7 +60,8 @@ int8_t ShopPlayerSex() {
 }
 
 int32_t CashShop::CountPages() {
-  if (m_nMainCategory < 1101 || m_nMainCategory > 1108) return 0;
+  if (m_nMainCategory < kCashShopFirstMainCategory || m_nMainCategory > kCashShopLastMainCategory)
+    return 0;
   const int32_t sub = CurrentSubCategory();
   int32_t n = 0;
   if (IsListSubCategory(m_nMainCategory, sub)) {
@@ -71,7 +72,7 @@ int32_t CashShop::CountPages() {
         n = i;
         break;
       }
-  } else if (m_nMainCategory == 1108 && sub == 1185) {
+  } else if (m_nMainCategory == kCashShopBestCategory && sub == 1185) {
     n = static_cast<int32_t>(m_vecSearchHits.size());
   }
   PlaySound2D(401, "sound/Ui_Effect/UI_buttonselect.wav", 0, 0);

@@ -162,27 +162,32 @@ void CashShop::OnLButtonDown(void* window, uint32_t message, uint32_t wparam, ui
     auto pressed = [&] {
       if (b.GetMotion() != 0) b.SetAction(2);
     };
-    if (id == 1001 || id == 1002 || (id >= 1004 && id <= 1006) || (id >= 1008 && id <= 1010)) {
+    if (id == kCashShopExitButton || id == kCashShopChargeButton ||
+        (id >= kCashShopReverseLookButton && id <= kCashShopBuyAllButton) ||
+        (id >= kCashShopToInventoryButton && id <= kCashShopPageOnButton)) {
       pressed();
-    } else if ((id == 1011 || id == 1012) && m_nStorageTab == 0) {
+    } else if ((id == kCashShopStorageUpButton || id == kCashShopStorageDownButton) &&
+               m_nStorageTab == 0) {
       pressed();
-      if (hit) ScrollStorage(id == 1011 ? -1 : 1);
-    } else if (id == 1015 || id == 1016) {
+      if (hit) ScrollStorage(id == kCashShopStorageUpButton ? -1 : 1);
+    } else if (id == kCashShopCashStorageTab || id == kCashShopGiftStorageTab) {
       if (!hit) continue;
       if (b.GetMotion() == 0) {
         b.SetAction(1);
-        m_nStorageTab = id == 1015 ? 0 : 1;
-        if (id == 1016) {
+        m_nStorageTab = id == kCashShopCashStorageTab ? 0 : 1;
+        if (id == kCashShopGiftStorageTab) {
           SendHeaderOnly(459);
         }
       }
-      if (jObject* other = FindButton(id == 1015 ? 1016 : 1015)) other->SetAction(0);
-    } else if (id >= 1030 && id <= 1049) {
+      if (jObject* other = FindButton(id == kCashShopCashStorageTab ? kCashShopGiftStorageTab
+                                                                    : kCashShopCashStorageTab))
+        other->SetAction(0);
+    } else if (id >= kCashShopFirstBuyButton && id <= kCashShopLastGiftButton) {
       if (b.GetMotion() != 0) {
         b.SetAction(2);
         repick = true;
       }
-    } else if (id >= 1101 && id <= 1108) {
+    } else if (id >= kCashShopFirstMainCategory && id <= kCashShopLastMainCategory) {
       if (hit && id != m_nMainCategory && b.GetMotion() == 0) SelectCategory(id);
     } else if (id == 1147 || id == 1148) {
       if (hit && b.GetMotion() == 0) SelectSubCategory(id);
@@ -291,22 +296,22 @@ void CashShop::OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint
     b.SetAction(0);
     const int32_t id = b.GetTypeId();
     switch (id) {
-      case 1001:
+      case kCashShopExitButton:
         ExitShop();
         break;
-      case 1002:
+      case kCashShopChargeButton:
         if (const std::string page = PaymentPageAddress(); !page.empty()) OpenWebPage(page);
         break;
-      case 1004:
+      case kCashShopReverseLookButton:
         ReverseLook();
         break;
-      case 1005:
+      case kCashShopClearLookButton:
         ClearLook();
         break;
-      case 1006:
+      case kCashShopBuyAllButton:
         Notice(100011);
         break;
-      case 1008:
+      case kCashShopToInventoryButton:
         if (m_nStorageTab == 0 && m_nStorageSel >= 0 && m_nStorageSel < kStorageEntries) {
           PrepareStorageTake(m_nStorageSel, m_CashStorage.anItemId[m_nStorageSel]);
           Ask(37570);
@@ -315,26 +320,26 @@ void CashShop::OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint
           Ask(37703);
         }
         break;
-      case 1009:
+      case kCashShopPageBackButton:
         m_nPage = ((m_nPage - 5) / 5) * 5 + 4;
         FillGridPage();
         break;
-      case 1010:
+      case kCashShopPageOnButton:
         m_nPage = ((m_nPage + 5) / 5) * 5;
         if (m_nPage == m_nPageCount) m_nPage = m_nPageCount - 1;
         FillGridPage();
         break;
       default:
-        if (id >= 1030 && id <= 1039) {
+        if (id >= kCashShopFirstBuyButton && id <= kCashShopLastBuyButton) {
           if (PartnerNumber() == 1002)
             Notice(940013);
           else
-            PrepareBuyDialog(id - 1030);
-        } else if (id >= 1040 && id <= 1049) {
+            PrepareBuyDialog(id - kCashShopFirstBuyButton);
+        } else if (id >= kCashShopFirstGiftButton && id <= kCashShopLastGiftButton) {
           if (PartnerNumber() == 1002)
             Notice(940015);
           else
-            PrepareGiftDialog(id - 1040);
+            PrepareGiftDialog(id - kCashShopFirstGiftButton);
         }
         break;
     }

@@ -5,6 +5,7 @@
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_ids.h"
 #include "features/cash_shop/limited_edition.h"
 #include "features/features_state.h"
 #include "field/field_msg_layouts.h"
@@ -90,32 +91,40 @@ void CashShop::MakeButtons(jSprite* cashTab, jSprite* giftTab) {
     const char16_t* sprite;
     int32_t dx, dy;
   };
-  const Plain plain[] = {
-      {1002, u"btn_cashcharge.spr", 668, 92},  {1004, u"btn_reverse.spr", 594, 353},
-      {1005, u"btn_clear.spr", 668, 353},      {1006, u"btn_buyall.spr", 742, 353},
-      {1008, u"btn_goinven.spr", 754, 585},    {1009, u"btn_before.spr", 224, 580},
-      {1010, u"btn_after.spr", 329, 580},      {1011, u"btn_scroll_up.spr", 766, 499},
-      {1012, u"btn_scroll_down.spr", 766, 557}};
+  const Plain plain[] = {{kCashShopChargeButton, u"btn_cashcharge.spr", 668, 92},
+                         {kCashShopReverseLookButton, u"btn_reverse.spr", 594, 353},
+                         {kCashShopClearLookButton, u"btn_clear.spr", 668, 353},
+                         {kCashShopBuyAllButton, u"btn_buyall.spr", 742, 353},
+                         {kCashShopToInventoryButton, u"btn_goinven.spr", 754, 585},
+                         {kCashShopPageBackButton, u"btn_before.spr", 224, 580},
+                         {kCashShopPageOnButton, u"btn_after.spr", 329, 580},
+                         {kCashShopStorageUpButton, u"btn_scroll_up.spr", 766, 499},
+                         {kCashShopStorageDownButton, u"btn_scroll_down.spr", 766, 557}};
   for (const Plain& p : plain)
     AddShopButton(LoadShopSprite(p.sprite), three, p.id, 0, m_nX + p.dx, m_nY + p.dy, 1);
   jSprite* buy = LoadShopSprite(u"btn_cashshop_buy.spr");
   jSprite* gift = LoadShopSprite(u"btn_gift.spr");
   for (int32_t k = 0; k < 10; ++k) {
     const int32_t dy = 210 + 84 * (k / 2);
-    AddShopButton(buy, three, 1030 + k, 0, m_nX + (k % 2 == 0 ? 151 : 384), m_nY + dy, 0);
-    AddShopButton(gift, three, 1040 + k, 0, m_nX + (k % 2 == 0 ? 198 : 431), m_nY + dy, 0);
+    AddShopButton(buy, three, kCashShopFirstBuyButton + k, 0, m_nX + (k % 2 == 0 ? 151 : 384),
+                  m_nY + dy, 0);
+    AddShopButton(gift, three, kCashShopFirstGiftButton + k, 0, m_nX + (k % 2 == 0 ? 198 : 431),
+                  m_nY + dy, 0);
   }
-  AddShopButton(cashTab, two, 1015, 1, m_nX + 595, m_nY + 476, 1);
-  AddShopButton(giftTab, two, 1016, 0, m_nX + 675, m_nY + 476, 1);
+  AddShopButton(cashTab, two, kCashShopCashStorageTab, 1, m_nX + 595, m_nY + 476, 1);
+  AddShopButton(giftTab, two, kCashShopGiftStorageTab, 0, m_nX + 675, m_nY + 476, 1);
   m_nStorageTab = 0;
   struct Tab {
     int32_t id;
     const char16_t* sprite;
     int32_t dx;
   };
-  const Tab tabs[] = {{1101, u"radio_cha.spr", 109}, {1102, u"radio_equ.spr", 158},
-                      {1103, u"radio_abi.spr", 207}, {1104, u"radio_pet.spr", 256},
-                      {1105, u"radio_tic.spr", 321}, {1108, u"radio_bes.spr", 60}};
+  const Tab tabs[] = {{kCashShopCharacterCategory, u"radio_cha.spr", 109},
+                      {kCashShopEquipmentCategory, u"radio_equ.spr", 158},
+                      {kCashShopAbilityCategory, u"radio_abi.spr", 207},
+                      {kCashShopPetCategory, u"radio_pet.spr", 256},
+                      {kCashShopTicketCategory, u"radio_tic.spr", 321},
+                      {kCashShopBestCategory, u"radio_bes.spr", 60}};
   for (const Tab& t : tabs)
     AddShopButton(LoadShopSprite(t.sprite), two, t.id, 0, m_nX + t.dx, m_nY + 95, 1);
   for (const SubTabRow& row : kSubTabs) {
@@ -133,18 +142,19 @@ void CashShop::MakeButtons(jSprite* cashTab, jSprite* giftTab) {
 
 void CashShop::BuildShopDialog(jSprite* cashTab, jSprite* giftTab) {
   m_Dlg.callback = &OnGUIEvent;
-  m_Dlg.id = 71800;
+  m_Dlg.id = kCashShopDialogId;
   m_Dlg.width = GetScreenWidth();
   m_Dlg.height = GetScreenHeight();
   m_Dlg.UpdateRect();
-  for (const auto& [id, y] :
-       {std::pair<uint32_t, int32_t>{71808, 456}, {71809, 480}, {71810, 504}}) {
+  for (const auto& [id, y] : {std::pair<uint32_t, int32_t>{kCashShopUpperHintArea, 456},
+                              {kCashShopMiddleHintArea, 480},
+                              {kCashShopLowerHintArea, 504}}) {
     CGUIStatic* area = nullptr;
     m_Dlg.AddStatic(id, 668, y, nullptr, 0, 0, &area);
     if (area != nullptr) area->SetSize(218, 20);
   }
-  m_Dlg.AddRadioButton(71811, 300, 669, 550, cashTab, 0, 0, 1, nullptr);
-  m_Dlg.AddRadioButton(71812, 300, 746, 550, giftTab, 0, 0, 0, nullptr);
+  m_Dlg.AddRadioButton(kCashShopCashStorageRadio, 300, 669, 550, cashTab, 0, 0, 1, nullptr);
+  m_Dlg.AddRadioButton(kCashShopGiftStorageRadio, 300, 746, 550, giftTab, 0, 0, 0, nullptr);
   m_Dlg.SetVisible(1);
   m_Dlg.Refresh();
 }
@@ -155,14 +165,16 @@ void CashShop::ReadRememberedCategory() {
   if (const auto resolved = ResolveDataPath(std::u16string_view(path)))
     bytes = ReadFileBytes(*resolved);
   if (!bytes) {
-    SelectCategory(1108);
+    SelectCategory(kCashShopBestCategory);
     return;
   }
   const std::string text(bytes->begin(), bytes->end());
   int main = 0;
   int sub = 0;
   std::sscanf(text.c_str(), "%d\n%d", &main, &sub);
-  SelectCategory(main >= 1101 && main <= 1108 ? main : 1108);
+  SelectCategory(main >= kCashShopFirstMainCategory && main <= kCashShopLastMainCategory
+                     ? main
+                     : kCashShopBestCategory);
   if (RestorableSubCategory(sub)) SelectSubCategory(sub);
 }
 
@@ -193,8 +205,8 @@ void CashShop::OpenCashShop() {
   m_nButtonObjs = 0;
   m_pMotion2 = NewMotionSet("./Image/Ui/Motion/2btn.mot");
   m_pMotion3 = NewMotionSet("./Image/Ui/Motion/3btn.mot");
-  AddShopButton(LoadShopSprite(u"btn_exit.spr"), m_pMotion3.get(), 1001, 0, m_nX + 684, m_nY + 19,
-                1);
+  AddShopButton(LoadShopSprite(u"btn_exit.spr"), m_pMotion3.get(), kCashShopExitButton, 0,
+                m_nX + 684, m_nY + 19, 1);
   BuildShopDialog(cashTab, giftTab);
   MakeButtons(cashTab, giftTab);
   m_pSprScrollBar = LoadShopSprite(u"cashshop_scrollbar.spr");
@@ -204,7 +216,7 @@ void CashShop::OpenCashShop() {
   if (g_pProject != nullptr) g_pProject->cashShopBackdropSprite = m_pSprCoupleView;
   ReadRememberedCategory();
   SelectQuestCategory();
-  SelectCategory(1108);
+  SelectCategory(kCashShopBestCategory);
   if (jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr) {
     FillOwnLook(*player);
     std::memcpy(m_LookTry.data(), m_LookOwn.data(), FieldMsg92::kBytes);

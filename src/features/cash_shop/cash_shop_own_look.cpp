@@ -98,13 +98,13 @@ void CashShop::SelectQuestCategory() {
     const QuestDialogRecord& r = quests.dialogList[static_cast<size_t>(i)];
     if (static_cast<int16_t>(r.words[0]) + 1 != kShopQuest) continue;
     if (GetQuestProgress(*g_pMyInfoState, kShopQuest).state == 1) {
-      SelectCategory(1107);
+      SelectCategory(kCashShopMileageCategory);
       SelectSubCategory(1172);
       return;
     }
     const uint8_t level = g_pMyInfoState->Character().level;
     if (level >= 1 && level <= 59) {
-      SelectCategory(1105);
+      SelectCategory(kCashShopTicketCategory);
       SelectSubCategory(1152);
       return;
     }

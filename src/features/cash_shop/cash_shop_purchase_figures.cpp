@@ -52,7 +52,7 @@ std::optional<CashShopBalances> Balances() {
 // The mode value of the purchase and the gift dialog: 1 while the shop shows category 1107.
 int32_t DialogMode() {
   const CashShop* shop = GetCashShop();
-  return shop != nullptr && shop->m_nMainCategory == 1107 ? 1 : 0;
+  return shop != nullptr && shop->m_nMainCategory == kCashShopMileageCategory ? 1 : 0;
 }
 
 // The number ends at P.x + 132 with four dark copies one pixel around it.

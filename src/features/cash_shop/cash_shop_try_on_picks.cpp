@@ -266,7 +266,7 @@ bool CashShop::PickGridCell(int32_t cell, bool repick) {
   }
 
   // Group ends.
-  if (main == 1103) {
+  if (main == kCashShopAbilityCategory) {
     if (Pick(1133) == -1)
       RestoreOwnBody();
     else
@@ -285,7 +285,7 @@ bool CashShop::PickGridCell(int32_t cell, bool repick) {
     return false;
   }
   if (sub == 1176) return false;
-  if (main == 1108) {
+  if (main == kCashShopBestCategory) {
     const size_t i = static_cast<size_t>(std::find(std::begin(kMixed), std::end(kMixed), sub) -
                                          std::begin(kMixed));
     const int32_t old = i < 4 ? oldMixed[i] : 0;

@@ -13,8 +13,10 @@ namespace vaelmoor {
 namespace {
 
 bool IsPlainLookButton(int32_t id) {
-  return id == 1001 || id == 1002 || id == 1004 || id == 1005 || id == 1006 || id == 1008 ||
-         (id >= 1030 && id <= 1049);
+  return id == kCashShopExitButton || id == kCashShopChargeButton ||
+         id == kCashShopReverseLookButton || id == kCashShopClearLookButton ||
+         id == kCashShopBuyAllButton || id == kCashShopToInventoryButton ||
+         (id >= kCashShopFirstBuyButton && id <= kCashShopLastGiftButton);
 }
 
 // Idle look 0, hovered look 1; a pressed button (2) keeps its look while hovered.
@@ -67,10 +69,10 @@ void CashShop::Update(int32_t mouseX, int32_t mouseY) {
       m_nHoverItemId = entry.nItemId;
       m_nHoverPrice = entry.nPrice;
       m_nHoverTime = entry.nTime;
-      m_nHoverMain = m_nMainCategory - 1101;
+      m_nHoverMain = m_nMainCategory - kCashShopFirstMainCategory;
       m_nHoverSub = sub % 10 - 1;
       m_nHoverIndex = i;
-    } else if (m_nMainCategory == 1108 && sub == 1185 &&
+    } else if (m_nMainCategory == kCashShopBestCategory && sub == 1185 &&
                i < static_cast<int32_t>(m_vecSearchHits.size())) {
       const CashShopSearchHit& hit = m_vecSearchHits[static_cast<size_t>(i)];
       m_nHoverItemId = hit.entry.nItemId;
@@ -91,14 +93,16 @@ void CashShop::Update(int32_t mouseX, int32_t mouseY) {
     if (b.inUse == 0 || b.IsVisible() == 0) continue;
     const int32_t id = b.GetTypeId();
     const bool over = b.HitTestRect(0, 0, width, height, mouseX, mouseY);
-    if (IsPlainLookButton(id) || ((id == 1011 || id == 1012) && m_nStorageTab == 0)) {
+    if (IsPlainLookButton(id) ||
+        ((id == kCashShopStorageUpButton || id == kCashShopStorageDownButton) &&
+         m_nStorageTab == 0)) {
       FollowHover(b, over);
-    } else if (id == 1009 || id == 1010) {
+    } else if (id == kCashShopPageBackButton || id == kCashShopPageOnButton) {
       const double x = b.GetX();
       const double y = b.GetY();
       FollowHover(b, x - 12 <= mouseX && mouseX <= x + 12 && y - 13 <= mouseY && mouseY <= y + 13);
-      const bool idle = m_nPageCount <= 5 || (id == 1009 && m_nPage / 5 == 0) ||
-                        (id == 1010 && m_nPage / 5 == m_nPageCount / 5);
+      const bool idle = m_nPageCount <= 5 || (id == kCashShopPageBackButton && m_nPage / 5 == 0) ||
+                        (id == kCashShopPageOnButton && m_nPage / 5 == m_nPageCount / 5);
       if (idle) b.SetAction(0);
     }
     b.Process();

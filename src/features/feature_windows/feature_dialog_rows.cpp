@@ -190,7 +190,7 @@ constexpr FeatureDialogRow kRows[] = {
     {kWhisperExplanationDialog, 0, nullptr, &WhisperWindow<kWhisperExplanationDialog>, kOwnMoment},
     // Built on each opening of the cash shop (the shop's dialog 71800, the buy, gift (70100) and
     // loading (70135) dialogs and the limited-edition window 70138).
-    {71800, 0, &OpenCashShopWindow, &CashShopWindow, kOwnMoment},
+    {kCashShopDialogId, 0, &OpenCashShopWindow, &CashShopWindow, kOwnMoment},
     {kCashBuyDialogId, 0, nullptr, &CashShopBuy, kOwnMoment},
     {70100, 0, nullptr, &CashShopGift, kOwnMoment},
     {70135, 0, nullptr, &CashShopLoading, kOwnMoment},

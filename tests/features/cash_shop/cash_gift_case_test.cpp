@@ -230,7 +230,7 @@ TEST_F(CashGiftCaseTest, CancelEmptiesTheRecipientAndHidesTheGift) {
 TEST_F(CashGiftCaseTest, TheWebPageFrameClosesOnlyWhileShownAndTurnsBackToItsCategory) {
   CashShop shop;
   SetCashShop(&shop);
-  shop.m_nMainCategory = 1104;
+  shop.m_nMainCategory = kCashShopPetCategory;
   shop.m_nPage = 5;
   CGUIDialog& frame = Dialogs().CashLoadingDialog;
   Click(frame.GetButton(70136));
@@ -239,7 +239,7 @@ TEST_F(CashGiftCaseTest, TheWebPageFrameClosesOnlyWhileShownAndTurnsBackToItsCat
   GUIHoverControl = frame.GetButton(70137);
   Click(frame.GetButton(70137));
   EXPECT_EQ(frame.visible, 0);
-  EXPECT_EQ(shop.m_nMainCategory, 1104);
+  EXPECT_EQ(shop.m_nMainCategory, kCashShopPetCategory);
   EXPECT_EQ(shop.m_nPage, -1) << "the category's list is shown again from its start (empty here)";
   EXPECT_EQ(GUIHoverControl, nullptr);
   SetCashShop(nullptr);

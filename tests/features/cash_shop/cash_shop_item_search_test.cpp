@@ -61,7 +61,7 @@ class CashShopItemSearchTest : public test::CaptionsCaseTest {
   }
   // The shop turned to its results: category 9999 is the last main category's results list.
   bool TurnedToResults() const {
-    return shop_.m_nMainCategory == 1108 && shop_.m_anSubCategory[7] == 1185;
+    return shop_.m_nMainCategory == kCashShopBestCategory && shop_.m_anSubCategory[7] == 1185;
   }
   static void List(int32_t category, int32_t tab, int32_t index, int32_t item) {
     const uint8_t* list = CashShopCatalogueList(category, tab, nullptr);
@@ -126,7 +126,7 @@ TEST_F(CashShopItemSearchTest, RefusesShortTextsAndSaysWhenNothingWasFound) {
                          Row{u"Red Cap Red Cap Red Cap", 1130241, false}}) {
     SCOPED_TRACE(std::string(row.text.begin(), row.text.end()));
     ClearRecentSystemMessages();
-    shop_.m_nMainCategory = 1101;
+    shop_.m_nMainCategory = kCashShopCharacterCategory;
     GetCashShopState().SearchResults.push_back({});
     Search(row.text);
     EXPECT_EQ(GetCashShopState().SearchResults.size(), row.box == 0 ? 1u : 0u);

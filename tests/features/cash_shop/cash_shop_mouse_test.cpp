@@ -255,8 +255,9 @@ TEST_F(CashShopMouseTest, PageGroupButtonsJumpToTheNeighbouringGroup) {
     int32_t button, page, count, result;
   };
   const Case cases[] = {
-      {1009, 7, 20, 4}, {1009, 12, 20, 9}, {1009, 17, 20, 14},
-      {1010, 3, 10, 5}, {1010, 7, 10, 9},  {1010, 2, 8, 5},
+      {kCashShopPageBackButton, 7, 20, 4},   {kCashShopPageBackButton, 12, 20, 9},
+      {kCashShopPageBackButton, 17, 20, 14}, {kCashShopPageOnButton, 3, 10, 5},
+      {kCashShopPageOnButton, 7, 10, 9},     {kCashShopPageOnButton, 2, 8, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button * 100 + c.page);
@@ -269,42 +270,42 @@ TEST_F(CashShopMouseTest, PageGroupButtonsJumpToTheNeighbouringGroup) {
   // A button no longer pressed does nothing.
   shop_->m_nPage = 7;
   shop_->m_nButtonObjs = 0;
-  shop_->AddShopButton(nullptr, motions_.get(), 1009, 1, 0, 0, 1);
+  shop_->AddShopButton(nullptr, motions_.get(), kCashShopPageBackButton, 1, 0, 0, 1);
   shop_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, 0, 0, 0);
   EXPECT_EQ(shop_->m_nPage, 7);
 }
 
 TEST_F(CashShopMouseTest, ReleasedButtonsNoticeAskOrRefuse) {
   PartnerCode = "1002";
-  Release(1030);
+  Release(kCashShopFirstBuyButton);
   EXPECT_EQ(LastText(), u"T940013");
   EXPECT_EQ(GetCashBuyDialogs().CashBuyDialog.visible, 0);
-  Release(1042);
+  Release(kCashShopFirstGiftButton + 2);
   EXPECT_EQ(LastText(), u"T940015");
 
-  Release(1006);
+  Release(kCashShopBuyAllButton);
   EXPECT_EQ(LastText(), u"T100011");
   EXPECT_EQ(LastKind(), kPlainNoticeKind);
 
   ClearRecentSystemMessages();
-  Release(1008);  // nothing picked
+  Release(kCashShopToInventoryButton);  // nothing picked
   EXPECT_TRUE(RecentSystemMessages().empty());
   shop_->m_nStorageTab = 1;
   shop_->m_nGiftSel = 3;
-  Release(1008);
+  Release(kCashShopToInventoryButton);
   EXPECT_EQ(LastKind(), 37703);
   EXPECT_EQ(LastText(), u"T1016082");
   EXPECT_EQ(PreparedSlot(GetMessageBoxReplyState().PreparedMessage16B, 461), 3);
   shop_->m_nStorageTab = 0;
   shop_->m_nStorageSel = 21;
-  Release(1008);
+  Release(kCashShopToInventoryButton);
   EXPECT_EQ(LastKind(), 37570);
   EXPECT_EQ(PreparedSlot(GetMessageBoxReplyState().PreparedMessage16A, 239), 21);
 }
 
 TEST_F(CashShopMouseTest, TheChargeButtonOpensOnlyAConfiguredHttpsPortal) {
   ClearRecordedWebPages();
-  Release(1002);
+  Release(kCashShopChargeButton);
   ASSERT_EQ(RecordedWebPages().size(), 1u);
   EXPECT_EQ(RecordedWebPages()[0], "https://pay.vaelmoor.net/OnlinePay/SelectPayment.html");
   const CashShopSettings saved = GetCashShopSettings();
@@ -314,7 +315,7 @@ TEST_F(CashShopMouseTest, TheChargeButtonOpensOnlyAConfiguredHttpsPortal) {
     CashShopSettings settings;
     settings.payment_portal_host = host;
     SetCashShopSettings(settings);
-    Release(1002);
+    Release(kCashShopChargeButton);
     EXPECT_TRUE(RecordedWebPages().empty());
   }
   SetCashShopSettings(saved);
@@ -393,7 +394,7 @@ TEST_F(CashShopMouseTest, TheYesToATakeOutQuestionSendsTheSlotTheShopAsked) {
   // The to-inventory button prepares the same request for the selected gift.
   shop_->m_nGiftSel = 2;
   shop_->m_GiftBox.anItemId[2] = 8010002;
-  Release(1008);
+  Release(kCashShopToInventoryButton);
   AnswerYes(37704);
   sent = Sent();
   ASSERT_EQ(Types(sent), std::vector<uint32_t>{461});
@@ -419,7 +420,7 @@ TEST_F(CashShopMouseTest, ExitMovesBackAndGivesTheDisplayBackOnce) {
   const bool windowed = device.windowed();
   shop_->m_LookOwn.SetU32(16, 9010007);
 
-  Release(1001);
+  Release(kCashShopExitButton);
   const auto sent = Sent();
   ASSERT_EQ(Types(sent), std::vector<uint32_t>{133});
   ASSERT_EQ(sent[0].size(), 28u);
@@ -436,7 +437,7 @@ TEST_F(CashShopMouseTest, ExitMovesBackAndGivesTheDisplayBackOnce) {
 
   // A second exit moves again but leaves the display as the first gave it back.
   ResolutionIndex = 1;
-  Release(1001);
+  Release(kCashShopExitButton);
   EXPECT_EQ(Types(Sent()), std::vector<uint32_t>{133});
   EXPECT_EQ(ResolutionIndex, 1);
   EXPECT_NE(device.windowed(), windowed);
@@ -447,7 +448,7 @@ TEST_F(CashShopMouseTest, ClearUndressesToTheBareLookAndReverseToTheOwn) {
   FieldMsg92& own = shop_->m_LookOwn;
   for (size_t at = 16; at <= 68; at += 4) own.SetU32(at, static_cast<uint32_t>(1000 + at));
   shop_->m_anTryOnItem.fill(2);
-  Release(1005);
+  Release(kCashShopClearLookButton);
   ASSERT_EQ(looks_.size(), 2u);
   EXPECT_EQ(looks_[0].I32(52), 0);
   EXPECT_EQ(looks_[0].I32(20), 1020);
@@ -459,7 +460,7 @@ TEST_F(CashShopMouseTest, ClearUndressesToTheBareLookAndReverseToTheOwn) {
 
   looks_.clear();
   shop_->m_anTryOnItem.fill(2);
-  Release(1004);
+  Release(kCashShopReverseLookButton);
   ASSERT_EQ(looks_.size(), 1u);
   EXPECT_EQ(looks_[0].I32(52), 1052);
   EXPECT_EQ(shop_->m_LookTry.I32(20), 1020);

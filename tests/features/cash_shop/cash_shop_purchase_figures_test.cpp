@@ -56,7 +56,9 @@ class CashShopFiguresTest : public StaticTest {
     shop_.m_bCashOnly = blocked;
   }
   // Category 1107 puts both dialogs in their second mode.
-  void SetMode(int32_t mode) { shop_.m_nMainCategory = mode != 0 ? 1107 : 1101; }
+  void SetMode(int32_t mode) {
+    shop_.m_nMainCategory = mode != 0 ? kCashShopMileageCategory : kCashShopCharacterCategory;
+  }
   CashShop shop_;
   StringTableFixture strings_{{1015140, 1015141}};
 };

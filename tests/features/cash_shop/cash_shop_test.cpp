@@ -340,13 +340,13 @@ TEST_F(CashShopTest, PagesCountTheEntriesBeforeTheFirstEmptyOne) {
        {Case{0, 0}, Case{1, 1}, Case{10, 1}, Case{11, 2}, Case{13, 2}, Case{300, 30}}) {
     shop_ = std::make_unique<CashShop>();
     FillList(1122, 8010000, c.entries);
-    shop_->m_nMainCategory = 1102;
+    shop_->m_nMainCategory = kCashShopEquipmentCategory;
     shop_->m_anSubCategory[1] = 1122;
     EXPECT_EQ(shop_->CountPages(), c.pages) << c.entries;
   }
   shop_->m_nMainCategory = 1109;
   EXPECT_EQ(shop_->CountPages(), 0);
-  shop_->m_nMainCategory = 1108;
+  shop_->m_nMainCategory = kCashShopBestCategory;
   shop_->m_anSubCategory[7] = 1185;
   shop_->m_vecSearchHits.resize(21);
   EXPECT_EQ(shop_->CountPages(), 3);
@@ -514,7 +514,7 @@ TEST_F(CashShopOpenTest, OpeningPlacesTheShopAndClosingPutsItBack) {
   EXPECT_EQ(shop_->m_nPageCount, 0);
   // Buttons: 1001, 9 plain, 20 grid, 2 lower tabs, 6 main tabs, 46 sub-tabs, the limited icon.
   EXPECT_EQ(shop_->m_nButtonObjs, 85);
-  const jObject* exit = shop_->FindButton(1001);
+  const jObject* exit = shop_->FindButton(kCashShopExitButton);
   ASSERT_NE(exit, nullptr);
   EXPECT_DOUBLE_EQ(exit->GetX(), 796.0);
   EXPECT_DOUBLE_EQ(exit->GetY(), 103.0);
@@ -524,7 +524,7 @@ TEST_F(CashShopOpenTest, OpeningPlacesTheShopAndClosingPutsItBack) {
   EXPECT_TRUE(GetLimitedEdition().Built());
   EXPECT_NE(GetCashBuyDialogs().LimitedEditionDialog.GetControl(70139, kGuiButton), nullptr);
   // A second opening changes nothing.
-  shop_->m_nMainCategory = 1103;
+  shop_->m_nMainCategory = kCashShopAbilityCategory;
   shop_->OpenCashShop();
   EXPECT_EQ(shop_->m_nMainCategory, 1103);
   EXPECT_EQ(ShopPositions()[0], (ShopPosition{199, 271}));
@@ -538,7 +538,7 @@ TEST_F(CashShopOpenTest, OpeningPlacesTheShopAndClosingPutsItBack) {
   EXPECT_EQ(shop_->m_nMainCategory, 1101);
   EXPECT_EQ(shop_->m_anSubCategory[1], 1121);
   EXPECT_EQ(shop_->m_nButtonObjs, 0);
-  EXPECT_EQ(shop_->FindButton(1001), nullptr);
+  EXPECT_EQ(shop_->FindButton(kCashShopExitButton), nullptr);
   EXPECT_EQ(shop_->m_nGiftSel, -1);
   EXPECT_EQ(shop_->m_GiftBox.anItemId[0], 0);
   EXPECT_EQ(shop_->m_GiftBox.anSerial[0], -1);
@@ -613,7 +613,7 @@ TEST_F(CashShopOpenTest, CategoryFileChoosesWhatTheMainCategoriesRemember) {
 TEST_F(CashShopOpenTest, GridPagesFillCellsAndTheirButtons) {
   shop_->OpenCashShop();
   FillList(1122, 8010000, 13);
-  shop_->SelectCategory(1102);
+  shop_->SelectCategory(kCashShopEquipmentCategory);
   shop_->SelectSubCategory(1122);
   EXPECT_EQ(shop_->m_nPageCount, 2);
   EXPECT_EQ(shop_->m_nPage, 0);
@@ -652,20 +652,20 @@ TEST_F(CashShopOpenTest, BuyAndGiftButtonsFollowTheCategoryRules) {
   for (int32_t i = 0; i < 5; ++i)
     for (int32_t sub : {1171, 1181, 1121}) Copy(0).WriteEntry(sub, i, Item(ids[i]));
 
-  shop_->SelectCategory(1107);
+  shop_->SelectCategory(kCashShopMileageCategory);
   shop_->SelectSubCategory(1171);
   for (int32_t j = 0; j < 5; ++j) {
     EXPECT_TRUE(Shown(1030 + j)) << j;
     EXPECT_FALSE(Shown(1040 + j)) << j;
   }
-  shop_->SelectCategory(1108);
+  shop_->SelectCategory(kCashShopBestCategory);
   shop_->SelectSubCategory(1181);
   const bool buy_in_1108[] = {true, false, true, true, true};
   for (int32_t j = 0; j < 5; ++j) {
     EXPECT_EQ(Shown(1030 + j), buy_in_1108[j]) << j;
     EXPECT_TRUE(Shown(1040 + j)) << j;
   }
-  shop_->SelectCategory(1102);
+  shop_->SelectCategory(kCashShopEquipmentCategory);
   shop_->SelectSubCategory(1121);
   for (int32_t j = 0; j < 5; ++j) EXPECT_TRUE(Shown(1030 + j) && Shown(1040 + j)) << j;
 }
@@ -691,7 +691,7 @@ TEST_F(CashShopOpenTest, PackageListsShowBuyOnlyForFittingPackages) {
     Copy(0).WriteEntry(sub, 2, Item(7000001));
     Copy(0).WritePackage(sub, 2, fits);
   }
-  shop_->SelectCategory(1105);
+  shop_->SelectCategory(kCashShopTicketCategory);
   shop_->SelectSubCategory(1153);
   const bool buy[] = {false, true, false};
   for (int32_t j = 0; j < 3; ++j) {
@@ -972,7 +972,7 @@ TEST_F(CashShopDialogTest, BuyInTheMileageCategoryPaysFromTheMileage) {
 }
 
 TEST_F(CashShopDialogTest, BuyOfAnEmptyCellOpensAnEmptyDialog) {
-  shop_->SelectCategory(1108);
+  shop_->SelectCategory(kCashShopBestCategory);
   shop_->SelectSubCategory(1185);
   shop_->PrepareBuyDialog(3);
   CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
@@ -1065,7 +1065,7 @@ TEST_F(CashShopDialogTest, ReopeningKeepsOneManagerEntryPerWindowAndTheButtonsWo
 
   // The grid's buy button of the new visit opens the filled buy dialog.
   Show(1101, 1112, 8010001, 1000);
-  jObject* button = shop_->FindButton(1030);
+  jObject* button = shop_->FindButton(kCashShopFirstBuyButton);
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(Shown(1030));
   // No motion file here: a three-motion set lets the button be pressed.
@@ -1159,7 +1159,7 @@ TEST_F(CashShopOpenTest, PageGroupButtonsActOnlyWithMoreThanFivePages) {
   const std::unique_ptr<jMotionSet> looks = test::MakeUniformMotionSet(3);
   for (int32_t i = 0; i < shop_->m_nButtonObjs; ++i)
     shop_->m_pButtonObjs[i].motionSet = looks.get();
-  const jObject* next = shop_->FindButton(1010);
+  const jObject* next = shop_->FindButton(kCashShopPageOnButton);
   ASSERT_NE(next, nullptr);
   const int32_t nx = static_cast<int32_t>(next->GetX());
   const int32_t ny = static_cast<int32_t>(next->GetY());
@@ -1282,7 +1282,9 @@ TEST_F(CashShopOpenTest, OpeningBuildsTheShopDialogOutsideTheManagersWindows) {
     EXPECT_EQ(d.width, GetScreenWidth());
     EXPECT_EQ(d.height, GetScreenHeight());
     EXPECT_LT(GUIManager.dialogList.IndexOf(&d), 0) << "the shop hands it its messages";
-    const std::pair<uint32_t, int32_t> areas[] = {{71808, 456}, {71809, 480}, {71810, 504}};
+    const std::pair<uint32_t, int32_t> areas[] = {{kCashShopUpperHintArea, 456},
+                                                  {kCashShopMiddleHintArea, 480},
+                                                  {kCashShopLowerHintArea, 504}};
     for (const auto& [id, y] : areas) {
       CGUIStatic* area = d.GetStatic(id);
       ASSERT_NE(area, nullptr) << id;
@@ -1291,15 +1293,15 @@ TEST_F(CashShopOpenTest, OpeningBuildsTheShopDialogOutsideTheManagersWindows) {
       EXPECT_EQ(area->width, 218) << id;
       EXPECT_EQ(area->height, 20) << id;
     }
-    CGUIRadioButton* cash = d.GetRadioButton(71811);
-    CGUIRadioButton* gift = d.GetRadioButton(71812);
+    CGUIRadioButton* cash = d.GetRadioButton(kCashShopCashStorageRadio);
+    CGUIRadioButton* gift = d.GetRadioButton(kCashShopGiftStorageRadio);
     ASSERT_NE(cash, nullptr);
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(cash->checked, 1);
     EXPECT_EQ(gift->checked, 0);
     EXPECT_EQ(d.controls.GetSize(), 5);
     shop_->CloseCashShop();
-    EXPECT_EQ(d.GetControlById(71808), nullptr);
+    EXPECT_EQ(d.GetControlById(kCashShopUpperHintArea), nullptr);
     EXPECT_EQ(d.controls.GetSize(), 0);
   }
 }
@@ -1530,14 +1532,14 @@ TEST_F(CashShopTest, ShopControlsHaveTheirHintTexts) {
     const char* code;
     std::pair<int32_t, int32_t> texts;
   };
-  const Case cases[] = {{71808, "", {170000, 1132103}},
-                        {71809, "1009", {1130015, 940019}},
-                        {71809, "1012", {170002, 170003}},
-                        {71811, "", {1130134, 1130135}},
-                        {71812, "", {1130136, 1130137}},
-                        {71814, "", {1130102, 1132108}},
-                        {71810, "", {0, 0}},
-                        {71813, "", {0, 0}},
+  const Case cases[] = {{kCashShopUpperHintArea, "", {170000, 1132103}},
+                        {kCashShopMiddleHintArea, "1009", {1130015, 940019}},
+                        {kCashShopMiddleHintArea, "1012", {170002, 170003}},
+                        {kCashShopCashStorageRadio, "", {1130134, 1130135}},
+                        {kCashShopGiftStorageRadio, "", {1130136, 1130137}},
+                        {kCashShopLastHint, "", {1130102, 1132108}},
+                        {kCashShopLowerHintArea, "", {0, 0}},
+                        {kCashShopQuietHint, "", {0, 0}},
                         {71807, "", {0, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);

@@ -405,7 +405,7 @@ TEST_F(CashShopTryOnTest, GivingUpTheFirstGroupsPickRestoresTheOwnBody) {
   EXPECT_EQ(shop_->m_apPartPreview[0]->x, 212.0);
 
   own_.m_combat.seriesStep = 9;
-  shop_->m_nMainCategory = 1103;
+  shop_->m_nMainCategory = kCashShopAbilityCategory;
   shop_->m_anSubCategory[2] = 1133;
   shop_->PickGridCell(0, false);
   EXPECT_EQ(shop_->Pick(1133), -1);
