@@ -13,6 +13,19 @@ namespace vaelmoor {
 
 std::unique_ptr<ResourcePathTbl> g_pResourcePathTbl;
 
+namespace {
+
+// A to Z folded to lower case, as the names are compared.
+std::u16string FoldedName(std::u16string_view file_name) {
+  std::u16string key(file_name);
+  for (char16_t& c : key) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
+  return key;
+}
+
+}  // namespace
+
 ResourcePathTbl::ResourcePathTbl() : CTblChart(u"tb_ResourceDir.tbl", u"nID") {}
 
 ResourcePathTbl::~ResourcePathTbl() {
@@ -33,15 +46,15 @@ const char16_t* ResourcePathTbl::GetDir(std::u16string_view file_name) {
   // The box is modal: one for every ask would hold the client once per draw of a window whose
   // art is missing. The log keeps every ask.
   const std::u16string text = FormatW(u"FilePathNon [%s]", std::u16string(file_name));
-  std::u16string key(file_name);
-  for (char16_t& c : key) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  }
-  if (missing_shown_.insert(std::move(key)).second)
+  if (missing_shown_.insert(FoldedName(file_name)).second)
     ShowMessageBox(text, u"Error", MB_OK);
   else
     g_ClientLog.WriteLineW(u"%s (asked again)", text);
   return nullptr;
+}
+
+bool ResourcePathTbl::MissingShown(std::u16string_view file_name) const {
+  return missing_shown_.count(FoldedName(file_name)) != 0;
 }
 
 std::u16string& ResourcePathTbl::MakeUiPath(std::u16string& out, std::u16string_view file_name) {
