@@ -310,6 +310,8 @@ struct PngReading {
   std::jmp_buf jump;
   char said[160] = {};
   bool size_refused = false;
+  // Nothing libpng allocates for one file is larger than this.
+  size_t allocation_cap = 0;
 };
 
 [[noreturn]] void PngErrorExit(png_structp png, png_const_charp message) {
@@ -322,6 +324,18 @@ void PngWarning(png_structp png, png_const_charp message) {
   // The user limits on width and height are told as warnings before the header's error.
   if (std::strstr(message, "user limit") != nullptr)
     static_cast<PngReading*>(png_get_error_ptr(png))->size_refused = true;
+}
+
+// libpng's allocations: one above the cap is refused (libpng then fails the file or skips the
+// chunk), whatever a chunk's length or its unpacked size claims.
+png_voidp PngAllocate(png_structp png, png_alloc_size_t size) {
+  const auto* reading = static_cast<const PngReading*>(png_get_mem_ptr(png));
+  if (size == 0 || size > reading->allocation_cap) return nullptr;
+  return std::malloc(size);
+}
+
+void PngRelease(png_structp, png_voidp block) {
+  std::free(block);
 }
 
 void PngRead(png_structp png, png_bytep out, size_t count) {
@@ -357,13 +371,15 @@ std::optional<ImageArgb> DecodePng(std::span<const uint8_t> bytes, std::string* 
     return std::nullopt;
   }
   // Everything that lives across the jump is declared before setjmp.
+  const PlatformSettings& settings = GetPlatformSettings();
   PngReading reading;
   reading.bytes = bytes;
   reading.at = 8;
+  reading.allocation_cap = settings.png_chunk_bytes_max;
   ImageArgb image;
   std::vector<png_bytep> rows;
-  png_structp png =
-      png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, PngErrorExit, PngWarning);
+  png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &reading, PngErrorExit,
+                                             PngWarning, &reading, PngAllocate, PngRelease);
   if (png == nullptr) {
     Fail(error, "PNG reader not made");
     return std::nullopt;
@@ -374,7 +390,6 @@ std::optional<ImageArgb> DecodePng(std::span<const uint8_t> bytes, std::string* 
     Fail(error, reading.size_refused ? "bad PNG size" : reading.said);
     return std::nullopt;
   }
-  const PlatformSettings& settings = GetPlatformSettings();
   const auto side = static_cast<png_uint_32>(std::max(settings.max_texture_side, 1));
   png_set_user_limits(png, side, side);
   png_set_chunk_malloc_max(png, settings.png_chunk_bytes_max);
