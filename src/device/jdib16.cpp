@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "core/screen_size.h"
@@ -551,6 +552,11 @@ int32_t DrawSide(double pixels) {
   return FloatToInt(std::clamp(pixels, -kDrawExtent, kDrawExtent));
 }
 
+int32_t ClampedInt(int64_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
 int32_t DrawEdge(int32_t x, double pixels) {
   return FloatToInt(static_cast<double>(x) + DrawSide(pixels));
 }
@@ -623,7 +629,8 @@ void jDib16::DrawStretched(int32_t x, int32_t y, int32_t width, int32_t height, 
     return;
   Bind(*this);
   if (flip == -1) {
-    DrawWholeTexture(*g_pRenderDevice, *this, x + width, y, -width, height, colour);
+    DrawWholeTexture(*g_pRenderDevice, *this, ClampedInt(int64_t{x} + width), y,
+                     ClampedInt(-int64_t{width}), height, colour);
   } else {
     DrawWholeTexture(*g_pRenderDevice, *this, x, y, width, height, colour);
   }
