@@ -473,6 +473,8 @@ int64_t MainWndProc(uint32_t message, uint64_t wparam, int64_t lparam) {
       return 0;
     case WM_CLOSE:
       SetQuitFlag(true);
+      // The end request also ends the box that is up and any a handler would show after it.
+      EndMessageBoxes();
       g_AppState.mainWindow.windowClosedByPlayer = true;
       return Default(message, wparam, lparam);
     case WM_SETCURSOR:

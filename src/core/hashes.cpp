@@ -171,8 +171,8 @@ const std::u16string& Md5HexOfWide(CMD5& md5, std::u16string_view text) {
     bytes.push_back(static_cast<char>(c & 0xFF));
     bytes.push_back(static_cast<char>(c >> 8));
   }
-  bytes.resize(text.size());
-  const std::string hex = md5.HexDigest(bytes);
+  // The digest reads the first half; the whole copy is wiped, so no byte of it is left behind.
+  const std::string hex = md5.HexDigest(std::string_view(bytes).substr(0, text.size()));
   WipeSecret(bytes);
   result.assign(hex.begin(), hex.end());
   return result;

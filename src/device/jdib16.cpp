@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
 #include "core/screen_size.h"
@@ -11,6 +12,7 @@
 #include "device/dds_decoder.h"
 #include "device/device_state.h"
 #include "platform/log_sink.h"
+#include "platform/numeric.h"
 #include "platform/paths.h"
 #include "platform/wide_text.h"
 #include "tables/j_file.h"
@@ -541,6 +543,24 @@ void Bind(const jDib16& image) {
   g_pRenderDevice->BindTexture(image.texture);
 }
 
+// A scale or a growth comes from a file or a server and may be anything: the sides and edges
+// drawn from it stay within this many pixels, far beyond any screen, so neither the conversion
+// nor the sums and the mirroring on them overflow. Inside it they truncate as a cast does.
+constexpr double kDrawExtent = 16777216.0;
+
+int32_t DrawSide(double pixels) {
+  return FloatToInt(std::clamp(pixels, -kDrawExtent, kDrawExtent));
+}
+
+int32_t ClampedInt(int64_t v) {
+  return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+int32_t DrawEdge(int32_t x, double pixels) {
+  return FloatToInt(static_cast<double>(x) + DrawSide(pixels));
+}
+
 // A scaled draw's box before any rotation: its left edge and width (negative where flip -1
 // mirrors it, the left edge then at the right of the display size) and its height.
 struct ScaledBox {
@@ -549,10 +569,9 @@ struct ScaledBox {
 
 inline ScaledBox ScaledBoxOf(const jDib16& image, int32_t x, int8_t flip, float scaleX,
                              float scaleY) {
-  ScaledBox box{x, static_cast<int32_t>(image.textureWidth * scaleX),
-                static_cast<int32_t>(image.textureHeight * scaleY)};
+  ScaledBox box{x, DrawSide(image.textureWidth * scaleX), DrawSide(image.textureHeight * scaleY)};
   if (flip == -1) {
-    box.left = x + static_cast<int32_t>(image.displayWidth * scaleX);
+    box.left = DrawEdge(x, image.displayWidth * scaleX);
     box.width = -box.width;
   }
   return box;
@@ -610,7 +629,8 @@ void jDib16::DrawStretched(int32_t x, int32_t y, int32_t width, int32_t height, 
     return;
   Bind(*this);
   if (flip == -1) {
-    DrawWholeTexture(*g_pRenderDevice, *this, x + width, y, -width, height, colour);
+    DrawWholeTexture(*g_pRenderDevice, *this, ClampedInt(int64_t{x} + width), y,
+                     ClampedInt(-int64_t{width}), height, colour);
   } else {
     DrawWholeTexture(*g_pRenderDevice, *this, x, y, width, height, colour);
   }
@@ -624,10 +644,10 @@ void jDib16::DrawStretchedF(int32_t x, int32_t y, float width, float height, int
       y >= DrawClipRect.bottom)
     return;
   Bind(*this);
-  const int32_t w = static_cast<int32_t>(width), h = static_cast<int32_t>(height);
+  const int32_t w = DrawSide(width), h = DrawSide(height);
   if (flip == -1) {
-    DrawTexturedQuad(this, static_cast<int32_t>(x + width), y, -w, h, 0.0f, 0.0f, 1.0f, 1.0f,
-                     colour);
+    DrawTexturedQuad(this, FloatToInt(x + std::clamp<float>(width, -kDrawExtent, kDrawExtent)), y,
+                     -w, h, 0.0f, 0.0f, 1.0f, 1.0f, colour);
   } else {
     DrawTexturedQuad(this, x, y, w, h, 0.0f, 0.0f, 1.0f, 1.0f, colour);
   }
@@ -641,9 +661,8 @@ void jDib16::DrawStretchedPlus(int32_t x, int32_t y, int32_t width, int32_t heig
 
 void jDib16::DrawStretchedPlusF(float x, float y, float width, float height, int8_t flip,
                                 uint32_t colour) {
-  DrawStretchedF(static_cast<int32_t>(x), static_cast<int32_t>(y),
-                 textureWidth + width - displayWidth, textureHeight + height - displayHeight, flip,
-                 colour);
+  DrawStretchedF(FloatToInt(x), FloatToInt(y), textureWidth + width - displayWidth,
+                 textureHeight + height - displayHeight, flip, colour);
 }
 
 void jDib16::DrawRotated(int32_t x, int32_t y, int32_t width, int32_t height, float angle,
@@ -697,11 +716,11 @@ void jDib16::DrawTransformedGrow(int32_t x, int32_t y, int8_t flip, float growWi
                         x >= DrawClipRect.right || y >= DrawClipRect.bottom))
     return;
   Bind(*this);
-  int32_t w = static_cast<int32_t>(textureWidth + growWidth);
-  const int32_t h = static_cast<int32_t>(textureHeight + growHeight);
+  int32_t w = DrawSide(textureWidth + growWidth);
+  const int32_t h = DrawSide(textureHeight + growHeight);
   int32_t left = x;
   if (flip == -1) {
-    left = x + static_cast<int32_t>(displayWidth + growWidth);
+    left = DrawEdge(x, displayWidth + growWidth);
     w = -w;
   }
   if (angle != 0.0f) {
@@ -714,9 +733,8 @@ void jDib16::DrawTransformedGrow(int32_t x, int32_t y, int8_t flip, float growWi
 void jDib16::DrawEx(int32_t x, int32_t y, int8_t flip, float scale, float angle, uint32_t colour,
                     float shiftX, float shiftY) {
   if (StretchOnlyDrawMode != 0) {
-    DrawStretched(x, y, static_cast<int32_t>(textureWidth + scale * textureWidth - displayWidth),
-                  static_cast<int32_t>(textureHeight + scale * textureHeight - displayHeight), flip,
-                  colour);
+    DrawStretched(x, y, DrawSide(textureWidth + scale * textureWidth - displayWidth),
+                  DrawSide(textureHeight + scale * textureHeight - displayHeight), flip, colour);
     return;
   }
   // Nearly every sprite frame's draw: one step from here to the quad.

@@ -139,8 +139,9 @@ jFile& OpenImageRecordFile(const std::u16string& path);
 // display size: the draw lies off the drawing clip.
 inline bool StretchedDrawMissesClip(const Rect& clip, int32_t displayWidth, int32_t displayHeight,
                                     int32_t x, int32_t y, int32_t width, int32_t height) {
-  return displayWidth + x + width < clip.left || displayHeight + y + height < clip.top ||
-         x >= clip.right || y >= clip.bottom;
+  // In 64 bits: a size may come from a caller's arithmetic on a file's or a server's value.
+  return int64_t{displayWidth} + x + width < clip.left ||
+         int64_t{displayHeight} + y + height < clip.top || x >= clip.right || y >= clip.bottom;
 }
 
 // Draws the bound texture's rectangle (u, v start and size) as a width x height quad at (x, y);

@@ -77,6 +77,7 @@ uint32_t CFieldServer::Connect(uint32_t argument, uint32_t, const std::string& a
     // A new stream starts at a message boundary: nothing of an earlier link is cut with it.
     cut_at_ = cut_end_ = recv_.get();
     pending_ = 0;
+    read_waits_ = false;
     SelectEvents(kFieldServerMessage, kFdRead | kFdWrite | kFdClose);
     close_notice_ = 0;
     return 1;
@@ -111,12 +112,30 @@ int32_t CFieldServer::HeldEnd() const {
 void CFieldServer::OnReceive() {
   if (!IsActive()) return;
   // A box a handler shows runs the message loop, which may read again while a read is cut.
-  if (cutting_) HoldUncut();
-  const int32_t held = HeldEnd();
-  const int32_t got = SocketRecv(GetSocket(), recv_.get() + held, kFieldRecvCapacity - held);
-  if (got <= 0) return;
-  cut_end_ += got;
-  Received(got);
+  const bool nested = cutting_;
+  if (nested) HoldUncut();
+  // A read never fills the buffer: what does not fit stays in the socket (and the server) until
+  // the messages held are cut. Without a read the socket raises no new read notification, so
+  // the read that comes back from cutting reads again.
+  const int32_t room = kFieldRecvCapacity - 1 - HeldEnd();
+  if (room <= 0) {
+    read_waits_ = true;
+    return;
+  }
+  const int32_t got = SocketRecv(GetSocket(), recv_.get() + HeldEnd(), room);
+  if (got > 0) {
+    cut_end_ += got;
+    Received(got);
+  }
+  if (nested) return;
+  while (read_waits_ && IsActive()) {
+    read_waits_ = false;
+    const int32_t again =
+        SocketRecv(GetSocket(), recv_.get() + HeldEnd(), kFieldRecvCapacity - 1 - HeldEnd());
+    if (again <= 0) break;
+    cut_end_ += again;
+    Received(again);
+  }
 }
 
 void CFieldServer::OnBytes(const uint8_t* bytes, int32_t count) {

@@ -216,6 +216,9 @@ class CFieldServer : public MyTcp {
   const uint8_t* cut_at_ = nullptr;
   const uint8_t* cut_end_ = nullptr;
   bool cutting_ = false;
+  // A read during a cut found the buffer full and left the rest in the socket: the read that
+  // comes back from cutting reads again.
+  bool read_waits_ = false;
   // The caller's bytes that follow the ones being cut while a held message is completed.
   const uint8_t* pending_from_ = nullptr;
   int32_t pending_ = 0;

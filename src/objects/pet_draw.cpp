@@ -3,6 +3,7 @@
 #include "core/screen_size.h"
 #include "objects/pet_object.h"
 #include "objects/round_tenth.h"
+#include "platform/numeric.h"
 #include "resources/sprite.h"
 
 namespace vaelmoor {
@@ -31,8 +32,8 @@ void jObject_PET::DrawWithEquip(const Rect& view, int32_t colour, int32_t rightF
   if (!GetDrawPosAndOffset(view, &sx, &sy, &ox, &oy)) return;
   jSpriteFrame* frame = GetCurrentSpriteFrame();
   if (frame == nullptr || !frame->image) return;
-  const auto hw = static_cast<int32_t>(frame->image->width / 2.0f * scale);
-  const auto hh = static_cast<int32_t>(frame->image->height / 2.0f * scale);
+  const int32_t hw = FloatToInt(frame->image->width / 2.0f * scale);
+  const int32_t hh = FloatToInt(frame->image->height / 2.0f * scale);
   if (!(-hw < sx && sx < GetScreenWidth() + hw && -hh < sy && sy < GetScreenHeight() + hh)) {
     return;
   }

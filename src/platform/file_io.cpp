@@ -59,9 +59,17 @@ bool WriteFileAtomic(const fs::path& path, std::span<const uint8_t> data, std::s
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
   // Unique per process and call, so two writers never share a temporary file.
   static std::atomic<uint32_t> counter{0};
-  fs::path temp = path;
-  temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // The temporary file must be new: a name already taken (a file an earlier process left, or a
+  // link planted there) is never followed or truncated; the next name is tried instead.
+  constexpr int kTemporaryNameTries = 8;
+  fs::path temp;
+  int fd = -1;
+  for (int tries = 0; fd < 0 && tries < kTemporaryNameTries; ++tries) {
+    temp = path;
+    temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
     SetError(error, temp, "cannot create");
     return false;

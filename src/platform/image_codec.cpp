@@ -301,29 +301,127 @@ std::optional<ImageArgb> DecodeDib(std::span<const uint8_t> dib, bool iconMask,
   return DecodeDibAt(dib, 0, iconMask, error);
 }
 
+namespace {
+
+// The file being read and what libpng said on its way.
+struct PngReading {
+  std::span<const uint8_t> bytes;
+  size_t at = 0;
+  std::jmp_buf jump;
+  char said[160] = {};
+  bool size_refused = false;
+  // Nothing libpng allocates for one file is larger than this.
+  size_t allocation_cap = 0;
+};
+
+[[noreturn]] void PngErrorExit(png_structp png, png_const_charp message) {
+  auto* reading = static_cast<PngReading*>(png_get_error_ptr(png));
+  std::snprintf(reading->said, sizeof reading->said, "%s", message);
+  std::longjmp(reading->jump, 1);
+}
+
+void PngWarning(png_structp png, png_const_charp message) {
+  // The user limits on width and height are told as warnings before the header's error.
+  if (std::strstr(message, "user limit") != nullptr)
+    static_cast<PngReading*>(png_get_error_ptr(png))->size_refused = true;
+}
+
+// libpng's allocations: one above the cap is refused (libpng then fails the file or skips the
+// chunk), whatever a chunk's length or its unpacked size claims.
+png_voidp PngAllocate(png_structp png, png_alloc_size_t size) {
+  const auto* reading = static_cast<const PngReading*>(png_get_mem_ptr(png));
+  if (size == 0 || size > reading->allocation_cap) return nullptr;
+  return std::malloc(size);
+}
+
+void PngRelease(png_structp, png_voidp block) {
+  std::free(block);
+}
+
+void PngRead(png_structp png, png_bytep out, size_t count) {
+  auto* reading = static_cast<PngReading*>(png_get_io_ptr(png));
+  if (count > reading->bytes.size() - reading->at) png_error(png, "PNG file truncated");
+  std::memcpy(out, reading->bytes.data() + reading->at, count);
+  reading->at += count;
+}
+
+// Every chunk's length must fit the bytes its file has left: libpng allocates some chunks
+// (texts) by the length they claim before it reads them.
+bool PngChunksFit(std::span<const uint8_t> bytes) {
+  size_t at = 8;
+  while (bytes.size() - at >= 12) {
+    const uint32_t length = (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+                            (uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+    if (length > bytes.size() - at - 12) return false;
+    if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+    at += 12 + size_t{length};
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<ImageArgb> DecodePng(std::span<const uint8_t> bytes, std::string* error) {
-  png_image png;
-  std::memset(&png, 0, sizeof(png));
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
-    Fail(error, png.message);
+  if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+    Fail(error, "not a PNG file");
     return std::nullopt;
   }
-  if (!SizeOk(png.width, png.height)) {
-    png_image_free(&png);
+  if (!PngChunksFit(bytes)) {
+    Fail(error, "PNG chunk longer than its file");
+    return std::nullopt;
+  }
+  // Everything that lives across the jump is declared before setjmp.
+  const PlatformSettings& settings = GetPlatformSettings();
+  PngReading reading;
+  reading.bytes = bytes;
+  reading.at = 8;
+  reading.allocation_cap = settings.png_chunk_bytes_max;
+  ImageArgb image;
+  std::vector<png_bytep> rows;
+  png_structp png = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, &reading, PngErrorExit,
+                                             PngWarning, &reading, PngAllocate, PngRelease);
+  if (png == nullptr) {
+    Fail(error, "PNG reader not made");
+    return std::nullopt;
+  }
+  png_infop info = png_create_info_struct(png);
+  if (info == nullptr || setjmp(reading.jump)) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    Fail(error, reading.size_refused ? "bad PNG size" : reading.said);
+    return std::nullopt;
+  }
+  const auto side = static_cast<png_uint_32>(std::max(settings.max_texture_side, 1));
+  png_set_user_limits(png, side, side);
+  png_set_chunk_malloc_max(png, settings.png_chunk_bytes_max);
+  png_set_chunk_cache_max(png, settings.png_chunk_count_max);
+  png_set_read_fn(png, &reading, PngRead);
+  png_set_sig_bytes(png, 8);
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (!SizeOk(width, height)) {
+    png_destroy_read_struct(&png, &info, nullptr);
     Fail(error, "bad PNG size");
     return std::nullopt;
   }
-  png.format = PNG_FORMAT_BGRA;  // memory order B, G, R, A: the 0xAARRGGBB word
-  ImageArgb image;
-  image.width = static_cast<int32_t>(png.width);
-  image.height = static_cast<int32_t>(png.height);
-  image.pixels.resize(static_cast<size_t>(png.width) * png.height);
-  if (!png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr)) {
-    Fail(error, png.message);
-    png_image_free(&png);
-    return std::nullopt;
-  }
+  // Any kind of PNG to 8-bit B, G, R, A in memory order: the 0xAARRGGBB word.
+  png_set_expand(png);
+  png_set_scale_16(png);
+  png_set_gray_to_rgb(png);
+  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_bgr(png);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_rowbytes(png, info) != size_t{width} * 4) png_error(png, "PNG row layout");
+  image.width = static_cast<int32_t>(width);
+  image.height = static_cast<int32_t>(height);
+  image.pixels.resize(size_t{width} * height);
+  rows.resize(height);
+  for (png_uint_32 y = 0; y < height; ++y)
+    rows[y] = reinterpret_cast<png_bytep>(image.pixels.data() + size_t{y} * width);
+  png_read_image(png, rows.data());
+  png_read_end(png, nullptr);
+  png_destroy_read_struct(&png, &info, nullptr);
   return image;
 }
 

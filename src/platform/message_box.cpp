@@ -55,6 +55,8 @@ struct OpenBoxes {
   std::list<WaitingBox> boxes;
   uint64_t next_id = 1;
   bool closing = false;
+  // An end request came: the box that is up ends without an answer and no other is shown.
+  bool ending = false;
   bool headless_wait = false;
   // Tests: the program a box's process runs instead of the client's own (its words whole).
   std::vector<std::string> process_program;
@@ -185,6 +187,7 @@ int WaitForBox(uint64_t id, pid_t child, uint32_t flags, bool pump, bool quit) {
     auto box = std::find_if(open.boxes.begin(), open.boxes.end(),
                             [id](const WaitingBox& b) { return b.id == id; });
     if (answer == 0 && box->answer != 0) answer = box->answer;
+    if (answer == 0 && open.ending) quit = true;
     if (answer != 0 || quit) {
       open.boxes.erase(box);
       break;
@@ -205,7 +208,7 @@ int WaitForBox(uint64_t id, pid_t child, uint32_t flags, bool pump, bool quit) {
 bool Register(const MessageBoxRecord& record, uint64_t& id) {
   OpenBoxes& open = Open();
   std::lock_guard lock(open.mutex);
-  if (open.closing) return false;
+  if (open.closing || open.ending) return false;
   id = open.next_id++;
   open.boxes.push_back(WaitingBox{id, record, 0});
   return true;
@@ -245,6 +248,10 @@ int ShowMessageBox(std::u16string_view text, std::u16string_view caption, uint32
   if (hook) return hook(record);
   const std::string text8 = Utf16ToUtf8(text);
   const std::string caption8 = Utf16ToUtf8(caption);
+  if (MessageBoxesEnding()) {
+    PlatformLog("message box not shown, the client is ending: [" + caption8 + "] " + text8);
+    return 0;
+  }
   const int answer = DefaultMessageBoxAnswer(flags);
   // The log always has the box, so a run without a user can still be read.
   WriteToLog(text8, caption8);
@@ -308,6 +315,18 @@ void CloseMessageBoxes() {
   open.answered.notify_all();
 }
 
+void EndMessageBoxes() {
+  OpenBoxes& open = Open();
+  std::lock_guard lock(open.mutex);
+  open.ending = true;
+  open.answered.notify_all();
+}
+
+bool MessageBoxesEnding() {
+  std::lock_guard lock(Open().mutex);
+  return Open().ending;
+}
+
 void SetHeadlessMessageBoxesWait(bool wait) {
   std::lock_guard lock(Open().mutex);
   Open().headless_wait = wait;
@@ -331,6 +350,7 @@ std::vector<std::string> MessageBoxProcessCommand(std::string_view text, std::st
 void ResetMessageBoxes() {
   std::lock_guard lock(Open().mutex);
   Open().closing = false;
+  Open().ending = false;
   Open().headless_wait = false;
   Open().process_program.clear();
   Open().own_program_shows_boxes = false;

@@ -83,6 +83,11 @@ bool AnswerMessageBox(uint64_t id, int answer);
 // Shutdown: every open box gets its default answer and later ones are answered at once, so no
 // thread the client joins is left waiting on a box.
 void CloseMessageBoxes();
+// An end request (the window's close, SIGTERM): the box that is up ends at once without an
+// answer (0), as a quit request ends it, and every later box is only logged and answers 0, so
+// a chain of boxes cannot keep the client from ending. Any thread.
+void EndMessageBoxes();
+bool MessageBoxesEnding();
 // Headless: boxes wait for AnswerMessageBox instead of taking their default at once (tests).
 void SetHeadlessMessageBoxesWait(bool wait);
 // Tests: boxes start `words` (program path first) as their process instead of the client's own
@@ -96,7 +101,7 @@ void SetOwnProgramShowsMessageBoxes();
 // start.
 std::vector<std::string> MessageBoxProcessCommand(std::string_view text, std::string_view caption,
                                                   uint32_t flags);
-// Drops the shutdown state, the headless wait, the test program and the own program's mark
+// Drops the shutdown and end states, the headless wait, the test program and the own program's mark
 // (tests).
 void ResetMessageBoxes();
 

@@ -11,6 +11,11 @@ struct PlatformSettings {
   // Largest width or height an image file may declare: the side of the largest texture the
   // render device makes. A file declaring more is refused before its pixels are allocated.
   int32_t max_texture_side = 4096;
+  // The largest block libpng may allocate for one file (a text or profile chunk, also once
+  // unpacked, a row), and how many ancillary chunks of one file it keeps: a chunk that claims
+  // more is refused or skipped, never allocated.
+  uint32_t png_chunk_bytes_max = 4u << 20;
+  uint32_t png_chunk_count_max = 256;
   // The refresh rate presents are paced to where presenting does not wait for the display and
   // the display does not tell its own.
   int32_t default_refresh_hz = 60;

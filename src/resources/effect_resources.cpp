@@ -29,7 +29,7 @@ bool ShownToGameMasters() {
 }
 
 void ShowPackLoadFail(const std::u16string& path) {
-  if (ShownToGameMasters()) ShowResourceMessageBox(path, u"LoadFail");
+  if (ShownToGameMasters() && FirstLoadFailReport(path)) ShowResourceMessageBox(path, u"LoadFail");
 }
 
 enum class MotionKind { kNone, kFirst, kSecond };

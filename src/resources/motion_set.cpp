@@ -107,7 +107,8 @@ bool jMotionSet::ReadPackRecord(ResourceFile& file) {
 bool jMotionSet::Load(const std::u16string& path) {
   ResourceFile file;
   if (!file.Open(path)) {
-    if (AccountLevel.load() >= 2) ShowResourceMessageBox(path + u" Load Fail", u"Error");
+    if (AccountLevel.load() >= 2 && FirstLoadFailReport(path))
+      ShowResourceMessageBox(path + u" Load Fail", u"Error");
     return false;
   }
   name.Assign(path);

@@ -1,6 +1,7 @@
 #include "resources/resource_services.h"
 
 #include "core/app_globals.h"
+#include "core/client_log.h"
 #include "core/launch_forms.h"
 #include "core/message_pump.h"
 #include "core/screen_size.h"
@@ -44,6 +45,21 @@ std::u16string ResourceDir(const std::u16string& fileName) {
 
 std::u16string ResourceUiPath(const std::u16string& fileName) {
   return ResourceLocalePath(u"Ui/" + ResourceDir(fileName) + u"/" + fileName);
+}
+
+bool FirstLoadFailReport(const std::u16string& path) {
+  const size_t slash = path.find_last_of(u"/\\");
+  std::u16string name = slash == std::u16string::npos ? path : path.substr(slash + 1);
+  if (g_pResourcePathTbl && g_pResourcePathTbl->MissingShown(name)) {
+    g_ClientLog.WriteLineW(u"%s: load failed (its missing path was told)", path);
+    return false;
+  }
+  for (char16_t& c : name) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  }
+  if (GetResourcesState().load_fail_shown.insert(std::move(name)).second) return true;
+  g_ClientLog.WriteLineW(u"%s: load failed (told before)", path);
+  return false;
 }
 
 void ShowResourceMessageBox(const std::u16string& text, const std::u16string& caption) {

@@ -226,7 +226,8 @@ bool jSprite::Read(ResourceFile& file, bool createImages) {
 bool jSprite::Load(const std::u16string& path) {
   ResourceFile file;
   if (!file.Open(path)) {
-    if (AccountLevel.load() >= 2) ShowResourceMessageBox(path + u" Load Fail", u"Error");
+    if (AccountLevel.load() >= 2 && FirstLoadFailReport(path))
+      ShowResourceMessageBox(path + u" Load Fail", u"Error");
     return false;
   }
   return Read(file, true);

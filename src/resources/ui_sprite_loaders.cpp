@@ -15,7 +15,7 @@ GlobalSpriteSlots& GlobalSpriteTable() {
 
 void ShowLoadFailMessage(const std::u16string& path) {
   const int32_t level = AccountLevel.load();
-  if (level != 1 && level != 2) return;
+  if ((level != 1 && level != 2) || !FirstLoadFailReport(path)) return;
   ShowResourceMessageBox(u"FileLoadFail [" + path + u"]", u"Error");
 }
 

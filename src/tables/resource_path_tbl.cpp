@@ -14,16 +14,6 @@ namespace vaelmoor {
 
 std::unique_ptr<ResourcePathTbl> g_pResourcePathTbl;
 
-ResourcePathTbl::ResourcePathTbl() : CTblChart(u"tb_ResourceDir.tbl", u"nID") {}
-
-ResourcePathTbl::~ResourcePathTbl() {
-  ReleaseTextCells({offsetof(TB_RESOURCE_PATH, szFileName), offsetof(TB_RESOURCE_PATH, szFolder)});
-}
-
-bool ResourcePathTbl::Load() {
-  return LoadRecords();
-}
-
 namespace {
 
 // A file name with its letters A to Z in lower case, the form both sides are compared in.
@@ -34,6 +24,16 @@ std::u16string LowerFileName(std::u16string_view name) {
 }
 
 }  // namespace
+
+ResourcePathTbl::ResourcePathTbl() : CTblChart(u"tb_ResourceDir.tbl", u"nID") {}
+
+ResourcePathTbl::~ResourcePathTbl() {
+  ReleaseTextCells({offsetof(TB_RESOURCE_PATH, szFileName), offsetof(TB_RESOURCE_PATH, szFolder)});
+}
+
+bool ResourcePathTbl::Load() {
+  return LoadRecords();
+}
 
 // Names are compared whole, also past 63 characters, so two long names never pass for each
 // other.
@@ -53,6 +53,10 @@ const char16_t* ResourcePathTbl::GetDir(std::u16string_view file_name) {
   else
     g_ClientLog.WriteLineW(u"%s (asked again)", text);
   return nullptr;
+}
+
+bool ResourcePathTbl::MissingShown(std::u16string_view file_name) const {
+  return missing_shown_.count(LowerFileName(file_name)) != 0;
 }
 
 std::u16string& ResourcePathTbl::MakeUiPath(std::u16string& out, std::u16string_view file_name) {

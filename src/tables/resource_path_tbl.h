@@ -25,6 +25,8 @@ class ResourcePathTbl final : public UniqueKeyChart<TB_RESOURCE_PATH> {
   // "./<service area folder>/Ui/<folder>/<file_name>" into `out`, which is returned. A file that
   // no record names leaves `out` empty after GetDir's box, so no loader opens a guessed path.
   std::u16string& MakeUiPath(std::u16string& out, std::u16string_view file_name);
+  // Whether GetDir has shown its box for `file_name` (A to Z compared without case).
+  bool MissingShown(std::u16string_view file_name) const;
 
  private:
   // The names whose box was shown (A to Z folded to lower case): a window that keeps asking for

@@ -13,6 +13,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app_state.h"
@@ -38,6 +39,7 @@
 #include "net/char_sel_server.h"
 #include "net/messenger_port.h"
 #include "net/messenger_server.h"
+#include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/socket_tcp.h"
@@ -122,6 +124,8 @@ class MainWindowTest : public test::ScratchDirTest {
     ScreenFadeAlpha = 255;
   }
   ~MainWindowTest() override {
+    // A close the test sent ends every later box of the process until this.
+    ResetMessageBoxes();
     // A close notice left set would start the lost link's ten seconds in a later test, whose
     // boxes would then hold that one too; the poll of a cleared notice stops the timing.
     GetFieldServer().SetCloseNotice(false);
@@ -616,6 +620,42 @@ TEST_F(LinksTest, AFieldLinkTheServerClosesInTheStageEndsTheClientWithoutWaiting
   std::stringstream text;
   text << in.rdbuf();
   EXPECT_NE(text.str().find("End at Server 134\r\n"), std::string::npos) << text.str();
+}
+
+// The end request (SIGTERM arrives as the window's close) while a box is up that nobody
+// answers, with more boxes behind it: the box ends at once without an answer, the later ones
+// are never shown, and the main loop ends with code 0, all within a second.
+TEST_F(MainWindowTest, AnEndRequestEndsTheBoxThatIsUpAndShowsNoOtherAfterIt) {
+  CreateWindow();
+  SetQuitFlag(false);
+  const MessageBoxHook previous = SetMessageBoxHook(nullptr);
+  ResetMessageBoxes();
+  // The box's process stands for a window nobody answers: it would stay up for 20 s.
+  SetMessageBoxProcessProgram({"/bin/sh", "-c", "exec sleep 20"});
+  std::chrono::steady_clock::time_point asked{};
+  std::thread closer([&asked] {
+    for (int i = 0; i < 500 && OpenMessageBoxes().empty(); ++i) SleepMs(10);
+    asked = std::chrono::steady_clock::now();
+    PostWindowMessage(WM_CLOSE, 0, 0);
+  });
+  std::vector<int> answers;
+  size_t open_after_first = 0;
+  for (int i = 0; i < 3; ++i) {
+    answers.push_back(ShowMessageBox(u"FileLoadFail [./zKorea/Ui/a.spr]", u"Error", MB_OK));
+    if (i == 0) open_after_first = OpenMessageBoxes().size();
+  }
+  closer.join();
+  const MainLoopResult loop = RunMainLoop();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - asked).count();
+  ResetMessageBoxes();
+  SetMessageBoxHook(previous);
+  EXPECT_EQ(answers, (std::vector<int>{0, 0, 0})) << "a box was answered, not ended";
+  EXPECT_EQ(open_after_first, 0u);
+  EXPECT_TRUE(IsQuitRequested());
+  EXPECT_FALSE(loop.ended_by_quit_message);
+  EXPECT_EQ(loop.exit_code, 0);
+  EXPECT_LT(seconds, 1.0) << "the end request waited for the boxes";
 }
 
 struct SocketCase {

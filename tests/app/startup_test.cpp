@@ -119,6 +119,8 @@ class StartupTest : public test::ScratchDirTest {
   }
   ~StartupTest() override {
     SetProcessObjectLog(nullptr);
+    // A close the test sent ends every later box of the process until this.
+    ResetMessageBoxes();
     // An early end of start-up leaves its configuration and tables, as the process ends then.
     ReleaseCatalogueTables();
     ReleaseClientConfig();

@@ -194,6 +194,7 @@ TEST_F(SceneStepTest, ConnectHoversOnEveryPanelButIsNeverPressed) {
 TEST_F(SceneStepTest, MissingScreenFileIsReportedOnceAndLeavesItsSlotEmpty) {
   const int32_t saved = AccountLevel;
   AccountLevel = 1;
+  GetResourcesState().load_fail_shown.clear();  // a run that has told of neither file yet
   // The table names the file's folder; the file itself is not there.
   test::ScopedResourcePathTable paths({"missing_button.spr"}, "Main");
   MyCharSelect chapter;

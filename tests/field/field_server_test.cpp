@@ -9,6 +9,8 @@
 #include "core/app_globals.h"
 #include "field/field_msg_layouts.h"
 #include "platform/message_box.h"
+#include "platform/message_queue.h"
+#include "platform/socket_tcp.h"
 
 #include "field_test_support.h"
 
@@ -474,6 +476,93 @@ TEST_F(FieldLinkTest, AHandlerThatDropsTheStreamDropsTheRestOfItsRead) {
     link.OnBytes(next.data(), static_cast<int32_t>(next.size()));
     EXPECT_EQ(link.ids, (std::vector<uint32_t>{28, 30})) << held;
   }
+}
+
+// A box a handler raises holds the cut while the server keeps sending: the link stops reading
+// once its buffer is full (the socket and the server keep the rest), and after the box every
+// message is handled, in order, none dropped; the link then still carries what comes.
+TEST_F(FieldLinkTest, AFloodWhileAHandlersBoxIsUpIsHandledWholeAfterTheBox) {
+  class BoxLink : public RecordingLink {
+   public:
+    void OnPacket(uint32_t id, const uint8_t* message, size_t available) override {
+      RecordingLink::OnPacket(id, message, available);
+      if (id == 28) {
+        handled_before_box = ids.size();
+        answer = ShowMessageBox(u"FileLoadFail [x.spr]", u"Error", MB_OK);
+        handled_during_box = ids.size() - handled_before_box;
+      }
+    }
+    size_t handled_before_box = 0;
+    size_t handled_during_box = 0;
+    int answer = 0;
+  };
+  BoxLink link;
+  ASSERT_TRUE(server_.ok());
+  ASSERT_EQ(link.Connect(0, 100, "127.0.0.1", server_.port()), 1u);
+  ASSERT_TRUE(server_.WaitAccepted(1));
+  ResetMessageBoxes();
+  const MessageBoxHook previous = SetMessageBoxHook(nullptr);
+  SetHeadlessMessageBoxesWait(true);
+  BindMessageQueueToThisThread();
+  SetWindowProcedure([&link](uint32_t message, uint64_t, int64_t lparam) -> int64_t {
+    if (message == kFieldServerMessage && (lparam & 0xFFFF) == kFdRead) link.OnReceive();
+    return 0;
+  });
+  // 1 MB behind the box's message: plain messages and wrappers by turns, each numbered.
+  constexpr uint32_t kFlood = 1400;
+  std::vector<uint8_t> flood;
+  uint32_t noise = 12345;
+  for (uint32_t n = 0; n < kFlood; ++n) {
+    auto m = WordMessage(n % 2 == 0 ? 31 : 68, 750, {n});
+    // Bytes that do not pack, so the wrappers weigh as much as the plain messages.
+    for (size_t at = 16; at < m.size(); ++at) {
+      noise = noise * 1103515245u + 12345u;
+      m[at] = static_cast<uint8_t>(noise >> 24);
+    }
+    const auto bytes = n % 2 == 0 ? m : ServerWrapper(m);
+    flood.insert(flood.end(), bytes.begin(), bytes.end());
+  }
+  ASSERT_GT(flood.size(), 1000000u);
+  ASSERT_TRUE(server_.Send(PlainMessage(28, 20)));
+  std::atomic<bool> flood_sent{false};
+  std::thread sender([&] { flood_sent = server_.Send(flood); });
+  std::thread answerer([&] {
+    std::vector<OpenMessageBox> open;
+    for (int i = 0; i < 500 && open.empty(); ++i) {
+      open = OpenMessageBoxes();
+      if (open.empty()) SleepMs(10);
+    }
+    // Let the flood fill what the link reads and what the socket holds.
+    SleepMs(1000);
+    for (const OpenMessageBox& box : open) AnswerMessageBox(box.id, IDOK);
+  });
+  WindowMessage message;
+  for (int i = 0; i < 3000 && link.ids.size() < kFlood + 1; ++i)
+    if (WaitWindowMessage(message, 5)) DispatchWindowMessage(message);
+  answerer.join();
+  sender.join();
+  SetWindowProcedure(nullptr);
+  SetMessageBoxHook(previous);
+  ResetMessageBoxes();
+  EXPECT_TRUE(flood_sent.load());
+  EXPECT_EQ(link.answer, IDOK);
+  EXPECT_EQ(link.handled_before_box, 1u);
+  EXPECT_EQ(link.handled_during_box, 0u) << "a message was handled inside the box";
+  ASSERT_EQ(link.ids.size(), kFlood + 1) << "messages were lost";
+  for (uint32_t n = 0; n < kFlood; ++n) {
+    ASSERT_EQ(link.ids[n + 1], n % 2 == 0 ? 31u : 68u) << n;
+    ASSERT_EQ(GetLe32(link.bodies[n + 1].data() + 12), n) << "out of order";
+  }
+  EXPECT_EQ(link.ReceivedCount(), 0);
+  // The link is still framed and open: a last message arrives and is handled.
+  ASSERT_TRUE(server_.Send(PlainMessage(30, 23)));
+  for (int i = 0; i < 600 && link.ids.size() < kFlood + 2; ++i) {
+    if (SocketPendingBytes(link.GetSocket()) > 0) link.OnReceive();
+    SleepMs(5);
+  }
+  ASSERT_EQ(link.ids.size(), kFlood + 2);
+  EXPECT_EQ(link.ids.back(), 30u);
+  link.Disconnect();
 }
 
 TEST_F(FieldLinkTest, NoticesNeedAGameMasterWithNoticesOn) {

@@ -76,7 +76,9 @@ TEST_F(MapPlayersTest, EachListedPlayerIsCreatedAndGetsAPeerSlot) {
   EXPECT_EQ(slot.live, 1u);
   EXPECT_EQ(slot.public_address, "10.0.0.2");
   EXPECT_EQ(slot.local_address, "192.168.1.2");
-  EXPECT_EQ(slot.address.port_network, 9002) << "the entry's port word, as it arrived";
+  // A copy: the address is packed, and a reference to its port could be misaligned.
+  const uint16_t port_network = slot.address.port_network;
+  EXPECT_EQ(port_network, 9002) << "the entry's port word, as it arrived";
   EXPECT_EQ(slot.name, u"P2");
   EXPECT_EQ(slot.second_name, u"P2");
   EXPECT_EQ((std::array<int32_t, 2>{slot.theme, slot.stage}), (std::array<int32_t, 2>{3, 4}));

@@ -87,6 +87,23 @@ TEST(CursorFileTest, StillCursorFileIsOneFrame) {
   EXPECT_EQ(images->frames[0].hotX, 1);
 }
 
+// A cursor whose image is a PNG with a chunk claiming 2 GB: refused, nothing allocated for it.
+TEST(CursorFileTest, APngImageWithALyingChunkLengthIsRefused) {
+  // The PNG: its signature, a 2 x 2 header and a text chunk that says 0x7FFFFFF0 bytes.
+  const std::vector<uint8_t> png = {0x89, 'P',  'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0,  0, 0,    13,
+                                    'I',  'H',  'D', 'R', 0,    0,    0,    2,    0,  0, 0,    2,
+                                    8,    6,    0,   0,   0,    0,    0,    0,    0,  0, 0x7F, 0xFF,
+                                    0xFF, 0xF0, 't', 'E', 'X',  't',  'k',  0,    'v'};
+  // One directory entry of a 2 x 2 cursor whose image is the PNG, right behind it.
+  std::vector<uint8_t> bytes = {0, 0, 2, 0, 1, 0, 2, 2, 0, 0, 0, 0, 0, 0};
+  for (uint32_t v : {static_cast<uint32_t>(png.size()), 22u})
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  bytes.insert(bytes.end(), png.begin(), png.end());
+  std::string error;
+  EXPECT_FALSE(ParseCursorFile(bytes, &error));
+  EXPECT_EQ(error, "PNG chunk longer than its file");
+}
+
 TEST(CursorFileTest, MalformedFilesAreRefused) {
   auto ani = [](auto change) {
     AniSpec ani;

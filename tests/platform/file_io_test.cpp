@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
 #include "support/scratch_dir.h"
@@ -49,6 +51,23 @@ TEST_F(FileIoTest, WriteFileAtomicFailureKeepsTheOldFile) {
   size_t entries = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(".")) ++entries;
   EXPECT_EQ(entries, 2u) << "temporary file left behind";
+}
+
+// Links planted at the temporary names this process would take: none is followed (the file
+// they point at keeps its bytes) and the write goes to a name of its own.
+TEST_F(FileIoTest, WriteFileAtomicNeverFollowsALinkAtItsTemporaryName) {
+  std::ofstream("victim.txt") << "keep";
+  // The names are "<path>.tmp<pid>-<n>" with a running n: plant the first thousands.
+  constexpr int kPlanted = 20000;
+  const std::string prefix = "target.txt.tmp" + std::to_string(::getpid()) + "-";
+  for (int n = 0; n < kPlanted; ++n) fs::create_symlink("victim.txt", prefix + std::to_string(n));
+  const bool written = WriteFileAtomic("target.txt", std::string_view("new bytes"));
+  EXPECT_EQ(RawBytes("victim.txt"), "keep");
+  EXPECT_FALSE(fs::is_symlink("target.txt"));
+  if (written) {
+    EXPECT_EQ(RawBytes("target.txt"), "new bytes");
+  }
+  for (int n = 0; n < kPlanted; ++n) fs::remove(prefix + std::to_string(n));
 }
 
 TEST_F(FileIoTest, TextModeWritesCrLfAndAppends) {

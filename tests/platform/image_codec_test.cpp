@@ -4,8 +4,10 @@
 #include <jpeglib.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/platform_settings.h"
@@ -239,6 +241,128 @@ void DeclarePngSize(std::vector<uint8_t>& file, uint32_t w, uint32_t h) {
     for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
   }
   PutBigEndian(file, 29, ~crc);
+}
+
+// A PNG file with a chunk of `type` after its header whose length says `length` (its data is
+// `data`, however long the length says it is), with the chunk's checksum.
+std::vector<uint8_t> PngWithChunk(const char* type, uint32_t length, std::vector<uint8_t> data) {
+  std::vector<uint8_t> file = Png(2, 2);
+  std::vector<uint8_t> chunk(8);
+  PutBigEndian(chunk, 0, length);
+  std::copy(type, type + 4, chunk.begin() + 4);
+  chunk.insert(chunk.end(), data.begin(), data.end());
+  uint32_t crc = 0xFFFFFFFFu;
+  for (size_t i = 4; i < chunk.size(); ++i) {
+    crc ^= chunk[i];
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+  }
+  chunk.resize(chunk.size() + 4);
+  PutBigEndian(chunk, chunk.size() - 4, ~crc);
+  file.insert(file.begin() + 33, chunk.begin(), chunk.end());  // behind the 8 + 25 header bytes
+  return file;
+}
+
+// Every kind of PNG comes out as the same 0xAARRGGBB words: grey, grey with alpha, colour with
+// and without alpha, and a palette with transparency.
+TEST(ImageCodecTest, PngOfEveryKindDecodesToTheSameWords) {
+  struct Case {
+    const char* name;
+    uint32_t format;
+    std::vector<uint8_t> pixels;  // in the format's own layout
+    std::vector<uint8_t> colormap;
+    std::vector<uint32_t> words;
+  };
+  const Case cases[] = {
+      {"grey",
+       PNG_FORMAT_GRAY,
+       {0x00, 0x80, 0xFF, 0x12},
+       {},
+       {0xFF000000, 0xFF808080, 0xFFFFFFFF, 0xFF121212}},
+      {"grey alpha",
+       PNG_FORMAT_GA,
+       {0x40, 0xFF, 0x80, 0x00, 0xFF, 0x80, 0x01, 0x02},
+       {},
+       {0xFF404040, 0x00808080, 0x80FFFFFF, 0x02010101}},
+      {"colour",
+       PNG_FORMAT_RGB,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+       {},
+       {0xFF010203, 0xFF040506, 0xFF070809, 0xFF0A0B0C}},
+      {"colour alpha",
+       PNG_FORMAT_RGBA,
+       {1, 2, 3, 4, 5, 6, 7, 0xFF, 9, 10, 11, 0, 13, 14, 15, 16},
+       {},
+       {0x04010203, 0xFF050607, 0x00090A0B, 0x100D0E0F}},
+      {"palette",
+       PNG_FORMAT_RGBA | PNG_FORMAT_FLAG_COLORMAP,
+       {0, 1, 1, 0},
+       {10, 20, 30, 0xFF, 40, 50, 60, 0x00},
+       {0xFF0A141E, 0x00283C00, 0x00283C00, 0xFF0A141E}},
+  };
+  for (const Case& c : cases) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = 2;
+    png.height = 2;
+    png.format = c.format;
+    if (!c.colormap.empty()) png.colormap_entries = static_cast<uint32_t>(c.colormap.size() / 4);
+    const void* colormap = c.colormap.empty() ? nullptr : c.colormap.data();
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_to_memory(&png, nullptr, &size, 0, c.pixels.data(), 0, colormap))
+        << c.name;
+    std::vector<uint8_t> file(size);
+    ASSERT_TRUE(
+        png_image_write_to_memory(&png, file.data(), &size, 0, c.pixels.data(), 0, colormap))
+        << c.name;
+    file.resize(size);
+    std::string error;
+    const auto image = DecodePng(file, &error);
+    ASSERT_TRUE(image) << c.name << ": " << error;
+    std::vector<uint32_t> words = image->pixels;
+    if (c.colormap.empty()) {
+      EXPECT_EQ(words, c.words) << c.name;
+    } else {
+      // A clear palette entry keeps its alpha; its colour does not matter.
+      for (uint32_t& w : words)
+        if ((w >> 24) == 0) w &= 0xFF000000u;
+      std::vector<uint32_t> expected = c.words;
+      for (uint32_t& w : expected)
+        if ((w >> 24) == 0) w &= 0xFF000000u;
+      EXPECT_EQ(words, expected) << c.name;
+    }
+  }
+}
+
+// A chunk's length is the file's word: one that claims more than the file holds is refused
+// before libpng reads (and allocates) it, in a PNG file and in a cursor holding one; a long
+// chunk that is really there is only skipped.
+TEST(ImageCodecTest, APngChunkThatClaimsMoreThanItsFileIsRefusedUnallocated) {
+  for (const char* type : {"tEXt", "zTXt", "iCCP", "abCd", "IDAT"}) {
+    std::string error;
+    EXPECT_FALSE(DecodeImage(PngWithChunk(type, 0x7FFFFFF0u, {'k', 0, 'v'}), &error)) << type;
+    EXPECT_EQ(error, "PNG chunk longer than its file") << type;
+  }
+  std::vector<uint8_t> text = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+  text.resize(200000, 'x');
+  std::string error;
+  const auto image = DecodeImage(PngWithChunk("tEXt", 200000, text), &error);
+  ASSERT_TRUE(image) << error;
+  EXPECT_EQ(image->pixels[0], 0xFF336699u);
+}
+
+// The cap on what libpng allocates is a setting, and it holds every allocation: one below what
+// the inflater itself needs refuses even a small file.
+TEST(ImageCodecTest, ThePngAllocationCapIsASetting) {
+  const PlatformSettings saved = GetPlatformSettings();
+  PlatformSettings small = saved;
+  small.png_chunk_bytes_max = 1024;
+  SetPlatformSettings(small);
+  std::string error;
+  EXPECT_FALSE(DecodePng(Png(8, 8), &error));
+  EXPECT_FALSE(error.empty());
+  SetPlatformSettings(saved);
+  EXPECT_EQ(GetPlatformSettings().png_chunk_bytes_max, 4u << 20);
+  EXPECT_TRUE(DecodePng(Png(8, 8), &error)) << error;
 }
 
 TEST(ImageCodecTest, FilesLargerThanATextureAreRefusedBeforeTheirPixels) {

@@ -73,7 +73,8 @@ TEST_F(EffectResourcesTest, GroupsAreZeroTo82AndSetGroupTakesNothingElse) {
   EXPECT_EQ(g_pEffectResources, nullptr);
 }
 
-// Failures are told only to game masters of levels 1 and 2, by pack path; nothing is stored.
+// Failures are told only to game masters of levels 1 and 2, by pack path, once a file; nothing
+// is stored.
 TEST_F(EffectResourcesTest, LoadFailuresShowTheirPathToGameMastersOnly) {
   CreateEffectResources();
   WritePackPair("data/fx", {1});
@@ -81,17 +82,18 @@ TEST_F(EffectResourcesTest, LoadFailuresShowTheirPathToGameMastersOnly) {
   ClearPathCache();
   for (int32_t level : {0, 1, 2, 3}) {
     AccountLevel = level;
+    GetResourcesState().load_fail_shown.clear();  // a new run for each level
     RecordedMessageBoxes boxes;
     EXPECT_FALSE(LoadSpriteIntoEx(5, u"./data/fx.csp", u"./data/fx.cmo", false));
     EXPECT_FALSE(LoadSpriteIntoEx(5, u"./data/none.csp", u"./data/fx.cmo", false));
     EXPECT_FALSE(LoadSpritePackGroup(5, u"./data/none.csp", false));
     EXPECT_FALSE(LoadSpriteIntoExQuiet(5, u"./data/none.csp", u"./data/fx.cmo", false));
     if (level == 1 || level == 2) {
-      ASSERT_EQ(boxes.size(), 3u) << level;
+      ASSERT_EQ(boxes.size(), 2u) << level;
       EXPECT_EQ(boxes.boxes()[0].text, u"./data/fx.cmo");
       EXPECT_EQ(boxes.boxes()[0].caption, u"LoadFail");
+      // The pack group's own load of the same missing file is only logged.
       EXPECT_EQ(boxes.boxes()[1].text, u"./data/none.csp");
-      EXPECT_EQ(boxes.boxes()[2].text, u"FileLoadFail [./data/none.csp]");
     } else {
       EXPECT_EQ(boxes.size(), 0u) << level;
     }

@@ -9,6 +9,7 @@
 #include "recording_sprite_image.h"
 #include "resource_test_files.h"
 #include "resources/resource_file.h"
+#include "resources/resource_services.h"
 #include "resources/sprite_image_port.h"
 #include "support/file_loaded_port_fake.h"
 #include "support/scratch_dir.h"
@@ -280,10 +281,12 @@ TEST_F(SpriteTest, MissingFileLeavesTheSpriteAndTellsHighLevelsOnly) {
   WriteOneFrameSprite("one.spr");
   for (int32_t level : {0, 1, 2, 3}) {
     services_.SetAccountLevel(level);
+    GetResourcesState().load_fail_shown.clear();  // a new run for each level
     RecordedMessageBoxes shown;
     jSprite sprite;
     ASSERT_TRUE(sprite.Load(std::u16string(u"one.spr")));
     EXPECT_FALSE(sprite.Load(std::u16string(u"missing.spr")));
+    EXPECT_FALSE(sprite.Load(std::u16string(u"missing.spr")));  // told once
     EXPECT_EQ(sprite.frameCount, 1);
     EXPECT_EQ(sprite.fileName.view(), u"one.spr");
     if (level >= 2) {

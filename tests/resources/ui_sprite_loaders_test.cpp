@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "resource_test_files.h"
+#include "resources/resource_services.h"
 #include "support/client_log_lines.h"
 #include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
@@ -77,6 +79,7 @@ TEST_F(UiSpriteLoadersTest, ReplacingLoaderEmptiesTheSlotOnFailure) {
 TEST_F(UiSpriteLoadersTest, FailureMessageOnlyForLevelsOneAndTwo) {
   for (int32_t level : {0, 1, 2, 3}) {
     services_.SetAccountLevel(level);
+    GetResourcesState().load_fail_shown.clear();  // a new run for each level
     RecordedMessageBoxes shown;
     jSprite sprite;
     EXPECT_FALSE(LoadSpriteInto(sprite, u"none.spr"));
@@ -157,24 +160,31 @@ TEST_F(UiSpriteLoadersTest, GlobalSlotsAnswerAsAWholeTableAndKeepTheirAddress) {
   for (const Case& c : cases) table[c.slot].Clear();
 }
 
-// A missing file in a slot shows its box as before and leaves the slot as it was.
-TEST_F(UiSpriteLoadersTest, GlobalSlotLoadFailureShowsItsBoxAndKeepsTheSlot) {
+// A missing file in a slot shows its box and leaves the slot as it was; the same file asked by
+// another slot or another load, by its path or through the folder table, is only logged.
+TEST_F(UiSpriteLoadersTest, GlobalSlotLoadFailureShowsItsBoxOnceAndKeepsTheSlot) {
   WriteSprite("kept.spr", 2);
   ASSERT_TRUE(LoadGlobalSprite(700, u"kept.spr"));
   for (int32_t level : {0, 1, 2, 3}) {
     services_.SetAccountLevel(level);
+    GetResourcesState().load_fail_shown.clear();  // a new run for each level
     RecordedMessageBoxes shown;
+    ASSERT_TRUE(g_ClientLog.Reset());
     for (int32_t slot : {700, 701}) {
       EXPECT_FALSE(LoadGlobalSprite(slot, u"missing.spr")) << slot;
       EXPECT_FALSE(LoadGlobalUISprite(slot, u"missing.spr")) << slot;
     }
     const bool boxed = level == 1 || level == 2;
-    ASSERT_EQ(shown.size(), boxed ? 4u : 0u) << level;
+    ASSERT_EQ(shown.size(), boxed ? 1u : 0u) << level;
     if (boxed) {
       EXPECT_EQ(shown.boxes()[0].text, u"FileLoadFail [missing.spr]");
       EXPECT_EQ(shown.boxes()[0].caption, u"Error");
-      EXPECT_EQ(shown.boxes()[1].text, u"FileLoadFail [./zKorea/Ui/Dlg/missing.spr]");
+      const std::vector<std::u16string> lines = test::ClientLogMessages();
+      EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                           u"./zKorea/Ui/Dlg/missing.spr: load failed (told before)"),
+                2);
     }
+    g_ClientLog.Disable();
     EXPECT_EQ(GlobalSpriteTable()[700].frameCount, 2) << level;
     EXPECT_EQ(GlobalSpriteTable()[701].frameCount, 0) << level;
   }

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
+#include "device/device_sprite_image.h"
+#include "device/device_sprite_image_texture.h"
 #include "device/jdib16.h"
+#include "device/sprite_image_texture_port.h"
 #include "map_test_support.h"
 #include "objects/map_object.h"
 #include "objects/monster_object.h"
 #include "objects/npc_object.h"
 #include "objects/other_object.h"
+#include "resources/sprite_image_port.h"
 #include "scene_test_support.h"
 #include "world/map_data.h"
 #include "world/map_view.h"
@@ -97,6 +103,59 @@ TEST_F(ProjectLoadTest, LoadsTheFixedObjectsOfEveryPlacementList) {
   EXPECT_FALSE(s.LinkPlacements());  // no placement lists left to link
   EXPECT_NE(s.FindObjectType(10), nullptr);
   EXPECT_EQ(s.FindObjectType(0), nullptr);
+}
+
+// A placement's scale is the file's: a huge, infinite or NaN one draws its object as a quad
+// no wider than the device's drawing extent (2^24 pixels), and no conversion overflows on the
+// way (the sanitized build stops on one).
+TEST_F(ProjectLoadTest, AnObjectOfAnyScaleDrawsWithinTheDrawingExtent) {
+  test::RecordingDevice device;
+  ASSERT_TRUE(device.created);
+  // Sprite frames get their textures on the device, as the device's wiring sets up.
+  DeviceSpriteImages images;
+  SetSpriteImagePort(&images);
+  DeviceSpriteImageTexture textures;
+  SetSpriteImageTexturePort(&textures);
+  // The tree with a 64 x 32 image, so its draws reach the device.
+  test::ByteWriter w;
+  test::WriteSpriteHeader(w, "/Data/OBJ/tree.spr", "second", 1);
+  test::WriteSpriteFrame(w, 0, {}, {}, 3, 64, 32);
+  w.Save("./Data/OBJ/tree.spr");
+  const float huge = std::numeric_limits<float>::max();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const float scale :
+       {1.0f, 3.0e9f, -3.0e9f, huge, -huge, inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(scale);
+    test::TestProject p = SmallProject();
+    for (auto& list : p.placements)
+      for (test::TestPlacement& place : list) place.scale = scale;
+    p.placements[0].push_back({10, 255, scale, 120, 200});  // one mirrored
+    p.Save("./Data/Project/t3_s4.prj");
+    ASSERT_TRUE(scene().LoadProject(u"./Data/Project/t3_s4.prj"));
+    device.graphics->ClearCalls();
+    jProject& s = scene();
+    s.DrawLayerObjects1(255, 255, 255, 255);
+    s.DrawLayerObjects2(255, 255, 255, 255);
+    s.DrawLayerObjects3(255, 255, 255, 255);
+    s.DrawLayerObjects4(255, 255, 255, 255);
+    s.DrawLayerObjects5(255, 255, 255, 255);
+    s.DrawLayerObjects7(255, 255, 255, 255);
+    s.DrawLayerObjects8(255, 255, 255, 255);
+    size_t quads = 0;
+    for (const auto& call : device.graphics->calls()) {
+      if (call.kind != RecordingGraphics::CallKind::kQuadFan || call.constants.size() < 4) continue;
+      ++quads;
+      // The quad's centre and its size: finite, and no side beyond the extent.
+      for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(std::isfinite(call.constants[i])) << i;
+      EXPECT_LE(std::fabs(call.constants[2]), 16777216.0f);
+      EXPECT_LE(std::fabs(call.constants[3]), 16777216.0f);
+    }
+    if (scale == 1.0f) {
+      EXPECT_GT(quads, 0u) << "the objects draw at all";
+    }
+  }
+  SetSpriteImageTexturePort(nullptr);
+  SetSpriteImagePort(nullptr);
 }
 
 TEST_F(ProjectLoadTest, LoadingTwiceLeavesOneSetOfObjects) {

@@ -6,6 +6,7 @@
 #include "gui/auto_hunt_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
+#include "platform/numeric.h"
 #include "resources/sprite.h"
 #include "ui/static/static_drawing.h"
 
@@ -25,7 +26,8 @@ uint32_t FadedWhite(const CGUIStatic& control) {
 void DrawHuntGauge(const CGUIStatic& control, float value) {
   if (control.sprite == nullptr) return;
   const ScreenPoint p = ControlPoint(control);
-  const auto w = static_cast<int32_t>(value * static_cast<float>(control.width));
+  // The value follows the server's points and time: converted saturated, whatever they are.
+  const int32_t w = FloatToInt(value * static_cast<float>(control.width));
   control.sprite->DrawFrameStretched(static_cast<int32_t>(control.frameIndex), p.x, p.y, w,
                                      control.height, 1, FadedWhite(control));
 }

@@ -10,6 +10,7 @@
 #include "core/app_globals.h"
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
+#include "resources/resource_services.h"
 #include "resources/resource_test_files.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
@@ -40,6 +41,7 @@ TEST_F(GuiSpriteTableTest, AMissingFileIsShownToGameMastersOnlyAndTheLoadsGoOn) 
     AccountLevel = level;
     for (const GuiSpriteFile& row : kFiles)
       GlobalSpriteTable()[static_cast<size_t>(row.slot)].Clear();
+    GetResourcesState().load_fail_shown.clear();  // a new run for each level
     RecordedMessageBoxes boxes(IDOK);
     LoadGuiSpriteFiles(kFiles);
     EXPECT_EQ(GlobalSpriteTable()[239].frameCount, 0);
@@ -59,6 +61,30 @@ TEST_F(GuiSpriteTableTest, AMissingFileIsShownToGameMastersOnlyAndTheLoadsGoOn) 
       EXPECT_TRUE(texts.empty()) << Utf16ToUtf8(texts.front());
     }
   }
+}
+
+// A file that several slots name, loaded again by a later window, and a file the resource
+// folder table lacks: each holds the game master with one box for the run, not one a load.
+TEST_F(GuiSpriteTableTest, AMissingFileShowsOneBoxForTheRunWhateverSlotsOrLoadsAskIt) {
+  test::ScopedResourcePathTable paths(std::vector<std::string>{"btn_CloseDialog.spr"}, "Main");
+  GetResourcesState().load_fail_shown.clear();
+  AccountLevel = 2;
+  static constexpr GuiSpriteFile kShared[] = {
+      {239, u"btn_CloseDialog.spr"}, {240, u"btn_CloseDialog.spr"}, {241, u"btn_CloseDialog.spr"},
+      {242, u"BTN_closeDialog.spr"}, {243, u"unlisted.spr"},        {244, u"unlisted.spr"}};
+  RecordedMessageBoxes boxes(IDOK);
+  LoadGuiSpriteFiles(kShared);
+  LoadGuiSpriteFiles(kShared);
+  std::unique_ptr<jSprite> again;
+  EXPECT_FALSE(LoadUISprite(again, u"btn_CloseDialog.spr"));
+  EXPECT_FALSE(LoadSprite(again, u"./zKorea/Ui/Main/btn_CloseDialog.spr"));
+  std::vector<std::u16string> texts;
+  for (const MessageBoxRecord& box : boxes.boxes()) texts.push_back(box.text);
+  EXPECT_EQ(texts,
+            (std::vector<std::u16string>{u"FileLoadFail [./zKorea/Ui/Main/btn_CloseDialog.spr]",
+                                         u"FilePathNon [unlisted.spr]"}));
+  for (const GuiSpriteFile& row : kShared)
+    GlobalSpriteTable()[static_cast<size_t>(row.slot)].Clear();
 }
 
 }  // namespace

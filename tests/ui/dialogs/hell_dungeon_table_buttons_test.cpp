@@ -16,6 +16,7 @@
 #include "gui/gui_state.h"
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
+#include "resources/resource_services.h"
 #include "resources/resource_test_files.h"
 #include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
@@ -52,7 +53,8 @@ class HellDungeonTableButtonsTest : public test::ScratchDirTest {
   HellDungeonTableButtonsTest() {
     ResetGuiState();
     ResetUiState();
-    AccountLevel = 1;  // load failures are shown
+    AccountLevel = 1;                             // load failures are shown
+    GetResourcesState().load_fail_shown.clear();  // each test a run of its own
   }
   ~HellDungeonTableButtonsTest() override {
     ResetUiState();
@@ -200,7 +202,8 @@ TEST_F(HellDungeonTableButtonsTest, PictureNamesThatLeaveTheFolderAreRefused) {
         {"ok.spr"});
   for (uint32_t id = 900; id <= 906; ++id) EXPECT_EQ(Button(id), nullptr) << id;
   ASSERT_NE(Button(907), nullptr);
-  EXPECT_EQ(BoxTexts().size(), 7u);
+  // Seven refusals, one box: the same failure is told once a run.
+  EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"FileLoadFail [_HELLUI_ LoadFail]"});
   ExpectSlots();
 }
 

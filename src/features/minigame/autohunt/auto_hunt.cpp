@@ -1,6 +1,7 @@
 #include "features/minigame/autohunt/auto_hunt.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/app_globals.h"
@@ -348,7 +349,7 @@ void AutoHunt::TickSecond() {
     lastTickMs = now;
   }
   if (now - lastTickMs < 1000) return;
-  levelRemainingMs -= 1000;
+  if (levelRemainingMs > std::numeric_limits<int32_t>::min() + 1000) levelRemainingMs -= 1000;
   lastTickMs = now;
   ShowTimeText(false);
   idleMs += 1000;
@@ -394,7 +395,9 @@ void AutoHunt::ShowLevelText() {
 
 void AutoHunt::SetLevelFrames() {
   for (uint32_t id : {kAutoHuntPlayGauge, kAutoHuntMiniLevel})
-    if (CGUIStatic* s = Static(id)) s->frameIndex = static_cast<uint32_t>(playLevel - 1);
+    // The level is the server's: the frame is counted in unsigned arithmetic, so no level
+    // (INT32_MIN included) overflows; a level without a frame draws none.
+    if (CGUIStatic* s = Static(id)) s->frameIndex = static_cast<uint32_t>(playLevel) - 1u;
 }
 
 void AutoHunt::SetGaugeText(const std::u16string& text) {
@@ -784,7 +787,10 @@ void AutoHunt::OnInfo(const uint8_t* record, size_t size) {
 void AutoHunt::OnSelfChargeResult(const uint8_t* record, size_t size) {
   if (size < 13) return;
   if (record[12] != 1) return ShowTextBox(111107);
-  chargeGauge += 100000;
+  // The gauge is the server's number: the charge stops at the largest one instead of wrapping.
+  chargeGauge = chargeGauge > std::numeric_limits<int32_t>::max() - 100000
+                    ? std::numeric_limits<int32_t>::max()
+                    : chargeGauge + 100000;
   SetGaugeText(FormatW(u"%d / %d", chargeGauge, kGaugeFull));
   ShowTextBox(111110);
 }

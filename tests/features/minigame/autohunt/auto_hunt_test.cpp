@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,12 @@
 #include "core/app_globals.h"
 #include "device/auto_hunt_port.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/feature_windows/event_windows_adapter.h"
 #include "features/minigame/autohunt/auto_hunt_adapter.h"
 #include "features/minigame/autohunt/auto_hunt_case.h"
 #include "features/minigame/stage_frame_event_adapter.h"
+#include "field/event_window_messages.h"
+#include "field/event_windows_port.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "gui/gui_button.h"
@@ -407,6 +411,32 @@ TEST_F(AutoHuntTest, TheGaugeUpdateSetsLevelFramesAndTimeButLeavesTheTextsForLat
   EXPECT_EQ(Main(kAutoHuntPlayGauge)->frameIndex, 2u);
   EXPECT_EQ(Text(kAutoHuntLevelText), u"");
   EXPECT_EQ(hunt_->efficiencyPercent, 90);
+}
+
+// The level and the gauge are the server's numbers: at the edges of int32 they draw no frame
+// and the charge stops at the largest gauge, with no arithmetic overflowing (the sanitized
+// build stops on one). The messages come as the field link hands them on.
+TEST_F(AutoHuntTest, LevelsAndGaugesAtTheEdgesOfInt32OverflowNothing) {
+  EventWindowsAdapter windows;
+  SetEventWindowsPort(&windows);
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  for (const int32_t level : {kMin, kMin + 1, -1, 0, 6, kMax}) {
+    SCOPED_TRACE(level);
+    const Bytes info = Reply(1855, 100, {{12, kMax - 5}, {92, level}});
+    OnEventWindowHandOff(1855, info.data(), info.size());
+    EXPECT_EQ(Main(kAutoHuntPlayGauge)->frameIndex, static_cast<uint32_t>(level) - 1u);
+    const Bytes gauge = Reply(1864, 24, {{12, kMin}, {16, level}, {20, 0}});
+    OnEventWindowHandOff(1864, gauge.data(), gauge.size());
+    EXPECT_EQ(hunt_->miniDialog.GetControlById(kAutoHuntMiniLevel)->frameIndex,
+              static_cast<uint32_t>(level) - 1u);
+  }
+  const Bytes full = Reply(1855, 100, {{12, kMax - 5}, {92, 1}});
+  OnEventWindowHandOff(1855, full.data(), full.size());
+  const Bytes ok = Reply(1857, 16, {}, {{12, 1}});
+  OnEventWindowHandOff(1857, ok.data(), ok.size());
+  EXPECT_EQ(hunt_->chargeGauge, kMax);
+  SetEventWindowsPort(nullptr);
 }
 
 TEST_F(AutoHuntTest, TheRunningAnswerStartsOnOneStopsOnZeroOrTwoAndIgnoresTheRest) {
