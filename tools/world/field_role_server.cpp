@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "field/field_msg_layouts.h"
+#include "field/field_settings.h"
 #include "net/field_msg_header.h"
 #include "net/net_settings.h"
 #include "net/wire_bytes.h"
@@ -57,6 +58,10 @@ constexpr size_t kPickupRequestBytes = 24;
 // The answer to the other character's party invitation: 1 accepts.
 constexpr uint16_t kPartyAnswerType = 156;
 constexpr size_t kPartyAnswerBytes = 16;
+// The own character's leave of the party (159, header only) and its answer, the party left.
+constexpr uint16_t kPartyLeaveType = 159;
+constexpr uint16_t kPartyLeftType = 162;
+constexpr uint16_t kPartyLeftBytes = 12;
 // The storage courier asks for the cash storage's list (header only); the answer is the
 // 30-entry list, here with one entry: the quest reward item in the first entry's first word.
 constexpr uint16_t kStorageListRequestType = 0x01CB;
@@ -297,6 +302,12 @@ std::optional<WorldSettings> FieldRoleServer::MapMoveTarget(const WorldSettings&
   back.start_x = static_cast<int16_t>(GetLe16(move + 16));
   back.start_y = static_cast<int16_t>(GetLe16(move + 18));
   return back;
+}
+
+uint16_t FieldRoleServer::OwnPeerPort() const {
+  // Before the relay heard a hello, the port the client binds first.
+  const uint16_t heard = own_udp_port_network_.load();
+  return heard != 0 ? heard : HostToNetwork16(GetFieldSettings().udp_first_port);
 }
 
 std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& settings,
@@ -610,8 +621,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         if (war_map)
           open = open &&
                  SendRecorded(peer, connection, FateWarStateMessage(1, here.field_fate_war_side));
-        open = open && SendRecorded(peer, connection,
-                                    OwnAppearance(here, name, own_udp_port_network_.load()));
+        open = open && SendRecorded(peer, connection, OwnAppearance(here, name, OwnPeerPort()));
         // The appearance makes a new own figure, which takes its faction only from the
         // character information (80): without it the war's board stays off the war map.
         if (war_map) open = open && SendRecorded(peer, connection, OwnCharacter(here, name)[0]);
@@ -649,8 +659,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kArrivalType) {
         arrived = true;
         own_x_ = settings_.start_x;
-        open = SendRecorded(peer, connection,
-                            OwnAppearance(settings_, name, own_udp_port_network_.load()));
+        open = SendRecorded(peer, connection, OwnAppearance(settings_, name, OwnPeerPort()));
         open = open && SendRecorded(peer, connection, OtherCharacters(settings_, relay_port_));
         open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
         for (const auto& m : OwnCharacter(settings_, name))
@@ -811,6 +820,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                  invitation_open && GetLe32(m.payload.data() + 12) == 1) {
         invitation_open = false;
         open = SendRecorded(peer, connection, PartyList(settings_, name));
+      } else if (type == kPartyLeaveType) {
+        // The party's leave is answered with the party left (162).
+        open = SendRecorded(peer, connection, Message(kPartyLeftType, kPartyLeftBytes));
       }
       if (!open) break;
     }

@@ -233,6 +233,8 @@ class FieldRoleServer {
   std::atomic<int32_t> own_x_{0};
   // The port (network order) the relay heard the client's hello (36) from; 0 before it.
   std::atomic<uint16_t> own_udp_port_network_{0};
+  // The own appearance's peer port (network order).
+  uint16_t OwnPeerPort() const;
   MessageRecord record_;
   std::thread worker_;
   std::thread relay_worker_;
