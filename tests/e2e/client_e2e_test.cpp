@@ -2828,7 +2828,7 @@ ClientE2eTest::MoorRun ClientE2eTest::TravelToTheHuntingMoorAndSay(ClientSession
   MoorRun run;
   WindowPicture picture;
   std::vector<TalkLine> lines;
-  // The guide's talk; its last line is the travel.
+  // The guide's talk (its quest line goes once the quest is done); its last line is the travel.
   for (int attempt = 0; attempt < 4 && lines.empty() && !client.ended(); ++attempt) {
     if (!TakeShot(client, window, "moor-guide.xwd", picture)) continue;
     const Figure guide = ColourBox(picture, world::kFieldNpcColour);
@@ -2838,10 +2838,10 @@ ClientE2eTest::MoorRun ClientE2eTest::TravelToTheHuntingMoorAndSay(ClientSession
         [&] {
           lines = TakeShot(client, window, "moor-talk.xwd", picture) ? TalkButtonLines(picture)
                                                                      : std::vector<TalkLine>{};
-          return lines.size() >= 8;
+          return lines.size() >= 5;
         },
         3000);
-    if (lines.size() < 8) lines.clear();
+    if (lines.size() < 5) lines.clear();
   }
   run.offered = !lines.empty();
   if (!run.offered) return run;
@@ -2861,10 +2861,11 @@ ClientE2eTest::MoorRun ClientE2eTest::TravelToTheHuntingMoorAndSay(ClientSession
   if (!run.moved) return run;
   // The new map fades in; then its first Enter opens the chat line, once, with no second try.
   SleepMs(2000);
+  const size_t said = FieldChatLines(field_record, line);
   PressKeys(client, window, {"Return"});
   PressKeys(client, window, KeysOf(line));
   PressKeys(client, window, {"Return"});
-  run.line_sent = client.WaitUntil([&] { return FieldChatLines(field_record, line) > 0; }, 5000);
+  run.line_sent = client.WaitUntil([&] { return FieldChatLines(field_record, line) > said; }, 5000);
   return run;
 }
 
