@@ -1,6 +1,8 @@
 #include "app/stage_key_route.h"
 
 #include "gui/chat_ids.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
@@ -16,6 +18,13 @@ bool Offer(CGUIDialog* dialog, uint32_t message, uint64_t wparam, int64_t lparam
   return dialog != nullptr && dialog->MsgProc(nullptr, message, wparam, lparam);
 }
 
+// The popup's own text box (the whisper name) has the keyboard: its Enter is the box's, which
+// clicks the popup's OK; the stage's key pass has no answer for such a box.
+bool PopupTextBoxFocused() {
+  return SystemMessageDialog.visible && GUIFocusControl != nullptr &&
+         GUIFocusControl->dialog == &SystemMessageDialog && GUIFocusControl->type == kGuiIMEEditBox;
+}
+
 }  // namespace
 
 void RouteStageKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
@@ -28,7 +37,11 @@ void RouteStageKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
   CGUIDialog* chat = FindDialog(kChatWindowDialogId);
   if (chat != nullptr && chat != top && Offer(chat, message, wparam, lparam)) return;
   // The stage's key pass answers the popup's Enter; the same press is not answered twice.
-  if (wparam == VK_RETURN && (message == WM_KEYDOWN || message == WM_CHAR)) return;
+  if (wparam == VK_RETURN && (message == WM_KEYDOWN || message == WM_CHAR)) {
+    if (message == WM_KEYDOWN && PopupTextBoxFocused())
+      SystemMessageDialog.MsgProc(nullptr, message, wparam, lparam);
+    return;
+  }
   if (SystemMessageDialog.visible) SystemMessageDialog.MsgProc(nullptr, message, wparam, lparam);
 }
 

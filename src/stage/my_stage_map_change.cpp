@@ -26,6 +26,7 @@
 #include "scripting/quest_progress.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
+#include "stage/my_stage_chat.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
@@ -328,6 +329,10 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
   SetShown(kOrbSlotDialogId, 1);
 
   Map().MapChangePending = 1;
+  // The new map's first Enter opens the chat line, as after the stage's creation. The line that
+  // asked for the move disarmed the latch, and its own Enter, which arms it again, is not seen
+  // by a key pass that a move answered at once has skipped.
+  Chat().ChatEnterArmed = 1;
   // The own record of the new map starts with the auto-hunt byte 0: a running bot stops.
   if (GetAutoHuntPort().AutoHuntRunning()) GetAutoHuntPort().SetRunning(false);
   Map().StageTitleOn = 0;

@@ -29,6 +29,7 @@
 #include "core/client_log.h"
 #include "field/field_server.h"
 #include "field/udp_client.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -377,6 +378,27 @@ TEST_F(KeyRoutingTest, EnterWhileThePopupShowsGoesNoFurtherThanTheChaptersKeys) 
     Send(WM_CHAR, VK_RETURN, 0);
     EXPECT_TRUE(probes_[kPopup]->keys.empty()) << chapter;
   }
+  GUIFocusControl = nullptr;
+}
+
+// The popup's own text box (the whisper name) takes the Enter key-down in the stage: its OK
+// answers the box, which no key of the stage's pass does. Its character message goes nowhere.
+TEST_F(KeyRoutingTest, EnterInThePopupsTextBoxReachesTheBoxInTheStage) {
+  ChapterIndex = kChapterStage;
+  SystemMessageDialog.visible = 1;
+  KeyProbe* box = probes_[kPopup];
+  const uint32_t type = box->type;
+  box->type = kGuiIMEEditBox;
+  GUIFocusControl = box;
+  box->keys.clear();
+  Send(WM_KEYDOWN, VK_RETURN, 0);
+  Send(WM_CHAR, VK_RETURN, 0);
+  EXPECT_EQ(box->keys, (std::vector<std::string>{std::to_string(WM_KEYDOWN) + ":13"}));
+  // Any other control of the popup leaves Enter to the stage's key pass.
+  box->type = type;
+  box->keys.clear();
+  Send(WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_TRUE(box->keys.empty());
   GUIFocusControl = nullptr;
 }
 

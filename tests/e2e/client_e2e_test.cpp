@@ -843,6 +843,42 @@ class ClientE2eTest : public test::ScratchDirTest {
                  "sleep", "0.2", "click", "1"},
                 nullptr, 5000);
   }
+
+  // Steps of the walk on the stage: the whisper and the way back to the all-chat, the party's
+  // leave, a line typed right after a map change and the auto-hunt. Each plays with real input
+  // from where the walk stands and reports what it reached; the walk judges the results.
+  struct WhisperRun {
+    bool asked = false;      // ' showed the name box with its OK
+    bool named = false;      // Enter took the name: the box went
+    bool whispered = false;  // the typed line did not go to the field as a chat line
+    bool all_chat = false;   // after Tab back to the all-chat, a line reached the field (23)
+  };
+  static WhisperRun WhisperToRivalThenChatToAll(ClientSession& client, const std::string& window,
+                                                const RecordFile& field_record);
+  struct PartyLeaveRun {
+    bool menu_shown = false;  // a right click on the rival's row showed the menu's LEAVE
+    bool left = false;        // LEAVE sent the leave (159)
+    bool answered = false;    // the role answered it (162)
+    bool row_gone = false;    // the party list shows no row any more
+  };
+  static PartyLeaveRun LeaveTheParty(ClientSession& client, const std::string& window,
+                                     const RecordFile& field_record, int32_t rows_top);
+  struct MoorRun {
+    bool offered = false;    // the guide's talk showed its travel line
+    bool asked = false;      // the line asked with its OK
+    bool moved = false;      // the OK moved the character (133) and it arrived again (29)
+    bool line_sent = false;  // the first Enter on the new map opened the chat: the line arrived
+  };
+  static MoorRun TravelToTheHuntingMoorAndSay(ClientSession& client, const std::string& window,
+                                              const RecordFile& field_record,
+                                              const std::string& line);
+  struct HuntRun {
+    bool window_shown = false;  // the menu's HUNT opened the auto-hunt window
+    bool asked = false;         // START asked the role to run the bot (0x0744)
+    bool closed = false;        // STOP and CLOSE ended it again, so the chat takes Enter
+  };
+  static HuntRun RunTheAutoHunt(ClientSession& client, const std::string& window,
+                                const RecordFile& field_record);
 };
 
 // The first message of `type` in the record after index `from`, or -1.
@@ -2705,6 +2741,225 @@ std::vector<Figure> ColourBoxes(const WindowPicture& picture,
 // relayed swing (its wind-up and skill motion), the own spell and the own knock-back. Each step is
 // checked in the field role's record and in a picture of the window; a step that fails does not
 // stop the later ones.
+// The walk's stage steps (declared in ClientE2eTest).
+namespace {
+
+bool TakeShot(ClientSession& client, const std::string& window, const char* file,
+              WindowPicture& out) {
+  std::string e;
+  return client.RunX({"xwd", "-id", window, "-silent", "-out", file}, nullptr, 5000) &&
+         ParseXwd(ReadBytes(file), out, e);
+}
+
+// The field chat lines (23) the role got with `text`.
+size_t FieldChatLines(const RecordFile& record, const std::string& text) {
+  size_t n = 0;
+  for (const ReceivedMessage& m : record.Lines())
+    if (!m.sent && m.connection != 0 && m.payload.size() >= 240 &&
+        GetLe16(m.payload.data() + 2) == 23 &&
+        std::string(reinterpret_cast<const char*>(m.payload.data() + 40)) == text)
+      ++n;
+  return n;
+}
+
+// The message box's OK in the middle of the screen, where the name box and the questions stand.
+bool FindMiddleOk(const WindowPicture& picture, int32_t& x, int32_t& y) {
+  const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
+  return FindArt(picture, ok_art, picture.width / 2 - 200, picture.height / 2 - 150,
+                 picture.width / 2 + 200, picture.height / 2 + 150, 0.8, x, y);
+}
+
+}  // namespace
+
+ClientE2eTest::WhisperRun ClientE2eTest::WhisperToRivalThenChatToAll(
+    ClientSession& client, const std::string& window, const RecordFile& field_record) {
+  WhisperRun run;
+  WindowPicture picture;
+  int32_t ok_x = 0, ok_y = 0;
+  PressKeys(client, window, {"apostrophe"});
+  run.asked = client.WaitUntil(
+      [&] {
+        return TakeShot(client, window, "whisper-box.xwd", picture) &&
+               FindMiddleOk(picture, ok_x, ok_y);
+      },
+      5000);
+  if (!run.asked) return run;
+  // The box has the keyboard: the name, then Enter, which is the box's OK.
+  PressKeys(client, window, KeysOf(FieldRoleServer::kOtherCharacterName));
+  PressKeys(client, window, {"Return"});
+  run.named = client.WaitUntil(
+      [&] {
+        return TakeShot(client, window, "whisper-named.xwd", picture) &&
+               !FindMiddleOk(picture, ok_x, ok_y);
+      },
+      5000);
+  if (!run.named) return run;
+  // The chat line has the keyboard now: the typed line goes to the rival, not to the field.
+  const std::string whisper = "psst rival";
+  PressKeys(client, window, KeysOf(whisper));
+  PressKeys(client, window, {"Return"});
+  SleepMs(1500);
+  run.whispered = FieldChatLines(field_record, whisper) == 0;
+  // Tab steps the target on from the whisper: alliance, mentor, system, all.
+  PressKeys(client, window, {"Tab", "Tab", "Tab", "Tab"});
+  const std::string all = "hello all";
+  PressKeys(client, window, {"Return"});
+  PressKeys(client, window, KeysOf(all));
+  PressKeys(client, window, {"Return"});
+  run.all_chat = client.WaitUntil([&] { return FieldChatLines(field_record, all) > 0; }, 5000);
+  return run;
+}
+
+ClientE2eTest::PartyLeaveRun ClientE2eTest::LeaveTheParty(ClientSession& client,
+                                                          const std::string& window,
+                                                          const RecordFile& field_record,
+                                                          int32_t rows_top) {
+  PartyLeaveRun run;
+  WindowPicture picture;
+  const Canvas row_art = InterfaceArt("Dialog_PartyInfo.spr")[0];
+  const Canvas leave_art = InterfaceArt("btn_PartyLeave.spr")[0];
+  auto row_at = [&](const WindowPicture& p, int32_t& x, int32_t& y) {
+    return FindArt(p, row_art, row_art.width() / 2 - 2, rows_top, row_art.width() / 2 + 3, 320,
+                   kShownShare, x, y);
+  };
+  int32_t row_x = 0, row_y = 0, leave_x = 0, leave_y = 0;
+  if (!TakeShot(client, window, "party-row.xwd", picture) || !row_at(picture, row_x, row_y))
+    return run;
+  // The right button on the row's name opens the member menu at the pointer.
+  client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(row_x),
+               std::to_string(row_y), "sleep", "0.2", "click", "3"},
+              nullptr, 5000);
+  run.menu_shown = client.WaitUntil(
+      [&] {
+        return TakeShot(client, window, "party-menu.xwd", picture) &&
+               FindArt(picture, leave_art, row_x, row_y, row_x + 200, row_y + 200, 0.8, leave_x,
+                       leave_y);
+      },
+      4000);
+  if (!run.menu_shown) return run;
+  const size_t answers_before = [&] {
+    size_t n = 0;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (m.sent && m.payload.size() >= 4 && GetLe16(m.payload.data() + 2) == 162) ++n;
+    return n;
+  }();
+  Click(client, window, leave_x, leave_y);
+  run.left = client.WaitUntil([&] { return field_record.Count(159) > 0; }, 5000);
+  run.answered = run.left && client.WaitUntil(
+                                 [&] {
+                                   size_t n = 0;
+                                   for (const ReceivedMessage& m : field_record.Lines())
+                                     if (m.sent && m.payload.size() >= 4 &&
+                                         GetLe16(m.payload.data() + 2) == 162)
+                                       ++n;
+                                   return n > answers_before;
+                                 },
+                                 5000);
+  int32_t x = 0, y = 0;
+  run.row_gone = run.left && client.WaitUntil(
+                                 [&] {
+                                   return TakeShot(client, window, "party-left.xwd", picture) &&
+                                          !row_at(picture, x, y);
+                                 },
+                                 5000);
+  return run;
+}
+
+ClientE2eTest::MoorRun ClientE2eTest::TravelToTheHuntingMoorAndSay(ClientSession& client,
+                                                                   const std::string& window,
+                                                                   const RecordFile& field_record,
+                                                                   const std::string& line) {
+  MoorRun run;
+  WindowPicture picture;
+  std::vector<TalkLine> lines;
+  // The guide's talk (its quest line goes once the quest is done); its last line is the travel.
+  for (int attempt = 0; attempt < 4 && lines.empty() && !client.ended(); ++attempt) {
+    if (!TakeShot(client, window, "moor-guide.xwd", picture)) continue;
+    const Figure guide = ColourBox(picture, world::kFieldNpcColour);
+    if (!guide.found) continue;
+    Click(client, window, (guide.left + guide.right) / 2, (guide.top + guide.bottom) / 2);
+    client.WaitUntil(
+        [&] {
+          lines = TakeShot(client, window, "moor-talk.xwd", picture) ? TalkButtonLines(picture)
+                                                                     : std::vector<TalkLine>{};
+          return lines.size() >= 5;
+        },
+        3000);
+    if (lines.size() < 5) lines.clear();
+  }
+  run.offered = !lines.empty();
+  if (!run.offered) return run;
+  Click(client, window, lines.back().x + 12, lines.back().y);
+  int32_t ok_x = 0, ok_y = 0;
+  run.asked = client.WaitUntil(
+      [&] {
+        return TakeShot(client, window, "moor-question.xwd", picture) &&
+               FindMiddleOk(picture, ok_x, ok_y);
+      },
+      4000);
+  if (!run.asked) return run;
+  const size_t arrivals = field_record.Count(29);
+  Click(client, window, ok_x, ok_y);
+  run.moved = client.WaitUntil(
+      [&] { return field_record.Count(133) > 0 && field_record.Count(29) > arrivals; }, 15000);
+  if (!run.moved) return run;
+  // The new map fades in; then its first Enter opens the chat line, once, with no second try.
+  SleepMs(2000);
+  const size_t said = FieldChatLines(field_record, line);
+  PressKeys(client, window, {"Return"});
+  PressKeys(client, window, KeysOf(line));
+  PressKeys(client, window, {"Return"});
+  run.line_sent = client.WaitUntil([&] { return FieldChatLines(field_record, line) > said; }, 5000);
+  return run;
+}
+
+ClientE2eTest::HuntRun ClientE2eTest::RunTheAutoHunt(ClientSession& client,
+                                                     const std::string& window,
+                                                     const RecordFile& field_record) {
+  constexpr uint16_t kHuntRunRequest = 0x0744;
+  HuntRun run;
+  WindowPicture picture;
+  if (!TakeShot(client, window, "hunt-moor.xwd", picture)) return run;
+  const Canvas hunt_art = InterfaceArt("Dialog_AutoHunt_Main.spr")[0];
+  const Canvas entry = InterfaceArt("Btn_SubMenu_Char_AutoHunt_ReS3.spr")[0];
+  const int32_t sw = picture.width, sh = picture.height;
+  const int32_t left = (sw - hunt_art.width()) / 2, top = (sh - hunt_art.height()) / 2;
+  // The menu bar's first button, then its pop-up's HUNT.
+  for (int attempt = 0; attempt < 3 && !run.window_shown; ++attempt) {
+    Click(client, window, sw - 235 + 22, sh - 43 + 21);
+    SleepMs(500);
+    Click(client, window, sw - 235 + entry.width() / 2, sh - (257 + 43) + entry.height() / 4);
+    client.RunX({"xdotool", "mousemove", "--window", window, "60", "300"}, nullptr, 5000);
+    run.window_shown = client.WaitUntil(
+        [&] {
+          if (!TakeShot(client, window, "hunt-window-moor.xwd", picture)) return false;
+          const int32_t w = hunt_art.width(), h = hunt_art.height();
+          for (const auto& [x, y] : {std::pair{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}})
+            if (!picture.Near(picture.At(left + x, top + y), hunt_art.At(x, y))) return false;
+          return true;
+        },
+        4000);
+  }
+  if (!run.window_shown) return run;
+  // START; the party left before, so nothing refuses the run.
+  const size_t before = field_record.Count(kHuntRunRequest);
+  Click(client, window, left + 100 + 30, top + 346 + 12);
+  run.asked = client.WaitUntil([&] { return field_record.Count(kHuntRunRequest) > before; }, 10000);
+  // STOP, then CLOSE: a running bot keeps Enter from the chat.
+  Click(client, window, left + 173 + 30, top + 346 + 12);
+  SleepMs(500);
+  Click(client, window, left + 246 + 30, top + 346 + 12);
+  run.closed = client.WaitUntil(
+      [&] {
+        if (!TakeShot(client, window, "hunt-closed.xwd", picture)) return false;
+        return !picture.Near(picture.At(left + 1, top + 1), hunt_art.At(1, 1)) ||
+               !picture.Near(picture.At(left + hunt_art.width() - 1, top),
+                             hunt_art.At(hunt_art.width() - 1, 0));
+      },
+      4000);
+  return run;
+}
+
 TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_FALSE(g_world.empty()) << "pass --world=<path of vaelmoor_world>";
@@ -3332,6 +3587,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     party_shown = client.WaitUntil(
         [&] { return shot("party.xwd", picture) && party_row_named(picture); }, 10000);
   }
+  // The party's leave, from the rival's row's menu.
+  PartyLeaveRun party_leave;
+  if (party_shown) party_leave = LeaveTheParty(client, window, field_record, rows_top);
 
   // The beetle's kill counted for the quest (128 with the kill, still under way), and the
   // guide's talk now starts with his answer that finishes the quest: it asks for the reward
@@ -3785,6 +4043,17 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     if (gt_question_shown) Click(client, window, ok_x + 42, ok_y);
   }
 
+  // The whisper and the all-chat after it; the travel to the hunting moor with a line typed
+  // right after the map change; the auto-hunt there, which the party left before lets run.
+  WhisperRun whisper;
+  MoorRun moor;
+  HuntRun hunt;
+  if (risen) {
+    whisper = WhisperToRivalThenChatToAll(client, window, field_record);
+    moor = TravelToTheHuntingMoorAndSay(client, window, field_record, settings.field_gt_event_chat);
+    if (moor.moved) hunt = RunTheAutoHunt(client, window, field_record);
+  }
+
   // The world's return line: its 790 takes the character back to the channel list too.
   // A stage drawn again may not take the chat line yet: the line is typed again until the
   // field role has it (790 is its answer).
@@ -3965,6 +4234,26 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(gt_logo_shown) << "the gt_ event's logo is not drawn (gt-logo.xwd)";
   EXPECT_TRUE(gt_icon_shown) << "the gt_ event's JOIN icon is not drawn (gt-icon.xwd)";
   EXPECT_TRUE(gt_question_shown) << "a click on the JOIN icon asked nothing (gt-question.xwd)";
+  // The party's leave.
+  EXPECT_TRUE(party_leave.menu_shown)
+      << "a right click on the rival's row showed no LEAVE (party-menu.xwd)";
+  EXPECT_TRUE(party_leave.left) << "LEAVE sent no leave (159)";
+  EXPECT_TRUE(party_leave.answered) << "the field role did not answer the leave (162)";
+  EXPECT_TRUE(party_leave.row_gone) << "the party list still shows the rival (party-left.xwd)";
+  // The whisper and the all-chat.
+  EXPECT_TRUE(whisper.asked) << "' showed no name box (whisper-box.xwd)";
+  EXPECT_TRUE(whisper.named) << "Enter in the name box left it open (whisper-named.xwd)";
+  EXPECT_TRUE(whisper.whispered) << "the whispered line went to the field as a chat line";
+  EXPECT_TRUE(whisper.all_chat) << "after Tab back to the all-chat, no line reached the field (23)";
+  // The line after a map change, and the auto-hunt.
+  EXPECT_TRUE(moor.offered) << "the guide's talk showed no travel line (moor-talk.xwd)";
+  EXPECT_TRUE(moor.asked) << "the travel line asked nothing (moor-question.xwd)";
+  EXPECT_TRUE(moor.moved) << "the travel's OK brought no map move (133) and arrival (29)";
+  EXPECT_TRUE(moor.line_sent) << "the first Enter on the hunting moor did not open the chat: "
+                                 "the line typed there never reached the field role (23)";
+  EXPECT_TRUE(hunt.window_shown) << "HUNT did not open the auto-hunt window (hunt-window-moor.xwd)";
+  EXPECT_TRUE(hunt.asked) << "START after the party's leave asked no run (0x0744)";
+  EXPECT_TRUE(hunt.closed) << "CLOSE left the auto-hunt window open (hunt-closed.xwd)";
   EXPECT_TRUE(return_line_sent) << "the field role never answered the return line (790)";
   EXPECT_TRUE(channels_by_line) << "the return line did not bring back the channel list "
                                    "(channels-after-line.xwd)";

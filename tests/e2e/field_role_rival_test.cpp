@@ -5,6 +5,7 @@
 #include <bit>
 #include <vector>
 
+#include "field/peer_slots.h"
 #include "field/udp_client.h"
 #include "field_role_fixture.h"
 #include "objects/player_object.h"
@@ -130,6 +131,20 @@ TEST_F(FieldRoleRivalTest, TheOwnArrivalTellsTheRivalWhereTheOwnCharacterStands)
   ASSERT_NE(player_, nullptr);
   EXPECT_FLOAT_EQ(std::bit_cast<float>(GetLe32(got.back().data() + 16)),
                   static_cast<float>(player_->GetX()));
+}
+
+// The client answers a peer's sync to the address of the peer's slot: the world's own
+// appearance and its list entry of the rival give both slots an address, so no answer goes to
+// an empty one.
+TEST_F(FieldRoleRivalTest, TheOwnAndTheRivalsSlotsHaveAnAddress) {
+  Enter();
+  ASSERT_TRUE(Frames([&] { return Rival() != nullptr; }, 100)) << "the rival was not listed";
+  const CUserData& rival = PeerSlots()[FieldRoleServer::OtherCharacterIndex(settings_)];
+  EXPECT_EQ(rival.public_address, "127.0.0.1");
+  EXPECT_NE(rival.address.port_network, 0);
+  const CUserData& own = PeerSlots()[settings_.field_character_index];
+  EXPECT_EQ(own.public_address, "127.0.0.1");
+  EXPECT_NE(own.address.port_network, 0);
 }
 
 }  // namespace

@@ -427,6 +427,23 @@ TEST_F(MyStageUpdateTest, EnterOpensTheChatBoxUnlessThePlayerWalks) {
   EXPECT_EQ(stage_->Chat().ChatEnterArmed, 1);
 }
 
+// A chat line that asks for a map move leaves the latch disarmed; the move arrives before the
+// stage's key pass sees that line's Enter again, so the new map's first Enter must open the chat.
+TEST_F(MyStageUpdateTest, TheFirstEnterOnANewMapOpensTheChat) {
+  LoadMap(1, 1);
+  WriteTestMap(1, 2);
+  GetStageState().CurrentTheme = 1;
+  stage_->Chat().ChatInputActive = 0;
+  stage_->Chat().ChatEnterArmed = 0;
+  stage_->Map().MapChangePending = 0;
+  stage_->ChangeMap(1, 2, 100, 100);
+  ASSERT_EQ(g_pProject->stage, 2);
+  Keys({});
+  Keys({DIK_RETURN});
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
+}
+
 // Enter with a plain notice open closes the notice and ends the pass: the chat opens only with
 // the next Enter.
 TEST_F(MyStageUpdateTest, EnterClosesAPlainNoticeBeforeItOpensTheChat) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "field/field_msg_layouts.h"
+#include "field/field_settings.h"
 #include "net/field_msg_header.h"
 #include "net/net_settings.h"
 #include "net/wire_bytes.h"
@@ -34,6 +35,7 @@ constexpr uint32_t kAcceptWaitMs = 20;
 constexpr size_t kMaxMessage = 8192;
 constexpr size_t kMaxDatagram = 2048;
 constexpr uint16_t kEntryType = 20;
+constexpr uint16_t kRelayHelloType = 36;
 constexpr uint16_t kEntrySize = 40;
 constexpr uint16_t kEntryReplyType = 24;
 constexpr uint16_t kMapOrderType = 28;
@@ -57,6 +59,10 @@ constexpr size_t kPickupRequestBytes = 24;
 // The answer to the other character's party invitation: 1 accepts.
 constexpr uint16_t kPartyAnswerType = 156;
 constexpr size_t kPartyAnswerBytes = 16;
+// The own character's leave of the party (159, header only) and its answer, the party left.
+constexpr uint16_t kPartyLeaveType = 159;
+constexpr uint16_t kPartyLeftType = 162;
+constexpr uint16_t kPartyLeftBytes = 12;
 // The storage courier asks for the cash storage's list (header only); the answer is the
 // 30-entry list, here with one entry: the quest reward item in the first entry's first word.
 constexpr uint16_t kStorageListRequestType = 0x01CB;
@@ -82,6 +88,15 @@ constexpr size_t kChatTextAt = 40;
 constexpr uint16_t kGoToCharacterSelectType = 790;
 // The own appearance's FateWar kill count and side byte.
 constexpr size_t kAppearanceKillCountAt = 316;
+// The peer address of an appearance (30) and of an area list entry (68): public and local
+// address, then the UDP port in network order. Every character of the world is on this host.
+constexpr size_t kAppearancePublicAt = 230;
+constexpr size_t kAppearanceLocalAt = 234;
+constexpr size_t kAppearancePortAt = 238;
+constexpr size_t kEntryPublicAt = 168;
+constexpr size_t kEntryLocalAt = 172;
+constexpr size_t kEntryPortAt = 176;
+constexpr uint8_t kLoopback[4] = {127, 0, 0, 1};
 constexpr size_t kAppearanceWarSideAt = 376;
 // The gt_ battle's time as the role starts it, the client's own battle length.
 constexpr int32_t kGtBattleSeconds = 300;
@@ -290,8 +305,15 @@ std::optional<WorldSettings> FieldRoleServer::MapMoveTarget(const WorldSettings&
   return back;
 }
 
+uint16_t FieldRoleServer::OwnPeerPort() const {
+  // Before the relay heard a hello, the port the client binds first.
+  const uint16_t heard = own_udp_port_network_.load();
+  return heard != 0 ? heard : HostToNetwork16(GetFieldSettings().udp_first_port);
+}
+
 std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& settings,
-                                                    const std::string& name) {
+                                                    const std::string& name,
+                                                    uint16_t own_port_network) {
   FieldMsg30 m;
   m.Init();
   WriteFieldMsgHeader(m.data(), FieldMsg30::kType, FieldMsg30::kSize, 0);
@@ -307,6 +329,9 @@ std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& setting
   m.SetU8(254, 0xFF);                                           // no stance message follows
   m.SetU32(kAppearanceKillCountAt, static_cast<uint32_t>(settings.field_fate_war_kills));
   m.SetU8(kAppearanceWarSideAt, settings.field_fate_war_side);
+  std::memcpy(m.data() + kAppearancePublicAt, kLoopback, sizeof kLoopback);
+  std::memcpy(m.data() + kAppearanceLocalAt, kLoopback, sizeof kLoopback);
+  PutLe16(m.data() + kAppearancePortAt, own_port_network);
   return std::vector<uint8_t>(m.data(), m.data() + FieldMsg30::kSize);
 }
 
@@ -320,7 +345,8 @@ std::vector<uint8_t> FieldRoleServer::OwnDeath(const WorldSettings& settings) {
   return m;
 }
 
-std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& settings) {
+std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& settings,
+                                                      uint16_t relay_port) {
   constexpr size_t kListFirst = 16;
   constexpr size_t kEntryBytes = 268;
   std::vector<uint8_t> m = Message(68, static_cast<uint16_t>(kListFirst + kEntryBytes));
@@ -334,6 +360,9 @@ std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& setti
   // E0, the weapon: the world's blade, whose strike frames name the effects of its swings.
   PutLe32(e + 84, static_cast<uint32_t>(settings.field_weapon));
   PutLe32(e + 260, settings.rival_body_look);
+  std::memcpy(e + kEntryPublicAt, kLoopback, sizeof kLoopback);
+  std::memcpy(e + kEntryLocalAt, kLoopback, sizeof kLoopback);
+  PutLe16(e + kEntryPortAt, HostToNetwork16(relay_port));
   return m;
 }
 
@@ -595,7 +624,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         if (war_map)
           open = open &&
                  SendRecorded(peer, connection, FateWarStateMessage(1, here.field_fate_war_side));
-        open = open && SendRecorded(peer, connection, OwnAppearance(here, name));
+        open = open && SendRecorded(peer, connection, OwnAppearance(here, name, OwnPeerPort()));
         // The appearance makes a new own figure, which takes its faction only from the
         // character information (80): without it the war's board stays off the war map.
         if (war_map) open = open && SendRecorded(peer, connection, OwnCharacter(here, name)[0]);
@@ -637,8 +666,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kArrivalType) {
         arrived = true;
         own_x_ = settings_.start_x;
-        open = SendRecorded(peer, connection, OwnAppearance(settings_, name));
-        open = open && SendRecorded(peer, connection, OtherCharacters(settings_));
+        open = SendRecorded(peer, connection, OwnAppearance(settings_, name, OwnPeerPort()));
+        open = open && SendRecorded(peer, connection, OtherCharacters(settings_, relay_port_));
         open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
         for (const auto& m : OwnCharacter(settings_, name))
           open = open && SendRecorded(peer, connection, m);
@@ -810,6 +839,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                  invitation_open && GetLe32(m.payload.data() + 12) == 1) {
         invitation_open = false;
         open = SendRecorded(peer, connection, PartyList(settings_, name));
+      } else if (type == kPartyLeaveType) {
+        // The party's leave is answered with the party left (162).
+        open = SendRecorded(peer, connection, Message(kPartyLeftType, kPartyLeftBytes));
       }
       if (!open) break;
     }
@@ -1130,6 +1162,9 @@ void FieldRoleServer::ServeRelay() {
     }
     record_.Add(
         {0, n >= kFieldMsgHeaderSize, std::vector<uint8_t>(buffer.begin(), buffer.begin() + n)});
+    // The client's hello tells where its own datagrams come from.
+    if (n >= kFieldMsgHeaderSize && GetLe16(buffer.data() + 2) == kRelayHelloType)
+      own_udp_port_network_ = from.port_network;
     if (const std::optional<int32_t> x = OwnMoveX(settings_, buffer.data(), static_cast<size_t>(n)))
       own_x_ = *x;
     if (settings_.relay_echoes_own_skill &&

@@ -93,13 +93,19 @@ class FieldRoleServer {
   // position; nothing for any other target or a move shorter than its 28 bytes.
   static std::optional<WorldSettings> MapMoveTarget(const WorldSettings& settings,
                                                     const uint8_t* move, size_t size);
-  static std::vector<uint8_t> OwnAppearance(const WorldSettings& settings, const std::string& name);
+  // Its peer address (public and local 127.0.0.1 at 230 and 234, the port in network order at
+  // 238) is where the relay heard the client's hello: the client's own peer slot takes it.
+  static std::vector<uint8_t> OwnAppearance(const WorldSettings& settings, const std::string& name,
+                                            uint16_t own_port_network = 0);
   // The own character's death (72, 24 bytes): its index at 12 and the respawn point (theme,
   // stage, x, y as 16-bit words at 16..22): the settings' map at its start point.
   static std::vector<uint8_t> OwnDeath(const WorldSettings& settings);
   // The area character list (68) sent after the own appearance: one other character, "Rival",
-  // 120 pixels right of the start point in the rival's body look.
-  static std::vector<uint8_t> OtherCharacters(const WorldSettings& settings);
+  // 120 pixels right of the start point in the rival's body look. Its peer address (public and
+  // local 127.0.0.1 at 168 and 172, the port in network order at 176) is the relay's, which
+  // speaks for it.
+  static std::vector<uint8_t> OtherCharacters(const WorldSettings& settings,
+                                              uint16_t relay_port = 0);
   // The information update (545) of the listed character, which dresses it in its listed
   // equipment: its weapon among them.
   static std::vector<uint8_t> OtherCharacterInfo(const WorldSettings& settings);
@@ -225,6 +231,10 @@ class FieldRoleServer {
   // Where the own character stands on the floor: its arrival point, then each of its moves (39)
   // the relay hears. The fall line's blow strikes there.
   std::atomic<int32_t> own_x_{0};
+  // The port (network order) the relay heard the client's hello (36) from; 0 before it.
+  std::atomic<uint16_t> own_udp_port_network_{0};
+  // The own appearance's peer port (network order).
+  uint16_t OwnPeerPort() const;
   MessageRecord record_;
   std::thread worker_;
   std::thread relay_worker_;

@@ -109,6 +109,10 @@ bool OnPartyLeave() {
   auto m = NewFieldMessage<12>(159);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   for (ChatEntry& member : MemberList.members) member.Init();
+  // The party's members go with it: the table the party messages keep and the window's rows
+  // copied from it, or the member list would go on showing a party the player has left.
+  GetPartyState().PartyMemberTable.fill(PartyTableMember{});
+  GetPartyState().PartyMemberList.fill(PartyMemberRecord{});
   GetPartyState().SetInParty(0);
   if (CGUIDialog* party = FindDialog(kPartyOptionDialogId)) {
     party->SetVisible(0);

@@ -201,6 +201,7 @@ void OnPartyLeaveReply() {
   auto leave = NewUnnumberedFieldMessage<12>(325);
   GetFieldServer().SendPacket(leave.data(), static_cast<int32_t>(leave.size()));
   for (ChatEntry& member : MemberList.members) member.Init();
+  GetPartyState().PartyMemberTable.fill(PartyTableMember{});
   GetPartyState().PartyMemberList.fill(PartyMemberRecord{});
   GetPartyState().SetInParty(0);
   GetPartyDialogs().PartyOptionDialog.SetVisible(0);

@@ -59,6 +59,16 @@ void OnItemUseReply(const CGUIControl* control) {
   AddBuffIcon(*g_pMyStage, record.itemId, static_cast<int32_t>(seconds * 40.0f));
 }
 
+// The chat dialog marked focused and its input line given the keyboard, with its focus-in.
+void FocusChatInputLine() {
+  CGUIDialog& window = GetChatDialogs().Window();
+  window.focus = 1;
+  if (CGUIControl* input = window.GetControlById(kChatInputLine)) {
+    window.RequestFocus(input);
+    input->OnFocusIn();
+  }
+}
+
 }  // namespace
 
 void OnRemoteNpcServiceButton() {
@@ -86,12 +96,7 @@ bool OnWhisperNameConfirm() {
   chat.ChatTab = kWhisperTab;
   chat.ChatTabFilterPresets[kWhisperTab][kWhisperTab] = 1;
   ApplyChatTabFilter(kWhisperTab);
-  CGUIDialog& window = GetChatDialogs().Window();
-  window.focus = 1;
-  if (CGUIControl* input = window.GetControlById(kChatInputLine)) {
-    window.RequestFocus(input);
-    input->OnFocusIn();
-  }
+  FocusChatInputLine();
   chat.ChatInputActive = 1;
   return true;
 }
@@ -102,7 +107,13 @@ bool SingleAnswerCases::OnGuiEvent(GuiEvent& event) {
       OnRemoteNpcServiceButton();
       return true;
     case kSystemMessageWhisperNameOkButton:
-      if (OnWhisperNameConfirm()) HideOwnerDialogResetHover(event.control);
+      if (OnWhisperNameConfirm()) {
+        // Closing the box clears the keyboard focus, which the name has just given the chat
+        // line: it gets it back, or the typed line would go nowhere while the stage's keys wait
+        // for it.
+        HideOwnerDialogResetHover(event.control);
+        FocusChatInputLine();
+      }
       return true;
     default:  // 37609
       OnItemUseReply(event.control);

@@ -9,9 +9,13 @@
 #include "gui/chat_tab_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/shop_window_ids.h"
+#include "gui/system_message.h"
+#include "gui/system_message_ids.h"
+#include "platform/message_queue.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -174,6 +178,29 @@ TEST_F(ChatWindowTest, TheTargetButtonTogglesTheMenuAndATargetSetsTheMode) {
   Click(menu.GetControlById(kChatTargetWhisper));
   EXPECT_EQ(stage_->Chat().ChatTab, 3);
   EXPECT_EQ(RecentSystemMessages().back().kind, 37620);
+}
+
+// The name box's OK closes the box and leaves the keyboard with the chat line: the typed line
+// goes there, not nowhere while the stage waits for it.
+TEST_F(ChatWindowTest, TheWhisperNamesOkLeavesTheKeyboardWithTheChatLine) {
+  // The popup shows at once on this thread.
+  ResetMessageQueue();
+  BindMessageQueueToThisThread();
+  BuildSystemMessageDialog(nullptr);
+  Click(GetChatDialogs().TargetMenu().GetControlById(kChatTargetWhisper));
+  ASSERT_TRUE(SystemMessageDialog.visible);
+  CGUIIMEEditBox* name = SystemMessageDialog.GetIMEEditBox(kSystemMessageWhisperNameBox);
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(GUIFocusControl, name) << "the box takes the keys typed next";
+  name->buffer.SetText(u"Rival", 5);
+  Click(SystemMessageDialog.GetControlById(kSystemMessageWhisperNameOkButton));
+  EXPECT_FALSE(SystemMessageDialog.visible);
+  EXPECT_EQ(stage_->Chat().WhisperTarget, u"Rival");
+  EXPECT_EQ(stage_->Chat().ChatTab, 3);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
+  EXPECT_EQ(GUIFocusControl, GetChatDialogs().Window().GetControlById(kChatInputLine));
+  GUIFocusControl = nullptr;
+  ResetMessageQueue();
 }
 
 TEST_F(ChatWindowTest, ClosingTheShopWhileTheNumberEntryIsOpenHidesBothWithoutARefresh) {

@@ -260,6 +260,11 @@ TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
   GUIManager.dialogList.Add(&party);
   GetPartyState().inParty = 1;
   GetPartyState().PartyActive() = 1;
+  // The party's two members, as the member list (157) left them in the table and the rows.
+  GetPartyState().PartyMemberTable[0].id = 7;
+  GetPartyState().PartyMemberTable[1].id = 8;
+  GetPartyState().PartyMemberTable[1].name = u"Bo";
+  GetPartyState().PartyMemberList[1].characterId = 8;
   Window().GetListControl(kMessengerPartyList)->AddRow(u"Bo", 0xFFFFFFFFu, 0, 0);
   Click(party.GetButton(kPartyLeaveButton));
   const auto sent = Sent();
@@ -271,6 +276,13 @@ TEST_F(MessengerWindowCaseTest, PartyLeaveOnTheEventMapsOnlyShowsTheWhiteLine) {
   EXPECT_EQ(GetPartyState().inParty, 0);
   EXPECT_EQ(GetPartyState().PartyActive(), 0);
   EXPECT_EQ(Window().GetListControl(kMessengerPartyList)->GetRowCount(), 0);
+  // No member stays behind for the member list to show.
+  for (const PartyTableMember& member : GetPartyState().PartyMemberTable) {
+    EXPECT_EQ(member.id, -1);
+    EXPECT_TRUE(member.name.empty());
+  }
+  for (const PartyMemberRecord& record : GetPartyState().PartyMemberList)
+    EXPECT_EQ(record.characterId, -1);
 
   // The messenger's own leave button also folds the recruit menu away.
   CGUIDialog& recruit = GetPartyDialogs().PartyMenuDialog;

@@ -329,6 +329,7 @@ TEST_F(PartyButtonsCaseTest, LeavingSends325EmptiesThePartyThenSends159) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Members(kButtonsOwnId);
   MemberList.members[1].id = kButtonsRivalId;
+  GetPartyState().PartyMemberTable[1].id = kButtonsRivalId;
   GetPartyState().inParty = 1;
   Options().SetVisible(1);
   Press(kPartyExpMenuButton);
@@ -357,6 +358,7 @@ TEST_F(PartyButtonsCaseTest, LeavingSends325EmptiesThePartyThenSends159) {
   EXPECT_EQ(GetPartyState().inParty, 0);
   EXPECT_EQ(+MemberList.members[1].id, -1);
   EXPECT_EQ(GetPartyState().PartyMemberList[0].characterId, -1);
+  EXPECT_EQ(GetPartyState().PartyMemberTable[1].id, -1) << "the party table empties too";
   EXPECT_EQ(GetUiState().Minigame.scoreSlots[3], -1) << "the mini-game HUD is reset";
   EXPECT_EQ(GetUiState().Minigame.names[0][0], u'\0');
   const auto sent = Sent();
