@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/screen_size.h"
+#include "platform/numeric.h"
 #include "platform/wide_text.h"
 #include "resources/encoded_text.h"
 #include "resources/resource_services.h"
@@ -164,7 +165,7 @@ bool CTextRenderer::QueueOutlinedLine(int32_t x, int32_t y, std::string_view tex
     if (line == nullptr) {
       int32_t width = 0;
       line = cache_->FindOrAddLine(text, currentFont_, &width);
-      w = static_cast<int32_t>(width * scale);
+      w = FloatToInt(static_cast<float>(width) * scale);
     }
     TextQueueEntry& entry = Push();
     entry.line = line;
@@ -207,7 +208,7 @@ int32_t CTextRenderer::QueueRun(int32_t x, int32_t y, std::string_view text, int
   if (count_ >= kQueueSize) Flush();
   int32_t width = 0;
   CachedTextLine* line = cache_->FindOrAddLine(text, currentFont_, &width);
-  const int32_t w = static_cast<int32_t>(width * scale);
+  const int32_t w = FloatToInt(static_cast<float>(width) * scale);
   TextQueueEntry& entry = Push();
   entry.line = line;
   entry.x = alignment == 0 ? x - w / 2 : alignment == 1 ? x - w : x;
@@ -292,7 +293,7 @@ int32_t CTextRenderer::DrawTextExA(int32_t x, int32_t y, float maxWidth, float l
   }
   const int32_t alignment = AlignmentOf(flags);
   if (!FlagOn(flags, TextDrawFlags::kDraw)) return 0;
-  const int32_t limit = scale != 0.0f ? static_cast<int32_t>(maxWidth / scale) : 0;
+  const int32_t limit = scale != 0.0f ? FloatToInt(maxWidth / scale) : 0;
   std::size_t offset = 0;
   int32_t width = 0;
   for (int guard = 0; guard <= static_cast<int>(text.size()) + 1; ++guard) {

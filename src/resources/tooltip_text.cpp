@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/screen_size.h"
+#include "platform/numeric.h"
 #include "resources/encoded_text.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
@@ -74,9 +75,9 @@ int32_t CTextRenderer::QueueLineA(std::string_view text, uint32_t layout, float 
       entry.colour = runColour;
       entry.x = penX;
       entry.y = penY;
-      entry.width = static_cast<int32_t>(w * scale);
+      entry.width = FloatToInt(static_cast<float>(w) * scale);
       penX += entry.width;
-      const int32_t h = static_cast<int32_t>(currentFont_->GetHeight() * scale);
+      const int32_t h = FloatToInt(static_cast<float>(currentFont_->GetHeight()) * scale);
       advance = h + h / 4;
       if (newline) {
         penX = 0;

@@ -16,6 +16,7 @@
 #include "objects/player_object.h"
 #include "objects/round_tenth.h"
 #include "objects/shop_npc_object.h"
+#include "platform/numeric.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/text_renderer.h"
@@ -141,8 +142,8 @@ struct ViewFrame {
 
   // The object's point in the view (positions rounded to a tenth; `lift` world pixels higher).
   void Point(double wx, double wy, int32_t* px, int32_t* py) const {
-    *px = static_cast<int32_t>(RoundTenth(wx) * scale - static_cast<float>(srcLeft));
-    *py = static_cast<int32_t>(RoundTenth(wy) * scale - static_cast<float>(srcTop));
+    *px = FloatToInt(RoundTenth(wx) * scale - static_cast<float>(srcLeft));
+    *py = FloatToInt(RoundTenth(wy) * scale - static_cast<float>(srcTop));
   }
   bool Inside(int32_t px, int32_t py) const {
     return px >= 1 && static_cast<float>(px) <= width - 1.0f && py >= 1 &&
@@ -298,9 +299,8 @@ void jProject::DrawMinimapView(jObject* focus, int32_t x, int32_t y, float width
       if (!view.Inside(px, py)) continue;
       const int32_t ix = px + view.ox, iy = py + view.oy;
       if (nameBoxSprite != nullptr)
-        nameBoxSprite->DrawFrameRegionCentered(0, ix, iy, static_cast<int32_t>(50.0f * view.scale),
-                                               static_cast<int32_t>(80.0f * view.scale), 1,
-                                               0xC80000FFu);
+        nameBoxSprite->DrawFrameRegionCentered(0, ix, iy, FloatToInt(50.0f * view.scale),
+                                               FloatToInt(80.0f * view.scale), 1, 0xC80000FFu);
       const int32_t mode = m.GetModeByte();
       if (radar >= 2 && mode >= 0) {
         view.Icon(27, ix, iy, 0xFFE8E00Fu);
