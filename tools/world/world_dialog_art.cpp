@@ -944,6 +944,34 @@ std::vector<Canvas> ServiceCellFrames() {
   return frames;
 }
 
+// The repair window: its cell at (84, 223), where the gear to repair is put, framed and named.
+std::vector<Canvas> RepairWindowFrames() {
+  Canvas window =
+      Draw(Art{"dialog_repair_enchant.spr", 200, 380, Look::kPanel, "REPAIR", 1}).front();
+  window.FillRect(84, 223, 34, 34, kBar);
+  window.Frame(82, 221, 38, 38, 1, kGold);
+  window.Frame(84, 223, 34, 34, 1, kMist);
+  window.Text(101 - Canvas::TextWidth("GEAR", 1) / 2, 265, "GEAR", 1, kMist);
+  return {std::move(window)};
+}
+
+// The storage: its page of 5 x 8 cells of 37 at (10, 51), where the grid draws the items.
+std::vector<Canvas> StorageWindowFrames() {
+  Canvas window = Draw(Art{"dialog_store.spr", 205, 440, Look::kPanel, "STORE", 1}).front();
+  for (int column = 0; column < 5; ++column)
+    for (int row = 0; row < 8; ++row)
+      window.Frame(10 + 37 * column, 51 + 37 * row, 36, 36, 1, kMist);
+  return {std::move(window)};
+}
+
+// The money box: the field of its amount under the prompt, where the entry at (22, 68) types.
+std::vector<Canvas> MoneyBoxFrames() {
+  Canvas window = Draw(Art{"Dialog_Money_InOut.spr", 200, 120, Look::kPanel, "", 1}).front();
+  window.FillRect(18, 64, 128, 20, kBar);
+  window.Frame(18, 64, 128, 20, 1, kMist);
+  return {std::move(window)};
+}
+
 std::vector<Canvas> InventoryFrames() {
   const Canvas window = Draw(Art{"Dialog_inven.spr", 262, 436, Look::kPanel, "BAG", 1}).front();
   Canvas board(158, 222, kBar);
@@ -1309,6 +1337,9 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "check_1.spr") return CheckBoxFrames();
   if (name == "dialog_minimap2.spr") return MinimapFrames();
   if (name == "Dialog_inven.spr") return InventoryFrames();
+  if (name == "dialog_repair_enchant.spr") return RepairWindowFrames();
+  if (name == "dialog_store.spr") return StorageWindowFrames();
+  if (name == "Dialog_Money_InOut.spr") return MoneyBoxFrames();
   if (name == "slot_Dialog.spr") return ServiceCellFrames();
   if (name == "btn_inven_expert_show.spr") return SidePanelHandleFrames();
   if (name == "Btn_KeyConfig_Tab.spr") return KeyConfigTabFrames();
