@@ -491,23 +491,19 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     constexpr int kSizes[15][2] = {{356, 100}, {356, 120}, {356, 100}, {356, 100}, {356, 136},
                                    {356, 100}, {356, 440}, {356, 136}, {356, 100}, {356, 400},
                                    {356, 445}, {356, 80},  {500, 150}, {356, 100}, {500, 150}};
-    // The character list's delete box (style 5) stands over the list's panels and is opaque;
-    // the popups keep their slight see-through.
-    constexpr int kDeleteBoxStyle = 5;
+    // The client draws the popup's frame as it is: opaque, so that nothing behind a question
+    // or a notice reads through its text.
     std::vector<Canvas> frames;
-    for (size_t i = 0; i < std::size(kSizes); ++i) {
-      const uint8_t alpha = i == kDeleteBoxStyle ? 255 : 235;
+    for (size_t i = 0; i < std::size(kSizes); ++i)
       frames.push_back(
-          Labelled(kSizes[i][0], kSizes[i][1], Colour{20, 24, 40, alpha}, kGold, "", 1, kWhite));
-    }
+          Labelled(kSizes[i][0], kSizes[i][1], Colour{20, 24, 40, 255}, kGold, "", 1, kWhite));
     return frames;
   }
   if (name == "Dialog_Tooltip_Piece.spr") {
-    // Frame 0 the background, 1-8 the border pieces: white, so that the frame colour the
-    // tooltip draws them in is the colour seen.
-    std::vector<Canvas> frames(9, Canvas(8, 8, kWhite));
-    frames[0] = Canvas(8, 8, Colour{20, 24, 40, 220});
-    return frames;
+    // Frame 0 the background, 1-8 the border pieces: all white and opaque, so that the colours
+    // the tooltip draws them in are the colours seen (the background 0xDC000000, the border
+    // its grey, gold or red).
+    return std::vector<Canvas>(9, Canvas(8, 8, kWhite));
   }
   if (name == "slider.spr") {
     return {Canvas(12, 12, kGold), Canvas(12, 12, kMist), Canvas(8, 100, kInk)};
