@@ -2845,12 +2845,20 @@ TEST_F(WorldDataTest, TheQuestTableHoldsTheGuidesQuest) {
   ClearQuestTable();
   LoadAndBuildQuestTable();
   const QuestTableBlock& table = GetQuestTable();
-  ASSERT_EQ(table.count, 2);
-  const QuestRecord& quest = table.records[0];
+  // The rows run to the level quest without a gap: a quest's place is its id less one, where
+  // the journal's reward panel finds it.
+  ASSERT_EQ(table.count, kFieldLevelQuestId);
+  const QuestRecord& quest = table.records[kFieldNpcQuestId - 1];
   EXPECT_EQ(quest.questNumber + 1, kFieldNpcQuestId);
   EXPECT_EQ(std::u16string(quest.name), u"[Moor Beetles]");
   EXPECT_EQ(quest.factionReq, -1);
   EXPECT_EQ(quest.category, kFieldQuestGroup);
+  EXPECT_EQ(std::u16string(quest.stepTexts[0]), u"Drive a Moor Beetle off the heather.")
+      << "the journal's goal line";
+  EXPECT_EQ(table.records[kFieldLevelQuestId - 1].questNumber + 1, kFieldLevelQuestId);
+  // The places between are unlisted and name no quest.
+  EXPECT_EQ(table.records[kFieldNpcQuestId].listed, 0);
+  EXPECT_EQ(table.records[kFieldNpcQuestId].questNumber, 0xFFFF);
   ClearQuestTable();
 }
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -166,23 +167,36 @@ TblFileWriter QuestTableFile() {
   for (int i = 0; i < 5; ++i) table.Column(7, "step" + std::to_string(i));
   for (int i = 0; i < 40; ++i) table.Column(1, "tail" + std::to_string(i));
   struct Quest {
-    uint16_t number;
     uint8_t level;
     const char* name;
     const char* text;
+    const char* goal;  // the text of the quest's first step, its goal line in the journal
   };
-  uint16_t id = 1;
-  for (const Quest& q : {Quest{100, 1, "[Moor Beetles]", "Drive the beetles off the heather."},
-                         Quest{1616, 17, "[The Seventeenth Cairn]", "Lay a stone on the cairn."}}) {
-    table.Record().U16(id++).U8(1);
-    for (uint8_t b : {q.level, uint8_t{99}, uint8_t{0}, uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0},
-                      uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0}})
+  // The journal finds a quest's row by its place: row id n is the quest of number n - 1, so the
+  // rows run from 1 to the last quest without a gap, the places between them unlisted.
+  const auto quest_of = [](uint16_t number) -> std::optional<Quest> {
+    if (number == kFieldNpcQuestId - 1)
+      return Quest{1, "[Moor Beetles]", "Drive the beetles off the heather.",
+                   "Drive a Moor Beetle off the heather."};
+    if (number == kFieldLevelQuestId - 1)
+      return Quest{17, "[The Seventeenth Cairn]", "Lay a stone on the cairn.",
+                   "Lay a stone on the cairn above the moor."};
+    return std::nullopt;
+  };
+  for (uint16_t number = 0; number < kFieldLevelQuestId; ++number) {
+    const std::optional<Quest> q = quest_of(number);
+    table.Record().U16(static_cast<uint16_t>(number + 1)).U8(q ? 1 : 0);
+    for (uint8_t b :
+         {q ? q->level : uint8_t{0}, static_cast<uint8_t>(q ? 99 : 0), uint8_t{0}, uint8_t{0xFF},
+          uint8_t{0xFF}, uint8_t{0}, uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0}})
       table.U8(b);
     // The group byte after the name files the quest under the field's area in the journal.
-    table.U16(q.number).U16(0xFFFF).U8(0xFF).U8(0).Text(q.name).U8(kFieldQuestGroup).Text(q.text);
+    // A place between the quests holds no quest number that any quest or script names.
+    table.U16(q ? number : uint16_t{0xFFFF}).U16(0xFFFF).U8(0xFF).U8(0).Text(q ? q->name : "");
+    table.U8(q ? kFieldQuestGroup : 0).Text(q ? q->text : "");
     for (int k = 0; k < 4; ++k) table.Text("");
-    table.U8(0);
-    for (int k = 0; k < 5; ++k) table.Text("");
+    table.U8(0).Text(q ? q->goal : "");
+    for (int k = 0; k < 4; ++k) table.Text("");
     for (int k = 0; k < 40; ++k) table.U8(0);
   }
   return table;
