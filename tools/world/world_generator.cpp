@@ -1135,6 +1135,8 @@ const std::vector<WorldText>& WorldTexts() {
       // The menu's soul-shop question, and the stall's map refusal (the STALL entry and the
       // stall's own opening both give it off the market maps).
       {190102, "Go to the soul shop?"},
+      // Its refusal while a shop of the guide is open.
+      {1130043, "Close the shop first."},
       {1040036, "A stall can be set up only in the market."},
       // The cash shop's take-out question and its notices.
       {1016082, "Move this item to your inventory?"},
