@@ -1215,11 +1215,12 @@ std::vector<Canvas> AlbumEquipFrames() {
 // while pressed: that frame is the greyed look, so an empty row's steps read as out of use.
 std::vector<Canvas> SkillStepFrames(const std::string& name) {
   const char* label = name == "btn_plus.spr" ? "+" : "-";
+  // Frame 2 is the look of a row that cannot step (no skill in it, or no points left): a faint
+  // mark on the window, so that the rows without a skill read as empty.
+  constexpr ButtonLook kCannotStep{{28, 34, 52, 255}, {48, 56, 80, 255}, {60, 68, 94, 255}};
   std::vector<Canvas> looks;
-  for (const size_t look : {size_t{0}, size_t{1}, size_t{3}, size_t{3}}) {
-    const ButtonLook& l = kButtonLooks[look];
+  for (const ButtonLook& l : {kButtonLooks[0], kButtonLooks[1], kCannotStep, kButtonLooks[3]})
     looks.push_back(Labelled(16, 16, l.fill, l.border, label, l.ink));
-  }
   return looks;
 }
 
