@@ -597,6 +597,10 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = open &&
                  SendRecorded(peer, connection, FateWarStateMessage(1, here.field_fate_war_side));
         open = open && SendRecorded(peer, connection, OwnAppearance(here, name));
+        // The war's ranking with its time left, which its clock counts down from.
+        if (war_map)
+          open =
+              open && SendRecorded(peer, connection, FateWarRankingMessage(kFateWarSeconds, name));
         // The appearance makes a new own figure, which takes its faction only from the
         // character information (80): without it the war's board stays off the war map.
         if (war_map) open = open && SendRecorded(peer, connection, OwnCharacter(here, name)[0]);
