@@ -417,6 +417,7 @@ constexpr Art kArts[] = {
     {"Dialog_FB_ResultUi.spr", 360, 420, Look::kPanel, "FACTION WAR", 1},
     {"Dialog_FB_iconJoinUi.spr", 300, 200, Look::kPanel, "JOIN WAR", 1},
     {"Static_FB_Time.spr", 120, 20, Look::kPanel, "", 1},
+    {"Static_FB_Message.spr", 272, 56, Look::kPanel, "", 8},
     {"BTN_FB_ChannelMove.spr", 64, 24, Look::kButton, "MOVE", 0},
     {"BTN_FB_JOin.spr", 64, 24, Look::kButton, "JOIN", 0},
     {"BTN_FB_Cancel.spr", 64, 24, Look::kButton, "CANCEL", 0},
@@ -972,6 +973,39 @@ std::vector<Canvas> MoneyBoxFrames() {
   return {std::move(window)};
 }
 
+// The FateWar's entry window: its message by the player's faction (frames 0 and 1 the first
+// side's entry and its full one, 2 and 3 the second side's, 4 and 5 the third faction's entry on
+// either side, 6 its full one), and under it the entry's picture, open (0) or closed (1).
+std::vector<Canvas> FateWarMessageFrames() {
+  static constexpr const char* kLines[8][2] = {
+      {"FOR SIDE I", "THE WAR ON THE FATE MOOR"},   {"SIDE I IS FULL", "WAIT FOR THE NEXT WAR"},
+      {"FOR SIDE II", "THE WAR ON THE FATE MOOR"},  {"SIDE II IS FULL", "WAIT FOR THE NEXT WAR"},
+      {"FOR SIDE I", "THE WAR ON THE FATE MOOR"},   {"FOR SIDE II", "THE WAR ON THE FATE MOOR"},
+      {"THE WAR IS FULL", "WAIT FOR THE NEXT WAR"}, {"", ""}};
+  std::vector<Canvas> frames;
+  for (const auto& lines : kLines) {
+    Canvas c(272, 56, kClear);
+    for (int k = 0; k < 2; ++k)
+      c.Text(136 - Canvas::TextWidth(lines[k], 1) / 2, 12 + 20 * k, lines[k], 1,
+             k == 0 ? kGold : kMist);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+// Frame 0 leaves its middle free for the war's number, which the window writes there.
+std::vector<Canvas> FateWarEntryTimeFrames() {
+  Canvas open(120, 20, kBar), closed(120, 20, kBar);
+  for (Canvas* c : {&open, &closed}) c->Frame(0, 0, 120, 20, 1, kMist);
+  open.Text(6, 7, "WAR", 1, kWhite);
+  open.Text(114 - Canvas::TextWidth("OPEN", 1), 7, "OPEN", 1, kWhite);
+  closed.Text(60 - Canvas::TextWidth("ENTRY CLOSED", 1) / 2, 7, "ENTRY CLOSED", 1, kWhite);
+  std::vector<Canvas> frames;
+  frames.push_back(std::move(open));
+  frames.push_back(std::move(closed));
+  return frames;
+}
+
 std::vector<Canvas> InventoryFrames() {
   const Canvas window = Draw(Art{"Dialog_inven.spr", 262, 436, Look::kPanel, "BAG", 1}).front();
   Canvas board(158, 222, kBar);
@@ -1340,6 +1374,8 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "Dialog_inven.spr") return InventoryFrames();
   if (name == "dialog_repair_enchant.spr") return RepairWindowFrames();
   if (name == "dialog_store.spr") return StorageWindowFrames();
+  if (name == "Static_FB_Message.spr") return FateWarMessageFrames();
+  if (name == "Static_FB_Time.spr") return FateWarEntryTimeFrames();
   if (name == "Dialog_Money_InOut.spr") return MoneyBoxFrames();
   if (name == "slot_Dialog.spr") return ServiceCellFrames();
   if (name == "btn_inven_expert_show.spr") return SidePanelHandleFrames();
