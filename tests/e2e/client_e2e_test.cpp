@@ -668,7 +668,19 @@ class ClientE2eTest : public test::ScratchDirTest {
                           int32_t low = kSelectRows * 32 / 2 - 20,
                           int32_t high = kSelectRows * 32 / 2 + 20) {
     constexpr int32_t kWidth = kSelectColumns * 32;
-    const std::vector<Canvas> frames = InterfaceArt("Dialog_Message.spr");
+    // The frames' rims: the plain fill, which the text and the buttons cover, is left out.
+    static const std::vector<Canvas> frames = [] {
+      std::vector<Canvas> rims = InterfaceArt("Dialog_Message.spr");
+      for (Canvas& rim : rims) {
+        const Canvas::Colour fill = rim.At(rim.width() / 2, rim.height() / 2);
+        for (int32_t y = 0; y < rim.height(); ++y)
+          for (int32_t x = 0; x < rim.width(); ++x)
+            if (const Canvas::Colour p = rim.At(x, y);
+                p.r == fill.r && p.g == fill.g && p.b == fill.b && p.a == fill.a)
+              rim.FillRect(x, y, 1, 1, world::kClear);
+      }
+      return rims;
+    }();
     const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
     for (size_t frame : {size_t{0}, size_t{4}, size_t{12}}) {
       int32_t x = 0, y = 0;
