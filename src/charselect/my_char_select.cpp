@@ -254,7 +254,14 @@ void MyCharSelect::ReturnToServerPanel() {
   for (int32_t panel = kPanelCharList; panel < kPanelCount; ++panel) {
     if (panel_visible_[static_cast<size_t>(panel)] != 0) ClosePanel(panel);
   }
-  ShowGoBackButton(Scene(), false);
+  SelectScene* scene = Scene();
+  ShowGoBackButton(scene, false);
+  // The list's previews go with it, as its own fade-out takes them off; the server panel's
+  // second-password button, under the list's BACK, shows again.
+  if (scene != nullptr)
+    for (int32_t i = 0; i < scene->PlayerCount(); ++i)
+      if (jObject_Player* p = scene->Player(i)) p->inUse = 0;
+  SetSecondPasswordButton(SecondPasswordState.load() != 0 ? 1 : 0);
   OpenPanel(kPanelServer);
 }
 

@@ -314,8 +314,9 @@ void MyInfoState::TogglePocketDialog() {
   if (top != nullptr && top != dialog) top->OnFocusOut();
   dialog->focus = 1;
   dialog->RemoveNonFixedControls();
-  dialog->width = 300;
-  dialog->height = 150;
+  // Placed at (300, 150), the bag beside it; its size stays its background's, so that its
+  // grid's lower rows and the money buttons below take the mouse.
+  dialog->SetLocation(300, 150);
   static constexpr int32_t kTabX[] = {8, 41, 74, 107};
   for (uint32_t i = 0; i < 4; ++i)
     dialog->AddRadioButton(kPocketTabFirst + i, 6, kTabX[i], 28, nullptr, 0, 0, i == 0 ? 1 : 0,

@@ -407,6 +407,8 @@ TEST_F(ConnectTest, BackAtTheServerListTheScreenReturnsToTheServerPanel) {
   chapter->set_channel_panel_leaving(true);
   RunUpdates(*chapter, 15);
   ASSERT_EQ(chapter->current_panel(), kPanelCharList);
+  // The list's three previews stand on the screen.
+  for (int32_t i = 0; i < 3; ++i) scene.Player(i)->inUse = 1;
   ChapterIndex = kChapterServerList;
   ChapterPhase = 0;
   chapter->FadeIn();
@@ -414,6 +416,8 @@ TEST_F(ConnectTest, BackAtTheServerListTheScreenReturnsToTheServerPanel) {
   EXPECT_TRUE(chapter->panel_visible(kPanelServer));
   EXPECT_FALSE(chapter->panel_visible(kPanelCharList));
   EXPECT_TRUE(chapter->server_panel_active());
+  for (int32_t i = 0; i < scene.PlayerCount(); ++i)
+    EXPECT_EQ(scene.Player(i)->inUse, 0) << "preview " << i << " stays over the server panel";
 
   // Still fading: the fade ends at the server panel instead of the list.
   auto fading = ChannelPanel(1, 10);

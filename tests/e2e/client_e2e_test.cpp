@@ -668,7 +668,19 @@ class ClientE2eTest : public test::ScratchDirTest {
                           int32_t low = kSelectRows * 32 / 2 - 20,
                           int32_t high = kSelectRows * 32 / 2 + 20) {
     constexpr int32_t kWidth = kSelectColumns * 32;
-    const std::vector<Canvas> frames = InterfaceArt("Dialog_Message.spr");
+    // The frames' rims: the plain fill, which the text and the buttons cover, is left out.
+    static const std::vector<Canvas> frames = [] {
+      std::vector<Canvas> rims = InterfaceArt("Dialog_Message.spr");
+      for (Canvas& rim : rims) {
+        const Canvas::Colour fill = rim.At(rim.width() / 2, rim.height() / 2);
+        for (int32_t y = 0; y < rim.height(); ++y)
+          for (int32_t x = 0; x < rim.width(); ++x)
+            if (const Canvas::Colour p = rim.At(x, y);
+                p.r == fill.r && p.g == fill.g && p.b == fill.b && p.a == fill.a)
+              rim.FillRect(x, y, 1, 1, world::kClear);
+      }
+      return rims;
+    }();
     const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
     for (size_t frame : {size_t{0}, size_t{4}, size_t{12}}) {
       int32_t x = 0, y = 0;
@@ -4274,6 +4286,135 @@ int32_t LightSpan(const WindowPicture& in, int32_t x0, int32_t y0, int32_t x1, i
   return first < 0 ? 0 : last - first + 1;
 }
 
+// ---- The guide's repair and storage, and the boxes' backgrounds: steps of the guide's walk ----
+
+// What the guide's walk lends its steps: the input, the pictures, the guide's talk and the
+// records of the field role.
+struct GuideWalk {
+  std::function<void(int32_t, int32_t)> click;
+  std::function<void(int32_t, int32_t)> right_click;
+  std::function<bool(const char*)> shot;  // into `picture`
+  std::function<bool(size_t)> open_guide_line;
+  std::function<bool(const std::function<bool()>&, uint32_t)> wait_until;
+  // The first message of `type` the client sent the role, empty when none.
+  std::function<std::vector<uint8_t>(uint16_t)> client_sent;
+  std::function<bool(uint16_t, const std::function<bool(const std::vector<uint8_t>&)>&)> role_sent;
+  WindowPicture* picture = nullptr;
+};
+
+// The bag stands beside the guide's windows at (23, 151): pocket 1's first cell, the blade, at
+// (57, 427) once the staff is sold.
+constexpr int32_t kBagBladeX = 57, kBagBladeY = 427;
+
+struct RepairRun {
+  bool opened = false;
+  int32_t gear_drawn = 0;  // changed pixels of the GEAR cell once the blade is put there
+  std::vector<uint8_t> request;
+};
+
+// The repair window at (300, 150): the blade picked up in the bag and put down on its GEAR cell
+// at (84, 223) stands there; OK sends the repair (479) for pocket 1's first cell.
+RepairRun RepairTheBlade(GuideWalk& w) {
+  RepairRun r;
+  if (!w.open_guide_line(3) || !w.shot("repair-open.xwd")) return r;
+  r.opened = true;
+  const WindowPicture before = *w.picture;
+  w.click(kBagBladeX, kBagBladeY);
+  w.click(300 + 84 + 17, 150 + 223 + 17);
+  w.click(600, 300);  // the pointer off the cell: no tooltip over it
+  SleepMs(600);
+  if (w.shot("repair-gear.xwd"))
+    r.gear_drawn = ChangedPixels(before, *w.picture, 384, 373, 418, 407);
+  w.click(300 + 44 + 27, 150 + 346 + 10);  // OK
+  w.wait_until([&] { return !(r.request = w.client_sent(479)).empty(); }, 5000);
+  w.click(300 + 110 + 27, 150 + 346 + 10);  // NO
+  w.click(264, 168);                        // the bag's X
+  SleepMs(500);
+  return r;
+}
+
+struct DepositRun {
+  bool opened = false;
+  std::vector<uint8_t> request;
+  bool page_answered = false;
+  int32_t cell_drawn = 0;  // changed pixels of the storage's first cell
+};
+
+// The storage at (300, 150) beside the bag: a right click on the blade puts it into the first
+// free cell (172); the role answers with the page (170) holding it, which the storage draws in
+// its first cell at (10, 51).
+DepositRun PutTheBladeIntoStorage(GuideWalk& w) {
+  DepositRun d;
+  if (!w.open_guide_line(4) || !w.shot("storage-open.xwd")) return d;
+  d.opened = true;
+  const WindowPicture before = *w.picture;
+  w.right_click(kBagBladeX, kBagBladeY);
+  w.wait_until([&] { return !(d.request = w.client_sent(172)).empty(); }, 5000);
+  d.page_answered =
+      !d.request.empty() && w.wait_until(
+                                [&] {
+                                  return w.role_sent(170, [](const std::vector<uint8_t>& m) {
+                                    return m.size() >= 20 && GetLe32(m.data() + 16) != 0;
+                                  });
+                                },
+                                5000);
+  w.click(600, 300);
+  SleepMs(800);
+  if (w.shot("storage-deposit.xwd"))
+    d.cell_drawn = ChangedPixels(before, *w.picture, 311, 202, 346, 237);
+  w.click(300 + 205 - 30 + 9, 150 + 7 + 9);  // the storage's X
+  w.click(264, 168);                         // the bag's X
+  SleepMs(500);
+  return d;
+}
+
+// The share of a tooltip's plain pixels that show the picture behind it darkened as its
+// background draws: black at alpha 0xDC over it, so 35/255 of each channel stays. The box is
+// the bounding box of its grey border, which the picture before it lacks; only pixels whose
+// picture behind is bright enough to tell a lighter background apart are counted, and the
+// text's pixels are the ones that miss.
+double TooltipBackgroundShare(const WindowPicture& before, const WindowPicture& with) {
+  if (before.width != with.width || before.height != with.height) return 0.0;
+  const Canvas::Colour border{150, 150, 150, 255};
+  int32_t x0 = with.width, y0 = with.height, x1 = -1, y1 = -1;
+  for (int32_t y = 0; y < with.height; ++y)
+    for (int32_t x = 0; x < with.width; ++x) {
+      const Canvas::Colour p = with.At(x, y), q = before.At(x, y);
+      if (p.r == border.r && p.g == border.g && p.b == border.b &&
+          !(q.r == border.r && q.g == border.g && q.b == border.b)) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+    }
+  if (x1 - x0 < 40 || y1 - y0 < 30) return 0.0;
+  size_t counted = 0, dark = 0;
+  for (int32_t y = y0 + 8; y < y1 - 8; ++y)
+    for (int32_t x = x0 + 8; x < x1 - 8; ++x) {
+      const Canvas::Colour q = before.At(x, y), p = with.At(x, y);
+      if (std::max({q.r, q.g, q.b}) < 90) continue;
+      ++counted;
+      auto near = [](int32_t shown, int32_t behind) {
+        return std::abs(shown - behind * 35 / 255) <= 4;
+      };
+      if (near(p.r, q.r) && near(p.g, q.g) && near(p.b, q.b)) ++dark;
+    }
+  return counted < 200 ? 0.0 : static_cast<double>(dark) / static_cast<double>(counted);
+}
+
+// The share of a popup's pixels above its text, at the middle of the screen, in the popup's own
+// fill: an opaque box shows nothing of the map behind it.
+double PopupFillShare(const WindowPicture& picture) {
+  constexpr Canvas::Colour kPopupFill{20, 24, 40, 255};
+  constexpr int32_t kMiddleX = kSelectColumns * 32 / 2, kMiddleY = kSelectRows * 32 / 2;
+  size_t all = 0, fill = 0;
+  for (int32_t y = kMiddleY - 40; y < kMiddleY - 30; ++y)
+    for (int32_t x = kMiddleX - 90; x < kMiddleX + 90; ++x) {
+      ++all;
+      const Canvas::Colour p = picture.At(x, y);
+      if (p.r == kPopupFill.r && p.g == kPopupFill.g && p.b == kPopupFill.b) ++fill;
+    }
+  return static_cast<double>(fill) / static_cast<double>(all);
+}
+
 // The windows a player opens on the sample map: the guide's shop buys the staff back (the count
 // box, the sale (35) and the money the role answers, shown on the bag's money line), his repair
 // window shows its line, the storage its page's line and its money buttons' words, the quest
@@ -4407,13 +4548,14 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
     Click(client, window, 264, 168);
     SleepMs(500);
   }
-  // The storage (at (533, 100)): its page line above the two money buttons, each with its word.
+  // The storage (at (300, 150) beside the bag): its page line above the two money buttons, each
+  // with its word.
   int32_t storage_line = -1, money_in_word = -1, money_out_word = -1;
   if (open_guide_line(4) && shot("storage.xwd")) {
-    storage_line = LightSpan(picture, 538, 456, 732, 478);
-    money_in_word = LightSpan(picture, 575, 490, 630, 506);
-    money_out_word = LightSpan(picture, 648, 490, 703, 506);
-    Click(client, window, 716, 116);
+    storage_line = LightSpan(picture, 305, 500, 499, 526);
+    money_in_word = LightSpan(picture, 342, 540, 398, 556);
+    money_out_word = LightSpan(picture, 415, 540, 471, 556);
+    Click(client, window, 484, 166);
     Click(client, window, 264, 168);
     SleepMs(500);
   }
@@ -4432,11 +4574,13 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
   // its tooltip in the grey frame; Ctrl held adds the worn blade's beside it in the red frame,
   // for as long as it is held.
   const Canvas::Colour kTooltipGrey{150, 150, 150, 255}, kCompareRed{200, 0, 0, 255};
-  double bag_grey = 0.0, tip_grey = 0.0, compare_red = 0.0, compare_red_later = 0.0;
+  double bag_grey = 0.0, tip_grey = 0.0, compare_red = 0.0, compare_red_later = 0.0,
+         tip_background = 0.0;
   if (arrived) {
     PressKeys(client, window, {"i"});
     SleepMs(800);
     if (shot("bag.xwd")) bag_grey = ColourShare(picture, kTooltipGrey);
+    const WindowPicture bag_before = picture;
     client.RunX({"xdotool", "mousemove", "--window", window, "57", "427"}, nullptr, 5000);
     client.WaitUntil(
         [&] {
@@ -4444,6 +4588,7 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
                  (tip_grey = ColourShare(picture, kTooltipGrey)) > bag_grey + 0.0005;
         },
         4000);
+    tip_background = TooltipBackgroundShare(bag_before, picture);
     HoldKey(client, window, "Control_L", true);
     client.WaitUntil(
         [&] {
@@ -4475,11 +4620,40 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
     PressKeys(client, window, {"d"});
     SleepMs(600);
   }
+  // The guide's repair of the blade and its deposit into the storage.
+  GuideWalk guide_walk;
+  guide_walk.click = [&](int32_t x, int32_t y) { Click(client, window, x, y); };
+  guide_walk.right_click = [&](int32_t x, int32_t y) {
+    client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y),
+                 "sleep", "0.2", "click", "3"},
+                nullptr, 5000);
+  };
+  guide_walk.shot = shot;
+  guide_walk.open_guide_line = open_guide_line;
+  guide_walk.wait_until = [&](const std::function<bool()>& done, uint32_t ms) {
+    return client.WaitUntil(done, ms);
+  };
+  guide_walk.client_sent = [&](uint16_t type) {
+    for (const ReceivedMessage& m : field_role.Messages())
+      if (!m.sent && m.connection != 0 && m.payload.size() >= 16 &&
+          GetLe16(m.payload.data() + 2) == type)
+        return m.payload;
+    return std::vector<uint8_t>{};
+  };
+  guide_walk.role_sent = role_sent;
+  guide_walk.picture = &picture;
+  RepairRun repair_run;
+  DepositRun deposit_run;
+  if (arrived) {
+    repair_run = RepairTheBlade(guide_walk);
+    deposit_run = PutTheBladeIntoStorage(guide_walk);
+  }
   // The cash shop: the menu bar's SHOP asks, OK moves there; LOOK lists the blade, its BUY opens
   // the buy dialog in its frame (at (367, 184)), whose OK sends the purchase (231); the role's
   // balances take the price off the cash, which the shop's CASH line shows.
   bool shop_entered = false, buy_framed = false, purchase_sent = false, cash_paid = false,
        cash_redrawn = false;
+  double question_fill = 0.0;
   if (arrived) {
     auto arrivals_of = [&] {
       size_t n = 0;
@@ -4495,8 +4669,10 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
     int32_t ok_x = 0, ok_y = 0;
     if (client.WaitUntil(
             [&] { return shot("soul-shop-question.xwd") && FindPopupOk(picture, ok_x, ok_y); },
-            4000))
+            4000)) {
+      question_fill = PopupFillShare(picture);
       Click(client, window, ok_x, ok_y);
+    }
     shop_entered = client.WaitUntil([&] { return arrivals_of() > arrivals; }, 20000);
   }
   if (shop_entered) {
@@ -4562,6 +4738,29 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
       << "the comparison went while Ctrl was still held (bag-compare-held.xwd)";
   EXPECT_GT(skill_grey, skill_grey_before + 0.0005)
       << "the skill icon showed no tooltip (skill-tooltip.xwd)";
+  EXPECT_GT(tip_background, 0.6) << "the blade's tooltip is not on its background, black at "
+                                    "0xDC over what lies behind (bag.xwd, bag-tooltip.xwd)";
+  EXPECT_TRUE(repair_run.opened) << "the guide's repair line opened nothing (talk.xwd)";
+  EXPECT_GT(repair_run.gear_drawn, 30) << "the blade put on the GEAR cell is not drawn there "
+                                          "(repair-open.xwd, repair-gear.xwd)";
+  EXPECT_FALSE(repair_run.request.empty()) << "the repair's OK sent no repair (479)";
+  if (!repair_run.request.empty()) {
+    EXPECT_EQ(GetLe16(repair_run.request.data() + 12), 1u) << "the blade's pocket";
+    EXPECT_EQ(GetLe16(repair_run.request.data() + 14), 0u) << "the blade's cell";
+  }
+  EXPECT_TRUE(deposit_run.opened) << "the guide's storage line opened nothing (talk.xwd)";
+  EXPECT_FALSE(deposit_run.request.empty())
+      << "a right click on the blade sent no deposit (172) (storage-open.xwd)";
+  if (deposit_run.request.size() >= 24) {
+    EXPECT_EQ(GetLe16(deposit_run.request.data() + 12), 1u) << "from pocket 1";
+    EXPECT_EQ(GetLe16(deposit_run.request.data() + 14), 0u) << "its first cell";
+    EXPECT_EQ(GetLe16(deposit_run.request.data() + 16), 0u) << "into the first page";
+  }
+  EXPECT_TRUE(deposit_run.page_answered) << "the role's page (170) does not hold the blade";
+  EXPECT_GT(deposit_run.cell_drawn, 30) << "the storage's first cell does not show the blade "
+                                           "(storage-open.xwd, storage-deposit.xwd)";
+  EXPECT_GT(question_fill, 0.9) << "the soul shop's question box lets the map read through "
+                                   "(soul-shop-question.xwd)";
   EXPECT_TRUE(shop_entered) << "SHOP and its OK did not take the character to the cash shop";
   EXPECT_TRUE(buy_framed) << "the blade's BUY showed no buy dialog in its frame (cash-buy.xwd)";
   EXPECT_TRUE(purchase_sent) << "the buy dialog's OK sent no purchase (231) (cash-buy.xwd)";

@@ -753,17 +753,21 @@ TEST(WorldArtTest, PagedWindowsCarryEachPagesCaptionsOnItsOwnFrame) {
   ASSERT_GE(world::DialogArt("Dialog_SetUp.spr")->size(), 4u) << "the tabs choose frames 0, 2, 3";
 }
 
-// The skill window's level steps: frame 2, drawn for a row without a skill, is the greyed look
-// (frame 3's), never the plain step's.
-TEST(WorldArtTest, TheSkillStepsGreyedFrameIsTheirOutOfUseLook) {
+// The skill window's level steps: frame 2, drawn for a row without a skill (or without points),
+// is a faint mark, never the plain step's look, so that an empty row reads as empty.
+TEST(WorldArtTest, TheSkillStepsOutOfUseFrameIsFaint) {
   for (const char* name : {"btn_plus.spr", "btn_minus.spr"}) {
     const std::optional<std::vector<world::Canvas>> art = world::DialogArt(name);
     ASSERT_TRUE(art.has_value());
     ASSERT_EQ(art->size(), 4u) << name;
-    const world::Canvas::Colour plain = (*art)[0].At(3, 3), greyed = (*art)[2].At(3, 3);
-    EXPECT_NE(plain.g, greyed.g) << name;
-    EXPECT_EQ(greyed.r, greyed.g) << name << ": frame 2 is not grey";
-    EXPECT_EQ((*art)[2].Bgra(), (*art)[3].Bgra()) << name;
+    EXPECT_NE((*art)[0].Bgra(), (*art)[2].Bgra()) << name;
+    int brightest = 0;
+    for (int y = 0; y < (*art)[2].height(); ++y)
+      for (int x = 0; x < (*art)[2].width(); ++x) {
+        const world::Canvas::Colour p = (*art)[2].At(x, y);
+        brightest = std::max({brightest, int{p.r}, int{p.g}, int{p.b}});
+      }
+    EXPECT_LT(brightest, 100) << name << ": frame 2 stands out like a live step";
   }
 }
 
@@ -2845,12 +2849,20 @@ TEST_F(WorldDataTest, TheQuestTableHoldsTheGuidesQuest) {
   ClearQuestTable();
   LoadAndBuildQuestTable();
   const QuestTableBlock& table = GetQuestTable();
-  ASSERT_EQ(table.count, 2);
-  const QuestRecord& quest = table.records[0];
+  // The rows run to the level quest without a gap: a quest's place is its id less one, where
+  // the journal's reward panel finds it.
+  ASSERT_EQ(table.count, kFieldLevelQuestId);
+  const QuestRecord& quest = table.records[kFieldNpcQuestId - 1];
   EXPECT_EQ(quest.questNumber + 1, kFieldNpcQuestId);
   EXPECT_EQ(std::u16string(quest.name), u"[Moor Beetles]");
   EXPECT_EQ(quest.factionReq, -1);
   EXPECT_EQ(quest.category, kFieldQuestGroup);
+  EXPECT_EQ(std::u16string(quest.stepTexts[0]), u"Drive a Moor Beetle off the heather.")
+      << "the journal's goal line";
+  EXPECT_EQ(table.records[kFieldLevelQuestId - 1].questNumber + 1, kFieldLevelQuestId);
+  // The places between are unlisted and name no quest.
+  EXPECT_EQ(table.records[kFieldNpcQuestId].listed, 0);
+  EXPECT_EQ(table.records[kFieldNpcQuestId].questNumber, 0xFFFF);
   ClearQuestTable();
 }
 

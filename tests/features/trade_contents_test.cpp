@@ -21,6 +21,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -141,6 +142,24 @@ TEST_F(TradeContentsTest, AnItemPageFillsItsPageAndWordAndRefreshesTheStore) {
   for (int32_t page : {5, -1}) GetCharacterStatePort().OnStoragePage(Page(page, 3).data());
   EXPECT_EQ(+info_->Pockets().itemPages[0][0].itemId, 0) << "pages outside 0..4 are ignored";
   EXPECT_EQ(info_->Pockets().itemPageWords, (std::array<uint32_t, 5>{0, 0, 0, 0, 77}));
+}
+
+TEST_F(TradeContentsTest, AStoragePageFillsItsTabOfTheStorageAndItsExpiry) {
+  InstallFeatures();
+  GetStaticContentState() = {};
+  // Page 1 (the second tab) that does not run out (-1), then page 0 closed (0).
+  GetCharacterStatePort().OnStoragePage(Page(1, 0xFFFFFFFFu).data());
+  EXPECT_EQ(+info_->Pockets().warehouse[40].itemId, 900);
+  EXPECT_EQ(+info_->Pockets().warehouse[79].itemId, 939);
+  EXPECT_EQ(+info_->Pockets().warehouse[0].itemId, 0) << "the first tab is not touched";
+  EXPECT_EQ(GetStaticContentState().StoragePageExpiry[1], -1);
+  GetCharacterStatePort().OnStoragePage(Page(0, 0).data());
+  EXPECT_EQ(+info_->Pockets().warehouse[0].itemId, 900);
+  EXPECT_EQ(GetStaticContentState().StoragePageExpiry[0], 0);
+  // The fifth page has no tab: it stays out of the storage's four.
+  GetCharacterStatePort().OnStoragePage(Page(4, 5).data());
+  EXPECT_EQ(GetStaticContentState().StoragePageExpiry[4], 5);
+  EXPECT_EQ(+info_->Pockets().warehouse[159].itemId, 0);
 }
 
 }  // namespace

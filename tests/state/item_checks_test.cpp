@@ -265,14 +265,20 @@ TEST_F(ItemChecksTest, PocketDialogTogglesAndRebuildsItsTabsWhenShown) {
   other.focus = 1;
   CGUIDialog pocket;
   pocket.id = kStorageDialogId;
+  pocket.width = 213;
+  pocket.height = 440;
   CGUIStatic* kept = nullptr;
   pocket.AddStatic(24010, 0, 0, nullptr, 0, 1, &kept);
   GUIManager.dialogList.Add(&pocket);
   GUIManager.dialogList.Add(&other);
   state_->TogglePocketDialog();
   EXPECT_EQ(pocket.visible, 1);
-  EXPECT_EQ(pocket.width, 300);
-  EXPECT_EQ(pocket.height, 150);
+  // Moved to (300, 150) whole: the money buttons near its bottom stay inside its rectangle.
+  EXPECT_EQ(pocket.x, 300);
+  EXPECT_EQ(pocket.y, 150);
+  EXPECT_EQ(pocket.width, 213);
+  EXPECT_EQ(pocket.height, 440);
+  EXPECT_TRUE(PtInRect(pocket.rect, 300 + 40, 150 + 387));
   for (uint32_t id = kStorageFirstTab; id <= 24004; ++id)
     ASSERT_NE(pocket.GetRadioButton(id), nullptr) << id;
   EXPECT_EQ(pocket.GetRadioButton(24003)->x, 74);

@@ -25,6 +25,7 @@
 #include "world/world_hunting_ground.h"
 #include "world/world_pet.h"
 #include "world/world_shop.h"
+#include "world/world_storage.h"
 #include "world/world_trade.h"
 
 namespace vaelmoor::world {
@@ -108,6 +109,8 @@ constexpr uint16_t kItemMoveType = 108;
 constexpr uint16_t kItemUseType = 111;
 constexpr uint16_t kStorePurchaseType = 965;
 constexpr uint16_t kStoreSaleType = 35;
+// The item storage's deposit (172).
+constexpr uint16_t kStorageDepositType = 172;
 // The own character's skill use: the skill's tab (12) and index (13).
 constexpr uint16_t kSkillUseType = 118;
 // The acceptance of a quest's offer: the quest id at 12.
@@ -538,6 +541,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   // The character's items on this link: moves, uses and purchases change them.
   WorldBag bag(settings_);
   WorldStore store(&bag);
+  WorldStorage storage;
   int32_t cash = kCashShopCash;  // the link's cash in the cash shop
   // The map the character stands on, from the first arrival on, and map moves change it.
   WorldSettings here = settings_;
@@ -625,6 +629,10 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = open &&
                  SendRecorded(peer, connection, FateWarStateMessage(1, here.field_fate_war_side));
         open = open && SendRecorded(peer, connection, OwnAppearance(here, name, OwnPeerPort()));
+        // The war's ranking with its time left, which its clock counts down from.
+        if (war_map)
+          open =
+              open && SendRecorded(peer, connection, FateWarRankingMessage(kFateWarSeconds, name));
         // The appearance makes a new own figure, which takes its faction only from the
         // character information (80): without it the war's board stays off the war map.
         if (war_map) open = open && SendRecorded(peer, connection, OwnCharacter(here, name)[0]);
@@ -684,6 +692,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, EventStates(settings_));
         open = open && SendRecorded(peer, connection, RoundNotice(settings_));
         open = open && SendRecorded(peer, connection, MonsterPieces());
+        // The item storage's first page, empty and open for good.
+        open = open && SendRecorded(peer, connection, storage.PageMessage());
         buff_running = true;
         buff_start = TickCount();
       } else if (type == kItemMoveType || type == kItemUseType) {
@@ -724,6 +734,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = open && SendRecorded(peer, connection, answer);
       } else if (type == kStoreSaleType) {
         for (const auto& answer : store.Sell(m.payload))
+          open = open && SendRecorded(peer, connection, answer);
+      } else if (type == kStorageDepositType) {
+        for (const auto& answer : storage.AnswerDeposit(bag, m.payload))
           open = open && SendRecorded(peer, connection, answer);
       } else if (type == kChatType && m.payload.size() >= kChatBytes) {
         const char* text = reinterpret_cast<const char*>(m.payload.data() + kChatTextAt);

@@ -9,7 +9,8 @@ namespace {
 using Colour = Canvas::Colour;
 
 constexpr Colour kNight{14, 18, 32, 255};
-constexpr Colour kPanel{26, 32, 50, 240};
+// The shop draws its frame and its dialogs at full opacity: nothing behind reads through.
+constexpr Colour kPanel{26, 32, 50, 255};
 constexpr Colour kBand{40, 48, 72, 255};
 constexpr Colour kCell{36, 44, 66, 255};
 constexpr Colour kChosen{78, 130, 94, 255};

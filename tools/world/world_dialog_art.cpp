@@ -417,6 +417,7 @@ constexpr Art kArts[] = {
     {"Dialog_FB_ResultUi.spr", 360, 420, Look::kPanel, "FACTION WAR", 1},
     {"Dialog_FB_iconJoinUi.spr", 300, 200, Look::kPanel, "JOIN WAR", 1},
     {"Static_FB_Time.spr", 120, 20, Look::kPanel, "", 1},
+    {"Static_FB_Message.spr", 272, 56, Look::kPanel, "", 8},
     {"BTN_FB_ChannelMove.spr", 64, 24, Look::kButton, "MOVE", 0},
     {"BTN_FB_JOin.spr", 64, 24, Look::kButton, "JOIN", 0},
     {"BTN_FB_Cancel.spr", 64, 24, Look::kButton, "CANCEL", 0},
@@ -944,6 +945,67 @@ std::vector<Canvas> ServiceCellFrames() {
   return frames;
 }
 
+// The repair window: its cell at (84, 223), where the gear to repair is put, framed and named.
+std::vector<Canvas> RepairWindowFrames() {
+  Canvas window =
+      Draw(Art{"dialog_repair_enchant.spr", 200, 380, Look::kPanel, "REPAIR", 1}).front();
+  window.FillRect(84, 223, 34, 34, kBar);
+  window.Frame(82, 221, 38, 38, 1, kGold);
+  window.Frame(84, 223, 34, 34, 1, kMist);
+  window.Text(101 - Canvas::TextWidth("GEAR", 1) / 2, 265, "GEAR", 1, kMist);
+  return {std::move(window)};
+}
+
+// The storage: its page of 5 x 8 cells of 37 at (10, 51), where the grid draws the items.
+std::vector<Canvas> StorageWindowFrames() {
+  Canvas window = Draw(Art{"dialog_store.spr", 205, 440, Look::kPanel, "STORE", 1}).front();
+  for (int column = 0; column < 5; ++column)
+    for (int row = 0; row < 8; ++row)
+      window.Frame(10 + 37 * column, 51 + 37 * row, 36, 36, 1, kMist);
+  return {std::move(window)};
+}
+
+// The money box: the field of its amount under the prompt, where the entry at (22, 68) types.
+std::vector<Canvas> MoneyBoxFrames() {
+  Canvas window = Draw(Art{"Dialog_Money_InOut.spr", 200, 120, Look::kPanel, "", 1}).front();
+  window.FillRect(18, 64, 128, 20, kBar);
+  window.Frame(18, 64, 128, 20, 1, kMist);
+  return {std::move(window)};
+}
+
+// The FateWar's entry window: its message by the player's faction (frames 0 and 1 the first
+// side's entry and its full one, 2 and 3 the second side's, 4 and 5 the third faction's entry on
+// either side, 6 its full one), and under it the entry's picture, open (0) or closed (1).
+std::vector<Canvas> FateWarMessageFrames() {
+  static constexpr const char* kLines[8][2] = {
+      {"FOR SIDE I", "THE WAR ON THE FATE MOOR"},   {"SIDE I IS FULL", "WAIT FOR THE NEXT WAR"},
+      {"FOR SIDE II", "THE WAR ON THE FATE MOOR"},  {"SIDE II IS FULL", "WAIT FOR THE NEXT WAR"},
+      {"FOR SIDE I", "THE WAR ON THE FATE MOOR"},   {"FOR SIDE II", "THE WAR ON THE FATE MOOR"},
+      {"THE WAR IS FULL", "WAIT FOR THE NEXT WAR"}, {"", ""}};
+  std::vector<Canvas> frames;
+  for (const auto& lines : kLines) {
+    Canvas c(272, 56, kClear);
+    for (int k = 0; k < 2; ++k)
+      c.Text(136 - Canvas::TextWidth(lines[k], 1) / 2, 12 + 20 * k, lines[k], 1,
+             k == 0 ? kGold : kMist);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+// Frame 0 leaves its middle free for the war's number, which the window writes there.
+std::vector<Canvas> FateWarEntryTimeFrames() {
+  Canvas open(120, 20, kBar), closed(120, 20, kBar);
+  for (Canvas* c : {&open, &closed}) c->Frame(0, 0, 120, 20, 1, kMist);
+  open.Text(6, 7, "WAR", 1, kWhite);
+  open.Text(114 - Canvas::TextWidth("OPEN", 1), 7, "OPEN", 1, kWhite);
+  closed.Text(60 - Canvas::TextWidth("ENTRY CLOSED", 1) / 2, 7, "ENTRY CLOSED", 1, kWhite);
+  std::vector<Canvas> frames;
+  frames.push_back(std::move(open));
+  frames.push_back(std::move(closed));
+  return frames;
+}
+
 std::vector<Canvas> InventoryFrames() {
   const Canvas window = Draw(Art{"Dialog_inven.spr", 262, 436, Look::kPanel, "BAG", 1}).front();
   Canvas board(158, 222, kBar);
@@ -1187,11 +1249,12 @@ std::vector<Canvas> AlbumEquipFrames() {
 // while pressed: that frame is the greyed look, so an empty row's steps read as out of use.
 std::vector<Canvas> SkillStepFrames(const std::string& name) {
   const char* label = name == "btn_plus.spr" ? "+" : "-";
+  // Frame 2 is the look of a row that cannot step (no skill in it, or no points left): a faint
+  // mark on the window, so that the rows without a skill read as empty.
+  constexpr ButtonLook kCannotStep{{28, 34, 52, 255}, {48, 56, 80, 255}, {60, 68, 94, 255}};
   std::vector<Canvas> looks;
-  for (const size_t look : {size_t{0}, size_t{1}, size_t{3}, size_t{3}}) {
-    const ButtonLook& l = kButtonLooks[look];
+  for (const ButtonLook& l : {kButtonLooks[0], kButtonLooks[1], kCannotStep, kButtonLooks[3]})
     looks.push_back(Labelled(16, 16, l.fill, l.border, label, l.ink));
-  }
   return looks;
 }
 
@@ -1309,6 +1372,11 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "check_1.spr") return CheckBoxFrames();
   if (name == "dialog_minimap2.spr") return MinimapFrames();
   if (name == "Dialog_inven.spr") return InventoryFrames();
+  if (name == "dialog_repair_enchant.spr") return RepairWindowFrames();
+  if (name == "dialog_store.spr") return StorageWindowFrames();
+  if (name == "Static_FB_Message.spr") return FateWarMessageFrames();
+  if (name == "Static_FB_Time.spr") return FateWarEntryTimeFrames();
+  if (name == "Dialog_Money_InOut.spr") return MoneyBoxFrames();
   if (name == "slot_Dialog.spr") return ServiceCellFrames();
   if (name == "btn_inven_expert_show.spr") return SidePanelHandleFrames();
   if (name == "Btn_KeyConfig_Tab.spr") return KeyConfigTabFrames();

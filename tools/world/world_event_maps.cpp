@@ -1,5 +1,7 @@
 #include "world/world_event_maps.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -22,6 +24,9 @@ constexpr uint16_t kFateWarStateType = 0x03ED;
 constexpr uint16_t kFateWarStateSize = 20;
 constexpr uint16_t kOxQuizStateType = 0x01ED;
 constexpr uint16_t kOxQuizStateSize = 16;
+constexpr uint16_t kFateWarRankingType = 0x03F6;
+constexpr uint16_t kFateWarRankingSize = 136;
+constexpr size_t kRankNameBytes = 20;
 
 std::vector<uint8_t> EventMessage(uint16_t type, uint16_t size) {
   std::vector<uint8_t> m(size, 0);
@@ -106,6 +111,14 @@ std::vector<uint8_t> FateWarStateMessage(int32_t state, int32_t side) {
 std::vector<uint8_t> OxQuizStateMessage(int8_t state) {
   std::vector<uint8_t> m = EventMessage(kOxQuizStateType, kOxQuizStateSize);
   m[12] = static_cast<uint8_t>(state);
+  return m;
+}
+
+std::vector<uint8_t> FateWarRankingMessage(int32_t seconds_left, const std::string& leader) {
+  std::vector<uint8_t> m = EventMessage(kFateWarRankingType, kFateWarRankingSize);
+  const size_t n = std::min(leader.size(), kRankNameBytes - 1);
+  std::copy_n(leader.begin(), n, m.begin() + 12);
+  PutLe32(m.data() + 132, static_cast<uint32_t>(seconds_left));
   return m;
 }
 

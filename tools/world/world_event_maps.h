@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "world/world_select_screen.h"
@@ -65,5 +66,9 @@ inline constexpr int32_t kLeagueMatchRunning = 4;
 std::vector<uint8_t> FateWarStateMessage(int32_t state, int32_t side);
 // 0x01ED: the OX quiz's state.
 std::vector<uint8_t> OxQuizStateMessage(int8_t state);
+// 0x03F6: the FateWar's ranking, `leader` first with no score yet, and the war's time left.
+std::vector<uint8_t> FateWarRankingMessage(int32_t seconds_left, const std::string& leader);
+// How long the sample war runs from its start.
+inline constexpr int32_t kFateWarSeconds = 30 * 60;
 
 }  // namespace vaelmoor::world

@@ -76,6 +76,8 @@ inline constexpr const char* kFieldNpcSayLine = "Welcome to the moor, PLAYERNAME
 // The NPC's quest (its button in the NPC dialog, its offer in quest.luc) and its weapon shop:
 // the goods its script's "getweapon" lists (item id and price), in key order.
 inline constexpr int32_t kFieldNpcQuestId = 101;
+// The level quest the journal's level-17 panel names, the last of the quest table's rows.
+inline constexpr int32_t kFieldLevelQuestId = 1617;
 // What finishing it at the guide gives: money and an item into pocket 1.
 inline constexpr int32_t kFieldQuestRewardMoney = 100;
 inline constexpr int32_t kFieldQuestRewardItem = 8010003;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -166,23 +167,36 @@ TblFileWriter QuestTableFile() {
   for (int i = 0; i < 5; ++i) table.Column(7, "step" + std::to_string(i));
   for (int i = 0; i < 40; ++i) table.Column(1, "tail" + std::to_string(i));
   struct Quest {
-    uint16_t number;
     uint8_t level;
     const char* name;
     const char* text;
+    const char* goal;  // the text of the quest's first step, its goal line in the journal
   };
-  uint16_t id = 1;
-  for (const Quest& q : {Quest{100, 1, "[Moor Beetles]", "Drive the beetles off the heather."},
-                         Quest{1616, 17, "[The Seventeenth Cairn]", "Lay a stone on the cairn."}}) {
-    table.Record().U16(id++).U8(1);
-    for (uint8_t b : {q.level, uint8_t{99}, uint8_t{0}, uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0},
-                      uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0}})
+  // The journal finds a quest's row by its place: row id n is the quest of number n - 1, so the
+  // rows run from 1 to the last quest without a gap, the places between them unlisted.
+  const auto quest_of = [](uint16_t number) -> std::optional<Quest> {
+    if (number == kFieldNpcQuestId - 1)
+      return Quest{1, "[Moor Beetles]", "Drive the beetles off the heather.",
+                   "Drive a Moor Beetle off the heather."};
+    if (number == kFieldLevelQuestId - 1)
+      return Quest{17, "[The Seventeenth Cairn]", "Lay a stone on the cairn.",
+                   "Lay a stone on the cairn above the moor."};
+    return std::nullopt;
+  };
+  for (uint16_t number = 0; number < kFieldLevelQuestId; ++number) {
+    const std::optional<Quest> q = quest_of(number);
+    table.Record().U16(static_cast<uint16_t>(number + 1)).U8(q ? 1 : 0);
+    for (uint8_t b :
+         {q ? q->level : uint8_t{0}, static_cast<uint8_t>(q ? 99 : 0), uint8_t{0}, uint8_t{0xFF},
+          uint8_t{0xFF}, uint8_t{0}, uint8_t{0xFF}, uint8_t{0xFF}, uint8_t{0}})
       table.U8(b);
     // The group byte after the name files the quest under the field's area in the journal.
-    table.U16(q.number).U16(0xFFFF).U8(0xFF).U8(0).Text(q.name).U8(kFieldQuestGroup).Text(q.text);
+    // A place between the quests holds no quest number that any quest or script names.
+    table.U16(q ? number : uint16_t{0xFFFF}).U16(0xFFFF).U8(0xFF).U8(0).Text(q ? q->name : "");
+    table.U8(q ? kFieldQuestGroup : 0).Text(q ? q->text : "");
     for (int k = 0; k < 4; ++k) table.Text("");
-    table.U8(0);
-    for (int k = 0; k < 5; ++k) table.Text("");
+    table.U8(0).Text(q ? q->goal : "");
+    for (int k = 0; k < 4; ++k) table.Text("");
     for (int k = 0; k < 40; ++k) table.U8(0);
   }
   return table;
@@ -491,23 +505,19 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
     constexpr int kSizes[15][2] = {{356, 100}, {356, 120}, {356, 100}, {356, 100}, {356, 136},
                                    {356, 100}, {356, 440}, {356, 136}, {356, 100}, {356, 400},
                                    {356, 445}, {356, 80},  {500, 150}, {356, 100}, {500, 150}};
-    // The character list's delete box (style 5) stands over the list's panels and is opaque;
-    // the popups keep their slight see-through.
-    constexpr int kDeleteBoxStyle = 5;
+    // The client draws the popup's frame as it is: opaque, so that nothing behind a question
+    // or a notice reads through its text.
     std::vector<Canvas> frames;
-    for (size_t i = 0; i < std::size(kSizes); ++i) {
-      const uint8_t alpha = i == kDeleteBoxStyle ? 255 : 235;
+    for (size_t i = 0; i < std::size(kSizes); ++i)
       frames.push_back(
-          Labelled(kSizes[i][0], kSizes[i][1], Colour{20, 24, 40, alpha}, kGold, "", 1, kWhite));
-    }
+          Labelled(kSizes[i][0], kSizes[i][1], Colour{20, 24, 40, 255}, kGold, "", 1, kWhite));
     return frames;
   }
   if (name == "Dialog_Tooltip_Piece.spr") {
-    // Frame 0 the background, 1-8 the border pieces: white, so that the frame colour the
-    // tooltip draws them in is the colour seen.
-    std::vector<Canvas> frames(9, Canvas(8, 8, kWhite));
-    frames[0] = Canvas(8, 8, Colour{20, 24, 40, 220});
-    return frames;
+    // Frame 0 the background, 1-8 the border pieces: all white and opaque, so that the colours
+    // the tooltip draws them in are the colours seen (the background 0xDC000000, the border
+    // its grey, gold or red).
+    return std::vector<Canvas>(9, Canvas(8, 8, kWhite));
   }
   if (name == "slider.spr") {
     return {Canvas(12, 12, kGold), Canvas(12, 12, kMist), Canvas(8, 100, kInk)};
@@ -979,6 +989,9 @@ const std::vector<WorldText>& WorldTexts() {
       {1010104, "Repair the worn gear?"},
       {1017003, "This page does not run out."},
       {1017004, "This page is closed."},
+      // The storage's money box: its prompts to put money in and to take it out.
+      {1016012, "How much gold to put in?"},
+      {1016064, "How much gold to take out?"},
       // The stone mending window: its button, title, slot captions, help line and refusals.
       {kFieldNpcMendText, kFieldNpcMendCaption},
       {300040, kFieldMendTitle},
@@ -1140,6 +1153,8 @@ const std::vector<WorldText>& WorldTexts() {
       // The menu's soul-shop question, and the stall's map refusal (the STALL entry and the
       // stall's own opening both give it off the market maps).
       {190102, "Go to the soul shop?"},
+      // Its refusal while a shop of the guide is open.
+      {1130043, "Close the shop first."},
       {1040036, "A stall can be set up only in the market."},
       // The cash shop's take-out question and its notices.
       {1016082, "Move this item to your inventory?"},

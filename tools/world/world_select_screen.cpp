@@ -449,6 +449,36 @@ std::vector<Canvas> JobTitles() {
   return out;
 }
 
+// The job screen's two illustrations of the job, one frame a job: a boy and a girl of it drawn
+// in a portrait with its name under them. Pictures to look at, not buttons: the creation's own
+// BOY and GIRL choose the gender later.
+std::vector<Canvas> JobIllustrations(const std::string& shown, bool girl) {
+  const int width = std::max(96, Canvas::TextWidth(shown, 1) + 16);
+  constexpr int kHeight = 120;
+  constexpr Colour kSkin{236, 200, 170, 255};
+  const Colour coat = girl ? Colour{200, 110, 160, 255} : kHeather;
+  std::vector<Canvas> out;
+  for (int frame = 0; frame < 12; ++frame) {
+    Canvas c(width, kHeight, kPanel);
+    c.Frame(0, 0, width, kHeight, 1, kStone);
+    const int mid = width / 2;
+    c.FillCircle(mid, 26, 12, kSkin);
+    if (girl) {
+      c.FillRect(mid - 16, 8, 32, 8, Colour{160, 90, 60, 255});  // hair
+      c.FillRect(mid - 14, 40, 28, 20, coat);
+      c.FillRect(mid - 20, 60, 40, 24, coat);  // the skirt
+    } else {
+      c.FillRect(mid - 14, 12, 28, 6, Colour{90, 70, 50, 255});  // hair
+      c.FillRect(mid - 14, 40, 28, 34, coat);
+    }
+    c.FillRect(mid - 10, 84, 8, 14, kStone);
+    c.FillRect(mid + 2, 84, 8, 14, kStone);
+    CentredText(c, mid, 104, shown, 1, kMist);
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
 std::vector<Canvas> StandIn(const std::string& name) {
   const std::string label = LabelFromName(name);
   const std::string shown = PlayerLabel(name, label);
@@ -458,6 +488,8 @@ std::vector<Canvas> StandIn(const std::string& name) {
   if (name == "Img_Bg_SetChar.spr") return {SetupBackdrop()};
   if (name.rfind("Img_Bg_", 0) == 0) return {Backdrop()};
   if (name == "ImgList_Job_Descript.spr") return JobTitles();
+  if (name == "ImgList_SelectJob_Boy.spr" || name == "ImgList_SelectJob_Girl.spr")
+    return JobIllustrations(shown, name == "ImgList_SelectJob_Girl.spr");
   const int frames = name.rfind("ImgList_", 0) == 0 ? 12 : 5;
   std::vector<Canvas> out;
   for (int i = 0; i < frames; ++i) {

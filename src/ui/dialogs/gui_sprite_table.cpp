@@ -620,6 +620,7 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {627, u"btn_panic_effect_lock.spr"},
     {674, u"Dialog_FRResult.spr"},
     {694, u"Dialog_FB_iconJoinUi.spr"},
+    {695, u"Static_FB_Message.spr"},
     {696, u"Static_FB_Time.spr"},
     {697, u"BTN_FB_ChannelMove.spr"},
     {698, u"BTN_FB_JOin.spr"},

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "gamedata/item_records.h"
+#include "gui/gui_control.h"
+#include "gui/gui_dialog.h"
 #include "gui/gui_services.h"
 #include "gui/item_drag_state.h"
 #include "resources/text_renderer.h"
@@ -235,6 +237,13 @@ void ChooseGradeColours(ItemTooltipCall& call) {
 }
 
 void CItemTooltip::DrawHoverTooltip() {
+  // A window that closed under the pointer leaves its control: the cell's and the skill's
+  // tooltips go with the window, not with the next move of the mouse.
+  if (CGUIControl* hovered = GUIHoverControl;
+      hovered != nullptr && (hovered->dialog == nullptr || hovered->dialog->visible == 0)) {
+    hovered->OnMouseLeave();
+    ClearHoveredTooltipTargets();
+  }
   drawnBoxes.clear();
   drawnFills.clear();
   inHoverPass_ = true;

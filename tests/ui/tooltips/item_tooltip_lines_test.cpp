@@ -793,9 +793,10 @@ TEST_F(ItemTooltipLinesTest, HoveredDungeonAndGrowthCellsReplaceTheItem) {
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "an empty cell names nothing";
   material->SetContent(8800012, 4, 2);
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  // The window closes under the pointer: its cell is left, and names nothing any more.
   growth.visible = 0;
-  EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "a closed window";
-  GUIHoverControl = nullptr;
+  EXPECT_EQ(Find(Draw(), u"Ale"), nullptr) << "a closed window";
+  EXPECT_EQ(GUIHoverControl, nullptr);
 }
 
 TEST_F(ItemTooltipLinesTest, TheLetterItemCellShowsTheItemOfTheLetterShown) {

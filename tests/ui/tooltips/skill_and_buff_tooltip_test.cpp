@@ -12,6 +12,8 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
 #include "gamedata/skill_tables.h"
+#include "gui/gui_control.h"
+#include "gui/gui_list_box_scol.h"
 #include "gui/gui_test_support.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
@@ -314,6 +316,29 @@ TEST_F(SkillAndBuffTooltipTest, SkillBelowItsMaximumShowsTheNextLevelInRed) {
   state_->Pockets().equipment[0].itemId = 8020001;
   Tooltip().DrawHoverTooltip();
   EXPECT_EQ(Find(Box(), u"Weapon class 2")->colour, 0xFFFF0000u);
+}
+
+TEST_F(SkillAndBuffTooltipTest, TheTooltipGoesWithTheWindowThatClosesUnderThePointer) {
+  ASSERT_NO_FATAL_FAILURE(LoadSkill(2, 1, 10));
+  ASSERT_NO_FATAL_FAILURE(MakePlayer());
+  CGUIDialog& skills = Dialog(kSkillDialogId, 0, 0, 300, 300);
+  skills.visible = 1;
+  // The skill list, whose own leave keeps the skill under the pointer.
+  CGUIListBoxSCol* list = nullptr;
+  ASSERT_TRUE(skills.AddListBoxSCol(kSkillWindowList, 67, 48, 182, 42, 7, &list));
+  list->OnMouseEnter();
+  HoverContent.id = kSlashSkill;
+  HoverItemPos.kind = 1;
+  Tooltip().DrawHoverTooltip();
+  EXPECT_EQ(Tooltip().drawnBoxes.size(), 1u) << "the window is open";
+  // The key closes the window with the pointer still on the icon, which never moves again.
+  skills.visible = 0;
+  Tooltip().DrawHoverTooltip();
+  EXPECT_TRUE(Tooltip().drawnBoxes.empty());
+  EXPECT_EQ(HoverContent.id, -1);
+  EXPECT_EQ(HoverItemPos.kind, ItemPos{}.kind) << "the cell under the pointer goes too";
+  EXPECT_EQ(GUIHoverControl, nullptr);
+  EXPECT_EQ(list->mouseOver, 0);
 }
 
 TEST_F(SkillAndBuffTooltipTest, ASkillTheBuiltInTableDoesNotListIsNamedByTheSkillFile) {

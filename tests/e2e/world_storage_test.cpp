@@ -1,0 +1,88 @@
+// The sample world's item storage: its first page as the field role sends it and its answer to
+// a deposit, which moves the item out of the bag into the named storage cell.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "world/world_bag.h"
+#include "world/world_settings.h"
+#include "world/world_storage.h"
+
+namespace vaelmoor::world {
+namespace {
+
+std::vector<uint8_t> Deposit(int16_t pocket, int16_t slot, int16_t tab, int16_t target,
+                             int32_t count) {
+  std::vector<uint8_t> m(24, 0);
+  WriteFieldMsgHeader(m.data(), 172, 24, 0);
+  PutLe16(m.data() + 12, static_cast<uint16_t>(pocket));
+  PutLe16(m.data() + 14, static_cast<uint16_t>(slot));
+  PutLe16(m.data() + 16, static_cast<uint16_t>(tab));
+  PutLe16(m.data() + 18, static_cast<uint16_t>(target));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(count));
+  return m;
+}
+
+// The id of record `cell` of a page message (40 records of 184 bytes from 16).
+int32_t PageItem(const std::vector<uint8_t>& page, size_t cell) {
+  return static_cast<int32_t>(GetLe32(page.data() + 16 + 184 * cell));
+}
+
+TEST(WorldStorageTest, TheFirstPageIsEmptyAndDoesNotRunOut) {
+  const std::vector<uint8_t> page = WorldStorage().PageMessage();
+  ASSERT_EQ(page.size(), 7380u);
+  EXPECT_EQ(GetLe16(page.data() + 2), 170);
+  EXPECT_EQ(GetLe32(page.data() + 12), 0u) << "page 0";
+  EXPECT_EQ(GetLe32(page.data() + 7376), 0xFFFFFFFFu) << "its expiry: never";
+  for (size_t cell = 0; cell < 40; ++cell) EXPECT_EQ(PageItem(page, cell), 0) << cell;
+}
+
+TEST(WorldStorageTest, ADepositMovesTheBagItemIntoTheNamedCell) {
+  WorldBag bag(GetWorldSettings());
+  const WorldBag::Cell blade = bag.At(1, 0);
+  ASSERT_GT(blade.id, 0) << "the sample character carries an item in pocket 1's first cell";
+  WorldStorage storage;
+  const auto answers = storage.AnswerDeposit(bag, Deposit(1, 0, 0, 3, 1));
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(GetLe16(answers[0].data() + 2), 102) << "pocket 1's contents";
+  EXPECT_EQ(GetLe16(answers[1].data() + 2), 170) << "the page";
+  EXPECT_EQ(PageItem(answers[1], 3), blade.id);
+  EXPECT_EQ(bag.At(1, 0).id, 0) << "the bag cell is empty";
+  EXPECT_EQ(storage.At(3).id, blade.id);
+}
+
+TEST(WorldStorageTest, ADepositTheStorageCannotTakeIsNotAnswered) {
+  const struct {
+    const char* what;
+    std::vector<uint8_t> message;
+  } cases[] = {{"another page", Deposit(1, 0, 1, 0, 1)},
+               {"a cell past the page", Deposit(1, 0, 0, 40, 1)},
+               {"a negative cell", Deposit(1, 0, 0, -1, 1)},
+               {"no pocket", Deposit(0, 0, 0, 0, 1)},
+               {"a pocket past the bag", Deposit(6, 0, 0, 0, 1)},
+               {"a bag cell past the pocket", Deposit(1, 72, 0, 0, 1)},
+               {"an empty bag cell", Deposit(1, 71, 0, 0, 1)},
+               {"no count", Deposit(1, 0, 0, 0, 0)},
+               {"short", std::vector<uint8_t>(20, 0)}};
+  for (const auto& c : cases) {
+    WorldBag bag(GetWorldSettings());
+    const int32_t before = bag.At(1, 0).id;
+    WorldStorage storage;
+    EXPECT_TRUE(storage.AnswerDeposit(bag, c.message).empty()) << c.what;
+    EXPECT_EQ(bag.At(1, 0).id, before) << c.what;
+  }
+  // A taken cell keeps what it holds, and the second item stays in the bag.
+  WorldBag bag(GetWorldSettings());
+  WorldStorage storage;
+  ASSERT_FALSE(storage.AnswerDeposit(bag, Deposit(1, 0, 0, 0, 1)).empty());
+  const int32_t second = bag.At(1, 1).id;
+  ASSERT_GT(second, 0);
+  EXPECT_TRUE(storage.AnswerDeposit(bag, Deposit(1, 1, 0, 0, 1)).empty());
+  EXPECT_EQ(bag.At(1, 1).id, second);
+}
+
+}  // namespace
+}  // namespace vaelmoor::world

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "world/world_bag.h"
+
+namespace vaelmoor::world {
+
+// The item storage of one character of the field role: its first page of 40 cells, which does
+// not run out. It tells the client the page (170) and answers the deposit (172) as the field
+// server does: the item leaves its bag cell for the storage cell the client names, and the
+// changed pocket and the page are sent back. One link owns one storage; not thread-safe.
+class WorldStorage {
+ public:
+  static constexpr int32_t kCells = 40;
+
+  WorldBag::Cell At(int32_t cell) const;
+  // The first page (170) with its cells and its expiry word, -1: the page does not run out.
+  std::vector<uint8_t> PageMessage() const;
+  // The answers to a whole client message 172: nothing when it names another page, a cell
+  // outside the page or the bag, an empty bag cell or a taken storage cell; else the bag
+  // pocket's contents and the page.
+  std::vector<std::vector<uint8_t>> AnswerDeposit(WorldBag& bag,
+                                                  const std::vector<uint8_t>& message);
+
+ private:
+  std::array<WorldBag::Cell, kCells> cells_{};
+};
+
+}  // namespace vaelmoor::world
