@@ -285,6 +285,10 @@ struct ArtPlace {
   int32_t y;
 };
 
+// How long a test's own servers wait for their client: well past a sanitized client's slowest
+// walk on a loaded machine, so a slow run ends by its own checks, not by a server closing.
+constexpr uint32_t kServerLifetimeMs = 300000;
+
 // Drifting clouds pass in front of the panels, so a place passes when most of it shows.
 constexpr double kShownShare = 0.6;
 
@@ -961,9 +965,9 @@ TEST_F(ClientE2eTest, LaunchesAgainstTheSampleWorldChoosesAChannelCreatesAndDele
       << "xdotool and xwd are needed to drive and see the select screen (scripts/setup)";
   // The select answer sends the client to the first channel's port, where the world's
   // character-select server answers.
-  CharSelectTestServer char_server({0}, "char-select-record.txt", 120000);
+  CharSelectTestServer char_server({0}, "char-select-record.txt", kServerLifetimeMs);
   ASSERT_TRUE(char_server.ok());
-  LoginTestServer server(0, "server-record.txt", 120000, char_server.ports()[0]);
+  LoginTestServer server(0, "server-record.txt", kServerLifetimeMs, char_server.ports()[0]);
   ASSERT_TRUE(server.ok());
   WorldSettings settings = GetWorldSettings();
   settings.server_port = server.port();
@@ -1328,16 +1332,16 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       << "xdotool and xwd are needed to drive and see the select screen (scripts/setup)";
   // The server selection sends the client to the field role; the agent list to the
   // character-select role.
-  CharSelectTestServer char_server({0}, "char-select-record.txt", 120000);
+  CharSelectTestServer char_server({0}, "char-select-record.txt", kServerLifetimeMs);
   ASSERT_TRUE(char_server.ok());
-  FieldRoleServer field_role({0}, "field-record.txt", 120000, GetWorldSettings(), 0);
+  FieldRoleServer field_role({0}, "field-record.txt", kServerLifetimeMs, GetWorldSettings(), 0);
   ASSERT_TRUE(field_role.ok());
   // The messenger role of the world's script: the new character's guild (for the walk's guild
   // window) on a port of its own, never the fixed one of a world served beside the test.
-  MessengerTestServer messenger(0, 120000, MessengerTestServer::WorldScript(),
+  MessengerTestServer messenger(0, kServerLifetimeMs, MessengerTestServer::WorldScript(),
                                 MessengerTestServer::WorldAnswers());
   ASSERT_TRUE(messenger.ok());
-  LoginTestServer server(0, "server-record.txt", 120000, char_server.ports()[0],
+  LoginTestServer server(0, "server-record.txt", kServerLifetimeMs, char_server.ports()[0],
                          field_role.ports()[0], messenger.port());
   ASSERT_TRUE(server.ok());
   WorldSettings settings = GetWorldSettings();
@@ -2402,7 +2406,7 @@ TEST_F(ClientE2eTest, AFailedChannelConnectShowsItsBoxThenThePopupAndExitStillEn
       << "xvfb-run, xdotool and xwd are needed (scripts/setup)";
   const uint16_t nobody = UnusedPort();
   ASSERT_NE(nobody, 0);
-  LoginTestServer server(0, "server-record.txt", 120000, nobody);
+  LoginTestServer server(0, "server-record.txt", kServerLifetimeMs, nobody);
   ASSERT_TRUE(server.ok());
   WorldSettings settings = GetWorldSettings();
   settings.server_port = server.port();
@@ -4428,14 +4432,14 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
                         "2>&1 && command -v xwd >/dev/null 2>&1"),
             0)
       << "xvfb-run, xdotool and xwd are needed (scripts/setup)";
-  CharSelectTestServer char_server({0}, "char-select-record.txt", 120000);
+  CharSelectTestServer char_server({0}, "char-select-record.txt", kServerLifetimeMs);
   ASSERT_TRUE(char_server.ok());
-  FieldRoleServer field_role({0}, "field-record.txt", 120000, GetWorldSettings(), 0);
+  FieldRoleServer field_role({0}, "field-record.txt", kServerLifetimeMs, GetWorldSettings(), 0);
   ASSERT_TRUE(field_role.ok());
-  MessengerTestServer messenger(0, 120000, MessengerTestServer::WorldScript(),
+  MessengerTestServer messenger(0, kServerLifetimeMs, MessengerTestServer::WorldScript(),
                                 MessengerTestServer::WorldAnswers());
   ASSERT_TRUE(messenger.ok());
-  LoginTestServer server(0, "server-record.txt", 120000, char_server.ports()[0],
+  LoginTestServer server(0, "server-record.txt", kServerLifetimeMs, char_server.ports()[0],
                          field_role.ports()[0], messenger.port());
   ASSERT_TRUE(server.ok());
   WorldSettings settings = GetWorldSettings();
@@ -4778,7 +4782,7 @@ TEST_F(ClientE2eTest, AWrongPasswordShowsTheLoginRefusal) {
                         "2>&1 && command -v xwd >/dev/null 2>&1"),
             0)
       << "xvfb-run, xdotool and xwd are needed (scripts/setup)";
-  LoginTestServer server(0, "server-record.txt", 120000);
+  LoginTestServer server(0, "server-record.txt", kServerLifetimeMs);
   ASSERT_TRUE(server.ok());
   WorldSettings settings = GetWorldSettings();
   settings.server_port = server.port();
@@ -5062,15 +5066,15 @@ TEST_F(ClientE2eTest, AutoHuntOnTheHuntingMoorStrikesTheBeetle) {
   constexpr uint16_t kHuntRunRequest = 0x0744;
   constexpr uint16_t kHitReport = 0x0045;
   constexpr size_t kHitMonsterAt = 14;
-  CharSelectTestServer char_server({0}, "char-select-record.txt", 120000);
+  CharSelectTestServer char_server({0}, "char-select-record.txt", kServerLifetimeMs);
   ASSERT_TRUE(char_server.ok());
   const WorldSettings moor = world::HuntingGroundSettings();
-  FieldRoleServer field_role({0}, "field-record.txt", 120000, moor, 0);
+  FieldRoleServer field_role({0}, "field-record.txt", kServerLifetimeMs, moor, 0);
   ASSERT_TRUE(field_role.ok());
-  MessengerTestServer messenger(0, 120000, MessengerTestServer::WorldScript(),
+  MessengerTestServer messenger(0, kServerLifetimeMs, MessengerTestServer::WorldScript(),
                                 MessengerTestServer::WorldAnswers());
   ASSERT_TRUE(messenger.ok());
-  LoginTestServer server(0, "server-record.txt", 120000, char_server.ports()[0],
+  LoginTestServer server(0, "server-record.txt", kServerLifetimeMs, char_server.ports()[0],
                          field_role.ports()[0], messenger.port());
   ASSERT_TRUE(server.ok());
   WorldSettings settings = GetWorldSettings();
