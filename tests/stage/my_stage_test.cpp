@@ -596,6 +596,32 @@ TEST_F(MyStageTest, EachDrawnFrameDrawsTheWeddingAndTheMonsterWhisperEventInThei
   stage_->LocalPlayer = nullptr;
 }
 
+// The faction war's board and marks are drawn with the HUD, before the battle-match overlays and
+// the tail's boards and windows, which cover them; its entry-notice hook runs with the tail.
+TEST_F(MyStageTest, EachDrawnFrameDrawsTheFateWarBoardUnderTheTailWindows) {
+  FrameEventDrawPortFake events;
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  EXPECT_EQ(stage_->Draw(), 1);
+  const auto at = [&](const char* name) {
+    EXPECT_EQ(std::count(events.calls.begin(), events.calls.end(), name), 1) << name;
+    return std::find(events.calls.begin(), events.calls.end(), name) - events.calls.begin();
+  };
+  EXPECT_LT(at("fate war"), at("battle match countdown"));
+  EXPECT_LT(at("fate war"), at("seance album"));
+  EXPECT_LT(at("fate war"), at("qwkeeper"));
+  EXPECT_GT(at("fate war stage hook"), at("couple"));
+  EXPECT_LT(at("fate war stage hook"), at("fate war direction"));
+  stage_->LocalPlayer = nullptr;
+}
+
 // The guild war board is asked for once a drawn frame, after the hover tooltip; nothing on
 // the stage forces it on.
 TEST_F(MyStageTest, EachDrawnFrameAsksForTheGuildWarBoardUnforced) {
