@@ -24,6 +24,7 @@
 #include "device/jdib16.h"
 #include "field/field_state.h"
 #include "gui/chat_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
@@ -42,6 +43,7 @@
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_skills.h"
 #include "state/own_stats.h"
 #include "support/combat_messages_port_fake.h"
 #include "support/frame_event_draw_port_fake.h"
@@ -238,6 +240,35 @@ TEST_F(MyStageTest, TheHudWindowsFollowTheMapsRules) {
           << ids[i] << " after " << c.from_theme << "/" << c.from_stage << " -> " << c.theme << "/"
           << c.stage;
   }
+  GUIManager.dialogList.RemoveAll();
+}
+
+// The league's area shows the energy panel; leaving it for another theme hides the panel again,
+// unless a charge skill of the character keeps it.
+TEST_F(MyStageTest, LeavingTheLeaguesAreaTakesItsEnergyPanelAlong) {
+  CGUIDialog panel;
+  panel.id = kEnergyBlastDialogId;
+  GUIManager.dialogList.Add(&panel);
+  auto own_state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = own_state.get();
+  for (const int32_t skill : {0, 9}) {
+    own_state->Skills().skillTab0[0].id = skill;
+    panel.visible = 0;
+    LoadMap(1, 1);
+    WriteTestMap(105, 1);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(105, 1, 100, 100);
+    EXPECT_EQ(panel.visible, 1) << "the league hall shows the panel";
+    WriteTestMap(105, 2);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(105, 2, 100, 100);
+    EXPECT_EQ(panel.visible, 1) << "within the league's area it stays";
+    WriteTestMap(1, 1);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(1, 1, 100, 100);
+    EXPECT_EQ(panel.visible, skill == 0 ? 0 : 1) << "skill " << skill;
+  }
+  g_pMyInfoState = nullptr;
   GUIManager.dialogList.RemoveAll();
 }
 
