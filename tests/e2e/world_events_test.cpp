@@ -218,13 +218,18 @@ TEST_F(WorldEventsTest, TheLeagueLineOpensTheLeagueAndItsLobbyEndsTheMatch) {
   EXPECT_NE(league.iconObject, nullptr) << "the entry icon's sprites or motion did not load";
 }
 
-// The League Hall shows the energy panel; its hover tooltip reads the world's own text.
+// The League Hall shows the energy panel; its hover tooltip reads the world's own text, and the
+// panel goes with the way home.
 TEST_F(WorldEventsTest, TheLeagueHallsEnergyPanelNamesItsTooltip) {
   ASSERT_NO_FATAL_FAILURE(Start(5));
   Say(settings_.field_league_chat);
   ASSERT_TRUE(MovedTo(kLeagueLobbyTheme, kLeagueLobbyStage));
   EXPECT_TRUE(Frames([] { return IsDialogVisible(kEnergyBlastDialogId); }, 120));
   for (int32_t id : {160006, 160007}) EXPECT_NE(std::u16string(StringText(id)), u"NonData") << id;
+  // The sample character has no charge skill: home, the panel goes.
+  Say(settings_.field_home_chat);
+  ASSERT_TRUE(MovedTo(settings_.map_theme, settings_.map_stage)) << "home did not lead home";
+  EXPECT_FALSE(IsDialogVisible(kEnergyBlastDialogId)) << "the energy panel stays after home";
 }
 
 }  // namespace
