@@ -474,7 +474,9 @@ void MyCharSelect::SetSecondPasswordButton(int32_t registered) {
   SelectScene* scene = Scene();
   SetSceneObjectVisible(scene, select_ids::kSecondSetup, registered == 0);
   SetSceneObjectVisible(scene, select_ids::kSecondClear, registered == 1);
-  SetSceneObjectColour(scene, select_ids::kSecondSetup, 0);
+  // The shown SECURITY button is drawn opaque: set up again over an existing object (a rebuilt
+  // chapter, the way back to the server list) it would otherwise stay there fully transparent.
+  SetSceneObjectColour(scene, select_ids::kSecondSetup, registered == 0 ? 0xFFFFFFFFu : 0u);
   SetSceneObjectColour(scene, select_ids::kSecondClear, 0xFFFFFFFFu);
   const bool has_password = registered != 0;
   const int32_t id = has_password ? select_ids::kSecondClear : select_ids::kSecondSetup;

@@ -51,8 +51,11 @@ class FrameEventDrawPort {
   virtual void DrawBattleMatchOverlay() = 0;
   // The monster-whisper event's icon, animations, boards and banner, over the stage's windows.
   virtual void DrawWhisperOfMonsterEvent() = 0;
-  // The faction war's board or entry icon, zone digits and banner, and its per-frame hook.
+  // The faction war's board or entry icon, zone digits and banner, with the HUD, under the
+  // frame's tail.
   virtual void DrawFateWarOverlay() = 0;
+  // The faction war's per-frame hook (its entry notice), with the frame's tail boards.
+  virtual void DrawFateWarStageHook() = 0;
   // The faction war's opening direction, over the frame's tail.
   virtual void DrawFateWarDirection() = 0;
   // The seance card album's windows and the card tooltip, between the cash shop and the key
@@ -85,6 +88,7 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawBattleMatchOverlay() override {}
   void DrawWhisperOfMonsterEvent() override {}
   void DrawFateWarOverlay() override {}
+  void DrawFateWarStageHook() override {}
   void DrawFateWarDirection() override {}
   void DrawSeanceAlbum() override {}
 };

@@ -298,6 +298,9 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   // HUD and feature overlays.
   GetFrameFeatureDrawPort().DrawLottery();
   GetFrameFeatureDrawPort().DrawChaosWarIcons();
+  // The war's board and marks sit with the HUD: the tail's windows (world map, dictionary,
+  // boards) cover them.
+  GetFrameEventDrawPort().DrawFateWarOverlay();
   DrawHud(stage);
   DrawDebugOverlay(stage);
   GetStageSkillPort().DrawProgressBoard();
@@ -363,7 +366,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   GetFrameFeatureDrawPort().DrawInfinityDungeon();
   events.DrawDivination();
   GetFrameFeatureDrawPort().DrawDailyMissionNotice();
-  events.DrawFateWarOverlay();
+  events.DrawFateWarStageHook();
   DrawStateTenBanner(stage);
   FadeCutScenePicture(stage);
   GetFrameFeatureDrawPort().DrawNpcScene();

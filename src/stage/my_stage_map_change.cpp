@@ -36,6 +36,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_skills.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "world/map_view.h"
@@ -206,6 +207,14 @@ bool IsShown(uint32_t id) {
   return dialog != nullptr && dialog->visible != 0;
 }
 
+// Whether skill tab 0 holds one of the charge skills (8, 9, 10) that show the energy panel.
+bool HoldsChargeSkill() {
+  if (g_pMyInfoState == nullptr) return false;
+  for (const SkillData& record : g_pMyInfoState->Skills().skillTab0)
+    if (record.id == 8 || record.id == 9 || record.id == 10) return true;
+  return false;
+}
+
 // Which HUD windows a map shows: the map-info window, the quest alarm (16053) and its companion
 // (16060), and the closed area of theme 105. The raid displays these rules also start and stop
 // belong to the raid features.
@@ -254,6 +263,9 @@ void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop
   } else if (!raid_a && !raid_b) {
     SetShown(kMinimapDialogId, 1);
   }
+  // The league's area shows the energy panel to everyone; leaving it, the panel goes again
+  // unless the character's own charge skills keep it, as the toy bar shows it for them.
+  if (pt == 105 && t != 105 && !HoldsChargeSkill()) SetShown(kEnergyBlastDialogId, 0);
 }
 
 }  // namespace

@@ -430,6 +430,35 @@ TEST_F(ConnectTest, BackAtTheServerListTheScreenReturnsToTheServerPanel) {
   EXPECT_FALSE(fading->panel_visible(kPanelCharList));
 }
 
+// The SECURITY button (second-password setup) stands on every panel: back at the server list, and
+// with the chapter built again over the same scene, it is shown and drawn opaque.
+TEST_F(ConnectTest, SecurityButtonStaysDrawnBackAtTheServerList) {
+  // The button as the first build made it: shown and opaque.
+  jObject* security = scene.Add(select_ids::kSecondSetup);
+  ASSERT_NE(security, nullptr);
+  security->color = static_cast<int32_t>(0xFFFFFFFFu);
+  auto chapter = ChannelPanel(1, 10);
+  chapter->set_channel_panel_leaving(true);
+  RunUpdates(*chapter, 15);
+  ASSERT_EQ(chapter->current_panel(), kPanelCharList);
+  ChapterIndex = kChapterServerList;
+  ChapterPhase = 0;
+  chapter->FadeIn();
+  ASSERT_EQ(chapter->current_panel(), kPanelServer);
+  EXPECT_EQ(security->inUse, 1);
+  EXPECT_EQ(static_cast<uint32_t>(security->color) >> 24, 0xFFu) << "drawn fully transparent";
+
+  auto rebuilt = CreatedChapter();
+  EXPECT_EQ(scene.Find(select_ids::kSecondSetup), security);
+  EXPECT_EQ(security->inUse, 1);
+  EXPECT_EQ(static_cast<uint32_t>(security->color) >> 24, 0xFFu) << "drawn fully transparent";
+
+  // With a second password registered SECURITY goes (UNLOCK shows instead).
+  rebuilt->SetSecondPasswordButton(1);
+  EXPECT_EQ(security->inUse, 0);
+  EXPECT_EQ(security->color, 0);
+}
+
 TEST_F(PanelTest, ServerButtonClickIsRefusedForTheAlreadySelectedServer) {
   auto chapter = CreatedChapter();
   jObject* server = scene.Add(select_ids::kServer0, kServerButton, kButtonObjectKind, 1);

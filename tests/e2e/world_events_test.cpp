@@ -19,6 +19,8 @@
 #include "field/field_war_message_wiring.h"
 #include "field_role_fixture.h"
 #include "gamedata/event_map_rules.h"
+#include "gui/energy_orb_panel_ids.h"
+#include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -26,6 +28,7 @@
 #include "net/wire_bytes.h"
 #include "platform/window_messages.h"
 #include "stage/stage_state.h"
+#include "tables/string_tbl.h"
 #include "world/object_hit_tests.h"
 #include "world/world_event_maps.h"
 
@@ -213,6 +216,20 @@ TEST_F(WorldEventsTest, TheLeagueLineOpensTheLeagueAndItsLobbyEndsTheMatch) {
   EXPECT_TRUE(Frames([&] { return league.state == 2; }, 300))
       << "the lobby's entry left the state " << league.state;
   EXPECT_NE(league.iconObject, nullptr) << "the entry icon's sprites or motion did not load";
+}
+
+// The League Hall shows the energy panel; its hover tooltip reads the world's own text, and the
+// panel goes with the way home.
+TEST_F(WorldEventsTest, TheLeagueHallsEnergyPanelNamesItsTooltip) {
+  ASSERT_NO_FATAL_FAILURE(Start(5));
+  Say(settings_.field_league_chat);
+  ASSERT_TRUE(MovedTo(kLeagueLobbyTheme, kLeagueLobbyStage));
+  EXPECT_TRUE(Frames([] { return IsDialogVisible(kEnergyBlastDialogId); }, 120));
+  for (int32_t id : {160006, 160007}) EXPECT_NE(std::u16string(StringText(id)), u"NonData") << id;
+  // The sample character has no charge skill: home, the panel goes.
+  Say(settings_.field_home_chat);
+  ASSERT_TRUE(MovedTo(settings_.map_theme, settings_.map_stage)) << "home did not lead home";
+  EXPECT_FALSE(IsDialogVisible(kEnergyBlastDialogId)) << "the energy panel stays after home";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawBattleMatchOverlay() override {}
   void DrawWhisperOfMonsterEvent() override {}
   void DrawFateWarOverlay() override {}
+  void DrawFateWarStageHook() override {}
   void DrawFateWarDirection() override {}
   void DrawSeanceAlbum() override {}
   void DrawYutGame() override {}

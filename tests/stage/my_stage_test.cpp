@@ -24,6 +24,7 @@
 #include "device/jdib16.h"
 #include "field/field_state.h"
 #include "gui/chat_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
@@ -42,6 +43,7 @@
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_skills.h"
 #include "state/own_stats.h"
 #include "support/combat_messages_port_fake.h"
 #include "support/frame_event_draw_port_fake.h"
@@ -238,6 +240,35 @@ TEST_F(MyStageTest, TheHudWindowsFollowTheMapsRules) {
           << ids[i] << " after " << c.from_theme << "/" << c.from_stage << " -> " << c.theme << "/"
           << c.stage;
   }
+  GUIManager.dialogList.RemoveAll();
+}
+
+// The league's area shows the energy panel; leaving it for another theme hides the panel again,
+// unless a charge skill of the character keeps it.
+TEST_F(MyStageTest, LeavingTheLeaguesAreaTakesItsEnergyPanelAlong) {
+  CGUIDialog panel;
+  panel.id = kEnergyBlastDialogId;
+  GUIManager.dialogList.Add(&panel);
+  auto own_state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = own_state.get();
+  for (const int32_t skill : {0, 9}) {
+    own_state->Skills().skillTab0[0].id = skill;
+    panel.visible = 0;
+    LoadMap(1, 1);
+    WriteTestMap(105, 1);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(105, 1, 100, 100);
+    EXPECT_EQ(panel.visible, 1) << "the league hall shows the panel";
+    WriteTestMap(105, 2);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(105, 2, 100, 100);
+    EXPECT_EQ(panel.visible, 1) << "within the league's area it stays";
+    WriteTestMap(1, 1);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(1, 1, 100, 100);
+    EXPECT_EQ(panel.visible, skill == 0 ? 0 : 1) << "skill " << skill;
+  }
+  g_pMyInfoState = nullptr;
   GUIManager.dialogList.RemoveAll();
 }
 
@@ -593,6 +624,32 @@ TEST_F(MyStageTest, EachDrawnFrameDrawsTheWeddingAndTheMonsterWhisperEventInThei
   EXPECT_EQ(at("ox quiz"), at("wedding") + 1);
   EXPECT_EQ(at("whisper"), at("qwkeeper") + 1);
   EXPECT_EQ(at("yut"), at("whisper") + 1);
+  stage_->LocalPlayer = nullptr;
+}
+
+// The faction war's board and marks are drawn with the HUD, before the battle-match overlays and
+// the tail's boards and windows, which cover them; its entry-notice hook runs with the tail.
+TEST_F(MyStageTest, EachDrawnFrameDrawsTheFateWarBoardUnderTheTailWindows) {
+  FrameEventDrawPortFake events;
+  LoadMap(1, 1);
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  EXPECT_EQ(stage_->Draw(), 1);
+  const auto at = [&](const char* name) {
+    EXPECT_EQ(std::count(events.calls.begin(), events.calls.end(), name), 1) << name;
+    return std::find(events.calls.begin(), events.calls.end(), name) - events.calls.begin();
+  };
+  EXPECT_LT(at("fate war"), at("battle match countdown"));
+  EXPECT_LT(at("fate war"), at("seance album"));
+  EXPECT_LT(at("fate war"), at("qwkeeper"));
+  EXPECT_GT(at("fate war stage hook"), at("couple"));
+  EXPECT_LT(at("fate war stage hook"), at("fate war direction"));
   stage_->LocalPlayer = nullptr;
 }
 

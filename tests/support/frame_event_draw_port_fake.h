@@ -38,6 +38,7 @@ class FrameEventDrawPortFake final : public FrameEventDrawPort {
   void DrawBattleMatchOverlay() override { calls.push_back("battle match overlay"); }
   void DrawWhisperOfMonsterEvent() override { calls.push_back("whisper"); }
   void DrawFateWarOverlay() override { calls.push_back("fate war"); }
+  void DrawFateWarStageHook() override { calls.push_back("fate war stage hook"); }
   void DrawFateWarDirection() override { calls.push_back("fate war direction"); }
   void DrawSeanceAlbum() override { calls.push_back("seance album"); }
 

@@ -803,6 +803,9 @@ const std::vector<WorldText>& WorldTexts() {
       {160003, "Durability"},
       {160004, "Weight"},
       {160005, "Type"},
+      // the energy panel's tooltip and the charge strike's refusal
+      {160006, "Energy charges: each charge strike spends one."},
+      {160007, "No energy charges left."},
       {160600, "Soul Warrior"},
       {193003, "Vaelmoor"},
       {1010156, "Please wait a moment before taking another screenshot."},

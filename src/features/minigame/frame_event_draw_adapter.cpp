@@ -96,7 +96,10 @@ void FrameEventDrawAdapter::DrawFateWarOverlay() {
   war.DrawOverlay();
   if (IsFateWarActiveHere()) war.DrawZoneScores();
   if (war.bannerKind != -1) war.DrawBanner();
-  war.DrawStageHook();
+}
+
+void FrameEventDrawAdapter::DrawFateWarStageHook() {
+  GetFateWarStatus().DrawStageHook();
 }
 
 void FrameEventDrawAdapter::DrawFateWarDirection() {

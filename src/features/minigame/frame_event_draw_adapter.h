@@ -31,6 +31,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawBossRaidStoneGauges() override;
   void DrawYutGame() override;
   void DrawFateWarOverlay() override;
+  void DrawFateWarStageHook() override;
   void DrawFateWarDirection() override;
   void DrawSeanceAlbum() override;
   // The wedding's display characters: 0 the groom, 1 the bride.

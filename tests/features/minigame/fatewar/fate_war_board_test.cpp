@@ -333,9 +333,11 @@ TEST_F(FateWarBoardTest, TheStageFrameDrawsTheBoardAndDigitsOnWarMapsInTheWarSta
   GetFrameEventDrawPort().DrawFateWarOverlay();
   EXPECT_TRUE(board.Frames().empty());
 
-  // State 0 wipes the scores at the next drawn frame.
+  // State 0 wipes the scores at the next drawn frame's hook.
   War().SetState(0);
   GetFrameEventDrawPort().DrawFateWarOverlay();
+  EXPECT_EQ(War().zoneScores[1][3], 12) << "the board leaves the scores to the hook";
+  GetFrameEventDrawPort().DrawFateWarStageHook();
   EXPECT_EQ(War().zoneScores[1][3], 0);
 }
 
