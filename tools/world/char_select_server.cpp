@@ -6,18 +6,13 @@
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "world/peer_connections.h"
+#include "world/world_message.h"
 
 namespace vaelmoor::world {
 namespace {
 
 constexpr uint32_t kAcceptWaitMs = 20;
 constexpr size_t kMaxMessage = 4096;
-
-std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
-  std::vector<uint8_t> m(size);
-  WriteFieldMsgHeader(m.data(), type, size, 0);
-  return m;
-}
 
 void PutEntry(std::vector<uint8_t>& m, size_t at, const CharListEntry& e) {
   std::memcpy(m.data() + at, &e, sizeof e);
@@ -86,7 +81,7 @@ std::vector<uint8_t> CharSelectTestServer::AnswerTo(const std::vector<uint8_t>& 
   const uint16_t type = GetLe16(request.data() + 2);
   switch (type) {
     case kCharListRequestType: {
-      std::vector<uint8_t> m = Message(kCharListAnswerType, kCharListAnswerSize);
+      std::vector<uint8_t> m = BlankFieldMessage(kCharListAnswerType, kCharListAnswerSize);
       PutLe32(m.data() + 12, static_cast<uint32_t>(CountCharacters(slots)));
       for (size_t s = 0; s < slots.size(); ++s)
         PutEntry(m, 16 + s * sizeof(CharListEntry), slots[s]);
@@ -96,14 +91,14 @@ std::vector<uint8_t> CharSelectTestServer::AnswerTo(const std::vector<uint8_t>& 
     }
     case kCreationModeType: {
       if (request.size() < static_cast<size_t>(kCreationModeSize) || request[12] != 1) return {};
-      std::vector<uint8_t> m = Message(kCreationModeType, kCreationModeSize);
+      std::vector<uint8_t> m = BlankFieldMessage(kCreationModeType, kCreationModeSize);
       m[12] = CountCharacters(slots) < settings.open_slots ? 1 : 0xFC;
       PutLe32(m.data() + 16, std::max<uint32_t>(GetLe32(request.data() + 16), 1));
       return m;
     }
     case kCreateRequestType: {
       if (request.size() < static_cast<size_t>(kCreateRequestSize)) return {};
-      std::vector<uint8_t> m = Message(kCreationModeType, kCreationModeSize);
+      std::vector<uint8_t> m = BlankFieldMessage(kCreationModeType, kCreationModeSize);
       const bool succeeds = settings.create_result >= 1 && settings.create_result <= 10;
       CharListEntry* free_slot = nullptr;
       for (CharListEntry& e : slots)
@@ -139,7 +134,7 @@ std::vector<uint8_t> CharSelectTestServer::AnswerTo(const std::vector<uint8_t>& 
     }
     case kNameCheckRequestType: {
       if (request.size() < static_cast<size_t>(kNameCheckRequestSize)) return {};
-      std::vector<uint8_t> m = Message(kNameCheckAnswerType, kNameCheckAnswerSize);
+      std::vector<uint8_t> m = BlankFieldMessage(kNameCheckAnswerType, kNameCheckAnswerSize);
       const std::string name = NameAt(request, 12, 20);
       bool taken = false;
       for (const CharListEntry& e : slots)
@@ -150,7 +145,7 @@ std::vector<uint8_t> CharSelectTestServer::AnswerTo(const std::vector<uint8_t>& 
     }
     case kDeleteRequestType: {
       if (request.size() < static_cast<size_t>(kDeleteRequestSize)) return {};
-      std::vector<uint8_t> m = Message(kDeleteAnswerType, kDeleteAnswerSize);
+      std::vector<uint8_t> m = BlankFieldMessage(kDeleteAnswerType, kDeleteAnswerSize);
       const uint32_t slot = GetLe32(request.data() + 12);
       const bool held = slot >= 1 && slot <= 12 && slots[slot - 1].gender != 0;
       if (settings.delete_refusal != 0 || !held || GetLe32(request.data() + 16) != 0) {
@@ -168,7 +163,7 @@ std::vector<uint8_t> CharSelectTestServer::AnswerTo(const std::vector<uint8_t>& 
       if (request.size() < static_cast<size_t>(kPageRequestSize)) return {};
       const uint32_t page = GetLe32(request.data() + 12);
       if (page < 1 || page > 4) return {};
-      std::vector<uint8_t> m = Message(kPageAnswerType, kPageAnswerSize);
+      std::vector<uint8_t> m = BlankFieldMessage(kPageAnswerType, kPageAnswerSize);
       for (uint32_t k = 0; k < 3; ++k)
         PutEntry(m, 16 + k * sizeof(CharListEntry), slots[(page - 1) * 3 + k]);
       return m;

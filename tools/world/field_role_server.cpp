@@ -23,6 +23,7 @@
 #include "world/world_event_maps.h"
 #include "world/world_field_map.h"
 #include "world/world_hunting_ground.h"
+#include "world/world_message.h"
 #include "world/world_pet.h"
 #include "world/world_shop.h"
 #include "world/world_storage.h"
@@ -131,12 +132,6 @@ constexpr uint16_t kHuntRunAnswerType = 0x0745;
 constexpr uint16_t kHuntInfoType = 0x073F;
 constexpr uint16_t kHuntInfoBytes = 100;
 
-std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
-  std::vector<uint8_t> m(size);
-  WriteFieldMsgHeader(m.data(), type, size, 0);
-  return m;
-}
-
 bool Send(SocketHandle peer, const std::vector<uint8_t>& m) {
   return SocketSend(peer, m.data(), static_cast<int32_t>(m.size())) ==
          static_cast<int32_t>(m.size());
@@ -198,7 +193,7 @@ int16_t FieldRoleServer::MonsterY() {
 }
 
 std::vector<uint8_t> FieldRoleServer::MonsterList(const WorldSettings& s) {
-  std::vector<uint8_t> m = Message(kMonsterListType, kMonsterListSize);
+  std::vector<uint8_t> m = BlankFieldMessage(kMonsterListType, kMonsterListSize);
   // One entry: element 0 of each of the parallel arrays.
   PutLe32(m.data() + 12, 1);
   m[16] = 0;   // standing
@@ -220,7 +215,7 @@ std::vector<uint8_t> FieldRoleServer::MonsterList(const WorldSettings& s) {
 
 std::vector<uint8_t> FieldRoleServer::MonsterAction(const WorldSettings& s, uint8_t kind,
                                                     int32_t damage, int32_t hp, int32_t target) {
-  std::vector<uint8_t> m = Message(kMonsterActionType, kMonsterActionSize);
+  std::vector<uint8_t> m = BlankFieldMessage(kMonsterActionType, kMonsterActionSize);
   m[12] = kind;
   PutLe32(m.data() + 16, static_cast<uint32_t>(static_cast<int32_t>(s.field_monster_id)));
   m[24] = 1;  // facing right
@@ -257,7 +252,7 @@ PacketCipher FieldRoleServer::LinkCipher(const WorldSettings& settings) {
 
 std::vector<uint8_t> FieldRoleServer::EntryMessage(const WorldSettings& settings,
                                                    uint16_t relay_port) {
-  std::vector<uint8_t> m = Message(kEntryType, kEntrySize);
+  std::vector<uint8_t> m = BlankFieldMessage(kEntryType, kEntrySize);
   PutLe32(m.data() + 12, settings.field_character_index);
   PutLe32(m.data() + 16, settings.field_build_number);
   PutLe16(m.data() + 20, relay_port);
@@ -270,7 +265,7 @@ std::vector<uint8_t> FieldRoleServer::EntryMessage(const WorldSettings& settings
 }
 
 std::vector<uint8_t> FieldRoleServer::MapOrder(const WorldSettings& settings) {
-  std::vector<uint8_t> m = Message(kMapOrderType, kMapOrderSize);
+  std::vector<uint8_t> m = BlankFieldMessage(kMapOrderType, kMapOrderSize);
   PutLe16(m.data() + 12, static_cast<uint16_t>(settings.map_theme));
   PutLe16(m.data() + 14, static_cast<uint16_t>(settings.map_stage));
   PutLe16(m.data() + 16, static_cast<uint16_t>(settings.start_x));
@@ -280,7 +275,7 @@ std::vector<uint8_t> FieldRoleServer::MapOrder(const WorldSettings& settings) {
 
 std::vector<uint8_t> FieldRoleServer::MapChangeReply(int32_t result, int16_t theme, int16_t stage,
                                                      int16_t x, int16_t y) {
-  std::vector<uint8_t> m = Message(kMapChangeReplyType, kMapChangeReplySize);
+  std::vector<uint8_t> m = BlankFieldMessage(kMapChangeReplyType, kMapChangeReplySize);
   PutLe32(m.data() + 12, static_cast<uint32_t>(result));
   PutLe16(m.data() + 16, static_cast<uint16_t>(theme));
   PutLe16(m.data() + 18, static_cast<uint16_t>(stage));
@@ -339,7 +334,7 @@ std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& setting
 }
 
 std::vector<uint8_t> FieldRoleServer::OwnDeath(const WorldSettings& settings) {
-  std::vector<uint8_t> m = Message(kOwnDeathType, kOwnDeathSize);
+  std::vector<uint8_t> m = BlankFieldMessage(kOwnDeathType, kOwnDeathSize);
   PutLe32(m.data() + 12, settings.field_character_index);
   PutLe16(m.data() + 16, static_cast<uint16_t>(settings.map_theme));
   PutLe16(m.data() + 18, static_cast<uint16_t>(settings.map_stage));
@@ -352,7 +347,7 @@ std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& setti
                                                       uint16_t relay_port) {
   constexpr size_t kListFirst = 16;
   constexpr size_t kEntryBytes = 268;
-  std::vector<uint8_t> m = Message(68, static_cast<uint16_t>(kListFirst + kEntryBytes));
+  std::vector<uint8_t> m = BlankFieldMessage(68, static_cast<uint16_t>(kListFirst + kEntryBytes));
   PutLe32(m.data() + 12, 1);  // one entry
   uint8_t* e = m.data() + kListFirst;
   PutLe32(e, OtherCharacterIndex(settings));
@@ -372,14 +367,14 @@ std::vector<uint8_t> FieldRoleServer::OtherCharacters(const WorldSettings& setti
 std::vector<uint8_t> FieldRoleServer::OtherCharacterInfo(const WorldSettings& settings) {
   constexpr size_t kListFirst = 16;
   constexpr size_t kEntryBytes = 160;
-  std::vector<uint8_t> m = Message(545, static_cast<uint16_t>(kListFirst + kEntryBytes));
+  std::vector<uint8_t> m = BlankFieldMessage(545, static_cast<uint16_t>(kListFirst + kEntryBytes));
   PutLe32(m.data() + 12, 1);  // one entry; the rest of it zero: no soul form, pet or spirit
   PutLe32(m.data() + kListFirst, OtherCharacterIndex(settings));
   return m;
 }
 
 std::vector<uint8_t> FieldRoleServer::RivalSync(const WorldSettings& settings) {
-  std::vector<uint8_t> m = Message(38, 124);
+  std::vector<uint8_t> m = BlankFieldMessage(38, 124);
   const auto put_float = [&m](size_t at, float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
@@ -396,7 +391,7 @@ std::vector<uint8_t> FieldRoleServer::RivalSync(const WorldSettings& settings) {
 }
 
 std::vector<uint8_t> FieldRoleServer::RivalAttack(const WorldSettings& settings) {
-  std::vector<uint8_t> m = Message(43, 60);
+  std::vector<uint8_t> m = BlankFieldMessage(43, 60);
   PutLe32(m.data() + 12, OtherCharacterIndex(settings));
   m[17] = 1;  // action step 1: the wind-up leads into skill motion 11
   m[32] = 1;  // skill level; no skill, no target (both target ids 0)
@@ -405,7 +400,7 @@ std::vector<uint8_t> FieldRoleServer::RivalAttack(const WorldSettings& settings)
 
 std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSettings& settings,
                                                                 const std::string& name) {
-  std::vector<uint8_t> info = Message(80, 216);
+  std::vector<uint8_t> info = BlankFieldMessage(80, 216);
   std::memcpy(info.data() + 12, name.data(), std::min<size_t>(name.size(), 19));
   info[53] = settings.field_level;
   info[54] = settings.new_character_job;  // the job the world's skills are for
@@ -416,7 +411,7 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   PutLe32(info.data() + 80, static_cast<uint32_t>(settings.field_max_mp));
   info[108] = settings.field_move_inputs[0];
   info[109] = settings.field_move_inputs[1];
-  std::vector<uint8_t> gauges = Message(81, 24);
+  std::vector<uint8_t> gauges = BlankFieldMessage(81, 24);
   PutLe32(gauges.data() + 12, static_cast<uint32_t>(settings.field_hp));
   PutLe32(gauges.data() + 16, static_cast<uint32_t>(settings.field_max_mp));
   // Items: the equipment and the pockets the bag starts with.
@@ -425,7 +420,7 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   // from 32 and learned levels from 42, tab 1's two-byte ids from 52 with its levels from 92 and
   // 112, tab 3's four-byte ids from 172 with its levels from 252 and 272. No bonus: both levels are
   // equal.
-  std::vector<uint8_t> skills = Message(115, 708);
+  std::vector<uint8_t> skills = BlankFieldMessage(115, 708);
   const auto learn = [&skills](int32_t id, uint8_t tab, size_t index, uint8_t level) {
     if (tab == 0 || tab == 1) {
       PutLe16(skills.data() + (tab == 0 ? 12 : 52) + 2 * index, static_cast<uint16_t>(id));
@@ -445,7 +440,7 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
         settings.field_aura_skill_level);
   // The quick-slot list (169) of the live bank: cell (0, 0) holds the skill by (tab, index),
   // cell (0, 1) the aura skill, every other entry empty.
-  std::vector<uint8_t> quick = Message(169, 208);
+  std::vector<uint8_t> quick = BlankFieldMessage(169, 208);
   for (size_t i = 0; i < 24; ++i) {
     PutLe32(quick.data() + 12 + 8 * i, 0xFFFFFFFFu);
     PutLe16(quick.data() + 16 + 8 * i, 0xFFFF);
@@ -723,7 +718,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         if (bag.AddToPocket(1, kFieldQuestRewardItem, 1, 1))
           open = open && SendRecorded(peer, connection, bag.PocketMessage(1));
       } else if (type == kHuntRunRequestType && m.payload.size() >= 13) {
-        std::vector<uint8_t> answer = Message(kHuntRunAnswerType, 16);
+        std::vector<uint8_t> answer = BlankFieldMessage(kHuntRunAnswerType, 16);
         answer[12] = m.payload[12] == 1 ? 1 : 0;
         open = SendRecorded(peer, connection, HuntInfo(settings_)) &&
                SendRecorded(peer, connection, answer);
@@ -854,7 +849,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = SendRecorded(peer, connection, PartyList(settings_, name));
       } else if (type == kPartyLeaveType) {
         // The party's leave is answered with the party left (162).
-        open = SendRecorded(peer, connection, Message(kPartyLeftType, kPartyLeftBytes));
+        open = SendRecorded(peer, connection, BlankFieldMessage(kPartyLeftType, kPartyLeftBytes));
       }
       if (!open) break;
     }
@@ -863,7 +858,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
 }
 
 std::vector<uint8_t> FieldRoleServer::HuntInfo(const WorldSettings& settings) {
-  std::vector<uint8_t> m = Message(kHuntInfoType, kHuntInfoBytes);
+  std::vector<uint8_t> m = BlankFieldMessage(kHuntInfoType, kHuntInfoBytes);
   PutLe32(m.data() + 12, static_cast<uint32_t>(settings.field_hunt_gauge));
   PutLe32(m.data() + 16, 50);
   PutLe32(m.data() + 20, 75);
@@ -906,7 +901,7 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::KnockBackHit(const WorldSetti
   report.SetU32(12, settings.field_character_index);
   report.SetU32(16, static_cast<uint32_t>(settings.field_knock_damage));
   report.SetU32(36, OtherCharacterIndex(settings));
-  std::vector<uint8_t> lock = Message(377, 16);
+  std::vector<uint8_t> lock = BlankFieldMessage(377, 16);
   PutLe32(lock.data() + 12, static_cast<uint32_t>(settings.field_knock_damage));
   return {std::vector<uint8_t>(report.data(), report.data() + FieldMsg45::kBytes), lock};
 }
@@ -914,8 +909,7 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::KnockBackHit(const WorldSetti
 std::vector<uint8_t> FieldRoleServer::MonsterLoot(const WorldSettings& settings) {
   constexpr uint16_t kLootType = 74;
   constexpr uint16_t kLootBytes = 144;
-  std::vector<uint8_t> m(kLootBytes, 0);
-  WriteFieldMsgHeader(m.data(), kLootType, kLootBytes, 0);
+  std::vector<uint8_t> m = BlankFieldMessage(kLootType, kLootBytes);
   // Place 0 holds the item; the other six places stay empty (item id 0).
   PutLe32(m.data() + 12, static_cast<uint32_t>(settings.field_drop_serial));
   PutLe32(m.data() + 40, static_cast<uint32_t>(settings.field_drop_item));
@@ -929,8 +923,7 @@ std::vector<uint8_t> FieldRoleServer::MonsterLoot(const WorldSettings& settings)
 std::vector<uint8_t> FieldRoleServer::LootPickup(const WorldSettings& settings) {
   constexpr uint16_t kPickupType = 77;
   constexpr uint16_t kPickupBytes = 40;
-  std::vector<uint8_t> m(kPickupBytes, 0);
-  WriteFieldMsgHeader(m.data(), kPickupType, kPickupBytes, 0);
+  std::vector<uint8_t> m = BlankFieldMessage(kPickupType, kPickupBytes);
   PutLe32(m.data() + 12, settings.field_character_index);
   PutLe32(m.data() + 16, static_cast<uint32_t>(settings.field_drop_serial));
   PutLe32(m.data() + 20, static_cast<uint32_t>(settings.field_drop_item));
@@ -940,14 +933,14 @@ std::vector<uint8_t> FieldRoleServer::LootPickup(const WorldSettings& settings) 
 }
 
 std::vector<uint8_t> FieldRoleServer::LevelUp(const WorldSettings& settings) {
-  std::vector<uint8_t> m = Message(93, 20);
+  std::vector<uint8_t> m = BlankFieldMessage(93, 20);
   PutLe32(m.data() + 12, settings.field_character_index);
   m[16] = settings.field_level_up_level;
   return m;
 }
 
 std::vector<uint8_t> FieldRoleServer::LevelUpExperience(const WorldSettings& settings) {
-  std::vector<uint8_t> m = Message(91, 40);
+  std::vector<uint8_t> m = BlankFieldMessage(91, 40);
   m[12] = settings.field_level_up_level;
   const auto experience = static_cast<uint64_t>(settings.field_level_up_experience);
   PutLe32(m.data() + 16, static_cast<uint32_t>(experience));
@@ -956,7 +949,7 @@ std::vector<uint8_t> FieldRoleServer::LevelUpExperience(const WorldSettings& set
 }
 
 std::vector<uint8_t> FieldRoleServer::PartyInvite(const WorldSettings& settings) {
-  std::vector<uint8_t> m = Message(155, 36);
+  std::vector<uint8_t> m = BlankFieldMessage(155, 36);
   PutLe32(m.data() + 12, OtherCharacterIndex(settings));
   std::memcpy(m.data() + 16, kOtherCharacterName, sizeof(kOtherCharacterName) - 1);
   return m;
@@ -967,7 +960,7 @@ std::vector<uint8_t> FieldRoleServer::PartyList(const WorldSettings& settings,
   constexpr size_t kFirstEntry = 12;
   constexpr size_t kEntryBytes = 80;
   constexpr size_t kNameBytes = 19;
-  std::vector<uint8_t> m = Message(157, 500);
+  std::vector<uint8_t> m = BlankFieldMessage(157, 500);
   for (size_t slot = 0; slot < 6; ++slot) {
     uint8_t* e = m.data() + kFirstEntry + kEntryBytes * slot;
     PutLe32(e, 0xFFFFFFFFu);
@@ -1006,7 +999,7 @@ std::vector<uint8_t> FieldRoleServer::ItemBanner(const WorldSettings& settings,
 
 std::vector<uint8_t> FieldRoleServer::TitleList(const WorldSettings& settings) {
   constexpr size_t kMaxTitles = 400;
-  std::vector<uint8_t> m = Message(928, 2016);
+  std::vector<uint8_t> m = BlankFieldMessage(928, 2016);
   for (size_t k = 0; k < settings.field_titles.size() && k < kMaxTitles; ++k) {
     m[12 + k] = settings.field_titles[k].status;
     PutLe32(m.data() + 412 + 4 * k, static_cast<uint32_t>(settings.field_titles[k].progress));
@@ -1016,21 +1009,21 @@ std::vector<uint8_t> FieldRoleServer::TitleList(const WorldSettings& settings) {
 }
 
 std::vector<uint8_t> FieldRoleServer::EventStates(const WorldSettings&) {
-  std::vector<uint8_t> m = Message(687, 16);
+  std::vector<uint8_t> m = BlankFieldMessage(687, 16);
   m[12] = static_cast<uint8_t>(kFieldEventState);
   m[14] = static_cast<uint8_t>(kFieldEventState);
   return m;
 }
 
 std::vector<uint8_t> FieldRoleServer::MonsterPieces() {
-  std::vector<uint8_t> m = Message(365, 1212);
+  std::vector<uint8_t> m = BlankFieldMessage(365, 1212);
   m[12] = kFieldMonsterPiecesLow;
   m[13] = kFieldMonsterPiecesHigh;
   return m;
 }
 
 std::vector<uint8_t> FieldRoleServer::RoundNotice(const WorldSettings&) {
-  std::vector<uint8_t> m = Message(kRoundNoticeType, 20);
+  std::vector<uint8_t> m = BlankFieldMessage(kRoundNoticeType, 20);
   PutLe32(m.data() + 12, kFirstRoundState);
   return m;
 }
@@ -1049,7 +1042,7 @@ void PutQuestEntry(uint8_t* at, uint32_t kills, int16_t quest, uint8_t state) {
 }  // namespace
 
 std::vector<uint8_t> FieldRoleServer::QuestList(const WorldSettings&, uint8_t state) {
-  std::vector<uint8_t> m = Message(121, 2252);
+  std::vector<uint8_t> m = BlankFieldMessage(121, 2252);
   PutQuestEntry(m.data() + 12, 0, static_cast<int16_t>(kFieldNpcQuestId), state);
   // The state characters from 252, one per quest id from 1: '0' offered, '1' under way.
   m[252 + static_cast<size_t>(kFieldNpcQuestId) - 1] = static_cast<uint8_t>('0' + state);
@@ -1058,13 +1051,13 @@ std::vector<uint8_t> FieldRoleServer::QuestList(const WorldSettings&, uint8_t st
 
 std::vector<uint8_t> FieldRoleServer::QuestProgress(const WorldSettings&, uint32_t kills,
                                                     uint8_t state) {
-  std::vector<uint8_t> m = Message(128, 28);
+  std::vector<uint8_t> m = BlankFieldMessage(128, 28);
   PutQuestEntry(m.data() + 12, kills, static_cast<int16_t>(kFieldNpcQuestId), state);
   return m;
 }
 
 std::vector<uint8_t> FieldRoleServer::AuraState(const WorldSettings& settings, bool on) {
-  std::vector<uint8_t> m = Message(959, 20);
+  std::vector<uint8_t> m = BlankFieldMessage(959, 20);
   PutLe32(m.data() + 12, settings.field_character_index);
   m[16] = on ? 1 : 0;
   return m;

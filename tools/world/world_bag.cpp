@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <string>
 
-#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "resources/pack_file_writer.h"
 #include "world/world_canvas.h"
 #include "world/world_courier.h"
 #include "world/world_field_map.h"
 #include "world/world_files.h"
+#include "world/world_message.h"
 #include "world/world_packs.h"
 #include "world/world_shop.h"
 
@@ -50,12 +50,6 @@ constexpr size_t kItemsAmmoSlot = 17772;
 constexpr size_t kPocket3AmmoSlot = 1093;
 constexpr size_t kMoveBytes = 20;
 constexpr size_t kUseBytes = 16;
-
-std::vector<uint8_t> Message(uint16_t type, size_t size) {
-  std::vector<uint8_t> m(size);
-  WriteFieldMsgHeader(m.data(), type, static_cast<uint16_t>(size), 0);
-  return m;
-}
 
 // A cell's arrays at `ids`, `counts` and `expiry` of a message; an item that is there expires
 // at its cell's time (-1 never).
@@ -203,7 +197,7 @@ WorldBag::Cell WorldBag::At(int32_t pocket, int32_t cell) const {
 }
 
 std::vector<uint8_t> WorldBag::ItemsMessage() const {
-  std::vector<uint8_t> m = Message(100, kItemsSize);
+  std::vector<uint8_t> m = BlankFieldMessage(100, kItemsSize);
   for (size_t e = 0; e < equipment_.size(); ++e)
     PutLe32(m.data() + kEquipmentIds + 4 * e, static_cast<uint32_t>(equipment_[e]));
   for (size_t p = 0; p < pockets_.size(); ++p) {
@@ -251,7 +245,7 @@ bool WorldBag::TakeFromCell(int32_t pocket, int32_t cell, int32_t itemId, int32_
 std::vector<uint8_t> WorldBag::PocketMessage(int32_t pocket) const {
   if (pocket < 1 || pocket > kPockets) return {};
   const PocketLayout& l = kLayouts[pocket - 1];
-  std::vector<uint8_t> m = Message(l.type, l.size);
+  std::vector<uint8_t> m = BlankFieldMessage(l.type, l.size);
   for (int32_t i = 0; i < kCells; ++i)
     PutCell(m, l.ids, l.counts, l.expiry, i,
             pockets_[static_cast<size_t>(pocket - 1)][static_cast<size_t>(i)]);
@@ -263,14 +257,14 @@ std::vector<uint8_t> WorldBag::PocketMessage(int32_t pocket) const {
 }
 
 std::vector<uint8_t> MoneyMessage(int64_t money) {
-  std::vector<uint8_t> m = Message(107, 28);
+  std::vector<uint8_t> m = BlankFieldMessage(107, 28);
   PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<uint64_t>(money)));
   PutLe32(m.data() + 16, static_cast<uint32_t>(static_cast<uint64_t>(money) >> 32));
   return m;
 }
 
 std::vector<uint8_t> WorldBag::GaugesMessage() const {
-  std::vector<uint8_t> m = Message(81, 24);
+  std::vector<uint8_t> m = BlankFieldMessage(81, 24);
   PutLe32(m.data() + 12, static_cast<uint32_t>(hp_));
   PutLe32(m.data() + 16, static_cast<uint32_t>(mp_));
   return m;

@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "world/world_field_map.h"
+#include "world/world_message.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -27,12 +27,6 @@ constexpr uint16_t kOxQuizStateSize = 16;
 constexpr uint16_t kFateWarRankingType = 0x03F6;
 constexpr uint16_t kFateWarRankingSize = 136;
 constexpr size_t kRankNameBytes = 20;
-
-std::vector<uint8_t> EventMessage(uint16_t type, uint16_t size) {
-  std::vector<uint8_t> m(size, 0);
-  WriteFieldMsgHeader(m.data(), type, size, 0);
-  return m;
-}
 
 }  // namespace
 
@@ -74,13 +68,13 @@ std::optional<WorldSettings> EventMapOfChat(const WorldSettings& settings,
 }
 
 std::vector<uint8_t> GtStateMessage(int32_t state) {
-  std::vector<uint8_t> m = EventMessage(kGtStateType, kGtStateSize);
+  std::vector<uint8_t> m = BlankFieldMessage(kGtStateType, kGtStateSize);
   PutLe32(m.data() + 12, static_cast<uint32_t>(state));
   return m;
 }
 
 std::vector<uint8_t> GtScoresMessage() {
-  std::vector<uint8_t> m = EventMessage(kGtScoresType, kGtScoresSize);
+  std::vector<uint8_t> m = BlankFieldMessage(kGtScoresType, kGtScoresSize);
   PutLe32(m.data() + 12, static_cast<uint32_t>(kGtSideA));
   PutLe32(m.data() + 16, static_cast<uint32_t>(kGtSideB));
   PutLe32(m.data() + 20, static_cast<uint32_t>(kGtScoreA));
@@ -90,32 +84,32 @@ std::vector<uint8_t> GtScoresMessage() {
 }
 
 std::vector<uint8_t> GtRemainingTimeMessage(int32_t seconds) {
-  std::vector<uint8_t> m = EventMessage(kGtRemainingTimeType, kGtRemainingTimeSize);
+  std::vector<uint8_t> m = BlankFieldMessage(kGtRemainingTimeType, kGtRemainingTimeSize);
   PutLe32(m.data() + 12, static_cast<uint32_t>(seconds));
   return m;
 }
 
 std::vector<uint8_t> LeagueAnnounceMessage(int32_t code) {
-  std::vector<uint8_t> m = EventMessage(kLeagueAnnounceType, kLeagueAnnounceSize);
+  std::vector<uint8_t> m = BlankFieldMessage(kLeagueAnnounceType, kLeagueAnnounceSize);
   PutLe32(m.data() + 12, static_cast<uint32_t>(code));
   return m;
 }
 
 std::vector<uint8_t> FateWarStateMessage(int32_t state, int32_t side) {
-  std::vector<uint8_t> m = EventMessage(kFateWarStateType, kFateWarStateSize);
+  std::vector<uint8_t> m = BlankFieldMessage(kFateWarStateType, kFateWarStateSize);
   PutLe32(m.data() + 12, static_cast<uint32_t>(state));
   PutLe32(m.data() + 16, static_cast<uint32_t>(side));
   return m;
 }
 
 std::vector<uint8_t> OxQuizStateMessage(int8_t state) {
-  std::vector<uint8_t> m = EventMessage(kOxQuizStateType, kOxQuizStateSize);
+  std::vector<uint8_t> m = BlankFieldMessage(kOxQuizStateType, kOxQuizStateSize);
   m[12] = static_cast<uint8_t>(state);
   return m;
 }
 
 std::vector<uint8_t> FateWarRankingMessage(int32_t seconds_left, const std::string& leader) {
-  std::vector<uint8_t> m = EventMessage(kFateWarRankingType, kFateWarRankingSize);
+  std::vector<uint8_t> m = BlankFieldMessage(kFateWarRankingType, kFateWarRankingSize);
   const size_t n = std::min(leader.size(), kRankNameBytes - 1);
   std::copy_n(leader.begin(), n, m.begin() + 12);
   PutLe32(m.data() + 132, static_cast<uint32_t>(seconds_left));

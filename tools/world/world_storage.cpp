@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "world/world_message.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -24,8 +24,7 @@ WorldBag::Cell WorldStorage::At(int32_t cell) const {
 }
 
 std::vector<uint8_t> WorldStorage::PageMessage() const {
-  std::vector<uint8_t> m(kPageBytes);
-  WriteFieldMsgHeader(m.data(), kPageType, static_cast<uint16_t>(kPageBytes), 0);
+  std::vector<uint8_t> m = BlankFieldMessage(kPageType, kPageBytes);
   PutLe32(m.data() + 12, 0);
   for (size_t i = 0; i < cells_.size(); ++i) {
     uint8_t* record = m.data() + kRecordsAt + kRecordBytes * i;

@@ -1,7 +1,7 @@
 #include "world/world_trade.h"
 
-#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "world/world_message.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -19,22 +19,16 @@ constexpr size_t kRecordLevelAt = 32;
 constexpr size_t kRecordValue1At = 36;
 constexpr size_t kRecordValue2At = 68;
 
-std::vector<uint8_t> Message(uint16_t type, uint16_t size) {
-  std::vector<uint8_t> m(size, 0);
-  WriteFieldMsgHeader(m.data(), type, size, 0);
-  return m;
-}
-
 }  // namespace
 
 std::vector<uint8_t> TradeRequestMessage(uint32_t requester) {
-  std::vector<uint8_t> m = Message(kTradeRequestType, kTradeRequestBytes);
+  std::vector<uint8_t> m = BlankFieldMessage(kTradeRequestType, kTradeRequestBytes);
   PutLe32(m.data() + 12, requester);
   return m;
 }
 
 std::vector<uint8_t> TradeOpenMessage(uint32_t partner) {
-  std::vector<uint8_t> m = Message(kTradeAnswerType, kTradeAnswerBytes);
+  std::vector<uint8_t> m = BlankFieldMessage(kTradeAnswerType, kTradeAnswerBytes);
   PutLe32(m.data() + 12, 1);
   PutLe32(m.data() + 16, partner);
   return m;
@@ -42,7 +36,7 @@ std::vector<uint8_t> TradeOpenMessage(uint32_t partner) {
 
 std::vector<uint8_t> TradeOfferMessage(uint32_t own, uint32_t partner,
                                        const WorldSettings& settings) {
-  std::vector<uint8_t> m = Message(kTradeOfferType, kTradeOfferBytes);
+  std::vector<uint8_t> m = BlankFieldMessage(kTradeOfferType, kTradeOfferBytes);
   PutLe32(m.data() + 12, own);
   PutLe32(m.data() + 16, partner);
   uint8_t* pet = m.data() + kSecondSideAt;
