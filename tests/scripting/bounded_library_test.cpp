@@ -16,14 +16,7 @@ namespace {
 class BoundedLibraryTest : public test::ScriptingTest {
  protected:
   BoundedLibraryTest() {
-    // show(...): the results as text, strings quoted; gm(s, p): what gmatch gives, joined.
-    EXPECT_EQ(Run("function show(...) local out = {} for i = 1, select('#', ...) do "
-                  "local v = select(i, ...) out[#out + 1] = type(v) == 'string' and "
-                  "('\"' .. v .. '\"') or tostring(v) end return table.concat(out, ' ') end\n"
-                  "function gm(s, p) local r = {} for a, b in string.gmatch(s, p) do "
-                  "r[#r + 1] = tostring(a) .. (b and (':' .. tostring(b)) or '') end "
-                  "return table.concat(r, ',') end"),
-              "");
+    EXPECT_EQ(Run(test::kShowAndGmatchScript), "");
   }
 };
 

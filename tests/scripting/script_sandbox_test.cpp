@@ -425,13 +425,7 @@ TEST_F(ScriptSandboxTest, AFileIsLoadedWithinItsCallsLimits) {
 // Expected: what stock Lua 5.1 answers (lua5.1 -e 'print(...)'). A back-reference to a position
 // capture never matches there.
 TEST_F(ScriptSandboxTest, BackReferencesToPositionCapturesAnswerAsLua) {
-  EXPECT_EQ(Run("function show(...) local out = {} for i = 1, select('#', ...) do "
-                "local v = select(i, ...) out[#out + 1] = type(v) == 'string' and "
-                "('\"' .. v .. '\"') or tostring(v) end return table.concat(out, ' ') end\n"
-                "function gm(s, p) local r = {} for a, b in string.gmatch(s, p) do "
-                "r[#r + 1] = tostring(a) .. (b and (':' .. tostring(b)) or '') end "
-                "return table.concat(r, ',') end"),
-            "");
+  EXPECT_EQ(Run(test::kShowAndGmatchScript), "");
   struct Case {
     const char* expression;
     const char* expected;

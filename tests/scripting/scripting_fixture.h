@@ -19,6 +19,16 @@
 
 namespace vaelmoor::test {
 
+// Two script helpers the library tests compare answers with: show(...) gives the results as text,
+// strings quoted; gm(s, p) what gmatch gives, joined.
+inline constexpr const char* kShowAndGmatchScript =
+    "function show(...) local out = {} for i = 1, select('#', ...) do "
+    "local v = select(i, ...) out[#out + 1] = type(v) == 'string' and "
+    "('\"' .. v .. '\"') or tostring(v) end return table.concat(out, ' ') end\n"
+    "function gm(s, p) local r = {} for a, b in string.gmatch(s, p) do "
+    "r[#r + 1] = tostring(a) .. (b and (':' .. tostring(b)) or '') end "
+    "return table.concat(r, ',') end";
+
 // A scratch folder with the area's script folder, ScriptState as start-up makes it (without
 // quest.luc) and an own character state.
 class ScriptingTest : public ::testing::Test {
