@@ -15,9 +15,7 @@ namespace {
 
 class BoundedLibraryTest : public test::ScriptingTest {
  protected:
-  BoundedLibraryTest() {
-    EXPECT_EQ(Run(test::kShowAndGmatchScript), "");
-  }
+  BoundedLibraryTest() { EXPECT_EQ(Run(test::kShowAndGmatchScript), ""); }
 };
 
 // Expected: what Lua's own string library answers.
