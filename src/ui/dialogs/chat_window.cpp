@@ -5,12 +5,16 @@
 #include "core/process_owned.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/game_ui_settings.h"
 
 namespace vaelmoor {
 namespace {
@@ -84,6 +88,30 @@ void ToggleChatChannelFilter(int32_t controlId, int32_t channel) {
     if (auto* check = dynamic_cast<CGUICheckBox*>(box)) check->SetCheckedInternal(1, 0);
     presets[static_cast<size_t>(channel)][static_cast<size_t>(channel)] = 1;
   }
+  SaveGameUISettings();
+}
+
+void OnChatTabButton() {
+  ChatDialogs& chat = GetChatDialogs();
+  auto* list = static_cast<CGUIListBox*>(chat.Window().GetControl(kChatList, kGuiListBox));
+  if (list == nullptr) return;
+  list->RemoveAllItems();
+  if (g_pChatHistory != nullptr) {
+    const CGUIDialog& bar = chat.FilterBar();
+    for (const ChatHistoryEntry& line : g_pChatHistory->Lines) {
+      if (line.Tab < 0 || line.Tab > kChatFilterLastBox - kChatFilterFirstBox) continue;
+      const CGUICheckBox* box =
+          bar.GetCheckBox(kChatFilterFirstBox + static_cast<uint32_t>(line.Tab));
+      if (box == nullptr || box->checked == 0) continue;
+      const uint32_t colour = 0xFF000000u | (static_cast<uint32_t>(line.Red & 0xFF) << 16) |
+                              (static_cast<uint32_t>(line.Green & 0xFF) << 8) |
+                              static_cast<uint32_t>(line.Blue & 0xFF);
+      list->AddMultiLineItem(line.Text.c_str(), colour, 0);
+    }
+  }
+  list->UpdateRects();
+  list->scrollBar.ScrollToEnd();
+  chat.ResizeChatWindow(0);
 }
 
 }  // namespace vaelmoor

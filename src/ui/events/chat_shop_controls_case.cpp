@@ -63,6 +63,7 @@ void SetChatTarget(int8_t mode) {
   GetChatDialogs().TargetMenu().SetVisible(0);
   ApplyChatTabFilter(mode);
   ClearCaption();
+  OnChatTabButton();
 }
 
 int8_t TargetMode(uint32_t id) {
@@ -235,9 +236,11 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
     default:
       break;
   }
-  if (event.id >= kChatFilterFirstBox && event.id <= kChatFilterLastBox)
+  if (event.id >= kChatFilterFirstBox && event.id <= kChatFilterLastBox) {
     ToggleChatChannelFilter(static_cast<int32_t>(event.id),
                             static_cast<int32_t>(event.id) - kChatFilterFirstBox);
+    OnChatTabButton();
+  }
   return true;
 }
 

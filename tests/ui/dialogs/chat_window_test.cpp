@@ -5,20 +5,27 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "gui/chat_tab_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "platform/ini_file.h"
 #include "platform/message_queue.h"
+#include "stage/chat_history.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -41,6 +48,7 @@ class ChatWindowTest : public test::UiCaseTest {
   void TearDown() override {
     GUIHoverControl = nullptr;
     GuiMouseCaptured = 0;
+    g_pChatHistory = nullptr;
     g_pMyStage = nullptr;
     stage_.reset();
     test::UiCaseTest::TearDown();
@@ -54,7 +62,27 @@ class ChatWindowTest : public test::UiCaseTest {
     box->SetCheckedInternal(box->checked ? 0 : 1, 0);
     Click(box);
   }
+  // Remembers a line of filter tab `tab` as the chat line store does.
+  void Remember(int32_t tab, const char16_t* text) {
+    ChatHistoryEntry line;
+    line.Tab = tab;
+    line.Text = text;
+    line.Red = 10 * tab;
+    history_.Lines.push_back(line);
+  }
+  static std::vector<std::u16string> ShownLines() {
+    std::vector<std::u16string> shown;
+    const auto* list = static_cast<const CGUIListBox*>(
+        GetChatDialogs().Window().GetControl(kChatList, kGuiListBox));
+    if (list == nullptr) return shown;
+    // The resize pads a short list with blank rows at its top.
+    for (int32_t i = 0; i < list->GetItemCount(); ++i)
+      if (list->GetItem(i)->text[0] != u'\0') shown.emplace_back(list->GetItem(i)->text);
+    return shown;
+  }
+  test::ScratchDir scratch_;
   std::unique_ptr<MyStage> stage_;
+  ChatHistory history_;
   CGUIStatic chat_list_{nullptr};
   CGUIStatic elsewhere_{nullptr};
   test::StringTableFixture strings_{{1043034, 100011}};
@@ -125,6 +153,33 @@ TEST_F(ChatWindowTest, TheFilterBoxesToggleTheCurrentModesRowButNeverItsOwnChann
   EXPECT_EQ(presets[3][2], 1);
   Toggle(Box(kChatFilterLastBox));
   EXPECT_EQ(presets[3][6], 1);
+}
+
+// A box's click replays the remembered lines through the new filter and keeps the presets in
+// the settings file, so the choice outlives the run.
+TEST_F(ChatWindowTest, AFilterBoxReplaysTheRememberedLinesAndSavesThePresets) {
+  g_pChatHistory = &history_;
+  Remember(0, u"normal one");
+  Remember(1, u"guild one");
+  Remember(2, u"party one");
+  Remember(1, u"guild two");
+  stage_->Chat().ChatTab = 0;
+  Toggle(Box(kChatFilterGuildBox));
+  EXPECT_EQ(ShownLines(), (std::vector<std::u16string>{u"normal one", u"party one"}));
+  EXPECT_EQ(GetProfileInt("All", "Guild", -1, "./UserData/GameUISetting.ini"), 0);
+  Toggle(Box(kChatFilterGuildBox));
+  EXPECT_EQ(ShownLines(),
+            (std::vector<std::u16string>{u"normal one", u"guild one", u"party one", u"guild two"}));
+  const auto* list =
+      static_cast<const CGUIListBox*>(GetChatDialogs().Window().GetControl(kChatList, kGuiListBox));
+  EXPECT_EQ(list->GetItem(list->GetItemCount() - 1)->colour, 0xFF0AFFFFu)
+      << "the line keeps its own colour";
+  EXPECT_EQ(GetProfileInt("All", "Guild", -1, "./UserData/GameUISetting.ini"), 1);
+  // A target replays through its mode's row: the party target shows the party line only.
+  CGUIDialog& menu = GetChatDialogs().TargetMenu();
+  menu.SetVisible(1);
+  Click(menu.GetControlById(kChatTargetTab2));
+  EXPECT_EQ(ShownLines(), (std::vector<std::u16string>{u"party one"}));
 }
 
 // The stage's calls reach the filter through the port ui installs; every box starts checked,
