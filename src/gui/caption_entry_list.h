@@ -10,7 +10,8 @@ namespace vaelmoor {
 struct CaptionEntry {
   uint32_t id = 0;
   uint8_t active = 0;
-  uint8_t option = 255;  // the option byte the inventory may set, 255 until set
+  uint8_t option = 255;    // the option byte the inventory may set, 255 until set
+  int32_t layoutKind = 1;  // where the window puts its controls for this entry, 1 to 13
 };
 
 // Filled by the dialog builder together with dialog 800000; the stage, the GUI handlers and the

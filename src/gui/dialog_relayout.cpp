@@ -172,7 +172,7 @@ class Pass {
       Place(info, settings.posX, settings.posY);
       info->SetVisible(1);
     }
-    LayoutChatWindow();
+    AnchorChatDialogs();
     if (CGUIDialog* target = D(kChatFilterBarDialogId))
       if (CGUICheckBox* box = target->GetCheckBox(kChatAlwaysShownBox))
         box->visible = settings.chatShow;
@@ -196,7 +196,7 @@ class Pass {
       Refresh(D(id));
   }
 
-  void LayoutChatWindow() {
+  void AnchorChatDialogs() {
     CGUIDialog* chat = D(kChatWindowDialogId);
     if (chat == nullptr) return;
     Place(chat, 0, H - chat->height);

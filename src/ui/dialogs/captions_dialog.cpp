@@ -125,11 +125,8 @@ const CaptionsLayout& CaptionsLayoutOf(int32_t kind) {
 }
 
 int32_t CaptionsModeKind(uint32_t modeId) {
-  for (std::span<const ModeRow> run :
-       {std::span<const ModeRow>(kFirstRun), std::span<const ModeRow>(kSecondRun)})
-    for (const ModeRow& row : run)
-      if (row.id == modeId) return row.kind;
-  return 0;
+  const CaptionsMode* mode = FindCaptionsMode(modeId);
+  return mode != nullptr ? mode->layoutKind : 0;
 }
 
 CaptionsMode* FindCaptionsMode(uint32_t modeId) {
@@ -147,6 +144,7 @@ void InitCaptionsMode(uint32_t modeId, int32_t kind) {
   CaptionsMode mode{kUnbuiltCaptionsMode, 0};
   if (HasEveryControl(d)) {
     mode.id = modeId;
+    mode.layoutKind = kind;
     mode.active = d.visible;
     const CaptionsLayout& l = CaptionsLayoutOf(kind);
     for (uint32_t k = 0; k < 7; ++k)

@@ -37,7 +37,7 @@ struct CaptionsLayout {
 
 // The layout of a kind; kinds outside 1 to 13 place nothing.
 const CaptionsLayout& CaptionsLayoutOf(int32_t kind);
-// The layout kind a listed record was set up with; 0 when no record has the id.
+// The layout kind the listed record with the id was set up with; 0 when no record has the id.
 int32_t CaptionsModeKind(uint32_t modeId);
 // The listed record with the id, or null.
 CaptionsMode* FindCaptionsMode(uint32_t modeId);

@@ -47,6 +47,29 @@ TEST_F(CaptionsDialogTest, BuildListsEightySixInactiveModesInBuildOrder) {
   EXPECT_EQ(GetActiveListEntryId(), 500040u);
 }
 
+// Each record keeps the layout kind it was set up with, and the opening reads it there: a
+// record set up without the whole window keeps the unbuilt values (id -1, layout 1).
+TEST_F(CaptionsDialogTest, ARecordKeepsItsOwnLayoutKind) {
+  Build();
+  struct Row {
+    uint32_t id;
+    int32_t kind;
+  };
+  for (const Row& row :
+       {Row{500030, 1}, Row{500013, 13}, Row{500062, 9}, Row{500069, 12}, Row{500015, 4}}) {
+    const CaptionsMode* mode = FindCaptionsMode(row.id);
+    ASSERT_NE(mode, nullptr) << row.id;
+    EXPECT_EQ(mode->layoutKind, row.kind) << row.id;
+  }
+  const size_t listed = CaptionEntryList.size();
+  CaptionsDialog().RemoveControl(kCaptionsCombo);
+  InitCaptionsMode(500073, 7);
+  ASSERT_EQ(CaptionEntryList.size(), listed + 1);
+  EXPECT_EQ(CaptionEntryList.back().id, kUnbuiltCaptionsMode);
+  EXPECT_EQ(CaptionEntryList.back().layoutKind, 1);
+  EXPECT_EQ(CaptionsModeKind(500073), 0) << "no record was set up with the id";
+}
+
 TEST_F(CaptionsDialogTest, WindowHoldsItsControlsHiddenButTheTitle) {
   Build();
   CGUIDialog& d = CaptionsDialog();
