@@ -29,6 +29,10 @@ struct Art {
 
 // Windows are panels with a title band, buttons have four looks, boxes two (off, on).
 constexpr Art kArts[] = {
+    // the NPC dialog's portrait backing: frame 0 alone, frame 1 the place the portrait shows on
+    {"npcbackground.spr", 170, 200, Look::kPanel, "", 2},
+    // the inventory's side panels: frames 2 (emblem) and 3 (premium) are drawn
+    {"Inven_tick_windows.spr", 190, 260, Look::kPanel, "", 4},
     // the HUD
     {"Dialog_QuickSlot_ReS3.spr", 340, 82, Look::kPanel, "", 1},
     {"Dialog_charinfo.spr", 290, 62, Look::kPanel, "", 1},
@@ -286,6 +290,9 @@ constexpr Art kArts[] = {
     {"btn_minimap_minus.spr", 12, 12, Look::kButton, "-", 0},
     {"btn_minimap_plus.spr", 12, 12, Look::kButton, "+", 0},
     {"tab_area.spr", 36, 16, Look::kButton, "AREA", 0},
+    {"tab_friend.spr", 36, 16, Look::kButton, "FRND", 0},
+    {"tab_guild.spr", 36, 16, Look::kButton, "GLD", 0},
+    {"tab_chat.spr", 36, 16, Look::kButton, "CHAT", 0},
     {"tab_searchNPC.spr", 36, 16, Look::kButton, "NPC", 0},
     {"tab_questhelper.spr", 36, 16, Look::kButton, "QST", 0},
     {"btn_chatroom_hide.spr", 44, 16, Look::kButton, "ROOM", 0},
@@ -1193,7 +1200,136 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "radio_guide_pocket.spr",
                                       "radio_guide_pocket2.spr",
                                       "selectboxcho.spr",
-                                      "yangyak_help.spr"};
+                                      "yangyak_help.spr",
+                                      "1000suyohwaSeleteBTN.spr",
+                                      "7th_Event_shop_Selectbtn.spr",
+                                      "Blank_Socket.spr",
+                                      "Btn_ChaosWar_Confirm.spr",
+                                      "Btn_SellCancel.spr",
+                                      "Btn_SellStart.spr",
+                                      "Btn_questcall_close.spr",
+                                      "Btn_questcall_open.spr",
+                                      "ChaosWar_Result_LoseMark.spr",
+                                      "ChaosWar_Result_WinMark.spr",
+                                      "Dialog_Infdun_EndRank.spr",
+                                      "Dialog_Infdun_EnterRank.spr",
+                                      "Dialog_JQV_Soul_Skill.spr",
+                                      "Dialog_Quick_Hide_Renewal.spr",
+                                      "Dialog_ShortCut_Hide_Renewal.spr",
+                                      "Dialog_jomiyang.spr",
+                                      "Dialog_quickslot2_Renewal.spr",
+                                      "Dialog_quickslot_Renewal.spr",
+                                      "Dialog_shortcut0_Renewal.spr",
+                                      "Dialog_shortcut2_Renewal.spr",
+                                      "Dialog_shortcut_Renewal.spr",
+                                      "HELL_ENTER_PRICE.spr",
+                                      "HELL_SELECTBOX.spr",
+                                      "PersonalShop_select.spr",
+                                      "Pet_Exp_Number.spr",
+                                      "Recommend_Cash_ItemBG.spr",
+                                      "SItem.spr",
+                                      "Static_FB_ResultMessage.spr",
+                                      "TitleNickName_Equiped.spr",
+                                      "UserInfoHide.spr",
+                                      "btn_BloodSeed_Select.spr",
+                                      "btn_CashshopMessage.spr",
+                                      "btn_ChangeRatioCancle.spr",
+                                      "btn_ChangeRatioConfirm.spr",
+                                      "btn_ChangeRatioDropdown.spr",
+                                      "btn_ChatTarget_Master2_Renewal.spr",
+                                      "btn_ClassEdit.spr",
+                                      "btn_CommitShopApply.spr",
+                                      "btn_CommitShopOpen.spr",
+                                      "btn_CreateRoom.spr",
+                                      "btn_Enchant.spr",
+                                      "btn_Enchant_Equip.spr",
+                                      "btn_Enchant_Repair.spr",
+                                      "btn_FollowerInvite.spr",
+                                      "btn_FollowerKickOut.spr",
+                                      "btn_FollowerLeave.spr",
+                                      "btn_GuildAdd.spr",
+                                      "btn_GuildBossChanage.spr",
+                                      "btn_GuildDel.spr",
+                                      "btn_GuildJoinOK.spr",
+                                      "btn_GuildJoinReject.spr",
+                                      "btn_GuildPersonPurge.spr",
+                                      "btn_GuildWarCancel.spr",
+                                      "btn_GuildWarSay.spr",
+                                      "btn_GuildWhisper.spr",
+                                      "btn_Guild_Create.spr",
+                                      "btn_Guild_ImgAdd.spr",
+                                      "btn_Guild_ImgCancel.spr",
+                                      "btn_Guild_Info.spr",
+                                      "btn_Guild_Mail.spr",
+                                      "btn_Hide_Renewal.spr",
+                                      "btn_JoinRoom.spr",
+                                      "btn_Mail_Send.spr",
+                                      "btn_No.spr",
+                                      "btn_PartyAdd.spr",
+                                      "btn_PartyAway.spr",
+                                      "btn_Partycomison.spr",
+                                      "btn_RefreshList.spr",
+                                      "btn_Search.spr",
+                                      "btn_SelectAll.spr",
+                                      "btn_Send.spr",
+                                      "btn_Show_Renewal.spr",
+                                      "btn_Yes.spr",
+                                      "btn_alliguildpurge.spr",
+                                      "btn_alliout.spr",
+                                      "btn_chatroom.spr",
+                                      "btn_chattarget_all2_Renewal.spr",
+                                      "btn_chattarget_alli2_Renewal.spr",
+                                      "btn_chattarget_guild2_Renewal.spr",
+                                      "btn_chattarget_party2_Renewal.spr",
+                                      "btn_chattarget_system2_Renewal.spr",
+                                      "btn_combobox_CashShopLimitedItem.spr",
+                                      "btn_faction_Frend.spr",
+                                      "btn_guild_change_ok.spr",
+                                      "btn_info_Renewal.spr",
+                                      "btn_job_Frend.spr",
+                                      "btn_jomiyang.spr",
+                                      "btn_msg_Cancel.spr",
+                                      "btn_msg_Send.spr",
+                                      "btn_msg_answer.spr",
+                                      "btn_msg_checkpost.spr",
+                                      "btn_msg_del.spr",
+                                      "btn_partyPurge.spr",
+                                      "btn_recv_item.spr",
+                                      "btn_sliverbox.spr",
+                                      "btn_sliverbox_gogo.spr",
+                                      "btn_soulshop_Renewal.spr",
+                                      "cash_charge_close1.spr",
+                                      "cash_charge_close2.spr",
+                                      "cash_charge_close3.spr",
+                                      "check_alliinfo.spr",
+                                      "icon_inven_expert.spr",
+                                      "ime_Renewal.spr",
+                                      "img_IntergrationDlgIcon.spr",
+                                      "img_ItemGrade_Box.spr",
+                                      "img_Slot_Block.spr",
+                                      "img_Tag_Active.spr",
+                                      "img_Tag_Enable.spr",
+                                      "img_lookchange_mark.spr",
+                                      "img_lookchange_select.spr",
+                                      "interface_GiftBox.spr",
+                                      "item_shadow.spr",
+                                      "radio_1g.spr",
+                                      "radio_7a.spr",
+                                      "radio_Ex_5A.spr",
+                                      "radio_Ex_5B.spr",
+                                      "radio_Rank_admin.spr",
+                                      "radio_Rank_boss.spr",
+                                      "radio_Rank_sboss.spr",
+                                      "radio_follower.spr",
+                                      "radio_graduate.spr",
+                                      "radio_mes_2a.spr",
+                                      "radio_mes_2b.spr",
+                                      "radio_mes_2c.spr",
+                                      "radio_sort_1e.spr",
+                                      "radio_sort_1f.spr",
+                                      "shop_selectbox.spr",
+                                      "slot_Close.spr",
+                                      "static_Secret.spr"};
 
 // A plain picture's look and size by its name.
 Art PlainArt(const char* name) {
@@ -1353,6 +1489,8 @@ KeyActionCaption KeyActionCaptionOf(int action) {
 const std::vector<std::string>& DialogSpriteNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> all = {"HpSpExp_ReS3.spr",
+                                    "scrollbar.spr",
+                                    "Chat_ScrollBar_Renewal.spr",
                                     "Dialog_Exp_ReS3.spr",
                                     "check_1.spr",
                                     "Btn_GiftBox.spr",
@@ -1367,9 +1505,28 @@ const std::vector<std::string>& DialogSpriteNames() {
   return names;
 }
 
+// A list's scroll bar: 0-2 the up arrow (plain, hovered, pressed), 3-5 the down arrow, 6 the
+// track, stretched, and 7 the thumb, stretched.
+std::vector<Canvas> ScrollBarFrames() {
+  std::vector<Canvas> frames;
+  for (const bool down : {false, true})
+    for (const ButtonLook& l : {kButtonLooks[0], kButtonLooks[1], kButtonLooks[2]}) {
+      Canvas c(16, 16, l.fill);
+      c.Frame(0, 0, 16, 16, 1, l.border);
+      for (int r = 0; r < 4; ++r) c.FillRect(7 - r, down ? 10 - r : 5 + r, 2 * r + 2, 1, l.ink);
+      frames.push_back(c);
+    }
+  frames.emplace_back(16, 16, Canvas::Colour{20, 30, 24, 255});
+  Canvas thumb(16, 16, kGold);
+  thumb.Frame(0, 0, 16, 16, 1, kMoss);
+  frames.push_back(thumb);
+  return frames;
+}
+
 std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "HpSpExp_ReS3.spr") return Gauges();
   if (name == "check_1.spr") return CheckBoxFrames();
+  if (name == "scrollbar.spr" || name == "Chat_ScrollBar_Renewal.spr") return ScrollBarFrames();
   if (name == "dialog_minimap2.spr") return MinimapFrames();
   if (name == "Dialog_inven.spr") return InventoryFrames();
   if (name == "dialog_repair_enchant.spr") return RepairWindowFrames();

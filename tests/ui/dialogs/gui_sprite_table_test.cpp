@@ -87,5 +87,39 @@ TEST_F(GuiSpriteTableTest, AMissingFileShowsOneBoxForTheRunWhateverSlotsOrLoadsA
     GlobalSpriteTable()[static_cast<size_t>(row.slot)].Clear();
 }
 
+// The slots the toolkit and the drawing read by number and the files the builders ask by name
+// are loaded with the game dialogs' files; a row missing from the table leaves its picture empty
+// (the chat list's scroll bar, the NPC portrait's backing, the messenger's letter buttons).
+TEST_F(GuiSpriteTableTest, TheSlotsReadByNumberAndTheFilesAskedByNameAreLoaded) {
+  constexpr GuiSpriteFile kReadByNumber[] = {{190, u"scrollbar.spr"},
+                                             {191, u"Chat_ScrollBar_Renewal.spr"},
+                                             {200, u"Inven_tick_windows.spr"},
+                                             {309, u"UserInfoHide.spr"},
+                                             {455, u"npcbackground.spr"},
+                                             {675, u"Blank_Socket.spr"},
+                                             {765, u"HELL_SELECTBOX.spr"},
+                                             {773, u"icon_inven_expert.spr"},
+                                             {782, u"img_Slot_Block.spr"},
+                                             {783, u"img_ItemGrade_Box.spr"},
+                                             {1100, u"img_IntergrationDlgIcon.spr"}};
+  for (const GuiSpriteFile& row : kReadByNumber)
+    EXPECT_EQ(GuiSpriteSlot(row.file), row.slot) << Utf16ToUtf8(std::u16string(row.file));
+  for (const char16_t* file :
+       {u"btn_msg_del.spr", u"btn_msg_answer.spr", u"btn_msg_Send.spr", u"btn_SelectAll.spr",
+        u"check_alliinfo.spr", u"btn_Guild_Create.spr", u"btn_Guild_Info.spr", u"radio_sort_1e.spr",
+        u"btn_ChangeRatioConfirm.spr"})
+    EXPECT_NE(GuiSprite(file), nullptr) << Utf16ToUtf8(std::u16string(file));
+  // The game dialogs' load fills the scroll bar's slot from its file.
+  test::ScopedResourcePathTable paths(std::vector<std::string>{"Chat_ScrollBar_Renewal.spr"},
+                                      "Main");
+  test::WriteTestSprite("zKorea/Ui/Main/Chat_ScrollBar_Renewal.spr", "Chat_ScrollBar_Renewal.spr");
+  RecordedMessageBoxes boxes(IDOK);
+  LoadGuiSpriteFiles(GameDialogSpriteFiles());
+  EXPECT_EQ(GlobalSpriteTable()[191].frameCount, 1);
+  for (const GuiSpriteFile& row : GameDialogSpriteFiles())
+    GlobalSpriteTable()[static_cast<size_t>(row.slot)].Clear();
+  GetResourcesState().load_fail_shown.clear();
+}
+
 }  // namespace
 }  // namespace vaelmoor
