@@ -3,6 +3,7 @@
 #include "core/message_pump.h"
 #include "core/process_owned.h"
 #include "gamedata/item_id_rules.h"
+#include "gamedata/text_routines.h"
 #include "gui/feature_window_port.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
@@ -21,6 +22,8 @@ jSprite& SkillIconSprite() {
 void InitFeatureWindows() {
   PumpOneMessage();
   LoadGuiSpriteFiles(GameDialogSpriteFiles());
+  // The charge window's first close button has the service's own picture under code 1012.
+  if (IsCode1012()) LoadGlobalUISprite(kChargeCloseSlot, u"cash_close1_qrn.spr");
   LoadMusaWindowSprites();
   LoadQuestSprites();
   LoadSpriteInto(SkillIconSprite(), u"./Image/Icon/Icon_Skill.spr");

@@ -769,7 +769,7 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {214, u"Btn_SellCancel.spr"},
     {219, u"btn_CommitShopOpen.spr"},
     {221, u"btn_CommitShopApply.spr"},
-    {240, u"cash_charge_close1.spr"},
+    {kChargeCloseSlot, u"cash_charge_close1.spr"},
     {241, u"cash_charge_close2.spr"},
     {242, u"cash_charge_close3.spr"},
     {250, u"TitleNickName_Equiped.spr"},

@@ -14,6 +14,10 @@ struct GuiSpriteFile {
   const char16_t* file;
 };
 
+// The charge window's first close button ("cash_charge_close1.spr", another picture under
+// service code 1012).
+inline constexpr int32_t kChargeCloseSlot = 240;
+
 // The files the system dialogs' build loads, and the files the game dialogs' build loads
 // before its first block (the chat area's, the HUD bars', the menus' and the windows' built so
 // far). A file named by a dialog block is in one of the two lists.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "core/launch_forms.h"
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
 #include "resources/resource_services.h"
@@ -16,6 +17,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "support/scoped_resource_path_table.h"
 #include "support/scratch_dir.h"
+#include "ui/dialogs/game_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -118,6 +120,36 @@ TEST_F(GuiSpriteTableTest, TheSlotsReadByNumberAndTheFilesAskedByNameAreLoaded) 
   EXPECT_EQ(GlobalSpriteTable()[191].frameCount, 1);
   for (const GuiSpriteFile& row : GameDialogSpriteFiles())
     GlobalSpriteTable()[static_cast<size_t>(row.slot)].Clear();
+  GetResourcesState().load_fail_shown.clear();
+}
+
+// The feature windows' start loads the charge window's close button from the service's own
+// picture under service code 1012, from the usual one otherwise.
+TEST_F(GuiSpriteTableTest, TheChargeCloseButtonFollowsTheServiceCodeWhenTheWindowsStart) {
+  test::ScopedResourcePathTable paths(
+      std::vector<std::string>{"cash_charge_close1.spr", "cash_close1_qrn.spr"}, "Main");
+  test::WriteTestSprite("zKorea/Ui/Main/cash_charge_close1.spr", "usual");
+  {
+    test::ByteWriter w;
+    test::WriteSpriteHeader(w, "own", "second", 2);
+    test::WriteSpriteFrame(w, 0, {}, {});
+    test::WriteSpriteFrame(w, 0, {}, {});
+    w.Save("zKorea/Ui/Main/cash_close1_qrn.spr");
+  }
+  RecordedMessageBoxes boxes(IDOK);
+  struct Row {
+    const char* code;
+    int32_t frames;
+  };
+  for (const Row& row : {Row{"1012", 2}, Row{"1013", 1}, Row{"1012", 2}}) {
+    PartnerCode = row.code;
+    InitFeatureWindows();
+    EXPECT_EQ(GlobalSpriteTable()[kChargeCloseSlot].frameCount, row.frames) << row.code;
+  }
+  ResetLaunchGlobals();
+  for (auto list : {GameDialogSpriteFiles(), MusaWindowSpriteFiles()})
+    for (const GuiSpriteFile& row : list)
+      GlobalSpriteTable()[static_cast<size_t>(row.slot)].Clear();
   GetResourcesState().load_fail_shown.clear();
 }
 
