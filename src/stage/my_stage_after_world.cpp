@@ -37,6 +37,10 @@ void CountDown(int32_t& value) {
   if (value > 0) --value;
 }
 
+void CountDown(int16_t& value) {
+  if (value > 0) --value;
+}
+
 // Seconds of a match that started `total` frames long and has `left` to go, at 40 a second.
 bool PastOpeningSeconds(int32_t total, int32_t left) {
   return total / 40 - left / 40 > 6;
@@ -103,6 +107,9 @@ void UpdateAfterWorldScene(MyStage& stage) {
   CountDown(state.MessageBoxTimer);
   CountDown(state.NoticeCooldown);
   CountDown(state.PShopCooldown);
+  CountDown(state.ChatRoomListCooldown);
+  CountDown(state.SortCooldown);
+  CountDown(state.WarpCooldown);
 
   if (state.FateWarNotice > -1) {
     CountDown(state.FateWarNoticeFrames);

@@ -357,6 +357,23 @@ TEST_F(AfterWorldTest, TheBattleMatchClockMakesPlayersHittableAfterSixSeconds) {
   EXPECT_EQ(stage_->War().PlayersHittable, 0);
 }
 
+// The request cooldowns the windows set (chat-room list, sort, free warp) run down one a
+// frame and stop at 0, so the window may ask again.
+TEST_F(AfterWorldTest, TheWindowRequestCooldownsRunOutInTheStage) {
+  StageState& state = GetStageState();
+  state.ChatRoomListCooldown = 120;
+  state.SortCooldown = 120;
+  state.WarpCooldown = 200;
+  for (int32_t frame = 0; frame < 119; ++frame) UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(state.ChatRoomListCooldown, 1);
+  EXPECT_EQ(state.SortCooldown, 1);
+  EXPECT_EQ(state.WarpCooldown, 81);
+  for (int32_t frame = 0; frame < 90; ++frame) UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(state.ChatRoomListCooldown, 0);
+  EXPECT_EQ(state.SortCooldown, 0);
+  EXPECT_EQ(state.WarpCooldown, 0);
+}
+
 TEST_F(AfterWorldTest, TheCountdownThatTheDuelStartBeginsRunsDownInTheStage) {
   const std::vector<uint8_t> start = WordMessage(669, 28, {1, 60, 11, 12});  // kind 1, 60 s
   OnDuelStart(start.data(), start.size());

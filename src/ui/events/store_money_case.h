@@ -47,9 +47,6 @@ class StoreMoneyCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// Ticks the sort cooldown down by one (the stage's frame).
-void TickSortCooldown();
-
 // The ticks a sort request waits after the last one.
 inline constexpr int32_t kSortCooldownTicks = 120;
 
