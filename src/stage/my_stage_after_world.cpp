@@ -13,6 +13,7 @@
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_inven_panel_data.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
@@ -108,7 +109,7 @@ void UpdateAfterWorldScene(MyStage& stage) {
   CountDown(state.NoticeCooldown);
   CountDown(state.PShopCooldown);
   CountDown(state.ChatRoomListCooldown);
-  CountDown(state.SortCooldown);
+  CountDown(stage.InvenPanelData().InventoryButtonCooldown);
   CountDown(state.WarpCooldown);
 
   if (state.FateWarNotice > -1) {

@@ -33,6 +33,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_frame.h"
+#include "stage/my_stage_inven_panel_data.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
@@ -362,15 +363,15 @@ TEST_F(AfterWorldTest, TheBattleMatchClockMakesPlayersHittableAfterSixSeconds) {
 TEST_F(AfterWorldTest, TheWindowRequestCooldownsRunOutInTheStage) {
   StageState& state = GetStageState();
   state.ChatRoomListCooldown = 120;
-  state.SortCooldown = 120;
+  stage_->InvenPanelData().InventoryButtonCooldown = 120;
   state.WarpCooldown = 200;
   for (int32_t frame = 0; frame < 119; ++frame) UpdateAfterWorldScene(*stage_);
   EXPECT_EQ(state.ChatRoomListCooldown, 1);
-  EXPECT_EQ(state.SortCooldown, 1);
+  EXPECT_EQ(stage_->InvenPanelData().InventoryButtonCooldown, 1);
   EXPECT_EQ(state.WarpCooldown, 81);
   for (int32_t frame = 0; frame < 90; ++frame) UpdateAfterWorldScene(*stage_);
   EXPECT_EQ(state.ChatRoomListCooldown, 0);
-  EXPECT_EQ(state.SortCooldown, 0);
+  EXPECT_EQ(stage_->InvenPanelData().InventoryButtonCooldown, 0);
   EXPECT_EQ(state.WarpCooldown, 0);
 }
 

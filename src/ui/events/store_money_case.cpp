@@ -24,8 +24,8 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_events.h"
+#include "stage/my_stage_inven_panel_data.h"
 #include "stage/my_stage_routes_data.h"
-#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -63,9 +63,7 @@ void ShowLock(bool show) {
 
 void OnSortButton(uint32_t id) {
   if (RefuseBagButton(false)) return;
-  int32_t& cooldown = GetStageState().SortCooldown;
-  if (cooldown > 0) return;
-  cooldown = kSortCooldownTicks;
+  if (!StartInventoryButtonWait()) return;
   int32_t code = 0;
   if (id == kInventoryLineUpButton) {
     const int32_t k = CheckedOf(GetInventoryDialogs().InventoryDialog, kInventoryPocket1Tab, 5);
@@ -252,6 +250,14 @@ void OnNpcSearchClear() {
 }
 
 }  // namespace
+
+bool StartInventoryButtonWait() {
+  if (g_pMyStage == nullptr) return true;
+  int32_t& cooldown = g_pMyStage->InvenPanelData().InventoryButtonCooldown;
+  if (cooldown > 0) return false;
+  cooldown = kSortCooldownTicks;
+  return true;
+}
 
 bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {

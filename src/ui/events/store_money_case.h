@@ -50,4 +50,9 @@ class StoreMoneyCase final : public GuiEventHandler {
 // The ticks a sort request waits after the last one.
 inline constexpr int32_t kSortCooldownTicks = 120;
 
+// The wait the inventory's sort and item-add buttons share (the stage's InventoryButtonCooldown,
+// counted down by the stage's frames, shown by the buttons' hint): false while it runs, else it
+// starts and the request may go. Without a stage no wait is kept.
+bool StartInventoryButtonWait();
+
 }  // namespace vaelmoor

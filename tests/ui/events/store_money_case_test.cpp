@@ -9,6 +9,7 @@
 #include "platform/wide_text.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_inven_panel_data.h"
 
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
@@ -19,7 +20,6 @@
 #include "gui/parcel_service_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
-#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
@@ -59,6 +59,8 @@ TEST_F(StoreMoneyCaseTest, TheFirstTabHidesTheExpansionButtonAndTheOthersShowIt)
 }
 
 TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
+  MyStage stage;
+  g_pMyStage = &stage;
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Storage().GetRadioButton(kStorageFirstTab)->SetChecked(0, 1, 0);
   Storage().GetRadioButton(kStorageFirstTab + 2)->SetChecked(1, 1, 0);
@@ -68,12 +70,13 @@ TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 697);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 8u);
-  EXPECT_EQ(GetStageState().SortCooldown, kSortCooldownTicks);
+  int32_t& wait = stage.InvenPanelData().InventoryButtonCooldown;
+  EXPECT_EQ(wait, kSortCooldownTicks);
   // The stage's frames run the wait out.
-  GetStageState().SortCooldown = 1;
+  wait = 1;
   Click(Storage().GetButton(kStorageLineUpButton));
   EXPECT_TRUE(Sent().empty());
-  GetStageState().SortCooldown = 0;
+  wait = 0;
   Click(GetInventoryDialogs().InventoryDialog.GetButton(kInventoryLineUpButton));
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
