@@ -16,7 +16,6 @@ float& FrameDelta = g_AppState.frameLoop.frameDelta;
 uint32_t& KeepAliveTick = g_AppState.frameLoop.keepAliveTick;
 std::atomic<int32_t>& ExitCountdown = g_AppState.frameLoop.exitCountdown;
 std::atomic<uint8_t>& StealthMode = g_AppState.frameLoop.stealthMode;
-uint8_t& MuteWhenInactive = g_AppState.frameLoop.muteWhenInactive;
 uint8_t& SoundActive = g_AppState.frameLoop.soundActive;
 
 std::atomic<int32_t>& MouseButtonHeld = g_AppState.mainWindow.mouseButtonHeld;

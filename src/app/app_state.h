@@ -18,7 +18,6 @@ struct AppState {
     uint32_t keepAliveTick = 0;
     ResettableAtomic<int32_t> exitCountdown{-1};
     ResettableAtomic<uint8_t> stealthMode{0};
-    uint8_t muteWhenInactive = 0;
     uint8_t soundActive = 1;
   };
   // main_window.h

@@ -30,6 +30,7 @@
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"
+#include "ui/events/option_values.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -342,12 +343,13 @@ void FocusSoundStep() {
   if (g_state.focus_known && focused == g_state.had_focus) return;
   g_state.focus_known = true;
   g_state.had_focus = focused;
-  // No sound front end is told of focus changes yet: only the flag follows them.
-  if (focused) {
-    if (MuteWhenInactive != 0) SoundActive = 1;
-  } else if (MuteWhenInactive != 0) {
-    SoundActive = 0;
-  }
+  // No sound front end is told of focus changes yet: only the flags follow them. While the
+  // options silence the client away (check box 17053), the options' box learns whether the
+  // sound was given back, so that checking it then waits for the next loss of focus.
+  OptionValues& options = GetOptionValues();
+  if (options.MuteWhenInactive == 0) return;
+  SoundActive = focused ? 1 : 0;
+  options.ForegroundSoundRestored = focused ? 1 : 0;
 }
 
 uint32_t RenderedFrameCount() {

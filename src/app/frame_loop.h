@@ -35,7 +35,6 @@ extern uint32_t& KeepAliveTick;              // tick of the last keep-alive deci
 extern int32_t& FrameCounter;                // UpdateFrameCounter (core), 0..2400
 extern std::atomic<int32_t>& ExitCountdown;  // -1 idle; a server notice sets 600
 extern std::atomic<uint8_t>& StealthMode;
-extern uint8_t& MuteWhenInactive;  // the options' "silence while away" setting
 extern uint8_t& SoundActive;
 
 inline constexpr int32_t kFrameCounterWrap = 2400;

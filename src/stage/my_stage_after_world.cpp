@@ -13,6 +13,7 @@
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_inven_panel_data.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
@@ -34,6 +35,10 @@ namespace {
 constexpr int32_t kTipFrames = 7200;
 
 void CountDown(int32_t& value) {
+  if (value > 0) --value;
+}
+
+void CountDown(int16_t& value) {
   if (value > 0) --value;
 }
 
@@ -103,6 +108,9 @@ void UpdateAfterWorldScene(MyStage& stage) {
   CountDown(state.MessageBoxTimer);
   CountDown(state.NoticeCooldown);
   CountDown(state.PShopCooldown);
+  CountDown(state.ChatRoomListCooldown);
+  CountDown(stage.InvenPanelData().InventoryButtonCooldown);
+  CountDown(state.WarpCooldown);
 
   if (state.FateWarNotice > -1) {
     CountDown(state.FateWarNoticeFrames);

@@ -274,6 +274,8 @@ struct StageState {
   int32_t NoticeCooldown = 0;
   // Frames before the personal shop may open or close again (set by an open).
   int32_t PShopCooldown = 0;
+  // Frames before the messenger window may ask for the chat-room list again (set by a request).
+  int16_t ChatRoomListCooldown = 0;
   // The coin event's value and the slot pick marker (255 none), put back by the leave.
   int32_t CoinEventValue = 0;
   uint8_t SlotPickMarker = 255;

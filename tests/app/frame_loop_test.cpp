@@ -41,6 +41,7 @@
 #include "support/scratch_dir.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "ui/events/option_values.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -559,17 +560,20 @@ TEST_F(FrameLoopTest, FocusChangesReachTheSoundOnlyWhenMutingWhileAway) {
     test::PressOnly(input, {kStealthKey});
     return input.IsKeyDown(kStealthKey);
   };
-  MuteWhenInactive = 1;
+  OptionValues& options = GetOptionValues();
+  options.MuteWhenInactive = 1;
   focus(true);
   ASSERT_TRUE(window.HasKeyboardFocus());
   ASSERT_TRUE(hold());
   FocusSoundStep();
   EXPECT_EQ(SoundActive, 1);
+  EXPECT_EQ(options.ForegroundSoundRestored, 1) << "the options learn the sound is back";
   FocusSoundStep();
   EXPECT_TRUE(input.IsKeyDown(kStealthKey)) << "focused: the keys stay held";
   focus(false);
   FocusSoundStep();
   EXPECT_EQ(SoundActive, 0);
+  EXPECT_EQ(options.ForegroundSoundRestored, 0);
   EXPECT_FALSE(input.IsKeyDown(kStealthKey)) << "away: the keys are let go";
   ASSERT_TRUE(hold());
   FocusSoundStep();
@@ -577,12 +581,14 @@ TEST_F(FrameLoopTest, FocusChangesReachTheSoundOnlyWhenMutingWhileAway) {
   focus(true);
   FocusSoundStep();
   EXPECT_EQ(SoundActive, 1);
-  MuteWhenInactive = 0;
+  options.MuteWhenInactive = 0;
   focus(false);
   ASSERT_TRUE(hold());
   FocusSoundStep();
   EXPECT_EQ(SoundActive, 1) << "not muting while away: the flag stays";
+  EXPECT_EQ(options.ForegroundSoundRestored, 1);
   EXPECT_FALSE(input.IsKeyDown(kStealthKey));
+  options = OptionValues{};
   HeadlessInput::SetKeyboardState(KeyboardState{});
 }
 

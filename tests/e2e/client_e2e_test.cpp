@@ -1813,22 +1813,36 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
                                {"e", "the emoticon shortcut editor", "Dialog_EmoticonList.spr"}};
   // Where the picture shows a window's background: its four corners and the pixel inside the
   // top left one in place, then most of the art; "" when found, else what was seen.
-  auto window_art_missing = [](const WindowPicture& in, const char* file) -> std::string {
+  // The window's top left where it stands shown (-1, -1 when not), and the best share seen.
+  struct ArtPlace {
+    int32_t x = -1, y = -1;
+    double best = 0.0;
+  };
+  auto window_art_place = [](const WindowPicture& in, const char* file) {
     const Canvas art = InterfaceArt(file)[0];
     const int32_t w = art.width(), h = art.height();
     const auto same = [&](int32_t x, int32_t y, int32_t ax, int32_t ay) {
       return in.Near(in.At(x, y), art.At(ax, ay));
     };
-    double best = 0.0;
+    ArtPlace place;
     for (int32_t y = 0; y + h <= in.height; ++y)
       for (int32_t x = 0; x + w <= in.width; ++x) {
         if (!same(x, y, 0, 0) || !same(x + w - 1, y, w - 1, 0) || !same(x, y + h - 1, 0, h - 1) ||
             !same(x + w - 1, y + h - 1, w - 1, h - 1) || !same(x + 1, y + 1, 1, 1))
           continue;
-        best = std::max(best, ArtShare(in, art, x + w / 2, y + h / 2));
-        if (best >= kShownShare) return "";
+        place.best = std::max(place.best, ArtShare(in, art, x + w / 2, y + h / 2));
+        if (place.best >= kShownShare) {
+          place.x = x;
+          place.y = y;
+          return place;
+        }
       }
-    return std::string(file) + " " + std::to_string(static_cast<int>(best * 100)) + "% shown";
+    return place;
+  };
+  auto window_art_missing = [&](const WindowPicture& in, const char* file) -> std::string {
+    const ArtPlace place = window_art_place(in, file);
+    if (place.x >= 0) return "";
+    return std::string(file) + " " + std::to_string(static_cast<int>(place.best * 100)) + "% shown";
   };
   std::string art_missing;
   const Canvas::Colour kTooltipGrey{150, 150, 150, 255};
@@ -1840,7 +1854,16 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
         if (!a.Near(a.At(x, y), b.At(x, y))) ++changed;
     return seen == 0 ? 0.0 : static_cast<double>(changed) / static_cast<double>(seen);
   };
-  std::string not_opened, stale_tooltip, skill_rows = "not walked";
+  std::string not_opened, stale_tooltip, skill_rows = "not walked", sorted_again = "not walked";
+  // The bag's line-up requests (697) the field role received.
+  auto sort_requests = [&] {
+    int32_t n = 0;
+    for (const ReceivedMessage& m : field_role.Messages())
+      if (!m.sent && m.connection != 0 && m.payload.size() >= 16 &&
+          GetLe16(m.payload.data() + 2) == 697)
+        ++n;
+    return n;
+  };
   if (arrived) {
     for (const WalkedWindow& w : walk) {
       PressKeys(client, choice.window, {w.key});
@@ -1851,6 +1874,28 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       if (open_taken && w.art != nullptr)
         if (const std::string missing = window_art_missing(opened, w.art); !missing.empty())
           art_missing += std::string(w.what) + ": " + missing + " (" + open_file + "); ";
+      if (open_taken && std::string(w.key) == "i") {
+        // The bag's line-up button asks for the sort; the request waits out its three seconds
+        // in the stage's frames, and then a second press asks again.
+        const ArtPlace bag = window_art_place(opened, "Dialog_inven.spr");
+        if (bag.x >= 0) {
+          const int32_t before = sort_requests();
+          Click(client, choice.window, bag.x + 262 - 30 + 10, bag.y + 235 + 9);
+          const bool first = client.WaitUntil([&] { return sort_requests() == before + 1; }, 5000);
+          SleepMs(3500);
+          Click(client, choice.window, bag.x + 262 - 30 + 10, bag.y + 235 + 9);
+          const bool second =
+              first && client.WaitUntil([&] { return sort_requests() == before + 2; }, 5000);
+          shot("window-i-sorted.xwd");
+          sorted_again = second ? ""
+                                : "window-i.xwd: " + std::to_string(sort_requests() - before) +
+                                      " line-up requests for two presses";
+          client.RunX({"xdotool", "mousemove", "--window", choice.window, "600", "300"}, nullptr,
+                      5000);
+        } else {
+          sorted_again = "window-i.xwd: no bag";
+        }
+      }
       if (open_taken && std::string(w.key) == "d") {
         // The skill window opens on its basic tab, which lists the basic skill; one click on
         // its tab 4 radio, 28 pixels below tab 3 at the window's left, lists the strike. A
@@ -2313,6 +2358,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_EQ(art_missing, "") << "walked windows whose own background does not show";
   EXPECT_EQ(stale_tooltip, "") << "a tooltip frame stayed drawn over the walked windows";
   EXPECT_EQ(skill_rows, "") << "the skill window's tab listed no named rows";
+  EXPECT_EQ(sorted_again, "") << "the bag's line-up button asked once and not again";
   EXPECT_EQ(menu_faults, "") << "menu entries whose window did not show as it should";
   EXPECT_TRUE(logged_out) << "LOG OUT did not bring back the channel list (logged-out.xwd)";
   EXPECT_EQ(dictionary_page, "")

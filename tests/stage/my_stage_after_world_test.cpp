@@ -33,6 +33,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_frame.h"
+#include "stage/my_stage_inven_panel_data.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
@@ -355,6 +356,23 @@ TEST_F(AfterWorldTest, TheBattleMatchClockMakesPlayersHittableAfterSixSeconds) {
   Duel.countdownA = 3761;  // 100 - 94 = 6 seconds: not yet
   UpdateAfterWorldScene(*stage_);
   EXPECT_EQ(stage_->War().PlayersHittable, 0);
+}
+
+// The request cooldowns the windows set (chat-room list, sort, free warp) run down one a
+// frame and stop at 0, so the window may ask again.
+TEST_F(AfterWorldTest, TheWindowRequestCooldownsRunOutInTheStage) {
+  StageState& state = GetStageState();
+  state.ChatRoomListCooldown = 120;
+  stage_->InvenPanelData().InventoryButtonCooldown = 120;
+  state.WarpCooldown = 200;
+  for (int32_t frame = 0; frame < 119; ++frame) UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(state.ChatRoomListCooldown, 1);
+  EXPECT_EQ(stage_->InvenPanelData().InventoryButtonCooldown, 1);
+  EXPECT_EQ(state.WarpCooldown, 81);
+  for (int32_t frame = 0; frame < 90; ++frame) UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(state.ChatRoomListCooldown, 0);
+  EXPECT_EQ(stage_->InvenPanelData().InventoryButtonCooldown, 0);
+  EXPECT_EQ(state.WarpCooldown, 0);
 }
 
 TEST_F(AfterWorldTest, TheCountdownThatTheDuelStartBeginsRunsDownInTheStage) {

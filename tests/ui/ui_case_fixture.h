@@ -20,6 +20,8 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
+#include "stage/my_stage.h"
+#include "stage/stage_state.h"
 #include "state/state_state.h"
 #include "support/loopback_server.h"
 #include "support/test_text_renderer.h"
@@ -40,6 +42,7 @@ class UiCaseTest : public ScriptingTest {
     ResetGuiState();
     ResetUiState();
     ResetStateState();
+    ResetStageState();
     GetGuiEventTable().Clear();
     InstallUi();
     MainNoticeLines = CNoticeLines{};
@@ -47,6 +50,8 @@ class UiCaseTest : public ScriptingTest {
     renderer_ = UseTestTextRenderer(text_device_);
   }
   void TearDown() override {
+    // A stage a test lent the cases is gone with the test.
+    g_pMyStage = nullptr;
     GetFieldServer().Disconnect();
     SendSerial = kFirstSendSerial;
     NpcIndex.clear();

@@ -1052,6 +1052,10 @@ const std::vector<WorldText>& WorldTexts() {
       {1074315, "The shop does not buy this item."},
       {1074314, "This item cannot be sold."},
       {110020, "There is no room in your %s."},
+      // The hints of the bag's line-up and add-row buttons, and their shared wait.
+      {110000, "Sort this bag."},
+      {110014, "Add a row to this bag."},
+      {110001, "Wait %d s to ask again."},
       {110902, "consumables"},
       // The item banner the field role shows on arrival: who found what.
       {1015217, "found"},

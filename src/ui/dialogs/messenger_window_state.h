@@ -59,7 +59,6 @@ struct MessengerWindowState {
   // The member of the room's list after which its kick button looks for the selected one.
   int8_t ChatRoomMemberIndex = -1;
   uint8_t ChatRoomInfoShown = 0;
-  int16_t ChatRoomListCooldown = 0;
   // The other guild or player of the guild request being asked about, and the player the
   // messenger's target question (37637) named; empty when none is kept.
   std::u16string PendingGuildRequestName;

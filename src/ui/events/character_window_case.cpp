@@ -136,9 +136,7 @@ void ConfirmBagTabAction() {
 // shares with the sort requests.
 void OnInventoryItemAddButton() {
   if (RefuseBagButton(true)) return;
-  int32_t& cooldown = GetUiState().sortCooldown;
-  if (cooldown > 0) return;
-  cooldown = kSortCooldownTicks;
+  if (!StartInventoryButtonWait()) return;
   const int32_t tab = CheckedBagTab();
   if (tab < 0) return;
   FieldMsg870 m;

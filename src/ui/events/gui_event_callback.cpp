@@ -58,13 +58,19 @@ void OnComboChanged(uint32_t controlId) {
 void RemapHoverControlId(uint32_t& controlId) {
   if (controlId < kInventoryConvenienceFirstEntry || controlId > kInventoryConvenienceLastEntry)
     return;
+  // The entry under the mouse is the one taken; the clicked one when the mouse is elsewhere.
+  const uint32_t hover = GUIHoverControl != nullptr ? GUIHoverControl->id : 0;
+  const uint32_t entry =
+      hover >= kInventoryConvenienceFirstEntry && hover <= kInventoryConvenienceLastEntry
+          ? hover
+          : controlId;
   const UiState& ui = GetUiState();
-  const size_t place = controlId - kInventoryConvenienceFirstEntry;
+  const size_t place = entry - kInventoryConvenienceFirstEntry;
   const uint32_t target = ui.ConvenientFunctionPage[place].ControlId();
   if (ui.ConvenientFunctionEnabled[place] != 0)
     controlId = target;
   else if (target != 0)
-    controlId += 4;
+    controlId = entry + 4;
 }
 
 void OnGUIEventPreActions(uint32_t controlId) {

@@ -30,8 +30,10 @@ bool HasChosenHellEntry() {
 
 // After an enter button: the window goes back to its first tab, the hover is dropped, the
 // NPC dialog (after the entry) and the window close.
+// The choice goes with the window, so that its next opening asks for one again.
 void FinishHellEnterButton(GuiEvent& event, bool close_npc) {
   UpdateHellDungeonDialog(kHellFirstTab);
+  GetDungeonEntryState().SelectedDungeonEntry = -1;
   GUIHoverControl = nullptr;
   if (CGUIDialog* npc = FindDialog(kNpcDialogId); close_npc && npc != nullptr && npc->visible)
     npc->SetVisible(0);

@@ -8,6 +8,7 @@
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "field/omok_game_port.h"
 #include "gamedata/item_gates.h"
 #include "gui/cash_shop_port.h"
 #include "gui/gui_control.h"
@@ -24,6 +25,7 @@
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/box_item_replies.h"
@@ -200,7 +202,11 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
         buy.SetVisible(0);
         GetCashShopPort().ClearPendingItemId();
       }
+      // The no also drops what an open question was waiting on.
+      GetOmokGamePort().ClearInviter();
       GetStageState().MessageBoxTimer = -1;
+      GetNumberEntryState().UseCountPocket = -1;
+      GetNumberEntryState().UseCountSlot = -1;
       return true;
     case kSystemMessageQuitButton:
     case 37642:

@@ -149,7 +149,7 @@ void SendSearchRequest(uint32_t kind, std::u16string_view text) {
   PutLe32(m.data() + 4, kind);
   PutCodePageField(m.data() + 8, 64, ClientCodePage, text);
   SendMessengerRequest<3214>(m);
-  State().ChatRoomListCooldown = kRoomListCooldown;
+  GetStageState().ChatRoomListCooldown = kRoomListCooldown;
 }
 
 // The room form's digit text: empty, or digits only (else the box is emptied and refused).
@@ -336,12 +336,12 @@ void OnChatRoomSearchButton() {
   CGUIDialog& d = Messenger();
   const CGUIIMEEditBox* box = d.GetIMEEditBox(kMessengerRoomSearchEdit);
   if (box == nullptr) return ShowTextBox(1044010);
-  if (State().ChatRoomListCooldown >= 1) return;
+  if (GetStageState().ChatRoomListCooldown >= 1) return;
   SendSearchRequest(1, box->buffer.text);
 }
 
 void OnChatRoomRefreshButton() {
-  if (State().ChatRoomListCooldown >= 1) return;
+  if (GetStageState().ChatRoomListCooldown >= 1) return;
   Messenger().Refresh();
   SendSearchRequest(0, u"");
 }

@@ -98,7 +98,7 @@ void ReadFile(jFile& file, OptionValues& v) {
   v.Flag17001 = AToI(ReadOptionLine(file)) == 0 ? 1 : 0;
   v.Switch7Flag = AToI(ReadOptionLine(file)) != 0 ? 1 : 0;
   v.Switch8Flag = AToI(ReadOptionLine(file)) != 0 ? 1 : 0;
-  v.MuteFlag = AToI(ReadOptionLine(file)) != 0 ? 1 : 0;
+  v.MuteWhenInactive = AToI(ReadOptionLine(file)) != 0 ? 1 : 0;
 }
 
 void ApplyOptions(OptionValues& v) {
@@ -128,7 +128,7 @@ void ApplyOptions(OptionValues& v) {
   SetBox(kOptionsServerSwitch7Check, v.Switch7Flag != 0);
   SetBox(kOptionsServerSwitch8Check, v.Switch8Flag != 0);
   SetBox(kOptionsFlagCheck, v.Flag17001 != 0);
-  SetBox(kOptionsMuteInBackgroundCheck, v.MuteFlag != 0);
+  SetBox(kOptionsMuteInBackgroundCheck, v.MuteWhenInactive != 0);
 }
 
 // A switch's line: its value when the player set it, else what the file said (kept from now on).
@@ -206,7 +206,7 @@ void SaveOptionData() {
         lines[28] = v.Switch8Flag;
         break;
       case 29:
-        lines[29] = v.MuteFlag;
+        lines[29] = v.MuteWhenInactive;
         break;
       default:
         lines[static_cast<size_t>(line)] = SwitchLine(v, line);

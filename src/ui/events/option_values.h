@@ -67,7 +67,7 @@ struct OptionValues {
   uint8_t Switch8Flag = 0;
   uint8_t Flag17001 = 0;
   // Check box 17053: mute while the window is in the background.
-  uint8_t MuteFlag = 0;
+  uint8_t MuteWhenInactive = 0;
   // While 1, event screen effects do not start.
   uint8_t ScreenEffectFlag = 0;
   // Cleared by a loaded option that switches effects or music off; the login screen reads them.

@@ -129,7 +129,7 @@ void OnAllSoundSwitch() {
 void OnMuteInBackgroundCheck() {
   OptionValues& v = GetOptionValues();
   const bool on = OptionBoxChecked(kOptionsMuteInBackgroundCheck);
-  v.MuteFlag = on ? 1 : 0;
+  v.MuteWhenInactive = on ? 1 : 0;
   // With the sound already given back, the next loss of focus mutes it.
   if (v.ForegroundSoundRestored != 0) return;
   if (on) {
@@ -165,7 +165,7 @@ void RestoreOptionValues() {
   v.ScreenEffectFlag = OptionBoxChecked(kOptionsScreenEffectCheck) ? 1 : 0;
   SetLine(kOptionLineChatOption, v.ScreenEffectFlag);
   for (size_t i = 21; i <= 23; ++i) RestoreBox(i);
-  v.MuteFlag = SnapshotChecked(24) ? 1 : 0;
+  v.MuteWhenInactive = SnapshotChecked(24) ? 1 : 0;
   RestoreBox(24);
 }
 

@@ -24,6 +24,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_events.h"
+#include "stage/my_stage_inven_panel_data.h"
 #include "stage/my_stage_routes_data.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -62,9 +63,7 @@ void ShowLock(bool show) {
 
 void OnSortButton(uint32_t id) {
   if (RefuseBagButton(false)) return;
-  UiState& ui = GetUiState();
-  if (ui.sortCooldown > 0) return;
-  ui.sortCooldown = kSortCooldownTicks;
+  if (!StartInventoryButtonWait()) return;
   int32_t code = 0;
   if (id == kInventoryLineUpButton) {
     const int32_t k = CheckedOf(GetInventoryDialogs().InventoryDialog, kInventoryPocket1Tab, 5);
@@ -252,9 +251,12 @@ void OnNpcSearchClear() {
 
 }  // namespace
 
-void TickSortCooldown() {
-  int32_t& cooldown = GetUiState().sortCooldown;
-  if (cooldown > 0) --cooldown;
+bool StartInventoryButtonWait() {
+  if (g_pMyStage == nullptr) return true;
+  int32_t& cooldown = g_pMyStage->InvenPanelData().InventoryButtonCooldown;
+  if (cooldown > 0) return false;
+  cooldown = kSortCooldownTicks;
+  return true;
 }
 
 bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {

@@ -47,10 +47,12 @@ class StoreMoneyCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// Ticks the sort cooldown down by one (the stage's frame).
-void TickSortCooldown();
-
 // The ticks a sort request waits after the last one.
 inline constexpr int32_t kSortCooldownTicks = 120;
+
+// The wait the inventory's sort and item-add buttons share (the stage's InventoryButtonCooldown,
+// counted down by the stage's frames, shown by the buttons' hint): false while it runs, else it
+// starts and the request may go. Without a stage no wait is kept.
+bool StartInventoryButtonWait();
 
 }  // namespace vaelmoor

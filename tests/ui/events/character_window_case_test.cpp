@@ -12,6 +12,9 @@
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "gui/title_nickname_ids.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_stats.h"
@@ -140,6 +143,8 @@ TEST_F(CharacterWindowCaseTest, TheInventorysAnswersSendTheCountedItemAndTheBagT
 }
 
 TEST_F(CharacterWindowCaseTest, TheItemAddButtonAsksForTheCheckedBagOncePerWait) {
+  MyStage stage;
+  g_pMyStage = &stage;
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   HeldItemRef.Set(8010001, 1, 0);
@@ -153,7 +158,7 @@ TEST_F(CharacterWindowCaseTest, TheItemAddButtonAsksForTheCheckedBagOncePerWait)
   ASSERT_EQ(sent.size(), 1u) << "the second waits";
   EXPECT_EQ(Type(sent[0]), 870);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
-  EXPECT_EQ(GetUiState().sortCooldown, kSortCooldownTicks);
+  EXPECT_EQ(stage.InvenPanelData().InventoryButtonCooldown, kSortCooldownTicks);
 }
 
 TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinItsPages) {

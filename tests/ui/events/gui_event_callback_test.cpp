@@ -197,6 +197,16 @@ TEST_F(GuiEventCallbackTest, ConvenienceStaticsStandForTheirEntries) {
              Button(kInventoryConvenienceFirstEntry + 1));  // empty entry: stays 11063
   EXPECT_EQ(case_.runs.size(), 1u);
   EXPECT_EQ(shifted.runs.size(), 1u) << "a disabled entry stands for the id + 4";
+  // The entry under the mouse decides, whichever of the four raised the click.
+  GUIHoverControl = Button(kInventoryConvenienceFirstEntry + 2);
+  OnGUIEvent(kGuiEventClicked, kInventoryConvenienceFirstEntry + 1,
+             Button(kInventoryConvenienceFirstEntry + 1));
+  EXPECT_EQ(shifted.runs.size(), 2u);
+  GUIHoverControl = Button(kInventoryConvenienceFirstEntry);
+  OnGUIEvent(kGuiEventClicked, kInventoryConvenienceFirstEntry + 1,
+             Button(kInventoryConvenienceFirstEntry + 1));
+  EXPECT_EQ(case_.runs.size(), 2u);
+  GUIHoverControl = nullptr;
 }
 
 TEST_F(GuiEventCallbackTest, TheSharedCloseButtonsHideTheirDialog) {

@@ -216,6 +216,24 @@ TEST_F(HellDungeonCaseTest, EitherEnterButtonWithoutAChosenEntryAsksForOne) {
   EXPECT_EQ(entries_.calls, (std::vector<std::string>{"warp 613"}));
 }
 
+// Entering or warping forgets the chosen entry: pressing again asks for a new choice.
+TEST_F(HellDungeonCaseTest, TheEnterButtonsForgetTheChosenEntry) {
+  for (uint32_t id : {kHellDungeonEnterButton, kHellDungeonWarpButton}) {
+    SCOPED_TRACE(id);
+    entries_.calls.clear();
+    GetDungeonEntryState().SelectedDungeonEntry = 613;
+    Window().visible = 1;
+    Press(id);
+    EXPECT_EQ(entries_.calls.size(), 1u);
+    EXPECT_LE(GetDungeonEntryState().SelectedDungeonEntry, 0);
+    ClearRecentSystemMessages();
+    Window().visible = 1;
+    Press(id);
+    EXPECT_EQ(entries_.calls.size(), 1u) << "nothing sent for the forgotten choice";
+    EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1100156"}));
+  }
+}
+
 TEST_F(HellDungeonCaseTest, TheCloseButtonHidesTheWindowOnItsFirstTab) {
   Press(kHellDungeonStageWarpTab);
   Press(kHellDungeonCloseButton);

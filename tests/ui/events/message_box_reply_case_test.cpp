@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "core/app_globals.h"
@@ -27,11 +28,13 @@
 #include "state/own_trade.h"
 #include "support/cash_shop_port_fake.h"
 #include "support/messenger_frames.h"
+#include "support/omok_game_port_fake.h"
 #include "support/stage_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/game_dialog_table.h"
+#include "ui/dialogs/number_entry_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/ui_settings.h"
 #include "ui_case_fixture.h"
@@ -167,6 +170,30 @@ TEST_F(MessageBoxReplyCaseTest, TheNoToTheShopsItemQuestionClosesItsBuyDialog) {
     EXPECT_EQ(shop.pending_item, c.dropped ? 0 : c.pending) << c.button << " " << c.pending;
   }
   buy.visible = 0;
+}
+
+// The second button and the close buttons sharing it also drop the board-game invitation and
+// the item whose use count was asked; the OK leaves both.
+TEST_F(MessageBoxReplyCaseTest, TheNoDropsTheInvitationAndTheUseCountItem) {
+  test::OmokGamePortFake omok;
+  NumberEntryState& entry = GetNumberEntryState();
+  struct Case {
+    uint32_t button;
+    bool dropped;
+  };
+  for (const Case& c : {Case{kSystemMessageNoButton, true}, Case{kNpcSearchCloseButton, true},
+                        Case{kFollowingCancelButton, true}, Case{kSystemMessageOkButton, false}}) {
+    omok.calls.clear();
+    entry.UseCountPocket = 3;
+    entry.UseCountSlot = 9;
+    Click(Open(c.button));
+    EXPECT_EQ(omok.calls,
+              c.dropped ? std::vector<std::string>{"inviter"} : std::vector<std::string>{})
+        << c.button;
+    EXPECT_EQ(entry.UseCountPocket, c.dropped ? -1 : 3) << c.button;
+    EXPECT_EQ(entry.UseCountSlot, c.dropped ? -1 : 9) << c.button;
+  }
+  entry = {};
 }
 
 TEST_F(MessageBoxReplyCaseTest, TheQuitButtonsEndTheClientOnlyWhenTheyClosedTheBox) {

@@ -213,14 +213,14 @@ TEST_F(MessengerWindowCaseTest, TheRoomListAsksOnlyOutsideItsCooldown) {
   ClickIn(Window(), kMessengerRoomSearchButton);  // no search box
   EXPECT_EQ(LastBox(), u"T1044010");
   SetEdit(Window(), kMessengerRoomSearchEdit, u"cats");
-  GetMessengerWindowState().ChatRoomListCooldown = 1;
+  GetStageState().ChatRoomListCooldown = 1;
   ClickIn(Window(), kMessengerRoomSearchButton);
   ClickIn(Window(), kMessengerRoomRefreshButton);
   EXPECT_TRUE(Requests().empty());
-  GetMessengerWindowState().ChatRoomListCooldown = 0;
+  GetStageState().ChatRoomListCooldown = 0;
   ClickIn(Window(), kMessengerRoomSearchButton);
-  EXPECT_EQ(GetMessengerWindowState().ChatRoomListCooldown, 120);
-  GetMessengerWindowState().ChatRoomListCooldown = 0;
+  EXPECT_EQ(GetStageState().ChatRoomListCooldown, 120);
+  GetStageState().ChatRoomListCooldown = 0;
   ClickIn(Window(), kMessengerRoomRefreshButton);
   const auto sent = Requests();
   ASSERT_EQ(sent.size(), 2u);

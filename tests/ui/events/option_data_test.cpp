@@ -107,7 +107,7 @@ TEST_F(OptionDataTest, TheLoadAppliesBoxesSlidersAndFlags) {
   EXPECT_EQ(v.Flag17001, 1) << "line 26 is stored inverted";
   EXPECT_EQ(v.Switch7Flag, 1);
   EXPECT_EQ(v.Switch8Flag, 0);
-  EXPECT_EQ(v.MuteFlag, 1);
+  EXPECT_EQ(v.MuteWhenInactive, 1);
   OptionsDialogAdapter adapter;
   EXPECT_EQ(adapter.OptionNumber(OptionsPort::kResolutionLine), 3);
   EXPECT_EQ(adapter.OptionNumber(7), 7);
@@ -149,13 +149,13 @@ TEST_F(OptionDataTest, LoadingBeforeTheDialogExistsStillReadsEveryLineInItsPlace
   lines[24] = "25";
   lines[28] = "0";
   WriteLines(lines);
-  GetOptionValues().MuteFlag = 1;
+  GetOptionValues().MuteWhenInactive = 1;
   LoadOptionData();
   const OptionValues& v = GetOptionValues();
   EXPECT_EQ(v.TextNumber(15), 15);
   EXPECT_EQ(v.TextNumber(18), 18);
   EXPECT_EQ(v.TextNumber(25), 25);
-  EXPECT_EQ(v.MuteFlag, 0);
+  EXPECT_EQ(v.MuteWhenInactive, 0);
 }
 
 TEST_F(OptionDataTest, AMissingFileLeavesWindowModeAndTheFirstResolutionAndStillLoadsShortcuts) {

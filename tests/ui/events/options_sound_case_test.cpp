@@ -91,13 +91,13 @@ TEST_F(OptionsSoundCaseTest, TheBackgroundMuteActsAtOnceUnlessTheSoundWasGivenBa
   player_ = std::make_unique<test::RecordingSoundPlayer>();
   GetOptionValues().ForegroundSoundRestored = 1;
   Tick(kOptionsMuteInBackgroundCheck, true);
-  EXPECT_EQ(GetOptionValues().MuteFlag, 1);
+  EXPECT_EQ(GetOptionValues().MuteWhenInactive, 1);
   EXPECT_TRUE(SoundOnFlag) << "the next loss of focus mutes";
   GetOptionValues().ForegroundSoundRestored = 0;
   Tick(kOptionsMuteInBackgroundCheck, true);
   EXPECT_FALSE(SoundOnFlag);
   Tick(kOptionsMuteInBackgroundCheck, false);
-  EXPECT_EQ(GetOptionValues().MuteFlag, 0);
+  EXPECT_EQ(GetOptionValues().MuteWhenInactive, 0);
   EXPECT_TRUE(SoundOnFlag);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/wide_text.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_inven_panel_data.h"
 
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
@@ -58,6 +59,8 @@ TEST_F(StoreMoneyCaseTest, TheFirstTabHidesTheExpansionButtonAndTheOthersShowIt)
 }
 
 TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
+  MyStage stage;
+  g_pMyStage = &stage;
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Storage().GetRadioButton(kStorageFirstTab)->SetChecked(0, 1, 0);
   Storage().GetRadioButton(kStorageFirstTab + 2)->SetChecked(1, 1, 0);
@@ -67,10 +70,13 @@ TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 697);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 8u);
-  for (int32_t t = 0; t < kSortCooldownTicks - 1; ++t) TickSortCooldown();
+  int32_t& wait = stage.InvenPanelData().InventoryButtonCooldown;
+  EXPECT_EQ(wait, kSortCooldownTicks);
+  // The stage's frames run the wait out.
+  wait = 1;
   Click(Storage().GetButton(kStorageLineUpButton));
   EXPECT_TRUE(Sent().empty());
-  TickSortCooldown();
+  wait = 0;
   Click(GetInventoryDialogs().InventoryDialog.GetButton(kInventoryLineUpButton));
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
