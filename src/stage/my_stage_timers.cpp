@@ -95,6 +95,8 @@ void UpdateTimersBeforeInput(MyStage& stage) {
   // Counters of other groups that tick at this point of the frame.
   CountDown(ContactReportCooldown);
   CountDown(stage.Actions().OwnPetCombineCooldown);
+  CountDown(GetStageState().RepairCooldown);
+  CountDown(GetStageState().SortCooldown);
 }
 
 void RestartResourceReset(MyStage& stage) {

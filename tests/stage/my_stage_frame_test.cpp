@@ -338,6 +338,21 @@ TEST_F(StageFrameTest, ADialogHiddenBeforeTheTransitMapStaysHidden) {
   EXPECT_EQ(experience.visible, 1) << "the experience bar is shown on every ordinary map";
 }
 
+// The repair window's and the bag sort's spacings run out: one step per update, down to 0.
+TEST_F(StageFrameTest, TheRepairAndSortCooldownsCountDownToZero) {
+  StageState& state = GetStageState();
+  state.RepairCooldown = 40;
+  state.SortCooldown = 120;
+  for (int i = 0; i < 39; ++i) UpdateTimersBeforeInput(*stage_);
+  EXPECT_EQ(state.RepairCooldown, 1);
+  EXPECT_EQ(state.SortCooldown, 81);
+  UpdateTimersBeforeInput(*stage_);
+  EXPECT_EQ(state.RepairCooldown, 0);
+  for (int i = 0; i < 81; ++i) UpdateTimersBeforeInput(*stage_);
+  EXPECT_EQ(state.RepairCooldown, 0);
+  EXPECT_EQ(state.SortCooldown, 0);
+}
+
 TEST_F(StageFrameTest, TheRequestCooldownStopsAtTwoHundred) {
   StageState& state = GetStageState();
   for (int i = 0; i < 250; ++i) {

@@ -20,6 +20,7 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
+#include "stage/stage_state.h"
 #include "state/state_state.h"
 #include "support/loopback_server.h"
 #include "support/test_text_renderer.h"
@@ -40,6 +41,7 @@ class UiCaseTest : public ScriptingTest {
     ResetGuiState();
     ResetUiState();
     ResetStateState();
+    ResetStageState();
     GetGuiEventTable().Clear();
     InstallUi();
     MainNoticeLines = CNoticeLines{};

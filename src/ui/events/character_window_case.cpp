@@ -14,6 +14,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/title_nickname_ids.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -136,7 +137,7 @@ void ConfirmBagTabAction() {
 // shares with the sort requests.
 void OnInventoryItemAddButton() {
   if (RefuseBagButton(true)) return;
-  int32_t& cooldown = GetUiState().sortCooldown;
+  int32_t& cooldown = GetStageState().SortCooldown;
   if (cooldown > 0) return;
   cooldown = kSortCooldownTicks;
   const int32_t tab = CheckedBagTab();

@@ -25,6 +25,7 @@
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_routes_data.h"
+#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -62,9 +63,9 @@ void ShowLock(bool show) {
 
 void OnSortButton(uint32_t id) {
   if (RefuseBagButton(false)) return;
-  UiState& ui = GetUiState();
-  if (ui.sortCooldown > 0) return;
-  ui.sortCooldown = kSortCooldownTicks;
+  int32_t& cooldown = GetStageState().SortCooldown;
+  if (cooldown > 0) return;
+  cooldown = kSortCooldownTicks;
   int32_t code = 0;
   if (id == kInventoryLineUpButton) {
     const int32_t k = CheckedOf(GetInventoryDialogs().InventoryDialog, kInventoryPocket1Tab, 5);
@@ -251,11 +252,6 @@ void OnNpcSearchClear() {
 }
 
 }  // namespace
-
-void TickSortCooldown() {
-  int32_t& cooldown = GetUiState().sortCooldown;
-  if (cooldown > 0) --cooldown;
-}
 
 bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {

@@ -47,8 +47,7 @@ class StoreMoneyCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// Ticks the sort cooldown down by one (the stage's frame).
-void TickSortCooldown();
+// The stage update counts StageState::SortCooldown down; a sort or an item-add request sets it.
 
 // The ticks a sort request waits after the last one.
 inline constexpr int32_t kSortCooldownTicks = 120;

@@ -12,6 +12,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "gui/title_nickname_ids.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_stats.h"
@@ -153,7 +154,7 @@ TEST_F(CharacterWindowCaseTest, TheItemAddButtonAsksForTheCheckedBagOncePerWait)
   ASSERT_EQ(sent.size(), 1u) << "the second waits";
   EXPECT_EQ(Type(sent[0]), 870);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
-  EXPECT_EQ(GetUiState().sortCooldown, kSortCooldownTicks);
+  EXPECT_EQ(GetStageState().SortCooldown, kSortCooldownTicks);
 }
 
 TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinItsPages) {

@@ -19,6 +19,7 @@
 #include "gui/parcel_service_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
@@ -67,10 +68,11 @@ TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 697);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 8u);
-  for (int32_t t = 0; t < kSortCooldownTicks - 1; ++t) TickSortCooldown();
+  // The stage update has counted all but one step.
+  GetStageState().SortCooldown = 1;
   Click(Storage().GetButton(kStorageLineUpButton));
   EXPECT_TRUE(Sent().empty());
-  TickSortCooldown();
+  GetStageState().SortCooldown = 0;
   Click(GetInventoryDialogs().InventoryDialog.GetButton(kInventoryLineUpButton));
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
