@@ -11,6 +11,7 @@
 #include "stage/my_stage_chat.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/game_ui_settings.h"
 
 namespace vaelmoor {
 namespace {
@@ -84,6 +85,7 @@ void ToggleChatChannelFilter(int32_t controlId, int32_t channel) {
     if (auto* check = dynamic_cast<CGUICheckBox*>(box)) check->SetCheckedInternal(1, 0);
     presets[static_cast<size_t>(channel)][static_cast<size_t>(channel)] = 1;
   }
+  SaveGameUISettings();
 }
 
 }  // namespace vaelmoor
