@@ -98,11 +98,6 @@ void PetModeButton::ShowPetModeButton(int32_t mode) {
   SetPetBarActionSprite(mode);
 }
 
-PetActionState& GetPetActionState() {
-  static PetActionState state;
-  return state;
-}
-
 void OnPetBarGetItemButton() {
   RunPetBarAction(0);
 }
@@ -120,7 +115,7 @@ void OnPetBarBothButton() {
 }
 
 void OnPetWindowActionButton(int32_t action) {
-  if (GetPetActionState().PetLockFlag == 1) {
+  if (PetMode == 1) {
     AddTextNotice(kPetLockRefusal, 255, 0, 0, 1000);
     return;
   }
