@@ -1,4 +1,5 @@
 #include "ui/events/chat_shop_controls_case.h"
+#include "ui/events/chat_tab_buttons.h"
 
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
@@ -60,9 +61,16 @@ void SetChatMode(int8_t mode) {
 
 void SetChatTarget(int8_t mode) {
   SetChatMode(mode);
+  // Every tab but the seventh keeps its own channel shown.
+  if (g_pMyStage != nullptr && mode >= 0 && mode < 6) {
+    const auto tab = static_cast<size_t>(mode);
+    g_pMyStage->Chat().ChatTabFilterPresets[tab][tab] = 1;
+  }
+  CGUIDialog::ClearFocus();
   GetChatDialogs().TargetMenu().SetVisible(0);
   ApplyChatTabFilter(mode);
   ClearCaption();
+  OnChatTabButton();
 }
 
 int8_t TargetMode(uint32_t id) {
@@ -235,9 +243,11 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
     default:
       break;
   }
-  if (event.id >= kChatFilterFirstBox && event.id <= kChatFilterLastBox)
+  if (event.id >= kChatFilterFirstBox && event.id <= kChatFilterLastBox) {
     ToggleChatChannelFilter(static_cast<int32_t>(event.id),
                             static_cast<int32_t>(event.id) - kChatFilterFirstBox);
+    OnChatTabButton();
+  }
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/events/single_answer_cases.h"
+#include "ui/events/chat_tab_buttons.h"
 
 #include <array>
 
@@ -96,6 +97,7 @@ bool OnWhisperNameConfirm() {
   chat.ChatTab = kWhisperTab;
   chat.ChatTabFilterPresets[kWhisperTab][kWhisperTab] = 1;
   ApplyChatTabFilter(kWhisperTab);
+  OnChatTabButton();
   FocusChatInputLine();
   chat.ChatInputActive = 1;
   return true;
