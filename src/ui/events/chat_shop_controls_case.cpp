@@ -1,5 +1,4 @@
 #include "ui/events/chat_shop_controls_case.h"
-#include "ui/events/chat_tab_buttons.h"
 
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
@@ -31,6 +30,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/chat_tab_buttons.h"
 #include "ui/events/fate_war_join.h"
 #include "ui/events/minimap_buttons.h"
 
