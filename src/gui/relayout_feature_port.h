@@ -16,6 +16,8 @@ class RelayoutFeaturePort {
   virtual void RelayoutAutoHunt() = 0;
   // The notice box, while it shows, places itself for the new screen width.
   virtual void RelayoutNoticeBox() = 0;
+  // The faction-war score board moves to its wide-screen column while the war shows it.
+  virtual void RelayoutFateWarBoard() = 0;
 };
 
 // No feature objects: nothing to lay out.
@@ -28,6 +30,7 @@ class NullRelayoutFeaturePort : public RelayoutFeaturePort {
   void RelayoutWhisperOfMonster() override {}
   void RelayoutAutoHunt() override {}
   void RelayoutNoticeBox() override {}
+  void RelayoutFateWarBoard() override {}
 };
 
 // Not owned; null puts the null port back.

@@ -95,6 +95,7 @@ void UpdateTimersBeforeInput(MyStage& stage) {
   // Counters of other groups that tick at this point of the frame.
   CountDown(ContactReportCooldown);
   CountDown(stage.Actions().OwnPetCombineCooldown);
+  CountDown(GetStageState().RepairCooldown);
 }
 
 void RestartResourceReset(MyStage& stage) {

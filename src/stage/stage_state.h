@@ -249,6 +249,8 @@ struct StageState {
   int32_t PickedSection10Id = 0;
   // The key block after some message boxes.
   int32_t MessageBoxKeyBlock = 0;
+  // Update steps until the enchant repair window may ask again (it sets 40 with each request).
+  int32_t RepairCooldown = 0;
   // Transit maps: the mode (1 or 2 on one of them), the HUD switch, the frames spent there,
   // the restore flags of the dialogs the step hid, and the map-move request it sends.
   uint16_t TransitMode = 0;

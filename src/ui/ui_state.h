@@ -76,7 +76,6 @@ struct UiState {
   uint8_t ExtraSlotBusy = 0;
   int32_t ExtraSlotMode = 0;
   int32_t ExtraSlotKind = 0;
-  // Ticks left before another pocket sort is taken.
   // The party record a handler chose before the leadership question (50413) that 50414
   // answers; -1: the messenger's selected party row is asked about instead.
   int32_t PendingPartyMemberIndex = -1;

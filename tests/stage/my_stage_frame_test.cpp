@@ -338,6 +338,18 @@ TEST_F(StageFrameTest, ADialogHiddenBeforeTheTransitMapStaysHidden) {
   EXPECT_EQ(experience.visible, 1) << "the experience bar is shown on every ordinary map";
 }
 
+// The repair window's spacing runs out: one step per update, down to 0.
+TEST_F(StageFrameTest, TheRepairCooldownCountsDownToZero) {
+  StageState& state = GetStageState();
+  state.RepairCooldown = 40;
+  for (int i = 0; i < 39; ++i) UpdateTimersBeforeInput(*stage_);
+  EXPECT_EQ(state.RepairCooldown, 1);
+  UpdateTimersBeforeInput(*stage_);
+  EXPECT_EQ(state.RepairCooldown, 0);
+  UpdateTimersBeforeInput(*stage_);
+  EXPECT_EQ(state.RepairCooldown, 0);
+}
+
 TEST_F(StageFrameTest, TheRequestCooldownStopsAtTwoHundred) {
   StageState& state = GetStageState();
   for (int i = 0; i < 250; ++i) {

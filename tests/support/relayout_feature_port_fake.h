@@ -8,8 +8,8 @@
 namespace vaelmoor::test {
 
 // Records which feature objects were asked to lay out ("album", "ie", "soulwarriors",
-// "stagegroup", "whisper", "noticebox", "autohunt") in `calls`, or in `log` when the test shares
-// one log among fakes. Installs itself while it lives.
+// "stagegroup", "whisper", "noticebox", "autohunt", "fatewarboard") in `calls`, or in `log` when
+// the test shares one log among fakes. Installs itself while it lives.
 class RelayoutFeaturePortFake : public RelayoutFeaturePort {
  public:
   RelayoutFeaturePortFake() { SetRelayoutFeaturePort(this); }
@@ -24,6 +24,7 @@ class RelayoutFeaturePortFake : public RelayoutFeaturePort {
   void RelayoutWhisperOfMonster() override { Log().push_back("whisper"); }
   void RelayoutAutoHunt() override { Log().push_back("autohunt"); }
   void RelayoutNoticeBox() override { Log().push_back("noticebox"); }
+  void RelayoutFateWarBoard() override { Log().push_back("fatewarboard"); }
 
   std::vector<std::string> calls;
   std::vector<std::string>* log = nullptr;

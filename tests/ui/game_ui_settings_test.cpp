@@ -23,7 +23,9 @@
 
 #include "gui/chat_ids.h"
 #include "gui/system_dialog_ids.h"
+#include "stage/my_stage.h"
 #include "ui/chat_dialogs.h"
+#include "ui/dialogs/dialog_callback.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {
@@ -95,6 +97,29 @@ TEST_F(GameUiSettingsTest, TheInstalledSaveWritesThePanelTheChatAndThePresets) {
   ASSERT_TRUE(file.Load("./UserData/GameUISetting.ini"));
   EXPECT_EQ(file.KeyNames("GameInfo").size(), 2u);
   EXPECT_EQ(file.SectionNames().size(), 10u);
+}
+
+// A click on a chat filter box flips the open tab's flag for that channel and saves the file at
+// once; the tab's own channel stays on.
+TEST_F(GameUiSettingsTest, AFilterBoxClickSavesThePresetsAtOnce) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  stage.Chat().ChatTab = 1;
+  CGUIDialog* bar = FindDialog(kChatFilterBarDialogId);
+  ASSERT_NE(bar, nullptr);
+  CGUIControl* party = bar->GetControlById(kChatFilterFirstBox + 2);
+  ASSERT_NE(party, nullptr);
+  OnGUIEvent(kGuiEventClicked, kChatFilterFirstBox + 2, party);
+  EXPECT_EQ(Value("Guild", "Party"), "1");
+  EXPECT_EQ(Value("Guild", "Guild"), "1");
+  EXPECT_EQ(Value("UIVersion", "Version"), "1.1");
+  CGUIControl* guild = bar->GetControlById(kChatFilterFirstBox + 1);
+  ASSERT_NE(guild, nullptr);
+  OnGUIEvent(kGuiEventClicked, kChatFilterFirstBox + 1, guild);
+  EXPECT_EQ(Value("Guild", "Guild"), "1") << "a tab always shows its own channel";
+  OnGUIEvent(kGuiEventClicked, kChatFilterFirstBox + 2, party);
+  EXPECT_EQ(Value("Guild", "Party"), "0");
+  g_pMyStage = nullptr;
 }
 
 // The re-layout after a resolution change places the panel where the port's read says.

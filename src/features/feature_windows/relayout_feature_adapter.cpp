@@ -3,6 +3,7 @@
 #include "core/screen_size.h"
 #include "features/couples/couple_system.h"
 #include "features/minigame/autohunt/auto_hunt.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/whisper/whisper_of_monster_event.h"
 #include "features/notice_box/notice_box.h"
@@ -35,6 +36,11 @@ void RelayoutFeatureAdapter::RelayoutSoulWarriorWindows() {
 void RelayoutFeatureAdapter::RelayoutNoticeBox() {
   NoticeBox& box = GetNoticeBox();
   if (box.IsShown()) box.Relayout(GetScreenWidth());
+}
+
+void RelayoutFeatureAdapter::RelayoutFateWarBoard() {
+  FateWarStatus& war = GetFateWarStatus();
+  if (war.GetState() == 2 || war.GetState() == 9) war.SetBoardX(641);
 }
 
 void RelayoutFeatureAdapter::RelayoutStageDialogGroup() {

@@ -18,6 +18,8 @@ class RelayoutFeatureAdapter final : public RelayoutFeaturePort {
   // The auto-hunt main window is centred again.
   void RelayoutAutoHunt() override;
   void RelayoutNoticeBox() override;
+  // States 2 and 9 put the board at x 641.
+  void RelayoutFateWarBoard() override;
 };
 
 }  // namespace vaelmoor

@@ -91,27 +91,4 @@ void ToggleChatChannelFilter(int32_t controlId, int32_t channel) {
   SaveGameUISettings();
 }
 
-void OnChatTabButton() {
-  ChatDialogs& chat = GetChatDialogs();
-  auto* list = static_cast<CGUIListBox*>(chat.Window().GetControl(kChatList, kGuiListBox));
-  if (list == nullptr) return;
-  list->RemoveAllItems();
-  if (g_pChatHistory != nullptr) {
-    const CGUIDialog& bar = chat.FilterBar();
-    for (const ChatHistoryEntry& line : g_pChatHistory->Lines) {
-      if (line.Tab < 0 || line.Tab > kChatFilterLastBox - kChatFilterFirstBox) continue;
-      const CGUICheckBox* box =
-          bar.GetCheckBox(kChatFilterFirstBox + static_cast<uint32_t>(line.Tab));
-      if (box == nullptr || box->checked == 0) continue;
-      const uint32_t colour = 0xFF000000u | (static_cast<uint32_t>(line.Red & 0xFF) << 16) |
-                              (static_cast<uint32_t>(line.Green & 0xFF) << 8) |
-                              static_cast<uint32_t>(line.Blue & 0xFF);
-      list->AddMultiLineItem(line.Text.c_str(), colour, 0);
-    }
-  }
-  list->UpdateRects();
-  list->scrollBar.ScrollToEnd();
-  chat.ResizeChatWindow(0);
-}
-
 }  // namespace vaelmoor

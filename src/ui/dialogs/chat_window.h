@@ -39,8 +39,5 @@ int32_t ChatFadeStep(int32_t value, int32_t maximum);
 // A filter box's click: flips the current chat mode's flag of the channel; a mode always shows
 // its own channel, so that box stays checked. The presets are saved with the UI settings.
 void ToggleChatChannelFilter(int32_t controlId, int32_t channel);
-// The chat list again from the remembered lines whose channel's filter box is checked, scrolled
-// to its end, with the window's geometry rebuilt around it.
-void OnChatTabButton();
 
 }  // namespace vaelmoor

@@ -30,6 +30,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/chat_tab_buttons.h"
 #include "ui/events/fate_war_join.h"
 #include "ui/events/minimap_buttons.h"
 
@@ -60,6 +61,12 @@ void SetChatMode(int8_t mode) {
 
 void SetChatTarget(int8_t mode) {
   SetChatMode(mode);
+  // Every tab but the seventh keeps its own channel shown.
+  if (g_pMyStage != nullptr && mode >= 0 && mode < 6) {
+    const auto tab = static_cast<size_t>(mode);
+    g_pMyStage->Chat().ChatTabFilterPresets[tab][tab] = 1;
+  }
+  CGUIDialog::ClearFocus();
   GetChatDialogs().TargetMenu().SetVisible(0);
   ApplyChatTabFilter(mode);
   ClearCaption();

@@ -48,7 +48,6 @@ void ResetUiEventsState() {
   GetNameTicketState() = {};
   GetLookChangeState() = {};
   GetLookTables() = {};
-  GetPetActionState() = {};
   GetEventExchangeState() = {};
   GetEventPanelState() = {};
   GetNameEditState() = {};

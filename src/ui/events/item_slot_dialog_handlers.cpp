@@ -9,6 +9,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/item_processing_ids.h"
 #include "net/wire_bytes.h"
+#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/captions_dialog.h"
@@ -94,15 +95,15 @@ void OnChestnutButton() {
 
 void OnRepairEnchantButton() {
   const CGUISlot* slot = SlotOf(kEnchantRepairDialogId, kEnchantRepairCell);
-  ItemSlotRequestState& st = GetItemSlotRequestState();
   if (slot == nullptr || slot->SourceIndex < 0 ||
-      slot->SourceIndex >= GetPocketSlotCount(slot->SourceList) || st.RepairCooldown >= 1)
+      slot->SourceIndex >= GetPocketSlotCount(slot->SourceList) ||
+      GetStageState().RepairCooldown >= 1)
     return;
   auto m = NewUnnumberedFieldMessage<FieldMsg479>();
   m.SetPocket(static_cast<uint16_t>(slot->SourceList));
   m.SetCell(static_cast<uint16_t>(slot->SourceIndex));
   SendSlotMessage(m.data(), FieldMsg479::kSize);
-  st.RepairCooldown = kRepairSpacing;
+  GetStageState().RepairCooldown = kRepairSpacing;
 }
 
 }  // namespace vaelmoor

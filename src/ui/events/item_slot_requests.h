@@ -20,8 +20,6 @@ struct ItemSlotRequestState {
   uint8_t InventoryTargetCell = 0;
   uint32_t PendingItemPocket = 0;
   uint8_t CaptionSlotBlock = 0;
-  // Above 0 a repair request is refused; the stage update lowers it.
-  int32_t RepairCooldown = 0;
 };
 
 ItemSlotRequestState& GetItemSlotRequestState();

@@ -1,16 +1,41 @@
 #include "ui/events/npc_bank_clerk_case.h"
 
+#include "device/sound_front_ends.h"
+#include "device/sound_player.h"
+#include "gui/gui_button.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
+#include "platform/crt_random.h"
 #include "stage/gui_dispatch_port.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/events/option_values.h"
 
 namespace vaelmoor {
 
+const char* BankClerkVoiceFile(int32_t npc_id, int32_t line) {
+  const bool first = line == 0;
+  switch (npc_id) {
+    case 4213005:
+      return first ? "sound/voice/moungju_bankclerk_1.mp3" : "sound/voice/moungju_bankclerk_2.mp3";
+    case 4214005:
+      return first ? "sound/voice/chungum_bankclerk_1.mp3" : "sound/voice/chungum_bankclerk_2.mp3";
+    case 4215005:
+      return first ? "sound/voice/yeongrim_bankclerk_1.mp3"
+                   : "sound/voice/yeongrim_bankclerk_2.mp3";
+    case 4218005:
+      return first ? "sound/voice/hanya_miho_1.mp3" : "sound/voice/hanya_miho_2.mp3";
+    default:
+      return "";
+  }
+}
+
 bool NpcBankClerkCase::OnGuiEvent(GuiEvent& event) {
+  const auto* button = dynamic_cast<const CGUIButton*>(event.control);
+  const int32_t npc = button != nullptr ? button->userValue1 : 0;
   if (event.control != nullptr && event.control->dialog != nullptr) {
     CGUIDialog::ClearFocus();
     event.control->mouseOver = 0;
@@ -27,6 +52,11 @@ bool NpcBankClerkCase::OnGuiEvent(GuiEvent& event) {
   inventory.SetLocation(316 - inventory.width, 150);
   inventory.UpdateRect();
   inventory.Refresh();
+  const CGUISlider* slider = OptionSlider(kOptionsMusicSlider);
+  const int32_t volume = slider != nullptr ? slider->current : 0;
+  // The voice entry is given the line and plays nothing (it always answers 1).
+  if (g_pMSound != nullptr && BankClerkVoiceFile(npc, CrtRand() % 2)[0] != '\0')
+    SoundAlwaysTrue(0, 0, volume, 0);
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/map_move_request.h"
+#include "ui/events/npc_warp_question_case.h"
 
 namespace vaelmoor {
 namespace {
@@ -62,7 +63,7 @@ bool NpcWarpAskCase::OnGuiEvent(GuiEvent& event) {
   }
   for (const Ask& ask : kAsks) {
     if (ask.button != event.id) continue;
-    ShowTextBox(ask.text, ask.kind);
+    ShowNpcQuestion(ask.text, ask.kind);
     return true;
   }
   return true;

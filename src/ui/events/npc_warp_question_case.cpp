@@ -13,12 +13,16 @@ constexpr size_t kQuestionUnits = 127;
 
 }  // namespace
 
+void ShowNpcQuestion(int32_t text_id, int32_t kind) {
+  std::u16string text = StringText(text_id);
+  if (text.size() > kQuestionUnits) text.resize(kQuestionUnits);
+  ShowReadyTextBox(text, kind);
+}
+
 bool NpcWarpQuestionCase::OnGuiEvent(GuiEvent& event) {
   for (const Question& q : kQuestions) {
     if (q.button != event.id) continue;
-    std::u16string text = StringText(q.text);
-    if (text.size() > kQuestionUnits) text.resize(kQuestionUnits);
-    ShowReadyTextBox(text, q.kind);
+    ShowNpcQuestion(q.text, q.kind);
     break;
   }
   return true;

@@ -33,4 +33,8 @@ class NpcWarpQuestionCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
+// The NPC dialog's yes/no question: the string-table text, cut to the box's 127 characters
+// and shown as is, in a box of `kind`.
+void ShowNpcQuestion(int32_t text_id, int32_t kind);
+
 }  // namespace vaelmoor

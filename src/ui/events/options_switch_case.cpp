@@ -4,7 +4,6 @@
 #include "device/render_device.h"
 #include "field/field_server.h"
 #include "gui/chat_room_ids.h"
-#include "gui/event_integration_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
@@ -16,6 +15,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/option_values.h"
+#include "ui/events/resolution_relayout.h"
 
 namespace vaelmoor {
 namespace {
@@ -79,7 +79,7 @@ void OnMessengerFlagCheck() {
   SetOptionSetting(kOptionLineMessenger, checked ? 1 : 0);
 }
 
-bool ScreenFitsDesktop() {
+bool ResolutionFitsDisplay() {
   const DesktopSize desktop = GetDesktopSize();
   if (desktop.width <= 0 || desktop.height <= 0) return true;
   return GetScreenWidth() <= desktop.width && GetScreenHeight() <= desktop.height;
@@ -90,16 +90,8 @@ void OnResolutionRadioButton(int32_t k) {
   v.PreviousResolutionIndex = ResolutionIndex;
   ResolutionIndex = k;
   SetOptionSetting(kOptionLineResolution, k);
-  if (ScreenFitsDesktop()) {
-    ApplyResolution();
-    // The open event window stays centred on the new screen, a little above the middle.
-    if (CGUIDialog* events = FindDialog(kEventIntegrationDialogId);
-        events != nullptr && events->visible != 0) {
-      events->x = GetScreenWidth() / 2 - events->width / 2;
-      events->y = GetScreenHeight() / 2 - events->height / 2 - 50;
-      events->UpdateRect();
-      events->Refresh();
-    }
+  if (ResolutionFitsDisplay()) {
+    RelayoutAfterResolutionChange();
     return;
   }
   ShowTextBox(1044049);

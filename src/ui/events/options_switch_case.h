@@ -36,8 +36,8 @@ void OnMessengerFlagCheck();
 // Resolution radio k (17055 + k): applied when it fits the desktop, else refused and the
 // previous resolution and its radio come back.
 void OnResolutionRadioButton(int32_t k);
-// The new screen size fits the desktop.
-bool ScreenFitsDesktop();
+// The new screen size fits the desktop (true when the desktop's size is unknown).
+bool ResolutionFitsDisplay();
 void ShowMenuInfoNotice();
 void SendCurrentMapRequest();
 

@@ -40,7 +40,7 @@ bool PetOnArenaMap() {
 bool PetBarWarMapRefused() {
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
-  if (FieldEventState >= 2 && theme == 10 && stage >= 31 && stage <= 38) {
+  if (GuildWarState >= 2 && theme == 10 && stage >= 31 && stage <= 38) {
     AddTextNotice(kPetMapRefusal, 255, 0, 0, 1600);
     return true;
   }
@@ -98,11 +98,6 @@ void PetModeButton::ShowPetModeButton(int32_t mode) {
   SetPetBarActionSprite(mode);
 }
 
-PetActionState& GetPetActionState() {
-  static PetActionState state;
-  return state;
-}
-
 void OnPetBarGetItemButton() {
   RunPetBarAction(0);
 }
@@ -120,7 +115,7 @@ void OnPetBarBothButton() {
 }
 
 void OnPetWindowActionButton(int32_t action) {
-  if (GetPetActionState().PetLockFlag == 1) {
+  if (PetMode == 1) {
     AddTextNotice(kPetLockRefusal, 255, 0, 0, 1000);
     return;
   }

@@ -9,14 +9,8 @@
 
 namespace vaelmoor {
 
-// The pet lock byte: 1 refuses the pet window's action buttons. The stage puts it back to 255.
-// Main thread.
-struct PetActionState {
-  uint8_t PetLockFlag = 255;
-};
-
-PetActionState& GetPetActionState();
-
+// The pet window's action buttons are refused while the pet-mode byte of message 645
+// (PetMode) is 1.
 // The pet state bar's four action buttons: pick up, call, guard, both.
 void OnPetBarGetItemButton();
 void OnPetBarCallButton();

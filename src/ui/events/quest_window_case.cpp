@@ -444,6 +444,8 @@ bool OnQuestCompleteButton() {
     AddTextNotice(1074231, 255, 50, 50, 1600);
     return true;
   }
+  // The recorded meeting goes once the goals are held, even when a reward's pocket then refuses.
+  SendPendingMeetReport();
   if (rewardItem == -1) {
     const int32_t rewards = QuestScriptInt("getRewardItemKind", q);
     for (int32_t j = 1; j <= rewards; ++j) {
@@ -453,7 +455,6 @@ bool OnQuestCompleteButton() {
       }
     }
   }
-  SendPendingMeetReport();
   const bool pair = q == 1487 || q == 1488;
   uint32_t value = static_cast<uint32_t>(rewardItem);
   if (npc == 4314020 && pair)

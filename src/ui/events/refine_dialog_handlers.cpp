@@ -74,6 +74,12 @@ void OnRefineClearButton() {
   CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
   for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
     if (CGUISlot* slot = refine.GetSlot(id)) slot->SetContent(-1, -1, -1);
+  // The next first cell decides again whether a weapon or an armour piece is refined.
+  if (g_pMyInfoState != nullptr) {
+    EquipRefineState& modes = g_pMyInfoState->Display().equipRefine;
+    modes.weaponMode = 0;
+    modes.armourMode = 0;
+  }
 }
 
 void OnRefineStart(const CGUIControl* control) {

@@ -8,11 +8,13 @@
 #include "gamedata/item_id_rules.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "resources/text_renderer.h"
 #include "stage/item_use_sends.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -25,6 +27,7 @@
 #include "ui/chat_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/chat_shop_controls_case.h"
+#include "ui/events/chat_tab_buttons.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -91,11 +94,19 @@ bool OnWhisperNameConfirm() {
   if (g_pMyStage == nullptr) return false;
   MyStageChat& chat = g_pMyStage->Chat();
   chat.WhisperTarget = typed;
+  // The caption shows as much of the name as fits 76 pixels.
+  std::u16string shown = typed;
+  if (CTextRenderer* renderer = GetGuiServices().textRenderer) {
+    std::u16string line;
+    renderer->NextWrappedLine(typed, line, 76, 0, 1.0f, false);
+    shown = line;
+  }
   if (CGUIStatic* caption = GetChatDialogs().Window().GetStatic(kChatTargetCaption))
-    caption->SetTextNoResize(typed.c_str());
+    caption->SetTextNoResize(shown.c_str());
   chat.ChatTab = kWhisperTab;
   chat.ChatTabFilterPresets[kWhisperTab][kWhisperTab] = 1;
   ApplyChatTabFilter(kWhisperTab);
+  OnChatTabButton();
   FocusChatInputLine();
   chat.ChatInputActive = 1;
   return true;

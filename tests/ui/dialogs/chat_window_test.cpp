@@ -258,6 +258,28 @@ TEST_F(ChatWindowTest, TheWhisperNamesOkLeavesTheKeyboardWithTheChatLine) {
   ResetMessageQueue();
 }
 
+// A long whisper name is kept whole as the target; the caption beside the chat line shows what
+// fits 76 pixels of it.
+TEST_F(ChatWindowTest, TheWhisperCaptionShowsWhatFitsSeventySixPixels) {
+  ResetMessageQueue();
+  BindMessageQueueToThisThread();
+  BuildSystemMessageDialog(nullptr);
+  Click(GetChatDialogs().TargetMenu().GetControlById(kChatTargetWhisper));
+  CGUIIMEEditBox* name = SystemMessageDialog.GetIMEEditBox(kSystemMessageWhisperNameBox);
+  ASSERT_NE(name, nullptr);
+  name->buffer.SetText(u"Wanderer1234", 12);
+  Click(SystemMessageDialog.GetControlById(kSystemMessageWhisperNameOkButton));
+  EXPECT_EQ(stage_->Chat().WhisperTarget, u"Wanderer1234");
+  const CGUIStatic* caption = GetChatDialogs().Window().GetStatic(kChatTargetCaption);
+  ASSERT_NE(caption, nullptr);
+  const std::u16string shown = caption->text;
+  EXPECT_FALSE(shown.empty());
+  EXPECT_LT(shown.size(), 12u) << "cut at 76 pixels";
+  EXPECT_EQ(std::u16string(u"Wanderer1234").substr(0, shown.size()), shown);
+  GUIFocusControl = nullptr;
+  ResetMessageQueue();
+}
+
 TEST_F(ChatWindowTest, ClosingTheShopWhileTheNumberEntryIsOpenHidesBothWithoutARefresh) {
   BuildSecondSmallInputDialog();
   BuildNpcShopDialog();

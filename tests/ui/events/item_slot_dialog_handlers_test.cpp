@@ -12,6 +12,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_minor_controls.h"
 #include "net/wire_bytes.h"
+#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -164,6 +165,7 @@ TEST_F(ItemSlotDialogHandlersTest, TheChestnutCountsAStackBelowAHundredAsRoom) {
 TEST_F(ItemSlotDialogHandlersTest, TheRepairIsSpacedByItsCountdownAndNeedsAValidCell) {
   CGUIDialog& repair = Dialog(kEnchantRepairDialogId);
   CGUISlot* slot = AddSlot(repair, kEnchantRepairCell, 8010001, 1, GetPocketSlotCount(1));
+  GetStageState().RepairCooldown = 0;
   OnRepairEnchantButton();
   slot->SetContent(8010001, 1, -1);
   OnRepairEnchantButton();
@@ -176,7 +178,14 @@ TEST_F(ItemSlotDialogHandlersTest, TheRepairIsSpacedByItsCountdownAndNeedsAValid
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 1);
   EXPECT_EQ(GetLe16(sent[0].data() + 14), 5);
-  EXPECT_EQ(St().RepairCooldown, 40);
+  EXPECT_EQ(GetStageState().RepairCooldown, 40);
+  GetStageState().RepairCooldown = 1;
+  OnRepairEnchantButton();
+  EXPECT_TRUE(OfType(479).empty()) << "still spaced";
+  GetStageState().RepairCooldown = 0;  // the stage update has counted it out
+  OnRepairEnchantButton();
+  EXPECT_EQ(OfType(479).size(), 1u);
+  GetStageState().RepairCooldown = 0;
 }
 
 TEST_F(ItemSlotDialogHandlersTest, TheMixtureButtonsWaitForARunningMixing) {

@@ -75,6 +75,7 @@ class LookChangeOpenersTest : public test::UiCaseTest {
     stage_.reset();
     player_.reset();
     FieldEventState = 0;
+    GuildWarState = 0;
     ClientCodePage = saved_code_page_;
     ResetGameDataState();
     test::UiCaseTest::TearDown();
@@ -175,16 +176,22 @@ TEST_F(LookChangeOpenersTest, TheSexChangeListsEveryKindAndTakesTheDefaultLook) 
 
 TEST_F(LookChangeOpenersTest, TheOpenersRefuseByMapAndStateWithTheirOwnTexts) {
   struct Row {
-    int32_t theme, stage, field_event;
+    int32_t theme, stage, guild_war, field_event;
     uint8_t trade;
     int32_t coupon, sex;  // box texts, 0: opens
   };
-  const Row rows[] = {{2, 1, 0, 0, 1042016, 210006},    {15, 25, 0, 0, 1063018, 1063021},
-                      {10, 42, 0, 0, 1065197, 1065197}, {1, 3, 2, 0, 1060025, 1060030},
-                      {1, 3, 0, 1, 1042024, 210013},    {1, 3, 0, 0, 0, 0}};
+  // The guild war (GuildWarState) and the field event (FieldEventState) refuse apart.
+  const Row rows[] = {{2, 1, 0, 0, 0, 1042016, 210006},
+                      {15, 25, 0, 0, 0, 1063018, 1063021},
+                      {10, 42, 0, 0, 0, 1065197, 1065197},
+                      {1, 3, 2, 0, 0, 1060025, 1060030},
+                      {1, 3, 0, 2, 0, 1040003, 1040007},
+                      {1, 3, 0, 0, 1, 1042024, 210013},
+                      {1, 3, 0, 0, 0, 0, 0}};
   for (const Row& r : rows) {
     map_.theme = r.theme;
     map_.stage = r.stage;
+    GuildWarState = r.guild_war;
     FieldEventState = r.field_event;
     g_pMyInfoState->Trade().Dialog25000State = r.trade;
     for (auto [id, text] : {std::pair{37809u, r.coupon}, std::pair{37779u, r.sex}}) {

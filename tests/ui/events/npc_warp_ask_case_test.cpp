@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gui/gui_button.h"
 #include "net/wire_bytes.h"
 #include "scripting/npc_dialog_buttons.h"
@@ -36,7 +38,8 @@ class NpcWarpAskCaseTest : public test::UiCaseTest {
 
   test::MapLocationPortFake map_;
   test::OwnPlayerPortFake player_;
-  test::StringTableFixture strings_{{1100119, 1100002, 1100082, 1010144}};
+  test::StringTableFixture strings_{{1100119, 1100002, 1100082, 1010144},
+                                    {{1100171, std::string(150, '%')}}};
 };
 
 TEST_F(NpcWarpAskCaseTest, EachWarpButtonAsksItsOwnKindAndKeepsTheDialog) {
@@ -56,6 +59,14 @@ TEST_F(NpcWarpAskCaseTest, EachWarpButtonAsksItsOwnKindAndKeepsTheDialog) {
     EXPECT_TRUE(GetNpcQuestDialogs().NpcSayDialog.visible);
   }
   EXPECT_TRUE(Sent().empty()) << "only the yes-reply warps";
+}
+
+TEST_F(NpcWarpAskCaseTest, ALongQuestionIsCutTo127CharactersAndKeepsItsPercentSigns) {
+  ClickNpc(49030);
+  const auto boxes = RecentSystemMessages();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, std::u16string(127, u'%'));
+  EXPECT_EQ(boxes[0].kind, 37538);
 }
 
 TEST_F(NpcWarpAskCaseTest, TheHwangchunWarpSendsItsTargetWithTheWarpArgument) {

@@ -4,19 +4,32 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "core/screen_size.h"
+#include "field/field_state.h"
+#include "field/shout_record.h"
+#include "gui/character_hud_ids.h"
 #include "gui/event_integration_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/hud_bar_ids.h"
+#include "gui/minimap_ids.h"
+#include "gui/quest_call_ids.h"
 #include "gui/system_message_ids.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
 #include "platform/system_info.h"
+#include "stage/stage_state.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/messenger_frames.h"
+#include "support/relayout_feature_port_fake.h"
+#include "support/sized_sprite.h"
 #include "support/stage_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -257,6 +270,125 @@ TEST_F(OptionsSwitchCaseTest, TheCurrentMapButtonSends748WithThemeAndStage) {
   EXPECT_EQ(Type(sent[0]), 748);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1203u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 7u);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// After the device and the general re-layout, the resolution change puts the shout panel, the
+// icon anchor, the quest call windows, the options window and the bars at the bottom in place
+// for the new size, and asks the faction-war board to move.
+class ResolutionRelayoutTest : public OptionsSwitchCaseTest {
+ protected:
+  void SetUp() override {
+    OptionsSwitchCaseTest::SetUp();
+    SetDesktopSize(1920, 1080);
+    saved_shout_ = g_ShoutRecord;
+    saved_anchor_x_ = GetStageState().HudIconAnchorX;
+    saved_anchor_y_ = GetStageState().HudIconAnchorY;
+    Add(minimap_, kMinimapDialogId, 0, 0);
+    minimap_sprite_ = test::FramesOfSize({{200, 150}, {260, 190}});
+    minimap_.sprite = minimap_sprite_.get();
+    minimap_.frameIndex = 1;
+    Add(slots_, kQuickSlotDialogId, 400, 40);
+    Add(exp_, kExpBarDialogId, 600, 12);
+    exp_sprite_ = test::FramesOfSize({{600, 17}});
+    exp_.sprite = exp_sprite_.get();
+    Add(call_open_, kQuestCallDialogId, 120, 60);
+    Add(call_closed_, kQuestCallClosedDialogId, 90, 30);
+  }
+  void TearDown() override {
+    for (CGUIDialog* d : added_) GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(d));
+    g_ShoutRecord = saved_shout_;
+    GetStageState().HudIconAnchorX = saved_anchor_x_;
+    GetStageState().HudIconAnchorY = saved_anchor_y_;
+    OptionsSwitchCaseTest::TearDown();
+  }
+  void Add(CGUIDialog& d, uint32_t id, int32_t width, int32_t height) {
+    d.id = id;
+    d.width = width;
+    d.height = height;
+    GUIManager.dialogList.Add(&d);
+    added_.push_back(&d);
+  }
+
+  test::RelayoutFeaturePortFake features_;
+  CGUIDialog minimap_, slots_, exp_, call_open_, call_closed_;
+  std::unique_ptr<jSprite> minimap_sprite_, exp_sprite_;
+  std::vector<CGUIDialog*> added_;
+  ShoutRecord saved_shout_;
+  uint16_t saved_anchor_x_ = 0;
+  uint16_t saved_anchor_y_ = 30;
+};
+
+TEST_F(ResolutionRelayoutTest, TheShownShoutPanelAndTheIconAnchorFollowTheNewWidth) {
+  g_ShoutRecord.shown = 1;
+  g_ShoutRecord.x = 5;
+  GetStageState().HudIconAnchorY = 7;
+  Choose(kOptionsResolutionRadio3);
+  ASSERT_EQ(ScreenRect.right, 1600);
+  EXPECT_EQ(g_ShoutRecord.x, (1600 - 560) / 2);
+  EXPECT_EQ(GetStageState().HudIconAnchorX, 1600 - 20 - 260) << "the minimap's current frame";
+  EXPECT_EQ(GetStageState().HudIconAnchorY, 30);
+  EXPECT_EQ(std::count(features_.calls.begin(), features_.calls.end(), "fatewarboard"), 1);
+  g_ShoutRecord.shown = 0;
+  Choose(kOptionsResolutionRadio1);
+  EXPECT_EQ(g_ShoutRecord.x, (1600 - 560) / 2) << "a hidden panel keeps its place";
+  minimap_.frameIndex = 5;
+  Choose(kOptionsResolutionRadio1);
+  EXPECT_EQ(GetStageState().HudIconAnchorX, 1280 - 20) << "a frame the sprite lacks measures 0";
+}
+
+TEST_F(ResolutionRelayoutTest, OnlyTheVisibleQuestCallWindowMovesUnderTheMinimap) {
+  call_open_.visible = 1;
+  call_closed_.x = call_closed_.y = 3;
+  Choose(kOptionsResolutionRadio3);
+  EXPECT_EQ(call_open_.x, 1600 - 120);
+  EXPECT_EQ(call_open_.y, 190);
+  call_open_.visible = 0;
+  call_closed_.visible = 1;
+  Choose(kOptionsResolutionRadio1);
+  EXPECT_EQ(call_closed_.x, 1280 - 90);
+  EXPECT_EQ(call_closed_.y, 190);
+  EXPECT_EQ(call_open_.x, 1600 - 120) << "the hidden one keeps its place";
+}
+
+TEST_F(ResolutionRelayoutTest, TheBarsSitOnTheExperienceBarsFrameAndShiftRightOnlyAt1024) {
+  struct Row {
+    uint32_t radio;
+    int32_t width, height, shift;
+  };
+  for (const Row& row : {Row{kOptionsFirstResolutionRadio, 1024, 768, 72},
+                         Row{kOptionsResolutionRadio2, 1366, 768, 0},
+                         Row{kOptionsLastResolutionRadio, 1920, 1080, 0}}) {
+    Choose(row.radio);
+    ASSERT_EQ(ScreenRect.right, row.width);
+    EXPECT_EQ(slots_.x, row.width / 2 - 200 + row.shift) << row.width;
+    EXPECT_EQ(slots_.y, row.height + 3 - 17 - 40) << row.width;
+    EXPECT_EQ(exp_.x, row.width / 2 - 300 + row.shift) << row.width;
+    EXPECT_EQ(exp_.y, row.height + 2 - 17) << row.width;
+  }
+  Options().x = Options().y = 0;
+  Choose(kOptionsResolutionRadio3);
+  EXPECT_EQ(Options().x, 800 - Options().width / 2);
+  EXPECT_EQ(Options().y, 450 - Options().height / 2 - 50);
+}
+
+TEST_F(ResolutionRelayoutTest, ARefusedResolutionMovesNothing) {
+  Choose(kOptionsResolutionRadio1);
+  g_ShoutRecord.shown = 1;
+  g_ShoutRecord.x = 5;
+  slots_.x = 9;
+  features_.calls.clear();
+  SetDesktopSize(1280, 720);
+  Choose(kOptionsLastResolutionRadio);
+  EXPECT_EQ(ResolutionIndex, 1);
+  EXPECT_EQ(g_ShoutRecord.x, 5);
+  EXPECT_EQ(slots_.x, 9);
+  EXPECT_TRUE(features_.calls.empty());
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "charselect/my_char_select.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
@@ -75,7 +77,7 @@ class PetActionCaseTest : public test::UiCaseTest {
     g_pProject = nullptr;
     project_.reset();
     MyCharacterId = 0;
-    FieldEventState = 0;
+    GuildWarState = 0;
     GetMyCharSelect().SetChannelIndex(0);
     ResetGameDataState();
     test::UiCaseTest::TearDown();
@@ -134,7 +136,7 @@ TEST_F(PetActionCaseTest, TheStateBarRefusesTheWarMapsWithTheirLifetimes) {
   for (const Row& r : rows) {
     map_.theme = r.theme;
     map_.stage = r.stage;
-    FieldEventState = r.guild_war;
+    GuildWarState = r.guild_war;
     events_.fate_war = r.fate_war;
     GetMyCharSelect().SetChannelIndex(r.channel);
     MainNoticeLines = CNoticeLines{};
@@ -168,8 +170,12 @@ TEST_F(PetActionCaseTest, OnTheArenaTheWindowsCallButtonStillWorks) {
   }
 }
 
+// Message 645 with mode 1 locks the pet window's buttons; another mode frees them.
 TEST_F(PetActionCaseTest, TheLockRefusesEveryWindowButtonAndAnUnloadedStateDoesNothing) {
-  GetPetActionState().PetLockFlag = 1;
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  auto lock = NewUnnumberedFieldMessage<FieldMsg645>();
+  lock.SetMode(1);
+  GetFieldServer().OnPacket(645, lock.data(), FieldMsg645::kSize);
   for (uint32_t id : {kPetGetItemButton, kPetCallButton, kPetGuardButton, kPetBothButton}) {
     MainNoticeLines = CNoticeLines{};
     pet_->requestedMode = 2;
@@ -177,11 +183,17 @@ TEST_F(PetActionCaseTest, TheLockRefusesEveryWindowButtonAndAnUnloadedStateDoesN
     EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1020054"), 255, 0, 0, 1000));
     EXPECT_EQ(pet_->GetShortValue(), 2);
   }
-  GetPetActionState().PetLockFlag = 255;
+  lock.SetMode(0);
+  GetFieldServer().OnPacket(645, lock.data(), FieldMsg645::kSize);
   state_->loaded = 0;
   Click(Window(kPetCallButton));
   EXPECT_EQ(pet_->GetShortValue(), 2);
   EXPECT_EQ(ActionSprite(), nullptr);
+  state_->loaded = 1;
+  MainNoticeLines = CNoticeLines{};
+  Click(Window(kPetCallButton));
+  EXPECT_EQ(pet_->GetShortValue(), 1) << "unlocked, the call goes through";
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"");
 }
 
 TEST_F(PetActionCaseTest, TheWindowSetsTheActionSpriteOnlyWhenTheActionTook) {

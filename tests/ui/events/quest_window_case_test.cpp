@@ -188,6 +188,36 @@ TEST_F(QuestWindowCaseTest, TheCompleteButtonReportsTheNpcsQuestWithItsPointsAnd
   npc.RemoveAllControls();
 }
 
+// The recorded meeting is reported once the goals are held, before the reward pockets are
+// looked at: a full pocket then refuses the completion only.
+TEST_F(QuestWindowCaseTest, TheRecordedMeetingGoesEvenWhenARewardPocketIsFull) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  EXPECT_EQ(Run("Q[79] = {rewards = {8010001}}\n"
+                "function getRewardPvpPoint(id) return 0 end\n"
+                "function getRewardItem(id, n) return (Q[id].rewards or {})[n] or 0 end\n"
+                "function getNPCid() return 4000001 end"),
+            "");
+  ScriptingState& s = GetScriptingState();
+  s.RewardQuestId = 79;
+  s.meetReport = {3, 79, 1, 5};
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.visible = 1;
+  CGUIButton* complete = nullptr;
+  npc.AddButton(kNpcSayCompleteButton, 10, 10, nullptr, 0, 1, &complete);
+  auto& pocket1 = state_->Pockets().pockets[0];
+  for (int32_t i = 0; i < GetPocketSlotCount(1); ++i)
+    pocket1[static_cast<size_t>(i)].itemId = 8010050 + i;
+  Click(complete);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 125);
+  EXPECT_EQ(BoxTexts().back(), u"T110021");
+  EXPECT_TRUE(npc.visible) << "the completion was refused";
+  for (ItemData& cell : pocket1) cell.itemId = 0;
+  s.meetReport = {};
+  npc.RemoveAllControls();
+}
+
 // A meeting that the NPC's talk recorded is reported before the completion; a report whose goal
 // value the next talk cleared stays behind. Completing quest 861 clears its flag and counter.
 TEST_F(QuestWindowCaseTest, TheCompleteButtonSendsTheRecordedMeetingFirstAndEndsQuest861) {

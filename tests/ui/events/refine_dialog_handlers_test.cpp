@@ -6,10 +6,15 @@
 
 #include <string>
 
+#include "gui/gui_button.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/item_work_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
@@ -63,6 +68,31 @@ TEST_F(RefineDialogHandlersTest, TheBagsButtonFoldsTheStripAndOpensTheDialogOnce
   EXPECT_EQ(refine.visible, 1);
   EXPECT_EQ(std::u16string(refine.GetStatic(kEquipRefineHelp)->text), u"kept");
   EXPECT_EQ(refine.focus, 0);
+}
+
+// The clear button empties the five cells and forgets whether a weapon or an armour piece was
+// placed first, so the next first cell decides again.
+TEST_F(RefineDialogHandlersTest, TheClearButtonEmptiesTheCellsAndForgetsTheKindPlaced) {
+  ASSERT_NE(g_pMyInfoState, nullptr);
+  CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
+  refine.id = kEquipRefineDialogId;
+  refine.visible = 1;
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id) {
+    CGUISlot* slot = nullptr;
+    refine.AddSlot(id, 0, 0, 0, 34, 34, 1, &slot);
+    ASSERT_NE(slot, nullptr);
+    slot->SetContent(8010001, 1, 3);
+  }
+  CGUIButton* clear = nullptr;
+  refine.AddButton(kEquipRefineClearButton, 0, 0, nullptr, 0, 1, &clear);
+  EquipRefineState& modes = g_pMyInfoState->Display().equipRefine;
+  modes.weaponMode = 1;
+  modes.armourMode = 1;
+  Click(clear);
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineResultCell; ++id)
+    EXPECT_EQ(refine.GetSlot(id)->ContentId, -1) << id;
+  EXPECT_EQ(modes.weaponMode, 0);
+  EXPECT_EQ(modes.armourMode, 0);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "gui/parcel_service_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"

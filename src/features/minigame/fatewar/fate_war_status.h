@@ -37,6 +37,8 @@ class FateWarStatus {
 
   int32_t GetState() const { return state; }
   void SetState(int32_t value) { state = value; }
+  // Where the score board stands across the screen after a resolution change.
+  void SetBoardX(uint32_t x) { boardX = x; }
   // The war's active flag (0 or 1), which the war's state message 0 clears.
   uint8_t GetActiveFlag() const { return activeFlag; }
   void SetActiveFlag(uint8_t value) { activeFlag = value; }
@@ -116,6 +118,7 @@ class FateWarStatus {
   void OnOwnScoreMessage(const uint8_t* message, size_t size);
 
   int32_t state = 0;
+  uint32_t boardX = 0;
   uint8_t activeFlag = 0;
   int32_t ownKillCount = 0;
   std::array<KillEntry, kKillSlots> killTable{};

@@ -14,6 +14,7 @@
 #include "core/app_globals.h"
 #include "core/core_state.h"
 #include "core/text_buffers.h"
+#include "features/feature_windows/relayout_feature_adapter.h"
 #include "features/features_wiring.h"
 #include "field/event_messages.h"
 #include "field/field_server.h"
@@ -92,6 +93,18 @@ class FateWarStatusTest : public test::FeaturesTest {
     return m;
   }
 };
+
+// The resolution change moves the score board only in the two states that show it.
+TEST_F(FateWarStatusTest, AResolutionChangeMovesTheBoardInStatesTwoAndNineOnly) {
+  FateWarStatus& war = GetFateWarStatus();
+  RelayoutFeatureAdapter relayout;
+  for (int32_t state : {0, 1, 2, 3, 8, 9, 10}) {
+    war.boardX = 0;
+    war.SetState(state);
+    relayout.RelayoutFateWarBoard();
+    EXPECT_EQ(war.boardX, state == 2 || state == 9 ? 641u : 0u) << state;
+  }
+}
 
 TEST_F(FateWarStatusTest, KillCountsKeepOneEntryPerCharacterAndFallBackToTheHintedSlot) {
   FateWarStatus& war = War();
