@@ -131,7 +131,7 @@ class CFieldServer : public MyTcp {
   // Built here (u32 at 12); nothing while an inventory request is pending. A value other than 0
   // starts the request (flag and a timer of 60).
   void SendMsg314(uint32_t value);
-  // 28 bytes, target theme (u16 at 12) and stage (u16 at 14): refused during a field event into
+  // 28 bytes, target theme (u16 at 12) and stage (u16 at 14): refused during the guild war into
   // a kind-1 map or theme 77, while the own state is busy, and to the restricted maps for the
   // listed classes.
   void SendMapMove(const void* message);

@@ -40,7 +40,6 @@ int32_t& CashShopKeptValue = g_FieldState.cashShopKeptValue;
 ShoutRecord& g_ShoutRecord = g_FieldState.shoutRecord;
 int32_t& ShoutFromChannel = g_FieldState.shoutFromChannel;
 int32_t& ShoutChannel = g_FieldState.shoutChannel;
-int32_t& FieldEventState = g_FieldState.fieldEventState;
 int32_t& GuildWarState = g_FieldState.guildWarState;
 uint8_t& Msg677Pending = g_FieldState.msg677Pending;
 int32_t& CurrentInventoryPocket = g_FieldState.currentInventoryPocket;

@@ -97,7 +97,7 @@ TEST_F(FieldCheckedSenderTest, EventsAndABusyStateStopAMoveWithANoticeLine) {
   std::vector<uint32_t> expected;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "event " << c.event << " to " << c.theme << "/" << c.stage);
-    FieldEventState = c.event;
+    GuildWarState = c.event;
     map_.theme = c.here_theme;
     map_.stage = c.here_stage;
     own_.busy = c.busy;

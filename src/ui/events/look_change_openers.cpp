@@ -59,7 +59,7 @@ uint8_t TradeDialogState() {
 
 // The cash shop holds the player, or the field's event state is 2.
 bool ShopOrEventHolds() {
-  return GetCashShopPort().ShopStateByte() == 2 || FieldEventState == 2;
+  return GetCashShopPort().ShopStateByte() == 2 || GuildWarState == 2;
 }
 
 // The fishing refusal of the two fishing states, 0 while neither runs.
@@ -85,7 +85,7 @@ int32_t CouponRefusal() {
     if (stage >= 41 && stage <= 46) return 1065197;
   }
   if (ChaosServerWarHere(theme, stage)) return 1065207;
-  if (FieldEventState >= 2) return 1060025;
+  if (GuildWarState >= 2) return 1060025;
   if (GetMessengerStagePort().BattleMatchActive()) return 1065054;
   if (ShopOrEventHolds()) return 1040003;
   if (TradeDialogState() > 0) return 1042024;
@@ -115,7 +115,7 @@ int32_t SexChangeRefusal() {
   if (IsChaosWarMap(theme, stage)) return 1065197;
   if (ChaosServerWarHere(theme, stage)) return 1065207;
   if (IsInfinityDungeonMap()) return 1074285;
-  if (FieldEventState >= 2) return 1060030;
+  if (GuildWarState >= 2) return 1060030;
   if (GetMessengerStagePort().BattleMatchActive()) return 1065055;
   if (ShopOrEventHolds()) return 1040007;
   if (TradeDialogState() > 0) return 210013;

@@ -40,7 +40,7 @@ bool PetOnArenaMap() {
 bool PetBarWarMapRefused() {
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
-  if (FieldEventState >= 2 && theme == 10 && stage >= 31 && stage <= 38) {
+  if (GuildWarState >= 2 && theme == 10 && stage >= 31 && stage <= 38) {
     AddTextNotice(kPetMapRefusal, 255, 0, 0, 1600);
     return true;
   }

@@ -74,7 +74,7 @@ class LookChangeOpenersTest : public test::UiCaseTest {
     g_pMyStage = nullptr;
     stage_.reset();
     player_.reset();
-    FieldEventState = 0;
+    GuildWarState = 0;
     ClientCodePage = saved_code_page_;
     ResetGameDataState();
     test::UiCaseTest::TearDown();
@@ -185,7 +185,7 @@ TEST_F(LookChangeOpenersTest, TheOpenersRefuseByMapAndStateWithTheirOwnTexts) {
   for (const Row& r : rows) {
     map_.theme = r.theme;
     map_.stage = r.stage;
-    FieldEventState = r.field_event;
+    GuildWarState = r.field_event;
     g_pMyInfoState->Trade().Dialog25000State = r.trade;
     for (auto [id, text] : {std::pair{37809u, r.coupon}, std::pair{37779u, r.sex}}) {
       ClearRecentSystemMessages();

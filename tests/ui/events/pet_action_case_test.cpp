@@ -75,7 +75,7 @@ class PetActionCaseTest : public test::UiCaseTest {
     g_pProject = nullptr;
     project_.reset();
     MyCharacterId = 0;
-    FieldEventState = 0;
+    GuildWarState = 0;
     GetMyCharSelect().SetChannelIndex(0);
     ResetGameDataState();
     test::UiCaseTest::TearDown();
@@ -134,7 +134,7 @@ TEST_F(PetActionCaseTest, TheStateBarRefusesTheWarMapsWithTheirLifetimes) {
   for (const Row& r : rows) {
     map_.theme = r.theme;
     map_.stage = r.stage;
-    FieldEventState = r.guild_war;
+    GuildWarState = r.guild_war;
     events_.fate_war = r.fate_war;
     GetMyCharSelect().SetChannelIndex(r.channel);
     MainNoticeLines = CNoticeLines{};
