@@ -83,7 +83,7 @@ int32_t& Value862 = g_FieldState.value862;
 int32_t& Value862First = g_FieldState.value862First;
 int32_t& Value862Second = g_FieldState.value862Second;
 char (&Text1043)[17] = g_FieldState.text1043;
-uint8_t& FieldSendBlocked = g_FieldState.fieldSendBlocked;
+uint8_t& ViewingOtherPlayer = g_FieldState.fieldSendBlocked;
 
 void ResetFieldState() {
   g_FieldState = {};

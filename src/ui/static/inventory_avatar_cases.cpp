@@ -4,6 +4,7 @@
 #include <string>
 
 #include "device/jdib16.h"
+#include "field/field_server.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
@@ -56,7 +57,7 @@ void DrawAvatar(const CGUIStatic& control) {
   if (player == nullptr) return;
   StaticContentState& ui = GetStaticContentState();
   const ScreenPoint p = ControlPoint(control);
-  if (ui.ViewingOtherPlayer != 0) {
+  if (ViewingOtherPlayer != 0) {
     jObject_Player* viewed = ui.avatars.ViewedPlayerAvatar.get();
     if (viewed == nullptr) return;
     DrawAt(*viewed, p, 0);

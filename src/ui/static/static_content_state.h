@@ -260,7 +260,6 @@ struct StaticContentState {
   // The selection box item (id and cell) whose contents dialog 50526 shows; its pick's request.
   int32_t SelectBoxItemId = 0;
   int32_t SelectBoxCell = -1;
-  uint8_t ViewingOtherPlayer = 0;
   ViewedPlayerRecord ViewedPlayerInfo;
   // The quest windows (the reward preview's quest is the quest conversation's).
   int32_t GuideQuestId = -1;
