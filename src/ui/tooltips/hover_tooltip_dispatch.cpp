@@ -191,7 +191,7 @@ HoverText SoulTimeText() {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
   const StaticContentState& ui = GetStaticContentState();
   const int32_t seconds = ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.I32(kViewedSoulTime)
-                                                     : g_pMyInfoState->Character().jqvValues[2];
+                                                  : g_pMyInfoState->Character().jqvValues[2];
   return HoverText{TooltipFormat(StringText(151008), seconds / 60 / 60, (seconds / 60) % 60),
                    kTipWhite, HoverPlacement::kBelowWide};
 }
