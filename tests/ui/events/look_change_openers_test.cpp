@@ -175,7 +175,7 @@ TEST_F(LookChangeOpenersTest, TheSexChangeListsEveryKindAndTakesTheDefaultLook) 
 
 TEST_F(LookChangeOpenersTest, TheOpenersRefuseByMapAndStateWithTheirOwnTexts) {
   struct Row {
-    int32_t theme, stage, field_event;
+    int32_t theme, stage, guild_war;
     uint8_t trade;
     int32_t coupon, sex;  // box texts, 0: opens
   };
@@ -185,7 +185,7 @@ TEST_F(LookChangeOpenersTest, TheOpenersRefuseByMapAndStateWithTheirOwnTexts) {
   for (const Row& r : rows) {
     map_.theme = r.theme;
     map_.stage = r.stage;
-    GuildWarState = r.field_event;
+    GuildWarState = r.guild_war;
     g_pMyInfoState->Trade().Dialog25000State = r.trade;
     for (auto [id, text] : {std::pair{37809u, r.coupon}, std::pair{37779u, r.sex}}) {
       ClearRecentSystemMessages();
