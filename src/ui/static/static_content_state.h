@@ -305,11 +305,8 @@ struct StaticContentState {
   CharacterBuffBonuses BuffBonuses;
   std::vector<OwnedTitle> OwnedTitleList;
   uint8_t CharWindowSecondPage = 0;
-  // The storage pages' expiry (-1 and 0 markers, else seconds since 1970 UTC) and the second
-  // storage block's money while that block is open.
+  // The storage pages' expiry (-1 and 0 markers, else seconds since 1970 UTC).
   std::array<int32_t, 5> StoragePageExpiry{};
-  uint8_t AltStorageOpen = 0;
-  int64_t AltStorageMoney = 0;
   // The summoned pet's skill and its bonus (the pet window's skill line).
   int32_t PetSkillId = 0;
   int32_t PetSkillBonus = 0;
