@@ -25,6 +25,7 @@
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
+#include "ui/ui_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -153,7 +154,7 @@ void InventoryAvatarCases::Draw(CGUIStatic& control) {
   if (id >= kInventoryConvenienceFirstEntry && id <= kInventoryConvenienceLastEntry) {
     DrawPageButton(control);
   } else if (id >= kInventoryFirstExtendedCell && id <= kInventoryLastPreviewCell) {
-    DrawSpecialItem(control, ui.Pocket13Items[id - kInventoryFirstExtendedCell]);
+    DrawSpecialItem(control, GetUiState().PreviewItemIds[id - kInventoryFirstExtendedCell]);
   } else if (id == kInventoryPocket15Cell) {
     DrawSpecialItem(control, ui.Pocket15Item);
   } else if (id == kInventoryAvatar) {

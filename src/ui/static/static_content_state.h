@@ -287,9 +287,8 @@ struct StaticContentState {
   PendingEquipMove PendingLockedEquip;
   int32_t SocketTargetSlot = -1;
   std::array<int32_t, 3> SocketEffectPosition{};  // screen x, screen y, source slot
-  // The inventory's special items (pocket 13 and 15), the slot-10 substitute icon, the Raroda
-  // slot values.
-  std::array<int32_t, 8> Pocket13Items{};
+  // The inventory's special item of pocket 15 (pocket 13's list is the ui state's
+  // PreviewItemIds), the slot-10 substitute icon, the Raroda slot values.
   int32_t Pocket15Item = 0;
   int32_t Slot10IconId = 0;
   int32_t RarodaSlotLevel = 0;

@@ -257,7 +257,7 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
                      control.dialog != nullptr ? static_cast<int32_t>(control.dialog->id) : -1);
     } else if (id >= kInventoryFirstExtendedCell && id <= kInventoryLastPreviewCell) {
       const int32_t k = static_cast<int32_t>(id - kInventoryFirstExtendedCell);
-      SetHoveredSlot(13, k, GetStaticContentState().Pocket13Items[static_cast<size_t>(k)]);
+      SetHoveredSlot(13, k, GetUiState().PreviewItemIds[static_cast<size_t>(k)]);
     } else if (id == kInventoryPocket15Cell) {
       SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
     } else if (id == kKeeperOnePlayerSoulItem) {

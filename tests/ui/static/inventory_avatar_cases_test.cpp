@@ -24,6 +24,7 @@
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/ui_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -265,7 +266,7 @@ TEST_F(InventoryAvatarTest, PageButtonsSpecialItemsAndTheDecorationDrawTheirFram
   MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
   GetResourcesState().item_icons[7300005].sprite = &icon;
   GetResourcesState().item_icons[7530001].sprite = &icon;
-  Ui().Pocket13Items[1] = 7300005;
+  GetUiState().PreviewItemIds[1] = 7300005;
   Ui().Pocket15Item = 7530001;
   calls_.clear();
   Draw(At(*inventory_, kInventoryFirstExtendedCell));

@@ -20,6 +20,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -122,7 +123,7 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
   CGUIDialog& inspect = Dialog(kUserInfoDialogId, 0, 0, 300, 400);
   CGUIDialog& keeper = Dialog(kKeeperOnePlayerExit, 0, 0, 300, 400);
   inspect.visible = 0;
-  Ui().Pocket13Items[1] = 7300005;
+  GetUiState().PreviewItemIds[1] = 7300005;
   struct Case {
     CGUIDialog* dialog;
     uint32_t id;
