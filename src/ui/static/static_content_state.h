@@ -309,9 +309,7 @@ struct StaticContentState {
   // The summoned pet's skill and its bonus (the pet window's skill line).
   int32_t PetSkillId = 0;
   int32_t PetSkillBonus = 0;
-  // The chosen letter's sender (the body is the letter lists' LetterDetailText), the status
-  // notice's mode (0-3) and the couple page.
-  std::u16string LetterSender;
+  // The status notice's mode (0-3) and the couple page.
   uint16_t StatusNoticeMode = 0;
   CouplePageView couple;
   // The chat background's alpha (fades with the mouse while the chat-show setting is off) and
