@@ -137,7 +137,7 @@ void OnInspection(const uint8_t* message, size_t available) {
   if (GetCharacterStatePort().InspectionBlocked() || (level != 1 && level != 2)) return;
   GetCharacterStatePort().ShowInspection();
   // The inventory draws the inspected items now; its own requests stay quiet meanwhile.
-  if (IsDialogVisible(kInventoryDialogId)) FieldSendBlocked = 1;
+  if (IsDialogVisible(kInventoryDialogId)) ViewingOtherPlayer = 1;
 }
 
 // 316: as many 20-byte records as the size word holds, at most 300 and never past what

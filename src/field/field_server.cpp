@@ -465,7 +465,7 @@ void CFieldServer::SendMsg70(void* message) {
 }
 
 void CFieldServer::SendFixed20(const void* message) {
-  if (FieldSendBlocked != 0) return;
+  if (ViewingOtherPlayer != 0) return;
   SendCopy(message, 20);
 }
 

@@ -60,8 +60,10 @@ inline constexpr int32_t kFieldPacketLimit = 16384;
   X(SendMsg566, 16)
 // clang-format on
 
-// Set by the field handler of message 256 and cleared by GUI handlers: SendFixed20 stays quiet.
-extern uint8_t& FieldSendBlocked;
+// Set by the field handler of message 256 when the inventory shows the inspected character, and
+// cleared by the GUI handlers that close it: the inventory, the character window and their
+// figures show the viewed character meanwhile, and SendFixed20 stays quiet.
+extern uint8_t& ViewingOtherPlayer;
 
 // The TCP link to the field server: connect, receive and cut the stream into messages, unwrap
 // compressed wrappers, dispatch by id, and send (compressed, sealed and numbered). One
@@ -111,7 +113,7 @@ class CFieldServer : public MyTcp {
 #undef VM_DECLARE_TYPED_SENDER
   // Only while a map is loaded; a u16 of 2 or 9 at byte 16 becomes 0 in the caller's message.
   void SendMsg70(void* message);
-  // Quiet while FieldSendBlocked is set.
+  // Quiet while ViewingOtherPlayer is set.
   void SendFixed20(const void* message);
   // These two let the stage look up the record pair afterwards.
   void SendMsg122(const void* message);
@@ -131,7 +133,7 @@ class CFieldServer : public MyTcp {
   // Built here (u32 at 12); nothing while an inventory request is pending. A value other than 0
   // starts the request (flag and a timer of 60).
   void SendMsg314(uint32_t value);
-  // 28 bytes, target theme (u16 at 12) and stage (u16 at 14): refused during a field event into
+  // 28 bytes, target theme (u16 at 12) and stage (u16 at 14): refused during the guild war into
   // a kind-1 map or theme 77, while the own state is busy, and to the restricted maps for the
   // listed classes.
   void SendMapMove(const void* message);

@@ -26,11 +26,11 @@ bool IsRestrictedMap(int32_t theme, int32_t stage) {
   return (theme == 10 && stage >= 60 && stage <= 68) || theme == 1101;
 }
 
-// The first rule of a map move: during a field event outside theme 77, no move into a kind-1
+// The first rule of a map move: during the guild war outside theme 77, no move into a kind-1
 // map from outside one and none into theme 77; otherwise none while the own state is busy.
 bool MapMoveAllowedNow(int32_t theme, int32_t stage) {
   FieldStagePort& stagePort = GetFieldStagePort();
-  if ((FieldEventState == 1 || FieldEventState == 2) && CurrentTheme() != 77) {
+  if ((GuildWarState == 1 || GuildWarState == 2) && CurrentTheme() != 77) {
     const bool hereKind1 = stagePort.IsMapOfKind(1, CurrentTheme(), CurrentStage());
     if (!hereKind1 && stagePort.IsMapOfKind(1, theme, stage)) {
       RedLine(1061078, 255, 50, 50, 1000);

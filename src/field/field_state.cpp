@@ -40,7 +40,6 @@ int32_t& CashShopKeptValue = g_FieldState.cashShopKeptValue;
 ShoutRecord& g_ShoutRecord = g_FieldState.shoutRecord;
 int32_t& ShoutFromChannel = g_FieldState.shoutFromChannel;
 int32_t& ShoutChannel = g_FieldState.shoutChannel;
-int32_t& FieldEventState = g_FieldState.fieldEventState;
 int32_t& GuildWarState = g_FieldState.guildWarState;
 uint8_t& Msg677Pending = g_FieldState.msg677Pending;
 int32_t& CurrentInventoryPocket = g_FieldState.currentInventoryPocket;
@@ -84,7 +83,7 @@ int32_t& Value862 = g_FieldState.value862;
 int32_t& Value862First = g_FieldState.value862First;
 int32_t& Value862Second = g_FieldState.value862Second;
 char (&Text1043)[17] = g_FieldState.text1043;
-uint8_t& FieldSendBlocked = g_FieldState.fieldSendBlocked;
+uint8_t& ViewingOtherPlayer = g_FieldState.fieldSendBlocked;
 
 void ResetFieldState() {
   g_FieldState = {};

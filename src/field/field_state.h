@@ -140,8 +140,6 @@ extern ServerTextState& ServerTexts;
 extern ShoutRecord& g_ShoutRecord;
 extern int32_t& ShoutFromChannel;
 extern int32_t& ShoutChannel;
-// The field event state: 0 when no event runs, 1 or 2 while one runs. Set by field handlers.
-extern int32_t& FieldEventState;
 // The own guild's war: 1 or 2 while one runs (the war board sets 2 when its start announcement
 // begins); the messenger link's close and the stage's leave for a channel set it back to 0.
 extern int32_t& GuildWarState;
@@ -233,7 +231,6 @@ struct FieldState {
   int32_t cashShopKeptValue = 0;
   int32_t shoutFromChannel = 0;
   int32_t shoutChannel = 0;
-  int32_t fieldEventState = 0;
   int32_t guildWarState = 0;
   uint8_t msg677Pending = 0;
   int32_t currentInventoryPocket = 1;

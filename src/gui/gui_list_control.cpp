@@ -45,6 +45,7 @@ std::u16string ListControlRow::GetColumn(size_t n) const {
 }
 
 std::u16string& LetterDetailText = g_GuiState.letterDetailText;
+std::u16string& LetterSender = g_GuiState.letterSender;
 uint8_t& ListControlPageSizedOnce = g_GuiState.listControlPageSizedOnce;
 int32_t& ListControlQuestionRow = g_GuiState.listControlQuestionRow;
 
@@ -74,6 +75,16 @@ CGUIListControl::~CGUIListControl() {
   RemoveAllRecords(recordsA);
   RemoveAllRecords(recordsB);
 }
+
+namespace {
+
+// A chosen letter row gives the letter's body and its sender to the letter page.
+void PublishLetter(const ListControlRow& row) {
+  LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
+  LetterSender = row.GetColumn(0).substr(0, 20);
+}
+
+}  // namespace
 
 bool CGUIListControl::OnInit() {
   return dialog != nullptr && dialog->InitControl(&scrollBar);
@@ -352,7 +363,7 @@ bool CGUIListControl::HandleButtonDown(uint32_t message, int32_t py) {
       if (row.readFlag == 0)
         GetMessengerRequestPort().OpenLetter(row.key,
                                              id == kMessengerReceivedLetterList ? 0 : 0x100);
-      LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
+      PublishLetter(row);
     }
   }
   if (id == kTitleNickNameList && selected != -1) GetTitleChoicePort().ShowChosenTitle(selected);
@@ -393,7 +404,7 @@ bool CGUIListControl::HandleButtonUp() {
       GetRow(selected) != nullptr) {
     ListControlRow& row = *rows[static_cast<size_t>(selected)];
     row.readFlag = 1;
-    LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
+    PublishLetter(row);
   }
   const int32_t theme = CurrentTheme();
   if (id == kMinimapChannelList) AskChannelChange();

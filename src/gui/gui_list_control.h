@@ -133,8 +133,10 @@ class CGUIListControl : public CGUIControl {
   void DrawRecords(const GrowableArray<ListControlRecord*>& records);
 };
 
-// The text buffer the letter lists 71349 and 71355 publish a clicked row's detail into.
+// The text buffer the letter lists 71349 and 71355 publish a clicked row's detail into, and its
+// sender (the row's first cell, at most 20 characters).
 extern std::u16string& LetterDetailText;
+extern std::u16string& LetterSender;
 // The row list 24342 asked its question for (kind 24343), for the question's answer.
 extern int32_t& ListControlQuestionRow;
 // Set once the generic lists have sized their page on first drawing.

@@ -17,9 +17,9 @@ namespace vaelmoor {
 
 namespace {
 
-// The war against the own war list: 2 while it is on.
+// The war against the own war list (the guild war): 2 while it is on.
 int32_t WarListState() {
-  return FieldEventState;
+  return GuildWarState;
 }
 
 }  // namespace

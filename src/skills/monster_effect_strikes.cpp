@@ -269,7 +269,7 @@ bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
   const bool touched = TestObjectsOverlap(g_pProject, &effect, own);
   const bool struck =
       kind == 6463 ||
-      (touched && CanBeHit(*own) && FieldEventState != 1 && FieldEventState != 2 &&
+      (touched && CanBeHit(*own) && GuildWarState != 1 && GuildWarState != 2 &&
        (kind != 3836 || (war.StageFactionSide >= 0 && war.StageFactionSide == war.FactionSideA)));
   if (struck) {
     effect.active = 0;

@@ -175,7 +175,7 @@ bool MonsterHits::Scan(jObject_Effect& effect, double startX) {
   const uint8_t target = effect.targetKind;
   const bool gate =
       target == 0 || target == 2 || target == 4 || (target == 1 && CanAttackPlayer(*g_pMyStage));
-  if (!gate || FieldEventState == 1 || FieldEventState == 2) return true;
+  if (!gate || GuildWarState == 1 || GuildWarState == 2) return true;
   if (effect.skillId == 32508 && F::Counter(effect) > 360) return false;
 
   std::vector<Candidate> candidates;

@@ -91,7 +91,7 @@ bool FactionScan(jObject_Effect& effect, int32_t& lowest) {
 // The ordinary scan; the may-hit flag after it.
 bool OrdinaryScan(jObject_Effect& effect, const jObject_MyPlayer& own, int32_t& lowest) {
   const StageState& stage = GetStageState();
-  const bool guild_war = FieldEventState == 2;
+  const bool guild_war = GuildWarState == 2;
   const int32_t my_guild = stage.GuildWarGuildA;
   const int32_t enemy_guild = stage.GuildWarGuildB;
   // The owner's name is not known here, so its war-list test fails during a guild war.

@@ -46,7 +46,7 @@ bool CanAttackPlayer(const MyStage& stage, std::u16string_view name) {
     return true;
   EventMapPort& events = GetEventMapPort();
   if (events.ChaosWarRunsHere(1) || events.ChaosWarRunsHere(2)) return true;
-  if (FieldEventState == 2) {
+  if (GuildWarState == 2) {
     if (IsWarExemptStage(1, t, s)) return false;
     if (name.empty()) return true;
     return g_pMyInfoState != nullptr && g_pMyInfoState->IsNameInWarList(name);

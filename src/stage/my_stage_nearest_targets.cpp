@@ -130,7 +130,7 @@ bool PlayerSkippedInMixed(const jObject_Player& p, const CasterSides& c, bool ma
     if (p.m_groupId == c.arena && p.m_groupId != -1) return true;
     if (p.m_teamId != c.league && c.league <= -1) return true;
   }
-  if (FieldEventState == 2) {
+  if (GuildWarState == 2) {
     if (p.m_warId != state.GuildWarListId) return true;
     if (g_pMyInfoState == nullptr || !g_pMyInfoState->IsNameInWarList(p.name.view())) return true;
   }

@@ -71,9 +71,8 @@ bool StageCharacterState::InspectionBlocked() {
   return false;
 }
 
-// Waits for: the steps that clear ViewingOtherPlayer again (known only as "the GUI event
-// handlers and the stage keys"); opening the windows in viewing mode without them would leave
-// the own inventory showing the other character.
+// Constant: the installed CharacterStateWithPages opens the windows on the inspected character;
+// the stage keeps nothing of it.
 void StageCharacterState::ShowInspection() {}
 
 // Waits for: a disabled state of the quick-slot cells (only QuickSlotBar::ClearDisabled names it).

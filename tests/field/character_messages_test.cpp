@@ -161,14 +161,14 @@ TEST_F(CharacterMessagesTest, TheInspectionIsKeptForAllButOpenedOnlyForGameMaste
   Receive(record);
   EXPECT_EQ(InspectRecord, record);
   EXPECT_TRUE(port_.calls.empty());
-  EXPECT_EQ(FieldSendBlocked, 0);
+  EXPECT_EQ(ViewingOtherPlayer, 0);
   AccountLevel = 1;
   Receive(record, 100);  // cut short: the rest of the record stays zero
   EXPECT_EQ(InspectRecord.size(), 30820u);
   EXPECT_EQ(InspectRecord[99], record[99]);
   EXPECT_EQ(InspectRecord[100], 0);
   EXPECT_EQ(port_.calls, std::vector<std::string>{"ShowInspection"});
-  EXPECT_EQ(FieldSendBlocked, 1);
+  EXPECT_EQ(ViewingOtherPlayer, 1);
 }
 
 TEST_F(CharacterMessagesTest, ResultCodesShowTheirBoxesAndLines) {

@@ -86,18 +86,18 @@ TEST_F(FieldCheckedSenderTest, EventsAndABusyStateStopAMoveWithANoticeLine) {
     int32_t life;
   };
   const Case cases[] = {
-      {1, 3, 1, 1, 41, false, u"T1061078", 1000},  // into a kind-1 map during an event
+      {1, 3, 1, 1, 41, false, u"T1061078", 1000},  // into a kind-1 map during the guild war
       {2, 1, 41, 1, 41, false, u"", 0},            // already on a kind-1 map
-      {2, 3, 1, 77, 1, false, u"T1061079", 1000},  // into theme 77 during an event
-      {1, 3, 1, 5, 5, true, u"", 0},               // during an event busy is not asked
-      {1, 77, 1, 1, 41, true, u"T1100038", 1600},  // on theme 77 the event rule is skipped
+      {2, 3, 1, 77, 1, false, u"T1061079", 1000},  // into theme 77 during the guild war
+      {1, 3, 1, 5, 5, true, u"", 0},               // during the guild war busy is not asked
+      {1, 77, 1, 1, 41, true, u"T1100038", 1600},  // on theme 77 the war rule is skipped
       {0, 3, 1, 5, 5, true, u"T1100038", 1600},
       {0, 3, 1, 1, 41, false, u"", 0},
   };
   std::vector<uint32_t> expected;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "event " << c.event << " to " << c.theme << "/" << c.stage);
-    FieldEventState = c.event;
+    SCOPED_TRACE(testing::Message() << "war " << c.event << " to " << c.theme << "/" << c.stage);
+    GuildWarState = c.event;
     map_.theme = c.here_theme;
     map_.stage = c.here_stage;
     own_.busy = c.busy;

@@ -140,9 +140,9 @@ TEST_F(FieldLinkTest, TypedSendersCopyAndTheirSpecialRules) {
   link_.SendMsg70(move);
   EXPECT_EQ(GetLe16(move + 16), 0u);
 
-  FieldSendBlocked = 1;
+  ViewingOtherPlayer = 1;
   link_.SendFixed20(PrefilledMsg108.data());
-  FieldSendBlocked = 0;
+  ViewingOtherPlayer = 0;
   link_.SendMsg947();
   ASSERT_TRUE(server_.WaitReceived(12));
   SleepMs(30);

@@ -61,7 +61,8 @@ std::vector<test::ResetCase> FieldValues() {
          Window758.phase = 3;
        },
        [] { return HoldsTheTemplate758(Window758); }},
-      {"FieldSendBlocked", [] { FieldSendBlocked = 1; }, [] { return FieldSendBlocked == 0; }},
+      {"ViewingOtherPlayer", [] { ViewingOtherPlayer = 1; },
+       [] { return ViewingOtherPlayer == 0; }},
       {"UdpPort", [] { UdpPort = 8123; },
        [] { return UdpPort == GetFieldSettings().udp_first_port; }},
       {"SendSerial", [] { SendSerial = 500; },

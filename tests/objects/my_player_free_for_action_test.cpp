@@ -16,7 +16,7 @@ class FreeForActionTest : public MyPlayerTest {
   }
   void TearDown() override {
     SetFreeForActionHold(nullptr);
-    FieldEventState = 0;
+    GuildWarState = 0;
     MyPlayerTest::TearDown();
   }
   // A character free in both modes.
@@ -24,7 +24,7 @@ class FreeForActionTest : public MyPlayerTest {
     own_.hit_points = 100;
     own_.skill_lock = 0;
     game_holds_ = false;
-    FieldEventState = 0;
+    GuildWarState = 0;
     stage_.side_war_state = 0;
     player_.m_nBusyFrames = 0;
     player_.m_dead = 0;
@@ -74,7 +74,7 @@ TEST_F(FreeForActionTest, RefusalsByMode) {
       {"hidden, war list",
        [](FreeForActionTest& t) {
          t.player_.m_nHideState = 1;
-         FieldEventState = 2;
+         GuildWarState = 2;
        },
        true, true},
       {"hidden, side war",

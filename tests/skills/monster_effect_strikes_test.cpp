@@ -169,11 +169,11 @@ TEST_F(MonsterEffectStrikesTest, AttacksOutOfTouchOrInAGuildWarDoNothing) {
   jObject_Effect& far = Attack(3500, 600.0);
   MonsterEffectStrikes::Run(far, 600.0);
   EXPECT_EQ(far.active, 1);
-  FieldEventState = 2;
+  GuildWarState = 2;
   jObject_Effect& war = Attack(3500);
   MonsterEffectStrikes::Run(war, 410.0);
   EXPECT_EQ(war.active, 1);
-  FieldEventState = 0;
+  GuildWarState = 0;
 }
 
 TEST_F(MonsterEffectStrikesTest, PetStrikesRollThePetsEvasionAndDefence) {

@@ -212,10 +212,10 @@ TEST_F(MonsterHitsTest, MonstersThatAreNotTakenStayUntouched) {
 TEST_F(MonsterHitsTest, GuildWarStopsTheScanAndSkill32508EndsTheUpdate) {
   jObject_Monster& monster = Monster(0, 4, 310.0, 300.0);
   jObject_Effect& effect = Shot(1, 10102);
-  FieldEventState = 2;
+  GuildWarState = 2;
   EXPECT_TRUE(MonsterHits::Scan(effect, 300.0));
   EXPECT_EQ(monster.hitByMe, 0);
-  FieldEventState = 0;
+  GuildWarState = 0;
   effect.skillId = 32508;
   effect.workA = 361;
   EXPECT_FALSE(MonsterHits::Scan(effect, 300.0));

@@ -887,9 +887,6 @@ TEST_F(MyStageTest, TheSceneDrawPassReadsTheChannelTheWarStateAndTheNameToggle) 
     EXPECT_EQ(scene.GuildWarState(), war);
   }
   GuildWarState = 0;
-  FieldEventState = 2;
-  EXPECT_EQ(scene.GuildWarState(), 0) << "a field event is not the guild's war";
-  FieldEventState = 0;
   // The duel start's first id is the own character's index in the match.
   Duel.BattleMatchPlayerA = 4321;
   Duel.BattleMatchPlayerB = 77;

@@ -232,9 +232,6 @@ TEST_F(StageObjectPortsTest, AClientSideMonstersHitReachesTheStagesMonsterHandle
 
 TEST_F(StageObjectPortsTest, PetRulesReadTheMapTheWarAndThePlayers) {
   PetModeRulesPort& rules = GetPetModeRulesPort();
-  FieldEventState = 2;
-  EXPECT_EQ(rules.GuildWarState(), 0) << "a field event is not the guild's war";
-  FieldEventState = 0;
   GuildWarState = 2;
   EXPECT_EQ(rules.GuildWarState(), 2);
   GuildWarState = 0;

@@ -34,7 +34,7 @@ class StageRulesTest : public ::testing::Test {
   }
   void TearDown() override {
     g_pMyInfoState = nullptr;
-    FieldEventState = 0;
+    GuildWarState = 0;
     ResetStageState();
     ClearRecentSystemMessages();
     ResetGuiState();
@@ -78,7 +78,7 @@ TEST_F(StageRulesTest, PlayerAttackFollowsTheMapTheWarModeAndTheWarPhase) {
   ListWarName("Alder");
   for (const Case& c : cases) {
     At(c.theme, c.stage);
-    FieldEventState = c.warState;
+    GuildWarState = c.warState;
     GetStageState().GuildWarPhase = c.warPhase;
     const std::u16string_view name = c.name != nullptr ? c.name : std::u16string_view{};
     EXPECT_EQ(CanAttackPlayer(stage_, name), c.expected)
@@ -100,7 +100,7 @@ TEST_F(StageRulesTest, AStageEffectInStateThirteenAndTheEventsDecideOutsideTheNa
   EXPECT_TRUE(CanAttackPlayer(stage_));
   events.event_round = false;
   events.chaos_war_kind = 2;
-  FieldEventState = 2;
+  GuildWarState = 2;
   At(1, 42);  // the chaos war opens even a map shut to the name war
   EXPECT_TRUE(CanAttackPlayer(stage_, u"Birch"));
 }

@@ -12,6 +12,7 @@
 
 #include "../gui/gui_test_support.h"
 #include "core/app_globals.h"
+#include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
@@ -53,6 +54,7 @@ class StaticTest : public GuiTest {
     AccountLevel = 0;
   }
   void TearDown() override {
+    ViewingOtherPlayer = 0;
     AccountLevel = 0;
     HeldItemRef.Clear();
     g_pMyInfoState = nullptr;

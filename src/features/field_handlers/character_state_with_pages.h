@@ -24,7 +24,8 @@ class CharacterStateWithPages final : public CharacterStatePort {
   void SetDisplayOption(bool on) override { stage_.SetDisplayOption(on); }
   void SetLockState(int32_t value) override { stage_.SetLockState(value); }
   bool InspectionBlocked() override { return stage_.InspectionBlocked(); }
-  // The stage's showing, with the inspected record kept where the static content reads it.
+  // Keeps the inspected record for the static content, opens the skill, inventory and character
+  // windows on it and dresses its figure.
   void ShowInspection() override;
   void ClearDisabledQuickSlots() override { stage_.ClearDisabledQuickSlots(); }
   bool SecondBarSwitch() override { return stage_.SecondBarSwitch(); }

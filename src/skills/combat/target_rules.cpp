@@ -49,7 +49,7 @@ bool EventMapRunning() {
 }
 
 bool GuildBattleRunning() {
-  return FieldEventState == 2;
+  return GuildWarState == 2;
 }
 
 bool InEventGroup(const jObject_Player& p, const PlayerRules& rules) {

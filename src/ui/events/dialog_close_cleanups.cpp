@@ -4,6 +4,7 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
@@ -242,6 +243,11 @@ void ClearOpenFlag(uint32_t id) {
   if (id == kStorageDialogId) w.StoreWindowOpen = 0;
 }
 
+// Closed, the store no longer shows the storage view that message 974 delivered.
+void ClearStorageView(uint32_t id) {
+  if (id == kStorageDialogId) ServerTexts.gmDiagnosticsOpen = 0;
+}
+
 bool PocketFourHoldsPayKindItem() {
   const MyInfoState* own = g_pMyInfoState;
   if (own == nullptr) return false;
@@ -255,6 +261,7 @@ bool PocketFourHoldsPayKindItem() {
 
 bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workingId) {
   ClearOpenFlag(d.id);
+  ClearStorageView(d.id);
   if (d.id == kRankingEventDialogId)
     for (uint32_t id : {kRankingEventPointRewardList, kRankingEventRankingList})
       ClearList(d, id, [](CGUIListBoxMCol& l) {

@@ -116,7 +116,7 @@ void OnInfoCharacterButton() {
     TakeFocus(*window);
   } else {
     // Closed, it no longer shows another character's information.
-    GetStaticContentState().ViewingOtherPlayer = 0;
+    ViewingOtherPlayer = 0;
   }
   ApplyCharSidePage();
 }
@@ -146,7 +146,7 @@ void OnInfoInventoryButton() {
   // character's equipment.
   window->width = GuiFrameWidth(window->sprite, 0) + 31;
   window->UpdateRect();
-  GetStaticContentState().ViewingOtherPlayer = 0;
+  ViewingOtherPlayer = 0;
 }
 
 void OnInfoSkillButton() {

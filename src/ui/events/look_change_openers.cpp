@@ -59,7 +59,7 @@ uint8_t TradeDialogState() {
 
 // The cash shop holds the player, or the field's event state is 2.
 bool ShopOrEventHolds() {
-  return GetCashShopPort().ShopStateByte() == 2 || FieldEventState == 2;
+  return GetCashShopPort().ShopStateByte() == 2 || GuildWarState == 2;
 }
 
 // The fishing refusal of the two fishing states, 0 while neither runs.

@@ -63,8 +63,8 @@ void SendServiceRequest(uint8_t which) {
 // The refusal text of the player's own state, 0 when it passes.
 int32_t PlayerRefusal() {
   if (GetMyCharSelect().GetChannelIndex() == 5) return 1140179;
-  if (FieldEventState == 1) return 1061016;
-  if (FieldEventState == 2) return 1061033;
+  if (GuildWarState == 1) return 1061016;
+  if (GuildWarState == 2) return 1061033;
   if (g_pMyStage == nullptr || g_pMyStage->LocalPlayer == nullptr) return 0;
   const jObject_MyPlayer& player = *g_pMyStage->LocalPlayer;
   if (player.GetStatusValue() > 0) return 1022017;

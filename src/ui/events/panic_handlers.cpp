@@ -122,7 +122,7 @@ void OnPanicButton3() {
   if (PanicBoxChecked(kPanicFirstCheckBox)) return PanicRedLine(1073082);
   HidePanicWindow();
   const bool held = HoldsUnlockedPanicItem();
-  if (held && FieldEventState != 2 && !IsListedMap()) return ShowTextBox(1073017, 37604);
+  if (held && GuildWarState != 2 && !IsListedMap()) return ShowTextBox(1073017, 37604);
   if (RefusePanicMap() || held) return;
   PanicRedLine(1074194);
   ShowPanicWindow();

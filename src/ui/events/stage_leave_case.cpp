@@ -387,7 +387,7 @@ void FinishServerMove() {
 }
 
 void LeaveForChannelMove(bool tellChannelChange) {
-  FieldEventState = 0;
+  GuildWarState = 0;
   ResetOwnEffectRecord();
   TearDownForMove(tellChannelChange ? Move::kChannelChange : Move::kChannel);
   StageState& stage = GetStageState();

@@ -37,7 +37,7 @@ void StartBattleLeave(GuiEvent& event);
 // The move to the all-server battle once asked (30061): the teardown, the server-move flag,
 // the local reply and the stage's transfer countdown.
 void FinishServerMove();
-// The leave for a channel move (the fate-war window's channel button): the field event ends,
+// The leave for a channel move (the fate-war window's channel button): the guild war ends,
 // the same teardown with the re-login asked for and the local reply, then the stage's loading
 // countdown of 400 updates and the letter bell's running byte cleared; the channel to enter is
 // set by the caller. The channel change confirmation tells the field server (message 1027)

@@ -247,7 +247,7 @@ void SendToField(const uint8_t* data, int32_t length) {
 }
 
 void SendItemMove(uint8_t fromContainer, uint8_t fromCell, uint8_t toContainer, uint8_t toCell) {
-  if (FieldSendBlocked != 0) return;
+  if (ViewingOtherPlayer != 0) return;
   const FieldMsg108 msg = BuildFieldMsg108(fromContainer, fromCell, toContainer, toCell, 0);
   SendToField(msg.data(), FieldMsg108::kSize);
 }

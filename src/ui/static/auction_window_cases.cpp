@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
@@ -39,8 +40,8 @@ void AuctionDrawMoneyFigure(CGUIStatic& control) {
   SelectStaticFont(0);
   const StaticContentState& ui = GetStaticContentState();
   const MyInfoState* own = OwnState();
-  if (ui.ViewingOtherPlayer != 0 || own != nullptr) {
-    const int64_t amount = ui.ViewingOtherPlayer != 0
+  if (ViewingOtherPlayer != 0 || own != nullptr) {
+    const int64_t amount = ViewingOtherPlayer != 0
                                ? ui.ViewedPlayerInfo.I64(kAuctionViewedMoneyOffset)
                                : own->Pockets().money;
     const std::u16string text = AuctionFigure(amount, 50);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
 #include "gui/character_window_ids.h"
@@ -38,7 +39,7 @@ constexpr size_t kViewedStatBonuses = 160;
 constexpr size_t kViewedEquipEntries = 1068;
 
 bool Viewing() {
-  return GetStaticContentState().ViewingOtherPlayer != 0;
+  return ViewingOtherPlayer != 0;
 }
 const ViewedPlayerRecord& Viewed() {
   return GetStaticContentState().ViewedPlayerInfo;

@@ -139,6 +139,8 @@ std::optional<EquipRefusal> RefuseAccepted(const MyInfoState& s, int32_t held) {
     return Notice(1020054, 255, 50, 50, 2000, EquipRefusal::kDrop);
   if (pet && GetStageState().CurrentTheme == 102)
     return Notice(1065028, 255, 50, 50, 2000, EquipRefusal::kDrop);
+  if (const jObject_MyPlayer* player = LocalPlayer(); player != nullptr && player->m_busy > 0)
+    return Notice(1090040, 255, 50, 50, 2000, EquipRefusal::kDrop);
   if (s.Pockets().moveBlock > 0) return Notice(1073083, 255, 50, 50, 1000, EquipRefusal::kKeep);
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
@@ -205,7 +206,7 @@ void EquipmentSlotCases::Draw(CGUIStatic& control) {
   const Member* m = MemberOf(control.id);
   if (m == nullptr) return;
   const ScreenPoint p = ControlPoint(control);
-  if (GetStaticContentState().ViewingOtherPlayer != 0) {
+  if (ViewingOtherPlayer != 0) {
     DrawViewed(*m, p);
   } else if (const MyInfoState* s = OwnState()) {
     DrawOwn(control, *m, *s, p);

@@ -28,6 +28,7 @@
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/static/static_mouse_cases.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 
@@ -127,7 +128,7 @@ bool PickUp(uint32_t control, int32_t slot, const MyInfoState& s) {
   StaticContentState& ui = GetStaticContentState();
   if (control >= kInventoryFirstExtendedCell && control <= kInventoryLastPreviewCell) {
     const int32_t k = static_cast<int32_t>(control - kInventoryFirstExtendedCell);
-    const int32_t id = ui.Pocket13Items[static_cast<size_t>(k)];
+    const int32_t id = GetUiState().PreviewItemIds[static_cast<size_t>(k)];
     if (id > 0) HeldItemRef = ItemDragRef{id, 13, static_cast<uint8_t>(k)};
     return false;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "device/jdib16.h"
+#include "field/field_server.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
@@ -24,6 +25,7 @@
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
+#include "ui/ui_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -56,7 +58,7 @@ void DrawAvatar(const CGUIStatic& control) {
   if (player == nullptr) return;
   StaticContentState& ui = GetStaticContentState();
   const ScreenPoint p = ControlPoint(control);
-  if (ui.ViewingOtherPlayer != 0) {
+  if (ViewingOtherPlayer != 0) {
     jObject_Player* viewed = ui.avatars.ViewedPlayerAvatar.get();
     if (viewed == nullptr) return;
     DrawAt(*viewed, p, 0);
@@ -152,7 +154,7 @@ void InventoryAvatarCases::Draw(CGUIStatic& control) {
   if (id >= kInventoryConvenienceFirstEntry && id <= kInventoryConvenienceLastEntry) {
     DrawPageButton(control);
   } else if (id >= kInventoryFirstExtendedCell && id <= kInventoryLastPreviewCell) {
-    DrawSpecialItem(control, ui.Pocket13Items[id - kInventoryFirstExtendedCell]);
+    DrawSpecialItem(control, GetUiState().PreviewItemIds[id - kInventoryFirstExtendedCell]);
   } else if (id == kInventoryPocket15Cell) {
     DrawSpecialItem(control, ui.Pocket15Item);
   } else if (id == kInventoryAvatar) {

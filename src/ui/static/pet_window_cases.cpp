@@ -6,6 +6,7 @@
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
@@ -56,7 +57,7 @@ double Column(const T (&column)[kPetLevels], int32_t level) {
 int32_t MaximumHp(const MyInfoState& s, const PetRecord& record, const jObject_PET& pet) {
   const StaticContentState& ui = GetStaticContentState();
   const int32_t level =
-      ui.ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.PetLevel() : s.Pets().pet1State.level;
+      ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.PetLevel() : s.Pets().pet1State.level;
   return static_cast<int32_t>(Column(record.levelK, level)) + HeldItemBonus(pet.equipItemId);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/field_server.h"
 #include "gamedata/item_gates.h"
 #include "gui/character_window_ids.h"
 #include "gui/gui_dialog.h"
@@ -40,7 +41,7 @@ bool InSoulForm() {
 }
 
 bool Viewing() {
-  return GetStaticContentState().ViewingOtherPlayer != 0;
+  return ViewingOtherPlayer != 0;
 }
 
 const ViewedPlayerRecord& Viewed() {

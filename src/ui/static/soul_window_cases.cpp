@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/field_server.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_static.h"
 #include "objects/musa_window.h"
@@ -61,7 +62,7 @@ void DrawSoulTime(CGUIStatic& control, const MyInfoState& s) {
   const StaticContentState& ui = GetStaticContentState();
   const ScreenPoint p = ControlPoint(control);
   int32_t seconds = 0;
-  if (ui.ViewingOtherPlayer != 0) {
+  if (ViewingOtherPlayer != 0) {
     seconds = ui.ViewedPlayerInfo.I32(kViewedSoulTime);
   } else {
     seconds = s.Character().jqvValues[2];
@@ -81,7 +82,7 @@ void DrawSoulTime(CGUIStatic& control, const MyInfoState& s) {
 
 void DrawSoulExp(CGUIStatic& control, const MyInfoState& s) {
   const StaticContentState& ui = GetStaticContentState();
-  const bool viewing = ui.ViewingOtherPlayer != 0;
+  const bool viewing = ViewingOtherPlayer != 0;
   const int32_t exp =
       viewing ? ui.ViewedPlayerInfo.I32(kViewedSoulExp) : s.Character().jqvValues[0];
   const int32_t span =

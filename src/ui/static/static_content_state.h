@@ -260,7 +260,6 @@ struct StaticContentState {
   // The selection box item (id and cell) whose contents dialog 50526 shows; its pick's request.
   int32_t SelectBoxItemId = 0;
   int32_t SelectBoxCell = -1;
-  uint8_t ViewingOtherPlayer = 0;
   ViewedPlayerRecord ViewedPlayerInfo;
   // The quest windows (the reward preview's quest is the quest conversation's).
   int32_t GuideQuestId = -1;
@@ -288,9 +287,8 @@ struct StaticContentState {
   PendingEquipMove PendingLockedEquip;
   int32_t SocketTargetSlot = -1;
   std::array<int32_t, 3> SocketEffectPosition{};  // screen x, screen y, source slot
-  // The inventory's special items (pocket 13 and 15), the slot-10 substitute icon, the Raroda
-  // slot values.
-  std::array<int32_t, 8> Pocket13Items{};
+  // The inventory's special item of pocket 15 (pocket 13's list is the ui state's
+  // PreviewItemIds), the slot-10 substitute icon, the Raroda slot values.
   int32_t Pocket15Item = 0;
   int32_t Slot10IconId = 0;
   int32_t RarodaSlotLevel = 0;
@@ -306,17 +304,12 @@ struct StaticContentState {
   CharacterBuffBonuses BuffBonuses;
   std::vector<OwnedTitle> OwnedTitleList;
   uint8_t CharWindowSecondPage = 0;
-  // The storage pages' expiry (-1 and 0 markers, else seconds since 1970 UTC) and the second
-  // storage block's money while that block is open.
+  // The storage pages' expiry (-1 and 0 markers, else seconds since 1970 UTC).
   std::array<int32_t, 5> StoragePageExpiry{};
-  uint8_t AltStorageOpen = 0;
-  int64_t AltStorageMoney = 0;
   // The summoned pet's skill and its bonus (the pet window's skill line).
   int32_t PetSkillId = 0;
   int32_t PetSkillBonus = 0;
-  // The chosen letter's sender (the body is the letter lists' LetterDetailText), the status
-  // notice's mode (0-3) and the couple page.
-  std::u16string LetterSender;
+  // The status notice's mode (0-3) and the couple page.
   uint16_t StatusNoticeMode = 0;
   CouplePageView couple;
   // The chat background's alpha (fades with the mouse while the chat-show setting is off) and

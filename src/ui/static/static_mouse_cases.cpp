@@ -1,5 +1,8 @@
 #include "ui/static/static_mouse_cases.h"
 
+#include <initializer_list>
+
+#include "core/app_globals.h"
 #include "field/field_state.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
@@ -7,11 +10,13 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_base.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/quest_window_ids.h"
 #include "gui/qwkeeper_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/tooltip_state.h"
@@ -196,6 +201,52 @@ bool ScrollListByWheel(CGUIStatic& control, const StaticMouse& mouse) {
   return true;
 }
 
+namespace {
+
+// Whether the dialog has the three tabs and one of the checked ones is checked.
+bool QuestTabsChecked(const CGUIDialog* dialog, std::initializer_list<uint32_t> tabs,
+                      std::initializer_list<uint32_t> checked) {
+  if (dialog == nullptr) return false;
+  for (uint32_t tab : tabs)
+    if (dialog->GetRadioButton(tab) == nullptr) return false;
+  for (uint32_t tab : checked)
+    if (dialog->GetRadioButton(tab)->checked != 0) return true;
+  return false;
+}
+
+// 15341: the first link word of the journal's text under the mouse (edges included) is marked
+// clicked and the stage's route guide leads to it.
+bool StartLinkRouteGuide(const CGUIStatic& control) {
+  if (!QuestTabsChecked(FindDialog(kQuestJournalDialogId),
+                        {kQuestJournalUnderWayTab, kQuestJournalCompletedTab, kQuestJournalListTab},
+                        {kQuestJournalListTab, kQuestJournalUnderWayTab}) ||
+      control.text[0] == 0)
+    return false;
+  const int32_t mx = MouseX.load(), my = MouseY.load();
+  for (QuestLinkSpan& word : QuestTrees.linkSpans) {
+    const Rect& r = word.rect;
+    if (mx < r.left || mx > r.right || my < r.top || my > r.bottom) continue;
+    word.flag = 1;
+    if (g_pMyStage != nullptr) RouteToKeyword(*g_pMyStage, 3, word.text);
+    break;
+  }
+  return false;
+}
+
+// 16008: the route guide leads to the quest the quest dialog shows.
+bool StartQuestRouteGuide(const CGUIStatic& control) {
+  if (!QuestTabsChecked(FindDialog(kQuestDialogId),
+                        {kQuestUnderWayTab, kQuestCompletedTab, kQuestAvailableTab},
+                        {kQuestAvailableTab}) ||
+      control.text[0] == 0)
+    return false;
+  if (g_pMyStage != nullptr)
+    RouteToQuestDestination(*g_pMyStage, 3, GetStaticContentState().GuideQuestId);
+  return false;
+}
+
+}  // namespace
+
 bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
   const uint32_t id = control.id;
   if (id >= kInventoryConvenienceFirstEntry && id <= kInventoryConvenienceLastEntry)
@@ -206,7 +257,7 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
                      control.dialog != nullptr ? static_cast<int32_t>(control.dialog->id) : -1);
     } else if (id >= kInventoryFirstExtendedCell && id <= kInventoryLastPreviewCell) {
       const int32_t k = static_cast<int32_t>(id - kInventoryFirstExtendedCell);
-      SetHoveredSlot(13, k, GetStaticContentState().Pocket13Items[static_cast<size_t>(k)]);
+      SetHoveredSlot(13, k, GetUiState().PreviewItemIds[static_cast<size_t>(k)]);
     } else if (id == kInventoryPocket15Cell) {
       SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
     } else if (id == kKeeperOnePlayerSoulItem) {
@@ -224,6 +275,8 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     OpenPartyMemberMenu(control, mouse);
     return false;
   }
+  if (mouse.message == 0x201 && id == kQuestJournalDescription) return StartLinkRouteGuide(control);
+  if (mouse.message == 0x201 && id == kQuestDescription) return StartQuestRouteGuide(control);
   if (mouse.message == 0x204 && (id == kQuestJournalDescription || id == kQuestDescription)) {
     StaticContentState& ui = GetStaticContentState();
     if (ui.RouteGuideActive == 1) {
@@ -263,6 +316,8 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
   for (uint32_t id : {uint32_t{kQuestJournalDescription}, uint32_t{kQuestDescription},
                       uint32_t{kGameInfoTabFoldTab}})
     table.rightDowns.Register(id, *this);
+  table.leftDowns.Register(kQuestJournalDescription, *this);
+  table.leftDowns.Register(kQuestDescription, *this);
 }
 
 }  // namespace vaelmoor

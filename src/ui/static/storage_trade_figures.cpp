@@ -2,7 +2,10 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
+#include "field/field_state.h"
+#include "gamedata/item_data.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
@@ -10,6 +13,7 @@
 #include "gui/gui_static.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
+#include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
@@ -26,6 +30,16 @@
 namespace vaelmoor {
 
 namespace {
+
+// The money of the storage view that message 974 delivered: the signed 64-bit amount after its
+// header and its four pages of 40 items (0 when the message came short).
+int64_t StorageViewMoney() {
+  constexpr size_t kMoneyAt = 12 + 160 * sizeof(ItemData);
+  const std::vector<uint8_t>& view = ServerTexts.gmDiagnostics;
+  if (view.size() < kMoneyAt + 8) return 0;
+  return static_cast<int64_t>(GetLe32(view.data() + kMoneyAt) |
+                              (uint64_t{GetLe32(view.data() + kMoneyAt + 4)} << 32));
+}
 
 void DrawMoney(CGUIStatic& control, int64_t amount) {
   CTextRenderer* r = StaticTextRenderer();
@@ -138,9 +152,8 @@ void StorageTradeFigures::Draw(CGUIStatic& control) {
   switch (control.id) {
     case kStorageMoney:
       SelectStaticFont(0);
-      DrawMoney(control, GetStaticContentState().AltStorageOpen != 0
-                             ? GetStaticContentState().AltStorageMoney
-                             : s->Pockets().storedMoney);
+      DrawMoney(control,
+                ServerTexts.gmDiagnosticsOpen != 0 ? StorageViewMoney() : s->Pockets().storedMoney);
       SelectStaticFont(1);
       return;
     case kTradeOwnMoney:

@@ -7,6 +7,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
@@ -175,7 +176,7 @@ constexpr size_t kViewedSoulTime = 28736;
 HoverText SoulRatioText() {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
   const StaticContentState& ui = GetStaticContentState();
-  const bool viewing = ui.ViewingOtherPlayer != 0;
+  const bool viewing = ViewingOtherPlayer != 0;
   const auto& own = g_pMyInfoState->Character().jqvValues;
   const int32_t value = viewing ? ui.ViewedPlayerInfo.I32(kViewedSoulExp) : own[0];
   const int32_t maximum = viewing ? ui.ViewedPlayerInfo.I32(kViewedSoulExpSpan) : own[1];
@@ -189,8 +190,8 @@ HoverText SoulRatioText() {
 HoverText SoulTimeText() {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
   const StaticContentState& ui = GetStaticContentState();
-  const int32_t seconds = ui.ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.I32(kViewedSoulTime)
-                                                     : g_pMyInfoState->Character().jqvValues[2];
+  const int32_t seconds = ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.I32(kViewedSoulTime)
+                                                  : g_pMyInfoState->Character().jqvValues[2];
   return HoverText{TooltipFormat(StringText(151008), seconds / 60 / 60, (seconds / 60) % 60),
                    kTipWhite, HoverPlacement::kBelowWide};
 }

@@ -7,6 +7,7 @@
 
 #include "core/app_globals.h"
 #include "core/id_bands.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/shout_record.h"
 #include "gamedata/item_box_contents.h"
@@ -471,7 +472,7 @@ bool MessengerViewItem(int32_t s, ItemTooltipCall& call) {
 // slot. False when no other character is shown.
 bool PreviewItem(int32_t k, int32_t s, ItemTooltipCall& call) {
   const StaticContentState& ui = GetStaticContentState();
-  if (ui.ViewingOtherPlayer == 0) return false;
+  if (ViewingOtherPlayer == 0) return false;
   const ViewedPlayerRecord& r = ui.ViewedPlayerInfo;
   ItemData& item = call.item;
   if (k == 0) {

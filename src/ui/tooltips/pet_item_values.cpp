@@ -4,6 +4,7 @@
 
 #include "core/code_page_fonts.h"
 #include "core/id_bands.h"
+#include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/gui_manager.h"
@@ -194,7 +195,7 @@ PetValues GatherPetValues(const ItemTooltipCall& call, const PetRecord& record, 
   bool wornCounts = false;
   if (k == 0 && GetStaticContentState().InspectSlotHover == 1) {
     values = ViewedPetValues(place);
-  } else if (k == 0 && GetStaticContentState().ViewingOtherPlayer == 1) {
+  } else if (k == 0 && ViewingOtherPlayer == 1) {
     values = PreviewPetValues(place);
     wornCounts = true;
   } else if (k == 0 && IsDialogVisible(kMessengerUserInfoDialogId)) {

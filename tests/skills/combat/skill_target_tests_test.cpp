@@ -303,7 +303,7 @@ TEST_F(SkillTargetTestsTest, OnAnArenaMapAnyPlayerOutsideTheCastersGroupIsATarge
 }
 
 TEST_F(SkillTargetTestsTest, AGuildBattleTakesOnlyListedPlayersOfTheBattle) {
-  FieldEventState = 2;
+  GuildWarState = 2;
   stage_->War().PlayersHittable = 1;
   Monster(0, 430.0, 300.0);
   jObject_Player& p = Opponent(0, 55, 450.0, 300.0);

@@ -1,6 +1,7 @@
 // The shared close buttons' cleanups of the personal shop, the purchase windows, the auction
 // windows and the exchange shops, and the pay-kind reset of every close.
 #include "ui/events/dialog_close_cleanups.h"
+#include "field/field_state.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
@@ -407,6 +408,18 @@ TEST_F(DialogCloseCleanupsTest, TheNpcShopClosesItsCountEntryAloneFirstThenItsel
   EXPECT_EQ(GetStageState().NpcShopStateBytes, (std::array<uint8_t, 2>{0, 0}));
   EXPECT_EQ(GetStageState().NpcShopReopen, 1);
   EXPECT_EQ(cash.pay_kind_override, 0);
+  GUIManager.dialogList.RemoveAll();
+}
+
+// The storage view that message 974 opened in the store ends with the store's close; the store's
+// money and cells then read the own storage again.
+TEST_F(DialogCloseCleanupsTest, ClosingTheStoreEndsTheStorageView) {
+  BuildStorageDialog();
+  ServerTexts.gmDiagnosticsOpen = 1;
+  Close(GetShopDialogs().StorageDialog);
+  EXPECT_FALSE(GetShopDialogs().StorageDialog.visible);
+  EXPECT_EQ(ServerTexts.gmDiagnosticsOpen, 0);
+  ServerTexts = ServerTextState{};
   GUIManager.dialogList.RemoveAll();
 }
 

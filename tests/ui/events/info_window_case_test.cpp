@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/character_window_ids.h"
 #include "gui/gui_button.h"
@@ -55,6 +56,7 @@ class InfoWindowCaseTest : public ::testing::Test {
     BuildDialogPass(DialogPass::kGame);
   }
   void TearDown() override {
+    ViewingOtherPlayer = 0;
     GetGuiEventTable().Clear();
     InstallUi();
     ResetUiState();
@@ -261,22 +263,22 @@ TEST_F(InfoWindowCaseTest, TheCharacterButtonAppliesTheChosenSidePage) {
     g_CharSidePanel.linkPage = c.linkPage;
     link->visible = c.linkShown ? 0 : 1;
     soul->visible = c.soulShown ? 0 : 1;
-    GetStaticContentState().ViewingOtherPlayer = 1;
+    ViewingOtherPlayer = 1;
     Press(kInfoCharacterButton);
     EXPECT_EQ(window.visible, 1);
     EXPECT_EQ(link->visible, c.linkShown);
     EXPECT_EQ(soul->visible, c.soulShown);
-    EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 1) << "opening keeps it";
+    EXPECT_EQ(ViewingOtherPlayer, 1) << "opening keeps it";
     Press(kInfoCharacterButton);
     EXPECT_EQ(window.visible, 0);
-    EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 0);
+    EXPECT_EQ(ViewingOtherPlayer, 0);
   }
   g_CharSidePanel = CharSidePanel{};
-  GetStaticContentState().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   Press(kInfoInventoryButton);
-  EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 1);
+  EXPECT_EQ(ViewingOtherPlayer, 1);
   Press(kInfoInventoryButton);
-  EXPECT_EQ(GetStaticContentState().ViewingOtherPlayer, 0);
+  EXPECT_EQ(ViewingOtherPlayer, 0);
 }
 
 // In soul form the skill button opens the soul window without its pulse or tooltip and with a

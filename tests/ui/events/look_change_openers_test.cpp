@@ -74,7 +74,6 @@ class LookChangeOpenersTest : public test::UiCaseTest {
     g_pMyStage = nullptr;
     stage_.reset();
     player_.reset();
-    FieldEventState = 0;
     GuildWarState = 0;
     ClientCodePage = saved_code_page_;
     ResetGameDataState();
@@ -176,7 +175,7 @@ TEST_F(LookChangeOpenersTest, TheSexChangeListsEveryKindAndTakesTheDefaultLook) 
 
 TEST_F(LookChangeOpenersTest, TheOpenersRefuseByMapAndStateWithTheirOwnTexts) {
   struct Row {
-    int32_t theme, stage, guild_war, field_event;
+    int32_t theme, stage, guild_war;
     uint8_t trade;
     int32_t coupon, sex;  // box texts, 0: opens
   };
@@ -192,7 +191,6 @@ TEST_F(LookChangeOpenersTest, TheOpenersRefuseByMapAndStateWithTheirOwnTexts) {
     map_.theme = r.theme;
     map_.stage = r.stage;
     GuildWarState = r.guild_war;
-    FieldEventState = r.field_event;
     g_pMyInfoState->Trade().Dialog25000State = r.trade;
     for (auto [id, text] : {std::pair{37809u, r.coupon}, std::pair{37779u, r.sex}}) {
       ClearRecentSystemMessages();

@@ -40,10 +40,10 @@ class NpcPetServiceCaseTest : public test::UiCaseTest {
     g_pMyStage = stage_.get();
     project_ = std::make_unique<jProject>();
     g_pProject = project_.get();
-    FieldEventState = 0;
+    GuildWarState = 0;
   }
   void TearDown() override {
-    FieldEventState = 0;
+    GuildWarState = 0;
     g_pProject = nullptr;
     project_.reset();
     g_pMyStage = nullptr;
@@ -119,7 +119,7 @@ TEST_F(NpcPetServiceCaseTest, ThePlayersStateRefusesFirstWithARedLine) {
     const char16_t* notice;
   };
   const Row rows[] = {
-      {"special field", [](jObject_MyPlayer&) { FieldEventState = 1; }, u"T1061016"},
+      {"special field", [](jObject_MyPlayer&) { GuildWarState = 1; }, u"T1061016"},
       {"status", [](jObject_MyPlayer& p) { p.m_dead = 1; }, u"T1022017"},
       {"riding", [](jObject_MyPlayer& p) { p.m_riding = 1; }, u"T1100081"},
       {"mode 3", [](jObject_MyPlayer& p) { p.m_nModeCode = 3; }, u"T1020037"},
@@ -127,7 +127,7 @@ TEST_F(NpcPetServiceCaseTest, ThePlayersStateRefusesFirstWithARedLine) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    FieldEventState = 0;
+    GuildWarState = 0;
     player_ = std::make_unique<jObject_MyPlayer>();
     stage_->LocalPlayer = player_.get();
     row.arrange(*player_);

@@ -138,7 +138,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
   lines->AddItem(u"hello", 0xFFFFFFFF, 0);
   CGUIDialog& shop = Other(kPersonalShopDialogId, true);
   CGUIDialog& join = Other(kFactionWarJoinDialogId, true);
-  FieldEventState = 3;
+  GuildWarState = 3;
   leave.trade_open = true;
   GetStageState().CurrentTheme = 1;
   jProject project;
@@ -154,7 +154,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonLeavesForTheReloginIntoChannelSix) {
   EXPECT_FALSE(join.visible);
   EXPECT_EQ(GetStageState().TargetChannelNumber, 6);
   EXPECT_EQ(channels->selected, 5);
-  EXPECT_EQ(FieldEventState, 0);
+  EXPECT_EQ(GuildWarState, 0);
   EXPECT_EQ(ServerMoveRequested.load(), 1) << "the re-login";
   EXPECT_EQ(leave.calls, (std::vector<std::string>{"faction", "trade", "reply", "bossraid"}));
   // The trade cancel is the only message; nothing asks the server for the channel.

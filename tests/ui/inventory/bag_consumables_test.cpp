@@ -739,10 +739,12 @@ TEST_F(BagConsumablesTest, TheBindItemOpensTheBindRequestUnlessARefusalHolds) {
        u"T1040007", kGreen},
       {"blocked", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.ActionBlockFlag = 1; },
        u"T1065053", kGreen},
-      {"war mode 1", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.m_nModeCode = 1; },
-       u"T1061015", kRed},
-      {"war mode 2", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.m_nModeCode = 2; },
-       u"T1061032", kRed},
+      {"guild war declared",
+       [](jObject_MyPlayer&, test::CoupleWindowPortFake&) { GuildWarState = 1; }, u"T1061015",
+       kRed},
+      {"guild war running",
+       [](jObject_MyPlayer&, test::CoupleWindowPortFake&) { GuildWarState = 2; }, u"T1061032",
+       kRed},
       {"busy status", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.m_dead = 1; },
        u"T1022017", kRed},
       {"past the entry",
@@ -755,6 +757,7 @@ TEST_F(BagConsumablesTest, TheBindItemOpensTheBindRequestUnlessARefusalHolds) {
     g_pMyInfoState->Trade().tradeByte = 0;
     couple.relation_kind = 0;
     player->ActionBlockFlag = 0;
+    GuildWarState = 0;
     player->m_nModeCode = 0;
     player->m_dead = 0;
     MainNoticeLines = CNoticeLines{};
@@ -771,9 +774,10 @@ TEST_F(BagConsumablesTest, TheBindItemOpensTheBindRequestUnlessARefusalHolds) {
   }
   EXPECT_TRUE(couple.bind_requests.empty());
   clear();
-  // Relation kind 1 and war phase 1 refuse nothing.
+  // Relation kind 1, war phase 1 and the player's own mode code refuse nothing.
   couple.relation_kind = 1;
   GetStageState().GuildWarPhase = 1;
+  player->m_nModeCode = 2;
   Press(4, WM_RBUTTONDOWN);
   EXPECT_EQ(couple.bind_requests, std::vector<int32_t>{4});
   EXPECT_EQ(MainNoticeLines.count, 0);

@@ -1,6 +1,7 @@
 // The auction windows' money figures, page labels, option labels and ticket icon.
 #include "ui/static/auction_window_cases.h"
 
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/auction_ids.h"
 #include "gui/gui_list_box_mcol.h"
@@ -72,9 +73,9 @@ TEST_F(AuctionWindowCasesTest, WhileAnotherPlayerIsViewedTheInventoryShowsTheirM
   const int64_t theirs = 9876543210LL;
   std::memcpy(record + 19456, &theirs, 8);
   Ui().ViewedPlayerInfo.Store(record, sizeof record);
-  Ui().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   EXPECT_EQ(Line(money), (std::vector<std::string>{"9,876,543,210"}));
-  Ui().ViewingOtherPlayer = 0;
+  ViewingOtherPlayer = 0;
   EXPECT_EQ(Line(money), (std::vector<std::string>{"5"}));
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "field/field_server.h"
 #include "gui/character_window_ids.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
@@ -116,7 +117,7 @@ TEST_F(CharacterPageTest, TheOwnScoreIsClampedAndKeptTheViewedOneDrawnAsItIs) {
   EXPECT_EQ(TextStrings().at(0), "0");
   EXPECT_EQ(Own().Character().pvpPoint, 0);
   ClearDrawn();
-  Ui().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   PutViewed32(28888, 12345);
   Draw(score);
   EXPECT_EQ(TextStrings().at(0), "12345");
@@ -135,7 +136,7 @@ TEST_F(CharacterPageTest, StatBonusesShowByTheirSignOwnAndViewed) {
   Draw(stat2);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"20"})) << "stat 2 shows no minus";
   ClearDrawn();
-  Ui().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   PutViewed16(108, 55);
   PutViewed16(162, 65533);
   Draw(stat2);
@@ -149,7 +150,7 @@ TEST_F(CharacterPageTest, ExperienceTitleAndDefenceRows) {
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"25.00 %"}));
   ClearDrawn();
   // The viewed record's two 64-bit values, the high words counted.
-  Ui().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   PutViewed32(80, 0);
   PutViewed32(84, 1);
   PutViewed32(88, 0x80000000u);
@@ -157,7 +158,7 @@ TEST_F(CharacterPageTest, ExperienceTitleAndDefenceRows) {
   Draw(Row(kCharacterExpText));
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"50.00 %"}));
   ClearDrawn();
-  Ui().ViewingOtherPlayer = 0;
+  ViewingOtherPlayer = 0;
   CGUIStatic& title = Static(*window_, kCharacterTitleText, 20, 90, nullptr);
   Own().Character().selectedTitle = -1;
   Draw(title);

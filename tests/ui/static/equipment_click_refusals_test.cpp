@@ -94,7 +94,7 @@ class EquipRefusalTest : public StaticTest {
   std::unique_ptr<RideMapPortFake> map_;
   StringTableFixture texts_{{1010195, 1022017, 1074244, 1074403, 1080077, 1073083, 1065264, 1065196,
                              1065206, 1074335, 1140207, 1032255, 1113078, 1074405, 1032254, 1010062,
-                             1074406}};
+                             1074406, 1090040}};
 };
 
 TEST_F(EquipRefusalTest, RefusalsBeforeAnythingElseStopTheClickAndDropTheItem) {
@@ -154,6 +154,28 @@ TEST_F(EquipRefusalTest, TheMoveBlockKeepsTheItemAndThePetThemeDropsIt) {
   EXPECT_FALSE(Press(kInventorySlot10Cell));
   EXPECT_TRUE(Held(-1));
   EXPECT_TRUE(sent_.empty());
+}
+
+// The own character's busy value refuses an accepted item before the move block, and drops it.
+TEST_F(EquipRefusalTest, ABusyCharacterDropsTheItemBeforeTheMoveBlockIsAsked) {
+  jProject project;
+  jSprite body;
+  jMotionSet motions;
+  g_pProject = &project;
+  project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  project.GetMyPlayer()->m_busy = 1;
+  Own().Pockets().moveBlock = 1;
+  Hold(8610000);
+  EXPECT_FALSE(Press(kInventorySlot6Cell));
+  EXPECT_TRUE(Held(-1)) << "refused and dropped";
+  EXPECT_EQ(LastNotice(), u"T1090040");
+  EXPECT_TRUE(sent_.empty());
+  project.GetMyPlayer()->m_busy = 0;
+  Own().Pockets().moveBlock = 0;
+  Hold(8610000);
+  EXPECT_FALSE(Press(kInventorySlot6Cell));
+  EXPECT_EQ(sent_.size(), 1u);
+  g_pProject = nullptr;
 }
 
 TEST_F(EquipRefusalTest, SlotTenRefusesOnTheEventAndWarMapsAndWithoutThePetsEntry) {

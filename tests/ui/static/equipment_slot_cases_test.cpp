@@ -6,6 +6,7 @@
 
 #include "../gamedata/gamedata_test_files.h"
 #include "core/code_page_fonts.h"
+#include "field/field_server.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gui/inventory_window_ids.h"
@@ -91,7 +92,7 @@ TEST_F(EquipmentSlotTest, EachMemberDrawsTheFirstMarkOfItsListInEitherMode) {
     CGUIStatic& control = Slot(c.control);
     Equipment(c.slot).itemId = c.item;
     std::memcpy(reinterpret_cast<uint8_t*>(&Equipment(c.slot)) + 52, &c.markState, 2);
-    Ui().ViewingOtherPlayer = 0;
+    ViewingOtherPlayer = 0;
     calls_.clear();
     Draw(control);
     EXPECT_EQ(MarkFrames(), c.own < 0 ? std::vector<int>{} : std::vector<int>{c.own})
@@ -99,7 +100,7 @@ TEST_F(EquipmentSlotTest, EachMemberDrawsTheFirstMarkOfItsListInEitherMode) {
     if (c.own >= 0) {
       EXPECT_EQ(DrawsOf(marks_)[0].second.x, 100 + 10 + 23);
     }
-    Ui().ViewingOtherPlayer = 1;
+    ViewingOtherPlayer = 1;
     std::memcpy(Ui().ViewedPlayerInfo.bytes.data() + 628 + 4 * c.slot, &c.item, 4);
     calls_.clear();
     Draw(control);
@@ -164,7 +165,7 @@ TEST_F(EquipmentSlotTest, AHeldStoneThatFitsTheColumnShowsTheBlankSocket) {
 }
 
 TEST_F(EquipmentSlotTest, ViewedSlotNineteenDrawsItsIconButNeverAMark) {
-  Ui().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   const uint32_t id = kOrb;
   std::memcpy(Ui().ViewedPlayerInfo.bytes.data() + 628 + 4 * 19, &id, 4);
   Draw(Slot(kInventorySlot19Cell));

@@ -6,6 +6,7 @@
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "field/field_server.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "net/messenger_server.h"
@@ -23,6 +24,7 @@
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/ui_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -110,7 +112,7 @@ TEST_F(InventoryAvatarTest, SoulFormOutsideTheInventoryAndViewingWithoutItsAvata
   Draw(other);
   EXPECT_TRUE(DrawsOf(body_).empty()) << "the second look is not made";
   Ui().avatars.PreviewAvatar->m_soulForm = 0;
-  Ui().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   Draw(own);
   EXPECT_TRUE(calls_.empty()) << "the viewed look is not made";
 }
@@ -159,10 +161,10 @@ TEST_F(InventoryAvatarTest, TheGuildMarkShowsOnTheMessengersPagesOneAndFiveFromE
   Ui().GuildMessengerPageNumber = 5;
   Draw(At(messenger, kInventoryAvatar));
   EXPECT_EQ(marks(), 1) << "the messenger's own avatar draws it too";
-  Ui().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   Draw(own);
   EXPECT_EQ(marks(), 0) << "viewing without the viewed avatar draws nothing at all";
-  Ui().ViewingOtherPlayer = 0;
+  ViewingOtherPlayer = 0;
   messenger.AddStatic(14485, 0, 0, nullptr, 0, 1, nullptr);
   Draw(own);
   EXPECT_EQ(marks(), 0) << "a messenger page with static 14485";
@@ -264,7 +266,7 @@ TEST_F(InventoryAvatarTest, PageButtonsSpecialItemsAndTheDecorationDrawTheirFram
   MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
   GetResourcesState().item_icons[7300005].sprite = &icon;
   GetResourcesState().item_icons[7530001].sprite = &icon;
-  Ui().Pocket13Items[1] = 7300005;
+  GetUiState().PreviewItemIds[1] = 7300005;
   Ui().Pocket15Item = 7530001;
   calls_.clear();
   Draw(At(*inventory_, kInventoryFirstExtendedCell));

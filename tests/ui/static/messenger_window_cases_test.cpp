@@ -148,13 +148,13 @@ TEST_F(MessengerWindowTest, ALetterFromTheGameIsMagentaAndTheStatusNoticeMovesBy
   StringTableFixture texts({}, {{100010, "Keeper"}});
   CGUIStatic& letter = Static(*window_, kMessengerLetterText, 30, 150, nullptr);
   LetterDetailText = u"Welcome";
-  GetStaticContentState().LetterSender = u"Keeper";
+  LetterSender = u"Keeper";
   ClearDrawn();
   Draw(letter);
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0].colour, 0xFFFF00FFu);
   EXPECT_EQ(Texts()[0].y, 50 + 150 - 40);
-  GetStaticContentState().LetterSender = u"Rowan";
+  LetterSender = u"Rowan";
   ClearDrawn();
   Draw(letter);
   ASSERT_EQ(Texts().size(), 1u);

@@ -6,6 +6,7 @@
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
@@ -106,7 +107,7 @@ TEST_F(PetWindowTest, TheMaximumHpTakesTheOwnPetLevelAndTheHeldBonus) {
   pet_->hp = 1080;
   EXPECT_EQ(GaugeWidth(kPetBarHpGauge, 0), 100);
   // Showing another character, its pet level (byte 2064 of its record) picks column K.
-  Ui().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   Ui().ViewedPlayerInfo.bytes[2064] = 5;
   EXPECT_EQ(Drawn(kPetMaxHp), (std::vector<std::string>{"840"}));
   // The other figures keep the pet object's own level 5.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "field/field_server.h"
 #include "gui/character_window_ids.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
@@ -70,7 +71,7 @@ TEST_F(SoulLinkPageTest, TheSoulExperienceBarIsTheRatioOf56PixelsClampedAndNoneF
   Own().Character().jqvValues = {-1, 1200, 0};
   Draw(Row(kCharacterSoulExpBar));
   EXPECT_TRUE(DrawsOf(GlobalSpriteTable()[598]).empty());
-  Ui().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   PutViewed32(28728, 600);
   PutViewed32(28732, 1200);
   Draw(Row(kCharacterSoulExpBar));
@@ -176,7 +177,7 @@ TEST_F(SoulLinkPageTest, TheColumnAndLinkBuffsDrawCentredAndTheSoulPageHidesAllB
   EXPECT_EQ(TextStrings(), std::vector<std::string>{"42"});
   ClearDrawn();
   Ui().SoulCharPageShown = 0;
-  Ui().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   PutViewed16(28724, 77);
   PutViewed32(28704, 100000);
   Draw(Row(kCharacterSoulLevelText));

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "field/field_server.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
@@ -79,7 +80,7 @@ TEST_F(SoulWindowTest, TheRedWarningShowsOnlyInSoulFormAtThreeHundredSecondsOrLe
   Player().m_soulForm = 0;
   EXPECT_FALSE(warned());
   Player().m_soulForm = 1;
-  Ui().ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   const int32_t viewed = 900;
   std::memcpy(&Ui().ViewedPlayerInfo.bytes[28736], &viewed, 4);
   std::vector<uint32_t> washes;

@@ -2,17 +2,25 @@
 #include "ui/static/static_mouse_cases.h"
 #include "state/party_state.h"
 
+#include "core/app_globals.h"
 #include "field/field_state.h"
 #include "gui/gui_button.h"
+#include "gui/gui_list_box_tree.h"
+#include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/party_window_ids.h"
+#include "gui/quest_window_ids.h"
 #include "gui/qwkeeper_ids.h"
 #include "gui/tooltip_state.h"
 #include "gui/user_info_ids.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_routes_data.h"
 #include "static_test_fixture.h"
+#include "support/world_map_port_fake.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -27,6 +35,70 @@ class StaticMouseTest : public StaticTest {
             ItemTooltipTarget.controlId};
   }
 };
+
+// The quest windows' texts: a left press starts the stage's route guide, to the link word under
+// the mouse in the journal, to the shown quest in the quest dialog.
+class QuestRouteGuideTest : public StaticMouseTest {
+ protected:
+  void SetUp() override {
+    StaticMouseTest::SetUp();
+    g_pMyStage = &stage_;
+    records_.records = {MapRecord(u"Harbour", 2, 1), MapRecord(u"Market", 3, 1)};
+    CGUIDialog& journal = Dialog(kQuestJournalDialogId, 0, 0, 300, 400);
+    for (uint32_t tab : {kQuestJournalUnderWayTab, kQuestJournalCompletedTab, kQuestJournalListTab})
+      ASSERT_TRUE(journal.AddRadioButton(tab, 1, 0, 0, nullptr, 0, 1, 0, nullptr));
+    text_ = &Static(journal, kQuestJournalDescription, 0, 0, nullptr);
+    text_->SetTextNoResize(u"Go to [Harbour] or [Market].");
+    QuestLinkSpan harbour, market;
+    harbour.rect = {10, 10, 60, 24};
+    std::u16string(u"Harbour").copy(harbour.text, 7);
+    market.rect = {70, 10, 120, 24};
+    std::u16string(u"Market").copy(market.text, 6);
+    QuestTrees.linkSpans = {harbour, market};
+  }
+  void TearDown() override {
+    QuestTrees.linkSpans.clear();
+    g_pMyStage = nullptr;
+    MouseX = 0;
+    MouseY = 0;
+    StaticMouseTest::TearDown();
+  }
+  static void Check(CGUIDialog& dialog, uint32_t tab) { dialog.GetRadioButton(tab)->checked = 1; }
+  std::pair<int32_t, int32_t> Target() {
+    return {stage_.RoutesData().NpcTargetTheme, stage_.RoutesData().NpcTargetStage};
+  }
+
+  MyStage stage_;
+  WorldMapPortFake records_;
+  CGUIStatic* text_ = nullptr;
+};
+
+TEST_F(QuestRouteGuideTest, TheJournalsLinkWordUnderTheMouseIsMarkedAndRoutedTo) {
+  MouseX = 70;  // the second word's left edge counts
+  MouseY = 24;
+  EXPECT_FALSE(Mouse(*text_, 0x201));
+  EXPECT_EQ(stage_.RoutesData().NpcTargetActive, 0) << "no tab of the two is checked";
+  Check(*FindDialog(kQuestJournalDialogId), kQuestJournalListTab);
+  EXPECT_FALSE(Mouse(*text_, 0x201));
+  EXPECT_EQ(QuestTrees.linkSpans[0].flag, 0);
+  EXPECT_EQ(QuestTrees.linkSpans[1].flag, 1);
+  EXPECT_EQ(Target(), (std::pair<int32_t, int32_t>{3, 1}));
+  EXPECT_EQ(stage_.RoutesData().NpcTargetActive, 1);
+}
+
+TEST_F(QuestRouteGuideTest, AnEmptyTextOrAPressBesideTheWordsStartsNothing) {
+  Check(*FindDialog(kQuestJournalDialogId), kQuestJournalUnderWayTab);
+  MouseX = 65;
+  MouseY = 15;
+  Mouse(*text_, 0x201);
+  EXPECT_EQ(QuestTrees.linkSpans[0].flag + QuestTrees.linkSpans[1].flag, 0);
+  EXPECT_EQ(stage_.RoutesData().NpcTargetActive, 0);
+  MouseX = 20;
+  text_->SetTextNoResize(nullptr);
+  Mouse(*text_, 0x201);
+  EXPECT_EQ(QuestTrees.linkSpans[0].flag, 0);
+  EXPECT_EQ(stage_.RoutesData().NpcTargetActive, 0);
+}
 
 TEST_F(StaticMouseTest, ADisabledPageButtonStaysAtStateZeroButItsReleaseStillClicks) {
   CGUIDialog& inventory = Dialog(kInventoryDialogId, 0, 0, 300, 400);
@@ -51,7 +123,7 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
   CGUIDialog& inspect = Dialog(kUserInfoDialogId, 0, 0, 300, 400);
   CGUIDialog& keeper = Dialog(kKeeperOnePlayerExit, 0, 0, 300, 400);
   inspect.visible = 0;
-  Ui().Pocket13Items[1] = 7300005;
+  GetUiState().PreviewItemIds[1] = 7300005;
   struct Case {
     CGUIDialog* dialog;
     uint32_t id;

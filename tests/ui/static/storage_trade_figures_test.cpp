@@ -6,8 +6,10 @@
 #include <array>
 #include <string_view>
 
+#include "field/field_state.h"
 #include "gui/gui_radio_button.h"
 #include "gui/parcel_search_ids.h"
+#include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
@@ -86,15 +88,22 @@ TEST_F(StorageTradeFiguresTest, TheStatPointsBecomeTheControlsText) {
   EXPECT_EQ(std::u16string(points.text), u"17");
 }
 
-TEST_F(StorageTradeFiguresTest, WhileTheSecondBlockIsOpenItsMoneyIsShown) {
+// Message 974's storage view: four pages of 40 items after its header, then its money.
+TEST_F(StorageTradeFiguresTest, WhileTheStorageViewIsOpenItsMoneyIsShown) {
   CGUIStatic& money = Sized(*storage_, kStorageMoney, 120);
   Own().Pockets().storedMoney = 5;
-  Ui().AltStorageOpen = 1;
-  Ui().AltStorageMoney = 777;
+  std::vector<uint8_t> view(29460, 0);
+  PutLe32(view.data() + 29452, 12345678);
+  PutLe32(view.data() + 29456, 1);  // the high word: 4,307,312,974
+  ServerTexts.gmDiagnostics = view;
+  ServerTexts.gmDiagnosticsOpen = 1;
   Draw(money);
-  Ui().AltStorageOpen = 0;
+  ServerTexts.gmDiagnostics.resize(100);  // a short view has no money
   Draw(money);
-  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"777", "5"}));
+  ServerTexts.gmDiagnosticsOpen = 0;
+  Draw(money);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"4,307,312,974", "0", "5"}));
+  ServerTexts = ServerTextState{};
 }
 
 class StoragePageExpiryTest : public StorageTradeFiguresTest {

@@ -1,6 +1,7 @@
 // The hover pass over the control under the mouse: the text table, the placements, the locked
 // quick-slot cells, the experience text, the composite boxes and the tail hints.
 #include "ui/tooltips/hover_tooltip_dispatch.h"
+#include "field/field_server.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/item_processing_ids.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
@@ -97,6 +98,7 @@ class HoverTooltipDispatchTest : public GuiTest {
                                        {1015238, "b %d-%d"}});
   }
   void TearDown() override {
+    ViewingOtherPlayer = 0;
     ClientCodePage = 0;
     g_MusaWindow.m_aDef[0] = SoulDef{};
     g_MusaWindow.m_anMaxExp.fill(0);
@@ -486,7 +488,7 @@ TEST_F(HoverTooltipDispatchTest, SoulBarsShowTheRatioAndTheTimeOfTheOwnOrTheView
 
   // While the character window shows another character, that character's values count.
   StaticContentState& ui = GetStaticContentState();
-  ui.ViewingOtherPlayer = 1;
+  ViewingOtherPlayer = 1;
   auto put = [&ui](size_t at, int32_t v) {
     std::memcpy(ui.ViewedPlayerInfo.bytes.data() + at, &v, 4);
   };
@@ -495,7 +497,7 @@ TEST_F(HoverTooltipDispatchTest, SoulBarsShowTheRatioAndTheTimeOfTheOwnOrTheView
   put(28736, 3600 * 5 + 60 * 59);
   EXPECT_EQ(text(ratio), u"R 25.0");
   EXPECT_EQ(text(time), u"T 5:59");
-  ui.ViewingOtherPlayer = 0;
+  ViewingOtherPlayer = 0;
   ui.ViewedPlayerInfo.bytes.fill(0);
 
   state_->loaded = 0;

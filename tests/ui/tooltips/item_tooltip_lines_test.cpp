@@ -13,6 +13,7 @@
 
 #include "../../gamedata/gamedata_test_files.h"
 #include "core/app_globals.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/shout_record.h"
 #include "gamedata/item_box_contents.h"
@@ -83,6 +84,7 @@ class ItemTooltipLinesTest : public GuiTest {
     HoverItemPos.Clear();
   }
   void TearDown() override {
+    ViewingOtherPlayer = 0;
     g_pProject = nullptr;
     project_.mapView.reset();
     g_pMyInfoState = nullptr;
@@ -1039,7 +1041,7 @@ TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAnd
   for (const Case& c :
        {Case{0, 10, 8110001}, Case{1, 3, 8010001}, Case{3, 2, 8800011}, Case{5, 1, 9210011},
         Case{2, 3, 0}, Case{2, 4, 8020001}, Case{4, 4, 8900021}}) {
-    ui.ViewingOtherPlayer = 1;
+    ViewingOtherPlayer = 1;
     HoverItemPos.kind = c.kind;
     HoverItemPos.index = c.slot;
     CItemTooltip tooltip;
@@ -1097,7 +1099,7 @@ TEST_F(ItemTooltipLinesTest, AnotherCharactersShownInventoryStandsInForTheOwnAnd
     }
   }
   // Without the shown character the own bag cell counts, comparable.
-  ui.ViewingOtherPlayer = 0;
+  ViewingOtherPlayer = 0;
   HoverItemPos.kind = 1;
   HoverItemPos.index = 3;
   CItemTooltip tooltip;

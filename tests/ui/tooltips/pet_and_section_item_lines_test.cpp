@@ -12,6 +12,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/five_slot_record.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
@@ -130,6 +131,7 @@ class PetAndSectionItemLinesTest : public GuiTest {
     ClientCodePage = 1252;
   }
   void TearDown() override {
+    ViewingOtherPlayer = 0;
     ClientCodePage = 0;
     g_pProject = nullptr;
     project_.mapView.reset();
@@ -437,7 +439,7 @@ TEST_F(PetAndSectionItemLinesTest, AnotherCharactersPetShowsItsRecordsValues) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.where);
     ui.InspectSlotHover = c.inspect;
-    ui.ViewingOtherPlayer = c.preview;
+    ViewingOtherPlayer = c.preview;
     messenger.visible = c.messengerOpen;
     const auto& box = Draw();
     EXPECT_EQ(RowAfter(box, u"T1015063"), (Row{{c.name, kWhite}}));

@@ -40,7 +40,7 @@ void EmptySlot(CGUIControl* control) {
 }
 
 void OnJoin(CGUIControl*& control) {
-  if (FieldEventState == 1 || FieldEventState == 2) {
+  if (GuildWarState == 1 || GuildWarState == 2) {
     AddTextNotice(1061027, 255, 0, 0, 1600);
     EmptySlot(control);
     return CloseOwner(control);

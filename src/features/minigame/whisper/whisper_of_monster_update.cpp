@@ -49,7 +49,7 @@ bool IsStartIconHiddenMap() {
   if ((t == 103 && st == 2) || (t == 101 && WhisperWithin(st, 1, 4)) || (t == 1 && st == 96) ||
       t == 64)
     return true;
-  if (FieldEventState == 2) return true;
+  if (GuildWarState == 2 || s.GuildWarPhase >= 2) return true;
   if ((t == 10 && WhisperWithin(st, 31, 38)) || (t == 23 && WhisperWithin(st, 16, 18)) ||
       (t == 35 && WhisperWithin(st, 2, 3)) || (t == 66 && st == 6))
     return true;

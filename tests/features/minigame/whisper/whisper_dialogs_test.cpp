@@ -33,7 +33,7 @@ class WhisperDialogsTest : public test::UiCaseTest {
   }
   void TearDown() override {
     ResetFeaturesState();
-    FieldEventState = 0;
+    GuildWarState = 0;
     GetStageState() = StageState{};
     GUIManager.dialogList.RemoveAll();
     test::UiCaseTest::TearDown();
@@ -73,7 +73,7 @@ TEST_F(WhisperDialogsTest, JoinDuringAnotherEventRefusesWithoutSending) {
   CGUIDialog& join = D(kWhisperItemJoinDialog);
   join.SetVisible(1);
   JoinSlot().SetContent(8980118, 4, 7);
-  FieldEventState = 2;
+  GuildWarState = 2;
   Click(join.GetButton(kWhisperJoinButton));
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1061027));
   EXPECT_EQ(JoinSlot().ContentId, -1);

@@ -70,7 +70,7 @@ class WhisperOfMonsterTest : public test::FeaturesTest {
   void TearDown() override {
     stage_->LocalPlayer = nullptr;
     GetOptionValues() = {};
-    FieldEventState = 0;
+    GuildWarState = 0;
     AccountLevel = 0;
     ClearRecentSystemMessages();
     FeaturesTest::TearDown();
@@ -422,9 +422,19 @@ TEST_F(WhisperOfMonsterTest, StartIconHiddenMaps) {
     OnMap(c.theme, c.stage);
     EXPECT_EQ(IsStartIconHiddenMap(), c.hidden) << c.theme << "/" << c.stage;
   }
+  // The two war states: the own guild's war at 2, the guilds' war phase at 2 or more.
+  struct War {
+    int32_t state, phase;
+    bool hidden;
+  };
   OnMap(1, 5);
-  FieldEventState = 2;
-  EXPECT_TRUE(IsStartIconHiddenMap());
+  for (const War& w :
+       {War{2, 0, true}, War{1, 0, false}, War{0, 2, true}, War{0, 20, true}, War{0, 1, false}}) {
+    GuildWarState = w.state;
+    GetStageState().GuildWarPhase = w.phase;
+    EXPECT_EQ(IsStartIconHiddenMap(), w.hidden) << w.state << "/" << w.phase;
+  }
+  GetStageState().GuildWarPhase = 0;
 }
 
 TEST_F(WhisperOfMonsterTest, BannerStartsOnlyWithTheOptionClear) {
