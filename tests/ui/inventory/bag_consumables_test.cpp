@@ -1622,3 +1622,48 @@ TEST_F(BagConsumablesTest, TheRemoteServiceTicketIsSilentlyHeldBackWhileThePlaye
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The growth items ask by the character's third and fourth growth steps; the asked cell waits
+// in the bag's spare integer for the answer.
+TEST_F(BagConsumablesTest, TheGrowthItemsAskByTheCharactersGrowthSteps) {
+  test::StringTableFixture texts({1074421, 1074422, 1131022, 1074424});
+  Items({{8849002, 1, 0}, {8849038, 1, 0}});
+  Put(3, 2, 8849002);
+  Put(3, 6, 8849038);
+  struct Case {
+    int32_t cell;
+    int8_t third;
+    int8_t fourth;
+    int32_t kind;
+    const char16_t* text;
+    int32_t keptCell;
+  };
+  const Case cases[] = {
+      {2, 0, 1, 31115, u"T1074421", -1},
+      {2, 12, 0, kPlainNoticeKind, u"T1074422", -1},
+      {2, 10, 0, 70330, u"T1131022", 2},
+      {2, 17, 0, 70330, u"T1131022", 2},
+      {6, 12, 0, kPlainNoticeKind, u"T1074422", 6},
+      {6, 3, 1, 70684, u"T1074424", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.cell << " third " << int{c.third} << " fourth " << int{c.fourth});
+    state_->Character().profileByte4 = static_cast<uint8_t>(c.third);
+    state_->Character().transformer = static_cast<uint8_t>(c.fourth);
+    Inventory().BagDialogCell = -1;
+    ClearRecentSystemMessages();
+    EXPECT_FALSE(Press(c.cell, WM_RBUTTONDOWN));
+    ASSERT_FALSE(RecentSystemMessages().empty());
+    EXPECT_EQ(RecentSystemMessages().back().kind, c.kind);
+    EXPECT_EQ(RecentSystemMessages().back().text, c.text);
+    EXPECT_EQ(Inventory().BagDialogCell, c.keptCell);
+  }
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -237,6 +237,56 @@ TEST_F(InventoryGridTest, AnEquippedItemIsNotSwappedWithAnItemAWindowShows) {
 }
 
 // A pet goes back onto a registered pet's cell only while that cell's entry is set.
+// A pocket-3 move onto a cell the item-process window keeps is taken: cell 1 while both look
+// modes run, the look ticket's cell in mode 500040, and any cell in the modes whose cells take
+// pocket-3 items; the other modes let the move go out.
+TEST_F(InventoryGridTest, APocketThreeMoveIsTakenByTheProcessWindowsLookModes) {
+  test::StringTableFixture texts({1074334});
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  CGUIDialog& process = Dialog(kCaptionsDialogId, 600, 600, 100, 100);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    process.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  struct Case {
+    std::vector<uint32_t> modes;
+    int32_t ticketCell;  // the look ticket's cell
+    bool taken;
+  };
+  const Case cases[] = {
+      {{500002, 500069}, -1, true}, {{500002}, -1, false}, {{500069}, -1, false},
+      {{500040}, 5, true},          {{500040}, 2, true},   {{500040}, 9, false},
+      {{500043}, -1, true},         {{500054}, -1, true},  {{}, -1, false},
+  };
+  ShowTab(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.modes.empty() ? 0 : c.modes[0]) << " ticket cell " << c.ticketCell);
+    CaptionEntryList = before;
+    for (uint32_t mode : c.modes) CaptionEntryList.push_back(CaptionEntry{mode, 1});
+    // The window shows a mode that keeps no bag item from it, so the press reaches the drop.
+    CaptionEntryList.push_back(CaptionEntry{500016, 1});
+    process.GetSlot(kCaptionsCell1)->SourceIndex = 5;
+    GetStageState().PendingItemSlot = c.ticketCell;
+    GetStageState().PendingItemId = 8849019;
+    SetItemRequestFlag(0);
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    Put(3, 2, 8849019);
+    Put(3, 5, 0);  // an empty cell: the item-use refusals of the open window pass it
+    HeldItemRef.Set(8849019, 3, 2);
+    Press(5);
+    EXPECT_LE(HeldItemRef.itemId, 0);
+    if (c.taken) {
+      EXPECT_EQ(MainNoticeLines.count, 1);
+      EXPECT_EQ(std::u16string(MainNoticeLines.texts[0]), u"T1074334");
+      EXPECT_TRUE(sent_.sent.empty());
+    } else {
+      EXPECT_EQ(OnlyBody(108), (Bytes{3, 2, 3, 5, 0, 0, 0, 0}));
+    }
+  }
+  CaptionEntryList = before;
+  ResetStageState();
+}
+
 TEST_F(InventoryGridTest, AnEquippedPetGoesOntoAnUnregisteredPetCellNot) {
   ShowTab(5);
   Put(5, 3, 9211005);
