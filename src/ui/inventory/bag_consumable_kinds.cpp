@@ -6,6 +6,7 @@
 
 #include "charselect/character_list_port.h"
 #include "core/screen_size.h"
+#include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/shared_lookups.h"
 #include "gui/captions_window_ids.h"
@@ -266,9 +267,8 @@ void UseBindItem(int32_t cell) {
   if (TradeRunning()) return Notice(1042022, 50, 255, 50, 1600);
   jObject_MyPlayer* player = Player();
   if (player != nullptr && player->ActionBlockFlag == 1) return Notice(1065053, 50, 255, 50, 1600);
-  const int32_t mode = player != nullptr ? player->GetModeCode() : 0;
-  if (mode == 1) return Notice(1061015, 255, 0, 0, 1000);
-  if (mode == 2) return Notice(1061032, 255, 0, 0, 1000);
+  if (GuildWarState == 1) return Notice(1061015, 255, 0, 0, 1000);
+  if (GuildWarState == 2) return Notice(1061032, 255, 0, 0, 1000);
   if (player != nullptr && player->GetStatusValue() > 0) return Notice(1022017, 255, 0, 0, 1000);
   if (stage.GuildWarPhase >= 2) return Notice(1060039, 255, 0, 0, 1000);
   couple.OpenBindRequestDialog(cell);

@@ -255,6 +255,7 @@ bool RemoteServiceHeldBack() {
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   if (player != nullptr && player->ActionBlockFlag != 0) return true;
   if (GetStageState().GuildWarPhase >= 2) return true;
+  if (GuildWarState == 2) return true;
   const bool ch5 = GetMyCharSelect().GetChannelIndex() == 5;
   if (GetRealmWarPort().FateWarState() == 1 && ch5 && theme == 10 && In(stage, 21, 28)) return true;
   if (theme == 15 && In(stage, 21, 28)) return true;

@@ -739,9 +739,9 @@ TEST_F(BagConsumablesTest, TheBindItemOpensTheBindRequestUnlessARefusalHolds) {
        u"T1040007", kGreen},
       {"blocked", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.ActionBlockFlag = 1; },
        u"T1065053", kGreen},
-      {"war mode 1", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.m_nModeCode = 1; },
+      {"guild war 1", [](jObject_MyPlayer&, test::CoupleWindowPortFake&) { GuildWarState = 1; },
        u"T1061015", kRed},
-      {"war mode 2", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.m_nModeCode = 2; },
+      {"guild war 2", [](jObject_MyPlayer&, test::CoupleWindowPortFake&) { GuildWarState = 2; },
        u"T1061032", kRed},
       {"busy status", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.m_dead = 1; },
        u"T1022017", kRed},
@@ -755,6 +755,7 @@ TEST_F(BagConsumablesTest, TheBindItemOpensTheBindRequestUnlessARefusalHolds) {
     g_pMyInfoState->Trade().tradeByte = 0;
     couple.relation_kind = 0;
     player->ActionBlockFlag = 0;
+    GuildWarState = 0;
     player->m_nModeCode = 0;
     player->m_dead = 0;
     MainNoticeLines = CNoticeLines{};
@@ -1014,7 +1015,7 @@ TEST_F(BagConsumablesTest, TransformationItemsAreRefusedByEachStateThatBarsThem)
   const Case cases[] = {
       {"fishing", [](P&, O&, W&, R&) { GetStageState().FishingStateA = 1; }, u"T1120016"},
       {"mining", [](P&, O&, W&, R&) { GetStageState().FishingStateB = 1; }, u"T1120046"},
-      {"divination", [](P&, O& o, W&, R&) { o.divination_state = 2; }, u"T1061051"},
+      {"guild war", [](P&, O&, W&, R&) { GuildWarState = 2; }, u"T1061051"},
       {"fate war on channel 5",
        [](P&, O&, W& w, R&) {
          w.fate_state = 1;
@@ -1036,7 +1037,7 @@ TEST_F(BagConsumablesTest, TransformationItemsAreRefusedByEachStateThatBarsThem)
     player->m_riding = player->m_steeringMode = 0;
     player->m_omokSeatA = -1;
     GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
-    block.divination_state = 0;
+    GuildWarState = 0;
     war.fate_state = 0;
     rules.inventory_busy = 0;
     GetMyCharSelect().SetChannelIndex(1);
@@ -1371,10 +1372,9 @@ TEST_F(BagConsumablesTest, TheCharmStopsWithoutAWordInEachStateThatBarsIt) {
   static test::RideMapPortFake* s_wars;
   static test::FeatureWindowPortFake* s_windows;
   static test::PetModeRulesPortFake* s_maps;
-  static test::GuiBlockPortFake* s_block;
   static test::CashShopPortFake* s_shop;
   static jObject_MyPlayer* s_player;
-  s_war = &war, s_wars = &wars, s_windows = &windows, s_maps = &maps, s_block = &block;
+  s_war = &war, s_wars = &wars, s_windows = &windows, s_maps = &maps;
   s_shop = &shop, s_player = player;
   const Case cases[] = {
       {"blocked player", 1, 0, [] { s_player->ActionBlockFlag = 1; }},
@@ -1388,7 +1388,7 @@ TEST_F(BagConsumablesTest, TheCharmStopsWithoutAWordInEachStateThatBarsIt) {
       {"chaos war", 10, 41, [] { s_wars->chaos_war = 1; }},
       {"cross-server war", 301, 2, [] { s_windows->warState = 1; }},
       {"infinity dungeon", 1, 0, [] { s_maps->infinity_dungeon = true; }},
-      {"divination", 1, 0, [] { s_block->divination_state = 2; }},
+      {"own guild war", 1, 0, [] { GuildWarState = 2; }},
       {"cash shop", 1, 0, [] { s_shop->shop_state_byte = 2; }},
       {"fishing", 1, 0, [] { GetStageState().FishingStateA = 1; }},
       {"mining", 1, 0, [] { GetStageState().FishingStateB = 1; }},
@@ -1401,7 +1401,7 @@ TEST_F(BagConsumablesTest, TheCharmStopsWithoutAWordInEachStateThatBarsIt) {
     wars.chaos_war = 0;
     windows.warState = 0;
     maps.infinity_dungeon = false;
-    block.divination_state = 0;
+    GuildWarState = 0;
     shop.shop_state_byte = 0;
     GetMyCharSelect().SetChannelIndex(1);
     map_.theme = 1;

@@ -12,6 +12,7 @@
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
 #include "gui/notice_lines.h"
+#include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
 #include "state/state_inventory.h"
 #include "support/auto_hunt_port_fake.h"
@@ -35,6 +36,7 @@ class BagRightClickTest : public test::InventoryLinkTest {
   }
   void TearDown() override {
     PetMode = 0;
+    GuildWarState = 0;
     SetInventoryPort(nullptr);
     GetItemDatabase() = ItemDatabase{};
     InventoryLinkTest::TearDown();
@@ -145,6 +147,30 @@ TEST_F(BagRightClickTest, ThePetsLockedModeRefusesThePetItems) {
   Press(1, WM_RBUTTONDOWN);
   EXPECT_EQ(LastNotice(), u"T1113100");
   EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The remote service ticket opens its window, silently not while the own guild is at war.
+TEST_F(BagRightClickTest, TheRemoteServiceTicketWaitsOutTheOwnGuildsWar) {
+  CGUIDialog& service = Dialog(kRemoteNpcServiceDialogId, 0, 0, 50, 50);
+  service.visible = 0;
+  ShowTab(4);
+  Put(4, 2, 8950605);
+  map_.theme = 1;
+  GuildWarState = 2;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(service.visible, 0);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_EQ(MainNoticeLines.count, 0);
+  GuildWarState = 1;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(service.visible, 1);
+  GuildWarState = 0;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "../../gamedata/gamedata_test_files.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_state.h"
 #include "gamedata/database_gate_items.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/inventory_port.h"
@@ -1138,9 +1139,9 @@ TEST_F(RegistrationGridTest, TheRefusalsSayWhyAndLetGoOnlyWhereTheySaySo) {
   EXPECT_TRUE(sent_.sent.empty());
 }
 
-// The states that bar the registration, each alone, in their order: the divination (1 or 2), a
-// guild war under way, a battle match and the cash shop holding the player refuse and keep the
-// item held; with none of them the item's own test comes next (an unusable item here).
+// The states that bar the registration, each alone, in their order: the own guild's war (1 or
+// 2), the war phase under way, a battle match and the cash shop holding the player refuse and keep
+// the item held; with none of them the item's own test comes next (an unusable item here).
 TEST_F(RegistrationGridTest, TheWarMatchAndShopStatesRefuseTheRegistrationInTheirOrder) {
   test::StringTableFixture texts({1061050, 1060033, 1065033, 1040007, 1016096});
   test::GuiBlockPortFake block;
@@ -1149,22 +1150,22 @@ TEST_F(RegistrationGridTest, TheWarMatchAndShopStatesRefuseTheRegistrationInThei
   Put(1, 2, 8150000);
   struct Case {
     const char* what;
-    int32_t divination, guildWar;
+    int32_t ownGuildWar, guildWar;
     bool match;
     uint8_t shopState;
     const char16_t* text;
   };
   const Case cases[] = {
-      {"divination 1", 1, 0, false, 0, u"T1061050"},
-      {"divination 2 before the war", 2, 2, true, 2, u"T1061050"},
-      {"guild war", 0, 2, true, 2, u"T1060033"},
+      {"own guild war 1", 1, 0, false, 0, u"T1061050"},
+      {"own guild war 2 before the phase", 2, 2, true, 2, u"T1061050"},
+      {"war phase", 0, 2, true, 2, u"T1060033"},
       {"battle match", 0, 1, true, 2, u"T1065033"},
       {"cash shop", 0, 0, false, 2, u"T1040007"},
       {"none", 3, 1, false, 1, u"T1016096"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    block.divination_state = c.divination;
+    GuildWarState = c.ownGuildWar;
     GetStageState().GuildWarPhase = c.guildWar;
     events.battle_match_active = c.match;
     shop.shop_state_byte = c.shopState;
@@ -1176,6 +1177,7 @@ TEST_F(RegistrationGridTest, TheWarMatchAndShopStatesRefuseTheRegistrationInThei
     EXPECT_EQ(+HeldItemRef.itemId, 8150000);
   }
   GetStageState().GuildWarPhase = 0;
+  GuildWarState = 0;
   EXPECT_TRUE(sent_.sent.empty());
 }
 
