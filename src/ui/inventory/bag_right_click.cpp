@@ -6,8 +6,8 @@
 #include "charselect/my_char_select.h"
 #include "device/auto_hunt_port.h"
 #include "device/sound_front_ends.h"
+#include "field/event_features_port.h"
 #include "field/field_msg_layouts.h"
-#include "field/field_own_state_port.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/realm_war_port.h"
@@ -170,6 +170,7 @@ void Pocket5(int32_t cell, const ItemData& r) {
   const int32_t id = r.itemId;
   if (ChaosServerWar()) return Box(1065207);
   if (!In(id, 7810000, 7909999) && !In(id, 9211000, 9211999)) return;
+  if (GetEventFeaturesPort().BattleMatchActive()) return;
   RemedySound();
   MyInfoState* state = OwnState();
   const bool petRegistered =
@@ -259,9 +260,10 @@ bool RemoteServiceHeldBack() {
   const bool ch5 = GetMyCharSelect().GetChannelIndex() == 5;
   if (GetRealmWarPort().FateWarState() == 1 && ch5 && theme == 10 && In(stage, 21, 28)) return true;
   if (theme == 15 && In(stage, 21, 28)) return true;
-  if (GetFieldOwnStatePort().MatchState() == 2) return true;
   if (GetCashShopPort().ShopStateByte() == 2) return true;
-  return player != nullptr && (player->m_fishingState > 0 || player->m_gatherState > 0);
+  // The fishing and mining results' two bytes.
+  const StageState& games = GetStageState();
+  return games.FishingStateA > 0 || games.FishingStateB > 0;
 }
 
 // Pocket 4: the named-ticket question, then the item actions whatever windows are open.

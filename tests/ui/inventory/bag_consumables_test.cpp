@@ -1583,19 +1583,19 @@ TEST_F(BagConsumablesTest, TheRemoteServiceTicketIsSilentlyHeldBackWhileThePlaye
        },
        10, 21},
       {"faction zone", [](P&, O&, W&, S&) {}, 15, 28},
-      {"guild war", [](P&, O& o, W&, S&) { o.match_state = 2; }},
+      {"guild war", [](P&, O&, W&, S&) { GuildWarState = 2; }},
       {"cash shop", [](P&, O&, W&, S& s) { s.shop_state_byte = 2; }},
-      {"fishing", [](P& p, O&, W&, S&) { p.m_fishingState = 1; }},
-      {"gathering", [](P& p, O&, W&, S&) { p.m_gatherState = 1; }},
+      {"fishing", [](P&, O&, W&, S&) { GetStageState().FishingStateA = 1; }},
+      {"gathering", [](P&, O&, W&, S&) { GetStageState().FishingStateB = 1; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     map_.theme = 1;
     map_.stage = 0;
     player.ActionBlockFlag = 0;
-    player.m_fishingState = player.m_gatherState = 0;
+    GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
     GetStageState().GuildWarPhase = 0;
-    own.match_state = 0;
+    GuildWarState = 0;
     war.fate_state = 0;
     shop.shop_state_byte = 0;
     GetMyCharSelect().SetChannelIndex(1);
@@ -1614,6 +1614,8 @@ TEST_F(BagConsumablesTest, TheRemoteServiceTicketIsSilentlyHeldBackWhileThePlaye
     EXPECT_EQ(MainNoticeLines.count, 0);
   }
   GetMyCharSelect().SetChannelIndex(-1);
+  GuildWarState = 0;
+  GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
   SetFieldOwnStatePort(nullptr);
   stage->LocalPlayer = nullptr;
   g_pMyStage = nullptr;

@@ -14,8 +14,10 @@
 #include "gui/notice_lines.h"
 #include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
+#include "stage/stage_state.h"
 #include "state/state_inventory.h"
 #include "support/auto_hunt_port_fake.h"
+#include "support/event_features_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -155,7 +157,8 @@ TEST_F(BagRightClickTest, ThePetsLockedModeRefusesThePetItems) {
 namespace vaelmoor {
 namespace {
 
-// The remote service ticket opens its window, silently not while the own guild is at war.
+// The remote service ticket opens its window, silently not while the own guild is at war or a
+// fishing or mining result is under way.
 TEST_F(BagRightClickTest, TheRemoteServiceTicketWaitsOutTheOwnGuildsWar) {
   CGUIDialog& service = Dialog(kRemoteNpcServiceDialogId, 0, 0, 50, 50);
   service.visible = 0;
@@ -167,10 +170,39 @@ TEST_F(BagRightClickTest, TheRemoteServiceTicketWaitsOutTheOwnGuildsWar) {
   EXPECT_EQ(service.visible, 0);
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_EQ(MainNoticeLines.count, 0);
+  GuildWarState = 0;
+  GetStageState().FishingStateB = 1;  // a mining result under way
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(service.visible, 0);
+  GetStageState().FishingStateB = 0;
   GuildWarState = 1;
   Press(2, WM_RBUTTONDOWN);
   EXPECT_EQ(service.visible, 1);
   GuildWarState = 0;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// During a battle match the pet items do nothing at all: no sound, no question, nothing sent.
+TEST_F(BagRightClickTest, APetItemDoesNothingDuringABattleMatch) {
+  test::StringTableFixture texts({1113086});
+  test::EventFeaturesPortFake events;
+  ShowTab(5);
+  Put(5, 3, 7850010);
+  map_.theme = 1;
+  events.battle_match_active = true;
+  Press(3, WM_RBUTTONDOWN);
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_TRUE(SoundIds().empty());
+  events.battle_match_active = false;
+  Press(3, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastMessage().kind, 18522);
+  EXPECT_EQ(SoundIds(), (std::vector<int32_t>{402}));
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace
