@@ -141,6 +141,111 @@ TEST_F(InventoryGridTest, AnEquippedItemGoesBackToItsPocketOnlyOverAnItemOfItsSl
   EXPECT_EQ(+HeldItemRef.itemId, 8010005);
 }
 
+// A weapon taken off goes back over a pocket-1 weapon only while the player has no action
+// under way and the cell's weapon fits the off-hand item of slot 20; over a quiver it stays held.
+TEST_F(InventoryGridTest, AnEquippedWeaponGoesBackOnlyOverAWeaponItsOffHandTakes) {
+  test::StringTableFixture texts({1090040, 1090090});
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  g_pMyStage = &stage;
+  struct Case {
+    const char* what;
+    int32_t pendingAction, target, offHand;
+    const char16_t* notice;  // empty: no notice
+    bool sent, held;
+  };
+  const Case cases[] = {
+      {"an action under way", 7, 8010100, 0, u"T1090040", false, false},
+      {"an off-hand the cell's weapon does not take", 0, 8010100, 7410005, u"T1090090", false,
+       true},
+      {"a quiver in the cell", 0, 7410010, 0, u"", false, true},
+      {"no off-hand", 0, 8010100, 0, u"", true, false},
+  };
+  ShowTab(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    player.m_nUseSkillId = c.pendingAction;
+    Put(1, 4, c.target);
+    state_->Pockets().equipment[0].itemId = 8010005;
+    state_->Pockets().equipment[20].itemId = c.offHand;
+    HeldItemRef.Set(8010005, 0, 0);
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    Press(4);
+    const int32_t n = MainNoticeLines.count;
+    EXPECT_EQ(n == 0 ? u"" : std::u16string(MainNoticeLines.texts[n - 1]), c.notice);
+    if (c.sent)
+      EXPECT_EQ(OnlyBody(108), (Bytes{0, 0, 1, 4, 0, 0, 0, 0}));
+    else
+      EXPECT_TRUE(sent_.sent.empty());
+    EXPECT_EQ(HeldItemRef.itemId > 0, c.held);
+  }
+  g_pMyStage = nullptr;
+  HeldItemRef.Clear();
+}
+
+// An equipped pocket-2 item does not go back onto a cell that the first open window's cell
+// shows; without such a window it goes out.
+TEST_F(InventoryGridTest, AnEquippedPocketTwoItemIsNotDroppedOnACellAWindowShows) {
+  test::StringTableFixture texts({1074335});
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  CGUIDialog& repair = Dialog(kEnchantRepairDialogId, 600, 0, 50, 50);
+  repair.AddSlot(kEnchantRepairCell, 0, 0, 0, 34, 34, 1, nullptr);
+  CGUIDialog& shout = Dialog(kSanginShoutDialogId, 600, 100, 50, 50);
+  shout.AddSlot(kSanginShoutItemCell, 0, 0, 0, 34, 34, 1, nullptr);
+  CGUIDialog& process = Dialog(kCaptionsDialogId, 600, 600, 100, 100);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    process.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  struct Case {
+    CGUIDialog* window;
+    uint32_t mode, cell;
+    bool taken;
+  };
+  const Case cases[] = {
+      {&repair, 0, kEnchantRepairCell, true},
+      {&shout, 0, kSanginShoutItemCell, true},
+      {&process, 500007, kCaptionsCell2, true},
+      {&process, 500061, kCaptionsCell1, true},
+      {&process, 500011, kCaptionsCell3, true},
+      {&process, 500011, kCaptionsCell1, false},
+      {nullptr, 0, 0, false},
+  };
+  ShowTab(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.cell);
+    for (CGUIDialog* d : {&repair, &shout, &process}) d->visible = 0;
+    CaptionEntryList = before;
+    if (c.mode != 0) {
+      CaptionEntryList.push_back(CaptionEntry{c.mode, 1});
+      // The window shows a mode that keeps no bag item from it, so the press reaches the drop.
+      CaptionEntryList.push_back(CaptionEntry{500016, 1});
+    }
+    if (c.window != nullptr) {
+      c.window->visible = 1;
+      c.window->GetSlot(c.cell)->SetContent(8210100, 2, 5);
+    }
+    Put(2, 5, 0);
+    state_->Pockets().equipment[2].itemId = 8210005;
+    HeldItemRef.Set(8210005, 0, 2);
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    SetItemRequestFlag(0);
+    Press(5);
+    if (c.taken) {
+      ASSERT_GT(MainNoticeLines.count, 0);
+      EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]), u"T1074335");
+      EXPECT_TRUE(sent_.sent.empty());
+    } else {
+      EXPECT_EQ(OnlyBody(108), (Bytes{0, 2, 2, 5, 0, 0, 0, 0}));
+    }
+    EXPECT_LE(HeldItemRef.itemId, 0);
+    if (c.window != nullptr) c.window->GetSlot(c.cell)->SetContent(-1, -1, -1);
+  }
+  CaptionEntryList = before;
+  for (CGUIDialog* d : {&repair, &shout, &process}) d->visible = 0;
+}
+
 // An equipped item goes back only when the own state lets the move go: a refused move is told
 // (the ammunition with its own text) and lets the item go; a pet's move is checked from its slot.
 TEST_F(InventoryGridTest, AnEquippedItemThatMayNotMoveIsRefusedAndLetGo) {
