@@ -31,6 +31,7 @@
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
+#include "state/own_display.h"
 #include "state/own_party.h"
 #include "state/own_trade.h"
 #include "state/state_inventory.h"
@@ -82,6 +83,33 @@ TEST_F(InventoryGridTest, APressOnAScrolledGridNamesTheContentCell) {
   list_->pressedCell = 7;
   list_->HandleMouse(WM_RBUTTONDOWN, list_->itemArea.left - 5, y, 0, 0);
   EXPECT_EQ(list_->pressedCell, 7);
+}
+
+// The new-item marker goes with the first mouse message on the list other than a move, once
+// its cell has been seen (second phase); before that it stays.
+TEST_F(InventoryGridTest, ASeenNewItemMarkerGoesWithTheNextPressButNotWithAMove) {
+  ItemCursorState& cursor = state_->Display().displayState.itemCursorState;
+  struct Case {
+    int16_t mode;
+    uint32_t message;
+    int16_t after;
+  };
+  const Case cases[] = {{2, WM_MOUSEMOVE, 2},  {2, WM_LBUTTONDOWN, 0}, {2, WM_RBUTTONDOWN, 0},
+                        {2, WM_MOUSEWHEEL, 0}, {1, WM_LBUTTONDOWN, 1}, {2, WM_LBUTTONUP, 0}};
+  ShowTab(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " message " << c.message);
+    cursor = ItemCursorState{};
+    cursor.mode = c.mode;
+    cursor.itemId = 8510011;
+    cursor.pocketTab = 1;
+    cursor.slot = 3;
+    const auto [x, y] = PointOf(3);
+    list_->HandleMouse(c.message, x, y, 0, MakeLParam(x, y));
+    EXPECT_EQ(cursor.mode, c.after);
+    EXPECT_EQ(cursor.itemId, c.after == 0 ? -1 : 8510011);
+    HeldItemRef.Clear();
+  }
 }
 
 TEST_F(InventoryGridTest, TheWheelScrollsTowardTheFirstRowAndIsTaken) {
