@@ -43,6 +43,9 @@ class AutoHuntPort {
   virtual void OnStageRightButton() = 0;
   // The server's running byte of the own character's record (a map change gives 0).
   virtual void SetRunning(bool on) = 0;
+  // AutoHunt::UpdateTicketTime: true while pocket 4 holds an unlocked ticket with an expiry,
+  // whose time the window's ticket static then shows (emptied when there is none).
+  virtual bool UpdateTicketTime() = 0;
 };
 
 // Installed until the owner installs its own: not running, no points, no row, no warning, no
@@ -58,6 +61,7 @@ class NullAutoHuntPort final : public AutoHuntPort {
   void TrackPercentRow(int32_t) override {}
   void OnPercentListClick() override {}
   void OnStageRightButton() override {}
+  bool UpdateTicketTime() override { return false; }
   void SetRunning(bool) override {}
 };
 

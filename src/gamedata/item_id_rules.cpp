@@ -529,11 +529,11 @@ int32_t GetS2ValueSum(int32_t id, int32_t index) {
 
 bool HasUnflaggedItem8699() {
   InventoryPort& inventory = GetInventoryPort();
-  const int32_t slots = inventory.PocketSlotCount(1);
+  const int32_t slots = inventory.PocketSlotCount(2);
   const int32_t handled = inventory.HandledInventorySlot();
   for (int32_t slot = 0; slot < slots; ++slot) {
     if (slot == handled) continue;
-    const ItemData* item = InventoryItem(1, slot);
+    const ItemData* item = InventoryItem(2, slot);
     if (item != nullptr && InBand(item->itemId, 8699001, 8699999) && item->Locked == 0) return true;
   }
   const ItemData* equipped = InventoryItem(0, 18);

@@ -80,6 +80,7 @@ SlotDragRef& HeldSlotContent = g_GuiState.heldSlotContent;
 SlotDragRef& HeldSlotPos = g_GuiState.heldSlotPos;
 SlotDragRef& HoverContent = g_GuiState.hoverContent;
 int32_t& LastUsedPocket3Index = g_GuiState.lastUsedPocket3Index;
+std::array<int32_t, 2>& LockedItemTarget = g_GuiState.lockedItemTarget;
 uint8_t& InputPopupSingleItem = g_GuiState.inputPopupSingleItem;
 CGUIDialog*& UserInfoCompanionDialog = g_GuiState.userInfoCompanionDialog;
 std::vector<CaptionEntry>& CaptionEntryList = g_GuiState.captionEntryList;

@@ -55,6 +55,7 @@ struct GuiState {
   // The toolkit's dialog rules and special buttons.
   ItemDragRef markedItemRef;
   int32_t lastUsedPocket3Index = -1;
+  std::array<int32_t, 2> lockedItemTarget{-1, -1};
   uint8_t inputPopupSingleItem = 0;
   CGUIDialog* userInfoCompanionDialog = nullptr;
   std::vector<CaptionEntry> captionEntryList;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -53,6 +54,9 @@ extern SlotDragRef& HoverContent;
 // The pocket-3 index the inventory list last used an item from (-1 none; the list's mouse
 // handling sets it). Readers check it against the pocket's 72 slots.
 extern int32_t& LastUsedPocket3Index;
+// The (pocket, cell) an unlock question asks about; the group-item rule leaves that cell out.
+// (-1, -1) until the bag asks one.
+extern std::array<int32_t, 2>& LockedItemTarget;
 // Set when the input popup was opened for an item whose count is 1.
 extern uint8_t& InputPopupSingleItem;
 

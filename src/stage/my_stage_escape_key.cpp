@@ -13,6 +13,8 @@
 #include "field/field_server.h"
 #include "gui/auction_ids.h"
 #include "gui/auto_hunt_ids.h"
+#include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
@@ -488,6 +490,9 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     if (pre == PreClose::kClose) {
       d->SetVisible(0);
       d->OnFocusOut();
+      // The item-process window closed from the keyboard leaves none of its modes running.
+      if (d->id == kCaptionsDialogId)
+        for (CaptionEntry& mode : CaptionEntryList) mode.active = 0;
       if (CGUIDialog* bar = FindDialog(kUnificationBarDialogId)) bar->SetVisible(0);
       if (CGUIDialog* cash = FindDialog(kRecommendCashDialogId)) cash->SetVisible(0);
     }

@@ -1,6 +1,7 @@
 #include "stage/stage_map_change.h"
 
 #include "field/quick_slots_port.h"
+#include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_control.h"
@@ -128,6 +129,8 @@ void StageMapChange::CloseMapDialogs() {
   if (CGUIDialog* processing = FindDialog(kCaptionsDialogId)) {
     for (uint32_t id : {kCaptionsCell1, kCaptionsCell2, kCaptionsCell3})
       if (CGUISlot* slot = processing->GetSlot(id)) slot->SetContent(-1, -1, -1);
+    // No mode of the window runs on past the map change.
+    for (CaptionEntry& mode : CaptionEntryList) mode.active = 0;
     if (processing->visible != 0) CloseDialog(*processing);
   }
   HideWhenVisible(kUnificationBarDialogId);

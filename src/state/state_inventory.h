@@ -5,14 +5,13 @@
 namespace vaelmoor {
 
 // The game-data rules' view of the inventory: the pockets of g_pMyInfoState (none while it
-// does not exist or is not loaded). The handled slot and the side tables belong to the
-// inventory windows and keep their empty answers until those exist.
+// does not exist or is not loaded). The handled slot is the cell of the bag's pending unlock
+// question; the side tables keep their empty answers (nothing fills them).
 class StateInventory final : public InventoryPort {
  public:
   const ItemData* InventoryItem(int32_t pocket, int32_t index) override;
   int32_t PocketSlotCount(int32_t pocket) override;
-  // Waits for: which slot "the slot the inventory is handling" is (nothing names its keeper).
-  int32_t HandledInventorySlot() override { return -1; }
+  int32_t HandledInventorySlot() override;
   std::optional<std::pair<int32_t, uint8_t>> SideItemEntry(int32_t /*index*/) override {
     return std::nullopt;
   }

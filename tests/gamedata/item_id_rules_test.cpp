@@ -381,7 +381,7 @@ TEST_F(ItemIdRulesTest, UnflaggedItem8699InPocketEquipmentOrItemTable) {
   auto& items = inventory_.items;
   int32_t& handled = inventory_.handled_slot;
   auto& side = inventory_.side_items;
-  inventory_.slot_counts[1] = 24;
+  inventory_.slot_counts[2] = 24;
   auto put = [&](int32_t pocket, int32_t index, int32_t id, uint8_t flag) {
     ItemData item{};
     item.itemId = id;
@@ -389,10 +389,11 @@ TEST_F(ItemIdRulesTest, UnflaggedItem8699InPocketEquipmentOrItemTable) {
     items[{pocket, index}] = item;
   };
   EXPECT_FALSE(HasUnflaggedItem8699());
-  put(1, 5, 8699010, 1);   // flagged
-  put(1, 24, 8699010, 0);  // past the pocket's slots
+  put(1, 3, 8699010, 0);   // the first pocket does not count
+  put(2, 5, 8699010, 1);   // flagged
+  put(2, 24, 8699010, 0);  // past the pocket's slots
   EXPECT_FALSE(HasUnflaggedItem8699());
-  put(1, 6, 8699010, 0);
+  put(2, 6, 8699010, 0);
   EXPECT_TRUE(HasUnflaggedItem8699());
   handled = 6;  // the slot being handled does not count
   EXPECT_FALSE(HasUnflaggedItem8699());

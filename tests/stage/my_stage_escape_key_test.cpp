@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "field/stage_messages_port.h"
+#include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/hud_bar_ids.h"
@@ -166,6 +169,24 @@ TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
   EXPECT_EQ(menu.visible, 0);
   Press({DIK_ESCAPE});
   EXPECT_EQ(menu.visible, 1);
+}
+
+// Esc over the item-process window closes it with none of its modes left running; a window
+// under it keeps its own state.
+TEST_F(EscapeKeyTest, EscClosesTheItemProcessWindowWithItsModes) {
+  AddDialog(kInventoryDialogId, true);
+  CGUIDialog& process = AddDialog(kCaptionsDialogId, true);
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  CaptionEntryList.push_back(CaptionEntry{500040, 1});
+  CaptionEntryList.push_back(CaptionEntry{500013, 1});
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(process.visible, 0);
+  for (const CaptionEntry& mode : CaptionEntryList) EXPECT_EQ(mode.active, 0) << mode.id;
+  CaptionEntryList = before;
+  CaptionEntryList.push_back(CaptionEntry{500040, 1});
+  Press({DIK_ESCAPE});  // the bag goes; the modes are the hidden window's to keep
+  EXPECT_EQ(CaptionEntryList.back().active, 1);
+  CaptionEntryList = before;
 }
 
 TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {

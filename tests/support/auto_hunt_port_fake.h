@@ -32,6 +32,10 @@ class AutoHuntPortFake final : public AutoHuntPort {
   void OnPercentListClick() override { ++percentClicks; }
   void OnStageRightButton() override { ++rightButtons; }
   void SetRunning(bool on) override { running = on; }
+  bool UpdateTicketTime() override {
+    ++ticketUpdates;
+    return ticketShown;
+  }
   int32_t SkillSlotId(int32_t slot) const override {
     return slot >= 0 && slot < 8 ? skills[static_cast<size_t>(slot)] : -1;
   }
@@ -47,6 +51,8 @@ class AutoHuntPortFake final : public AutoHuntPort {
   int32_t trackedY = -1;
   int percentClicks = 0;
   int rightButtons = 0;
+  bool ticketShown = false;
+  int ticketUpdates = 0;
   std::array<int32_t, 8> skills = {-1, -1, -1, -1, -1, -1, -1, -1};
 };
 

@@ -210,6 +210,25 @@ bool StrongerBuffShown(int32_t id) {
   return false;
 }
 
+// Items 8849002 and 8849038 ask their question only while the character's growth steps allow
+// it (the third and fourth steps, signed; a third step of 11 to 16 refuses both). The answer
+// reads the cell from the bag's spare integer.
+void GrowthItemQuestion(int32_t id, int32_t cell, MyInfoState& state) {
+  const OwnCharacter& c = state.Character();
+  const auto third = static_cast<int8_t>(c.profileByte4);
+  const auto fourth = static_cast<int8_t>(c.transformer);
+  const bool thirdRefuses = third > 10 && third < 17;
+  if (id == 8849002) {
+    if (fourth > 0) return Question(31115, 1074421);
+    if (thirdRefuses) return Box(1074422);
+    Inventory().BagDialogCell = cell;
+    return Question(70330, 1131022);
+  }
+  Inventory().BagDialogCell = cell;
+  if (thirdRefuses) return Box(1074422);
+  Question(70684, 1074424);
+}
+
 }  // namespace
 
 void AskDaysLeft(int32_t id, int32_t cell) {
@@ -283,6 +302,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
   }
   if (id == 8890064) return ask(37623, 1074206, bagSpare);
   if (id == 8890050) return askUse(37619, 1074200, 37069, &OnItemUseReplyWithRoom);
+  if (id == 8849002 || id == 8849038) return GrowthItemQuestion(id, cell, *state), true;
   if (OneOf(id, {8871081, 8871091}) || In(id, 8871011, 8871071))
     return ask(37705, 1074298, bagSpare);
   if (id == 8844104) {

@@ -11,7 +11,10 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
+#include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "objects/my_player_object.h"
+#include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/inventory/inventory_actions.h"
@@ -156,6 +159,50 @@ int32_t TakenForTheDrop(int32_t cell, bool& missing) {
   return TakenByAWindow(rows, 1, cell, missing);
 }
 
+// Pocket 2: the first window that is open decides which of its cells may show the clicked
+// cell. 0 go on, else the notice of a taken cell; `end` for a missing cell (`endResult` says
+// what the click answers then).
+int32_t TakenForPocket2(int32_t cell, bool& end, bool& endResult) {
+  const auto shows = [&](uint32_t dialog, std::initializer_list<uint32_t> slots, bool missingEnds) {
+    for (uint32_t slot : slots) {
+      bool missing = false;
+      const bool match = SlotCellIs(dialog, slot, cell, missing);
+      if (missing) {
+        end = true;
+        endResult = missingEnds;
+        return false;
+      }
+      if (match) return true;
+    }
+    return false;
+  };
+  bool taken = false;
+  if (Visible(kEnchantRepairDialogId))
+    taken = shows(kEnchantRepairDialogId, {kEnchantRepairCell}, false);
+  else if (Visible(kSanginShoutDialogId))
+    taken = shows(kSanginShoutDialogId, {kSanginShoutItemCell}, false);
+  else if (Visible(kCaptionsDialogId) && ModeActive(500007))
+    taken = shows(kCaptionsDialogId, {kCaptionsCell1, kCaptionsCell2}, true);
+  else if (Visible(kCaptionsDialogId) && (ModeActive(500009) || ModeActive(500061)))
+    taken = shows(kCaptionsDialogId, {kCaptionsCell1}, true);
+  else if (Visible(kCaptionsDialogId) && ModeActive(500011))
+    taken = shows(kCaptionsDialogId, {kCaptionsCell3}, true);
+  return taken && !end ? kTakenText : 0;
+}
+
+// The worn weapons whose pairing with the off-hand item of slot 20 is checked.
+bool PairedWeapon(int32_t id) {
+  return InAnyBand(id, {{7410000, 7419999},
+                        {8010000, 8099998},
+                        {9300000, 9399998},
+                        {7930000, 7939998},
+                        {7940000, 7949999},
+                        {18010000, 18089999},
+                        {17930000, 17949999},
+                        {7910000, 7929999},
+                        {17950000, 17959999}});
+}
+
 bool Send(uint8_t fromCell, uint8_t pocket, uint8_t cell) {
   SendItemMove(0, fromCell, pocket, cell);
   HeldItemRef.Clear();
@@ -185,16 +232,31 @@ bool BagDropEquipped(CGUIInvenListBox& list) {
 
   if (p == 1 || p == 2) {
     if (target != 0 && SwapSlot(p, target) != held.cell) return false;
+    // An action the player has started keeps the equipment on.
+    const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+    if (p == 1 && player != nullptr && player->m_nUseSkillId > 0) {
+      Notice(1090040, 255, 50, 50, 2000);
+      HeldItemRef.Clear();
+      return false;
+    }
     if (MoveBlock() > 0) {
       Notice(1073083, 255, 50, 50, 1000);
       return false;
     }
-    if (p == 1) {
-      const ItemData weapon = BagRecord(0, 0);
-      if (held.itemId >= 7410000 && held.itemId <= 7419999 && weapon.itemId > 0 &&
-          !IsItemAllowedInSlot(weapon.itemId, held.itemId)) {
-        Notice(1090090, 255, 50, 50, 1000);
-        return false;
+    if (p == 1 && PairedWeapon(held.itemId)) {
+      if (held.itemId >= 7410000 && held.itemId <= 7419999) {
+        const ItemData weapon = BagRecord(0, 0);
+        if (weapon.itemId > 0 && !IsItemAllowedInSlot(weapon.itemId, held.itemId)) {
+          Notice(1090090, 255, 50, 50, 1000);
+          return false;
+        }
+      } else {
+        const ItemData offHand = BagRecord(0, 20);
+        if (target > 0 && offHand.itemId > 0 && !IsItemAllowedInSlot(target, offHand.itemId)) {
+          Notice(1090090, 255, 50, 50, 1000);
+          return false;
+        }
+        if (target >= 7410000 && target <= 7419999) return false;
       }
     }
     MoveSound();
@@ -217,7 +279,17 @@ bool BagDropEquipped(CGUIInvenListBox& list) {
         return true;
       }
     }
-    if (p == 2 && CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
+    if (p == 2) {
+      if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), 0xFFFFFFFFu, 0)) return true;
+      bool end = false, endResult = false;
+      const int32_t taken = TakenForPocket2(cell, end, endResult);
+      if (end) return endResult;
+      if (taken != 0) {
+        HeldItemRef.Clear();
+        Notice(taken, 255, 50, 50, 1600);
+        return true;
+      }
+    }
     return Send(held.cell, static_cast<uint8_t>(p), static_cast<uint8_t>(cell));
   }
   if (p == 3 || p == 4) {

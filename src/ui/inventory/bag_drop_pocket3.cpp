@@ -14,6 +14,7 @@
 #include "gui/shop_window_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/item_use_sends.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
@@ -147,6 +148,34 @@ void FollowQuickSlots(const Move& m, MyInfoState& state) {
   }
 }
 
+// The item-process window's last destination tests: cell 1 while both the look modes run, then
+// (tab 3 shown) the look ticket's own cell and the modes whose cells take any pocket-3 item.
+// 0 go on, 1 taken, 2 a slot missing.
+int ProcessWindowHolds(const CGUIInvenListBox& list, const ItemDragRef& held, int32_t cell) {
+  if (!Visible(kCaptionsDialogId)) return 0;
+  const auto taken = [] {
+    HeldItemRef.Clear();
+    Notice(1074334, 255, 50, 50, 1600);
+    return 1;
+  };
+  if (ModeActive(500002) && ModeActive(500069)) {
+    bool missing = false;
+    const bool match = SlotCellIs(kCaptionsDialogId, kCaptionsCell1, cell, missing);
+    if (missing) return 2;
+    if (match) return taken();
+  }
+  if (!BagTabIs(list, 3)) return 0;
+  const StageState& stage = GetStageState();
+  const int32_t ticketCell = stage.PendingItemSlot;
+  if (ModeActive(500040) &&
+      (cell == ticketCell || (held.cell == ticketCell && held.itemId == stage.PendingItemId)))
+    return taken();
+  if (ModeActive(500043)) return taken();
+  for (int32_t mode = 500052; mode <= 500056; ++mode)
+    if (ModeActive(mode)) return taken();
+  return 0;
+}
+
 }  // namespace
 
 bool BagDropWithinPocket3(CGUIInvenListBox& list) {
@@ -193,6 +222,7 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
           false, held, cell);
       r != 0)
     return r == 1;
+  if (const int r = ProcessWindowHolds(list, held, cell); r != 0) return r == 1;
   if (!BagTabIs(list, 3) || cell == held.cell) {
     HeldItemRef.Clear();
     return false;

@@ -10,6 +10,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "field/realm_war_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_box_contents.h"
@@ -17,7 +18,6 @@
 #include "gamedata/item_id_rules.h"
 #include "gui/cash_shop_port.h"
 #include "gui/feature_window_port.h"
-#include "gui/gui_block_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/inventory_window_ids.h"
@@ -75,7 +75,7 @@ int32_t TransformRefusal() {
   const StageState& fishing = GetStageState();
   if (fishing.FishingStateA > 0) return 1120016;
   if (fishing.FishingStateB > 0) return 1120046;
-  if (GetGuiBlockPort().DivinationState() == 2) return 1061051;
+  if (GuildWarState == 2) return 1061051;
   if (GetRealmWarPort().FateWarState() == 1 && ch5 && theme == 10 && In(stage, 21, 28))
     return 1065118;
   if (theme == 15 && In(stage, 21, 28)) return 1065118;
@@ -138,7 +138,7 @@ bool CharmSilentlyStopped() {
   if (GetFeatureWindowPort().ChaosServerWarState() == 1 && IsChaosServerWarStage(theme, stage))
     return true;
   if (GetPetModeRulesPort().IsInfinityDungeonMap()) return true;
-  if (GetGuiBlockPort().DivinationState() == 2) return true;
+  if (GuildWarState == 2) return true;
   if (GetCashShopPort().ShopStateByte() == 2) return true;
   return s.FishingStateA > 0 || s.FishingStateB > 0;
 }

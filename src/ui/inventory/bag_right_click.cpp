@@ -4,13 +4,17 @@
 
 #include "charselect/character_list_port.h"
 #include "charselect/my_char_select.h"
+#include "device/auto_hunt_port.h"
 #include "device/sound_front_ends.h"
+#include "field/event_features_port.h"
 #include "field/field_msg_layouts.h"
-#include "field/field_own_state_port.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
 #include "field/realm_war_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
+#include "gamedata/item_id_rules.h"
 #include "gamedata/item_records.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_shop_port.h"
@@ -29,6 +33,7 @@
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "objects/effect_object.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_mode_rules_port.h"
 #include "platform/format.h"
@@ -64,9 +69,10 @@ bool ChaosServerWar() {
   return IsChaosServerWarStage(theme, stage) || IsChaosServerWarLobby(theme, stage);
 }
 
-// The unlock question (37525); its yes (37030) asks to unlock this cell.
-void AskUnlock(int32_t pocket, int32_t cell, int32_t text) {
-  Question(37525, text);
+// The unlock questions (37525, and 37791 for a group item); their yes (37030) asks to unlock
+// this cell.
+void AskUnlock(int32_t pocket, int32_t cell, int32_t text, int32_t kind = 37525) {
+  Question(kind, text);
   AnswerMessageBox(37030, [pocket, cell] { OnItemUnlockReply(pocket, cell); });
 }
 
@@ -77,9 +83,12 @@ void Locked(int32_t pocket, int32_t cell, const ItemData& r) {
   }
   InventoryState& inv = Inventory();
   const int32_t id = r.itemId;
+  LockedItemTarget = {pocket, cell};
   // Item 8849037 asks its own unlock only while the account holds 12 characters or more.
   if (pocket == 3 && id == 8849037 && GetCharacterListPort().CharacterCount() >= 12)
     return AskUnlock(3, cell, 1074411);
+  // A locked hunting ticket is refused while another unlocked one with an expiry is there.
+  if (pocket == 4 && id == 8950613 && GetAutoHuntPort().UpdateTicketTime()) return Box(1073122);
   if (pocket == 5) {
     bool missing = false;
     if (SlotCellIs(kParcelServiceDialogId, kParcelPetCell, cell, missing)) return;
@@ -87,6 +96,8 @@ void Locked(int32_t pocket, int32_t cell, const ItemData& r) {
   if (r.Restriction == 1) return AskUnlock(pocket, cell, 1073014);
   if (pocket == 2 && (In(id, 9110000, 9209999) || In(id, 9010000, 9109999)))
     return AskUnlock(pocket, cell, 1074191);
+  if (pocket == 2 && HasUnflaggedItem8699() && In(id, 8699001, 8699999))
+    return AskUnlock(pocket, cell, 1074050, 37791);
   if (r.LockCounter > 0) return Box(1075012);
   if (pocket == 1 && Visible(kStorageDialogId)) {
     Box(1074434);
@@ -98,10 +109,11 @@ void Locked(int32_t pocket, int32_t cell, const ItemData& r) {
 
 void SendCellMessage(uint16_t type, int32_t cell) {
   if (type == 281) {
+    // The field server checks the pocket-5 item against the map's rules before it sends.
     FieldMsg281 msg;
     msg.Init();
     msg.SetU8(12, static_cast<uint8_t>(cell));
-    SendToField(msg.data(), FieldMsg281::kSize);
+    GetFieldServer().SendItemAction(msg.data());
   } else {
     FieldMsg644 msg;
     msg.Init();
@@ -146,6 +158,7 @@ void PetSummonItem(int32_t cell, const ItemData& r) {
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   PetModeRulesPort& maps = GetPetModeRulesPort();
   if ((theme == 100 && (In(stage, 1, 4) || stage == 101)) || theme == 104) return Box(1073071);
+  if (PetMode == 1) return Box(1020054);
   if (maps.IsFactionZoneEventMap(0) || maps.IsFactionZoneEventMap(1)) return Box(1074412);
   if (IsChaosWarMap(theme, stage)) return Box(1065197);
   if (ChaosServerWar()) return Box(1065207);
@@ -157,6 +170,7 @@ void Pocket5(int32_t cell, const ItemData& r) {
   const int32_t id = r.itemId;
   if (ChaosServerWar()) return Box(1065207);
   if (!In(id, 7810000, 7909999) && !In(id, 9211000, 9211999)) return;
+  if (GetEventFeaturesPort().BattleMatchActive()) return;
   RemedySound();
   MyInfoState* state = OwnState();
   const bool petRegistered =
@@ -179,6 +193,7 @@ void Pocket5(int32_t cell, const ItemData& r) {
     return OpenInputWindow(cell, 1074376);
   }
   if (In(id, 7810511, 7810525)) {
+    if (PetMode == 1) return Notice(1113100, 255, 0, 0, 1600);
     if (In(state->Pockets().equipment[10].itemId, 9212000, 9212999))
       return Notice(1020057, 255, 0, 0, 1600);
     if (SoulForm()) return Notice(1020007, 255, 0, 0, 1600);
@@ -241,12 +256,14 @@ bool RemoteServiceHeldBack() {
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   if (player != nullptr && player->ActionBlockFlag != 0) return true;
   if (GetStageState().GuildWarPhase >= 2) return true;
+  if (GuildWarState == 2) return true;
   const bool ch5 = GetMyCharSelect().GetChannelIndex() == 5;
   if (GetRealmWarPort().FateWarState() == 1 && ch5 && theme == 10 && In(stage, 21, 28)) return true;
   if (theme == 15 && In(stage, 21, 28)) return true;
-  if (GetFieldOwnStatePort().MatchState() == 2) return true;
   if (GetCashShopPort().ShopStateByte() == 2) return true;
-  return player != nullptr && (player->m_fishingState > 0 || player->m_gatherState > 0);
+  // The fishing and mining results' two bytes.
+  const StageState& games = GetStageState();
+  return games.FishingStateA > 0 || games.FishingStateB > 0;
 }
 
 // Pocket 4: the named-ticket question, then the item actions whatever windows are open.
@@ -327,6 +344,10 @@ bool BagRightClick(CGUIInvenListBox& list) {
       return false;
     case 2:
       if (!In(id, 6800000, 6999999)) return false;
+      if (GetEventMapPort().ChaosWarState() == 1 && IsChaosWarMap(CurrentTheme(), CurrentStage())) {
+        Notice(1065197, 255, 0, 0, 1600);
+        return false;
+      }
       if (ChaosServerWar()) {
         Notice(1065207, 255, 0, 0, 1600);
         return false;

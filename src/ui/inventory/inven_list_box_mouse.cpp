@@ -269,6 +269,9 @@ bool HandleInvenListBoxMouse(CGUIInvenListBox& list, uint32_t message, int32_t x
   if (!list.visible) return false;
   if (message == WM_LBUTTONDOWN && !list.focus && list.dialog != nullptr)
     list.dialog->RequestFocus(&list);
+  // A new-item marker whose cell has been seen goes with the first press, wheel or click.
+  if (message != WM_MOUSEMOVE)
+    if (MyInfoState* state = OwnState()) state->ClearMarkIfReleased();
   switch (message) {
     case WM_MOUSEMOVE: {
       if (!PtInRect(list.hitArea, x, y)) {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "field/event_features_port.h"
+#include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/cash_shop_port.h"
-#include "gui/gui_block_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
@@ -65,8 +65,7 @@ bool AskRegistration() {
   if (IsChaosWarMap(theme, stage)) return Refuse(1065197, false);
   if (IsChaosServerWarStage(theme, stage) || IsChaosServerWarLobby(theme, stage))
     return Refuse(1065207, false);
-  const int32_t divination = GetGuiBlockPort().DivinationState();
-  if (divination == 1 || divination == 2) return Refuse(1061050, false);
+  if (GuildWarState == 1 || GuildWarState == 2) return Refuse(1061050, false);
   if (GetStageState().GuildWarPhase >= 2) return Refuse(1060033, false);
   if (GetEventFeaturesPort().BattleMatchActive()) return Refuse(1065033, false);
   if (GetCashShopPort().ShopStateByte() == 2) return Refuse(1040007, false);

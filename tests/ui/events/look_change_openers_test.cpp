@@ -179,14 +179,9 @@ TEST_F(LookChangeOpenersTest, TheOpenersRefuseByMapAndStateWithTheirOwnTexts) {
     uint8_t trade;
     int32_t coupon, sex;  // box texts, 0: opens
   };
-  // The guild war (GuildWarState) and the field event (FieldEventState) refuse apart.
-  const Row rows[] = {{2, 1, 0, 0, 0, 1042016, 210006},
-                      {15, 25, 0, 0, 0, 1063018, 1063021},
-                      {10, 42, 0, 0, 0, 1065197, 1065197},
-                      {1, 3, 2, 0, 0, 1060025, 1060030},
-                      {1, 3, 0, 2, 0, 1040003, 1040007},
-                      {1, 3, 0, 0, 1, 1042024, 210013},
-                      {1, 3, 0, 0, 0, 0, 0}};
+  const Row rows[] = {{2, 1, 0, 0, 1042016, 210006},    {15, 25, 0, 0, 1063018, 1063021},
+                      {10, 42, 0, 0, 1065197, 1065197}, {1, 3, 2, 0, 1060025, 1060030},
+                      {1, 3, 0, 1, 1042024, 210013},    {1, 3, 0, 0, 0, 0}};
   for (const Row& r : rows) {
     map_.theme = r.theme;
     map_.stage = r.stage;

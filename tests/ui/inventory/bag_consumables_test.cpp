@@ -1018,7 +1018,7 @@ TEST_F(BagConsumablesTest, TransformationItemsAreRefusedByEachStateThatBarsThem)
   const Case cases[] = {
       {"fishing", [](P&, O&, W&, R&) { GetStageState().FishingStateA = 1; }, u"T1120016"},
       {"mining", [](P&, O&, W&, R&) { GetStageState().FishingStateB = 1; }, u"T1120046"},
-      {"divination", [](P&, O& o, W&, R&) { o.divination_state = 2; }, u"T1061051"},
+      {"guild war", [](P&, O&, W&, R&) { GuildWarState = 2; }, u"T1061051"},
       {"fate war on channel 5",
        [](P&, O&, W& w, R&) {
          w.fate_state = 1;
@@ -1040,7 +1040,7 @@ TEST_F(BagConsumablesTest, TransformationItemsAreRefusedByEachStateThatBarsThem)
     player->m_riding = player->m_steeringMode = 0;
     player->m_omokSeatA = -1;
     GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
-    block.divination_state = 0;
+    GuildWarState = 0;
     war.fate_state = 0;
     rules.inventory_busy = 0;
     GetMyCharSelect().SetChannelIndex(1);
@@ -1375,10 +1375,9 @@ TEST_F(BagConsumablesTest, TheCharmStopsWithoutAWordInEachStateThatBarsIt) {
   static test::RideMapPortFake* s_wars;
   static test::FeatureWindowPortFake* s_windows;
   static test::PetModeRulesPortFake* s_maps;
-  static test::GuiBlockPortFake* s_block;
   static test::CashShopPortFake* s_shop;
   static jObject_MyPlayer* s_player;
-  s_war = &war, s_wars = &wars, s_windows = &windows, s_maps = &maps, s_block = &block;
+  s_war = &war, s_wars = &wars, s_windows = &windows, s_maps = &maps;
   s_shop = &shop, s_player = player;
   const Case cases[] = {
       {"blocked player", 1, 0, [] { s_player->ActionBlockFlag = 1; }},
@@ -1392,7 +1391,7 @@ TEST_F(BagConsumablesTest, TheCharmStopsWithoutAWordInEachStateThatBarsIt) {
       {"chaos war", 10, 41, [] { s_wars->chaos_war = 1; }},
       {"cross-server war", 301, 2, [] { s_windows->warState = 1; }},
       {"infinity dungeon", 1, 0, [] { s_maps->infinity_dungeon = true; }},
-      {"divination", 1, 0, [] { s_block->divination_state = 2; }},
+      {"own guild war", 1, 0, [] { GuildWarState = 2; }},
       {"cash shop", 1, 0, [] { s_shop->shop_state_byte = 2; }},
       {"fishing", 1, 0, [] { GetStageState().FishingStateA = 1; }},
       {"mining", 1, 0, [] { GetStageState().FishingStateB = 1; }},
@@ -1405,7 +1404,7 @@ TEST_F(BagConsumablesTest, TheCharmStopsWithoutAWordInEachStateThatBarsIt) {
     wars.chaos_war = 0;
     windows.warState = 0;
     maps.infinity_dungeon = false;
-    block.divination_state = 0;
+    GuildWarState = 0;
     shop.shop_state_byte = 0;
     GetMyCharSelect().SetChannelIndex(1);
     map_.theme = 1;
@@ -1587,19 +1586,19 @@ TEST_F(BagConsumablesTest, TheRemoteServiceTicketIsSilentlyHeldBackWhileThePlaye
        },
        10, 21},
       {"faction zone", [](P&, O&, W&, S&) {}, 15, 28},
-      {"guild war", [](P&, O& o, W&, S&) { o.match_state = 2; }},
+      {"guild war", [](P&, O&, W&, S&) { GuildWarState = 2; }},
       {"cash shop", [](P&, O&, W&, S& s) { s.shop_state_byte = 2; }},
-      {"fishing", [](P& p, O&, W&, S&) { p.m_fishingState = 1; }},
-      {"gathering", [](P& p, O&, W&, S&) { p.m_gatherState = 1; }},
+      {"fishing", [](P&, O&, W&, S&) { GetStageState().FishingStateA = 1; }},
+      {"gathering", [](P&, O&, W&, S&) { GetStageState().FishingStateB = 1; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     map_.theme = 1;
     map_.stage = 0;
     player.ActionBlockFlag = 0;
-    player.m_fishingState = player.m_gatherState = 0;
+    GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
     GetStageState().GuildWarPhase = 0;
-    own.match_state = 0;
+    GuildWarState = 0;
     war.fate_state = 0;
     shop.shop_state_byte = 0;
     GetMyCharSelect().SetChannelIndex(1);
@@ -1618,10 +1617,57 @@ TEST_F(BagConsumablesTest, TheRemoteServiceTicketIsSilentlyHeldBackWhileThePlaye
     EXPECT_EQ(MainNoticeLines.count, 0);
   }
   GetMyCharSelect().SetChannelIndex(-1);
+  GuildWarState = 0;
+  GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
   SetFieldOwnStatePort(nullptr);
   stage->LocalPlayer = nullptr;
   g_pMyStage = nullptr;
   g_pProject = before;
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The growth items ask by the character's third and fourth growth steps; the asked cell waits
+// in the bag's spare integer for the answer.
+TEST_F(BagConsumablesTest, TheGrowthItemsAskByTheCharactersGrowthSteps) {
+  test::StringTableFixture texts({1074421, 1074422, 1131022, 1074424});
+  Items({{8849002, 1, 0}, {8849038, 1, 0}});
+  Put(3, 2, 8849002);
+  Put(3, 6, 8849038);
+  struct Case {
+    int32_t cell;
+    int8_t third;
+    int8_t fourth;
+    int32_t kind;
+    const char16_t* text;
+    int32_t keptCell;
+  };
+  const Case cases[] = {
+      {2, 0, 1, 31115, u"T1074421", -1},
+      {2, 12, 0, kPlainNoticeKind, u"T1074422", -1},
+      {2, 10, 0, 70330, u"T1131022", 2},
+      {2, 17, 0, 70330, u"T1131022", 2},
+      {6, 12, 0, kPlainNoticeKind, u"T1074422", 6},
+      {6, 3, 1, 70684, u"T1074424", 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.cell << " third " << int{c.third} << " fourth " << int{c.fourth});
+    state_->Character().profileByte4 = static_cast<uint8_t>(c.third);
+    state_->Character().transformer = static_cast<uint8_t>(c.fourth);
+    Inventory().BagDialogCell = -1;
+    ClearRecentSystemMessages();
+    EXPECT_FALSE(Press(c.cell, WM_RBUTTONDOWN));
+    ASSERT_FALSE(RecentSystemMessages().empty());
+    EXPECT_EQ(RecentSystemMessages().back().kind, c.kind);
+    EXPECT_EQ(RecentSystemMessages().back().text, c.text);
+    EXPECT_EQ(Inventory().BagDialogCell, c.keptCell);
+  }
+  EXPECT_TRUE(Sent().empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "../../gamedata/gamedata_test_files.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_state.h"
 #include "gamedata/database_gate_items.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/inventory_port.h"
@@ -30,6 +31,7 @@
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
+#include "state/own_display.h"
 #include "state/own_party.h"
 #include "state/own_trade.h"
 #include "state/state_inventory.h"
@@ -81,6 +83,33 @@ TEST_F(InventoryGridTest, APressOnAScrolledGridNamesTheContentCell) {
   list_->pressedCell = 7;
   list_->HandleMouse(WM_RBUTTONDOWN, list_->itemArea.left - 5, y, 0, 0);
   EXPECT_EQ(list_->pressedCell, 7);
+}
+
+// The new-item marker goes with the first mouse message on the list other than a move, once
+// its cell has been seen (second phase); before that it stays.
+TEST_F(InventoryGridTest, ASeenNewItemMarkerGoesWithTheNextPressButNotWithAMove) {
+  ItemCursorState& cursor = state_->Display().displayState.itemCursorState;
+  struct Case {
+    int16_t mode;
+    uint32_t message;
+    int16_t after;
+  };
+  const Case cases[] = {{2, WM_MOUSEMOVE, 2},  {2, WM_LBUTTONDOWN, 0}, {2, WM_RBUTTONDOWN, 0},
+                        {2, WM_MOUSEWHEEL, 0}, {1, WM_LBUTTONDOWN, 1}, {2, WM_LBUTTONUP, 0}};
+  ShowTab(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " message " << c.message);
+    cursor = ItemCursorState{};
+    cursor.mode = c.mode;
+    cursor.itemId = 8510011;
+    cursor.pocketTab = 1;
+    cursor.slot = 3;
+    const auto [x, y] = PointOf(3);
+    list_->HandleMouse(c.message, x, y, 0, MakeLParam(x, y));
+    EXPECT_EQ(cursor.mode, c.after);
+    EXPECT_EQ(cursor.itemId, c.after == 0 ? -1 : 8510011);
+    HeldItemRef.Clear();
+  }
 }
 
 TEST_F(InventoryGridTest, TheWheelScrollsTowardTheFirstRowAndIsTaken) {
@@ -138,6 +167,111 @@ TEST_F(InventoryGridTest, AnEquippedItemGoesBackToItsPocketOnlyOverAnItemOfItsSl
   Press(4);
   EXPECT_TRUE(sent_.sent.empty());
   EXPECT_EQ(+HeldItemRef.itemId, 8010005);
+}
+
+// A weapon taken off goes back over a pocket-1 weapon only while the player has no action
+// under way and the cell's weapon fits the off-hand item of slot 20; over a quiver it stays held.
+TEST_F(InventoryGridTest, AnEquippedWeaponGoesBackOnlyOverAWeaponItsOffHandTakes) {
+  test::StringTableFixture texts({1090040, 1090090});
+  MyStage stage;
+  jObject_MyPlayer player;
+  stage.LocalPlayer = &player;
+  g_pMyStage = &stage;
+  struct Case {
+    const char* what;
+    int32_t pendingAction, target, offHand;
+    const char16_t* notice;  // empty: no notice
+    bool sent, held;
+  };
+  const Case cases[] = {
+      {"an action under way", 7, 8010100, 0, u"T1090040", false, false},
+      {"an off-hand the cell's weapon does not take", 0, 8010100, 7410005, u"T1090090", false,
+       true},
+      {"a quiver in the cell", 0, 7410010, 0, u"", false, true},
+      {"no off-hand", 0, 8010100, 0, u"", true, false},
+  };
+  ShowTab(1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    player.m_nUseSkillId = c.pendingAction;
+    Put(1, 4, c.target);
+    state_->Pockets().equipment[0].itemId = 8010005;
+    state_->Pockets().equipment[20].itemId = c.offHand;
+    HeldItemRef.Set(8010005, 0, 0);
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    Press(4);
+    const int32_t n = MainNoticeLines.count;
+    EXPECT_EQ(n == 0 ? u"" : std::u16string(MainNoticeLines.texts[n - 1]), c.notice);
+    if (c.sent)
+      EXPECT_EQ(OnlyBody(108), (Bytes{0, 0, 1, 4, 0, 0, 0, 0}));
+    else
+      EXPECT_TRUE(sent_.sent.empty());
+    EXPECT_EQ(HeldItemRef.itemId > 0, c.held);
+  }
+  g_pMyStage = nullptr;
+  HeldItemRef.Clear();
+}
+
+// An equipped pocket-2 item does not go back onto a cell that the first open window's cell
+// shows; without such a window it goes out.
+TEST_F(InventoryGridTest, AnEquippedPocketTwoItemIsNotDroppedOnACellAWindowShows) {
+  test::StringTableFixture texts({1074335});
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  CGUIDialog& repair = Dialog(kEnchantRepairDialogId, 600, 0, 50, 50);
+  repair.AddSlot(kEnchantRepairCell, 0, 0, 0, 34, 34, 1, nullptr);
+  CGUIDialog& shout = Dialog(kSanginShoutDialogId, 600, 100, 50, 50);
+  shout.AddSlot(kSanginShoutItemCell, 0, 0, 0, 34, 34, 1, nullptr);
+  CGUIDialog& process = Dialog(kCaptionsDialogId, 600, 600, 100, 100);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    process.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  struct Case {
+    CGUIDialog* window;
+    uint32_t mode, cell;
+    bool taken;
+  };
+  const Case cases[] = {
+      {&repair, 0, kEnchantRepairCell, true},
+      {&shout, 0, kSanginShoutItemCell, true},
+      {&process, 500007, kCaptionsCell2, true},
+      {&process, 500061, kCaptionsCell1, true},
+      {&process, 500011, kCaptionsCell3, true},
+      {&process, 500011, kCaptionsCell1, false},
+      {nullptr, 0, 0, false},
+  };
+  ShowTab(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mode << " " << c.cell);
+    for (CGUIDialog* d : {&repair, &shout, &process}) d->visible = 0;
+    CaptionEntryList = before;
+    if (c.mode != 0) {
+      CaptionEntryList.push_back(CaptionEntry{c.mode, 1});
+      // The window shows a mode that keeps no bag item from it, so the press reaches the drop.
+      CaptionEntryList.push_back(CaptionEntry{500016, 1});
+    }
+    if (c.window != nullptr) {
+      c.window->visible = 1;
+      c.window->GetSlot(c.cell)->SetContent(8210100, 2, 5);
+    }
+    Put(2, 5, 0);
+    state_->Pockets().equipment[2].itemId = 8210005;
+    HeldItemRef.Set(8210005, 0, 2);
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    SetItemRequestFlag(0);
+    Press(5);
+    if (c.taken) {
+      ASSERT_GT(MainNoticeLines.count, 0);
+      EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]), u"T1074335");
+      EXPECT_TRUE(sent_.sent.empty());
+    } else {
+      EXPECT_EQ(OnlyBody(108), (Bytes{0, 2, 2, 5, 0, 0, 0, 0}));
+    }
+    EXPECT_LE(HeldItemRef.itemId, 0);
+    if (c.window != nullptr) c.window->GetSlot(c.cell)->SetContent(-1, -1, -1);
+  }
+  CaptionEntryList = before;
+  for (CGUIDialog* d : {&repair, &shout, &process}) d->visible = 0;
 }
 
 // An equipped item goes back only when the own state lets the move go: a refused move is told
@@ -237,6 +371,56 @@ TEST_F(InventoryGridTest, AnEquippedItemIsNotSwappedWithAnItemAWindowShows) {
 }
 
 // A pet goes back onto a registered pet's cell only while that cell's entry is set.
+// A pocket-3 move onto a cell the item-process window keeps is taken: cell 1 while both look
+// modes run, the look ticket's cell in mode 500040, and any cell in the modes whose cells take
+// pocket-3 items; the other modes let the move go out.
+TEST_F(InventoryGridTest, APocketThreeMoveIsTakenByTheProcessWindowsLookModes) {
+  test::StringTableFixture texts({1074334});
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  CGUIDialog& process = Dialog(kCaptionsDialogId, 600, 600, 100, 100);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    process.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  struct Case {
+    std::vector<uint32_t> modes;
+    int32_t ticketCell;  // the look ticket's cell
+    bool taken;
+  };
+  const Case cases[] = {
+      {{500002, 500069}, -1, true}, {{500002}, -1, false}, {{500069}, -1, false},
+      {{500040}, 5, true},          {{500040}, 2, true},   {{500040}, 9, false},
+      {{500043}, -1, true},         {{500054}, -1, true},  {{}, -1, false},
+  };
+  ShowTab(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << (c.modes.empty() ? 0 : c.modes[0]) << " ticket cell " << c.ticketCell);
+    CaptionEntryList = before;
+    for (uint32_t mode : c.modes) CaptionEntryList.push_back(CaptionEntry{mode, 1});
+    // The window shows a mode that keeps no bag item from it, so the press reaches the drop.
+    CaptionEntryList.push_back(CaptionEntry{500016, 1});
+    process.GetSlot(kCaptionsCell1)->SourceIndex = 5;
+    GetStageState().PendingItemSlot = c.ticketCell;
+    GetStageState().PendingItemId = 8849019;
+    SetItemRequestFlag(0);
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    Put(3, 2, 8849019);
+    Put(3, 5, 0);  // an empty cell: the item-use refusals of the open window pass it
+    HeldItemRef.Set(8849019, 3, 2);
+    Press(5);
+    EXPECT_LE(HeldItemRef.itemId, 0);
+    if (c.taken) {
+      EXPECT_EQ(MainNoticeLines.count, 1);
+      EXPECT_EQ(std::u16string(MainNoticeLines.texts[0]), u"T1074334");
+      EXPECT_TRUE(sent_.sent.empty());
+    } else {
+      EXPECT_EQ(OnlyBody(108), (Bytes{3, 2, 3, 5, 0, 0, 0, 0}));
+    }
+  }
+  CaptionEntryList = before;
+  ResetStageState();
+}
+
 TEST_F(InventoryGridTest, AnEquippedPetGoesOntoAnUnregisteredPetCellNot) {
   ShowTab(5);
   Put(5, 3, 9211005);
@@ -1088,9 +1272,9 @@ TEST_F(RegistrationGridTest, TheRefusalsSayWhyAndLetGoOnlyWhereTheySaySo) {
   EXPECT_TRUE(sent_.sent.empty());
 }
 
-// The states that bar the registration, each alone, in their order: the divination (1 or 2), a
-// guild war under way, a battle match and the cash shop holding the player refuse and keep the
-// item held; with none of them the item's own test comes next (an unusable item here).
+// The states that bar the registration, each alone, in their order: the own guild's war (1 or
+// 2), the war phase under way, a battle match and the cash shop holding the player refuse and keep
+// the item held; with none of them the item's own test comes next (an unusable item here).
 TEST_F(RegistrationGridTest, TheWarMatchAndShopStatesRefuseTheRegistrationInTheirOrder) {
   test::StringTableFixture texts({1061050, 1060033, 1065033, 1040007, 1016096});
   test::GuiBlockPortFake block;
@@ -1099,22 +1283,22 @@ TEST_F(RegistrationGridTest, TheWarMatchAndShopStatesRefuseTheRegistrationInThei
   Put(1, 2, 8150000);
   struct Case {
     const char* what;
-    int32_t divination, guildWar;
+    int32_t ownGuildWar, guildWar;
     bool match;
     uint8_t shopState;
     const char16_t* text;
   };
   const Case cases[] = {
-      {"divination 1", 1, 0, false, 0, u"T1061050"},
-      {"divination 2 before the war", 2, 2, true, 2, u"T1061050"},
-      {"guild war", 0, 2, true, 2, u"T1060033"},
+      {"own guild war 1", 1, 0, false, 0, u"T1061050"},
+      {"own guild war 2 before the phase", 2, 2, true, 2, u"T1061050"},
+      {"war phase", 0, 2, true, 2, u"T1060033"},
       {"battle match", 0, 1, true, 2, u"T1065033"},
       {"cash shop", 0, 0, false, 2, u"T1040007"},
       {"none", 3, 1, false, 1, u"T1016096"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    block.divination_state = c.divination;
+    GuildWarState = c.ownGuildWar;
     GetStageState().GuildWarPhase = c.guildWar;
     events.battle_match_active = c.match;
     shop.shop_state_byte = c.shopState;
@@ -1126,6 +1310,7 @@ TEST_F(RegistrationGridTest, TheWarMatchAndShopStatesRefuseTheRegistrationInThei
     EXPECT_EQ(+HeldItemRef.itemId, 8150000);
   }
   GetStageState().GuildWarPhase = 0;
+  GuildWarState = 0;
   EXPECT_TRUE(sent_.sent.empty());
 }
 

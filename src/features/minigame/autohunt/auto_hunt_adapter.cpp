@@ -49,4 +49,9 @@ void AutoHuntAdapter::SetRunning(bool on) {
   if (AutoHunt* hunt = GetAutoHunt()) hunt->SetRunning(on);
 }
 
+bool AutoHuntAdapter::UpdateTicketTime() {
+  AutoHunt* hunt = GetAutoHunt();
+  return hunt != nullptr && hunt->UpdateTicketTime();
+}
+
 }  // namespace vaelmoor

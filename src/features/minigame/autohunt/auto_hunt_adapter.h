@@ -18,6 +18,7 @@ class AutoHuntAdapter final : public AutoHuntPort {
   void OnPercentListClick() override;
   void OnStageRightButton() override;
   void SetRunning(bool on) override;
+  bool UpdateTicketTime() override;
 };
 
 }  // namespace vaelmoor
