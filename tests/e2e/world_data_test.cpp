@@ -967,14 +967,19 @@ TEST_F(WorldDataTest, TheFallenBalloonsLinesFitOnOneLine) {
 // The notice box, placed as the client places it (centred, 23 pixels to the right on screens up
 // to 800 pixels wide), covers neither the character panel with its HP gauge (its controls reach
 // x 323) nor the minimap with the map's name at the top right; its text panel lies 37 pixels
-// inside either edge.
+// inside either edge. It ends above the faction war's board title (frame 8, centred at y 50),
+// which the box, drawn over the whole frame, would hide while it shows; its panel holds the line
+// the box draws at y 26 (a glyph row of the 0.75-scaled font is 11 pixels high).
 TEST_F(WorldDataTest, TheNoticeBoxFitsBetweenTheCharacterPanelAndTheMinimap) {
   const std::vector<Canvas> box = InterfaceArt("noticebox.spr");
   const std::vector<Canvas> back = InterfaceArt("NoticeBox_Back.spr");
   const std::vector<Canvas> minimap = InterfaceArt("dialog_minimap2.spr");
+  const std::vector<Canvas> war_board = InterfaceArt("Faction_War_Score_Board.spr");
   ASSERT_EQ(box.size(), 2u);
   ASSERT_EQ(back.size(), 2u);
   ASSERT_FALSE(minimap.empty());
+  ASSERT_GT(war_board.size(), 8u);
+  const int32_t title_top = 50 - war_board[8].height() / 2;
   for (const int32_t screen : {800, 1024}) {
     SCOPED_TRACE(screen);
     const size_t frame = screen > 800 ? 1 : 0;
@@ -984,6 +989,8 @@ TEST_F(WorldDataTest, TheNoticeBoxFitsBetweenTheCharacterPanelAndTheMinimap) {
     EXPECT_LE(x + w, screen - minimap[0].width());
     EXPECT_EQ(back[frame].width(), w - 74);
     EXPECT_LE(26 + back[frame].height(), box[frame].height());
+    EXPECT_GE(back[frame].height(), 12);
+    EXPECT_LE(box[frame].height(), title_top);
   }
 }
 

@@ -581,13 +581,14 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   // (37, 26), where the text shows, 37 pixels short of either edge. The box is centred at the
   // top edge: it stays narrower than the gap between the character panel (323 pixels wide) and
   // the minimap (231 pixels from the right edge), so it covers neither the HP gauge nor the
-  // map's name.
+  // map's name. It ends above the faction war's board title (centred at y 50), which it would
+  // otherwise hide while it shows; the panel holds the line drawn at y 26.
   if (name == "noticebox.spr")
-    return {Labelled(kNoticeBoxWidths[0], 56, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite),
-            Labelled(kNoticeBoxWidths[1], 56, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite)};
+    return {Labelled(kNoticeBoxWidths[0], 40, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite),
+            Labelled(kNoticeBoxWidths[1], 40, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite)};
   if (name == "NoticeBox_Back.spr")
-    return {Canvas(kNoticeBoxWidths[0] - 74, 22, Colour{40, 44, 64, 255}),
-            Canvas(kNoticeBoxWidths[1] - 74, 22, Colour{40, 44, 64, 255})};
+    return {Canvas(kNoticeBoxWidths[0] - 74, 13, Colour{40, 44, 64, 255}),
+            Canvas(kNoticeBoxWidths[1] - 74, 13, Colour{40, 44, 64, 255})};
   // The element icons, frame e - 1 for element e.
   if (name == "Property_Inven.spr") {
     std::vector<Canvas> icons;
