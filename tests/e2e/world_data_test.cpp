@@ -994,6 +994,29 @@ TEST_F(WorldDataTest, TheNoticeBoxFitsBetweenTheCharacterPanelAndTheMinimap) {
   }
 }
 
+// The chat target menu's seven entries, placed at x 3 and the client's rows, each stand inside
+// the menu (its background's height and 13 more) and clear of the next, with a lit frame for the
+// checked or hovered entry.
+TEST_F(WorldDataTest, TheChatTargetMenusEntriesStandInTheirOwnRows) {
+  const std::vector<Canvas> menu = InterfaceArt("Dialog_chattarget_Renewal.spr");
+  ASSERT_FALSE(menu.empty());
+  const struct {
+    const char* file;
+    int32_t y;
+  } rows[] = {{"btn_chattarget_system_Renewal.spr", 3}, {"btn_ChatTarget_Master_Renewal.spr", 19},
+              {"btn_chattarget_alli_Renewal.spr", 35},  {"btn_chattarget_guild_Renewal.spr", 52},
+              {"btn_chattarget_party_Renewal.spr", 67}, {"btn_chattarget_whisper_Renewal.spr", 83},
+              {"btn_chattarget_all_Renewal.spr", 99}};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].file);
+    const std::vector<Canvas> entry = InterfaceArt(rows[i].file);
+    ASSERT_GE(entry.size(), 2u);
+    EXPECT_LE(3 + entry[0].width(), menu[0].width());
+    const int32_t next = i + 1 < std::size(rows) ? rows[i + 1].y : menu[0].height() + 13;
+    EXPECT_LE(rows[i].y + entry[0].height(), next);
+  }
+}
+
 // The character screens' pictures a player reads show words of the world (its groups, its
 // class, the weapons, a drawn emblem), not labels made from their file names, and no wider than
 // the picture those labels sized.

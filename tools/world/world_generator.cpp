@@ -461,6 +461,20 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
 }
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {
+  // The chat target menu's entries, 16 pixels apart from y 3 in its 80-pixel menu: a labelled
+  // row each, lit while checked or hovered (frame 1).
+  static constexpr std::pair<const char*, const char*> kChatTargets[] = {
+      {"btn_chattarget_guild_Renewal.spr", "GUILD"},
+      {"btn_chattarget_party_Renewal.spr", "PARTY"},
+      {"btn_chattarget_whisper_Renewal.spr", "WHISPER"},
+      {"btn_chattarget_all_Renewal.spr", "ALL"},
+      {"btn_chattarget_alli_Renewal.spr", "ALLIANCE"},
+      {"btn_ChatTarget_Master_Renewal.spr", "MASTER"},
+      {"btn_chattarget_system_Renewal.spr", "SYSTEM"}};
+  for (const auto& [file, label] : kChatTargets)
+    if (name == file)
+      return {Labelled(74, 15, kInk, kGold, label, 1, kWhite),
+              Labelled(74, 15, kMoss, kGold, label, 1, kWhite)};
   if (auto select = SelectScreenArt(name)) return *select;
   // Before the dialogs' plain panels: the encyclopedia's book has light pages for its texts.
   if (auto dictionary = DictionaryArt(name)) return *dictionary;
