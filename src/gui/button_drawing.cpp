@@ -558,8 +558,11 @@ bool ChatLoginHuntHellButton(Drawn& w) {
     return true;
   }
   if (id == kChatTargetButton) {
+    // A mode whose picture the table does not hold keeps the current one: an empty slot would
+    // leave the button undrawn, and a player could not find it.
     const int32_t slot = ChatTargetSlot(GetChatWindowPort().ChatTargetMode());
-    if (slot >= 0) w.b.sprite = &GlobalSpriteTable()[slot];
+    if (slot >= 0 && SpriteSet::GetFrame(&GlobalSpriteTable()[slot], 0) != nullptr)
+      w.b.sprite = &GlobalSpriteTable()[slot];
     w.Frame(StateFrame(w.b));
     return true;
   }

@@ -14,6 +14,7 @@
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
 #include "resources/ui_sprite_loaders.h"
+#include "ui/dialogs/dialog_callback.h"
 #include "ui/dialogs/system_dialogs.h"
 
 namespace vaelmoor {
@@ -106,6 +107,7 @@ void ChatDialogs::BuildChatDialogs() {
   // The chat window.
   CGUIDialog& w = g_window;
   w.id = kChatWindowDialogId;
+  w.callback = &OnGUIEvent;
   w.width = FrameWidth(2, 0);
   w.AddStatic(kChatListFrame, 0, 20, Slot(3), 0, 0, nullptr);
   CGUIListBox* list = nullptr;
@@ -137,6 +139,7 @@ void ChatDialogs::BuildChatDialogs() {
   // The filter bar: seven channel boxes and the chat-show box, all ticked.
   CGUIDialog& f = g_filterBar;
   f.id = kChatFilterBarDialogId;
+  f.callback = &OnGUIEvent;
   f.width = 380;
   f.height = 35;
   f.SetVisible(1);
@@ -158,6 +161,7 @@ void ChatDialogs::BuildChatDialogs() {
   // The target menu: seven radio buttons of one group, "all" chosen; hidden until opened.
   CGUIDialog& m = g_targetMenu;
   m.id = kChatTargetMenuDialogId;
+  m.callback = &OnGUIEvent;
   m.sprite = Slot(7);
   m.width = FrameWidth(7, 0);
   m.height = FrameHeight(7, 0) + 13;

@@ -971,14 +971,19 @@ TEST_F(WorldDataTest, TheFallenBalloonsLinesFitOnOneLine) {
 // The notice box, placed as the client places it (centred, 23 pixels to the right on screens up
 // to 800 pixels wide), covers neither the character panel with its HP gauge (its controls reach
 // x 323) nor the minimap with the map's name at the top right; its text panel lies 37 pixels
-// inside either edge.
+// inside either edge. It ends above the faction war's board title (frame 8, centred at y 50),
+// which the box, drawn over the whole frame, would hide while it shows; its panel holds the line
+// the box draws at y 26 (a glyph row of the 0.75-scaled font is 11 pixels high).
 TEST_F(WorldDataTest, TheNoticeBoxFitsBetweenTheCharacterPanelAndTheMinimap) {
   const std::vector<Canvas> box = InterfaceArt("noticebox.spr");
   const std::vector<Canvas> back = InterfaceArt("NoticeBox_Back.spr");
   const std::vector<Canvas> minimap = InterfaceArt("dialog_minimap2.spr");
+  const std::vector<Canvas> war_board = InterfaceArt("Faction_War_Score_Board.spr");
   ASSERT_EQ(box.size(), 2u);
   ASSERT_EQ(back.size(), 2u);
   ASSERT_FALSE(minimap.empty());
+  ASSERT_GT(war_board.size(), 8u);
+  const int32_t title_top = 50 - war_board[8].height() / 2;
   for (const int32_t screen : {800, 1024}) {
     SCOPED_TRACE(screen);
     const size_t frame = screen > 800 ? 1 : 0;
@@ -988,6 +993,31 @@ TEST_F(WorldDataTest, TheNoticeBoxFitsBetweenTheCharacterPanelAndTheMinimap) {
     EXPECT_LE(x + w, screen - minimap[0].width());
     EXPECT_EQ(back[frame].width(), w - 74);
     EXPECT_LE(26 + back[frame].height(), box[frame].height());
+    EXPECT_GE(back[frame].height(), 12);
+    EXPECT_LE(box[frame].height(), title_top);
+  }
+}
+
+// The chat target menu's seven entries, placed at x 3 and the client's rows, each stand inside
+// the menu (its background's height and 13 more) and clear of the next, with a lit frame for the
+// checked or hovered entry.
+TEST_F(WorldDataTest, TheChatTargetMenusEntriesStandInTheirOwnRows) {
+  const std::vector<Canvas> menu = InterfaceArt("Dialog_chattarget_Renewal.spr");
+  ASSERT_FALSE(menu.empty());
+  const struct {
+    const char* file;
+    int32_t y;
+  } rows[] = {{"btn_chattarget_system_Renewal.spr", 3}, {"btn_ChatTarget_Master_Renewal.spr", 19},
+              {"btn_chattarget_alli_Renewal.spr", 35},  {"btn_chattarget_guild_Renewal.spr", 52},
+              {"btn_chattarget_party_Renewal.spr", 67}, {"btn_chattarget_whisper_Renewal.spr", 83},
+              {"btn_chattarget_all_Renewal.spr", 99}};
+  for (size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(rows[i].file);
+    const std::vector<Canvas> entry = InterfaceArt(rows[i].file);
+    ASSERT_GE(entry.size(), 2u);
+    EXPECT_LE(3 + entry[0].width(), menu[0].width());
+    const int32_t next = i + 1 < std::size(rows) ? rows[i + 1].y : menu[0].height() + 13;
+    EXPECT_LE(rows[i].y + entry[0].height(), next);
   }
 }
 

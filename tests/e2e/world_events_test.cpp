@@ -19,6 +19,8 @@
 #include "field/field_war_message_wiring.h"
 #include "field_role_fixture.h"
 #include "gamedata/event_map_rules.h"
+#include "gamedata/item_database.h"
+#include "gamedata/sprite_path_lists.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
@@ -26,11 +28,17 @@
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/pet_object.h"
+#include "objects/player_object.h"
+#include "objects/shadow_own_state_port.h"
 #include "platform/window_messages.h"
 #include "stage/stage_state.h"
+#include "state/state_shadow_own_state.h"
 #include "tables/string_tbl.h"
 #include "world/object_hit_tests.h"
 #include "world/world_event_maps.h"
+#include "world/world_files.h"
+#include "world/world_pet.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -190,6 +198,52 @@ TEST_F(WorldEventsTest, TheFateWarLineMovesToTheWarMapWithTheOwnKillCount) {
   Say(settings_.field_home_chat);
   ASSERT_TRUE(MovedTo(settings_.map_theme, settings_.map_stage)) << "home did not lead home";
   EXPECT_EQ(war.GetState(), 0);
+}
+
+// With the world's pet record and files, as the data start-up loads them.
+class WorldEventsPetTest : public WorldEventsTest {
+ protected:
+  void SetUp() override {
+    WorldEventsTest::SetUp();
+    for (const WorldFile& file : PetFiles()) ASSERT_TRUE(WriteBytes(file.path, file.bytes));
+    ASSERT_TRUE(WriteBytes("table/Pet.etb", PetTableBytes(settings_)));
+    ASSERT_EQ(GetItemDatabase().LoadPetFile(u"table/Pet.etb"), 1);
+    LoadPetSprites();
+    SetShadowOwnStatePort(&own_jump_);
+  }
+  void TearDown() override {
+    SetShadowOwnStatePort(nullptr);
+    WorldEventsTest::TearDown();
+    GetItemDatabase().pets.Clear();
+    PetPathList.clear();
+  }
+  StateShadowOwnState own_jump_;
+};
+
+// The map change takes the other characters and the pet off the client's map: the pet follows
+// onto the war map, and back home the rival stands there again with the pet beside the owner.
+TEST_F(WorldEventsPetTest, BackHomeTheRivalStandsAgainAndThePetFollows) {
+  ASSERT_NO_FATAL_FAILURE(Start(5));
+  const auto rival_id = static_cast<int32_t>(FieldRoleServer::OtherCharacterIndex(settings_));
+  auto rival_listed = [&] {
+    for (const jObject_Player& p : g_pProject->players)
+      if (p.inUse != 0 && p.serverId == rival_id) return true;
+    return false;
+  };
+  auto own_pet = [&] {
+    const jObject_PET* pet = g_pProject->GetPet(0);
+    return pet != nullptr && pet->inUse != 0 && pet->typeId == settings_.field_pet_id &&
+           pet->owner == g_pMyStage->LocalPlayer;
+  };
+  ASSERT_TRUE(Frames([&] { return rival_listed() && own_pet(); }, 300)) << "not there on arrival";
+  Say(settings_.field_fate_war_chat);
+  ASSERT_TRUE(MovedTo(kFateWarTheme, kFateWarStage)) << "the line did not reach the war map";
+  EXPECT_TRUE(Frames(own_pet, 300)) << "no pet on the war map";
+  EXPECT_FALSE(rival_listed()) << "the rival stands only on the sample map";
+  Say(settings_.field_home_chat);
+  ASSERT_TRUE(MovedTo(settings_.map_theme, settings_.map_stage)) << "home did not lead home";
+  EXPECT_TRUE(Frames(rival_listed, 300)) << "the rival is not listed again";
+  EXPECT_TRUE(Frames(own_pet, 300)) << "the pet is gone after home";
 }
 
 // Off the war channel the kill count of the appearance is not kept.

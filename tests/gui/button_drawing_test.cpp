@@ -402,6 +402,12 @@ TEST_F(ButtonDrawTest, ChatTargetButtonTakesThePictureOfItsModeAndMode7KeepsIt) 
   chat_.targetMode = 7;
   b.Render();
   EXPECT_EQ(b.sprite, &GlobalSpriteTable()[14]);
+  // Mode 0's slot 16 holds no picture: the button keeps the one it has and is still drawn.
+  chat_.targetMode = 0;
+  calls_.clear();
+  b.Render();
+  EXPECT_EQ(b.sprite, &GlobalSpriteTable()[14]);
+  EXPECT_FALSE(calls_.empty()) << "the button was not drawn";
 }
 
 TEST_F(ButtonDrawTest, LoginButtonsStayGreyWhileTheRequestIsPending) {

@@ -624,6 +624,19 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = open &&
                  SendRecorded(peer, connection, FateWarStateMessage(1, here.field_fate_war_side));
         open = open && SendRecorded(peer, connection, OwnAppearance(here, name, OwnPeerPort()));
+        // The map change took the other characters and the pet off the client's map: back on the
+        // sample map the rival stands there again, and the pet follows onto every map but the
+        // shop's.
+        const bool home =
+            here.map_theme == settings_.map_theme && here.map_stage == settings_.map_stage;
+        if (home) {
+          open = open && SendRecorded(peer, connection, OtherCharacters(settings_, relay_port_));
+          open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
+        }
+        if (here.map_theme != kCashShopTheme) {
+          if (const std::vector<uint8_t> pet = OwnPetLookMessage(settings_); !pet.empty())
+            open = open && SendRecorded(peer, connection, pet);
+        }
         // The war's ranking with its time left, which its clock counts down from.
         if (war_map)
           open =
@@ -646,8 +659,6 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         // The hunting ground has the sample map's beetle again, for the bot to hunt. Back on the
         // sample map (a rise, or the way back from the shop) the map change has taken the living
         // beetle off the client's map: it comes again, whole.
-        const bool home =
-            here.map_theme == settings_.map_theme && here.map_stage == settings_.map_stage;
         if (here.map_theme == kHuntingGroundTheme || (home && monster_hp > 0)) {
           open = open && SendRecorded(peer, connection, MonsterList(settings_));
           monster_hp = settings_.field_monster_hp;

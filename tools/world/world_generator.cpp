@@ -461,6 +461,20 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
 }
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {
+  // The chat target menu's entries, 16 pixels apart from y 3 in its 80-pixel menu: a labelled
+  // row each, lit while checked or hovered (frame 1).
+  static constexpr std::pair<const char*, const char*> kChatTargets[] = {
+      {"btn_chattarget_guild_Renewal.spr", "GUILD"},
+      {"btn_chattarget_party_Renewal.spr", "PARTY"},
+      {"btn_chattarget_whisper_Renewal.spr", "WHISPER"},
+      {"btn_chattarget_all_Renewal.spr", "ALL"},
+      {"btn_chattarget_alli_Renewal.spr", "ALLIANCE"},
+      {"btn_ChatTarget_Master_Renewal.spr", "MASTER"},
+      {"btn_chattarget_system_Renewal.spr", "SYSTEM"}};
+  for (const auto& [file, label] : kChatTargets)
+    if (name == file)
+      return {Labelled(74, 15, kInk, kGold, label, 1, kWhite),
+              Labelled(74, 15, kMoss, kGold, label, 1, kWhite)};
   if (auto select = SelectScreenArt(name)) return *select;
   // Before the dialogs' plain panels: the encyclopedia's book has light pages for its texts.
   if (auto dictionary = DictionaryArt(name)) return *dictionary;
@@ -581,13 +595,14 @@ std::vector<Canvas> InterfaceArt(const std::string& name) {
   // (37, 26), where the text shows, 37 pixels short of either edge. The box is centred at the
   // top edge: it stays narrower than the gap between the character panel (323 pixels wide) and
   // the minimap (231 pixels from the right edge), so it covers neither the HP gauge nor the
-  // map's name.
+  // map's name. It ends above the faction war's board title (centred at y 50), which it would
+  // otherwise hide while it shows; the panel holds the line drawn at y 26.
   if (name == "noticebox.spr")
-    return {Labelled(kNoticeBoxWidths[0], 56, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite),
-            Labelled(kNoticeBoxWidths[1], 56, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite)};
+    return {Labelled(kNoticeBoxWidths[0], 40, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite),
+            Labelled(kNoticeBoxWidths[1], 40, Colour{20, 24, 40, 230}, kGold, "", 1, kWhite)};
   if (name == "NoticeBox_Back.spr")
-    return {Canvas(kNoticeBoxWidths[0] - 74, 22, Colour{40, 44, 64, 255}),
-            Canvas(kNoticeBoxWidths[1] - 74, 22, Colour{40, 44, 64, 255})};
+    return {Canvas(kNoticeBoxWidths[0] - 74, 13, Colour{40, 44, 64, 255}),
+            Canvas(kNoticeBoxWidths[1] - 74, 13, Colour{40, 44, 64, 255})};
   // The element icons, frame e - 1 for element e.
   if (name == "Property_Inven.spr") {
     std::vector<Canvas> icons;

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/screen_size.h"
 #include "gui/chat_tab_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/shop_window_ids.h"
@@ -21,6 +23,7 @@
 #include "gui/system_message_ids.h"
 #include "platform/ini_file.h"
 #include "platform/message_queue.h"
+#include "platform/window_messages.h"
 #include "stage/chat_history.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
@@ -31,6 +34,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/chat_shop_controls_case.h"
+#include "ui/events/gui_event_table.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -233,6 +237,34 @@ TEST_F(ChatWindowTest, TheTargetButtonTogglesTheMenuAndATargetSetsTheMode) {
   Click(menu.GetControlById(kChatTargetWhisper));
   EXPECT_EQ(stage_->Chat().ChatTab, 3);
   EXPECT_EQ(RecentSystemMessages().back().kind, 37620);
+}
+
+// A player's click on the target button, through the manager's mouse routing with a frame drawn
+// between the press and the release, opens the menu; a second click closes it.
+TEST_F(ChatWindowTest, AClickOnTheTargetButtonThroughTheMouseOpensTheMenu) {
+  CGUIDialog& window = GetChatDialogs().Window();
+  CGUIDialog& menu = GetChatDialogs().TargetMenu();
+  CGUIButton* target = window.GetButton(kChatTargetButton);
+  ASSERT_NE(target, nullptr);
+  window.SetVisible(1);
+  menu.SetVisible(0);
+  // Without the art the window and its button have no size and the window is a few rows high,
+  // under the size handle and the filter bar: the layout the world's art gives in play.
+  window.width = 440;
+  window.height = 167;
+  window.SetLocation(0, GetScreenHeight() - window.height);
+  window.UpdateRect();
+  target->SetLocation(6, window.height - 23);
+  target->SetSize(32, 16);
+  window.Refresh();
+  const int64_t at = MakeLParam(window.x + target->x + target->width / 2,
+                                window.y + target->y + target->height / 2);
+  for (const uint8_t shown : {1, 0}) {
+    GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    GUIManager.RenderDialogs();
+    GUIManager.DispatchMouse(nullptr, WM_LBUTTONUP, 0, at);
+    EXPECT_EQ(menu.visible, shown);
+  }
 }
 
 // The name box's OK closes the box and leaves the keyboard with the chat line: the typed line

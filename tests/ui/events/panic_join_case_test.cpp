@@ -41,6 +41,8 @@ class PanicJoinCaseTest : public test::CaptionsCaseTest {
  protected:
   void SetUp() override {
     test::CaptionsCaseTest::SetUp();
+    // A move an earlier test of the binary asked for is not this test's.
+    ServerMoveRequested = 0;
     remote_ = &Other(kRemoteNpcServiceDialogId, true);
     for (uint32_t id : {kRemoteNpcServiceMixSpiritButton, kRemoteNpcServiceEquipSpiritButton,
                         kRemoteNpcServiceEnchantSpiritButton})
