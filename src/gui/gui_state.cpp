@@ -35,6 +35,7 @@
 #include "gui/npc_sell_script_port.h"
 #include "gui/own_state_port.h"
 #include "gui/pshop_row_port.h"
+#include "gui/shop_buyback_port.h"
 #include "gui/shop_state_port.h"
 #include "gui/stage_flags_port.h"
 #include "gui/static_content_port.h"
@@ -119,6 +120,7 @@ void ResetGuiState() {
   SetWindowInputPort(nullptr);
   SetMessengerRequestPort(nullptr);
   SetShopStatePort(nullptr);
+  SetShopBuybackPort(nullptr);
   SetKeyConfigPort(nullptr);
   SetItemOperationPort(nullptr);
   SetGuiBlockPort(nullptr);

@@ -800,6 +800,20 @@ TEST(ByteOffsetSites, HandWrittenHeadersAreFound) {
   EXPECT_EQ(HandWrittenHeaders(text), (std::vector<size_t>{2, 3, 4, 5, 5}));
 }
 
+// A field message's header is written only by its layout's Init and by WriteFieldMsgHeader
+// (which NewFieldMessage calls); platform/'s window message numbers are no headers.
+TEST(ByteOffsetLedger, NoMessageHeaderIsWrittenByHand) {
+  static const std::set<std::string> kHeaderWriters = {"net/field_msg_header.h",
+                                                       "field/field_msg_layouts.cpp"};
+  for (const auto& [file, text] : test::SourceFiles()) {
+    if (kHeaderWriters.count(file) != 0 || file.rfind("platform/", 0) == 0) continue;
+    for (size_t line : HandWrittenHeaders(Blank(text)))
+      ADD_FAILURE() << file << ":" << line
+                    << " writes a message header by hand: build the message with "
+                       "NewFieldMessage or its layout's Init";
+  }
+}
+
 // No byte-offset site reads or writes a field its message names in the layout table.
 TEST(ByteOffsetLedger, NoSiteReadsANamedField) {
   const auto& files = test::SourceFiles();

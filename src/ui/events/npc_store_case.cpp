@@ -130,9 +130,7 @@ void SendPurchase(int32_t rowId, int32_t count) {
 }
 
 void SendBuyback(int32_t index, int32_t itemId) {
-  FieldMsg755 m;
-  m.Init().SetBuybackIndex(index).SetItemId(static_cast<uint32_t>(itemId));
-  GetFieldServer().SendPacket(m.data(), FieldMsg755::kSize);
+  SendNpcStoreBuyback(index, itemId);
   GetNpcStoreState().BuybackRequestAllowed = 0;
 }
 
@@ -402,9 +400,7 @@ bool OpenRepurchaseList(GuiEvent& event) {
   // The buy-back list is now the store's view, and one buy-back may be asked for.
   ShopTradeMode = 0;
   GetNpcStoreState().BuybackRequestAllowed = 1;
-  FieldMsg755 m;
-  m.Init().SetItemId(0);
-  GetFieldServer().SendPacket(m.data(), FieldMsg755::kSize);
+  SendNpcStoreBuyback(-1, 0);
   back.SetLocation(shops.NpcShopDialog.x, shops.NpcShopDialog.y);
   back.Refresh();
   return true;
@@ -443,6 +439,12 @@ bool OnBuybackListBack(GuiEvent& event) {
 }
 
 }  // namespace
+
+void SendNpcStoreBuyback(int32_t buybackIndex, int32_t itemId) {
+  FieldMsg755 m;
+  m.Init().SetBuybackIndex(buybackIndex).SetItemId(static_cast<uint32_t>(itemId));
+  GetFieldServer().SendPacket(m.data(), FieldMsg755::kSize);
+}
 
 NpcStoreState& GetNpcStoreState() {
   static NpcStoreState state;
