@@ -99,6 +99,10 @@ std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists>&
     g_GuiState.shopTrade.priceLists;
 std::vector<ShopPriceRecord>& ShopExtraPrices = g_GuiState.shopTrade.extraPrices;
 
+ShopTradeState& GetShopTradeState() {
+  return g_GuiState.shopTrade;
+}
+
 int32_t ShopPriceRecord::ItemId() const {
   int32_t v = 0;
   std::memcpy(&v, bytes.data(), 4);

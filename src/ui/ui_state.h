@@ -104,9 +104,6 @@ struct UiState {
   int32_t LastTradeRequestTarget = -1;
   int32_t LastPartyInviteTarget = -1;
   int32_t LastPvpRequestTarget = -1;
-  // The fees of the sale options chosen in the auction's sell window, summed; its drawing and
-  // sale button read it.
-  int64_t AuctionSellFeeTotal = 0;
   // Set while a shout is on its way; the field handlers clear it.
   uint8_t ShoutPending = 0;
   // What the game UI settings file last gave: the panel 19400's saved place, the chat-show
@@ -115,8 +112,6 @@ struct UiState {
   int32_t SavedPanelPosY = 0;
   uint8_t ChatShowFlag = 1;
   int32_t SavedScreenWidth = 0;
-  // The fee of the option chosen in each of the five option combos (70724, 70726, ... 70732).
-  std::array<int32_t, 5> AuctionSellOptionFees{};
   // The chat input-mode globals the chat box's focus and a picked chat name set: the mode (3 for
   // a whisper target) and its companion flag.
   int32_t ChatInputMode = 0;

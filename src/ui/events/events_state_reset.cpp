@@ -1,5 +1,6 @@
 #include "ui/events/events_state_reset.h"
 
+#include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/number_entry_state.h"
@@ -17,7 +18,6 @@
 #include "ui/events/name_edit_buttons.h"
 #include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
-#include "ui/events/npc_store_state.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/option_values.h"
 #include "ui/events/panic_state.h"
@@ -38,7 +38,7 @@ void ResetUiEventsState() {
   GetNpcServiceState() = {};
   GetPendingMoveRequest() = {};
   GetNumberEntryState() = {};
-  GetNpcStoreState() = {};
+  GetAuctionState() = {};
   GetQuestWindowState() = {};
   GetOptionValues() = {};
   GetOptionSnapshot() = {};

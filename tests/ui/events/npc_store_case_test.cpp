@@ -31,7 +31,6 @@
 #include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/npc_store_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -178,7 +177,7 @@ TEST_F(NpcStoreTest, TheStoreButtonOpensTheStoreOfTheMapWithItsTabsAndTabOnesGoo
   EXPECT_EQ((std::pair{Shop().x, Shop().y}), (std::pair{300, 150}));
   EXPECT_EQ(ShopTradeMode, 1);
   EXPECT_EQ(CurrentStoreId, static_cast<int32_t>(kStoreId));
-  EXPECT_EQ(GetNpcStoreState().NpcStoreListId, 5);
+  EXPECT_EQ(GetShopTradeState().NpcStoreListId, 5);
   EXPECT_EQ(Shop().GetButton(kShopBuyButton)->userValue1, kStoreNpc);
   EXPECT_EQ(GetShopDialogs().ShopRepurchaseDialog.GetButton(kShopBuyButton)->userValue1, kStoreNpc);
   EXPECT_EQ(std::u16string(Shop().GetStatic(kShopTitle)->text), u"Moor Wares");
