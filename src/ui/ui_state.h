@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/inventory/inventory_state.h"
 #include "ui/minigame_hud.h"
-#include "ui/tooltips/item_tooltip.h"
 
 namespace vaelmoor {
 
@@ -29,8 +27,6 @@ inline constexpr std::array<uint8_t, 18> MakeOpenSlotTable() {
 
 // The dialog layer's value globals. Main thread.
 struct UiState {
-  // The one item tooltip record, which carries the box positions from frame to frame.
-  CItemTooltip itemTooltip;
   // The screenshot option chosen and not yet taken (0 or more); -1 none. The item and skill
   // tooltips draw nothing while one is pending.
   int8_t EventShotChoice = -1;
@@ -91,8 +87,6 @@ struct UiState {
   uint32_t QuestHelperDialogKind = 0;
   // The alpha of the red and pink covers over the private-shop rows' icons (0..255).
   int16_t CoverPulseAlpha = 0;
-  // The inventory grid's references and question contexts.
-  InventoryState inventory;
   // The soul window (18029): the item it holds {index, two 16-bit parts}, its busy byte with
   // the value it waits on (-1 none), and whether its help page stands open beside it.
   int32_t SoulItemIndex = 0;

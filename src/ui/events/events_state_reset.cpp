@@ -25,9 +25,11 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/inventory/captions_state.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/service_reply_state.h"
 #include "ui/static/look_change_state.h"
 #include "ui/static/parcel_page_layout.h"
+#include "ui/tooltips/item_tooltip.h"
 
 namespace vaelmoor {
 
@@ -39,6 +41,8 @@ void ResetUiEventsState() {
   GetPendingMoveRequest() = {};
   GetNumberEntryState() = {};
   GetAuctionState() = {};
+  Inventory() = {};
+  GetItemTooltip() = CItemTooltip{};
   GetQuestWindowState() = {};
   GetOptionValues() = {};
   GetOptionSnapshot() = {};

@@ -77,4 +77,8 @@ struct InventoryState {
   bool firstDrawDone = false;
 };
 
+// The inventory grid's references and question contexts. Reset with the dialog layer's state;
+// main thread.
+InventoryState& Inventory();
+
 }  // namespace vaelmoor
