@@ -54,6 +54,19 @@ foreach(sub IN LISTS ui_order)
   math(EXPR index "${index} + 1")
 endforeach()
 
+# ui/'s own headers stand before that line, since every sub-folder may include them: one that
+# included a sub-folder's header would carry it into the sub-folders before it.
+file(GLOB root_headers ${ROOT}/src/ui/*.h)
+foreach(path IN LISTS root_headers)
+  file(STRINGS ${path} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"ui/[a-z_0-9]+/")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"(ui/[a-z_0-9]+/[^\"]*)\".*" "\\1" header
+                         "${line}")
+    file(RELATIVE_PATH shown ${ROOT} ${path})
+    list(APPEND offences "${shown} includes ${header} (ui/'s own headers come before its sub-folders)")
+  endforeach()
+endforeach()
+
 if(offences)
   list(JOIN offences "\n  " text)
   message(FATAL_ERROR "Includes that point up the library line:\n  ${text}")

@@ -23,9 +23,7 @@
 #include "field/periodic_status.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
-#include "net/field_msg_header.h"
 #include "net/login_state.h"
-#include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
@@ -108,7 +106,7 @@ void KeepAlive() {
   if (now - KeepAliveTick < kKeepAliveIntervalMs) return;
   if (GetFieldServer().IsInField()) {
     const auto message = BuildKeepAliveMessage(AccountLevel.load());
-    GetFieldServer().Send(message.data(), static_cast<int32_t>(message.size()));
+    GetFieldServer().Send(message.data(), FieldMsg1824::kSize);
   }
   KeepAliveTick = now;
 }
@@ -226,15 +224,10 @@ void FrameSkip::Reset(float frame_option) {
   period = 1.0f / (40.0f + frame_option);
 }
 
-std::array<uint8_t, kKeepAliveMessageSize> BuildKeepAliveMessage(int32_t account_level) {
-  std::array<uint8_t, kKeepAliveMessageSize> message{};
-  PutLe16(message.data(), 0x0105);
-  PutLe16(message.data() + 2, kKeepAliveMessageId);
-  PutLe16(message.data() + 4, kKeepAliveMessageSize);
-  PutLe16(message.data() + 6, 0x0835);
-  // The serial the next send carries, as the field layouts whose serial is copied hold it.
-  PutLe32(message.data() + 8, SendSerial.load());
-  PutLe16(message.data() + 12, static_cast<uint16_t>(account_level));
+FieldMsg1824 BuildKeepAliveMessage(int32_t account_level) {
+  // The layout copies the serial the next send carries.
+  FieldMsg1824 message;
+  message.Init().SetAccountLevel(static_cast<uint16_t>(account_level));
   return message;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <string_view>
 
 #include "core/app_globals.h"
+#include "field/field_msg_layouts.h"
 
 namespace vaelmoor {
 
@@ -39,13 +39,13 @@ extern uint8_t& SoundActive;
 
 inline constexpr int32_t kFrameCounterWrap = 2400;
 inline constexpr uint32_t kKeepAliveIntervalMs = 60000;
-inline constexpr uint16_t kKeepAliveMessageId = 0x0720;
-inline constexpr int32_t kKeepAliveMessageSize = 16;
+inline constexpr uint16_t kKeepAliveMessageId = FieldMsg1824::kType;
+inline constexpr int32_t kKeepAliveMessageSize = FieldMsg1824::kSize;
 inline constexpr int kStealthKey = 0xD2;  // DirectInput Insert
 
-// The 16-byte field keep-alive: header (marker 0x0105, id 0x0720, size 16, check 0x0835, the
-// current SendSerial), the account level as 16 bits, two zero bytes.
-std::array<uint8_t, kKeepAliveMessageSize> BuildKeepAliveMessage(int32_t account_level);
+// The 16-byte field keep-alive 0x0720 (its layout copies the current SendSerial): the account
+// level as 16 bits, two zero bytes.
+FieldMsg1824 BuildKeepAliveMessage(int32_t account_level);
 
 // Drawing the overlays that belong to no chapter needs the text renderer and the white sprite.
 // Their owners install this once both exist; without it the overlays draw nothing.

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 
-#include "features/cash_shop/shop_positions.h"
 #include "features/faction_zone/faction_zone_event.h"
 #include "features/field_handlers/party_table.h"
 
@@ -30,15 +29,6 @@ struct FeaturesState {
   FactionZoneEvent FactionZone;
   // The stage's battle value of the match maps (message 718).
   uint8_t BattleValue = 0;
-  // The special item the limited-edition window chose for the buy dialog; 0 none.
-  int32_t ShopPendingItemId = 0;
-  // What the buy and gift dialogs' OK handlers read: the entry is of the mileage category, and
-  // the coupon kind (-1, or 6 with the event coupon).
-  int32_t ShopBuyMileage = 0;
-  int32_t ShopGiftMileage = 0;
-  int32_t ShopCouponKind = -1;
-  // The cash shop's places, relative until it opens.
-  ShopPositionTable ShopPositions = kRelativeShopPositions;
   // Frames left to answer an omok invitation.
   int32_t OmokInviteCountdown = 0;
 };

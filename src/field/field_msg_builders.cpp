@@ -40,4 +40,10 @@ FieldMsg965 BuildFieldMsg965(int32_t storeListId, uint32_t goodsId, int32_t coun
   return m;
 }
 
+FieldMsg791 BuildFieldMsg791(uint32_t open) {
+  FieldMsg791 m;
+  m.Init().SetOpen(open);
+  return m;
+}
+
 }  // namespace vaelmoor

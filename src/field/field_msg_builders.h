@@ -25,5 +25,7 @@ inline constexpr int32_t kEmptyQuickSlotContent = -1;
 inline constexpr uint16_t kEmptyQuickSlotWord = 0xFFFF;
 // A store purchase (965): the store list, the goods record's id and the count.
 FieldMsg965 BuildFieldMsg965(int32_t storeListId, uint32_t goodsId, int32_t count);
+// The cross-server war window request: `open` 1 for the first window, 0 for the second.
+FieldMsg791 BuildFieldMsg791(uint32_t open);
 
 }  // namespace vaelmoor

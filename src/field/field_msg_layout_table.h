@@ -594,6 +594,7 @@
   X(788, 788, 56, 56, kSerialZero, VM_FILL(1, 1, 52, 0, 1)) \
   X(789, 789, 16, 16, kSerialZero) \
   X(790, 790, 12, 12, kSerialZero) \
+  N(791, 791, 16, 16, kSerialZero, (VM_FIELD(Open, uint32_t, 12))) \
   X(792, 792, 168, 168, kSerialZero) \
   X(793, 793, 120, 120, kSerialZero) \
   X(794, 794, 20, 20, kSerialZero) \
@@ -760,6 +761,7 @@
   X(1819, 1819, 16, 16, kSerialZero) \
   X(1820, 1820, 212, 212, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 32, 4, 4)) \
   X(1821, 1821, 24, 24, kSerialZero) \
+  N(1824, 1824, 16, 16, kSerialCopied, (VM_FIELD(AccountLevel, uint16_t, 12))) \
   X(1827, 1827, 16, 16, kSerialZero) \
   X(1828, 1828, 20, 20, kSerialZero) \
   X(1829, 1829, 20, 20, kSerialZero) \

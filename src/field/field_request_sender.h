@@ -13,6 +13,7 @@ namespace vaelmoor {
 class FieldRequestSender final : public FieldRequestPort {
  public:
   void SendFieldMessage(const uint8_t* data, int32_t length) override;
+  void SendChaosWarWindowRequest(uint32_t open) override;
 };
 
 }  // namespace vaelmoor

@@ -392,13 +392,8 @@ int32_t CFieldServer::Send(const uint8_t* message, int32_t length) {
   const int32_t body = static_cast<int32_t>(packed) + 4;
   FieldCipher().Seal(body, compressed_.get(), sealed_.get());
   std::memset(wire_.get(), 0, kFieldSendAreaBytes + 16);
-  const auto plain = static_cast<uint16_t>(length);
-  PutLe16(wire_.get(), plain);
-  PutLe16(wire_.get() + 2, kFieldMsgCompressedType);
-  PutLe16(wire_.get() + 4, static_cast<uint16_t>(body));
-  PutLe16(wire_.get() + 6,
-          FieldMsgCheck(plain, kFieldMsgCompressedType, static_cast<uint16_t>(body)));
-  PutLe32(wire_.get() + 8, SendSerial.load());
+  WriteCompressedFieldMsgHeader(wire_.get(), static_cast<uint16_t>(length),
+                                static_cast<uint16_t>(body), SendSerial.load());
   std::memcpy(wire_.get() + kFieldMsgHeaderSize, sealed_.get(), static_cast<size_t>(body));
   return SendAll(wire_.get(), body + kFieldMsgHeaderSize);
 }

@@ -36,10 +36,6 @@ extern uint8_t& ArenaRelayMode;
 extern uint8_t& PvpRelayMode;
 extern uint8_t& UdpDisabled;
 
-// The cash shop's answers the GUI handlers and the stage read: 253's result byte (1 on
-// success) and the value 255 keeps on success.
-extern uint8_t& CashShopResultByte;
-extern int32_t& CashShopKeptValue;
 // The parcel notice (416) that dialog 15300's statics draw, the parcel list (720) and the
 // consignment shop's value (426's i16 at 14).
 extern std::array<uint8_t, 256>& ParcelNotice;
@@ -216,7 +212,6 @@ struct FieldState {
   uint8_t pvpRelayMode = 0;
   uint8_t udpDisabled = 0;
   ShoutRecord shoutRecord;
-  uint8_t cashShopResultByte = 0;
   ServerTextState serverTexts;
   std::array<uint8_t, 256> parcelNotice{};
   std::array<uint8_t, 2604> parcelList{};
@@ -228,7 +223,6 @@ struct FieldState {
   FateWarAnnounceState fateWarAnnounce;
   uint32_t rankValue822 = 0;
   int32_t leagueValue1818 = 0;
-  int32_t cashShopKeptValue = 0;
   int32_t shoutFromChannel = 0;
   int32_t shoutChannel = 0;
   int32_t guildWarState = 0;

@@ -35,22 +35,10 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint16_t kFieldMarker = 0x0105;
-constexpr uint16_t kChaosWarWindowMessageId = 0x0317;
 constexpr int32_t kWarCountdownFrames = 2400;
 
-void StoreLe16(uint8_t* out, uint16_t v) {
-  out[0] = static_cast<uint8_t>(v);
-  out[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void StoreLe32(uint8_t* out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
 void SendChaosWarWindowRequest(uint32_t open) {
-  const auto message = BuildChaosWarWindowRequest(open);
-  GetFieldRequestPort().SendFieldMessage(message.data(), kChaosWarWindowRequestSize);
+  GetFieldRequestPort().SendChaosWarWindowRequest(open);
 }
 
 void RefusePopup(int32_t textId) {
@@ -143,17 +131,6 @@ bool OpenBagExtensionChoices() {
 }
 
 }  // namespace
-
-std::array<uint8_t, kChaosWarWindowRequestSize> BuildChaosWarWindowRequest(uint32_t open) {
-  std::array<uint8_t, kChaosWarWindowRequestSize> m{};
-  StoreLe16(&m[0], kFieldMarker);
-  StoreLe16(&m[2], kChaosWarWindowMessageId);
-  StoreLe16(&m[4], kChaosWarWindowRequestSize);
-  StoreLe16(&m[6], static_cast<uint16_t>(kFieldMarker + kChaosWarWindowMessageId +
-                                         kChaosWarWindowRequestSize));
-  StoreLe32(&m[12], open);
-  return m;
-}
 
 bool ButtonPressAction(CGUIButton& button) {
   FeatureWindowPort& features = GetFeatureWindowPort();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -21,9 +20,5 @@ bool ButtonReleaseAction(CGUIButton& button, uint64_t wParam, int64_t lParam, bo
 
 // The chat window's resize step (control 20012) on a move while pressed or dragging.
 void ChatResizeStep(CGUIButton& button);
-
-// The 16-byte cross-server war window request: open 1 shows the first window, 0 the second.
-inline constexpr int32_t kChaosWarWindowRequestSize = 16;
-std::array<uint8_t, kChaosWarWindowRequestSize> BuildChaosWarWindowRequest(uint32_t open);
 
 }  // namespace vaelmoor

@@ -10,7 +10,6 @@
 #include "gui/emoticon_ids.h"
 #include "gui/event_integration_ids.h"
 #include "gui/exchange_shop_ids.h"
-#include "gui/field_request_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -27,6 +26,7 @@
 #include "gui/notice_lines.h"
 #include "gui/own_state_port.h"
 #include "gui/ranking_event_ids.h"
+#include "gui/shop_buyback_port.h"
 #include "gui/shop_state_port.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
@@ -481,16 +481,7 @@ bool CGUIListBoxMCol::Purchase() {
   const CGUIListBoxMCol* goods =
       goodsWindow != nullptr ? goodsWindow->GetListBoxMCol(kShopRepurchaseList) : nullptr;
   if (goods == nullptr || goods->selectedCell == kNoCell) return false;
-  std::array<uint8_t, 20> m{};
-  const auto put16 = [&m](size_t at, uint16_t v16) { std::memcpy(m.data() + at, &v16, 2); };
-  const auto put32 = [&m](size_t at, int32_t v32) { std::memcpy(m.data() + at, &v32, 4); };
-  put16(0, 0x0105);
-  put16(2, 755);
-  put16(4, 20);
-  put16(6, 0x040C);
-  put32(12, 2 * goods->selected + goods->selectedCell);
-  put32(16, itemId);
-  GetFieldRequestPort().SendFieldMessage(m.data(), static_cast<int32_t>(m.size()));
+  GetShopBuybackPort().SendShopBuyback(2 * goods->selected + goods->selectedCell, itemId);
   ShopBuyClicks = 0;
   ShopBuyArmed = 0;
   return true;

@@ -35,6 +35,7 @@
 #include "gui/npc_sell_script_port.h"
 #include "gui/own_state_port.h"
 #include "gui/pshop_row_port.h"
+#include "gui/shop_buyback_port.h"
 #include "gui/shop_state_port.h"
 #include "gui/stage_flags_port.h"
 #include "gui/static_content_port.h"
@@ -99,6 +100,10 @@ std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists>&
     g_GuiState.shopTrade.priceLists;
 std::vector<ShopPriceRecord>& ShopExtraPrices = g_GuiState.shopTrade.extraPrices;
 
+ShopTradeState& GetShopTradeState() {
+  return g_GuiState.shopTrade;
+}
+
 int32_t ShopPriceRecord::ItemId() const {
   int32_t v = 0;
   std::memcpy(&v, bytes.data(), 4);
@@ -120,6 +125,7 @@ void ResetGuiState() {
   SetWindowInputPort(nullptr);
   SetMessengerRequestPort(nullptr);
   SetShopStatePort(nullptr);
+  SetShopBuybackPort(nullptr);
   SetKeyConfigPort(nullptr);
   SetItemOperationPort(nullptr);
   SetGuiBlockPort(nullptr);

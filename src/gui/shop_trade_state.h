@@ -35,7 +35,8 @@ static_assert(sizeof(ShopPriceRecord) == ShopPriceRecord::kSize);
 inline constexpr int32_t kShopPriceLists = 4;
 inline constexpr int32_t kShopPriceListRecords = 300;
 
-// The shop values the shop lists' gestures and the shop windows' handlers share. The field
+// The NPC shop's values, all of them: the shop lists' gestures and the shop windows' handlers
+// share them (the lists in gui/, the store's cases in ui/events/npc_store_case.cpp). The field
 // handlers fill the price lists; the GUI event handlers set the mode and the store and clear the
 // arming. Main thread.
 struct ShopTradeState {
@@ -50,7 +51,21 @@ struct ShopTradeState {
   int32_t heldEmoticonId = 0;
   std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists> priceLists{};
   std::vector<ShopPriceRecord> extraPrices;
+  // The store's entry in the store list table; every purchase carries it.
+  int16_t NpcStoreListId = 0;
+  // The tab values of the store list record last taken.
+  std::array<uint16_t, 5> NpcStoreTabValues{};
+  // 1 while one buy-back request may go out.
+  uint8_t BuybackRequestAllowed = 0;
+  // The cost item of the entry selected in dialog 27000 (-1 money).
+  int32_t NpcStoreSelectedCost = -1;
+  // The goods row found for a stackable purchase and its kind.
+  int16_t NpcStoreBuyRowId = 0;
+  int16_t NpcStoreBuyKind = 0;
 };
+
+// The NPC shop's state (reset with the toolkit's state).
+ShopTradeState& GetShopTradeState();
 
 extern uint8_t& ShopTradeMode;
 extern uint8_t& ShopBuyArmed;

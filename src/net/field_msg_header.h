@@ -45,6 +45,18 @@ inline void WriteFieldMsgHeader(uint8_t* out, uint16_t type, uint16_t size, uint
   PutLe32(out + 8, serial);
 }
 
+// Writes the header of the compressed type 129 at `out`: the unpacked length stands in the
+// marker's place and `packed` (the sealed body's length) is the size word.
+inline void WriteCompressedFieldMsgHeader(uint8_t* out, uint16_t unpacked, uint16_t packed,
+                                          uint32_t serial) {
+  PutLe16(out + offsetof(FieldMsgHeader, marker), unpacked);
+  PutLe16(out + offsetof(FieldMsgHeader, type), kFieldMsgCompressedType);
+  PutLe16(out + offsetof(FieldMsgHeader, size), packed);
+  PutLe16(out + offsetof(FieldMsgHeader, check),
+          FieldMsgCheck(unpacked, kFieldMsgCompressedType, packed));
+  PutLe32(out + offsetof(FieldMsgHeader, serial), serial);
+}
+
 // Overwrites the serial word of a built message (the relay copy carries the character index).
 inline void WriteFieldMsgSerial(uint8_t* out, uint32_t serial) {
   PutLe32(out + offsetof(FieldMsgHeader, serial), serial);

@@ -7,10 +7,12 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "field/field_msg_layouts.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/minimap_ids.h"
+#include "net/field_msg_header.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
 #include "platform/rect.h"
@@ -32,10 +34,6 @@ constexpr uint32_t kCwGreen = 0xFF00FF00u;
 constexpr uint32_t kCwGrey = 0xFF7F7F7Fu;
 constexpr uint32_t kCwOutline = 0xFF000000u;
 constexpr double kCwFarDistance = 250.0;
-
-// The header words of an empty field message 411 (marker, type, size, check, serial 0).
-constexpr int32_t kCwHeaderWord0 = 0x0105 | 411 << 16;
-constexpr int32_t kCwHeaderWord1 = 24 | (0x0105 + 411 + 24) << 16;
 
 void CwCentred(jSprite* sprite, int32_t frame, int32_t x, int32_t y, uint32_t colour = kCwWhite,
                float angle = 0.0f, float pivot_x = 0.0f, float pivot_y = 0.0f) {
@@ -80,8 +78,18 @@ void CwDrawCount(jSprite* digits, int32_t count, int32_t x, int32_t y) {
 
 jSprite* CastleWarStatus::GaugeSprite = nullptr;
 
-CastleWarStatus::CastleWarStatus()
-    : MessageValues{kCwHeaderWord0, kCwHeaderWord1, 0}, MessageTime(TickCount()) {}
+CastleWarStatus::CastleWarStatus() : MessageTime(TickCount()) {
+  // The header words of an empty message 411 as its layout writes them (serial 0).
+  FieldMsg411 empty;
+  MessageValues = HeaderWords(empty.Init().data());
+}
+
+std::array<int32_t, 3> CastleWarStatus::HeaderWords(const uint8_t* message) {
+  const FieldMsgHeader header = ReadFieldMsgHeader(message);
+  return {static_cast<int32_t>(header.marker | static_cast<uint32_t>(header.type) << 16),
+          static_cast<int32_t>(header.size | static_cast<uint32_t>(header.check) << 16),
+          static_cast<int32_t>(header.serial)};
+}
 
 CastleWarStatus::~CastleWarStatus() = default;
 

@@ -60,6 +60,8 @@ class CastleWarStatus {
   int32_t State = 0;
   // The three header words of the last message 411.
   std::array<int32_t, 3> MessageValues{};
+  // A message's header as three words: marker | type << 16, size | check << 16, the serial.
+  static std::array<int32_t, 3> HeaderWords(const uint8_t* message);
   std::array<uint8_t, kGates> GateState{};
   uint8_t MessageSlot = 0;
   uint16_t TargetId = kNoTarget;

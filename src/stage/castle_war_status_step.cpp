@@ -4,7 +4,6 @@
 #include "core/screen_size.h"
 #include "field/checked_record.h"
 #include "field/field_msg_layouts.h"
-#include "net/field_msg_header.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
 #include "platform/rect.h"
@@ -60,10 +59,7 @@ void CastleWarStatus::OnGateMessage(const uint8_t* message, size_t size) {
   const FieldMsg411& m = *checked;
   ClearBody();
   // The three header words are kept as they came.
-  const FieldMsgHeader header = ReadFieldMsgHeader(m.data());
-  MessageValues = {static_cast<int32_t>(header.marker | static_cast<uint32_t>(header.type) << 16),
-                   static_cast<int32_t>(header.size | static_cast<uint32_t>(header.check) << 16),
-                   static_cast<int32_t>(header.serial)};
+  MessageValues = HeaderWords(m.data());
   for (size_t i = 0; i < GateState.size(); ++i) GateState[i] = m.GateState(i);
   MessageSlot = static_cast<uint8_t>(m.MessageSlot());
   TargetId = m.TargetId();

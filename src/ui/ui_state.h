@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/inventory/inventory_state.h"
 #include "ui/minigame_hud.h"
-#include "ui/tooltips/item_tooltip.h"
 
 namespace vaelmoor {
 
@@ -29,8 +27,6 @@ inline constexpr std::array<uint8_t, 18> MakeOpenSlotTable() {
 
 // The dialog layer's value globals. Main thread.
 struct UiState {
-  // The one item tooltip record, which carries the box positions from frame to frame.
-  CItemTooltip itemTooltip;
   // The screenshot option chosen and not yet taken (0 or more); -1 none. The item and skill
   // tooltips draw nothing while one is pending.
   int8_t EventShotChoice = -1;
@@ -89,8 +85,6 @@ struct UiState {
   uint32_t QuestHelperDialogKind = 0;
   // The alpha of the red and pink covers over the private-shop rows' icons (0..255).
   int16_t CoverPulseAlpha = 0;
-  // The inventory grid's references and question contexts.
-  InventoryState inventory;
   // The soul window (18029): the item it holds {index, two 16-bit parts}, its busy byte with
   // the value it waits on (-1 none), and whether its help page stands open beside it.
   int32_t SoulItemIndex = 0;
@@ -102,9 +96,6 @@ struct UiState {
   int32_t LastTradeRequestTarget = -1;
   int32_t LastPartyInviteTarget = -1;
   int32_t LastPvpRequestTarget = -1;
-  // The fees of the sale options chosen in the auction's sell window, summed; its drawing and
-  // sale button read it.
-  int64_t AuctionSellFeeTotal = 0;
   // Set while a shout is on its way; the field handlers clear it.
   uint8_t ShoutPending = 0;
   // What the game UI settings file last gave: the panel 19400's saved place, the chat-show
@@ -113,8 +104,6 @@ struct UiState {
   int32_t SavedPanelPosY = 0;
   uint8_t ChatShowFlag = 1;
   int32_t SavedScreenWidth = 0;
-  // The fee of the option chosen in each of the five option combos (70724, 70726, ... 70732).
-  std::array<int32_t, 5> AuctionSellOptionFees{};
   // The chat input-mode globals the chat box's focus and a picked chat name set: the mode (3 for
   // a whisper target) and its companion flag.
   int32_t ChatInputMode = 0;

@@ -25,9 +25,18 @@ namespace {
 //   (b) `.U8|.U16|.U32|.I32|.F32(<literal>` or the same after `->` (a message's reads);
 //   (c) `SetU8|SetU16|SetU32|SetF32(<literal>` (a message's writes);
 //   (d) `m|msg|message|body[<literal>]` or `m|msg|message|body + <literal>`, the names a raw
-//       message pointer carries, not after `.`, `->` or `::`.
-// A (d) inside an (a) counts once. The ledger beside this file holds each file's count; a
-// count may only fall, and the change that lowers it lowers the row.
+//       message pointer carries, not after `.`, `->` or `::`;
+//   (e) a free reader or writer named for its width (`MsgU32`, `I32`, `NoticeU32`, `MsgText`)
+//       or a record's (`PutRecordBytes`) called with an operand and then, as its second or
+//       third argument, an offset that starts with a literal: `MsgI32(m, 16)`,
+//       `NoticeU32(m, size, 12)`, `PutRecordU32(item, 44, 0)`;
+//   (f) the source or target of `memcpy`/`memmove` written as an operand `+ <literal>`
+//       (`memcpy(reply.data() + 289, ...)`, `memcpy(f, r + 4, 4)`);
+//   (g) a call with a literal first argument of a local lambda that takes a byte offset first
+//       and reaches bytes by it (`auto put16 = [&m](size_t at, uint16_t v) { ... m.data() + at
+//       ... }; put16(4, 20);`).
+// A (d) inside an (a), (e) or (f) counts once. The ledger beside this file holds each file's
+// count; a count may only fall, and the change that lowers it lowers the row.
 constexpr const char* kLedgerName = "byte_offset_ledger.txt";
 
 bool IsWord(char c) {
@@ -121,8 +130,120 @@ struct Site {
   bool pointer = false;  // read through a raw pointer (`m[12]`, `GetLe32(m + 12)`)
 };
 
+// An operand: a chain of names and empty calls (a, a.b, a->b(), a.data()) starting at `i`;
+// returns its end, or `i` when there is none.
+size_t ChainEnd(std::string_view s, size_t i) {
+  if (i >= s.size() || !(std::isalpha(static_cast<unsigned char>(s[i])) || s[i] == '_')) return i;
+  size_t j = i;
+  while (j < s.size() && (IsWord(s[j]) || s[j] == '.' || s.compare(j, 2, "->") == 0 ||
+                          s.compare(j, 2, "()") == 0)) {
+    j += s.compare(j, 2, "->") == 0 || s.compare(j, 2, "()") == 0 ? 2 : 1;
+  }
+  return j;
+}
+
+// The end of the argument that starts at `i` (at its `,` or the call's `)`), across brackets.
+size_t ArgumentEnd(std::string_view s, size_t i) {
+  int depth = 0;
+  for (; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c == '(' || c == '[' || c == '{') ++depth;
+    if (c == ')' || c == ']' || c == '}') {
+      if (depth == 0) return i;
+      --depth;
+    }
+    if (c == ',' && depth == 0) return i;
+    if (c == ';') return i;
+  }
+  return s.size();
+}
+
+// A free reader or writer named for its width, or a record's byte writer (form (e)).
+bool IsWidthAccessor(const std::string& word) {
+  if (word.empty() || (!std::isdigit(static_cast<unsigned char>(word.back())) && word[0] != 'M' &&
+                       word[0] != 'P' && word[0] != 'G'))
+    return false;
+  static const char* const kWidths[] = {"U8",  "U16", "U32", "U64", "I8",
+                                        "I16", "I32", "I64", "F32", "F64"};
+  for (const char* width : kWidths) {
+    const size_t n = std::char_traits<char>::length(width);
+    if (word.size() >= n && word.compare(word.size() - n, n, width) == 0) return true;
+  }
+  return word == "MsgText" || word == "MsgBytes" || word.rfind("PutRecord", 0) == 0 ||
+         word.rfind("GetRecord", 0) == 0;
+}
+
+// What a text's sites depend on beyond the word at hand: the local lambdas that take a byte
+// offset first (form (g)) and where the first two arguments of each memcpy start (form (f)).
+struct TextForms {
+  std::set<std::string> offsetLambdas;
+  std::set<size_t> copyArguments;
+};
+
+TextForms FormsOf(std::string_view s) {
+  TextForms forms;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if ((s[i] != 'm' && s[i] != 'a') || (i > 0 && IsWord(s[i - 1]))) continue;
+    const std::string word = WordAt(s, i);
+    if (word == "memcpy" || word == "memmove") {
+      size_t j = SkipSpace(s, i + word.size());
+      if (j >= s.size() || s[j] != '(') continue;
+      for (int arg = 0; arg < 2 && j < s.size() && s[j] != ')'; ++arg) {
+        const size_t start = SkipSpace(s, j + 1);
+        forms.copyArguments.insert(start);
+        j = ArgumentEnd(s, start);
+      }
+    } else if (word == "auto") {
+      // `auto [&] name = [captures](size_t at, ...) { body }`
+      size_t j = SkipSpace(s, i + word.size());
+      if (j < s.size() && s[j] == '&') j = SkipSpace(s, j + 1);
+      const std::string name = WordAt(s, j);
+      j = SkipSpace(s, j + name.size());
+      if (name.empty() || j >= s.size() || s[j] != '=') continue;
+      j = SkipSpace(s, j + 1);
+      if (j >= s.size() || s[j] != '[') continue;
+      j = s.find(']', j);
+      if (j == std::string::npos) continue;
+      j = SkipSpace(s, j + 1);
+      if (j >= s.size() || s[j] != '(') continue;
+      j = SkipSpace(s, j + 1);
+      const std::string type = WordAt(s, j);
+      if (type != "size_t") continue;
+      j = SkipSpace(s, j + type.size());
+      const std::string param = WordAt(s, j);
+      const size_t open = s.find('{', j);
+      if (param.empty() || open == std::string::npos) continue;
+      size_t close = open;
+      for (int depth = 0; close < s.size(); ++close) {
+        if (s[close] == '{') ++depth;
+        if (s[close] == '}' && --depth == 0) break;
+      }
+      // It reaches bytes by the offset: `+ at`, or `at` first to a width-named accessor.
+      const std::string_view body = s.substr(open, close - open);
+      for (size_t at = body.find(param); at != std::string::npos; at = body.find(param, at + 1)) {
+        const size_t after = at + param.size();
+        if ((at > 0 && IsWord(body[at - 1])) || (after < body.size() && IsWord(body[after])))
+          continue;
+        size_t b = at;
+        while (b > 0 && std::isspace(static_cast<unsigned char>(body[b - 1]))) --b;
+        bool reaches = b > 0 && body[b - 1] == '+';
+        if (b > 0 && body[b - 1] == '(') {
+          size_t w = b - 1;
+          while (w > 0 && IsWord(body[w - 1])) --w;
+          reaches = IsWidthAccessor(std::string(body.substr(w, b - 1 - w)));
+        }
+        if (reaches) {
+          forms.offsetLambdas.insert(name);
+          break;
+        }
+      }
+    }
+  }
+  return forms;
+}
+
 // The site starting at the word at `i`, if there is one.
-bool SiteAt(std::string_view s, size_t i, Site* site) {
+bool SiteAt(std::string_view s, size_t i, const TextForms& forms, Site* site) {
   static const std::set<std::string> kLe = {"GetLe16", "GetLe32", "GetLe64",
                                             "PutLe16", "PutLe32", "PutLe64"};
   static const std::set<std::string> kReads = {"U8", "U16", "U32", "I32", "F32"};
@@ -130,6 +251,59 @@ bool SiteAt(std::string_view s, size_t i, Site* site) {
   static const std::set<std::string> kRaw = {"m", "msg", "message", "body"};
   const std::string word = WordAt(s, i);
   size_t j = SkipSpace(s, i + word.size());
+  // (f): an operand `+ <literal>` as a copy's source or target.
+  if (forms.copyArguments.count(i) != 0) {
+    const size_t chain = ChainEnd(s, i);
+    const size_t plus = SkipSpace(s, chain);
+    if (chain != i && plus < s.size() && s[plus] == '+' && plus + 1 < s.size() &&
+        s[plus + 1] != '+' && s[plus + 1] != '=') {
+      const size_t end = Literal(s, SkipSpace(s, plus + 1), &site->offset);
+      if (end != std::string::npos) {
+        const std::string operand(s.substr(i, chain - i));
+        site->object = WordAt(operand, 0);
+        site->pointer = site->object.size() == operand.size();
+        site->end = end;
+        return true;
+      }
+    }
+  }
+  // (g): a local offset lambda called with a literal offset.
+  if (forms.offsetLambdas.count(word) != 0 && !AfterMember(s, i)) {
+    if (j >= s.size() || s[j] != '(') return false;
+    const size_t end = Literal(s, SkipSpace(s, j + 1), &site->offset);
+    if (end == std::string::npos) return false;
+    site->object.clear();
+    site->end = end;
+    return true;
+  }
+  // (e): a width-named free reader or writer with an operand and a literal offset.
+  if (IsWidthAccessor(word) && kWrites.count(word) == 0 && kLe.count(word) == 0 &&
+      (!AfterMember(s, i) || (i >= 2 && s.compare(i - 2, 2, "::") == 0))) {
+    if (j >= s.size() || s[j] != '(') return false;
+    const size_t start = SkipSpace(s, j + 1);
+    const size_t chain = ChainEnd(s, start);
+    if (chain == start) return false;
+    size_t arg = SkipSpace(s, chain);
+    if (arg >= s.size() || s[arg] != ',') return false;
+    size_t lit = SkipSpace(s, arg + 1);
+    // A bound before the offset (`NoticeU32(m, size, 12)`) moves it to the third argument.
+    const std::string bound = WordAt(s, lit);
+    if (bound == "size" || bound == "length" || bound == "available") {
+      arg = ArgumentEnd(s, lit);
+      if (arg >= s.size() || s[arg] != ',') return false;
+      lit = SkipSpace(s, arg + 1);
+    }
+    const size_t end = Literal(s, lit, &site->offset);
+    const size_t next = end == std::string::npos ? 0 : SkipSpace(s, end);
+    if (end == std::string::npos || next >= s.size() ||
+        (s[next] != ',' && s[next] != ')' && s[next] != '+'))
+      return false;
+    const std::string operand(s.substr(start, chain - start));
+    site->object = WordAt(operand, 0);
+    site->pointer = site->object.size() == operand.size();
+    site->end = end;
+    return true;
+  }
   if (kLe.count(word) != 0) {
     if (j >= s.size() || s[j] != '(') return false;
     j = SkipSpace(s, j + 1);
@@ -197,6 +371,7 @@ struct LocatedSite {
 };
 
 std::vector<LocatedSite> Sites(std::string_view s) {
+  const TextForms forms = FormsOf(s);
   std::vector<LocatedSite> found;
   for (size_t i = 0; i < s.size();) {
     if (!IsWord(s[i]) || (i > 0 && IsWord(s[i - 1])) ||
@@ -205,7 +380,7 @@ std::vector<LocatedSite> Sites(std::string_view s) {
       continue;
     }
     Site site;
-    if (SiteAt(s, i, &site)) {
+    if (SiteAt(s, i, forms, &site)) {
       found.push_back({site, i});
       i = site.end;
     } else {
@@ -377,6 +552,7 @@ std::vector<std::string> NamedFieldSites(std::string_view blanked,
                                          const std::map<uint32_t, std::vector<NamedField>>& named,
                                          const MessageNames& members) {
   MessageNames names = members;
+  const TextForms forms = FormsOf(blanked);
   std::vector<std::string> found;
   for (size_t i = 0; i < blanked.size();) {
     // A function's end (a brace at the line's start) ends its locals.
@@ -390,7 +566,7 @@ std::vector<std::string> NamedFieldSites(std::string_view blanked,
     Site site;
     const std::string word = WordAt(blanked, i);
     const bool raw_name = word == "m" || word == "msg" || word == "message" || word == "body";
-    if (SiteAt(blanked, i, &site)) {
+    if (SiteAt(blanked, i, forms, &site)) {
       const uint32_t* id = names.Find(site.object);
       // A raw name is a pointer only when declared as one; `msg.data() + 12` and the member
       // forms know their object.
@@ -472,6 +648,27 @@ TEST(ByteOffsetSites, AreCountedByEachPattern) {
                                             "@3", "m@12", "body@0", "message@36"}));
 }
 
+// The helper forms: width-named readers and record writers, copies by an offset, and local
+// lambdas that take an offset first; a lambda that does not reach bytes by it is no form.
+TEST(ByteOffsetSites, HelperFormsAreCounted) {
+  const std::string text = Blank(R"(
+    a = MsgI32(message, 12 + 8 * k) + NoticeU32(m, size, 24) + MsgText(r, 30, 20);  // e e e
+    PutRecordU32(item, 44, 0); std::memcpy(field, r + name, 4);                      // e
+    std::memcpy(reply.data() + 289, address, 4); memmove(out, record + 8, n);        // f f
+    std::memcpy(m + 12, values, sizeof values);                                      // f
+    const auto put16 = [&m](size_t at, uint16_t v) { std::memcpy(m.data() + at, &v, 2); };
+    auto set = [&](size_t at, int32_t v) { record.SetU32(at, v); };
+    const auto put = [&](size_t position, int32_t value) { parts[position - 1] = value; };
+    put16(4, 20); set(12, id); put(3, 1); x.put16(2, 1);                             // g g
+    b = msg.U32(12) + ClampI32(value, lower) + MsgI32(m, kOffset);                   // b
+  )");
+  std::vector<std::string> seen;
+  for (const LocatedSite& s : Sites(text))
+    seen.push_back(s.site.object + "@" + std::to_string(s.site.offset));
+  EXPECT_EQ(seen, (std::vector<std::string>{"message@12", "m@24", "r@30", "item@44", "reply@289",
+                                            "record@8", "m@12", "@4", "@12", "msg@12"}));
+}
+
 TEST(ByteOffsetSites, AreFoundWhereTheyReadANamedField) {
   const std::map<uint32_t, std::vector<NamedField>> named = NamedFields(
       "  N(531, 531, 152, 152, kSerialZero, (VM_FIELD(RelationKind, uint8_t, 12) "
@@ -547,6 +744,74 @@ TEST(ByteOffsetLedger, EachFileKeepsItsRow) {
   }
   for (const std::string& p : problems) ADD_FAILURE() << p;
   std::cout << total << " byte-offset sites in " << counts.size() << " files\n";
+}
+
+// The places of a blanked text that write a field message's header by hand: the marker 0x0105
+// spelled out, or the marker or the check word handed to a writer (`PutLe16(m, kFieldMsgMarker)`).
+std::vector<size_t> HandWrittenHeaders(std::string_view s) {
+  std::vector<size_t> found;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (!IsWord(s[i]) || (i > 0 && IsWord(s[i - 1]))) continue;
+    uint32_t value = 0;
+    const size_t end = Literal(s, i, &value);
+    if (end != std::string::npos) {
+      if (value == 0x0105 && (s.compare(i, 2, "0x") == 0 || s.compare(i, 2, "0X") == 0))
+        found.push_back(LineOf(s, i));
+      i = end;
+      continue;
+    }
+    const std::string word = WordAt(s, i);
+    if (word == "kFieldMsgMarker" || word == "FieldMsgCheck") {
+      // The call the word is an argument of.
+      // The calls the word is an argument of, out to its statement.
+      int depth = 0;
+      bool written = false;
+      for (size_t k = i; k > 0 && !written;) {
+        --k;
+        if (s[k] == ';' || s[k] == '{' || s[k] == '}') break;
+        if (s[k] == ')') ++depth;
+        if (s[k] != '(' || depth-- != 0) continue;
+        depth = 0;
+        size_t e = k;
+        while (e > 0 && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+        size_t b = e;
+        while (b > 0 && IsWord(s[b - 1])) --b;
+        const std::string call(s.substr(b, e - b));
+        written = call.rfind("Put", 0) == 0 || call.rfind("Store", 0) == 0 ||
+                  call.rfind("Set", 0) == 0 || call.rfind("Write", 0) == 0;
+      }
+      if (written) found.push_back(LineOf(s, i));
+    }
+    i += word.size() - 1;
+  }
+  return found;
+}
+
+TEST(ByteOffsetSites, HandWrittenHeadersAreFound) {
+  const std::string text = Blank(R"(
+    PutLe16(m.data(), 0x0105);
+    StoreLe16(&m[6], static_cast<uint16_t>(kFieldMsgMarker + 755 + 20));
+    constexpr int32_t kWord = 0x105 | 411 << 16;
+    PutLe16(out + 6, FieldMsgCheck(kFieldMsgMarker, type, size));
+    if (GetLe16(head) != kFieldMsgMarker) return;
+    if (GetLe16(head + 6) != FieldMsgCheck(kFieldMsgMarker, type, size)) return;
+    WriteFieldMsgHeader(m, 967, 32, 0); x = 0x01050; y = 261; // "0x0105"
+  )");
+  EXPECT_EQ(HandWrittenHeaders(text), (std::vector<size_t>{2, 3, 4, 5, 5}));
+}
+
+// A field message's header is written only by its layout's Init and by WriteFieldMsgHeader
+// (which NewFieldMessage calls); platform/'s window message numbers are no headers.
+TEST(ByteOffsetLedger, NoMessageHeaderIsWrittenByHand) {
+  static const std::set<std::string> kHeaderWriters = {"net/field_msg_header.h",
+                                                       "field/field_msg_layouts.cpp"};
+  for (const auto& [file, text] : test::SourceFiles()) {
+    if (kHeaderWriters.count(file) != 0 || file.rfind("platform/", 0) == 0) continue;
+    for (size_t line : HandWrittenHeaders(Blank(text)))
+      ADD_FAILURE() << file << ":" << line
+                    << " writes a message header by hand: build the message with "
+                       "NewFieldMessage or its layout's Init";
+  }
 }
 
 // No byte-offset site reads or writes a field its message names in the layout table.

@@ -119,6 +119,7 @@
 #include "gui/relayout_camera_port.h"
 #include "gui/relayout_feature_port.h"
 #include "gui/relayout_hud_port.h"
+#include "gui/shop_buyback_port.h"
 #include "gui/shop_state_port.h"
 #include "gui/slot_control_port.h"
 #include "gui/stage_flags_port.h"
@@ -494,6 +495,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ServerTextPort),
     LEDGER_PORT(ShadowOwnStatePort),
     LEDGER_PORT(ShadowStagePort),
+    LEDGER_PORT(ShopBuybackPort),
     LEDGER_PORT(ShopParcelPort),
     LEDGER_PORT(ShopStatePort),
     LEDGER_PORT(ShoutStagePort),

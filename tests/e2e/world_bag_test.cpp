@@ -194,7 +194,7 @@ TEST_F(WorldBagLinkTest, ThePocketFivePetShowsItsTooltipRows) {
   g_pProject = &project;
   HoverItemPos.kind = 5;
   HoverItemPos.index = 0;
-  CItemTooltip& tooltip = GetUiState().itemTooltip;
+  CItemTooltip& tooltip = GetItemTooltip();
   tooltip.DrawHoverTooltip();
   g_pProject = nullptr;
   HoverItemPos.Clear();

@@ -22,6 +22,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/inventory/inventory_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -118,22 +119,22 @@ TEST_F(CwAttButtonsCaseTest, TheDonationPageOpensTheBagThroughTheInfoWindowWhenH
   HoverItemPos.index = 4;
   Press(71989);
   EXPECT_TRUE(Shown(72002));
-  EXPECT_EQ(GetUiState().inventory.InventoryOpenRequest, 1);
+  EXPECT_EQ(Inventory().InventoryOpenRequest, 1);
   EXPECT_EQ(RaisedInfoClicks(), std::vector<uint32_t>{kInfoInventoryButton});
   EXPECT_EQ(HoverItemPos.index, -1);
   // with the bag shown only the page changes
-  GetUiState().inventory.InventoryOpenRequest = 0;
+  Inventory().InventoryOpenRequest = 0;
   bag.visible = 1;
   Press(71990);
   Press(71989);
   EXPECT_TRUE(Shown(72002));
-  EXPECT_EQ(GetUiState().inventory.InventoryOpenRequest, 0);
+  EXPECT_EQ(Inventory().InventoryOpenRequest, 0);
   EXPECT_EQ(RaisedInfoClicks().size(), 1u);
   // without the window the page is not opened and the bag is left alone
   bag.visible = 0;
   ReleaseCwAttRanking();
   Press(71989);
-  EXPECT_EQ(GetUiState().inventory.InventoryOpenRequest, 0);
+  EXPECT_EQ(Inventory().InventoryOpenRequest, 0);
   EXPECT_EQ(RaisedInfoClicks().size(), 1u);
   GUIManager.dialogList.RemoveAll();
 }

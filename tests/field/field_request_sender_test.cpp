@@ -1,5 +1,6 @@
 #include "field/field_request_sender.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_wiring.h"
 #include "field_test_support.h"
 #include "gui/button_actions.h"
@@ -60,11 +61,11 @@ TEST_F(FieldRequestTest, NothingLeavesBeforeTheFieldIsEnteredAndBadLengthsAreRef
   FieldRequestSender sender;
   SetFieldRequestPort(&sender);
   ConnectTo(server_);
-  const auto message = BuildChaosWarWindowRequest(0);
-  GetFieldRequestPort().SendFieldMessage(message.data(), kChaosWarWindowRequestSize);  // serial 1
+  const FieldMsg791 message = BuildFieldMsg791(0);
+  GetFieldRequestPort().SendFieldMessage(message.data(), FieldMsg791::kSize);  // serial 1
   SendSerial = 40;
   GetFieldRequestPort().SendFieldMessage(message.data(), 11);
-  GetFieldRequestPort().SendFieldMessage(nullptr, kChaosWarWindowRequestSize);
+  GetFieldRequestPort().SendFieldMessage(nullptr, FieldMsg791::kSize);
   GetFieldRequestPort().SendFieldMessage(message.data(), kFieldPacketLimit + 1);
   SleepMs(50);
   EXPECT_TRUE(server_.received().empty());

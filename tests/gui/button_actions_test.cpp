@@ -69,9 +69,6 @@ class ButtonActionTest : public test::GuiTest {
   test::FeatureWindowPortFake features_;
 };
 
-const std::vector<uint8_t> kOpenFirstWindow = {0x05, 0x01, 0x17, 0x03, 0x10, 0x00, 0x2C, 0x04,
-                                               0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
-
 TEST_F(ButtonActionTest, TheWarButtonInTheWarMovesTheFirstWindowAndAsksForItWhenHidden) {
   CGUIDialog& first = Dialog(71018, 40, 50, 100, 100);
   CGUIDialog& second = Dialog(70978, 300, 200, 100, 100);
@@ -82,8 +79,7 @@ TEST_F(ButtonActionTest, TheWarButtonInTheWarMovesTheFirstWindowAndAsksForItWhen
   CGUIDialog& bar = Dialog(71500, 0, 0, 100, 100);
   Button(bar, 71019);
   Click(bar, 15, 15);
-  ASSERT_EQ(field_.sent.size(), 1u);
-  EXPECT_EQ(field_.sent[0], kOpenFirstWindow);
+  EXPECT_EQ(field_.chaosWarRequests, std::vector<uint32_t>{1});
   EXPECT_EQ(first.x, 300);
   EXPECT_EQ(first.y, 200);
   EXPECT_EQ(first.rect.left, 300);
@@ -95,7 +91,7 @@ TEST_F(ButtonActionTest, TheWarButtonInTheWarMovesTheFirstWindowAndAsksForItWhen
   first.visible = 1;
   first.SetLocation(0, 0);
   Click(bar, 15, 15);
-  EXPECT_EQ(field_.sent.size(), 1u);
+  EXPECT_EQ(field_.chaosWarRequests.size(), 1u);
   EXPECT_EQ(first.x, 300);
 }
 
@@ -103,7 +99,7 @@ TEST_F(ButtonActionTest, TheWarButtonOutsideTheWarRefusesWithAPopupAndStillClick
   CGUIDialog& bar = Dialog(71500, 0, 0, 100, 100);
   Button(bar, 71019);
   Click(bar, 15, 15);
-  EXPECT_TRUE(field_.sent.empty());
+  EXPECT_TRUE(field_.chaosWarRequests.empty());
   EXPECT_EQ(CurrentMessageBoxKind, kPlainNoticeKind);
   EXPECT_EQ(std::u16string(SystemMessageDialog.GetStatic(kSystemMessageText)->text), u"T1065215");
   EXPECT_EQ(Events().size(), 1u);
@@ -118,9 +114,7 @@ TEST_F(ButtonActionTest, TheSecondWarButtonAsksForTheSecondWindow) {
   CGUIDialog& bar = Dialog(71500, 0, 0, 100, 100);
   Button(bar, 70979);
   Click(bar, 15, 15);
-  ASSERT_EQ(field_.sent.size(), 1u);
-  EXPECT_EQ(field_.sent[0][12], 0);
-  EXPECT_EQ(field_.sent[0][2], 0x17);
+  EXPECT_EQ(field_.chaosWarRequests, std::vector<uint32_t>{0});
   EXPECT_EQ(second.x, 40);
   EXPECT_EQ(second.y, 50);
 }
@@ -130,17 +124,16 @@ TEST_F(ButtonActionTest, TwoPressesOfTheCountdownButtonWithin2400FramesSendOnce)
   test::MakeSprite(sprite_, {{20, 20}, {20, 20}, {20, 20}}, &calls_, &releases_);
   CGUIButton& b = Button(bar, 71020);
   Click(bar, 15, 15);
-  ASSERT_EQ(field_.sent.size(), 1u);
-  EXPECT_EQ(field_.sent[0], kOpenFirstWindow);
+  EXPECT_EQ(field_.chaosWarRequests, std::vector<uint32_t>{1});
   EXPECT_EQ(b.countdown, 2400);
   for (int i = 0; i < 2399; ++i) bar.OnRender();  // the drawing counts the countdown down
   Click(bar, 15, 15);
-  EXPECT_EQ(field_.sent.size(), 1u);
+  EXPECT_EQ(field_.chaosWarRequests.size(), 1u);
   bar.OnRender();
   EXPECT_EQ(b.countdown, 0);
   EXPECT_EQ(b.countdownActive, 0);
   Click(bar, 15, 15);
-  EXPECT_EQ(field_.sent.size(), 2u);
+  EXPECT_EQ(field_.chaosWarRequests, (std::vector<uint32_t>{1, 1}));
 }
 
 TEST_F(ButtonActionTest, ThePetButtonRefusesDuringTheCooldownAndAsksOtherwise) {

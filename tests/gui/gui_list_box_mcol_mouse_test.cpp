@@ -22,6 +22,7 @@
 #include "support/input_popup_port_fake.h"
 #include "support/item_rules_port_fake.h"
 #include "support/own_state_port_fake.h"
+#include "support/shop_buyback_port_fake.h"
 #include "support/shop_state_port_fake.h"
 #include "support/string_table_fixture.h"
 
@@ -39,6 +40,7 @@ class MColMouseTest : public test::GuiTest {
     SetShopStatePort(&shop_);
     SetInputPopupPort(&popupPort_);
     SetFieldRequestPort(&field_);
+    SetShopBuybackPort(&buyback_);
     SetOwnStatePort(&own_);
     strings_ = std::make_unique<test::StringTableFixture>(
         std::vector<int32_t>{1046028, 1071016, 1074308, 1074313, 1075008, 1110005, 60000000},
@@ -103,6 +105,7 @@ class MColMouseTest : public test::GuiTest {
   test::ShopStatePortFake shop_;
   test::InputPopupPortFake popupPort_;
   test::FieldRequestPortFake field_;
+  test::ShopBuybackPortFake buyback_;
   test::OwnStatePortFake own_;
   std::unique_ptr<test::StringTableFixture> strings_;
   CGUIIMEEditBox* edit_ = nullptr;
@@ -230,20 +233,19 @@ TEST_F(MColMouseTest, TheTwoStepPurchaseArmsThenSendsAndTooLittleMoneyKeepsItArm
 
   EXPECT_FALSE(DoubleClick(*list, 1));
   EXPECT_EQ(ShopBuyArmed, 1);
-  EXPECT_TRUE(field_.sent.empty());
+  EXPECT_TRUE(buyback_.asked.empty());
 
   EXPECT_FALSE(DoubleClick(*list, 1));
   EXPECT_EQ(MainNoticeLines.count, 1);
   EXPECT_EQ(std::u16string(MainNoticeLines.texts[0]), u"T1071016");
   EXPECT_EQ(ShopBuyArmed, 1);
-  EXPECT_TRUE(field_.sent.empty());
+  EXPECT_TRUE(buyback_.asked.empty());
 
   shop_.money = 500;
   EXPECT_TRUE(DoubleClick(*list, 1));
-  ASSERT_EQ(field_.sent.size(), 1u);
-  const std::vector<uint8_t> expected = {0x05, 0x01, 0xF3, 0x02, 20, 0, 0x0C, 0x04, 0,    0,
-                                         0,    0,    1,    0,    0,  0, 0x11, 0x39, 0x7A, 0};
-  EXPECT_EQ(field_.sent[0], expected);
+  // Row 0's right cell is buy-back entry 1; the request's bytes are the NPC store's.
+  EXPECT_EQ(buyback_.asked, (std::vector<std::pair<int32_t, int32_t>>{{1, kG1Item}}));
+  EXPECT_TRUE(field_.sent.empty());
   EXPECT_EQ(ShopBuyArmed, 0);
   EXPECT_EQ(ShopBuyClicks, 0);
 }

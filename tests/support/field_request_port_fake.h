@@ -1,6 +1,7 @@
 #pragma once
 
-// Installed while it lives; records every message handed to the send path.
+// Installed while it lives; records every message handed to the send path and every war
+// window request.
 
 #include <cstdint>
 #include <vector>
@@ -19,8 +20,10 @@ class FieldRequestPortFake final : public FieldRequestPort {
   void SendFieldMessage(const uint8_t* data, int32_t length) override {
     sent.emplace_back(data, data + length);
   }
+  void SendChaosWarWindowRequest(uint32_t open) override { chaosWarRequests.push_back(open); }
 
   std::vector<std::vector<uint8_t>> sent;
+  std::vector<uint32_t> chaosWarRequests;
 };
 
 }  // namespace vaelmoor::test

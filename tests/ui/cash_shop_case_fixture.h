@@ -79,7 +79,6 @@ class CashShopCaseTest : public UiCaseTest {
     window.id = 70138;
     window.AddComboBox(70142, 0, 0, 192, 21, nullptr, 0, 0, nullptr);
     for (uint32_t id : {70139u, 70140u}) window.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
-    CashShopResultByte = 0;
     ConnectField();
     SendSerial = 7;
   }
@@ -93,7 +92,6 @@ class CashShopCaseTest : public UiCaseTest {
       shop->focus = 0;
       for (int32_t& v : shop->gameValues) v = 0;
     }
-    CashShopResultByte = 0;
     GetItemDatabase() = ItemDatabase{};
     ClientCodePage = saved_client_;
     SetServiceCodePage(saved_service_);
@@ -114,12 +112,6 @@ class CashShopCaseTest : public UiCaseTest {
   static void SetRecipient(const char16_t* name) {
     Dialogs().CashGiftDialog.GetIMEEditBox(70120)->buffer.SetText(
         name, static_cast<int32_t>(std::u16string(name).size()));
-  }
-  // The name check sent and answered yes, as the field's reply to it does.
-  void ConfirmRecipient(const char16_t* name) {
-    SetRecipient(name);
-    Click(Dialogs().CashGiftDialog.GetButton(70112));
-    CashShopResultByte = 1;
   }
   static std::string FieldText(const std::vector<uint8_t>& m, size_t at, size_t bytes) {
     std::string text(reinterpret_cast<const char*>(m.data() + at), bytes);

@@ -11,7 +11,6 @@
 #include "features/cash_shop/limited_edition.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
-#include "field/field_state.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -59,7 +58,7 @@ void CheckRecipient(CGUIDialog& gift) {
 bool RecipientConfirmed(const CGUIDialog& gift) {
   const auto& kept = GetCashShopState().GiftRecipientName;
   const std::string kept_text(kept.data(), std::find(kept.begin(), kept.end(), '\0'));
-  return CashShopResultByte != 0 && RecipientField(gift) == kept_text;
+  return GetCashShopState().CashShopResultByte != 0 && RecipientField(gift) == kept_text;
 }
 
 bool IsOwnCharacter(const std::u16string& name) {
@@ -102,7 +101,7 @@ bool SendGift(const CGUIDialog& gift, int32_t itemId, uint16_t a, uint16_t b, ui
   m.SetOptionValueA(a).SetOptionValueB(b).SetOptionValueC(c).SetPaymentKind(payKind);
   PutCodePageField(m.data() + kGiftNameAt, kGiftNameBytes, ServiceCodePage(), *name);
   GetFieldServer().SendPacket(m.data(), FieldMsg233::kSize);
-  CashShopResultByte = 0;
+  GetCashShopState().CashShopResultByte = 0;
   return true;
 }
 

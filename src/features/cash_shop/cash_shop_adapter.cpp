@@ -10,7 +10,6 @@
 #include "features/cash_shop/cash_shop_item_search.h"
 #include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_tooltip_source.h"
-#include "features/features_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
@@ -62,11 +61,11 @@ void CashShopAdapter::SelectSubCategory(int32_t subCategory) {
 }
 
 int32_t CashShopAdapter::PendingItemId() {
-  return GetFeaturesState().ShopPendingItemId;
+  return GetCashShopState().ShopPendingItemId;
 }
 
 void CashShopAdapter::ClearPendingItemId() {
-  GetFeaturesState().ShopPendingItemId = 0;
+  GetCashShopState().ShopPendingItemId = 0;
 }
 
 // The motion item the shop's looks write in place of equipment slot 20.

@@ -4,7 +4,7 @@
 #include "charselect/character_list_port.h"
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop.h"
-#include "features/features_state.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gui/cash_buy_ids.h"
@@ -225,7 +225,7 @@ CashShopSelectedEntry CashShop::LookUpCellEntry(int32_t cell) const {
 
 void CashShop::PrepareBuyDialog(int32_t cell) {
   CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
-  FeaturesState& state = GetFeaturesState();
+  CashShopState& state = GetCashShopState();
   if (CGUIListBoxSCol* list = RowList(d, kCashBuyItemList)) list->RemoveAllItems();
   const int32_t partner = PartnerNumber();
   if (partner == 1011) return Notice(StringText(940023));
@@ -336,7 +336,7 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
 
 void CashShop::PrepareGiftDialog(int32_t cell) {
   CGUIDialog& d = GetCashBuyDialogs().CashGiftDialog;
-  FeaturesState& state = GetFeaturesState();
+  CashShopState& state = GetCashShopState();
   if (CGUIListBoxSCol* list = RowList(d, 70101)) list->RemoveAllItems();
   const int32_t partner = PartnerNumber();
   if (partner == 1011) return Notice(StringText(940023));

@@ -1,6 +1,6 @@
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/limited_edition.h"
-#include "features/features_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "world/scene_project.h"
 
@@ -32,7 +32,7 @@ void CashShop::CloseCashShop() {
   m_anCellDays.fill(0);
   m_anCellTime.fill(0);
   m_awCellMark.fill(0);
-  GetFeaturesState().ShopPendingItemId = 0;
+  GetCashShopState().ShopPendingItemId = 0;
   ResetBrowsing();
   m_Dlg.RemoveAllControls();
   m_nStorageRow = 0;

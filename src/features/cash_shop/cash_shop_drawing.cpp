@@ -314,11 +314,11 @@ void CashShop::DrawItemTooltips() {
   if (m_nHoverItemId == 0) {
     HoverItemPos.kind = 23;
     HoverItemPos.index = static_cast<int16_t>(m_nHoverStoreCell);
-    GetUiState().itemTooltip.DrawItemTooltip(m_nHoverStoreItemId, 0, 0);
+    GetItemTooltip().DrawItemTooltip(m_nHoverStoreItemId, 0, 0);
   } else if (m_nHoverItemId > 0) {
     HoverItemPos.kind = 24;
     HoverItemPos.index = static_cast<int16_t>(m_nHoverIndex & 0xFFFF);
-    GetUiState().itemTooltip.DrawItemTooltip(m_nHoverItemId, m_nHoverTime, 0);
+    GetItemTooltip().DrawItemTooltip(m_nHoverItemId, m_nHoverTime, 0);
   }
 }
 

@@ -8,10 +8,10 @@
 #include "device/sound_front_ends.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_catalogue.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
-#include "field/field_state.h"
 #include "field/notice_chat_port.h"
 #include "field/storage_courier_port.h"
 #include "gui/captions_window_ids.h"
@@ -187,7 +187,7 @@ void OnCashShopResult253(const uint8_t* message, size_t available) {
   switch (Result(253, message, available)) {
     case 1:
       ShopBox(1022057);
-      CashShopResultByte = 1;
+      GetCashShopState().CashShopResultByte = 1;
       return;
     case -2:
       ShopBox(1042036);
@@ -200,7 +200,7 @@ void OnCashShopResult253(const uint8_t* message, size_t available) {
       return;
     default:
       ShopBox(1022056);
-      CashShopResultByte = 0;
+      GetCashShopState().CashShopResultByte = 0;
       return;
   }
 }
@@ -212,7 +212,7 @@ void OnCashShopResult255(const uint8_t* message, size_t available) {
     return;
   }
   ShopBox(1130030);
-  CashShopKeptValue = static_cast<int32_t>(GetLe32(record.data() + 16));
+  GetCashShopState().CashShopKeptValue = static_cast<int32_t>(GetLe32(record.data() + 16));
 }
 
 void OnButtonAcknowledge(const uint8_t* message, size_t available) {

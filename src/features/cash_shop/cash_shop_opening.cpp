@@ -6,8 +6,8 @@
 #include "core/screen_size.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_ids.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/limited_edition.h"
-#include "features/features_state.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/startup_data.h"
@@ -69,7 +69,7 @@ std::unique_ptr<jMotionSet> NewMotionSet(const char* path) {
 }  // namespace
 
 ShopPositionTable& ShopPositions() {
-  return GetFeaturesState().ShopPositions;
+  return GetCashShopState().ShopPositions;
 }
 
 ShopPositionTable RelativeShopPositions() {
@@ -181,7 +181,7 @@ void CashShop::ReadRememberedCategory() {
 void CashShop::OpenCashShop() {
   if (m_bOpened != 0) return;
   m_bThumbDrag = 0;
-  GetFeaturesState().ShopPendingItemId = 0;
+  GetCashShopState().ShopPendingItemId = 0;
   m_pSprBack = LoadShopSprite(u"Dialog_CashShop_Back.spr");
   m_nX = 112;
   m_nY = 84;

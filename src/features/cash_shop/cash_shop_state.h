@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "features/cash_shop/shop_positions.h"
+
 namespace vaelmoor {
 
 // One find of the shop's item search: the catalogue entry (32 bytes), its package record (164
@@ -35,7 +37,7 @@ struct CashShopState {
   // Set while the gift dialog gives the limited-edition package instead of the cart.
   uint8_t LimitedEditionMode = 0;
   // The name last sent for checking (service code page, NUL-terminated); the server's verdict
-  // on it is the field's CashShopResultByte.
+  // on it is CashShopResultByte.
   std::array<char, 20> GiftRecipientName{};
   // Set when the limited-edition question found the selected sale over.
   uint8_t LimitedRandomFlag = 0;
@@ -53,6 +55,19 @@ struct CashShopState {
   uint8_t FormFlag = 0;
   // While set the shop ignores its limited-item button.
   uint8_t HideLimitedItemButton = 0;
+  // The special item the limited-edition window chose for the buy dialog; 0 none.
+  int32_t ShopPendingItemId = 0;
+  // What the buy and gift dialogs' OK handlers read: the entry is of the mileage category, and
+  // the coupon kind (-1, or 6 with the event coupon).
+  int32_t ShopBuyMileage = 0;
+  int32_t ShopGiftMileage = 0;
+  int32_t ShopCouponKind = -1;
+  // The shop's places, relative until it opens.
+  ShopPositionTable ShopPositions = kRelativeShopPositions;
+  // The shop's answers: 253's result byte (1 on success: the recipient checked) and the value
+  // 255 keeps on success.
+  uint8_t CashShopResultByte = 0;
+  int32_t CashShopKeptValue = 0;
 };
 
 CashShopState& GetCashShopState();

@@ -14,6 +14,7 @@
 #include "state/my_info_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/inventory/inventory_actions.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -40,7 +41,7 @@ void OnCwAttDonatePage(CwAttRanking& window) {
   window.ShowDonateTab();
   const CGUIDialog* bag = FindDialog(kInventoryDialogId);
   if (bag != nullptr && bag->visible) return;
-  GetUiState().inventory.InventoryOpenRequest = 1;
+  Inventory().InventoryOpenRequest = 1;
   if (CGUIDialog* info = FindDialog(kInformationWindowDialogId))
     if (CGUIButton* open = info->GetButton(kInfoInventoryButton))
       info->SendEvent(kGuiEventClicked, 1, open);

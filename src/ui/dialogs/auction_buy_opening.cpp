@@ -10,6 +10,7 @@
 #include "net/field_msg_header.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/ui_state.h"
 
@@ -57,7 +58,7 @@ void OpenAuctionBuyDialog() {
     HeldItemRef.Clear();
   }
   CloseTopDialogs();
-  GetUiState().AuctionSellFeeTotal = 0;
+  GetAuctionState().AuctionSellFeeTotal = 0;
   auto search = NewUnnumberedFieldMessage<76>(802);
   GetFieldServer().SendPacket(search.data(), static_cast<int32_t>(search.size()));
   CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;

@@ -71,7 +71,7 @@ HudDialogs& Hud() {
 MenuDialogs& Menu() {
   return GetMenuDialogs();
 }
-InventoryDialogs& Inventory() {
+InventoryDialogs& InventoryWindows() {
   return GetInventoryDialogs();
 }
 SystemDialogs& System() {
@@ -283,11 +283,11 @@ constexpr GameDialogRow kRows[] = {
     {kCharacterDialogId, &BuildCharacterDialog, []() -> CGUIDialog& { return CharacterDialog(); },
      kGame},
     {kInventoryDialogId, &BuildInventoryDialog,
-     []() -> CGUIDialog& { return Inventory().InventoryDialog; }, kGame},
+     []() -> CGUIDialog& { return InventoryWindows().InventoryDialog; }, kGame},
     {kInventoryExpandDialogId, &BuildInventoryExpandDialog,
-     []() -> CGUIDialog& { return Inventory().InventoryExpandDialog; }, kGame},
-    {kSkillDialogId, &BuildSkillDialog, []() -> CGUIDialog& { return Inventory().SkillDialog; },
-     kGame},
+     []() -> CGUIDialog& { return InventoryWindows().InventoryExpandDialog; }, kGame},
+    {kSkillDialogId, &BuildSkillDialog,
+     []() -> CGUIDialog& { return InventoryWindows().SkillDialog; }, kGame},
     {kEventDialogId, &BuildEventDialog, []() -> CGUIDialog& { return Event().EventDialog; }, kGame},
     {kWishEventDialogId, &BuildWishEventDialog,
      []() -> CGUIDialog& { return Event().WishEventDialog; }, kGame},

@@ -26,9 +26,8 @@ struct NumberEntryState {
   uint32_t WeddingId = 0;
   // The store or inventory cell a deposit or withdrawal goes to (-1 none).
   int8_t StoreTargetSlot = -1;
-  // The counts chosen for the parcel service and for an auction listing.
+  // The count chosen for the parcel service.
   int16_t ParcelItemCount = 0;
-  int32_t AuctionItemCount = 0;
   // The answer its opener gave in the opening call; null for the openers that tag the OK button.
   std::unique_ptr<NumberEntryAnswer> answer;
 };

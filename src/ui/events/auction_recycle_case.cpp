@@ -5,6 +5,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/auction_list_handlers.h"
 #include "ui/events/auction_option_item_button.h"
@@ -30,7 +31,7 @@ void AskAboutSearchRow() {
 // The pocket (3 or 4) that holds the search window's item, record k of pocket 3 before record k
 // of pocket 4; 0 when neither does.
 int32_t PocketOfSearchItem() {
-  const int32_t item = GetUiState().inventory.AuctionSearchItemId;
+  const int32_t item = GetAuctionState().AuctionSearchItemId;
   if (g_pMyInfoState == nullptr || item <= 0) return 0;
   ItemData record{};
   for (int32_t k = 0; k < kAuctionPocketRecords; ++k)
@@ -44,7 +45,7 @@ int32_t PocketOfSearchItem() {
 // A pocket-4 item registers at once, a pocket-3 item asks first.
 void RegisterSearchItem() {
   if (PocketOfSearchItem() == 0) return ShowTextBox(1074585);
-  switch (GetItemPocket(GetUiState().inventory.AuctionSearchItemId, -1)) {
+  switch (GetItemPocket(GetAuctionState().AuctionSearchItemId, -1)) {
     case 3:
       return ShowTextBox(1074581, kAuctionSearchRegisterQuestion);
     case 4:

@@ -16,6 +16,7 @@
 #include "resources/text_codec.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/auction_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/ui_state.h"
@@ -95,7 +96,7 @@ void OnAuctionAppraiseSearchButton() {
   auto m = NewUnnumberedFieldMessage<FieldMsg901>();
   WriteSearch(m, v);
   // The appraisal item: record k of pocket 3 before record k of pocket 4.
-  const int32_t item = GetUiState().inventory.AuctionSearchItemId;
+  const int32_t item = GetAuctionState().AuctionSearchItemId;
   if (g_pMyInfoState != nullptr && item > 0) {
     ItemData record{};
     bool found = false;

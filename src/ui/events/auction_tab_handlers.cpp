@@ -19,6 +19,7 @@
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/auction_buy_opening.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/case_helpers.h"
@@ -111,7 +112,7 @@ void OnGroupComboChanged() {
 }
 
 void OnAuctionSellOptionCombo(uint32_t controlId) {
-  UiState& ui = GetUiState();
+  AuctionState& ui = GetAuctionState();
   ui.AuctionSellFeeTotal = 0;
   for (size_t k = 0; k < kSellOptionCombos.size(); ++k) {
     if (kSellOptionCombos[k] != controlId) continue;

@@ -52,7 +52,7 @@ bool CloseWithSlot(GuiEvent& event, uint32_t dialogId, uint32_t slotId) {
 
 bool CloseChestnut(GuiEvent& event) {
   if (event.control == nullptr) return false;
-  GetUiState().inventory.ChestnutPending = 0;
+  Inventory().ChestnutPending = 0;
   EmptyCraftingSlot(kChestnutDialogId, kChestnutFirstSlot);
   EmptyCraftingSlot(kChestnutDialogId, kChestnutSecondSlot);
   CloseCraftingDialogOf(event.control);

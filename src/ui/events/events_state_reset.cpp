@@ -1,5 +1,6 @@
 #include "ui/events/events_state_reset.h"
 
+#include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/number_entry_state.h"
@@ -17,7 +18,6 @@
 #include "ui/events/name_edit_buttons.h"
 #include "ui/events/name_ticket_case.h"
 #include "ui/events/npc_service_state.h"
-#include "ui/events/npc_store_state.h"
 #include "ui/events/npc_warp_state.h"
 #include "ui/events/option_values.h"
 #include "ui/events/panic_state.h"
@@ -25,9 +25,11 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/inventory/captions_state.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/service_reply_state.h"
 #include "ui/static/look_change_state.h"
 #include "ui/static/parcel_page_layout.h"
+#include "ui/tooltips/item_tooltip.h"
 
 namespace vaelmoor {
 
@@ -38,7 +40,9 @@ void ResetUiEventsState() {
   GetNpcServiceState() = {};
   GetPendingMoveRequest() = {};
   GetNumberEntryState() = {};
-  GetNpcStoreState() = {};
+  GetAuctionState() = {};
+  Inventory() = {};
+  GetItemTooltip() = CItemTooltip{};
   GetQuestWindowState() = {};
   GetOptionValues() = {};
   GetOptionSnapshot() = {};

@@ -34,6 +34,7 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/select_dialog_adapter.h"
+#include "ui/events/shop_buyback_adapter.h"
 #include "ui/events/skill_window_case.h"
 #include "ui/events/small_window_case.h"
 #include "ui/events/stage_leave_case.h"
@@ -62,6 +63,8 @@ void InstallUiEvents() {
   for (uint32_t id : NpcWarpCase::kIds) GetGuiEventTable().cases.Register(id, npc_warps);
   static NpcShopTabCase shop_tabs;
   for (uint32_t id : NpcShopTabCase::kIds) GetGuiEventTable().cases.Register(id, shop_tabs);
+  static ShopBuybackAdapter buyback;
+  SetShopBuybackPort(&buyback);
   static NpcStoreCase store;
   for (uint32_t id : NpcStoreCase::kIds) GetGuiEventTable().cases.Register(id, store);
   static ChatShopControlsCase chat_shop_controls;

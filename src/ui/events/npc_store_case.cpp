@@ -38,7 +38,6 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/npc_shop_tab_case.h"
-#include "ui/events/npc_store_state.h"
 #include "ui/events/shop_purchase_count.h"
 #include "world/scene_project.h"
 
@@ -124,16 +123,14 @@ void RedNotice(int32_t textId) {
 }
 
 void SendPurchase(int32_t rowId, int32_t count) {
-  const FieldMsg965 m = BuildFieldMsg965(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId),
+  const FieldMsg965 m = BuildFieldMsg965(static_cast<int32_t>(GetShopTradeState().NpcStoreListId),
                                          static_cast<uint32_t>(rowId), count);
   GetFieldServer().SendMsg965(m.data());
 }
 
 void SendBuyback(int32_t index, int32_t itemId) {
-  FieldMsg755 m;
-  m.Init().SetBuybackIndex(index).SetItemId(static_cast<uint32_t>(itemId));
-  GetFieldServer().SendPacket(m.data(), FieldMsg755::kSize);
-  GetNpcStoreState().BuybackRequestAllowed = 0;
+  SendNpcStoreBuyback(index, itemId);
+  GetShopTradeState().BuybackRequestAllowed = 0;
 }
 
 // The selected entry of a shop list: item id, price, cost item and the buy-back index.
@@ -178,7 +175,7 @@ bool OnNpcStoreTab(uint8_t tab) {
 
 // The store list record of the NPC's store on this map: false leaves the store closed.
 bool TakeStoreList(int32_t npc) {
-  NpcStoreState& st = GetNpcStoreState();
+  ShopTradeState& st = GetShopTradeState();
   CGUIDialog& shop = GetShopDialogs().NpcShopDialog;
   bool mismatch = false;
   bool taken = false;
@@ -267,7 +264,7 @@ bool OnNpcStoreBuy(GuiEvent& event) {
   auto* button = dynamic_cast<CGUIButton*>(event.control);
   if (button == nullptr) return true;
   ShopDialogs& shops = GetShopDialogs();
-  NpcStoreState& st = GetNpcStoreState();
+  ShopTradeState& st = GetShopTradeState();
   const bool goodsView = ShopTradeMode != 0;
   Selection s;
   if (!goodsView) {
@@ -401,10 +398,8 @@ bool OpenRepurchaseList(GuiEvent& event) {
   }
   // The buy-back list is now the store's view, and one buy-back may be asked for.
   ShopTradeMode = 0;
-  GetNpcStoreState().BuybackRequestAllowed = 1;
-  FieldMsg755 m;
-  m.Init().SetItemId(0);
-  GetFieldServer().SendPacket(m.data(), FieldMsg755::kSize);
+  GetShopTradeState().BuybackRequestAllowed = 1;
+  SendNpcStoreBuyback(-1, 0);
   back.SetLocation(shops.NpcShopDialog.x, shops.NpcShopDialog.y);
   back.Refresh();
   return true;
@@ -430,7 +425,7 @@ bool OnBuybackListBack(GuiEvent& event) {
     if (event.control->dialog != nullptr) event.control->dialog->SetVisible(0);
   }
   ShopTradeMode = 1;
-  GetNpcStoreState().BuybackRequestAllowed = 0;
+  GetShopTradeState().BuybackRequestAllowed = 0;
   // The store opens again as it was opened: without its NPC, or as its NPC's button opens it.
   if (g_StateState.fixedStore.PortableStoreOpen != 0 && Own() != nullptr)
     Own()->OpenFixedNpcStore();
@@ -444,9 +439,10 @@ bool OnBuybackListBack(GuiEvent& event) {
 
 }  // namespace
 
-NpcStoreState& GetNpcStoreState() {
-  static NpcStoreState state;
-  return state;
+void SendNpcStoreBuyback(int32_t buybackIndex, int32_t itemId) {
+  FieldMsg755 m;
+  m.Init().SetBuybackIndex(buybackIndex).SetItemId(static_cast<uint32_t>(itemId));
+  GetFieldServer().SendPacket(m.data(), FieldMsg755::kSize);
 }
 
 bool StoreDiscountApplies() {

@@ -41,7 +41,6 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/npc_store_case.h"
-#include "ui/events/npc_store_state.h"
 #include "ui/inventory/number_entry_item_moves.h"
 
 namespace vaelmoor {
@@ -176,7 +175,7 @@ bool PointShopHidden() {
 
 void SendPurchase(uint32_t serial, int32_t count) {
   const FieldMsg965 m =
-      BuildFieldMsg965(static_cast<int32_t>(GetNpcStoreState().NpcStoreListId), serial, count);
+      BuildFieldMsg965(static_cast<int32_t>(GetShopTradeState().NpcStoreListId), serial, count);
   GetFieldServer().SendMsg965(m.data());
 }
 

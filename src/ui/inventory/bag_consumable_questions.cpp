@@ -39,6 +39,7 @@
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
@@ -332,7 +333,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
   if (In(id, 8844111, 8844115)) return ApplyAsk(70682, id, cell, false), true;
   if (id == 8849040) {
     if (CurrentTheme() != 1 || !In(CurrentStage(), 50, 54)) return Box(1074582), true;
-    inv.AuctionSearchItemId = id;
+    GetAuctionState().AuctionSearchItemId = id;
     GetGuiHandlersPort().OnInvenUpgradeDialog();
     return true;
   }

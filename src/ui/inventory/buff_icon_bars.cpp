@@ -14,6 +14,7 @@
 #include "stage/my_stage_buff_bars_data.h"
 #include "state/my_info_state.h"
 #include "state/skill_data.h"
+#include "ui/inventory/buff_tooltip_record.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -79,7 +80,7 @@ bool HasSkillFrame(int32_t skillId) {
 }
 
 int32_t ItemEffectTimer(int32_t itemId) {
-  return GetUiState().itemTooltip.GetItemEffectTimer(itemId);
+  return TooltipItemEffectTimer(itemId);
 }
 
 // The buff whose fixed timer feeds `ActiveBuffValue`, whatever the cell shows.
@@ -177,10 +178,8 @@ bool MarkHoveredBuff(int32_t cellId, int32_t buffId, int32_t barX, int32_t barY,
   if (cellId < kFirstBuffCell || cellId > kLastBuffCell) return false;
   const BuffHoverRect rect = BuffCellHoverRect(cellId, barX, barY);
   if (!rect.Contains(mx, my)) return false;
-  CItemTooltip& tooltip = GetUiState().itemTooltip;
-  tooltip.HoveredBuff.id = static_cast<uint32_t>(buffId);
-  tooltip.HoveredBuff.rect = {rect.left, rect.top, rect.right, rect.bottom};
-  tooltip.HoveredBuffCell = static_cast<uint32_t>(cellId);
+  SetTooltipHoveredBuff(static_cast<uint32_t>(buffId), rect.left, rect.top, rect.right, rect.bottom,
+                        static_cast<uint32_t>(cellId));
   return true;
 }
 

@@ -36,7 +36,8 @@
 namespace vaelmoor {
 
 InventoryState& Inventory() {
-  return GetUiState().inventory;
+  static InventoryState state;
+  return state;
 }
 
 ItemData BagRecord(int32_t container, int32_t cell) {

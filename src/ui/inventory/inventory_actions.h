@@ -7,6 +7,7 @@
 
 #include "gamedata/item_data.h"
 #include "ui/dialogs/number_entry_request.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/static/static_drawing.h"  // OwnState
 
 namespace vaelmoor {
@@ -14,12 +15,11 @@ namespace vaelmoor {
 class CGUIInvenListBox;
 class CGUISlot;
 class MyInfoState;
-struct InventoryState;
 struct TradeMark;
 
 // The small steps every inventory rule is made of: reading a record, the refusal forms, the
-// interface sounds, the tab switch and the send. Main thread.
-InventoryState& Inventory();
+// interface sounds, the tab switch and the send (the grid's state is Inventory(), in
+// inventory_state.h). Main thread.
 
 // The one checked read of a record: (container 0-5, cell) through the own state's copy; an
 // empty record (item id 0) for any other place or without a state.

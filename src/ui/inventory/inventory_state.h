@@ -31,8 +31,6 @@ struct InventoryState {
   // The chestnut window's state (0-2): its cells show the exchange by it. No answer of the
   // exchange is given a rule that sets it, so it stays 0.
   int32_t ChestnutState = 0;
-  // The item the auction's item search window was opened for (-1 none).
-  int32_t AuctionSearchItemId = -1;
   // The pocket of the bag tab at the last right click made with nothing held (1-5).
   int32_t RightClickPocket = 0;
   // The bag or warehouse cell the quantity box was opened for, and the box's pending flag.
@@ -78,5 +76,9 @@ struct InventoryState {
   // Set by the very first drawing of any inventory grid.
   bool firstDrawDone = false;
 };
+
+// The inventory grid's references and question contexts. Reset with the dialog layer's state;
+// main thread.
+InventoryState& Inventory();
 
 }  // namespace vaelmoor

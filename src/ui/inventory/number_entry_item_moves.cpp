@@ -23,6 +23,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
@@ -342,7 +343,7 @@ End ChooseAuctionCount(int64_t number) {
   const ItemData record = *cell;
   const ItemDragRef held = HeldItemRef;
   if (record.itemId == 0) HeldItemRef.Clear();
-  NumberEntryState& s = GetNumberEntryState();
+  AuctionState& s = GetAuctionState();
   s.AuctionItemCount =
       number < 1 || number > ItemStackCount(record) ? 0 : static_cast<int32_t>(number);
   if (s.AuctionItemCount == 0) {

@@ -1,11 +1,12 @@
 #include "ui/tooltips/hover_tooltip_adapter.h"
 
+#include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
 
 void HoverTooltipAdapter::DrawHoverTooltip() {
-  GetUiState().itemTooltip.DrawHoverTooltip();
+  GetItemTooltip().DrawHoverTooltip();
 }
 
 }  // namespace vaelmoor

@@ -10,6 +10,7 @@
 #include "gui/item_drag_state.h"
 #include "resources/text_renderer.h"
 #include "stage/stage_state.h"
+#include "ui/inventory/buff_tooltip_record.h"
 #include "ui/tooltips/hover_tooltip_dispatch.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
 #include "ui/tooltips/item_tooltip_box.h"
@@ -278,6 +279,23 @@ void CItemTooltip::DrawItemTooltip(int32_t itemId, int32_t expiry, uint8_t compa
   RunBlock(*this, call);
   AddClosingLines(*this, call);
   DrawTooltipBoxes(*this, call);
+}
+
+CItemTooltip& GetItemTooltip() {
+  static CItemTooltip record;
+  return record;
+}
+
+int32_t TooltipItemEffectTimer(int32_t itemId) {
+  return GetItemTooltip().GetItemEffectTimer(itemId);
+}
+
+void SetTooltipHoveredBuff(uint32_t buffId, int32_t left, int32_t top, int32_t right,
+                           int32_t bottom, uint32_t cellId) {
+  CItemTooltip& tooltip = GetItemTooltip();
+  tooltip.HoveredBuff.id = buffId;
+  tooltip.HoveredBuff.rect = {left, top, right, bottom};
+  tooltip.HoveredBuffCell = cellId;
 }
 
 }  // namespace vaelmoor

@@ -152,6 +152,10 @@ class CItemTooltip {
   bool inHoverPass_ = false;
 };
 
+// The one item tooltip record, which carries the box positions from frame to frame. Reset with
+// the dialog layer's state; main thread.
+CItemTooltip& GetItemTooltip();
+
 // True when the skill's effect list holds an attribute counted by the skill counters (codes 12,
 // 13, 31, 32).
 bool SkillHasCountedEffect(int32_t skillId);

@@ -53,6 +53,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/inventory/feature_item_cells_drawing.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/parcel_cells.h"
@@ -760,7 +761,7 @@ bool ApplyOverlays(CItemTooltip& tooltip, ItemTooltipCall& call) {
   if (!LetterItem(call) && !DungeonRewardItem(tooltip, call) && !SelectionBoxItem(tooltip, call))
     GrowthCellItem(tooltip, call);
   PocketTableItem(tooltip, call);
-  const int32_t parcel = GetUiState().inventory.ParcelHoverIndex;
+  const int32_t parcel = Inventory().ParcelHoverIndex;
   if (parcel < 0) return true;
   const ParcelCellEntry entry = ParcelEntryAt(parcel);
   if (entry.item.itemId != 9800006) call.item = entry.item;

@@ -58,7 +58,7 @@ TEST_F(CashGiftCaseTest, TheCheckSendsTheBoundedNameAndKeepsIt) {
   ASSERT_EQ(sent[0].size(), 32u);
   EXPECT_EQ(FieldText(sent[0], 12, 20).size(), 18u) << "nine whole characters fit 19 bytes";
   EXPECT_EQ(std::string(Cash().GiftRecipientName.data()), FieldText(sent[0], 12, 20));
-  EXPECT_EQ(CashShopResultByte, 0) << "the verdict is the server's";
+  EXPECT_EQ(GetCashShopState().CashShopResultByte, 0) << "the verdict is the server's";
 }
 
 TEST_F(CashGiftCaseTest, ACartGiftIsSentAsMessage233WithItsOptionsKindAndSerial) {
@@ -80,7 +80,7 @@ TEST_F(CashGiftCaseTest, ACartGiftIsSentAsMessage233WithItsOptionsKindAndSerial)
   EXPECT_EQ(options, (std::vector<uint8_t>{1, 0, 2, 0, 3, 0, 1, 0}));
   EXPECT_EQ(FieldText(m, 44, 32), "Cloak");
   EXPECT_EQ(Gift().visible, 0);
-  EXPECT_EQ(CashShopResultByte, 0) << "the next gift needs a new check";
+  EXPECT_EQ(GetCashShopState().CashShopResultByte, 0) << "the next gift needs a new check";
   EXPECT_EQ(Cash().CashPayKindOverride, -1);
 }
 
@@ -125,7 +125,7 @@ TEST_F(CashGiftCaseTest, ThePaymentKindDecidesWhichBalanceIsLookedAt) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(GetLe16(sent[1].data() + 42), 4);
   // Kind 2: both modes set, one of them 1; the third balance must hold the price.
-  CashShopResultByte = 1;
+  GetCashShopState().CashShopResultByte = 1;
   Gift().gameValues[kCashDialogModeValue] = 2;
   Dialogs().CashBuyDialog.gameValues[kCashDialogModeValue] = 1;
   Cash().CashBalanceC = 99;
@@ -138,7 +138,7 @@ TEST_F(CashGiftCaseTest, ThePaymentKindDecidesWhichBalanceIsLookedAt) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 42), 2);
   // Kind 1: the full price, no discount, against both balances.
-  CashShopResultByte = 1;
+  GetCashShopState().CashShopResultByte = 1;
   Gift().gameValues[kCashDialogModeValue] = 0;
   state_->Pockets().pockets[3][0].itemId = 8999009;
   Cash().CashBalanceA = 60;

@@ -104,19 +104,19 @@ TEST_F(CashShopMessagesTest, ResultCodesPickTheirTexts) {
 }
 
 TEST_F(CashShopMessagesTest, ResultByteAndKeptValue) {
-  CashShopResultByte = 7;
+  GetCashShopState().CashShopResultByte = 7;
   const auto ok = ResultMessage(253, 1);
   OnCashShopResult253(ok.data(), ok.size());
-  EXPECT_EQ(CashShopResultByte, 1);
+  EXPECT_EQ(GetCashShopState().CashShopResultByte, 1);
   const auto bad = ResultMessage(253, 42);
   OnCashShopResult253(bad.data(), bad.size());
-  EXPECT_EQ(CashShopResultByte, 0);
+  EXPECT_EQ(GetCashShopState().CashShopResultByte, 0);
   const auto refused = ResultMessage(255, 0, 20, 555);
   OnCashShopResult255(refused.data(), refused.size());
-  EXPECT_EQ(CashShopKeptValue, 0);
+  EXPECT_EQ(GetCashShopState().CashShopKeptValue, 0);
   const auto kept = ResultMessage(255, 1, 20, 555);
   OnCashShopResult255(kept.data(), kept.size());
-  EXPECT_EQ(CashShopKeptValue, 555);
+  EXPECT_EQ(GetCashShopState().CashShopKeptValue, 555);
   const auto boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 4u);
   EXPECT_EQ(boxes[2].text, u"T1130029");

@@ -33,6 +33,12 @@ class CashShopSaleTest : public CashShopCaseTest {
     GetCashShopState() = CashShopState{};
     CashShopCaseTest::TearDown();
   }
+  // The name check sent and answered yes, as the shop's answer 253 to it does.
+  void ConfirmRecipient(const char16_t* name) {
+    SetRecipient(name);
+    Click(Dialogs().CashGiftDialog.GetButton(70112));
+    GetCashShopState().CashShopResultByte = 1;
+  }
   // The stage's first limited item, chosen in the window's package box by ChoosePackage.
   static ItemSlotRecord& Package() { return GetLimitedItemData().LimitedItemSlots[0]; }
   static void ChoosePackage() {

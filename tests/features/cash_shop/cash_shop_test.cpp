@@ -830,8 +830,8 @@ TEST_F(CashShopDialogTest, BuySplitsThePriceOverTheBalances) {
     ASSERT_EQ(list->GetItemCount(), 1);
     EXPECT_EQ(static_cast<int32_t>(list->GetItem(0)->data), c.id);
   }
-  EXPECT_EQ(GetFeaturesState().ShopPendingItemId, 8843162);
-  EXPECT_EQ(GetFeaturesState().ShopBuyMileage, 0);
+  EXPECT_EQ(GetCashShopState().ShopPendingItemId, 8843162);
+  EXPECT_EQ(GetCashShopState().ShopBuyMileage, 0);
 }
 
 TEST_F(CashShopDialogTest, BuyNoticesCouponsAndTheAccountQuestion) {
@@ -887,15 +887,15 @@ TEST_F(CashShopDialogTest, BuyNoticesCouponsAndTheAccountQuestion) {
     SCOPED_TRACE(c.name);
     ClearRecentSystemMessages();
     PartnerCode = c.partner;
-    GetFeaturesState().ShopPendingItemId = 0;
-    GetFeaturesState().ShopCouponKind = -1;
+    GetCashShopState().ShopPendingItemId = 0;
+    GetCashShopState().ShopCouponKind = -1;
     Show(c.main, c.sub, c.id, c.price);
     shop_->PrepareBuyDialog(0);
     std::vector<std::pair<std::u16string, int32_t>> seen;
     for (const SystemMessageRecord& r : RecentSystemMessages()) seen.emplace_back(r.text, r.kind);
     EXPECT_EQ(seen, c.messages);
-    EXPECT_EQ(GetFeaturesState().ShopPendingItemId, c.pending);
-    EXPECT_EQ(GetFeaturesState().ShopCouponKind, c.couponKind);
+    EXPECT_EQ(GetCashShopState().ShopPendingItemId, c.pending);
+    EXPECT_EQ(GetCashShopState().ShopCouponKind, c.couponKind);
   }
   // The event coupon reads the time first: a timed entry with a section-6 record is timed.
   CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
@@ -926,7 +926,7 @@ TEST_F(CashShopDialogTest, TheAccountItemAsksWhenTheAccountIsFull) {
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].text, u"T1130114");
   EXPECT_EQ(seen[0].kind, 37939);
-  EXPECT_EQ(GetFeaturesState().ShopPendingItemId, 8849037);
+  EXPECT_EQ(GetCashShopState().ShopPendingItemId, 8849037);
 }
 
 TEST_F(CashShopDialogTest, TheCouponAnswerKeepsTheKindForThePendingItem) {
@@ -937,11 +937,11 @@ TEST_F(CashShopDialogTest, TheCouponAnswerKeepsTheKindForThePendingItem) {
     int32_t pending, kind;
   };
   for (const Case& c : {Case{9010000, 3}, Case{9510000, -1}, Case{0, -1}}) {
-    GetFeaturesState().ShopPendingItemId = c.pending;
-    GetFeaturesState().ShopCouponKind = 6;
+    GetCashShopState().ShopPendingItemId = c.pending;
+    GetCashShopState().ShopCouponKind = 6;
     GuiEvent event{0, CashShopPocketAnswerCase::kId, nullptr};
     EXPECT_TRUE(answer.OnGuiEvent(event));
-    EXPECT_EQ(GetFeaturesState().ShopCouponKind, c.kind) << c.pending;
+    EXPECT_EQ(GetCashShopState().ShopCouponKind, c.kind) << c.pending;
   }
 }
 
@@ -968,7 +968,7 @@ TEST_F(CashShopDialogTest, BuyInTheMileageCategoryPaysFromTheMileage) {
   EXPECT_EQ(Text(d, 70032), u"500");
   EXPECT_EQ(Text(d, 70030), u"");
   EXPECT_EQ(Text(d, kCashBuyPeriodCaption), u"");
-  EXPECT_EQ(GetFeaturesState().ShopBuyMileage, 1);
+  EXPECT_EQ(GetCashShopState().ShopBuyMileage, 1);
 }
 
 TEST_F(CashShopDialogTest, BuyOfAnEmptyCellOpensAnEmptyDialog) {
@@ -1019,7 +1019,7 @@ TEST_F(CashShopDialogTest, GiftSplitsLikeTheBuyAndReadiesTheReceiver) {
   shop_->PrepareGiftDialog(0);
   EXPECT_EQ(Text(d, 70131), u"0");
   EXPECT_EQ(Text(d, 70132), u"50");
-  EXPECT_EQ(GetFeaturesState().ShopGiftMileage, 1);
+  EXPECT_EQ(GetCashShopState().ShopGiftMileage, 1);
 }
 
 TEST_F(CashShopDialogTest, ClosingEmptiesTheDialogs) {

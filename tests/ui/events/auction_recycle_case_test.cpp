@@ -13,6 +13,7 @@
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/auction_state.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
 
@@ -73,7 +74,7 @@ TEST_F(AuctionRecycleCaseTest, RegisteringTheSearchItemGoesByItsPocket) {
   Search().id = kAuctionSearchDialogId;
   Search().visible = 1;
   // Not held: the refusal.
-  GetUiState().inventory.AuctionSearchItemId = kPocket3Item;
+  GetAuctionState().AuctionSearchItemId = kPocket3Item;
   Click(Button(Search(), kAuctionSearchButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1074585)});
 
@@ -87,7 +88,7 @@ TEST_F(AuctionRecycleCaseTest, RegisteringTheSearchItemGoesByItsPocket) {
   // A pocket-4 item registers at once.
   ClearRecentSystemMessages();
   Put(4, 71, kPocket4Item);
-  GetUiState().inventory.AuctionSearchItemId = kPocket4Item;
+  GetAuctionState().AuctionSearchItemId = kPocket4Item;
   Click(Button(Search(), kAuctionSearchButton));
   EXPECT_TRUE(RecentSystemMessages().empty());
   const auto sent = Sent();

@@ -27,6 +27,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui_case_fixture.h"
 
@@ -243,7 +244,7 @@ TEST_F(AuctionTabHandlersTest, EachOptionChoiceKeepsItsBandsFeeAndSumsTheFiveAsS
              {502, 0, 0xFFFFFFF0u}});
   Buy().visible = 1;
   Click(Buy().GetButton(kAuctionSellTab));
-  const UiState& ui = GetUiState();
+  const AuctionState& ui = GetAuctionState();
   // Filling each combo chose its first option.
   EXPECT_EQ(ui.AuctionSellOptionFees, (std::array<int32_t, 5>{10, 30, 40, 50, 70}));
   EXPECT_EQ(ui.AuctionSellFeeTotal, 200);

@@ -29,6 +29,7 @@
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/mixture_handlers.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
 
@@ -85,7 +86,7 @@ TEST_F(EventCraftingCaseTest, TheItemWindowsCloseButtonsEmptyTheirSlotsAndHideTh
     CGUIDialog& d = Dialog(row.dialog);
     std::vector<CGUISlot*> slots;
     for (uint32_t id : row.slots) slots.push_back(FilledSlot(d, id));
-    GetUiState().inventory.ChestnutPending = 1;
+    Inventory().ChestnutPending = 1;
     CGUIButton* close = Button(d, row.close);
     close->mouseOver = 1;
     Click(close);
@@ -93,7 +94,7 @@ TEST_F(EventCraftingCaseTest, TheItemWindowsCloseButtonsEmptyTheirSlotsAndHideTh
     EXPECT_EQ(close->mouseOver, 0);
     for (CGUISlot* slot : slots) EXPECT_EQ(slot->ContentId, -1);
     // Only the chestnut window waits for its items.
-    EXPECT_EQ(GetUiState().inventory.ChestnutPending, row.dialog == kChestnutDialogId ? 0 : 1);
+    EXPECT_EQ(Inventory().ChestnutPending, row.dialog == kChestnutDialogId ? 0 : 1);
   }
   // Without a control nothing is emptied.
   CGUIDialog& chestnut = Dialog(kChestnutDialogId);

@@ -16,6 +16,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/shop_trade_state.h"
 #include "platform/paths.h"
+#include "platform/window_messages.h"
 #include "scripting/scripting_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -30,7 +31,6 @@
 #include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/npc_store_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -177,7 +177,7 @@ TEST_F(NpcStoreTest, TheStoreButtonOpensTheStoreOfTheMapWithItsTabsAndTabOnesGoo
   EXPECT_EQ((std::pair{Shop().x, Shop().y}), (std::pair{300, 150}));
   EXPECT_EQ(ShopTradeMode, 1);
   EXPECT_EQ(CurrentStoreId, static_cast<int32_t>(kStoreId));
-  EXPECT_EQ(GetNpcStoreState().NpcStoreListId, 5);
+  EXPECT_EQ(GetShopTradeState().NpcStoreListId, 5);
   EXPECT_EQ(Shop().GetButton(kShopBuyButton)->userValue1, kStoreNpc);
   EXPECT_EQ(GetShopDialogs().ShopRepurchaseDialog.GetButton(kShopBuyButton)->userValue1, kStoreNpc);
   EXPECT_EQ(std::u16string(Shop().GetStatic(kShopTitle)->text), u"Moor Wares");
@@ -308,6 +308,34 @@ TEST_F(NpcStoreTest, TheBuyBackTabTakesTheStoresPlaceAndAsksForTheList) {
   EXPECT_EQ(ShopTradeMode, 1);
   EXPECT_EQ((std::pair{Shop().x, Shop().y}), (std::pair{140, 90}));
   EXPECT_EQ(Listed(), (std::vector<int32_t>{kStoreBlade, kStoreDraught}));
+}
+
+// A buy-back bought from the buy-back list's cells (a double click, the second one sends) goes
+// out as the store's own request 755: the entry's index and item.
+TEST_F(NpcStoreTest, ABuyBackBoughtFromTheListSendsTheStoresRequest) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  PressStoreButton();
+  Click(Shop().GetButton(kShopRepurchaseButton));
+  CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;
+  ASSERT_TRUE(back.visible);
+  Sent();
+  back.GetButton(kShopBuyButton)->userValue1 = kStoreNpc;
+  CGUIListBoxMCol* list = back.GetListBoxMCol(kShopRepurchaseList);
+  ASSERT_NE(list, nullptr);
+  list->AddItem(kStoreDraught, 5, 0, 0);
+  list->AddItem(kStoreBlade, 40, 0, 0);  // row 0, right cell: entry 1
+  shop_.money = 1000;
+  const int32_t x = list->textRect.left + list->listWidth + 5;
+  const int32_t y = list->textRect.top + list->border + 5;
+  for (int click = 0; click < 2; ++click) {
+    list->HandleMouse(WM_LBUTTONDOWN, x, y, 0, MakeLParam(x, y));
+    list->HandleMouse(WM_LBUTTONDBLCLK, x, y, 0, MakeLParam(x, y));
+  }
+  const auto asked = OfType(755);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(GetLe16(asked[0].data() + 4), 20);
+  EXPECT_EQ(GetLe32(asked[0].data() + 12), 1u);
+  EXPECT_EQ(GetLe32(asked[0].data() + 16), static_cast<uint32_t>(kStoreBlade));
 }
 
 // The store opened without its NPC comes back from the buy-back list as that store, not as

@@ -30,7 +30,6 @@
 #include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
-#include "ui/events/npc_store_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -165,7 +164,7 @@ TEST_F(NumberEntryTest, APurchaseSends965ForEachMatchingShopEntry) {
              {13, 77, 0, kSword, 0, -1},
              {14, 77, 1, kSword + 1, 0, -1}});
   ShopOpen(4100001, kSword, 100);
-  GetNpcStoreState().NpcStoreListId = 2;
+  GetShopTradeState().NpcStoreListId = 2;
   state_->Pockets().money = 300;
   Confirm(1, u"3");
   const auto bought = Purchases();

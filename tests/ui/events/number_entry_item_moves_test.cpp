@@ -20,6 +20,7 @@
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
@@ -272,7 +273,7 @@ TEST_F(NumberEntryItemMovesTest, TheAuctionCountFillsTheListingSlotForATradableI
 
   HeldItemRef.Set(kDroppable, 3, 2);
   Confirm(14, u"6");
-  EXPECT_EQ(GetNumberEntryState().AuctionItemCount, 6);
+  EXPECT_EQ(GetAuctionState().AuctionItemCount, 6);
   EXPECT_EQ(slot->ContentId, kDroppable);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 }

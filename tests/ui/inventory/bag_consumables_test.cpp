@@ -80,6 +80,7 @@
 #include "support/world_map_port_fake.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
@@ -1261,7 +1262,7 @@ TEST_F(BagConsumablesTest, TheAppraisalItemOpensTheAuctionSearchOnlyInTheAuction
   map_.stage = 52;
   Press(5, WM_RBUTTONDOWN);
   EXPECT_NE(search.visible, 0);
-  EXPECT_EQ(Inventory().AuctionSearchItemId, 8849040) << "the search's appraisal item";
+  EXPECT_EQ(GetAuctionState().AuctionSearchItemId, 8849040) << "the search's appraisal item";
   SetGuiHandlersPort(nullptr);
   EXPECT_TRUE(Sent().empty());
 }

@@ -112,7 +112,7 @@ class HoverTooltipDispatchTest : public GuiTest {
     GuiTest::TearDown();
   }
 
-  CItemTooltip& Record() { return GetUiState().itemTooltip; }
+  CItemTooltip& Record() { return GetItemTooltip(); }
   void Hover(CGUIControl* control) {
     GUIHoverControl = control;
     Record().DrawHoverTooltip();

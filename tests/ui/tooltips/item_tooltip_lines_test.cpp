@@ -54,6 +54,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_blocks.h"
@@ -99,7 +100,7 @@ class ItemTooltipLinesTest : public GuiTest {
     const auto bytes = file.Bytes();
     GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   }
-  CItemTooltip& Tooltip() { return GetUiState().itemTooltip; }
+  CItemTooltip& Tooltip() { return GetItemTooltip(); }
   // Puts `id` into bag cell `cell` of pocket 1, hovers it and returns the cell.
   ItemData& Hover(int32_t id, int32_t cell = 0) {
     ItemData& item = state_->Pockets().pockets[0][static_cast<size_t>(cell)];
@@ -471,7 +472,7 @@ TEST_F(ItemTooltipLinesTest, HoveredParcelEntryReplacesTheItemAndAnEmptyOneDraws
     std::memcpy(ParcelList.data() + 12 + 216 * k, &item, sizeof(item));
   };
   Hover(8800011);
-  GetUiState().inventory.ParcelHoverIndex = 1;
+  Inventory().ParcelHoverIndex = 1;
   EXPECT_TRUE(Draw().empty()) << "an empty parcel entry, whatever the bag cell holds";
   putEntry(1, 8800012);
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);

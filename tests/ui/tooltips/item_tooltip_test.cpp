@@ -99,7 +99,7 @@ class ItemTooltipTest : public GuiTest {
     GuiTest::TearDown();
   }
 
-  CItemTooltip& Tooltip() { return GetUiState().itemTooltip; }
+  CItemTooltip& Tooltip() { return GetItemTooltip(); }
   ItemData& Bag(int32_t cell) { return state_->Pockets().pockets[0][static_cast<size_t>(cell)]; }
   // Hovers bag cell `cell` of pocket 1 holding `id` and draws the frame's tooltip.
   ItemData& Hover(int32_t id, int32_t cell = 0) {

@@ -73,7 +73,7 @@ class MusaWindowTooltipTest : public GuiTest {
   }
   // The texts of the one box drawn, or an empty list when none was.
   std::vector<std::u16string> Drawn(std::vector<uint32_t>* colours = nullptr) {
-    CItemTooltip& record = GetUiState().itemTooltip;
+    CItemTooltip& record = GetItemTooltip();
     record.drawnBoxes.clear();
     MusaWindowTooltip::DrawTooltip(record);
     std::vector<std::u16string> out;

@@ -149,7 +149,7 @@ class PetAndSectionItemLinesTest : public GuiTest {
     const auto bytes = file.Bytes();
     GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   }
-  CItemTooltip& Tooltip() { return GetUiState().itemTooltip; }
+  CItemTooltip& Tooltip() { return GetItemTooltip(); }
   // Puts `id` into cell `cell` of pocket `pocket` (1-5), hovers it and returns the cell.
   ItemData& Hover(int32_t id, int32_t pocket = 1, int32_t cell = 0) {
     ItemData& item =

@@ -73,7 +73,7 @@ class SkillAndBuffTooltipTest : public GuiTest {
     GuiTest::TearDown();
   }
 
-  CItemTooltip& Tooltip() { return GetUiState().itemTooltip; }
+  CItemTooltip& Tooltip() { return GetItemTooltip(); }
   static const TooltipText* Find(const std::vector<TooltipText>& box, std::u16string_view text) {
     for (const TooltipText& t : box)
       if (t.text == text) return &t;

@@ -16,6 +16,7 @@
 #include "tables/string_tbl.h"
 #include "ui/static/keeper_window_cases.h"
 #include "ui/static/static_drawing.h"
+#include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
@@ -386,7 +387,7 @@ void QWKeeperGame::Draw() {
       break;
   }
   if (GameState != 13 && GameState != 14) {
-    GetUiState().itemTooltip.DrawItemTooltip(-1, 0, 0);
+    GetItemTooltip().DrawItemTooltip(-1, 0, 0);
     HoverTricks();
   }
 }

@@ -327,7 +327,7 @@ void WhisperOfMonsterEvent::DrawStartIconTooltip() {
   box.SelectFont(kTooltipFontSlot);
   RaiseTooltipPen(box);
   AddTooltipBodyLine(box, StringText(text), 0xFFFFFFFF);
-  FlushPointerBox(GetUiState().itemTooltip, box, 0, 30);
+  FlushPointerBox(GetItemTooltip(), box, 0, 30);
 }
 
 void WhisperOfMonsterEvent::Draw() {

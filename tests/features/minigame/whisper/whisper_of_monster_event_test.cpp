@@ -760,10 +760,10 @@ TEST_F(WhisperOfMonsterTest, HoveredStartIconHintsByChannelBelowTheMouse) {
   MouseX.store(120);
   MouseY.store(80);
   const auto hint = [] {
-    GetUiState().itemTooltip.drawnBoxes.clear();
+    GetItemTooltip().drawnBoxes.clear();
     Event().Draw();
     std::vector<std::u16string> texts;
-    for (const CItemTooltip::DrawnBox& box : GetUiState().itemTooltip.drawnBoxes) {
+    for (const CItemTooltip::DrawnBox& box : GetItemTooltip().drawnBoxes) {
       EXPECT_EQ(box.x, 120);
       EXPECT_EQ(box.y, 110);
       for (const TooltipText& t : box.texts)

@@ -1,0 +1,10 @@
+#include "ui/dialogs/auction_state.h"
+
+namespace vaelmoor {
+
+AuctionState& GetAuctionState() {
+  static AuctionState state;
+  return state;
+}
+
+}  // namespace vaelmoor
