@@ -1,8 +1,9 @@
 #include "resources/text_cache.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 
+#include "platform/code_page.h"
 #include "resources/font.h"
 #include "resources/text_codec.h"
 
@@ -40,23 +41,119 @@ CTextCache::PageList::iterator CTextCache::NextPage(PageList::iterator it) {
   return it == pages_.end() ? pages_.begin() : it;
 }
 
-std::size_t CTextCache::KeyHash(const jFont* font, std::string_view text) {
-  return std::hash<std::string_view>()(text) ^
-         (std::hash<const jFont*>()(font) * 0x9E3779B97F4A7C15ull);
+namespace {
+
+// Odd 64-bit constants (digits of pi), one for each place a key's lanes fold in a value.
+constexpr uint64_t kKeySeeds[7] = {
+    0x243F6A8885A308D3ull, 0x13198A2E03707345ull, 0xA4093822299F31D1ull, 0x082EFA98EC4E6C89ull,
+    0x452821E638D01377ull, 0xBE5466CF34E90C6Dull, 0xC0AC29B7C97C50DDull};
+
+// The high and low halves of the 128-bit product, folded together.
+uint64_t Fold(uint64_t a, uint64_t b) {
+  __extension__ using Wide = unsigned __int128;
+  const Wide product = static_cast<Wide>(a) * b;
+  return static_cast<uint64_t>(product) ^ static_cast<uint64_t>(product >> 64);
 }
 
-CachedTextLine* CTextCache::FindIndexed(std::size_t hash, const jFont* font,
-                                        std::string_view text) const {
+// The two lanes of a key, fed the text eight bytes at a time (the last word zero-padded).
+class KeyLanes {
+ public:
+  explicit KeyLanes(std::size_t length)
+      : a_(kKeySeeds[0] ^ length), b_(kKeySeeds[1] + length * kKeySeeds[2]) {}
+  void Add(uint64_t word) {
+    a_ = Fold(word ^ kKeySeeds[2], a_ ^ kKeySeeds[3]);
+    b_ = Fold(word ^ kKeySeeds[4], b_ ^ kKeySeeds[5]);
+  }
+  TextKey Finish(const jFont* font) const {
+    const auto f = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(font));
+    return TextKey{Fold(a_ ^ f, kKeySeeds[6]), Fold(b_ ^ f ^ kKeySeeds[0], kKeySeeds[4])};
+  }
+
+ private:
+  uint64_t a_, b_;
+};
+
+// Four code units below 0x100 (in the low 16 bits each) as four bytes, in their order.
+uint64_t PackUnits(uint64_t units) {
+  units = (units | (units >> 8)) & 0x0000FFFF0000FFFFull;
+  return (units | (units >> 16)) & 0xFFFFFFFFull;
+}
+
+// Whether any byte of the word is "{".
+bool HasBrace(uint64_t word) {
+  const uint64_t v = word ^ 0x7B7B7B7B7B7B7B7Bull;
+  return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
+}
+
+}  // namespace
+
+TextKey CTextCache::KeyOf(const jFont* font, std::string_view text) {
+  KeyLanes lanes(text.size());
+  std::size_t i = 0;
+  uint64_t word = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::memcpy(&word, text.data() + i, 8);
+    lanes.Add(word);
+  }
+  if (i < text.size()) {
+    word = 0;
+    std::memcpy(&word, text.data() + i, text.size() - i);
+    lanes.Add(word);
+  }
+  return lanes.Finish(font);
+}
+
+std::optional<TextKey> CTextCache::PlainKeyOf(const jFont* font, std::u16string_view text) {
+  // The bytes as KeyOf reads them (little-endian words): eight units packed into one word.
+  KeyLanes lanes(text.size());
+  uint64_t units = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t low = 0, high = 0;
+    std::memcpy(&low, text.data() + i, 8);
+    std::memcpy(&high, text.data() + i + 4, 8);
+    units |= low | high;
+    const uint64_t word = PackUnits(low) | (PackUnits(high) << 32);
+    if (HasBrace(word)) return std::nullopt;
+    lanes.Add(word);
+  }
+  if (i < text.size()) {
+    uint64_t word = 0;
+    for (std::size_t j = 0; i + j < text.size(); ++j) {
+      const char16_t unit = text[i + j];
+      if (unit == u'{') return std::nullopt;
+      units |= unit;
+      word |= static_cast<uint64_t>(unit & 0xFF) << (8 * j);
+    }
+    lanes.Add(word);
+  }
+  if ((units & 0xFF80FF80FF80FF80ull) != 0) return std::nullopt;
+  return lanes.Finish(font);
+}
+
+CachedTextLine* CTextCache::FindIndexed(const TextKey& key, const jFont* font,
+                                        std::size_t length) const {
   if (index_.empty()) return nullptr;
   const std::size_t mask = index_.size() - 1;
-  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = key.hash & mask;; i = (i + 1) & mask) {
     const IndexSlot& slot = index_[i];
     if (slot.line == nullptr) return nullptr;
-    if (slot.hash == hash && slot.line->font == font && slot.line->text == text) return slot.line;
+    if (slot.hash == key.hash && slot.line->check == key.check && slot.line->font == font &&
+        slot.line->text.size() == length)
+      return slot.line;
   }
 }
 
-void CTextCache::Index(CachedTextLine& line, std::size_t hash) {
+const CachedTextLine* CTextCache::FindEncodedLine(std::u16string_view text, const jFont* font) {
+  // EncodeText keeps ASCII as it is only in a code page it reads; DrawText cuts at 511 bytes.
+  if (text.size() > 511 || !IsSupportedCodePage(TextCodePage())) return nullptr;
+  const std::optional<TextKey> key = PlainKeyOf(font, text);
+  if (!key) return nullptr;
+  found_ = FindIndexed(*key, font, text.size());
+  return found_;
+}
+
+void CTextCache::Index(CachedTextLine& line) {
   // The first empty slot from the slot's home on.
   const auto place = [this](const IndexSlot& slot) {
     const std::size_t mask = index_.size() - 1;
@@ -71,14 +168,14 @@ void CTextCache::Index(CachedTextLine& line, std::size_t hash) {
     for (const IndexSlot& slot : old)
       if (slot.line != nullptr) place(slot);
   }
-  place(IndexSlot{hash, &line});
+  place(IndexSlot{line.hash, &line});
   ++indexed_;
 }
 
 void CTextCache::Unindex(const CachedTextLine& line) {
   if (index_.empty()) return;
   const std::size_t mask = index_.size() - 1;
-  std::size_t hole = KeyHash(line.font, line.text) & mask;
+  std::size_t hole = line.hash & mask;
   while (index_[hole].line != &line) {
     if (index_[hole].line == nullptr) return;
     hole = (hole + 1) & mask;
@@ -98,8 +195,15 @@ void CTextCache::Unindex(const CachedTextLine& line) {
 
 CachedTextLine* CTextCache::FindOrAddLine(std::string_view text, jFont* font, int32_t* width) {
   touched_ = true;
-  const std::size_t hash = KeyHash(font, text);
-  if (CachedTextLine* found = FindIndexed(hash, font, text)) {
+  // The line FindEncodedLine just gave, asked for by its own text: no key to make.
+  CachedTextLine* found = found_;
+  TextKey key;
+  if (found == nullptr || text.data() != found->text.data() || text.size() != found->text.size() ||
+      found->font != font) {
+    key = KeyOf(font, text);
+    found = FindIndexed(key, font, text.size());
+  }
+  if (found != nullptr) {
     found->generation = generation_;
     if (width != nullptr) *width = found->width;
     return found;
@@ -108,7 +212,9 @@ CachedTextLine* CTextCache::FindOrAddLine(std::string_view text, jFont* font, in
   CachedTextLine& line = lines_.front();
   line.text.assign(text);
   line.font = font;
-  Index(line, hash);
+  line.hash = key.hash;
+  line.check = key.check;
+  Index(line);
   line.generation = 0;
   RenderLine(line);
   line.generation = generation_;
@@ -125,6 +231,7 @@ CTextCache::LineList CTextCache::EvictPage(TexturePage& page) {
         keep.splice(keep.end(), lines_, it);
       } else {
         Unindex(*it);
+        if (&*it == found_) found_ = nullptr;
         lines_.erase(it);
       }
     }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,14 @@
 namespace vaelmoor {
 
 class jFont;
+
+// A line's font and text as a 128-bit key: a look-up that finds a line compares keys, never the
+// text. Two halves made by independent multiply-folds, so two different texts of one font share
+// a key with a chance of about 2^-128: never in the life of a cache.
+struct TextKey {
+  uint64_t hash = 0;
+  uint64_t check = 0;
+};
 
 struct TexturePage {
   uint32_t slot = 0;  // 0 until first uploaded
@@ -24,6 +33,9 @@ struct CachedTextLine {
     uint32_t width = 0;
   };
   // What a look-up reads comes first, so that a found line costs as few cache lines as can be.
+  // `check` is the second half of the line's key (the index slot holds the first).
+  uint64_t check = 0;
+  uint64_t hash = 0;
   std::string text;
   jFont* font = nullptr;
   uint32_t generation = 0;
@@ -49,6 +61,15 @@ class CTextCache {
   CTextCache& operator=(const CTextCache&) = delete;
 
   CachedTextLine* FindOrAddLine(std::string_view text, jFont* font, int32_t* width = nullptr);
+  // The line whose text is what EncodeText makes of `text` (when that is the text as it stands:
+  // ASCII, at most 511 characters, no "{"), found without encoding it; null when there is none
+  // yet or the text is not so. The next FindOrAddLine of the line's own text finds it without a
+  // look-up.
+  const CachedTextLine* FindEncodedLine(std::u16string_view text, const jFont* font);
+  static TextKey KeyOf(const jFont* font, std::string_view text);
+  // KeyOf of the text's ASCII bytes, from its UTF-16 code units; none when a unit is not ASCII
+  // or is a "{".
+  static std::optional<TextKey> PlainKeyOf(const jFont* font, std::u16string_view text);
   void RenderLine(CachedTextLine& line);
   void Commit(jFont* font);
   // Draws the line's quads: QueueLine, then SendQuads.
@@ -95,17 +116,16 @@ class CTextCache {
  private:
   using LineList = std::list<CachedTextLine>;
   using PageList = std::list<TexturePage>;
-  // One slot of the index: a line and the hash of its font and text (compared first, so a probe
-  // reads a line only when the hashes match); an empty slot has no line.
+  // One slot of the index: a line and the first half of its key (compared first, so a probe
+  // reads a line only when the halves match); an empty slot has no line.
   struct IndexSlot {
-    std::size_t hash = 0;
+    uint64_t hash = 0;
     CachedTextLine* line = nullptr;
   };
   // QueueLine of a line over several rows (or none).
   void QueueRows(float x, float y, float scale, uint32_t colour, const CachedTextLine& line);
-  static std::size_t KeyHash(const jFont* font, std::string_view text);
-  CachedTextLine* FindIndexed(std::size_t hash, const jFont* font, std::string_view text) const;
-  void Index(CachedTextLine& line, std::size_t hash);
+  CachedTextLine* FindIndexed(const TextKey& key, const jFont* font, std::size_t length) const;
+  void Index(CachedTextLine& line);
   void Unindex(const CachedTextLine& line);
   // Takes the page's lines off the list; current-generation ones are returned to render again.
   LineList EvictPage(TexturePage& page);
@@ -121,6 +141,9 @@ class CTextCache {
   // walk them: open addressed with linear probing, a power of two of slots, at most half full.
   std::vector<IndexSlot> index_;
   std::size_t indexed_ = 0;
+  // The line FindEncodedLine found last (null once it is freed): a look-up of its own text, by
+  // the same bytes in memory, is that line.
+  CachedTextLine* found_ = nullptr;
   uint32_t generation_ = 1;
   std::vector<uint8_t> staging_;
   int32_t cursorX_ = 0, cursorY_ = 0;

@@ -102,6 +102,11 @@ TextQueueEntry& CTextRenderer::Push() {
 int32_t CTextRenderer::DrawText(int32_t x, int32_t y, std::u16string_view text, uint32_t flags,
                                 float scale, uint32_t colour, int32_t outlineAlpha,
                                 uint32_t outlineColour) {
+  // A line drawn before is drawn from its cached bytes: most texts of a frame are unchanged.
+  if (cache_ && currentFont_ != nullptr) {
+    if (const CachedTextLine* line = cache_->FindEncodedLine(text, currentFont_))
+      return DrawTextA(x, y, line->text, flags, scale, colour, outlineAlpha, outlineColour);
+  }
   return DrawTextA(x, y, EncodedText(text, 511).bytes(), flags, scale, colour, outlineAlpha,
                    outlineColour);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,94 @@ TEST_F(TextCacheTest, LinesAreFoundByFontAndTextAmongMany) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->text, "line 0");
   EXPECT_TRUE(again->placed);
+}
+
+// An ASCII text's UTF-16 units key the line its bytes key, at every length around the eight-byte
+// words the key reads; a text EncodeText would change (a unit past ASCII, even one whose low
+// byte is ASCII) or one with a "{" (a markup tag) has no such key.
+TEST_F(TextCacheTest, APlainTextKeysAsItsBytesAndOtherTextsDoNot) {
+  const struct {
+    std::u16string text;
+    bool plain;
+  } cases[] = {
+      {u"", true},
+      {u"a", true},
+      {u"seven77", true},
+      {u"eight888", true},
+      {u"nine99999", true},
+      {u"sixteen 16 chars", true},
+      {u"seventeen 17 char", true},
+      {std::u16string(100, u'x') + u"end", true},
+      {u"caf\u00e9", false},              // in the last, partial word
+      {u"\u00e9bcdefghijklmnop", false},  // in a whole word
+      {u"\u0141bc", false},               // low byte 'A'
+      {u"abcdefgh\u0141", false},         // low byte 'A', after a whole word
+      {u"\uAC00", false},                 // Korean
+      {u"ab{c", false},                   // in the last word
+      {u"abcdefg{ijk", false},            // in a whole word
+      {u"{0xFF0000}red{END}", false},
+  };
+  for (const auto& c : cases) {
+    std::string bytes(c.text.begin(), c.text.end());
+    const std::optional<TextKey> key = CTextCache::PlainKeyOf(&font_, c.text);
+    ASSERT_EQ(key.has_value(), c.plain) << bytes;
+    if (!c.plain) continue;
+    const TextKey want = CTextCache::KeyOf(&font_, bytes);
+    EXPECT_EQ(key->hash, want.hash) << bytes;
+    EXPECT_EQ(key->check, want.check) << bytes;
+  }
+}
+
+// A look-up trusts the key, so each half of it must tell apart texts of one length that differ
+// in one bit at any byte, a trailing zero byte, and the same text in another font.
+TEST_F(TextCacheTest, KeysTellApartEveryByteTheLengthAndTheFont) {
+  const std::string base = "The quick brown fox jumps";  // three words and a partial one
+  std::vector<TextKey> keys{CTextCache::KeyOf(&font_, base), CTextCache::KeyOf(&other_, base),
+                            CTextCache::KeyOf(&font_, base + std::string(1, '\0')),
+                            CTextCache::KeyOf(&font_, base.substr(0, base.size() - 1))};
+  for (std::size_t i = 0; i < base.size(); ++i) {
+    for (const int bit : {0, 5}) {
+      std::string changed = base;
+      changed[i] = static_cast<char>(changed[i] ^ (1 << bit));
+      keys.push_back(CTextCache::KeyOf(&font_, changed));
+    }
+  }
+  for (std::size_t a = 0; a < keys.size(); ++a) {
+    for (std::size_t b = a + 1; b < keys.size(); ++b) {
+      EXPECT_NE(keys[a].hash, keys[b].hash) << a << " " << b;
+      EXPECT_NE(keys[a].check, keys[b].check) << a << " " << b;
+    }
+  }
+}
+
+// The line found from UTF-16 text is the one its bytes were cached as; asked for again by its
+// own bytes it is that line without a render. Once its page is taken for new lines, neither
+// look-up gives the freed line: the text is rendered anew.
+TEST_F(TextCacheTest, ALineFoundFromItsUtf16TextStaysRightThroughEviction) {
+  EXPECT_EQ(cache_.FindEncodedLine(u"hello", &font_), nullptr);
+  CachedTextLine* line = cache_.FindOrAddLine("hello", &font_);
+  ASSERT_EQ(cache_.FindEncodedLine(u"hello", &font_), line);
+  EXPECT_EQ(cache_.FindEncodedLine(u"hello", &other_), nullptr);
+  EXPECT_EQ(cache_.FindEncodedLine(u"hell", &font_), nullptr);
+  EXPECT_EQ(cache_.FindOrAddLine(line->text, &font_), line);
+  EXPECT_EQ(cache_.FindOrAddLine(std::string("hello"), &font_), line);
+  EXPECT_EQ(cache_.RenderCount(), 1);
+
+  // Two generations of full pages: the first page, and "hello" with it, is reused.
+  ASSERT_EQ(cache_.FindEncodedLine(u"hello", &font_), line);
+  cache_.Commit(&font_);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 40; ++i)
+      cache_.FindOrAddLine(std::string(60, static_cast<char>('q' + round)) + std::to_string(i),
+                           &font_);
+    cache_.Commit(&font_);
+  }
+  EXPECT_EQ(cache_.FindEncodedLine(u"hello", &font_), nullptr);
+  const int32_t renders = cache_.RenderCount();
+  const CachedTextLine* again = cache_.FindOrAddLine("hello", &font_);
+  EXPECT_EQ(again->text, "hello");
+  EXPECT_EQ(cache_.RenderCount(), renders + 1);
+  EXPECT_EQ(cache_.FindEncodedLine(u"hello", &font_), again);
 }
 
 // Lines evicted over many generations leave the index while the lines around them in it stay

@@ -5,6 +5,7 @@
 #include "core/screen_size.h"
 #include "platform/code_page.h"
 #include "platform/message_box.h"
+#include "resources/text_codec.h"
 #include "support/scratch_dir.h"
 #include "text_test_support.h"
 
@@ -180,6 +181,54 @@ TEST_F(TextRendererTest, OutlinedCopiesShareOneLineAndKeepTheirPlaces) {
     EXPECT_EQ(Entry(i).y, 20 + offsets[3 + i][1]);
   }
   EXPECT_EQ(Entry(3).colour, 0xFFFFFFFFu);
+}
+
+// DrawText of a text whose line is cached draws from the line's own bytes: the same entries as
+// DrawTextA of the encoded text (copies, places, colours, widths), the line not rendered again,
+// and a text that is not cached or not plain ASCII still encoded and drawn as before.
+TEST_F(TextRendererTest, DrawTextOfACachedLineQueuesWhatItsBytesQueue) {
+  struct Case {
+    std::u16string text;
+    int32_t x;
+    uint32_t flags;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {u"Rival A", 10, 0x1, 0xFFFFFFFF},            // plain
+      {u"Rival A", 300, 0x1001, 0xFFFFFFFF},        // centred
+      {u"Rival A", 300, 0x100001, 0xFFFFFFFF},      // right
+      {u"Rival A", 10, 0x10011, 0xFFFFFFFF},        // outlined, bold
+      {u"Rival A", 10, 0x1, 0xFF000000},            // black: outlined blue
+      {u"Rival A", 1025, 0x1, 0xFFFFFFFF},          // past the screen
+      {u"Rival \u00e9", 10, 0x1, 0xFFFFFFFF},       // not ASCII: encoded
+      {u"a{0xFF0000}b{END}", 10, 0x1, 0x80FFFFFF},  // markup: encoded and walked
+  };
+  struct Seen {
+    std::string text;
+    int32_t x, y, width;
+    uint32_t colour;
+    float scale;
+    bool operator==(const Seen&) const = default;
+  };
+  auto queued = [&] {
+    std::vector<Seen> seen;
+    for (int32_t i = 0; i < renderer_.QueueCount(); ++i)
+      seen.push_back(
+          {Text(i), Entry(i).x, Entry(i).y, Entry(i).width, Entry(i).colour, Entry(i).scale});
+    renderer_.Flush();
+    return seen;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.x);
+    const std::string bytes = EncodeText(c.text, 511);
+    const int32_t want =
+        renderer_.DrawTextA(c.x, 7, bytes, c.flags, 1.5f, c.colour, 128, 0xFF000000);
+    const std::vector<Seen> expected = queued();
+    const int32_t renders = renderer_.Cache()->RenderCount();
+    EXPECT_EQ(renderer_.DrawText(c.x, 7, c.text, c.flags, 1.5f, c.colour, 128, 0xFF000000), want);
+    EXPECT_EQ(queued(), expected);
+    EXPECT_EQ(renderer_.Cache()->RenderCount(), renders);
+  }
 }
 
 TEST_F(TextRendererTest, BlackTextBecomesOutlinedBlueAndBoldIsOnePixelLeft) {

@@ -6,6 +6,8 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 #include <liblzf/lzf.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -45,6 +48,8 @@
 #include "startup_case.h"
 #include "world/world_files.h"
 
+extern char** environ;
+
 namespace vaelmoor {
 namespace {
 
@@ -56,6 +61,7 @@ using bench::Report;
 using bench::ScreenHeight;
 using bench::ScreenWidth;
 using bench::Seconds;
+using bench::ThreadCpuSeconds;
 
 // --- Receive path: the field link's cutting and unpacking against bare LZF on one stream.
 
@@ -370,7 +376,8 @@ bool SpriteCase(const Options& o, const ClientContext& own, CRenderDevice& devic
 // --- Text: the text cache's lines through the render device against their bare quads.
 
 // Passes the cache's calls on to the render device, counting the texels it uploads and keeping
-// the quads it draws while recording, for the bare twin to draw the same.
+// the quads it draws (with their slots) while recording, for the bare twin to draw the same.
+// The held quads go on through the render device's own call for them, as in play.
 class CountingTextDevice final : public TextDevice {
  public:
   uint32_t CreateTextureSlot(uint32_t width, uint32_t height) override {
@@ -382,23 +389,46 @@ class CountingTextDevice final : public TextDevice {
     uploaded_texels += static_cast<uint64_t>(std::max(width, 0)) * std::max(height, 0);
     return real_.UploadTextureRect(slot, source, x, y, width, height, pitch, palette);
   }
-  void SetTextureSlot(uint32_t slot) override { real_.SetTextureSlot(slot); }
+  void SetTextureSlot(uint32_t slot) override {
+    slot_ = slot;
+    real_.SetTextureSlot(slot);
+  }
   void DrawScreenQuads(const TextVertex* vertices, int32_t count, uint32_t flags,
                        uint32_t colour) override {
-    if (recording && count == 4) quads.insert(quads.end(), vertices, vertices + 4);
+    if (recording && count == 4) Keep(slot_, vertices);
     real_.DrawScreenQuads(vertices, count, flags, colour);
+  }
+  void DrawTextQuads(uint32_t slot, const TextQuad* quads, const uint32_t* colours,
+                     int32_t count) override {
+    if (recording) {
+      for (int32_t i = 0; i < count; ++i) {
+        TextVertex corners[4];
+        TextQuadCorners(quads[i], corners);
+        Keep(slot, corners);
+      }
+    }
+    real_.DrawTextQuads(slot, quads, colours, count);
   }
 
   uint64_t uploaded_texels = 0;
   // Only the frame the bare side replays is copied: the copying is the bench's, not the client's.
   bool recording = false;
   std::vector<TextVertex> quads;
+  std::vector<uint32_t> quad_slots;  // one a quad
 
  private:
+  void Keep(uint32_t slot, const TextVertex* corners) {
+    quads.insert(quads.end(), corners, corners + 4);
+    quad_slots.push_back(slot);
+  }
   RenderTextDevice real_;
+  uint32_t slot_ = 0;
 };
 
-bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device) {
+// `lines` lines of chat, each drawn every frame from the cache, in columns down the screen.
+// With `new_lines` the new line case follows, on the same cache.
+bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device, int lines,
+              bool new_lines) {
   // The sample world's pixel font, in a scratch folder of its own.
   char pattern[] = "/tmp/vaelmoor-bench-text-XXXXXX";
   if (mkdtemp(pattern) == nullptr) return false;
@@ -419,17 +449,16 @@ bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device)
   std::filesystem::remove_all(folder);
   if (!selected) return false;
 
-  // A screen of chat: 40 lines of 40 characters, drawn each frame from the cache.
-  const int lines = o.quick ? 8 : 40;
   std::vector<std::u16string> texts;
   for (int i = 0; i < lines; ++i)
     texts.push_back(u"Line " + Utf8ToUtf16(std::to_string(i)) +
                     u": the quick brown fox jumps over the dog");
   GraphicsDevice& g = *device.graphics();
+  const int rows = std::max(1, (ScreenHeight() - 16) / 12);
   auto draw_lines = [&] {
     for (int i = 0; i < lines; ++i)
-      renderer->DrawText(4, 4 + i * 12, texts[static_cast<size_t>(i)], TextDrawFlags::kDraw, 1.0f,
-                         0xFFFFFFFF, 255, 0);
+      renderer->DrawText(4 + (i / rows) * 130, 4 + (i % rows) * 12, texts[static_cast<size_t>(i)],
+                         TextDrawFlags::kDraw, 1.0f, 0xFFFFFFFF, 255, 0);
     renderer->Flush();
   };
   draw_lines();  // every line rendered and uploaded once
@@ -437,35 +466,52 @@ bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device)
   draw_lines();
   text_device.recording = false;
   const std::vector<TextVertex> frame_quads = text_device.quads;
+  const std::vector<uint32_t> frame_slots = text_device.quad_slots;
+  // The main thread's CPU to the read-back, apart from the whole frame: the driver's rasterizer
+  // threads and the wait for them are no part of it, so it shows the cache's own work.
+  double submit = 0;
   auto client = [&] {
     const auto t = Clock::now();
+    const double cpu = ThreadCpuSeconds();
     draw_lines();
     std::vector<uint32_t> pixel;
     g.ReadPixels(0, 0, 1, 1, pixel);
+    submit = ThreadCpuSeconds() - cpu;
     return Seconds(t);
   };
 
-  // The bare twin: the same quads from one page-sized texture, in one draw.
+  // The bare twin: the same quads from page-sized textures, one for each of the cache's pages,
+  // in one draw for each run of quads of one page.
   auto bare_gl = std::make_unique<BareGl>(ScreenWidth(), ScreenHeight());
   if (!bare_gl->ok() || !bench::SameScreen("text", own.window, bare_gl->window())) return false;
   const float width = static_cast<float>(ScreenWidth()),
               height = static_cast<float>(ScreenHeight());
-  const size_t page = bare_gl->AddTexture(CTextCache::kPageSize, CTextCache::kPageSize);
+  std::map<uint32_t, size_t> pages;
+  for (const uint32_t slot : frame_slots)
+    if (const auto [at, added] = pages.try_emplace(slot, 0); added)
+      at->second = bare_gl->AddTexture(CTextCache::kPageSize, CTextCache::kPageSize);
   std::vector<float> vertices;
+  double bare_submit = 0;
   auto bare = [&] {
     const auto t = Clock::now();
-    vertices.clear();
-    for (size_t q = 0; q + 4 <= frame_quads.size(); q += 4) {
-      const TextVertex* v = &frame_quads[q];
-      for (int corner : {0, 1, 2, 0, 2, 3}) {
-        vertices.push_back(v[corner].x * 2.0f / width - 1);
-        vertices.push_back(1 - v[corner].y * 2.0f / height);
-        vertices.push_back(v[corner].u);
-        vertices.push_back(v[corner].v);
+    const double cpu = ThreadCpuSeconds();
+    for (size_t first = 0; first < frame_slots.size();) {
+      vertices.clear();
+      size_t q = first;
+      for (; q < frame_slots.size() && frame_slots[q] == frame_slots[first]; ++q) {
+        const TextVertex* v = &frame_quads[q * 4];
+        for (int corner : {0, 1, 2, 0, 2, 3}) {
+          vertices.push_back(v[corner].x * 2.0f / width - 1);
+          vertices.push_back(1 - v[corner].y * 2.0f / height);
+          vertices.push_back(v[corner].u);
+          vertices.push_back(v[corner].v);
+        }
       }
+      bare_gl->Draw(pages.at(frame_slots[first]), vertices);
+      first = q;
     }
-    bare_gl->Draw(page, vertices);
     BareGl::Finish();
+    bare_submit = ThreadCpuSeconds() - cpu;
     return Seconds(t);
   };
   auto run_bare = [&] {
@@ -479,11 +525,24 @@ bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device)
   run_bare();  // untimed, as in the sprite case
   run_client();
   const uint64_t calls = g.draw_calls();
-  Report("text " + std::to_string(lines) + " cached lines", o, run_client, run_bare);
-  std::printf("  %zu quads a frame in %.1f draw calls\n", frame_quads.size() / 4,
-              static_cast<double>(g.draw_calls() - calls) / o.repetitions);
+  const std::string name = "text " + std::to_string(lines) + " cached lines";
+  Report(name, o, run_client, run_bare);
+  const double frame_calls = static_cast<double>(g.draw_calls() - calls) / o.repetitions;
+  Report(
+      name + " submit (main thread CPU)", o,
+      [&] {
+        run_client();
+        return submit;
+      },
+      [&] {
+        run_bare();
+        return bare_submit;
+      });
+  std::printf("  %zu quads a frame from %zu pages in %.1f draw calls\n", frame_quads.size() / 4,
+              pages.size(), frame_calls);
   bare_gl.reset();
   own.MakeCurrent();
+  if (!new_lines) return true;
 
   // New lines: each drawn once, never seen before, in a frame of its own (the frame before has
   // been drawn, as the last frame has when the next one starts): the time to render it, upload
@@ -512,6 +571,26 @@ bool TextCase(const Options& o, const ClientContext& own, CRenderDevice& device)
 
 bool RunDrawCases(const Options& o);
 
+// The stage case with `crowd` in a child process of this program, its output on this one's.
+bool RunStageChild(const Options& o, int crowd) {
+  std::vector<std::string> args = {"vaelmoor_bench", "--case", "stage", "--crowd",
+                                   std::to_string(crowd)};
+  if (o.repetitions_given) args.insert(args.end(), {"--repeat", std::to_string(o.repetitions)});
+  if (!o.texture_pages) args.emplace_back("--no-texture-pages");
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  pid_t child = -1;
+  int status = 0;
+  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0 ||
+      waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::printf("crowded stage x%d: FAILED\n", crowd);
+    return false;
+  }
+  return true;
+}
+
 int Run(const Options& o) {
   bool ok = true;
   const size_t sizes[] = {23, 223, 2900, 0};
@@ -526,8 +605,15 @@ int Run(const Options& o) {
   // The whole road onto the map takes about a minute: the quick run leaves it to --case idle.
   if (o.only == "idle" || (!o.quick && o.Wants("idle"))) ok = bench::RunIdleStageCase(o) && ok;
   if (o.Wants("sprites") || o.Wants("text")) ok = RunDrawCases(o) && ok;
-  // Last: it starts the client's own objects in this process and leaves them to its end.
-  if (o.Wants("stage")) ok = bench::RunCrowdedStageCase(o) && ok;
+  // Last: it starts the client's own objects in this process and leaves them to its end. With no
+  // crowd given, each of the plain and the fourfold crowd runs in a process of its own.
+  if (o.Wants("stage")) {
+    if (o.quick || o.crowd_given) {
+      ok = bench::RunCrowdedStageCase(o) && ok;
+    } else {
+      for (const int crowd : {1, 4}) ok = RunStageChild(o, crowd) && ok;
+    }
+  }
   return ok ? 0 : 1;
 }
 
@@ -576,9 +662,14 @@ bool RunDrawCases(const Options& o) {
       }
     }
   }
-  if (o.Wants("text") && !TextCase(o, own, device)) {
-    std::printf("text: FAILED\n");
-    ok = false;
+  // A screen of chat, and a crowd's worth of names and numbers.
+  if (o.Wants("text")) {
+    for (const int lines : {100, 400}) {
+      if (!TextCase(o, own, device, o.quick ? lines / 10 : lines, lines == 100)) {
+        std::printf("text %d: FAILED\n", lines);
+        ok = false;
+      }
+    }
   }
   g_pRenderDevice = nullptr;
   return ok;
@@ -604,6 +695,7 @@ int main(int argc, char** argv) {
     } else if (a == "--crowd" && i + 1 < argc && std::atoi(argv[i + 1]) >= 1 &&
                std::atoi(argv[i + 1]) <= 4) {
       o.crowd_scale = std::atoi(argv[++i]);
+      o.crowd_given = true;
     } else if (a == "--no-texture-pages") {
       o.texture_pages = false;
     } else if (a == "--case" && i + 1 < argc &&

@@ -19,6 +19,8 @@ struct Options {
   // The crowded stage's crowd, this many times its size (1 to 4: the players' list of four
   // times the crowd still fits one message).
   int crowd_scale = 1;
+  // --crowd given: only that crowd; otherwise the stage case measures the plain and the fourfold.
+  bool crowd_given = false;
   // False: the GL device gives every texture one of its own, no shared pages (to compare).
   bool texture_pages = true;
   bool Wants(const char* group) const { return only.empty() || only == group; }
