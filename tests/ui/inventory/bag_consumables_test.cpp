@@ -55,6 +55,7 @@
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "state/own_character.h"
