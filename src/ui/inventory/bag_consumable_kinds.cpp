@@ -28,6 +28,7 @@
 #include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "skills/combat/couple_window_port.h"
+#include "stage/gui_handlers_port.h"
 #include "stage/item_use_sends.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
@@ -337,6 +338,7 @@ void UsePocket3ItemKind(int32_t cell, const ItemData& r, int32_t kind, int32_t s
   // 10. - 11.
   if (kind == 17 && id == 8890276) return Box(1140000);
   if (kind == 17 && OneOf(id, {8890266, 8890309, 8890296})) {
+    GetGuiHandlersPort().CloseGameDialogs(id == 8890296 ? 8890296 : 49190);
     stage.PendingUseItem = {id, static_cast<uint16_t>(inv.RightClickPocket),
                             static_cast<uint16_t>(cell)};
     return;

@@ -85,14 +85,15 @@ int DestinationTests(int32_t p, const ItemDragRef& held, int32_t cell) {
            {kCaptionsDialogId, {500013}, {kCaptionsCell1}, 1082016}},
           false, held, cell);
     default:
-      return RunSlotTests({{kCaptionsDialogId,
-                            {500001, 500002, 500003, 500008, 500010, 500012, 500011, 500016, 500018,
-                             500022, 500030},
-                            kAllProcessSlots},
-                           {kCaptionsDialogId, {500013}, {kCaptionsCell2}},
-                           {kCaptionsDialogId, {500015}, {kCaptionsCell2}},
-                           {kSanginShoutDialogId, {}, {kSanginShoutItemCell}}},
-                          false, held, cell);
+      return RunSlotTests(
+          {{kCaptionsDialogId,
+            {500001, 500002, 500003, 500008, 500010, 500012, 500011},
+            kAllProcessSlots},
+           {kCaptionsDialogId, {500016, 500018, 500022, 500030}, kAllProcessSlots, 1074334, true},
+           {kCaptionsDialogId, {500013}, {kCaptionsCell2}},
+           {kCaptionsDialogId, {500015}, {kCaptionsCell2}},
+           {kSanginShoutDialogId, {}, {kSanginShoutItemCell}}},
+          false, held, cell);
   }
 }
 

@@ -7,7 +7,7 @@ namespace vaelmoor {
 namespace {
 
 bool AppliesTo(const SlotTest& t) {
-  if (!Visible(t.dialog)) return false;
+  if (!t.modesEvenHidden && !Visible(t.dialog)) return false;
   if (t.dialog != kCaptionsDialogId) return true;
   for (int32_t m : t.modes)
     if (ModeActive(m)) return true;

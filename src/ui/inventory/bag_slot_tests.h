@@ -16,6 +16,8 @@ struct SlotTest {
   std::initializer_list<int32_t> modes;
   std::initializer_list<uint32_t> slots;
   int32_t text = 1074334;
+  // The item-process window's modes count whether the window shows or not.
+  bool modesEvenHidden = false;
 };
 
 inline constexpr std::initializer_list<uint32_t> kAllProcessSlots = {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <iterator>
 #include <memory>
@@ -70,6 +71,7 @@
 #include "support/event_games_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/field_own_state_port_fake.h"
+#include "support/gamble_system_port_fake.h"
 #include "support/gate_player_port_fake.h"
 #include "support/gui_block_port_fake.h"
 #include "support/map_location_port_fake.h"
@@ -1669,6 +1671,43 @@ TEST_F(BagConsumablesTest, TheGrowthItemsAskByTheCharactersGrowthSteps) {
     EXPECT_EQ(RecentSystemMessages().back().text, c.text);
     EXPECT_EQ(Inventory().BagDialogCell, c.keptCell);
   }
+  EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The gamble tickets close the game's dialogs for the gamble window, with the NPC button their
+// item names, and leave their use pending for the window's answer.
+TEST_F(BagConsumablesTest, TheGambleTicketsCloseTheDialogsAndLeaveTheirUsePending) {
+  Items({{8890266, 17, 0}, {8890296, 17, 0}});
+  GuiHandlersAdapter handlers;
+  SetGuiHandlersPort(&handlers);
+  test::GambleSystemPortFake gamble;
+  StateInventory inventory;  // the gamble window needs room in the bag
+  SetInventoryPort(&inventory);
+  struct Case {
+    int32_t item;
+    const char* source;
+  };
+  for (const Case& c : {Case{8890266, "source 49190"}, Case{8890296, "source 8890296"}}) {
+    SCOPED_TRACE(c.item);
+    gamble.calls.clear();
+    GetStageState().PendingUseItem = {};
+    CGUIDialog& shop = Dialog(kNpcShopDialogId, 0, 0, 50, 50);
+    shop.visible = 1;
+    Put(3, 6, c.item);
+    Press(6, WM_RBUTTONDOWN);
+    EXPECT_NE(std::find(gamble.calls.begin(), gamble.calls.end(), c.source), gamble.calls.end());
+    EXPECT_EQ(shop.visible, 0) << "the game's dialogs close";
+    EXPECT_EQ(GetStageState().PendingUseItem.ItemId, c.item);
+    EXPECT_EQ(GetStageState().PendingUseItem.Slot, 6);
+  }
+  SetInventoryPort(nullptr);
+  SetGuiHandlersPort(nullptr);
   EXPECT_TRUE(Sent().empty());
 }
 

@@ -421,6 +421,43 @@ TEST_F(InventoryGridTest, APocketThreeMoveIsTakenByTheProcessWindowsLookModes) {
   ResetStageState();
 }
 
+// A pocket-4 move onto a cell the item-process window keeps is taken by its registering modes
+// even while the window is hidden; its other modes count only while it shows.
+TEST_F(InventoryGridTest, APocketFourMoveIsTakenByTheRegisteringModesEvenWithTheWindowHidden) {
+  test::StringTableFixture texts({1074334});
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  CGUIDialog& process = Dialog(kCaptionsDialogId, 600, 600, 100, 100);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    process.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  process.GetSlot(kCaptionsCell2)->SourceIndex = 5;
+  struct Case {
+    uint32_t mode;
+    bool taken;
+  };
+  const Case cases[] = {{500018, true}, {500030, true}, {500001, false}, {0, false}};
+  ShowTab(4);
+  process.visible = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    CaptionEntryList = before;
+    if (c.mode != 0) CaptionEntryList.push_back(CaptionEntry{c.mode, 1});
+    Put(4, 2, 8950601);
+    Put(4, 5, 0);
+    HeldItemRef.Set(8950601, 4, 2);
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    Press(5);
+    EXPECT_LE(HeldItemRef.itemId, 0);
+    if (c.taken) {
+      EXPECT_EQ(MainNoticeLines.count, 1);
+      EXPECT_TRUE(sent_.sent.empty());
+    } else {
+      EXPECT_EQ(OnlyBody(108), (Bytes{4, 2, 4, 5, 0, 0, 0, 0}));
+    }
+  }
+  CaptionEntryList = before;
+}
+
 TEST_F(InventoryGridTest, AnEquippedPetGoesOntoAnUnregisteredPetCellNot) {
   ShowTab(5);
   Put(5, 3, 9211005);
