@@ -31,8 +31,6 @@ struct Art {
 constexpr Art kArts[] = {
     // the NPC dialog's portrait backing: frame 0 alone, frame 1 the place the portrait shows on
     {"npcbackground.spr", 120, 200, Look::kPanel, "", 2},
-    // the inventory's side panels: frames 2 (emblem) and 3 (premium) are drawn
-    {"Inven_tick_windows.spr", 190, 260, Look::kPanel, "", 4},
     // the HUD
     {"Dialog_QuickSlot_ReS3.spr", 340, 82, Look::kPanel, "", 1},
     {"Dialog_charinfo.spr", 290, 62, Look::kPanel, "", 1},
@@ -1292,6 +1290,7 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
 // Pictures of the shared table whose look no window of the world shows yet: loaded, but clear,
 // so that the screens show what they showed before the table held them.
 constexpr const char* kClearArts[] = {"1000suyohwaSeleteBTN.spr",
+                                      "Inven_tick_windows.spr",
                                       "7th_Event_shop_Selectbtn.spr",
                                       "Blank_Socket.spr",
                                       "ChaosWar_Result_LoseMark.spr",
