@@ -30,9 +30,7 @@ struct Art {
 // Windows are panels with a title band, buttons have four looks, boxes two (off, on).
 constexpr Art kArts[] = {
     // the NPC dialog's portrait backing: frame 0 alone, frame 1 the place the portrait shows on
-    {"npcbackground.spr", 170, 200, Look::kPanel, "", 2},
-    // the inventory's side panels: frames 2 (emblem) and 3 (premium) are drawn
-    {"Inven_tick_windows.spr", 190, 260, Look::kPanel, "", 4},
+    {"npcbackground.spr", 120, 200, Look::kPanel, "", 2},
     // the HUD
     {"Dialog_QuickSlot_ReS3.spr", 340, 82, Look::kPanel, "", 1},
     {"Dialog_charinfo.spr", 290, 62, Look::kPanel, "", 1},
@@ -1201,36 +1199,11 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "radio_guide_pocket2.spr",
                                       "selectboxcho.spr",
                                       "yangyak_help.spr",
-                                      "1000suyohwaSeleteBTN.spr",
-                                      "7th_Event_shop_Selectbtn.spr",
-                                      "Blank_Socket.spr",
                                       "Btn_ChaosWar_Confirm.spr",
                                       "Btn_SellCancel.spr",
                                       "Btn_SellStart.spr",
                                       "Btn_questcall_close.spr",
                                       "Btn_questcall_open.spr",
-                                      "ChaosWar_Result_LoseMark.spr",
-                                      "ChaosWar_Result_WinMark.spr",
-                                      "Dialog_Infdun_EndRank.spr",
-                                      "Dialog_Infdun_EnterRank.spr",
-                                      "Dialog_JQV_Soul_Skill.spr",
-                                      "Dialog_Quick_Hide_Renewal.spr",
-                                      "Dialog_ShortCut_Hide_Renewal.spr",
-                                      "Dialog_jomiyang.spr",
-                                      "Dialog_quickslot2_Renewal.spr",
-                                      "Dialog_quickslot_Renewal.spr",
-                                      "Dialog_shortcut0_Renewal.spr",
-                                      "Dialog_shortcut2_Renewal.spr",
-                                      "Dialog_shortcut_Renewal.spr",
-                                      "HELL_ENTER_PRICE.spr",
-                                      "HELL_SELECTBOX.spr",
-                                      "PersonalShop_select.spr",
-                                      "Pet_Exp_Number.spr",
-                                      "Recommend_Cash_ItemBG.spr",
-                                      "SItem.spr",
-                                      "Static_FB_ResultMessage.spr",
-                                      "TitleNickName_Equiped.spr",
-                                      "UserInfoHide.spr",
                                       "btn_BloodSeed_Select.spr",
                                       "btn_CashshopMessage.spr",
                                       "btn_ChangeRatioCancle.spr",
@@ -1298,21 +1271,7 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "btn_sliverbox.spr",
                                       "btn_sliverbox_gogo.spr",
                                       "btn_soulshop_Renewal.spr",
-                                      "cash_charge_close1.spr",
-                                      "cash_charge_close2.spr",
-                                      "cash_charge_close3.spr",
                                       "check_alliinfo.spr",
-                                      "icon_inven_expert.spr",
-                                      "ime_Renewal.spr",
-                                      "img_IntergrationDlgIcon.spr",
-                                      "img_ItemGrade_Box.spr",
-                                      "img_Slot_Block.spr",
-                                      "img_Tag_Active.spr",
-                                      "img_Tag_Enable.spr",
-                                      "img_lookchange_mark.spr",
-                                      "img_lookchange_select.spr",
-                                      "interface_GiftBox.spr",
-                                      "item_shadow.spr",
                                       "radio_1g.spr",
                                       "radio_7a.spr",
                                       "radio_Ex_5A.spr",
@@ -1326,7 +1285,50 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "radio_mes_2b.spr",
                                       "radio_mes_2c.spr",
                                       "radio_sort_1e.spr",
-                                      "radio_sort_1f.spr",
+                                      "radio_sort_1f.spr"};
+
+// Pictures of the shared table whose look no window of the world shows yet: loaded, but clear,
+// so that the screens show what they showed before the table held them.
+constexpr const char* kClearArts[] = {"1000suyohwaSeleteBTN.spr",
+                                      "Inven_tick_windows.spr",
+                                      "7th_Event_shop_Selectbtn.spr",
+                                      "Blank_Socket.spr",
+                                      "ChaosWar_Result_LoseMark.spr",
+                                      "ChaosWar_Result_WinMark.spr",
+                                      "Dialog_Infdun_EndRank.spr",
+                                      "Dialog_Infdun_EnterRank.spr",
+                                      "Dialog_JQV_Soul_Skill.spr",
+                                      "Dialog_Quick_Hide_Renewal.spr",
+                                      "Dialog_ShortCut_Hide_Renewal.spr",
+                                      "Dialog_jomiyang.spr",
+                                      "Dialog_quickslot2_Renewal.spr",
+                                      "Dialog_quickslot_Renewal.spr",
+                                      "Dialog_shortcut0_Renewal.spr",
+                                      "Dialog_shortcut2_Renewal.spr",
+                                      "Dialog_shortcut_Renewal.spr",
+                                      "HELL_ENTER_PRICE.spr",
+                                      "HELL_SELECTBOX.spr",
+                                      "PersonalShop_select.spr",
+                                      "Pet_Exp_Number.spr",
+                                      "Recommend_Cash_ItemBG.spr",
+                                      "SItem.spr",
+                                      "Static_FB_ResultMessage.spr",
+                                      "TitleNickName_Equiped.spr",
+                                      "UserInfoHide.spr",
+                                      "cash_charge_close1.spr",
+                                      "cash_charge_close2.spr",
+                                      "cash_charge_close3.spr",
+                                      "icon_inven_expert.spr",
+                                      "ime_Renewal.spr",
+                                      "img_IntergrationDlgIcon.spr",
+                                      "img_ItemGrade_Box.spr",
+                                      "img_Slot_Block.spr",
+                                      "img_Tag_Active.spr",
+                                      "img_Tag_Enable.spr",
+                                      "img_lookchange_mark.spr",
+                                      "img_lookchange_select.spr",
+                                      "interface_GiftBox.spr",
+                                      "item_shadow.spr",
                                       "shop_selectbox.spr",
                                       "slot_Close.spr",
                                       "static_Secret.spr"};
@@ -1500,6 +1502,7 @@ const std::vector<std::string>& DialogSpriteNames() {
                                     "slot_Dialog.spr"};
     for (const Art& a : kArts) all.emplace_back(a.name);
     for (const char* name : kPlainArts) all.emplace_back(name);
+    for (const char* name : kClearArts) all.emplace_back(name);
     return all;
   }();
   return names;
@@ -1559,6 +1562,8 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   }
   for (const char* plain : kPlainArts)
     if (name == plain) return Draw(PlainArt(plain));
+  for (const char* clear : kClearArts)
+    if (name == clear) return std::vector<Canvas>{Canvas(34, 34, kClear)};
   return std::nullopt;
 }
 
