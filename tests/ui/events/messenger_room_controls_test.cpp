@@ -1,6 +1,7 @@
 // The messenger window's chat-room, invitation, block, follower, fee and letter buttons, and
 // the recruitment board's place guard.
 #include "ui/events/messenger_room_controls.h"
+#include "field/field_state.h"
 #include "gui/chat_room_ids.h"
 #include "state/party_state.h"
 #include "state/state_state.h"
@@ -309,6 +310,7 @@ TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {
   stage_->LocalPlayer = &player_;
   for (const auto& c : cases) {
     ResetStageState();
+    GuildWarState = 0;
     map.theme = c.theme;
     map.stage = c.stage;
     MainNoticeLines = CNoticeLines{};
@@ -317,7 +319,7 @@ TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {
     s.CurrentStage = c.stage;
     GetPartyState().PartyActive() = static_cast<uint8_t>(c.party);
     player_.m_nModeCode = static_cast<uint8_t>(c.mode);
-    s.GuildWarPhase = c.war;
+    GuildWarState = c.war;
     const bool allowed = IsPartyBoardAllowedHere();
     EXPECT_EQ(allowed, c.notice == 0) << c.theme << "/" << c.stage;
     if (c.notice != 0) {
@@ -328,6 +330,7 @@ TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {
   stage_->LocalPlayer = &player_;
   player_.ActionBlockFlag = 1;
   ResetStageState();
+  GuildWarState = 0;
   GetPartyState().PartyActive() = 1;
   MainNoticeLines = CNoticeLines{};
   EXPECT_FALSE(IsPartyBoardAllowedHere());
@@ -357,12 +360,11 @@ TEST_F(MessengerRoomControlsTest, TheCoupleButtonOpensTheCoupleWindowUnlessThePl
       {"acting",
        [](jObject_MyPlayer& p) { p.ActionBlockCount = 1; },
        {u"T1022017", 255, 0, 0, 1000}},
-      {"at war",
-       [](jObject_MyPlayer&) { GetStageState().GuildWarPhase = 2; },
-       {u"T1060039", 255, 0, 0, 1000}},
+      {"at war", [](jObject_MyPlayer&) { GuildWarState = 2; }, {u"T1060039", 255, 0, 0, 1000}},
   };
   for (const auto& c : cases) {
     ResetStageState();
+    GuildWarState = 0;
     g_pMyInfoState->Trade().tradeByte = 0;
     player_.ActionBlockFlag = 0;
     player_.ActionBlockCount = 0;
@@ -373,6 +375,7 @@ TEST_F(MessengerRoomControlsTest, TheCoupleButtonOpensTheCoupleWindowUnlessThePl
   }
   EXPECT_EQ(couple.opened, 0);
   ResetStageState();
+  GuildWarState = 0;
   g_pMyInfoState->Trade().tradeByte = 0;
   player_.ActionBlockCount = 0;
   ClickIn(Window(), kMessengerCoupleButton);
