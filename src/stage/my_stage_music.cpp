@@ -6,6 +6,7 @@
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/sound_player.h"
+#include "field/field_state.h"
 #include "field/world_map_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -286,7 +287,7 @@ void PlayMapBgm(MyStage& my_stage, int32_t theme, int32_t stage) {
     if (g_pMSound != nullptr) g_pMSound->StopMusic();
     return;
   }
-  if (GetStageState().GuildWarPhase == 2) {
+  if (GuildWarState == 2) {
     PlayGuildWarBgm(my_stage);
     return;
   }

@@ -100,8 +100,9 @@ int32_t StageMessengerAdapter::CurrentTheme() {
   return GetStageState().CurrentTheme;
 }
 
+// The messenger's guild-war phase is the own guild's war state that the war board sets.
 int32_t StageMessengerAdapter::GuildWarPhase() {
-  return GetStageState().GuildWarPhase;
+  return GuildWarState;
 }
 
 void StageMessengerAdapter::ClearParcelSlots(uint8_t box) {

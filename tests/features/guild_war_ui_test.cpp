@@ -15,6 +15,7 @@
 #include "features_test_fixture.h"
 #include "field/field_state.h"
 #include "resources/resource_id_maps.h"
+#include "stage/stage_messenger_adapter.h"
 #include "support/recording_sound_player.h"
 #include "support/scoped_resource_path_table.h"
 
@@ -220,6 +221,16 @@ TEST_F(GuildWarUITest, TheWarStartShowsTheBoardWithItsSoundAndState) {
   Board().OnEventDone(3);
   EXPECT_EQ(Board().FadeOut, 40);
   EXPECT_EQ(sounds.Started().size(), 1u);
+}
+
+// The messenger's war report waits for the phase the stage gives it: the board's war start.
+TEST_F(GuildWarUITest, TheWarStartIsThePhaseTheMessengerReportsIn) {
+  StageMessengerAdapter messenger;
+  EXPECT_EQ(messenger.GuildWarPhase(), 0);
+  Board().QueueKind0(u"Red", u"Blue");
+  Board().Update();
+  EXPECT_EQ(messenger.GuildWarPhase(), 2);
+  GuildWarState = 0;
 }
 
 // The board's frames and the digit sprites of effect group 80, every draw recorded.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/app_globals.h"
+#include "field/field_state.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -130,6 +131,18 @@ TEST_F(MusicTest, MapMusicPlaysOnceOrLoopsAsItsThemeSays) {
   PlayGuildWarBgm(*stage_);
   EXPECT_EQ(MusicStarts().back(), kWarZone2);
   EXPECT_EQ(sound_.output()->plays().back().loop_count, 0);
+}
+
+// While the own guild's war battle runs every map plays the war music, looping.
+TEST_F(MusicTest, TheGuildWarBattlePlaysTheWarMusicOnAnyMap) {
+  GuildWarState = 2;
+  PlayMapBgm(*stage_, 22, 1);
+  EXPECT_EQ(MusicStarts().back(), kWarZone2);
+  EXPECT_EQ(sound_.output()->plays().back().loop_count, 0);
+  GuildWarState = 1;
+  PlayMapBgm(*stage_, 22, 1);
+  EXPECT_EQ(MusicStarts().back(), kTower) << "a declared war keeps the map's music";
+  GuildWarState = 0;
 }
 
 class AmbienceTest : public StageTest {

@@ -8,6 +8,7 @@
 #include "core/id_bands.h"
 #include "core/screen_size.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/chat_room_ids.h"
 #include "gui/create_chat_room_ids.h"
@@ -431,7 +432,7 @@ void OnCoupleButton() {
   if (mode == 1) return red(1061015);
   if (mode == 2) return red(1061032);
   if (player != nullptr && player->ActionBlockCount > 0) return red(1022017);
-  if (OwnGuildWarState() >= 2) return red(1060039);
+  if (GuildWarState >= 2) return red(1060039);
   GetCoupleWindowPort().OpenDivorceDialog();
 }
 
@@ -459,7 +460,7 @@ bool IsPartyBoardAllowedHere() {
   if (IsChaosServerWarStage(theme, stage) || IsChaosServerWarLobby(theme, stage))
     return white(1065207);
   if (IsInfinityDungeonMap()) return white(1074285);
-  if (OwnGuildWarState() >= 2 || (theme == 10 && InBand(stage, 31, 38))) return white(1050911);
+  if (GuildWarState >= 2 || (theme == 10 && InBand(stage, 31, 38))) return white(1050911);
   if (theme == 103 && (InBand(stage, 1, 3) || InBand(stage, 11, 15))) return white(1050912);
   return true;
 }

@@ -14,6 +14,8 @@
 #include "platform/format.h"
 #include "resources/job_growth_text.h"
 #include "resources/text_renderer.h"
+#include "stage/stage_state.h"
+#include "stage/title_rows.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_combat.h"
@@ -214,10 +216,10 @@ void DrawTitle(const CGUIStatic& control, const MyInfoState& s) {
   if (id < 0) {
     name = StringText(1022205);
   } else {
-    const auto& titles = GetStaticContentState().OwnedTitleList;
-    const auto found = std::find_if(titles.begin(), titles.end(),
-                                    [id](const OwnedTitle& t) { return t.titleId == id; });
-    if (found == titles.end() || found->acquired == 0 || found->acquired == '0') return;
+    const std::vector<TitleRow>& titles = GetStageState().TitleRows;
+    const auto found =
+        std::find_if(titles.begin(), titles.end(), [id](const TitleRow& t) { return t.key == id; });
+    if (found == titles.end() || found->status == 0 || found->status == '0') return;
     name = found->name;
   }
   if (CTextRenderer* r = StaticTextRenderer(); r != nullptr && !name.empty())

@@ -23,6 +23,8 @@
 #include "platform/wide_text.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "stage/stage_state.h"
+#include "stage/title_rows.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -104,10 +106,10 @@ void ShopDrawTitleId(const CGUIStatic& control) {
       control.dialog != nullptr ? control.dialog->GetListControl(kTitleNickNameList) : nullptr;
   if (list == nullptr) return;
   const int32_t row = list->GetNextSelectedIndex(-1);
-  const auto& titles = GetStaticContentState().OwnedTitleList;
+  const std::vector<TitleRow>& titles = GetStageState().TitleRows;
   if (row < 0 || static_cast<size_t>(row) >= titles.size()) return;
   char16_t line[64] = {};
-  FormatToBufferW(line, 64, u"TitleId = %d", titles[static_cast<size_t>(row)].titleId);
+  FormatToBufferW(line, 64, u"TitleId = %d", titles[static_cast<size_t>(row)].key);
   const ScreenPoint p = ControlPoint(control);
   DrawStaticTextEx(p.x - 150, p.y - 40, 300.0f, 10.0f, line, 0x110001, kShopWhite);
 }

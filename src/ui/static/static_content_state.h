@@ -162,12 +162,6 @@ struct PendingEquipMove {
 
 // One title the character can hold, in the title window's order: its id, name and acquired
 // marker (0 or '0': not acquired).
-struct OwnedTitle {
-  int32_t titleId = 0;
-  std::u16string name;
-  uint8_t acquired = 0;
-};
-
 // The own buff bonuses the character window adds: three per attack range, and two 16-bit and two
 // 32-bit ones for the defence.
 struct CharacterBuffBonuses {
@@ -302,7 +296,6 @@ struct StaticContentState {
   std::array<int32_t, 5> LinkBuffValues{};
   uint8_t SoulCharPageShown = 0;
   CharacterBuffBonuses BuffBonuses;
-  std::vector<OwnedTitle> OwnedTitleList;
   uint8_t CharWindowSecondPage = 0;
   // The storage pages' expiry (-1 and 0 markers, else seconds since 1970 UTC).
   std::array<int32_t, 5> StoragePageExpiry{};

@@ -310,6 +310,7 @@ TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {
   stage_->LocalPlayer = &player_;
   for (const auto& c : cases) {
     ResetStageState();
+    GuildWarState = 0;
     map.theme = c.theme;
     map.stage = c.stage;
     MainNoticeLines = CNoticeLines{};
@@ -329,6 +330,7 @@ TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {
   stage_->LocalPlayer = &player_;
   player_.ActionBlockFlag = 1;
   ResetStageState();
+  GuildWarState = 0;
   GetPartyState().PartyActive() = 1;
   MainNoticeLines = CNoticeLines{};
   EXPECT_FALSE(IsPartyBoardAllowedHere());

@@ -8,6 +8,8 @@
 #include "gui/character_window_ids.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
+#include "stage/stage_state.h"
+#include "stage/title_rows.h"
 #include "state/own_character.h"
 #include "state/own_combat.h"
 #include "state/own_pockets.h"
@@ -18,6 +20,15 @@
 
 namespace vaelmoor::test {
 namespace {
+
+// A held title of the title list.
+TitleRow Title(int32_t key, std::u16string_view name) {
+  TitleRow t;
+  t.key = key;
+  name.copy(t.name, 63);
+  t.status = 1;
+  return t;
+}
 
 class CharacterPageTest : public StaticTest {
  protected:
@@ -165,14 +176,15 @@ TEST_F(CharacterPageTest, ExperienceTitleAndDefenceRows) {
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"T1022205"}));
   ClearDrawn();
   Own().Character().selectedTitle = 7;
-  Ui().OwnedTitleList = {{3, u"Other", 1}, {7, u"Hero", 1}};
+  GetStageState().TitleRows = {Title(3, u"Other"), Title(7, u"Hero")};
   Draw(title);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"Hero"}));
   EXPECT_EQ(Texts()[0].y, 50 + 90 - 40);
   ClearDrawn();
-  Ui().OwnedTitleList[1].acquired = '0';
+  GetStageState().TitleRows[1].status = '0';
   Draw(title);
   EXPECT_TRUE(Texts().empty());
+  GetStageState().TitleRows.clear();
   CGUIStatic& defence = Static(*window_, kCharacterDefenceText, 20, 120, nullptr);
   Own().Combat().combatValue = 800;
   Draw(defence);

@@ -18,6 +18,8 @@
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_object.h"
+#include "stage/stage_state.h"
+#include "stage/title_rows.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
@@ -175,7 +177,10 @@ TEST_F(ShopServiceWindowCasesTest, OperatorsSeeTheSelectedTitlesId) {
   CGUIListControl* list = nullptr;
   ASSERT_TRUE(window.AddListControl(kTitleNickNameList, 0, 0, 200, 200, 2, nullptr, 0, 0, &list));
   for (int32_t id : {4, 9, 17}) {
-    Ui().OwnedTitleList.push_back(OwnedTitle{id, u"t", 1});
+    TitleRow t;
+    t.key = id;
+    t.status = 1;
+    GetStageState().TitleRows.push_back(t);
     list->AddRow(u"t", 0xFFFFFFFFu, 0, 0);
   }
   list->SelectRow(2);
@@ -186,8 +191,9 @@ TEST_F(ShopServiceWindowCasesTest, OperatorsSeeTheSelectedTitlesId) {
   AccountLevel = 1;
   EXPECT_EQ(Line(title), (std::vector<std::string>{"Hero", "TitleId = 17"}));
   // A selected row past the owned titles reads no record.
-  Ui().OwnedTitleList.resize(2);
+  GetStageState().TitleRows.resize(2);
   EXPECT_EQ(Line(title), (std::vector<std::string>{"Hero"}));
+  GetStageState().TitleRows.clear();
 }
 
 TEST_F(ShopServiceWindowCasesTest, TheLookChangeAvatarStandsBelowTheControlOrTheSecondLookInSoul) {
