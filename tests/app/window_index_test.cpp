@@ -727,8 +727,13 @@ std::vector<IndexedDialog> BuildIndexedDialogs() {
   // An earlier test of the binary may have built and released the dialogs: a released dialog
   // keeps its id, which would credit its row to the first block run here.
   ReleaseGameDialogs();
+  // A feature window an earlier test built keeps its controls as well: emptied, it too is
+  // credited to the block that builds it again.
   for (const auto& row : rows)
-    if (CGUIDialog* d = row.Dialog()) d->id = 0;
+    if (CGUIDialog* d = row.Dialog()) {
+      d->RemoveAllControls();
+      d->id = 0;
+    }
   for (DialogPass pass : {DialogPass::kSystem, DialogPass::kGame, DialogPass::kOwnMoment}) {
     for (size_t i = 0; i < rows.size(); ++i) {
       if (rows[i].pass != pass || rows[i].build == nullptr) continue;
