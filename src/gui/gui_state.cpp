@@ -100,7 +100,7 @@ std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists>&
     g_GuiState.shopTrade.priceLists;
 std::vector<ShopPriceRecord>& ShopExtraPrices = g_GuiState.shopTrade.extraPrices;
 
-ShopTradeState& GetShopTradeState() {
+ShopState& GetShopState() {
   return g_GuiState.shopTrade;
 }
 

@@ -12,7 +12,7 @@
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "gui/tooltip_state.h"
 
 namespace vaelmoor {
@@ -91,7 +91,7 @@ struct GuiState {
   int32_t privateShopState = 0;
   int32_t privateShopSecondState = 0;
   ShopChoiceRecord shopChoice;
-  ShopTradeState shopTrade;
+  ShopState shopTrade;
   QuestTreeShared questTrees;
 };
 extern GuiState g_GuiState;

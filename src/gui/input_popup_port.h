@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "gui/item_drag_state.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 
 namespace vaelmoor {
 

@@ -11,7 +11,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "gui/shop_window_ids.h"
 #include "platform/format.h"
 #include "state/my_info_state.h"

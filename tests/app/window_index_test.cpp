@@ -675,17 +675,27 @@ std::string Fitted(const std::vector<std::string>& items, size_t budget, const c
   return out.empty() ? "none" : out;
 }
 
-// Paths with their folder written once: "ui/events/ a.cpp", "b.cpp".
-std::vector<std::string> ByFolder(const std::vector<std::string>& paths) {
+// Paths with their folder written once: "ui/events/ a.cpp", "b.cpp"; a file of `home` (a
+// card's builder folder) by its name alone.
+std::vector<std::string> ByFolder(const std::vector<std::string>& paths,
+                                  const std::string& home = "") {
   std::vector<std::string> out;
   std::string folder;
   for (const std::string& p : paths) {
     const size_t slash = p.rfind('/');
     const std::string here = p.substr(0, slash + 1);
-    out.push_back(here == folder ? p.substr(slash + 1) : here + " " + p.substr(slash + 1));
+    out.push_back(here == folder || here == home ? p.substr(slash + 1)
+                                                 : here + " " + p.substr(slash + 1));
     folder = here;
   }
   return out;
+}
+
+// A path as a card shows it: by its name alone when it lies in `home`, the card's builder
+// folder.
+std::string Near(const std::string& home, const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return path.substr(0, slash + 1) == home ? path.substr(slash + 1) : path;
 }
 
 // "ui/events/a.cpp" -> "a.cpp".
@@ -717,8 +727,13 @@ std::vector<IndexedDialog> BuildIndexedDialogs() {
   // An earlier test of the binary may have built and released the dialogs: a released dialog
   // keeps its id, which would credit its row to the first block run here.
   ReleaseGameDialogs();
+  // A feature window an earlier test built keeps its controls as well: emptied, it too is
+  // credited to the block that builds it again.
   for (const auto& row : rows)
-    if (CGUIDialog* d = row.Dialog()) d->id = 0;
+    if (CGUIDialog* d = row.Dialog()) {
+      d->RemoveAllControls();
+      d->id = 0;
+    }
   for (DialogPass pass : {DialogPass::kSystem, DialogPass::kGame, DialogPass::kOwnMoment}) {
     for (size_t i = 0; i < rows.size(); ++i) {
       if (rows[i].pass != pass || rows[i].build == nullptr) continue;
@@ -800,14 +815,24 @@ std::string CamelOf(const std::string& path) {
 // receives, the files that use its ids and its ports, a few lines of at most about 600
 // characters (the sections below list everything in full).
 std::string WindowCard(const std::string& builder, const Window& window) {
+  // Each dialog id once, in build order (several rows may build one id).
   std::vector<std::string> ids;
-  for (uint32_t id : window.ids) ids.push_back(std::to_string(id));
+  for (uint32_t id : window.ids)
+    if (std::find(ids.begin(), ids.end(), std::to_string(id)) == ids.end())
+      ids.push_back(std::to_string(id));
   std::vector<std::string> blocks(window.blocks.begin(), window.blocks.end());
-  std::vector<std::string> headers(window.idsHeaders.begin(), window.idsHeaders.end());
-  std::vector<std::string> states(window.ownStates.begin(), window.ownStates.end());
+  const std::string home = builder.substr(0, builder.rfind('/') + 1);
+  std::vector<std::string> headers;
+  for (const std::string& h : window.idsHeaders) headers.push_back(Near(home, h));
+  // The window's state struct: its state headers, else the window objects named as the window.
+  std::vector<std::string> states;
+  for (const std::string& h : window.ownStates)
+    if (h.ends_with("_state.h")) states.push_back(Near(home, h));
+  if (states.empty())
+    for (const std::string& h : window.ownStates) states.push_back(Near(home, h));
   std::ostringstream card;
-  card << "- **" << builder << "** (" << Fitted(ids, 60) << "): built by " << Fitted(blocks, 25)
-       << "; ids " << Fitted(headers, 40) << "; state " << Fitted(states, 35) << "\n";
+  card << "- **" << builder << "** (" << Fitted(ids, 20) << "): built by " << Fitted(blocks, 25)
+       << "; ids " << Fitted(headers, 35) << "; state " << Fitted(states, 35) << "\n";
   std::set<std::string> cases = window.caseFiles;
   cases.erase(builder);
   // The files named as the window come first.
@@ -824,8 +849,8 @@ std::string WindowCard(const std::string& builder, const Window& window) {
     own.insert(own.end(), other.begin(), other.end());
     return own;
   };
-  card << "  - cases: " << Fitted(ByFolder(own_first(cases)), 60)
-       << "; drawing: " << Fitted(ByFolder(own_first(window.drawFiles)), 50) << "\n";
+  card << "  - cases: " << Fitted(ByFolder(own_first(cases), home), 55)
+       << "; drawing: " << Fitted(ByFolder(own_first(window.drawFiles), home), 40) << "\n";
   std::set<std::string> enums;
   std::vector<std::string> names;
   for (const auto& [id, named] : window.names) {
@@ -858,16 +883,18 @@ std::string WindowCard(const std::string& builder, const Window& window) {
     auto it = window.answers.find(id);
     if (it == window.answers.end() || it->second.second.name.empty())
       unanswered.push_back(std::to_string(id));
-    else
-      answered[it->second.second.file].push_back(std::to_string(id) + " (" + Base(*files.begin()) +
-                                                 ") -> " + std::to_string(it->second.first) + " " +
-                                                 it->second.second.name);
+    else  // the sender is named unless it is the builder
+      answered[it->second.second.file].push_back(
+          std::to_string(id) +
+          (*files.begin() == builder ? "" : " (" + Base(*files.begin()) + ")") + " -> " +
+          std::to_string(it->second.first) + " " + it->second.second.name);
   }
   std::vector<std::string> sends;
-  for (const auto& [file, pairs] : answered) sends.push_back(Fitted(pairs, 120) + " in " + file);
+  for (const auto& [file, pairs] : answered)
+    sends.push_back(Fitted(pairs, 100) + " in " + Near(home, file));
   if (!sends.empty())
-    card << "  - sends -> answer: " << Fitted(sends, 130, "; ")
-         << (unanswered.empty() ? "" : "; unanswered: " + Fitted(unanswered, 20)) << "\n";
+    card << "  - sends -> answer: " << Fitted(sends, 120, "; ")
+         << (unanswered.empty() ? "" : "; unanswered: " + Fitted(unanswered, 8)) << "\n";
   else if (!unanswered.empty())
     card << "  - sends (no answer handled): " << Fitted(unanswered, 25) << "\n";
   else
@@ -881,10 +908,11 @@ std::string WindowCard(const std::string& builder, const Window& window) {
       if (answers.count(id) == 0)
         by_file[f] += (by_file[f].empty() ? "" : ", ") + std::to_string(id);
   std::vector<std::string> received;
-  for (const auto& [f, list] : by_file) received.push_back(list + " in " + f);
+  for (const auto& [f, list] : by_file) received.push_back(list + " in " + Near(home, f));
   card << "  - " << (answers.empty() ? "receives" : "also receives") << ": "
-       << Fitted(received, 70, "; ") << "\n";
-  std::vector<std::string> reached(window.reachedBy.begin(), window.reachedBy.end());
+       << Fitted(received, 60, "; ") << "\n";
+  std::vector<std::string> reached;
+  for (const std::string& f : window.reachedBy) reached.push_back(Near(home, f));
   card << "  - reached by: " << Fitted(reached, 30);
   return card.str();
 }
@@ -1154,7 +1182,8 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
       << "with the handler of its answer; the messages whose handler touches its ids or its\n"
       << "state; the files that use its ids (\"reached by\"). Long lists end in \"+N more\": the\n"
       << "dialogs' lines and the controls of each dialog below list everything. Then a card for\n"
-      << "each dialog made before the game. Paths are relative to src/.\n\n"
+      << "each dialog made before the game. Paths are relative to src/; on a card, a file\n"
+      << "named alone lies in the folder of the card's builder file.\n\n"
       << "## Windows by builder file\n\n"
       << by_window.str() << "\n## Dialogs\n\n"
       << summary.str() << "\n## Control ids shared by several dialogs\n\n"
@@ -1191,10 +1220,10 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
         EXPECT_LE(line.size(), 200u) << line;
         drops += line.size() + 1;
       }
-    EXPECT_LE(cards[builder].size() - drops, 750u) << cards[builder];
+    EXPECT_LE(cards[builder].size() - drops, 600u) << cards[builder];
   }
   for (const PreGameDialog& d : PreGameDialogs()) {
-    EXPECT_LE(PreGameCard(d).size(), 750u) << PreGameCard(d);
+    EXPECT_LE(PreGameCard(d).size(), 600u) << PreGameCard(d);
     // The pre-game dialogs' cards name code that is there.
     auto file = test::SourceFiles().find(d.file);
     ASSERT_NE(file, test::SourceFiles().end()) << d.file;

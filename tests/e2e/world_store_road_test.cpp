@@ -16,7 +16,7 @@
 #include "gui/gui_static.h"
 #include "gui/input_popup_port.h"
 #include "gui/item_drag_state.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "objects/npc_object.h"

@@ -12,7 +12,7 @@
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/ranking_event_ids.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/tooltip_state.h"

@@ -15,7 +15,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/quest_timer_ids.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "net/wire_bytes.h"

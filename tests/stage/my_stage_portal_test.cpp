@@ -19,7 +19,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/pet_toy_window_ids.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"

@@ -12,7 +12,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "gui/shop_window_ids.h"
 #include "platform/paths.h"
 #include "state/my_info_state.h"

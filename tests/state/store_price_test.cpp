@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "platform/paths.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"

@@ -12,7 +12,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/minimap_ids.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "objects/event_map_port.h"

@@ -4,7 +4,7 @@
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gui/cash_shop_port.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "net/wire_bytes.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"

@@ -18,8 +18,8 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/shop_state.h"
 #include "gui/shop_state_port.h"
-#include "gui/shop_trade_state.h"
 #include "platform/format.h"
 #include "scripting/scripting_state.h"
 #include "state/inventory_pocket_queries.h"
@@ -123,14 +123,14 @@ void RedNotice(int32_t textId) {
 }
 
 void SendPurchase(int32_t rowId, int32_t count) {
-  const FieldMsg965 m = BuildFieldMsg965(static_cast<int32_t>(GetShopTradeState().NpcStoreListId),
+  const FieldMsg965 m = BuildFieldMsg965(static_cast<int32_t>(GetShopState().NpcStoreListId),
                                          static_cast<uint32_t>(rowId), count);
   GetFieldServer().SendMsg965(m.data());
 }
 
 void SendBuyback(int32_t index, int32_t itemId) {
   SendNpcStoreBuyback(index, itemId);
-  GetShopTradeState().BuybackRequestAllowed = 0;
+  GetShopState().BuybackRequestAllowed = 0;
 }
 
 // The selected entry of a shop list: item id, price, cost item and the buy-back index.
@@ -175,7 +175,7 @@ bool OnNpcStoreTab(uint8_t tab) {
 
 // The store list record of the NPC's store on this map: false leaves the store closed.
 bool TakeStoreList(int32_t npc) {
-  ShopTradeState& st = GetShopTradeState();
+  ShopState& st = GetShopState();
   CGUIDialog& shop = GetShopDialogs().NpcShopDialog;
   bool mismatch = false;
   bool taken = false;
@@ -264,7 +264,7 @@ bool OnNpcStoreBuy(GuiEvent& event) {
   auto* button = dynamic_cast<CGUIButton*>(event.control);
   if (button == nullptr) return true;
   ShopDialogs& shops = GetShopDialogs();
-  ShopTradeState& st = GetShopTradeState();
+  ShopState& st = GetShopState();
   const bool goodsView = ShopTradeMode != 0;
   Selection s;
   if (!goodsView) {
@@ -398,7 +398,7 @@ bool OpenRepurchaseList(GuiEvent& event) {
   }
   // The buy-back list is now the store's view, and one buy-back may be asked for.
   ShopTradeMode = 0;
-  GetShopTradeState().BuybackRequestAllowed = 1;
+  GetShopState().BuybackRequestAllowed = 1;
   SendNpcStoreBuyback(-1, 0);
   back.SetLocation(shops.NpcShopDialog.x, shops.NpcShopDialog.y);
   back.Refresh();
@@ -425,7 +425,7 @@ bool OnBuybackListBack(GuiEvent& event) {
     if (event.control->dialog != nullptr) event.control->dialog->SetVisible(0);
   }
   ShopTradeMode = 1;
-  GetShopTradeState().BuybackRequestAllowed = 0;
+  GetShopState().BuybackRequestAllowed = 0;
   // The store opens again as it was opened: without its NPC, or as its NPC's button opens it.
   if (g_StateState.fixedStore.PortableStoreOpen != 0 && Own() != nullptr)
     Own()->OpenFixedNpcStore();

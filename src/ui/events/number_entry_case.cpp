@@ -22,8 +22,8 @@
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/shop_state.h"
 #include "gui/shop_state_port.h"
-#include "gui/shop_trade_state.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -175,7 +175,7 @@ bool PointShopHidden() {
 
 void SendPurchase(uint32_t serial, int32_t count) {
   const FieldMsg965 m =
-      BuildFieldMsg965(static_cast<int32_t>(GetShopTradeState().NpcStoreListId), serial, count);
+      BuildFieldMsg965(static_cast<int32_t>(GetShopState().NpcStoreListId), serial, count);
   GetFieldServer().SendMsg965(m.data());
 }
 

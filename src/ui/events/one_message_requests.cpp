@@ -7,7 +7,7 @@
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "net/wire_bytes.h"
 #include "stage/item_use_sends.h"
 #include "state/inventory_pocket_queries.h"

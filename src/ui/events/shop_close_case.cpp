@@ -3,7 +3,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "scripting/scripting_state.h"
 #include "ui/dialogs/system_dialogs.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "ui/dialogs/number_entry_request.h"
 
 namespace vaelmoor {

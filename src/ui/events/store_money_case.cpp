@@ -17,7 +17,7 @@
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
 #include "gui/parcel_search_ids.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "gui/system_dialog_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"

@@ -4,7 +4,7 @@
 #include "gui/gui_manager.h"
 #include "gui/item_drag_state.h"
 #include "gui/personal_shop_ids.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "ui/dialogs/system_dialogs.h"

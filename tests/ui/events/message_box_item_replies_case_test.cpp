@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_pockets.h"

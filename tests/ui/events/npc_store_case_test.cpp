@@ -14,7 +14,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_radio_button.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "platform/paths.h"
 #include "platform/window_messages.h"
 #include "scripting/scripting_state.h"
@@ -177,7 +177,7 @@ TEST_F(NpcStoreTest, TheStoreButtonOpensTheStoreOfTheMapWithItsTabsAndTabOnesGoo
   EXPECT_EQ((std::pair{Shop().x, Shop().y}), (std::pair{300, 150}));
   EXPECT_EQ(ShopTradeMode, 1);
   EXPECT_EQ(CurrentStoreId, static_cast<int32_t>(kStoreId));
-  EXPECT_EQ(GetShopTradeState().NpcStoreListId, 5);
+  EXPECT_EQ(GetShopState().NpcStoreListId, 5);
   EXPECT_EQ(Shop().GetButton(kShopBuyButton)->userValue1, kStoreNpc);
   EXPECT_EQ(GetShopDialogs().ShopRepurchaseDialog.GetButton(kShopBuyButton)->userValue1, kStoreNpc);
   EXPECT_EQ(std::u16string(Shop().GetStatic(kShopTitle)->text), u"Moor Wares");

@@ -16,7 +16,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/input_popup_port.h"
 #include "gui/item_drag_state.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "platform/paths.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -164,7 +164,7 @@ TEST_F(NumberEntryTest, APurchaseSends965ForEachMatchingShopEntry) {
              {13, 77, 0, kSword, 0, -1},
              {14, 77, 1, kSword + 1, 0, -1}});
   ShopOpen(4100001, kSword, 100);
-  GetShopTradeState().NpcStoreListId = 2;
+  GetShopState().NpcStoreListId = 2;
   state_->Pockets().money = 300;
   Confirm(1, u"3");
   const auto bought = Purchases();

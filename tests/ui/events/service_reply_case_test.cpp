@@ -27,7 +27,7 @@
 #include "gui/gui_static.h"
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "stage/stage_state.h"

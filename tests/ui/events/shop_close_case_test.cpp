@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "scripting/scripting_state.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui_case_fixture.h"

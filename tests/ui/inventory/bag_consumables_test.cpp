@@ -37,7 +37,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/remote_npc_service_ids.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"

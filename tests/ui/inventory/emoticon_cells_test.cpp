@@ -8,7 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
-#include "gui/shop_trade_state.h"
+#include "gui/shop_state.h"
 #include "platform/window_messages.h"
 #include "state/emoticon_cheat_table.h"
 #include "ui/dialogs/event_title_dialogs.h"

@@ -39,7 +39,7 @@ inline constexpr int32_t kShopPriceListRecords = 300;
 // share them (the lists in gui/, the store's cases in ui/events/npc_store_case.cpp). The field
 // handlers fill the price lists; the GUI event handlers set the mode and the store and clear the
 // arming. Main thread.
-struct ShopTradeState {
+struct ShopState {
   uint8_t mode = 0;  // 1: dialogs 27000 and 27010 with the number popup; 0: dialog 27006
   uint8_t buyArmed = 0;
   int32_t buyClicks = 0;
@@ -65,7 +65,7 @@ struct ShopTradeState {
 };
 
 // The NPC shop's state (reset with the toolkit's state).
-ShopTradeState& GetShopTradeState();
+ShopState& GetShopState();
 
 extern uint8_t& ShopTradeMode;
 extern uint8_t& ShopBuyArmed;
