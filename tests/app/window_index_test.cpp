@@ -73,6 +73,9 @@ const std::vector<IndexWaitingControl>& IndexWaitingControls() {
       // Buttons whose click the toolkit's release actions handle (gui/button_actions.cpp).
       {18015, 18016, "the card album strip's arrows: the button's release action"},
       {30042, 30042, "the pet fusion button: the button's release action"},
+      {20012, 20012, "the chat window's size handle: its press starts the resize drag"},
+      // A press the stage's mouse step takes by its rectangle (stage/my_stage_mouse.cpp).
+      {22108, 22108, "the chat-show box: the stage's mouse step flips it and saves it"},
       {18027, 18028, "the soul list's arrows: the button's release action"},
       {18041, 18043,
        "the soul window's equip, delete and help buttons: the button's release action"},
