@@ -373,6 +373,26 @@ std::string Joined(const std::set<std::string>& words) {
   return out.empty() ? "none" : out;
 }
 
+// The words joined as Joined does, broken after a comma into lines of at most `width`
+// characters; the lines after the first are indented under their bullet.
+std::string Wrapped(const std::set<std::string>& words, size_t width) {
+  std::string out;
+  size_t line = 0;
+  for (const std::string& w : words) {
+    if (line == 0) {
+      out += w;
+      line = w.size();
+    } else if (line + 2 + w.size() > width) {
+      out += ",\n  " + w;
+      line = 2 + w.size();
+    } else {
+      out += ", " + w;
+      line += 2 + w.size();
+    }
+  }
+  return out.empty() ? "none" : out;
+}
+
 // The paths a file includes with quotes, relative to src/.
 std::vector<std::string> Includes(const std::string& file) {
   std::vector<std::string> out;
@@ -1033,7 +1053,7 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
 
   std::ostringstream shared;
   for (const auto& [id, owners] : dialogs_of_id)
-    if (owners.size() > 1) shared << "- " << id << ": " << Joined(owners) << "\n";
+    if (owners.size() > 1) shared << "- " << id << ": " << Wrapped(owners, 500) << "\n";
 
   // Each window's ids headers and the names they give its own ids; the files that use those
   // names; its own state (a state header, or the model its ports' implementers include, named
@@ -1210,6 +1230,11 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
     EXPECT_NE(readme.find(std::string("\"") + section + "\""), std::string::npos) << section;
     EXPECT_NE(written.str().find(std::string("## ") + section + "\n"), std::string::npos)
         << section;
+  }
+  // No line of the index runs on past what a reader takes in at a glance.
+  {
+    std::istringstream lines(written.str());
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 600u) << line;
   }
   // Every card stays short enough to read at a glance.
   std::map<std::string, std::string> cards;
