@@ -17,6 +17,7 @@
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "support/scratch_dir.h"
 #include "ui/dialogs/dialog_callback.h"
 #include "ui/ui_wiring.h"
 
@@ -67,6 +68,8 @@ class ChatTabButtonsTest : public test::GameDialogBuildTest {
     OnGUIEvent(kGuiEventClicked, id, control);
   }
 
+  // A filter box's click saves the interface settings file.
+  test::ScratchDir scratch_;
   MyStage stage_;
   std::unique_ptr<ChatHistory> history_;
 };
