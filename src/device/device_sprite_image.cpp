@@ -19,13 +19,25 @@ bool DeviceSpriteImage::Read(ResourceFile& file, bool createImages) {
     if (!last || *last != file.Path()) last = std::make_shared<const std::u16string>(file.Path());
     pendingPath_ = last;
     pendingOffset_ = start;
+    recordPath_ = last;
+    recordOffset_ = start;
   }
   return file.Skip(ImageRecordPixelBytes(*this));
 }
 
 void DeviceSpriteImage::ReleaseTexture() {
   pendingPath_.reset();
+  recordPath_.reset();
   dib_.Reset();
+}
+
+bool DeviceSpriteImage::SetTextureAside() {
+  // A copy held may have been changed by its owner: the record would not give it back.
+  if (dib_.texture == 0 || !recordPath_ || dib_.HoldsPixels()) return false;
+  dib_.ReleaseTexture();
+  pendingPath_ = recordPath_;
+  pendingOffset_ = recordOffset_;
+  return true;
 }
 
 void DeviceSpriteImage::MakeTexture() {

@@ -23,6 +23,7 @@ class DeviceSpriteImage final : public SpriteImage {
   // A frame whose texture is still to be made counts as holding one, so a release drops it.
   bool HasTexture() const override { return dib_.texture != 0 || pendingPath_ != nullptr; }
   void ReleaseTexture() override;
+  bool SetTextureAside() override;
   void DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle, uint32_t colour,
               float pivotX, float pivotY) override;
   void DrawScaledXY(int32_t x, int32_t y, int8_t mirror, float scaleX, float scaleY, float angle,
@@ -48,6 +49,9 @@ class DeviceSpriteImage final : public SpriteImage {
   // offset; null once made or released.
   std::shared_ptr<const std::u16string> pendingPath_;
   uint64_t pendingOffset_ = 0;
+  // The frame's record, kept after the texture is made so a texture set aside is made again.
+  std::shared_ptr<const std::u16string> recordPath_;
+  uint64_t recordOffset_ = 0;
 };
 
 // Makes DeviceSpriteImage frames: the sprite images' port on the render device.
