@@ -5,6 +5,7 @@
 #include <string>
 
 #include "device/jdib16.h"
+#include "device/sprite_texture_budget.h"
 #include "resources/sprite_image.h"
 #include "resources/sprite_image_port.h"
 
@@ -19,6 +20,11 @@ class jFile;
 // position and makes the texture. A frame that is never shown never decodes its pixels.
 class DeviceSpriteImage final : public SpriteImage {
  public:
+  DeviceSpriteImage() = default;
+  ~DeviceSpriteImage() override;
+  DeviceSpriteImage(const DeviceSpriteImage&) = delete;
+  DeviceSpriteImage& operator=(const DeviceSpriteImage&) = delete;
+
   bool Read(ResourceFile& file, bool createImages) override;
   // A frame whose texture is still to be made counts as holding one, so a release drops it.
   bool HasTexture() const override { return dib_.texture != 0 || pendingPath_ != nullptr; }
@@ -38,10 +44,13 @@ class DeviceSpriteImage final : public SpriteImage {
   // Inline: every draw of the frame asks for it.
   jDib16& dib() {
     if (pendingPath_) MakeTexture();
+    lastDrawn_ = SpriteTextureBudget::Frame();
     return dib_;
   }
 
  private:
+  friend class SpriteTextureBudget;
+
   void MakeTexture();
 
   jDib16 dib_;
@@ -52,6 +61,13 @@ class DeviceSpriteImage final : public SpriteImage {
   // The frame's record, kept after the texture is made so a texture set aside is made again.
   std::shared_ptr<const std::u16string> recordPath_;
   uint64_t recordOffset_ = 0;
+  // The texture budget's list: the frames before and after this one, whether it is listed, the
+  // bytes it counted there and the frame count at the last draw.
+  DeviceSpriteImage* budgetPrevious_ = nullptr;
+  DeviceSpriteImage* budgetNext_ = nullptr;
+  bool budgetListed_ = false;
+  int64_t budgetBytes_ = 0;
+  uint64_t lastDrawn_ = 0;
 };
 
 // Makes DeviceSpriteImage frames: the sprite images' port on the render device.

@@ -7,9 +7,11 @@
 #include "core/screen_size.h"
 #include "device/device_sprite_image_texture.h"
 #include "device/render_device.h"
+#include "device/sprite_texture_budget.h"
 #include "device_test_fixtures.h"
 #include "platform/gl_recording_graphics.h"
 #include "platform/log_sink.h"
+#include "platform/platform_settings.h"
 #include "resources/resource_file.h"
 #include "resources/resource_test_files.h"
 #include "resources/sprite.h"
@@ -220,6 +222,55 @@ TEST_F(DeviceSpriteImageTest, ASpriteSetAsideKeepsItsFramesAndMakesOnlyWhatItDra
   EXPECT_EQ(rec_->calls().size(), 1u);
   EXPECT_EQ(rec_->live_textures(), 1u);
   SetSpriteImagePort(nullptr);
+}
+
+// Past the budget the frames not drawn for the idle frames go, the longest unseen first, until
+// the rest fit; frames drawn lately stay whatever the budget, and a frame that went draws again.
+TEST_F(DeviceSpriteImageTest, TexturesPastTheBudgetGoLongestUnseenFirstAndDrawAgain) {
+  const PlatformSettings saved = GetPlatformSettings();
+  PlatformSettings settings = saved;
+  settings.sprite_texture_budget_bytes = 8;  // the 2 x 1 frame alone
+  settings.sprite_texture_idle_frames = 3;
+  SetPlatformSettings(settings);
+  const int64_t before = SpriteTextureBudget::Bytes();
+  {
+    DeviceSpriteImage a, b;
+    ASSERT_TRUE(ReadBoth(a, b, true));
+    b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+    SpriteTextureBudget::EndFrame();
+    a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+    EXPECT_EQ(SpriteTextureBudget::Bytes() - before, 12);
+    SpriteTextureBudget::Enforce();
+    EXPECT_EQ(rec_->live_textures(), 2u) << "both drawn lately";
+
+    // a is drawn every frame, b not: b goes once it has been unseen long enough.
+    for (int i = 0; i < 3; ++i) {
+      SpriteTextureBudget::EndFrame();
+      a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+      SpriteTextureBudget::Enforce();
+    }
+    EXPECT_EQ(rec_->live_textures(), 1u);
+    EXPECT_EQ(SpriteTextureBudget::Bytes() - before, 8);
+    ASSERT_NE(Texels(a), nullptr);
+
+    // Both unseen: the longer unseen goes first, and the rest fit.
+    b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+    for (int i = 0; i < 4; ++i) SpriteTextureBudget::EndFrame();
+    a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+    for (int i = 0; i < 4; ++i) SpriteTextureBudget::EndFrame();
+    SpriteTextureBudget::Enforce();
+    EXPECT_EQ(rec_->live_textures(), 1u);
+    EXPECT_EQ(SpriteTextureBudget::Bytes() - before, 8) << "b went, a stays within the budget";
+    rec_->ClearCalls();
+    b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+    EXPECT_EQ(rec_->calls().size(), 1u);
+    ASSERT_NE(Texels(b), nullptr);
+    EXPECT_EQ(*Texels(b), (std::vector<uint8_t>{255, 0, 0, 255}));
+  }
+  EXPECT_EQ(SpriteTextureBudget::Bytes(), before) << "frames leave the list with their textures";
+  EXPECT_EQ(rec_->live_textures(), 0u);
+  SetPlatformSettings(saved);
+  EXPECT_TRUE(log_.empty());
 }
 
 }  // namespace
