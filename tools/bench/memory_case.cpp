@@ -83,7 +83,7 @@ bool RunMemoryCase(const Options& o) {
       const Resident now = ResidentOf(client);
       highest = std::max(highest, now.mb);
       const int minute = static_cast<int>(Seconds(start) / 60.0);
-      if (minute >= reported + 5) {
+      if (minute >= reported + 5 && minute < kPlayMinutes) {
         reported = minute - minute % 5;
         const std::string when = "after " + std::to_string(reported) + " minutes of play";
         ok = Within(when.c_str(), now) && ok;
