@@ -326,6 +326,7 @@ void MyCharSelect::FadeOut() {
     }
     GetSelectStagePort().SetStageFlagB(1);
     GetCharacterListPort().ReleaseJobPreviews();
+    SetScreenTexturesAside();
   } else {
     ScreenFadeAlpha += 20;
   }

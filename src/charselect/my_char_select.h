@@ -291,6 +291,8 @@ class MyCharSelect : public CMyChapter, public Thread {
   jObject* CreatePanelObject(jSprite* sprite, jMotionSet* motionSet, int32_t objectId,
                              int32_t motion, int32_t x, int32_t y, int32_t kind, int32_t extra);
   void ReleaseScreenResources();
+  // The screen's textures go while the stage runs; its sprites stay and draw again on return.
+  void SetScreenTexturesAside();
   bool ProbeObject(jObject* object, int32_t x, int32_t y);
   void UpdateAmbience(int32_t step);
   void UpdateAmbientVolume();

@@ -54,7 +54,7 @@ bool ProjectSelectScene::LoadProject(const std::string& path) {
 
 int32_t ProjectSelectScene::MapObjectCount(int32_t kind) const {
   ObjectPool<jObject_Object>* pool = Scene().MapObjectPool(kind);
-  return pool != nullptr ? pool->Size() : 0;
+  return pool != nullptr ? pool->Made() : 0;
 }
 
 jObject* ProjectSelectScene::MapObject(int32_t kind, int32_t index) {
@@ -62,7 +62,7 @@ jObject* ProjectSelectScene::MapObject(int32_t kind, int32_t index) {
 }
 
 int32_t ProjectSelectScene::PlayerCount() const {
-  return Scene().players.Size();
+  return Scene().players.Made();
 }
 
 jObject_Player* ProjectSelectScene::Player(int32_t index) {

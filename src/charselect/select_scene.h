@@ -26,7 +26,8 @@ class SelectScene {
   // Loads a map project into the scene (jProject::LoadProject); false when it failed.
   virtual bool LoadProject(const std::string& path) = 0;
 
-  // The pools: map objects of kind 1..8 and the 250 player objects, by slot (null outside).
+  // The pools: map objects of kind 1..8 and the 250 player objects, by slot (null outside). The
+  // counts are the slots made so far: the slots past them are free and fresh.
   virtual int32_t MapObjectCount(int32_t kind) const = 0;
   virtual jObject* MapObject(int32_t kind, int32_t index) = 0;
   virtual int32_t PlayerCount() const = 0;

@@ -134,6 +134,52 @@ void MyCharSelect::ReleaseScreenResources() {
   keypad_sprites_.clear();
 }
 
+void MyCharSelect::SetScreenTexturesAside() {
+  const auto aside = [](const std::unique_ptr<jSprite>& sprite) {
+    if (sprite) sprite->SetTexturesAside();
+  };
+  for (const std::unique_ptr<jSprite>* sprite : {&side_left_,
+                                                 &side_right_,
+                                                 &intro_image_,
+                                                 &channel_row_image_,
+                                                 &arrow_back_,
+                                                 &slot_back_,
+                                                 &event_logo_,
+                                                 &event_slot_mark_,
+                                                 &caption_list_,
+                                                 &server_mark_,
+                                                 &server_button_back_,
+                                                 &server_button_,
+                                                 &second_setup_,
+                                                 &second_clear_,
+                                                 &channel_dialog_,
+                                                 &selected_server_list_,
+                                                 &channel_state_list_,
+                                                 &channel_exp_board_,
+                                                 &connect_button_,
+                                                 &finish_button_,
+                                                 &go_back_button_,
+                                                 &empty_slot_,
+                                                 &emblems_,
+                                                 &character_info_,
+                                                 &seal_,
+                                                 &delete_info_,
+                                                 &cancel_deletion_sprite_,
+                                                 &group_background_,
+                                                 &job_background_,
+                                                 &job_descriptions_,
+                                                 &job_boys_,
+                                                 &job_girls_,
+                                                 &setup_background_,
+                                                 &setup_properties_})
+    aside(*sprite);
+  for (const std::unique_ptr<jSprite>& sprite : keypad_sprites_) aside(sprite);
+  for (const std::unique_ptr<jSprite>& sprite : channel_buttons_) aside(sprite);
+  for (const std::unique_ptr<jSprite>& sprite : character_buttons_) aside(sprite);
+  for (const Figure* figure : {&position_mark_, &wings_, &cancel_deletion_, &setup_mark_})
+    aside(figure->sprite);
+}
+
 jObject* MyCharSelect::CreatePanelObject(jSprite* sprite, jMotionSet* motionSet, int32_t objectId,
                                          int32_t motion, int32_t x, int32_t y, int32_t kind,
                                          int32_t extra) {

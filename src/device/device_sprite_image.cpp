@@ -8,6 +8,10 @@
 
 namespace vaelmoor {
 
+DeviceSpriteImage::~DeviceSpriteImage() {
+  SpriteTextureBudget::Remove(*this);
+}
+
 bool DeviceSpriteImage::Read(ResourceFile& file, bool createImages) {
   ReleaseTexture();
   const uint64_t start = file.Tell();
@@ -19,13 +23,27 @@ bool DeviceSpriteImage::Read(ResourceFile& file, bool createImages) {
     if (!last || *last != file.Path()) last = std::make_shared<const std::u16string>(file.Path());
     pendingPath_ = last;
     pendingOffset_ = start;
+    recordPath_ = last;
+    recordOffset_ = start;
   }
   return file.Skip(ImageRecordPixelBytes(*this));
 }
 
 void DeviceSpriteImage::ReleaseTexture() {
+  SpriteTextureBudget::Remove(*this);
   pendingPath_.reset();
+  recordPath_.reset();
   dib_.Reset();
+}
+
+bool DeviceSpriteImage::SetTextureAside() {
+  // A copy held may have been changed by its owner: the record would not give it back.
+  if (dib_.texture == 0 || !recordPath_ || dib_.HoldsPixels()) return false;
+  SpriteTextureBudget::Remove(*this);
+  dib_.ReleaseTexture();
+  pendingPath_ = recordPath_;
+  pendingOffset_ = recordOffset_;
+  return true;
 }
 
 void DeviceSpriteImage::MakeTexture() {
@@ -39,7 +57,9 @@ void DeviceSpriteImage::MakeTexture() {
       dib_.pixelCount != pixelCount) {
     PlatformLog("image: a frame of [" + Utf16ToUtf8(*path) + "] changed since it was read");
     dib_.Reset();
+    return;
   }
+  if (recordPath_ && dib_.texture != 0) SpriteTextureBudget::Add(*this);
 }
 
 void DeviceSpriteImage::DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle,

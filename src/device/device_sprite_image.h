@@ -5,6 +5,7 @@
 #include <string>
 
 #include "device/jdib16.h"
+#include "device/sprite_texture_budget.h"
 #include "resources/sprite_image.h"
 #include "resources/sprite_image_port.h"
 
@@ -19,10 +20,16 @@ class jFile;
 // position and makes the texture. A frame that is never shown never decodes its pixels.
 class DeviceSpriteImage final : public SpriteImage {
  public:
+  DeviceSpriteImage() = default;
+  ~DeviceSpriteImage() override;
+  DeviceSpriteImage(const DeviceSpriteImage&) = delete;
+  DeviceSpriteImage& operator=(const DeviceSpriteImage&) = delete;
+
   bool Read(ResourceFile& file, bool createImages) override;
   // A frame whose texture is still to be made counts as holding one, so a release drops it.
   bool HasTexture() const override { return dib_.texture != 0 || pendingPath_ != nullptr; }
   void ReleaseTexture() override;
+  bool SetTextureAside() override;
   void DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle, uint32_t colour,
               float pivotX, float pivotY) override;
   void DrawScaledXY(int32_t x, int32_t y, int8_t mirror, float scaleX, float scaleY, float angle,
@@ -37,10 +44,13 @@ class DeviceSpriteImage final : public SpriteImage {
   // Inline: every draw of the frame asks for it.
   jDib16& dib() {
     if (pendingPath_) MakeTexture();
+    lastDrawn_ = SpriteTextureBudget::Frame();
     return dib_;
   }
 
  private:
+  friend class SpriteTextureBudget;
+
   void MakeTexture();
 
   jDib16 dib_;
@@ -48,6 +58,16 @@ class DeviceSpriteImage final : public SpriteImage {
   // offset; null once made or released.
   std::shared_ptr<const std::u16string> pendingPath_;
   uint64_t pendingOffset_ = 0;
+  // The frame's record, kept after the texture is made so a texture set aside is made again.
+  std::shared_ptr<const std::u16string> recordPath_;
+  uint64_t recordOffset_ = 0;
+  // The texture budget's list: the frames before and after this one, whether it is listed, the
+  // bytes it counted there and the frame count at the last draw.
+  DeviceSpriteImage* budgetPrevious_ = nullptr;
+  DeviceSpriteImage* budgetNext_ = nullptr;
+  bool budgetListed_ = false;
+  int64_t budgetBytes_ = 0;
+  uint64_t lastDrawn_ = 0;
 };
 
 // Makes DeviceSpriteImage frames: the sprite images' port on the render device.

@@ -52,6 +52,8 @@ class jDib16 {
   void Unlock();
   // True while the CPU copy is held.
   bool HoldsPixels() const { return !pixels.empty(); }
+  // Deletes the texture and the CPU copy; the record's fields (sizes, format, clip) stay.
+  void ReleaseTexture();
   // True when the last upload gave every texel of the texture full alpha. Only images of up to
   // kOpaqueScanTexels are looked at; larger ones, and DXT images, are never known opaque.
   bool EveryTexelOpaque() const { return texture != 0 && everyTexelOpaque_; }
@@ -109,7 +111,6 @@ class jDib16 {
   std::vector<uint8_t> pixels;
 
  private:
-  void ReleaseTexture();
   bool Upload();
   bool ReadRecordPixels(jFile& file, D3DFORMAT format);
   void LetPixelsGo(const jFile& file, int64_t start);

@@ -6,6 +6,7 @@
 
 #include "core/dialog_layout_port.h"
 #include "core/screen_size.h"
+#include "device/sprite_texture_budget.h"
 #include "device/window_style_port.h"
 #include "platform/log_sink.h"
 #include "platform/message_box.h"
@@ -303,6 +304,7 @@ int32_t CRenderDevice::EndScene() {
 
 void CRenderDevice::Present() {
   if (graphics_) graphics_->Present();
+  SpriteTextureBudget::EndFrame();
 }
 
 void CRenderDevice::ApplyAfterReset() {

@@ -28,6 +28,11 @@ struct PlatformSettings {
   // of several small textures share a call.
   int32_t texture_page_side = 1024;
   int32_t texture_page_max_side = 128;
+  // The sprite frames' textures that can be made again from their files are kept up to this many
+  // bytes (four a texel); past it those not drawn for sprite_texture_idle_frames presented frames
+  // go until they fit, and each is made again when next drawn.
+  int64_t sprite_texture_budget_bytes = int64_t{24} << 20;
+  int32_t sprite_texture_idle_frames = 600;
   // How long a box's process that was ended from outside (an answer, a quit) is given to go on
   // its own before it is killed: a process that missed or caught the request while it started
   // must not hold the client.

@@ -262,6 +262,11 @@ void jSprite::ReleaseImages() {
   imagesLoaded = 0;
 }
 
+void jSprite::SetTexturesAside() {
+  for (int32_t i = 0; i < frameCount; ++i)
+    if (frames[i].image) frames[i].image->SetTextureAside();
+}
+
 void jSprite::DrawFrame(int32_t index, int32_t x, int32_t y) {
   if (auto* f = Frame(index)) f->Draw(x, y);
 }

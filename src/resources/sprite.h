@@ -113,6 +113,9 @@ class jSprite {
   void Clear();
   void DeleteFrames();
   void ReleaseImages();
+  // The frames' textures go until each is drawn again (SpriteImage::SetTextureAside): for an
+  // owner that keeps the sprite through a time it is not shown.
+  void SetTexturesAside();
 
   jSpriteFrame* Frame(int32_t index);
 

@@ -21,6 +21,9 @@ class SpriteImage {
   virtual bool HasTexture() const = 0;
   // Releases the texture (and any second surface), lowering the live-texture count; keeps sizes.
   virtual void ReleaseTexture() = 0;
+  // Lets the texture go where the frame can make it again from its file on its next draw; a frame
+  // whose pixels its owner holds (and may have changed) keeps it. True when one went.
+  virtual bool SetTextureAside() { return false; }
 
   virtual void DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle,
                       uint32_t colour, float pivotX, float pivotY) = 0;

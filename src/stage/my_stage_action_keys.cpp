@@ -294,7 +294,7 @@ bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
   const bool autoLootOff = my_stage.Actions().AutoLootA == 0 && my_stage.Actions().AutoLootB == 0;
   const bool listedMap = IsListedMapPair();
   // Money first: the first entry in reach is asked for and the scan stops.
-  for (int32_t i = 0; i < g_pProject->instantItems.Size(); ++i) {
+  for (int32_t i = 0; i < g_pProject->instantItems.Made(); ++i) {
     jObject_Instantly_Item& money = g_pProject->instantItems[i];
     uint8_t& warned = my_stage.Actions().MoneyPickUpWarned[static_cast<size_t>(i)];
     if (money.inUse == 0 || money.active == 0) {

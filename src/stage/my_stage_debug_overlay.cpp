@@ -169,7 +169,7 @@ std::vector<DebugOverlayLine> DebugOverlayLines(MyStage& stage) {
   }
 
   int32_t y = 465;
-  for (int32_t i = 0; i < scene.monsters.Size(); ++i) {
+  for (int32_t i = 0; i < scene.monsters.Made(); ++i) {
     const jObject_Monster& monster = scene.monsters[i];
     if (monster.inUse == 0 || monster.hp <= 0) continue;
     const int32_t text = GaugeText(monster.typeId);

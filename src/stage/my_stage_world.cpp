@@ -238,7 +238,7 @@ void MyStage::UpdateWorld() {
   WorldData().ClickedShopNpcId = -1;
   WorldData().PetCountA = WorldData().PetCountB = WorldData().SeanceCount = 0;
 
-  for (int32_t i = 1; i < world.seances.Size(); ++i) {
+  for (int32_t i = 1; i < world.seances.Made(); ++i) {
     jObject_Seance& seance = world.seances[i];
     if (seance.inUse == 0 || seance.active == 0) continue;
     ++WorldData().SeanceCount;
@@ -253,12 +253,12 @@ void MyStage::UpdateWorld() {
     else
       own_pet->Reset();
   }
-  for (int32_t i = 1; i < world.pets.Size(); ++i) {
+  for (int32_t i = 1; i < world.pets.Made(); ++i) {
     if (world.pets[i].inUse == 0 || world.pets[i].active == 0) continue;
     ++WorldData().PetCountA;
     world.pets[i].ProcessInView(view);
   }
-  for (int32_t i = 1; i < world.petsB.Size(); ++i) {
+  for (int32_t i = 1; i < world.petsB.Made(); ++i) {
     if (world.petsB[i].inUse == 0 || world.petsB[i].active == 0) continue;
     ++WorldData().PetCountB;
     world.petsB[i].ProcessInView(view);
@@ -296,7 +296,7 @@ void MyStage::UpdateWorld() {
     shadow.UpdateAI(view);
   }
 
-  for (int32_t i = 0; i < world.effects.Size(); ++i) {
+  for (int32_t i = 0; i < world.effects.Made(); ++i) {
     jObject_Effect& effect = world.effects[i];
     if (effect.inUse == 0) {
       effect_active_[static_cast<size_t>(i)] = 0;

@@ -265,7 +265,7 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
     // 8. Other pets of pool A; the ridden kinds are drawn again over their riders.
     // Most slots of these pools are free: they are passed over here, without a call each.
     jObject_PET* const pet_slots = pets.begin();
-    for (int32_t i = 1; i < pets.Size(); ++i) {
+    for (int32_t i = 1; i < pets.Made(); ++i) {
       jObject_PET* pet = &pet_slots[i];
       // A free slot draws nothing, now or over a rider; its other fields are not read.
       if (pet->inUse == 0) continue;
@@ -276,14 +276,14 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
     }
     // 9. Other player shadows, 10. a flush.
     jObject_PlayerShadow* const shadow_slots = playerShadows.begin();
-    for (int32_t i = 1; i < playerShadows.Size(); ++i)
+    for (int32_t i = 1; i < playerShadows.Made(); ++i)
       if (shadow_slots[i].inUse != 0) DrawPlayerShadow(&shadow_slots[i], layer);
     FlushSceneText();
   }
   // 11. Other players' spirits: each foreign one that shows runs the spirit effects.
   if (!ownOnly && localPlayer != nullptr) {
     jObject_Seance* const spirit_slots = seances.begin();
-    for (int32_t i = 1; i < seances.Size(); ++i) {
+    for (int32_t i = 1; i < seances.Made(); ++i) {
       jObject_Seance* spirit = &spirit_slots[i];
       if (spirit->inUse == 0 || !DrawSeance(spirit, layer, localPlayer)) continue;
       if (spirit->owner != nullptr && spirit->owner->GetServerId() != localPlayer->GetServerId())
@@ -337,7 +337,7 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
   // 19. Other pets of pool B, then a flush.
   if (!ownOnly) {
     jObject_PET* const pet_b_slots = petsB.begin();
-    for (int32_t i = 1; i < petsB.Size(); ++i)
+    for (int32_t i = 1; i < petsB.Made(); ++i)
       if (pet_b_slots[i].inUse != 0) DrawPetB(&pet_b_slots[i], layer, localPlayer);
     FlushSceneText();
   }

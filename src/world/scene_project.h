@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,67 +47,91 @@ class SceneResourceList;
 // The interface file of the life and mana gauges (frame 0 life, 1 mana), bound to gaugeSprite.
 inline constexpr const char* kGaugeSpriteFile = "gauge.spr";
 
-// A fixed pool of constructed objects. A slot is taken while its in-use byte is 1; nothing else
-// records the state. Takes and owner searches start at `from` (slot 0 of some pools belongs to
-// the own character's companions). The slots are made, each reset, when the pool is first used:
-// the login screen uses none of the scene's pools, which hold about 10 MB together. Resetting
-// the slots of a pool not yet made leaves it so, as making them resets them anyway.
+// A fixed pool of objects. A slot is taken while its in-use byte is 1; nothing else records the
+// state. Takes and owner searches start at `from` (slot 0 of some pools belongs to the own
+// character's companions). The pool's memory is reserved whole when it is first used, but its
+// slots are made (each reset) only as far as they are reached: a take makes the next slot when
+// every made one is taken, an index makes the slots up to it. The slots from Made() on are free
+// and fresh, so loops over a pool go to Made() (begin/end), and the pages of slots never reached
+// are never touched: the pools hold about 10 MB at their full sizes, of which a map uses a few.
 template <class T>
 class ObjectPool {
  public:
   ObjectPool(int32_t size, int32_t from) : size_(size), from_(from) {}
+  ~ObjectPool() {
+    for (int32_t i = 0; i < made_; ++i) slots_.get()[i].~T();
+  }
+  ObjectPool(const ObjectPool&) = delete;
+  ObjectPool& operator=(const ObjectPool&) = delete;
 
   // The first free slot from `from`, reset; null when every slot is in use.
   T* Take() {
-    T* slots = Slots();
-    for (int32_t i = from_; i < size_; ++i) {
-      if (slots[i].inUse == 0) {
-        slots[i].Reset();
-        return &slots[i];
+    for (int32_t i = from_; i < made_; ++i) {
+      if (slots_.get()[i].inUse == 0) {
+        slots_.get()[i].Reset();
+        return &slots_.get()[i];
       }
     }
-    return nullptr;
+    const int32_t next = std::max(made_, from_);
+    if (next >= size_) return nullptr;
+    MakeThrough(next);
+    return &slots_.get()[next];
   }
   // Slot `index` taken as unsigned: a negative index is past the end.
   T* At(int64_t index) const {
-    return static_cast<uint64_t>(index) < static_cast<uint64_t>(size_) ? &Slots()[index] : nullptr;
+    if (static_cast<uint64_t>(index) >= static_cast<uint64_t>(size_)) return nullptr;
+    MakeThrough(static_cast<int32_t>(index));
+    return &slots_.get()[index];
   }
-  T& operator[](int32_t index) { return Slots()[index]; }
-  const T& operator[](int32_t index) const { return Slots()[index]; }
+  T& operator[](int32_t index) { return *At(index); }
+  const T& operator[](int32_t index) const { return *At(index); }
   void ResetAll() {
-    if (!slots_) return;
-    for (int32_t i = 0; i < size_; ++i) slots_[i].Reset();
+    for (int32_t i = 0; i < made_; ++i) slots_.get()[i].Reset();
   }
   void ResetFree() {
-    if (!slots_) return;
-    for (int32_t i = 0; i < size_; ++i) {
-      if (slots_[i].inUse == 0) slots_[i].Reset();
+    for (int32_t i = 0; i < made_; ++i) {
+      if (slots_.get()[i].inUse == 0) slots_.get()[i].Reset();
     }
   }
   int32_t Size() const { return size_; }
   int32_t From() const { return from_; }
-  // The index of `slot` when it is one of this pool's slots, else -1; makes no slots.
+  // The slots made so far: those from here on are free and fresh.
+  int32_t Made() const { return made_; }
+  // The index of `slot` when it is one of this pool's made slots, else -1; makes no slots.
   int32_t IndexOf(const T* slot) const {
     if (!slots_) return -1;
     const uintptr_t at = reinterpret_cast<uintptr_t>(slot);
     const uintptr_t first = reinterpret_cast<uintptr_t>(slots_.get());
     if (at < first || (at - first) % sizeof(T) != 0) return -1;
     const uintptr_t index = (at - first) / sizeof(T);
-    return index < static_cast<uintptr_t>(size_) ? static_cast<int32_t>(index) : -1;
+    return index < static_cast<uintptr_t>(made_) ? static_cast<int32_t>(index) : -1;
   }
-  T* begin() { return Slots(); }
-  T* end() { return Slots() + size_; }
+  // The made slots.
+  T* begin() { return slots_.get(); }
+  T* end() { return slots_.get() + made_; }
 
  private:
-  T* Slots() const {
+  struct FreeMemory {
+    void operator()(T* p) const { std::allocator<T>().deallocate(p, size); }
+    size_t size = 0;
+  };
+
+  // Makes (and resets) every slot up to and including `index`, below size_.
+  void MakeThrough(int32_t index) const {
+    if (index < made_) return;
     if (!slots_) {
-      slots_ = std::make_unique<T[]>(static_cast<size_t>(size_));
-      for (int32_t i = 0; i < size_; ++i) slots_[i].Reset();
+      const size_t count = static_cast<size_t>(size_);
+      slots_ =
+          std::unique_ptr<T, FreeMemory>(std::allocator<T>().allocate(count), FreeMemory{count});
     }
-    return slots_.get();
+    for (; made_ <= index; ++made_) {
+      T* slot = new (&slots_.get()[made_]) T();
+      slot->Reset();
+    }
   }
 
-  mutable std::unique_ptr<T[]> slots_;
+  mutable std::unique_ptr<T, FreeMemory> slots_;
+  mutable int32_t made_ = 0;
   int32_t size_;
   int32_t from_;
 };

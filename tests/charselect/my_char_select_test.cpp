@@ -2,8 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "gui/gui_button.h"
 #include "platform/rect.h"
+#include "platform/wide_text.h"
+#include "resources/resource_services.h"
+#include "resources/resource_test_files.h"
+#include "resources/sprite.h"
+#include "resources/sprite_image_port.h"
+#include "support/scoped_resource_path_table.h"
 
 #include "core/app_globals.h"
 #include "select_test_fixture.h"
@@ -354,6 +364,57 @@ TEST(SelectDrawingTest, IntroAlphaAndChannelStateFrames) {
     r.capacity = 100;
     EXPECT_EQ(ChannelStateFrame(r), c.frame) << int{c.state} << " " << c.users;
   }
+}
+
+// Frame images that count the times their texture is set aside.
+class AsideCountingImage final : public RecordOnlySpriteImage {
+ public:
+  bool SetTextureAside() override {
+    ++asides;
+    return true;
+  }
+  static inline int32_t asides = 0;
+};
+class AsideCountingImages final : public SpriteImagePort {
+ public:
+  std::unique_ptr<SpriteImage> CreateSpriteImage() override {
+    return std::make_unique<AsideCountingImage>();
+  }
+};
+
+// The screen's images (the panel captions among them) let their textures go once the stage
+// takes over, not while the screen fades; the screen itself stays made, to draw them again on
+// the way back.
+TEST_F(ChapterTest, TheScreensTexturesAreSetAsideWhenTheStageStarts) {
+  ScopedResourcePathTable paths({"ImgList_Caption.spr", "CCharOtnL.spr"}, "Main");
+  for (const char16_t* name : {u"ImgList_Caption.spr", u"CCharOtnL.spr"}) {
+    ByteWriter w;
+    WriteSpriteHeader(w, "picture", "second", 2);
+    for (int i = 0; i < 2; ++i) WriteSpriteFrame(w, 0, {}, {}, 4, 8, 8);
+    const std::string path = Utf16ToUtf8(ResourceUiPath(name));
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    w.Save(path);
+  }
+  AsideCountingImages images;
+  SetSpriteImagePort(&images);
+  AsideCountingImage::asides = 0;
+  {
+    auto chapter = CreatedChapter();
+    GetCharSelServer().SetActive(1);
+    ResourceLoadState = 1;
+    ChapterIndex = kChapterCharacterList;
+    ChapterPhase = 6;
+    ScreenFadeAlpha = 230;
+    chapter->FadeOut();
+    chapter->FadeOut();
+    EXPECT_EQ(AsideCountingImage::asides, 0) << "still fading";
+    chapter->FadeOut();
+    EXPECT_EQ(ChapterIndex.load(), kChapterStage);
+    EXPECT_EQ(AsideCountingImage::asides, 4) << "both frames of both sprites";
+    EXPECT_TRUE(chapter->created());
+  }
+  SetSpriteImagePort(nullptr);
+  ResourceLoadState = 0;
 }
 
 }  // namespace

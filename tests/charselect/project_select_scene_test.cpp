@@ -38,10 +38,10 @@ TEST_F(ProjectSelectSceneTest, ButtonsLiveInTheKindFivePool) {
   project_.mapView = std::make_unique<jMapView>();
   SelectScene* scene = ProjectSelectSceneIfReady();
   ASSERT_NE(scene, nullptr);
-  EXPECT_EQ(scene->MapObjectCount(kButtonObjectKind), 200);
-  EXPECT_EQ(scene->MapObjectCount(kTopObjectKind), 200);
-  EXPECT_EQ(scene->MapObjectCount(2), 100);
-  EXPECT_EQ(scene->PlayerCount(), 250);
+  // The counts are the slots made so far: none before the screen places anything.
+  EXPECT_EQ(scene->MapObjectCount(kButtonObjectKind), 0);
+  EXPECT_EQ(scene->MapObjectCount(kTopObjectKind), 0);
+  EXPECT_EQ(scene->PlayerCount(), 0);
   jSprite sprite;
   jMotionSet motions;
   EXPECT_EQ(scene->CreateMapObject(nullptr, &motions, select_ids::kConnect, 0, 454, 731,
@@ -52,6 +52,10 @@ TEST_F(ProjectSelectSceneTest, ButtonsLiveInTheKindFivePool) {
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(FindLiveSceneObject(scene, select_ids::kConnect), o);
   EXPECT_EQ(o, static_cast<jObject*>(project_.GetMapObject(kButtonObjectKind, 0)));
+  EXPECT_EQ(scene->MapObjectCount(kButtonObjectKind), 1);
+  EXPECT_EQ(scene->MapObjectCount(kTopObjectKind), 0);
+  EXPECT_EQ(scene->Player(249), project_.GetPlayer(249));
+  EXPECT_EQ(scene->PlayerCount(), 250);
   // A point-sized object without frames is never under the mouse.
   EXPECT_FALSE(scene->HitTest(*o, 454, 731));
   EXPECT_FALSE(scene->BoxHitTest(*o, 454, 731));

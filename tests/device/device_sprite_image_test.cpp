@@ -7,9 +7,11 @@
 #include "core/screen_size.h"
 #include "device/device_sprite_image_texture.h"
 #include "device/render_device.h"
+#include "device/sprite_texture_budget.h"
 #include "device_test_fixtures.h"
 #include "platform/gl_recording_graphics.h"
 #include "platform/log_sink.h"
+#include "platform/platform_settings.h"
 #include "resources/resource_file.h"
 #include "resources/resource_test_files.h"
 #include "resources/sprite.h"
@@ -155,6 +157,120 @@ TEST_F(DeviceSpriteImageTest, ASpriteFileDecodesOnlyTheFramesItDraws) {
   sprite.DrawFrameStretched(1, 0, 0, 16, 16, 0, 0xFFFFFFFF);
   EXPECT_EQ(rec_->live_textures(), 0u) << "released frames stay released";
   SetSpriteImagePort(nullptr);
+}
+
+// A frame set aside lets its texture go and makes it again from its record when next drawn; a
+// frame whose pixels its owner locked keeps its own, as the record would not give them back.
+TEST_F(DeviceSpriteImageTest, AFrameSetAsideDrawsAgainFromItsRecordUnlessItsPixelsWereChanged) {
+  DeviceSpriteImage a, b;
+  ASSERT_TRUE(ReadBoth(a, b, true));
+  EXPECT_FALSE(a.SetTextureAside()) << "no texture made yet";
+  a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+  b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+  ASSERT_EQ(rec_->live_textures(), 2u);
+
+  EXPECT_TRUE(a.SetTextureAside());
+  EXPECT_EQ(rec_->live_textures(), 1u);
+  EXPECT_TRUE(a.HasTexture()) << "a release still drops the frame's texture to be";
+  EXPECT_FALSE(a.SetTextureAside()) << "nothing left to let go";
+  rec_->ClearCalls();
+  a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+  EXPECT_EQ(rec_->calls().size(), 1u);
+  EXPECT_EQ(rec_->live_textures(), 2u);
+  ASSERT_NE(Texels(a), nullptr);
+  EXPECT_EQ(*Texels(a), (std::vector<uint8_t>{3, 2, 1, 255, 3, 2, 1, 255}));
+
+  // An owner's change to b's pixels lives only in its copy and texture.
+  DeviceSpriteImageTexture port;
+  jDib16* dib = port.TextureOf(&b);
+  ASSERT_NE(dib, nullptr);
+  uint8_t* pixels = dib->Lock(nullptr);
+  ASSERT_NE(pixels, nullptr);
+  pixels[0] = 0x1F;
+  pixels[1] = 0x80;
+  dib->Unlock();
+  EXPECT_FALSE(b.SetTextureAside());
+  EXPECT_EQ(rec_->live_textures(), 2u);
+  EXPECT_EQ(*Texels(b), (std::vector<uint8_t>{0, 0, 255, 255}));
+
+  // A released frame is not made again by a later set-aside.
+  a.ReleaseTexture();
+  EXPECT_FALSE(a.SetTextureAside());
+  a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+  EXPECT_EQ(rec_->live_textures(), 1u);
+  EXPECT_TRUE(log_.empty());
+}
+
+// A sprite set aside keeps its frames and draws each again; its frames never drawn stay unmade.
+TEST_F(DeviceSpriteImageTest, ASpriteSetAsideKeepsItsFramesAndMakesOnlyWhatItDrawsAgain) {
+  DeviceSpriteImages images;
+  SetSpriteImagePort(&images);
+  test::ByteWriter w;
+  test::WriteSpriteHeader(w, "s", "t", 3);
+  for (int i = 0; i < 3; ++i) test::WriteSpriteFrame(w, 0, {}, {}, 3, 16, 16);
+  w.Save("three.spr");
+  jSprite sprite;
+  ASSERT_TRUE(sprite.Load(std::u16string(u"three.spr")));
+  sprite.DrawFrameStretched(0, 0, 0, 16, 16, 0, 0xFFFFFFFF);
+  sprite.DrawFrameStretched(2, 0, 0, 16, 16, 0, 0xFFFFFFFF);
+  ASSERT_EQ(rec_->live_textures(), 2u);
+  sprite.SetTexturesAside();
+  EXPECT_EQ(rec_->live_textures(), 0u);
+  EXPECT_EQ(sprite.frameCount, 3);
+  rec_->ClearCalls();
+  sprite.DrawFrameStretched(2, 0, 0, 16, 16, 0, 0xFFFFFFFF);
+  EXPECT_EQ(rec_->calls().size(), 1u);
+  EXPECT_EQ(rec_->live_textures(), 1u);
+  SetSpriteImagePort(nullptr);
+}
+
+// Past the budget the frames not drawn for the idle frames go, the longest unseen first, until
+// the rest fit; frames drawn lately stay whatever the budget, and a frame that went draws again.
+TEST_F(DeviceSpriteImageTest, TexturesPastTheBudgetGoLongestUnseenFirstAndDrawAgain) {
+  const PlatformSettings saved = GetPlatformSettings();
+  PlatformSettings settings = saved;
+  settings.sprite_texture_budget_bytes = 8;  // the 2 x 1 frame alone
+  settings.sprite_texture_idle_frames = 3;
+  SetPlatformSettings(settings);
+  const int64_t before = SpriteTextureBudget::Bytes();
+  {
+    DeviceSpriteImage a, b;
+    ASSERT_TRUE(ReadBoth(a, b, true));
+    b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+    SpriteTextureBudget::EndFrame();
+    a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+    EXPECT_EQ(SpriteTextureBudget::Bytes() - before, 12);
+    SpriteTextureBudget::Enforce();
+    EXPECT_EQ(rec_->live_textures(), 2u) << "both drawn lately";
+
+    // a is drawn every frame, b not: b goes once it has been unseen long enough.
+    for (int i = 0; i < 3; ++i) {
+      SpriteTextureBudget::EndFrame();
+      a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+      SpriteTextureBudget::Enforce();
+    }
+    EXPECT_EQ(rec_->live_textures(), 1u);
+    EXPECT_EQ(SpriteTextureBudget::Bytes() - before, 8);
+    ASSERT_NE(Texels(a), nullptr);
+
+    // Both unseen: the longer unseen goes first, and the rest fit.
+    b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+    for (int i = 0; i < 4; ++i) SpriteTextureBudget::EndFrame();
+    a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+    for (int i = 0; i < 4; ++i) SpriteTextureBudget::EndFrame();
+    SpriteTextureBudget::Enforce();
+    EXPECT_EQ(rec_->live_textures(), 1u);
+    EXPECT_EQ(SpriteTextureBudget::Bytes() - before, 8) << "b went, a stays within the budget";
+    rec_->ClearCalls();
+    b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+    EXPECT_EQ(rec_->calls().size(), 1u);
+    ASSERT_NE(Texels(b), nullptr);
+    EXPECT_EQ(*Texels(b), (std::vector<uint8_t>{255, 0, 0, 255}));
+  }
+  EXPECT_EQ(SpriteTextureBudget::Bytes(), before) << "frames leave the list with their textures";
+  EXPECT_EQ(rec_->live_textures(), 0u);
+  SetPlatformSettings(saved);
+  EXPECT_TRUE(log_.empty());
 }
 
 }  // namespace

@@ -171,17 +171,18 @@ TEST_F(FireworkItemsTest, VariantFiveStartsTheItemEffectAndOthersDoNothing) {
 
 TEST_F(FireworkItemsTest, AFullEffectPoolLaunchesWhatFitsAndGoesOn) {
   AddItem(8850006, 17, 6, 20.0f);
-  // Leave three free effects.
+  // Leave three free effects: every slot of the pool made, all but three taken.
+  ObjectPool<jObject_Effect>& effects = g_pProject->effects;
   int32_t free_left = 0;
-  for (jObject_Effect& e : g_pProject->effects) {
-    if (e.inUse == 0 && free_left < 3) {
+  for (int32_t i = 0; i < effects.Size(); ++i) {
+    if (effects[i].inUse == 0 && free_left < 3) {
       ++free_left;
       continue;
     }
-    e.inUse = 1;
+    effects[i].inUse = 1;
   }
   std::vector<jObject_Effect*> before;
-  for (jObject_Effect& e : g_pProject->effects)
+  for (jObject_Effect& e : effects)
     if (e.inUse == 0) before.push_back(&e);
   Light(Lit(kLighter, 300, 600, 8850006));
   const int32_t after = CrtRand();

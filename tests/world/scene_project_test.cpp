@@ -358,8 +358,8 @@ TEST(WorldSceneLifetime, CreateAndReleaseSetTheProcessWidePointer) {
   EXPECT_EQ(g_pProject, nullptr);
 }
 
-// A new scene holds none of its pools' memory; the first use of a pool makes every slot of it,
-// reset, and a pool reset before its first use is the same when it comes.
+// A new scene holds none of its pools' memory; the first use of a pool reserves it, and a pool
+// reset before its first use is the same when it comes.
 TEST(WorldSceneLifetime, PoolsAreMadeResetWhenFirstUsed) {
   const uint64_t before = HeapInUseBytes();
   auto scene = std::make_unique<jProject>();
@@ -379,6 +379,76 @@ TEST(WorldSceneLifetime, PoolsAreMadeResetWhenFirstUsed) {
   EXPECT_EQ(scene->GetPlayer(kPlayerSlots), nullptr);
   // A pool never asked for answers its searches with nothing, as a pool of free slots does.
   EXPECT_EQ(scene->FindItemById(5), nullptr);
+}
+
+// A slot that counts how many of its kind exist, to see which slots a pool has made.
+struct CountedSlot {
+  CountedSlot() { ++alive; }
+  ~CountedSlot() { --alive; }
+  void Reset() {
+    inUse = 0;
+    value = 0;
+  }
+  uint8_t inUse = 0;
+  int32_t value = -1;
+  static inline int32_t alive = 0;
+};
+
+// A pool makes its slots only as far as takes and indexes reach: the slots past the made ones
+// are free and fresh, takes and loops give what a pool made whole would give, and the slots go
+// with the pool.
+TEST(ObjectPoolSizing, SlotsAreMadeAsFarAsTheyAreReached) {
+  CountedSlot::alive = 0;
+  {
+    ObjectPool<CountedSlot> pool(100, 1);
+    EXPECT_EQ(CountedSlot::alive, 0);
+    EXPECT_EQ(pool.begin(), pool.end());
+    EXPECT_EQ(pool.IndexOf(nullptr), -1);
+
+    // Takes start at `from`: the slots before it are made with it, each reset.
+    CountedSlot* first = pool.Take();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(pool.IndexOf(first), 1);
+    EXPECT_EQ(pool.Made(), 2);
+    EXPECT_EQ(pool[0].value, 0);
+    EXPECT_EQ(pool.Take(), first) << "an unmarked take gives the same slot";
+    first->inUse = 1;
+    CountedSlot* second = pool.Take();
+    EXPECT_EQ(pool.IndexOf(second), 2);
+    second->inUse = 1;
+    EXPECT_EQ(pool.Made(), 3);
+    EXPECT_EQ(CountedSlot::alive, 3);
+
+    // A freed slot comes back before a new one is made.
+    first->inUse = 0;
+    first->value = 9;
+    EXPECT_EQ(pool.Take(), first);
+    EXPECT_EQ(first->value, 0);
+    EXPECT_EQ(pool.Made(), 3);
+
+    // An index makes the slots up to it; past the size is nothing.
+    EXPECT_EQ(pool.At(40)->value, 0);
+    EXPECT_EQ(pool.Made(), 41);
+    EXPECT_EQ(pool.At(100), nullptr);
+    EXPECT_EQ(pool.At(-1), nullptr);
+    EXPECT_EQ(pool.Made(), 41);
+    int32_t visited = 0, inUse = 0;
+    for (CountedSlot& slot : pool) {
+      ++visited;
+      inUse += slot.inUse;
+    }
+    EXPECT_EQ(visited, 41);
+    EXPECT_EQ(inUse, 1);
+
+    // Full: every slot from `from` in use, the last ones made by the takes.
+    for (CountedSlot* slot = pool.Take(); slot != nullptr; slot = pool.Take()) slot->inUse = 1;
+    EXPECT_EQ(pool.Made(), 100);
+    EXPECT_EQ(CountedSlot::alive, 100);
+    EXPECT_EQ(pool[0].inUse, 0) << "slot 0 is never taken";
+    pool.ResetAll();
+    EXPECT_EQ(pool.Take(), &pool[1]);
+  }
+  EXPECT_EQ(CountedSlot::alive, 0);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "field/field_message_registry.h"
 #include "field/field_server.h"
 #include "idle_stage_case.h"
+#include "memory_case.h"
 #include "net/field_msg_header.h"
 #include "platform/clock.h"
 #include "platform/gl_graphics.h"
@@ -604,6 +605,8 @@ int Run(const Options& o) {
   if (o.Wants("startup")) ok = bench::RunStartupCase(o) && ok;
   // The whole road onto the map takes about a minute: the quick run leaves it to --case idle.
   if (o.only == "idle" || (!o.quick && o.Wants("idle"))) ok = bench::RunIdleStageCase(o) && ok;
+  // Twenty minutes of play: only when asked for by name.
+  if (o.only == "memory") ok = bench::RunMemoryCase(o) && ok;
   if (o.Wants("sprites") || o.Wants("text")) ok = RunDrawCases(o) && ok;
   // Last: it starts the client's own objects in this process and leaves them to its end. With no
   // crowd given, each of the plain and the fourfold crowd runs in a process of its own.
@@ -702,13 +705,14 @@ int main(int argc, char** argv) {
                (std::strcmp(argv[i + 1], "receive") == 0 ||
                 std::strcmp(argv[i + 1], "sprites") == 0 || std::strcmp(argv[i + 1], "text") == 0 ||
                 std::strcmp(argv[i + 1], "startup") == 0 || std::strcmp(argv[i + 1], "idle") == 0 ||
-                std::strcmp(argv[i + 1], "stage") == 0)) {
+                std::strcmp(argv[i + 1], "stage") == 0 ||
+                std::strcmp(argv[i + 1], "memory") == 0)) {
       o.only = argv[++i];
     } else {
       std::fprintf(
           stderr,
           "usage: vaelmoor_bench [--quick] [--repeat N] [--crowd 1-4] [--no-texture-pages] "
-          "[--case receive|sprites|text|startup|idle|stage]\n");
+          "[--case receive|sprites|text|startup|idle|stage|memory]\n");
       return 2;
     }
   }

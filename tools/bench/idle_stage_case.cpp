@@ -1,10 +1,5 @@
 #include "idle_stage_case.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,29 +9,14 @@
 #include <sstream>
 #include <thread>
 
-#include "net/char_select_messages.h"
-#include "own_display.h"
-#include "world/char_select_server.h"
-#include "world/field_role_server.h"
-#include "world/login_server.h"
-#include "world/world_generator.h"
-#include "world/world_settings.h"
-
-extern char** environ;
+#include "stage_road.h"
 
 namespace vaelmoor::bench {
 
 namespace {
 
-using world::CharSelectTestServer;
-using world::FieldRoleServer;
-using world::GetWorldSettings;
-using world::LoginTestServer;
-using world::WorldSettings;
-
 constexpr double kMainLimit = 20.0;
 constexpr double kProcessLimit = 80.0;
-constexpr uint32_t kServeMs = 300000;
 
 // CPU time of each thread of `pid` in clock ticks, with its name.
 struct ThreadTime {
@@ -70,228 +50,56 @@ std::map<long, ThreadTime> ThreadTimes(pid_t pid) {
   return out;
 }
 
-// Runs an xdotool line on the case's display; true when it ended with 0.
-bool Xdotool(const std::string& words) {
-  return std::system(("xdotool " + words + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string ClientWindow() {
-  for (int i = 0; i < 150; ++i) {
-    FILE* pipe = popen("xdotool search --onlyvisible --class vaelmoor 2>/dev/null", "r");
-    char buffer[64] = {};
-    const bool got = pipe != nullptr && std::fgets(buffer, sizeof buffer, pipe) != nullptr;
-    if (pipe != nullptr) pclose(pipe);
-    std::string window(buffer);
-    while (!window.empty() && (window.back() == '\n' || window.back() == '\r')) window.pop_back();
-    if (got && !window.empty()) return window;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  }
-  return {};
-}
-
-void Click(const std::string& window, int x, int y) {
-  Xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y) +
-          " sleep 0.2 click 1");
-}
-
-// A few tries of one step: `act`, then up to `wait_ms` for `done`.
-template <typename Act, typename Done>
-bool Step(Act act, Done done, uint32_t wait_ms, int tries = 3) {
-  for (int i = 0; i < tries; ++i) {
-    act();
-    const auto start = Clock::now();
-    while (Seconds(start) * 1000.0 < wait_ms) {
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-  }
-  return false;
-}
-
-// The way of the select screen onto the map, as a player clicks it in the 1024 x 768 layout:
-// CONNECT, CH 1, CREATE, the first group, SELECT, the name, CHECK NAME, the notice, CREATE, the
-// new character's slot and START. False with the step that did not come.
-bool EnterStage(const std::string& window, const LoginTestServer& login,
-                const CharSelectTestServer& chars, const FieldRoleServer& field,
-                std::string& failed) {
-  auto count = [&](uint16_t type) {
-    int n = 0;
-    for (uint16_t t : chars.Types()) n += t == type ? 1 : 0;
-    return n;
-  };
-  auto fail = [&](const char* step) {
-    failed = step;
-    return false;
-  };
-  if (!login.WaitForType('2', 40000)) return fail("the server list was not asked for");
-  // The intro, then the server panel's fade-in.
-  std::this_thread::sleep_for(std::chrono::seconds(6));
-  if (!Step([&] { Click(window, 454, 731); }, [&] { return login.WaitForType(';', 0); }, 6000))
-    return fail("CONNECT did not ask for the channels");
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  if (!Step(
-          [&] {
-            Xdotool("mousemove --window " + window +
-                    " 519 267 sleep 0.2 click --repeat 2 --delay 80 1");
-          },
-          [&] { return chars.WaitForType(kCharListRequestType, 0); }, 8000))
-    return fail("CH 1 did not bring the character list");
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  Click(window, 451, 731);
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  Click(window, 512 - 280 + 38, 406);
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  if (!Step([&] { Click(window, 512, 731); },
-            [&] { return chars.WaitForType(kCreationModeType, 0); }, 5000))
-    return fail("SELECT did not begin the creation");
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  Xdotool("type --window " + window + " --delay 80 Walker");
-  if (!Step([&] { Click(window, 857, 137); },
-            [&] { return chars.WaitForType(kNameCheckRequestType, 0); }, 5000))
-    return fail("CHECK NAME sent no check");
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  Xdotool("windowfocus " + window + " keydown Return sleep 0.1 keyup Return");
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  if (!Step([&] { Click(window, 512, 731); }, [&] { return count(kCharListRequestType) >= 2; },
-            8000))
-    return fail("CREATE made no character");
-  std::this_thread::sleep_for(std::chrono::seconds(3));
-  if (!Step(
-          [&] {
-            Click(window, 330, 500);
-            Click(window, 924, 680);
-          },
-          [&] { return field.WaitForType(29, 0); }, 20000, 2))
-    return fail("START did not reach the map");
-  return true;
-}
-
 }  // namespace
 
 bool RunIdleStageCase(const Options& o) {
-  char pattern[] = "/tmp/vaelmoor-bench-idle-XXXXXX";
-  if (mkdtemp(pattern) == nullptr) {
-    std::printf("idle stage: FAILED: no scratch folder\n");
-    return false;
-  }
-  const std::filesystem::path folder(pattern);
-  bool ok = false;
-  {
-    // The roles on free ports, so that the case needs none of the world's fixed ones.
-    CharSelectTestServer chars({0}, folder / "char-select-record.txt", kServeMs);
-    FieldRoleServer field({0}, folder / "field-record.txt", kServeMs, GetWorldSettings(), 0);
-    LoginTestServer login(0, folder / "login-record.txt", kServeMs, chars.ports()[0],
-                          field.ports()[0]);
-    WorldSettings settings = GetWorldSettings();
-    settings.server_port = login.port();
-    std::string error;
-    if (!chars.ok() || !field.ok() || !login.ok()) error = "the world's roles could not listen";
-    if (error.empty()) world::GenerateWorld(folder, world::LaunchForm::kLauncher, error, settings);
-    const OwnDisplay display;
-    if (error.empty() && display.name().empty()) error = "no display of its own (Xvfb)";
-    pid_t client = -1;
-    if (error.empty()) {
-      setenv("DISPLAY", display.name().c_str(), 1);
-      std::vector<std::string> words = {
-          (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "vaelmoor")
-              .string()};
-      std::istringstream line(world::BuildLaunchLine(world::LaunchForm::kLauncher, settings));
-      for (std::string word; line >> word;) words.push_back(word);
-      std::vector<std::string> variables;
-      for (char** v = environ; *v != nullptr; ++v) {
-        const std::string variable(*v);
-        const std::string key = variable.substr(0, variable.find('='));
-        if (key == "SDL_AUDIODRIVER" || key == "SDL_VIDEODRIVER" || key == "VAELMOOR_HEADLESS")
-          continue;
-        variables.push_back(variable);
-      }
-      variables.push_back("SDL_AUDIODRIVER=dummy");
-      std::vector<char*> argv, envp;
-      for (std::string& w : words) argv.push_back(w.data());
-      argv.push_back(nullptr);
-      for (std::string& v : variables) envp.push_back(v.data());
-      envp.push_back(nullptr);
-      posix_spawn_file_actions_t actions;
-      posix_spawn_file_actions_init(&actions);
-      posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-      posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-      if (posix_spawn(&client, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) {
-        client = -1;
-        error = "the client could not be started";
-      }
-      posix_spawn_file_actions_destroy(&actions);
-    }
-    std::string window;
-    if (error.empty()) {
-      window = ClientWindow();
-      if (window.empty()) error = "the client's window did not show";
-    }
-    std::string failed;
-    if (error.empty() && !EnterStage(window, login, chars, field, failed)) error = failed;
-    if (error.empty()) {
-      // The fade-in and the arrival's messages settle first; then no input at all.
-      std::this_thread::sleep_for(std::chrono::seconds(5));
-      const int seconds = o.quick ? 3 : 20;
-      // The process's id, so that a profiler can be pointed at the measured time.
-      std::printf("idle stage: measuring process %d for %d s\n", static_cast<int>(client), seconds);
-      std::fflush(stdout);
-      const std::map<long, ThreadTime> before = ThreadTimes(client);
-      const auto start = Clock::now();
-      std::this_thread::sleep_for(std::chrono::seconds(seconds));
-      const std::map<long, ThreadTime> after = ThreadTimes(client);
-      const double elapsed = Seconds(start);
-      const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
-      double main_share = 0, driver_share = 0, process_share = 0;
-      int drivers = 0;
-      // Each thread's own share, by name, so that a share over the limit says whose it is.
-      std::map<std::string, std::pair<int, double>> by_name;
-      for (const auto& [tid, t] : after) {
-        const auto was = before.find(tid);
-        const uint64_t ticks = t.ticks - (was == before.end() ? 0 : was->second.ticks);
-        const double share = static_cast<double>(ticks) / tick / elapsed * 100.0;
-        process_share += share;
-        auto& named = by_name[tid == client ? std::string("(main)") : t.name];
-        ++named.first;
-        named.second += share;
-        if (tid == client) {
-          main_share = share;
-        } else if (t.name.rfind("llvmpipe", 0) == 0) {
-          driver_share += share;
-          ++drivers;
-        }
-      }
-      ok = main_share <= kMainLimit && process_share <= kProcessLimit;
-      std::printf(
-          "idle stage over %.0f s: main thread %.1f%% of a core (at most %.0f%%), the GL "
-          "driver's %d threads %.1f%%, the process %.1f%% (at most %.0f%%)%s\n",
-          elapsed, main_share, kMainLimit, drivers, driver_share, process_share, kProcessLimit,
-          ok ? "" : ": OVER THE LIMIT");
-      std::printf("  by thread:");
-      for (const auto& [name, named] : by_name) {
-        if (named.second < 0.05) continue;
-        std::printf(" %s", name.c_str());
-        if (named.first > 1) std::printf(" x%d", named.first);
-        std::printf(" %.1f%%;", named.second);
-      }
-      std::printf("\n");
-    } else {
-      std::printf("idle stage: FAILED: %s\n", error.c_str());
-    }
-    if (client > 0) {
-      kill(client, SIGTERM);
-      int status = 0;
-      for (int i = 0; i < 50 && waitpid(client, &status, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      if (waitpid(client, &status, WNOHANG) == 0) {
-        kill(client, SIGKILL);
-        waitpid(client, &status, 0);
+  return RunOnStage("idle stage", [&](pid_t client, const std::string&) {
+    // No input at all.
+    const int seconds = o.quick ? 3 : 20;
+    // The process's id, so that a profiler can be pointed at the measured time.
+    std::printf("idle stage: measuring process %d for %d s\n", static_cast<int>(client), seconds);
+    std::fflush(stdout);
+    const std::map<long, ThreadTime> before = ThreadTimes(client);
+    const auto start = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const std::map<long, ThreadTime> after = ThreadTimes(client);
+    const double elapsed = Seconds(start);
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    double main_share = 0, driver_share = 0, process_share = 0;
+    int drivers = 0;
+    // Each thread's own share, by name, so that a share over the limit says whose it is.
+    std::map<std::string, std::pair<int, double>> by_name;
+    for (const auto& [tid, t] : after) {
+      const auto was = before.find(tid);
+      const uint64_t ticks = t.ticks - (was == before.end() ? 0 : was->second.ticks);
+      const double share = static_cast<double>(ticks) / tick / elapsed * 100.0;
+      process_share += share;
+      auto& named = by_name[tid == client ? std::string("(main)") : t.name];
+      ++named.first;
+      named.second += share;
+      if (tid == client) {
+        main_share = share;
+      } else if (t.name.rfind("llvmpipe", 0) == 0) {
+        driver_share += share;
+        ++drivers;
       }
     }
-  }
-  std::error_code error;
-  std::filesystem::remove_all(folder, error);
-  return ok;
+    const bool ok = main_share <= kMainLimit && process_share <= kProcessLimit;
+    std::printf(
+        "idle stage over %.0f s: main thread %.1f%% of a core (at most %.0f%%), the GL "
+        "driver's %d threads %.1f%%, the process %.1f%% (at most %.0f%%)%s\n",
+        elapsed, main_share, kMainLimit, drivers, driver_share, process_share, kProcessLimit,
+        ok ? "" : ": OVER THE LIMIT");
+    std::printf("  by thread:");
+    for (const auto& [name, named] : by_name) {
+      if (named.second < 0.05) continue;
+      std::printf(" %s", name.c_str());
+      if (named.first > 1) std::printf(" x%d", named.first);
+      std::printf(" %.1f%%;", named.second);
+    }
+    std::printf("\n");
+    return ok;
+  });
 }
 
 }  // namespace vaelmoor::bench

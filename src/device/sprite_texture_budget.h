@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vaelmoor {
+
+class DeviceSpriteImage;
+
+// The sprite frames whose textures can be made again from their files (DeviceSpriteImage), with
+// the frame each was last drawn in. Once their textures hold more than the budget, those not drawn
+// for a while (a closed window's, a screen left behind) are set aside, the longest unseen first,
+// until they fit: a frame shown again makes its texture on its draw. Frames drawn lately are kept
+// whatever the budget says. Main thread.
+class SpriteTextureBudget {
+ public:
+  // Advances the frame count, and every so often looks at the budget. The render device calls it
+  // once a presented frame.
+  static void EndFrame();
+  // The frames ended so far.
+  static uint64_t Frame() { return frame_; }
+  // The texture bytes of the frames listed.
+  static int64_t Bytes() { return bytes_; }
+  // Sets aside what the budget asks for now (EndFrame does so every kCheckFrames frames).
+  static void Enforce();
+
+  // Called by DeviceSpriteImage as its texture is made and as it goes.
+  static void Add(DeviceSpriteImage& image);
+  static void Remove(DeviceSpriteImage& image);
+
+  static constexpr uint64_t kCheckFrames = 60;
+
+ private:
+  // The frames listed, linked through the frames themselves: nothing here is destroyed at exit,
+  // so frames that outlive it (sprites of the whole run) leave the list as they go.
+  static inline DeviceSpriteImage* first_ = nullptr;
+  static inline int64_t bytes_ = 0;
+  static inline uint64_t frame_ = 0;
+};
+
+}  // namespace vaelmoor

@@ -1,0 +1,100 @@
+#include "memory_case.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "stage_road.h"
+
+namespace vaelmoor::bench {
+
+namespace {
+
+constexpr double kStageLimitMb = 150.0;
+constexpr int kPlayMinutes = 20;
+
+struct Resident {
+  double mb = 0;
+  double high_water_mb = 0;
+};
+
+// VmRSS and VmHWM of `pid`.
+Resident ResidentOf(pid_t pid) {
+  Resident r;
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string key;
+  long kib = 0;
+  while (status >> key) {
+    if (key == "VmRSS:" && status >> kib) r.mb = static_cast<double>(kib) / 1024.0;
+    if (key == "VmHWM:" && status >> kib) r.high_water_mb = static_cast<double>(kib) / 1024.0;
+  }
+  return r;
+}
+
+void Key(const std::string& window, const char* key) {
+  Xdotool("windowfocus " + window + " keydown " + key + " sleep 0.1 keyup " + key);
+}
+
+void Hold(const std::string& window, const char* key, int ms) {
+  Xdotool("windowfocus " + window + " keydown " + key + " sleep " + std::to_string(ms / 1000.0) +
+          " keyup " + key);
+}
+
+// One round of play: walks both ways, strikes, and opens and closes each window of the stage's
+// keys (character, bag, skills, quests, messenger, emoticons).
+void PlayRound(const std::string& window) {
+  Hold(window, "Right", 2000);
+  Key(window, "z");
+  Hold(window, "Left", 2000);
+  Key(window, "z");
+  for (const char* key : {"s", "i", "d", "q", "f", "e"}) {
+    Key(window, key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    Key(window, key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+}
+
+bool Within(const char* when, const Resident& r) {
+  const bool ok = r.mb <= kStageLimitMb;
+  std::printf("  %-34s %7.1f MB resident (high-water %.1f)%s\n", when, r.mb, r.high_water_mb,
+              ok ? "" : ": OVER 150 MB");
+  std::fflush(stdout);
+  return ok;
+}
+
+}  // namespace
+
+bool RunMemoryCase(const Options& o) {
+  return RunOnStage("memory", [&](pid_t client, const std::string& window) {
+    std::printf("memory on the sample stage (at most %.0f MB):\n", kStageLimitMb);
+    bool ok = Within("on arrival", ResidentOf(client));
+    PlayRound(window);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ok = Within("after the walk", ResidentOf(client)) && ok;
+    if (o.quick) return ok;
+    const auto start = Clock::now();
+    double highest = 0;
+    int reported = 0;
+    while (Seconds(start) < kPlayMinutes * 60.0) {
+      PlayRound(window);
+      const Resident now = ResidentOf(client);
+      highest = std::max(highest, now.mb);
+      const int minute = static_cast<int>(Seconds(start) / 60.0);
+      if (minute >= reported + 5 && minute < kPlayMinutes) {
+        reported = minute - minute % 5;
+        const std::string when = "after " + std::to_string(reported) + " minutes of play";
+        ok = Within(when.c_str(), now) && ok;
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const std::string when = "after " + std::to_string(kPlayMinutes) + " minutes of play";
+    ok = Within(when.c_str(), ResidentOf(client)) && ok;
+    std::printf("  highest seen between rounds: %.1f MB\n", highest);
+    return ok;
+  });
+}
+
+}  // namespace vaelmoor::bench
