@@ -102,9 +102,8 @@ void SendOptionSwitches(CFieldServer& link, OptionsPort& options) {
     privacy.SetU8(13 + i, on ? 0 : 1);
   }
   uint8_t messenger[4] = {};
-  PutLe16(messenger, 3608);
   messenger[2] = privacy.U8(16);
-  GetMessengerServer().SendCopy(messenger, 4);
+  GetMessengerServer().SendCopyMsg<3608>(messenger);
   link.SendPacket(privacy.data(), 20);
 
   constexpr std::array<uint32_t, 10> kDisplay{

@@ -165,9 +165,8 @@ void AnswerFriendCheck(uint8_t result) {
       add != nullptr ? ControlOf<CGUIIMEEditBox>(*add, kBlockNameEdit, kGuiIMEEditBox) : nullptr;
   GetParcelDialogPort().ClearParcelNameCheckPending();
   uint8_t request[22] = {};
-  PutLe16(request, 3052);
   if (name_box != nullptr) PutName(request + 2, name_box->buffer.text);
-  GetMessengerServer().SendCopy(request, sizeof(request));
+  GetMessengerServer().SendCopyMsg<3052>(request);
   if (name_box != nullptr) name_box->buffer.Clear();
   if (add != nullptr) add->SetVisible(add->visible != 0 ? 0 : 1);
   CGUIDialog::ClearFocus();

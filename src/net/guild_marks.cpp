@@ -94,7 +94,6 @@ void EnsureGuildMarkFolder() {
 
 bool SendGuildMarkRequest(int32_t guildId) {
   uint8_t message[8] = {};
-  PutLe16(message, 3110);
   PutLe32(message + 4, static_cast<uint32_t>(guildId));
   return GetMessengerServer().SendMsg<3110>(message);
 }

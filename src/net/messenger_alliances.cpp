@@ -116,7 +116,6 @@ void CMessengerServer::OnAllianceLeaveResult(const uint8_t* message, int32_t len
   if (CGUIListControl* members = ListOf(guild, kGuildMessengerAllianceList))
     members->RemoveAllRows();
   uint8_t state[24] = {};
-  PutLe16(state, 3322);
   PutLe32(state + 4, static_cast<uint32_t>(MyGuildInfo.guildId));
   PutLe32(state + 8, static_cast<uint32_t>(MyGuildInfo.grade));
   PutLe32(state + 12, 0xFFFFFFFFu);
@@ -179,10 +178,9 @@ void CMessengerServer::OnGuildWarRequestResult(const uint8_t* message, int32_t l
 bool CMessengerServer::SendGuildWarReport() {
   if (GetMessengerStagePort().GuildWarPhase() != 2) return false;
   uint8_t report[12] = {};
-  PutLe16(report, 3408);
   PutLe32(report + 4, GetMessengerOwnStatePort().OwnLevel());
   PutLe32(report + 8, static_cast<uint32_t>(MyGuildInfo.grade));
-  return Send(report, sizeof(report));
+  return SendDirect<3408>(report, sizeof(report));
 }
 
 }  // namespace vaelmoor

@@ -137,7 +137,6 @@ void CMessengerServer::OnChatRoomInvitation(const uint8_t* message, int32_t leng
   const std::string_view raw_name = Field(message, length, 2, kNameBytes);
   if (!stage.InvitationsAllowed()) {
     uint8_t answer[28] = {};
-    PutLe16(answer, 3207);
     PutLe32(answer + 4, 1);
     std::memcpy(answer + 8, raw_name.data(), std::min<size_t>(raw_name.size(), 19));
     SendMsg<3207>(answer);
@@ -175,7 +174,6 @@ bool CMessengerServer::SendMyInfo() {
   if (!DialogShown(kChatRoomDialogId)) return false;
   MessengerOwnStatePort& own = GetMessengerOwnStatePort();
   uint8_t info[28] = {};
-  PutLe16(info, 3200);
   info[2] = static_cast<uint8_t>(own.SelectedChannelIndex() + 1);
   // A name that needs more than the field is cut on a whole character of the code page.
   const std::string name = WideToMultiByte(ServiceCodePage(), own.OwnCharacterName());

@@ -83,9 +83,7 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
       return;
     case 3101: {
       OnGuildCreateResult(message, length);
-      uint8_t request[2] = {};
-      PutLe16(request, 3112);
-      SendMsg<3112>(request);
+      SendMsg<3112>();
       return;
     }
     case 3322:
@@ -412,7 +410,6 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
       }
       // Busy in the castle war: decline, naming the inviter of this message (bounded to 19 bytes).
       uint8_t answer[28] = {};
-      PutLe16(answer, 3207);
       PutLe32(answer + 4, 1);
       for (int32_t i = 0; i < 19 && r[2 + i] != 0; ++i) answer[8 + i] = r[2 + i];
       SendMsg<3207>(answer);
@@ -488,11 +485,8 @@ void CMessengerServer::OnGuildCreateResult(const uint8_t* message, int32_t lengt
   if (result == 0) {
     Notice(1051121);
     // The guild lists are asked for again, now with the new guild.
-    uint8_t request[2] = {};
-    PutLe16(request, 3106);
-    SendMsg<3106>(request);
-    PutLe16(request, 3102);
-    SendMsg<3102>(request);
+    SendMsg<3106>();
+    SendMsg<3102>();
     return;
   }
   infoRequestPending = 0;

@@ -130,9 +130,7 @@ void CMessengerServer::OnFriendNotice(const uint8_t* message, int32_t length) {
     return;
   }
   FriendWhiteLine(FormatW(NetString(1044007), std::u16string_view(name)));
-  uint8_t request[2] = {};
-  PutLe16(request, 3600);
-  SendMsg<3600>(request);
+  SendMsg<3600>();
 }
 
 void CMessengerServer::OnWhisper(const uint8_t* message, int32_t length) {

@@ -169,7 +169,6 @@ void CMessengerServer::AnswerGuildQuestion(uint32_t answer) {
   guildQuestionOpen = 0;
   guildQuestionTime = 0;
   uint8_t reply[8] = {};
-  PutLe16(reply, 3302);
   PutLe32(reply + 4, answer);
   SendMsg<3302>(reply);
 }

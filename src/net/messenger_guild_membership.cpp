@@ -137,7 +137,6 @@ void CMessengerServer::OnGuildLeaveResult(const uint8_t* message, int32_t length
   MembershipNotice(1051101);
   DefaultGuildInfoRecord(guildInfo);
   uint8_t none[24] = {};
-  PutLe16(none, 3322);
   for (int32_t k = 0; k < 4; ++k) PutLe32(none + 4 + 4 * k, kMembershipNone);
   ApplyGuildInfo(none, static_cast<int32_t>(sizeof(none)));
   EmptyGuildWindows();

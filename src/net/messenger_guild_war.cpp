@@ -68,9 +68,7 @@ void CMessengerServer::ApplyGuildInfo(const uint8_t* message, int32_t length) {
   MyGuildInfo.allianceFlag = static_cast<int32_t>(GetLe32(r + 20));
   GetMessengerStagePort().ReportOwnGuild(MyGuildInfo.guildId, MyGuildInfo.allianceCode);
   guildStateArrived = 1;
-  uint8_t request[8] = {};
-  PutLe16(request, 3630);
-  SendMsg<3630>(request);
+  SendMsg<3630>();
 }
 
 void CMessengerServer::OnWarScore(const uint8_t* message, int32_t length) {

@@ -11,7 +11,6 @@ namespace vaelmoor {
 
 void MessengerRequestAdapter::RequestCharacterInfo(const std::u16string& name) {
   uint8_t message[22] = {};
-  PutLe16(message, 3114);
   // Cut on a whole character so the field keeps its terminator.
   const std::string narrow = WideToMultiByte(ServiceCodePage(), name);
   const std::string_view cut = CutToByteLimit(ServiceCodePage(), narrow, 19);
@@ -24,7 +23,6 @@ void MessengerRequestAdapter::RequestCharacterInfo(const std::u16string& name) {
 void MessengerRequestAdapter::OpenLetter(uint32_t key, uint32_t box) {
   // The u16 at +8 holds the flag (low byte) and the box (high byte).
   uint8_t message[12] = {};
-  PutLe16(message, 3910);
   PutLe32(message + 4, key);
   PutLe16(message + 8, static_cast<uint16_t>(box));
   GetMessengerServer().SendMsg<3910>(message);

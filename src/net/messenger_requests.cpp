@@ -49,14 +49,16 @@ void ResultNotice(const uint8_t* message, int32_t length, int32_t nonzero_text, 
 
 }  // namespace
 
-void CMessengerServer::CopyInto(uint8_t* buffer, const uint8_t* message, int32_t length) {
+void CMessengerServer::BuildRequest(uint8_t* buffer, uint16_t id, const uint8_t* message,
+                                    int32_t length) {
   if (message != nullptr && length > 0) std::memcpy(buffer, message, length);
+  PutLe16(buffer, id);
 }
 
-bool CMessengerServer::SendFixed(const uint8_t* message, int32_t length) {
-  if (message == nullptr) return false;
-  uint8_t buffer[4096] = {};
-  CopyInto(buffer, message, length);
+bool CMessengerServer::SendFixed(uint16_t id, const uint8_t* message, int32_t length) {
+  if (length < 2 || length > kFixedBufferSize) return false;
+  uint8_t buffer[kFixedBufferSize] = {};
+  BuildRequest(buffer, id, message, length);
   return Send(buffer, length);
 }
 
@@ -69,27 +71,22 @@ bool CMessengerServer::SendMsg3914() {
   }
   if (now - s.lastBenefitsRequest <= kBenefitsIntervalMs) return false;
   s.lastBenefitsRequest = now;
-  uint8_t message[2] = {};
-  PutLe16(message, 3914);
-  return Send(message, 2);
+  return SendDirect<3914>(nullptr, 2);
 }
 
 bool CMessengerServer::SendMsg3917() {
-  uint8_t message[2] = {};
-  PutLe16(message, 3917);
-  return Send(message, 2);
+  return SendDirect<3917>(nullptr, 2);
 }
 
 bool CMessengerServer::SendMsg3933(uint32_t value) {
   if (selectedViewName.empty()) return false;
   uint8_t message[26] = {};
-  PutLe16(message, 3933);
   const std::string narrow = WideToMultiByte(ServiceCodePage(), selectedViewName);
   const std::string_view cut = CutToByteLimit(ServiceCodePage(), narrow, 19);
   std::memcpy(message + 2, cut.data(), cut.size());
   PutLe32(message + 22, value);
   viewRequestValue = static_cast<uint8_t>(value);
-  return Send(message, 26);
+  return SendDirect<3933>(message, 26);
 }
 
 bool CMessengerServer::SendMatchState() {
@@ -114,20 +111,18 @@ void CMessengerServer::OnSessionStart(const uint8_t* message, int32_t length) {
 
   MessengerOwnStatePort& own = GetMessengerOwnStatePort();
   uint8_t login[kMessengerLoginLength] = {};
-  PutLe16(login, 3002);
   PutLe32(login + 4, own.OwnCharacterId());
   PutLe16(login + 8, own.SelectedChannelIndex());
   const size_t launch = std::min<size_t>(LaunchLine.size(), kMessengerLaunchTextBytes - 1);
   std::memcpy(login + 10, LaunchLine.data(), launch);
-  Send(login, kMessengerLoginLength);
+  SendDirect<3002>(login, kMessengerLoginLength);
 
   const bool opted_in = WToI(own.OptInText()) == 1;
   if (CGUIDialog* options = FindDialog(kOptionsDialogId))
     if (CGUICheckBox* box = options->GetCheckBox(kOptionsMessengerCheck)) box->checked = opted_in;
   uint8_t settings[4] = {};
-  PutLe16(settings, 3608);
   settings[2] = opted_in ? 0 : 1;
-  Send(settings, 4);
+  SendDirect<3608>(settings, 4);
   infoRequestPending = 0;
 }
 

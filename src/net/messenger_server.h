@@ -7,6 +7,7 @@
 
 #include "net/messenger_records.h"
 #include "net/my_tcp.h"
+#include "net/wire_bytes.h"
 
 namespace vaelmoor {
 
@@ -120,6 +121,21 @@ constexpr MessengerRequestShape MessengerRequest(uint16_t id) {
   return {id, 0, MessengerRoute::kNone};
 }
 
+// A messenger request as its builders make it: zero-filled to its size, its id first, then the
+// defaults its initialiser writes. With the sends below, the one place a request's id is written.
+template <uint16_t Id>
+std::array<uint8_t, MessengerRequest(Id).length> NewMessengerRequest() {
+  std::array<uint8_t, MessengerRequest(Id).length> m{};
+  PutLe16(m.data(), Id);
+  if constexpr (Id == 3120 || Id == 3309 || Id == 3800) PutLe32(m.data() + 4, 0xFFFFFFFFu);
+  if constexpr (Id == 3216) PutLe32(m.data() + 4, 4);
+  if constexpr (Id == 3512) PutLe32(m.data() + 24, 0xFFFFFFFFu);
+  if constexpr (Id == 3906) m[8] = 255;
+  if constexpr (Id == 3908) m[2] = 255;
+  if constexpr (Id == 3910) PutLe16(m.data() + 8, 0xFF00);
+  return m;
+}
+
 // The messenger log-in's first answer (3002): 268 bytes, launch text at +10.
 inline constexpr int32_t kMessengerLoginLength = 268;
 inline constexpr int32_t kMessengerLaunchTextBytes = 256;
@@ -168,19 +184,26 @@ class CMessengerServer : public MyTcp {
   void OnMessage(uint16_t id, const uint8_t* message, int32_t length);
 
   // The sender family: copies the caller's message of the id's fixed length into a zeroed
-  // buffer and sends it. False when the link is closed or sending is not yet allowed.
+  // buffer, writes the id over its first two bytes and sends it; a null message sends the id
+  // alone. False when the link is closed or sending is not yet allowed.
   template <uint16_t Id>
-  bool SendMsg(const uint8_t* message) {
+  bool SendMsg(const uint8_t* message = nullptr) {
     static_assert(MessengerRequest(Id).route == MessengerRoute::kFamily, "not a family request");
-    return SendFixed(message, MessengerRequest(Id).length);
+    return SendFixed(Id, message, MessengerRequest(Id).length);
   }
-  // The requests that go through SendCopy.
+  // The requests that go through SendCopy, their id written the same way.
   template <uint16_t Id>
-  void SendCopyMsg(const uint8_t* message) {
+  void SendCopyMsg(const uint8_t* message = nullptr) {
     static_assert(MessengerRequest(Id).route == MessengerRoute::kCopy, "not a copied request");
-    uint8_t buffer[4096] = {};
-    CopyInto(buffer, message, MessengerRequest(Id).length);
+    uint8_t buffer[kFixedBufferSize] = {};
+    BuildRequest(buffer, Id, message, MessengerRequest(Id).length);
     SendCopy(buffer, MessengerRequest(Id).length);
+  }
+  // A request sent at once whatever its route (the log-in's, and those outside the family),
+  // its id written the same way.
+  template <uint16_t Id>
+  bool SendDirect(const uint8_t* message, int32_t length) {
+    return SendFixed(Id, message, length);
   }
   // 3914 at most once per 100 ms; the first call of a run only starts the clock.
   bool SendMsg3914();
@@ -396,8 +419,10 @@ class CMessengerServer : public MyTcp {
   CPacketManager& PacketManager() { return packets_; }
 
  private:
-  bool SendFixed(const uint8_t* message, int32_t length);
-  static void CopyInto(uint8_t* buffer, const uint8_t* message, int32_t length);
+  static constexpr int32_t kFixedBufferSize = 4096;
+  bool SendFixed(uint16_t id, const uint8_t* message, int32_t length);
+  // The message's bytes (none for a null one) into the zeroed buffer, the id over the first two.
+  static void BuildRequest(uint8_t* buffer, uint16_t id, const uint8_t* message, int32_t length);
   void DispatchOwn(uint16_t id, const uint8_t* message, int32_t length);
   void ShowGuildBoard(const uint8_t* message, int32_t length, bool second);
   void OnWindowState(const uint8_t* message, int32_t length);        // 3807

@@ -85,9 +85,7 @@ bool PressLetterBell(jObject* bell, int32_t x, int32_t y) {
   if (bell == nullptr || bell->IsVisible() == 0 || !bell->HitTest(Screen(), x, y)) return false;
   bell->SetVisible(0);
   // The received letters (box 0).
-  uint8_t request[MessengerRequest(3900).length] = {};
-  PutLe16(request, 3900);
-  GetMessengerServer().SendMsg<3900>(request);
+  GetMessengerServer().SendMsg<3900>();
   CGUIDialog* letters = FindDialog(kMessengerDialogId);
   if (letters == nullptr || letters->visible == 0) {
     CGUIDialog* info = FindDialog(kInformationWindowDialogId);

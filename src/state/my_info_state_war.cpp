@@ -8,6 +8,7 @@
 #include "gui/notice_lines.h"
 #include "net/guild_marks.h"
 #include "net/guild_war_port.h"
+#include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -52,9 +53,9 @@ void StoreName(char16_t (&field)[20], const std::u16string& name) {
 
 // A war request with a name: u16 id, then the argument in the client code page, at most 19
 // bytes (cut on a whole character) and a NUL in its 20-byte field.
-std::array<uint8_t, 22> NameRequest(uint16_t id, const std::u16string& argument) {
-  std::array<uint8_t, 22> message{};
-  PutLe16(message.data(), id);
+template <uint16_t Id>
+std::array<uint8_t, 22> NameRequest(const std::u16string& argument) {
+  std::array<uint8_t, 22> message = NewMessengerRequest<Id>();
   const std::string name = WideToMultiByte(ServiceCodePage(), argument);
   const std::string_view cut = CutToByteLimit(ServiceCodePage(), name, kNameBytes - 1);
   std::memcpy(message.data() + 2, cut.data(), cut.size());
@@ -123,16 +124,15 @@ void MyInfoState::ProcessWarCommand(std::u16string_view line) {
   const std::u16string argument = words.size() > 1 ? words[1] : std::u16string();
   auto is = [&command](int32_t textId) { return WcsICmp(command, StringText(textId)) == 0; };
   if (is(1015916)) {
-    const auto message = NameRequest(3206, argument);
+    const auto message = NameRequest<3206>(argument);
     SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
   } else if (is(1015917)) {
     if (Display().stageByteA != 1) return;
-    const auto message = NameRequest(3220, argument);
+    const auto message = NameRequest<3220>(argument);
     SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
   } else if (is(1015920)) {
-    uint8_t message[2] = {};
-    PutLe16(message, 3208);
-    SendStateMessengerMessage(message, sizeof(message));
+    const auto message = NewMessengerRequest<3208>();
+    SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
     GetGuildWarPort().CloseMessengerWindow();
   }
 }

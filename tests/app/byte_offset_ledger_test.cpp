@@ -814,6 +814,53 @@ TEST(ByteOffsetLedger, NoMessageHeaderIsWrittenByHand) {
   }
 }
 
+// The places of a blanked text that write a messenger id (3000-3999) by hand over a buffer's
+// first two bytes: `PutLe16(request, 3600)`.
+std::vector<size_t> HandWrittenMessengerIds(std::string_view s) {
+  std::vector<size_t> found;
+  const std::string_view kCall = "PutLe16";
+  for (size_t i = s.find(kCall); i != std::string::npos; i = s.find(kCall, i + 1)) {
+    if ((i > 0 && IsWord(s[i - 1])) || (i + kCall.size() < s.size() && IsWord(s[i + kCall.size()])))
+      continue;
+    size_t j = SkipSpace(s, i + kCall.size());
+    if (j >= s.size() || s[j] != '(') continue;
+    j = SkipSpace(s, j + 1);
+    const std::string buffer = WordAt(s, j);
+    if (buffer.empty() || std::isdigit(static_cast<unsigned char>(buffer[0]))) continue;
+    j = SkipSpace(s, j + buffer.size());
+    if (j >= s.size() || s[j] != ',') continue;
+    j = SkipSpace(s, j + 1);
+    uint32_t id = 0;
+    const size_t end = Literal(s, j, &id);
+    if (end == std::string::npos || id < 3000 || id > 3999) continue;
+    if (s[SkipSpace(s, end)] == ')') found.push_back(LineOf(s, i));
+  }
+  return found;
+}
+
+TEST(ByteOffsetSites, HandWrittenMessengerIdsAreFound) {
+  const std::string text = Blank(R"(
+    uint8_t request[2] = {}; PutLe16(request, 3600);
+    PutLe16( m ,3208 ); PutLe16(request + 2, 3600); PutLe16(m, 0x0E10);
+    PutLe16(m, 2999); PutLe16(m, 4000); PutLe16(m, 3106 + 1); MyPutLe16(m, 3106);
+    // PutLe16(m, 3106)
+    PutLe16(buffer, Id); PutLe16(m, 3520u);
+  )");
+  EXPECT_EQ(HandWrittenMessengerIds(text), (std::vector<size_t>{2, 3, 3, 6}));
+}
+
+// A messenger request's id is written only by the messenger link's builders and sends, from the
+// id they are instantiated with.
+TEST(ByteOffsetLedger, NoMessengerIdIsWrittenByHand) {
+  for (const auto& [file, text] : test::SourceFiles()) {
+    if (file.rfind("platform/", 0) == 0) continue;
+    for (size_t line : HandWrittenMessengerIds(Blank(text)))
+      ADD_FAILURE() << file << ":" << line
+                    << " writes a messenger id by hand: send it with SendMsg, SendCopyMsg or "
+                       "SendDirect, or build it with NewMessengerRequest";
+  }
+}
+
 // No byte-offset site reads or writes a field its message names in the layout table.
 TEST(ByteOffsetLedger, NoSiteReadsANamedField) {
   const auto& files = test::SourceFiles();

@@ -388,6 +388,44 @@ TEST_F(MessengerDispatchTest, RequestsKeepTheirLengthAndLettersLoseTheirQuotes) 
   EXPECT_FALSE(link_.SendMsg3917());
 }
 
+// The sends write the request's id themselves: a caller's buffer without it (or with another),
+// or no buffer at all, still goes out with the right id and length, its other bytes kept.
+TEST_F(MessengerDispatchTest, SendsWriteTheRequestsIdThemselves) {
+  std::vector<uint8_t> body(28, 0);
+  PutLe16(body.data(), 1234);  // not the id sent
+  body[2] = 'a';
+  body[27] = 7;
+  struct Case {
+    bool (*send)(CMessengerServer&, const uint8_t*);
+    uint16_t id;
+    size_t length;
+    bool keepsBody;
+  };
+  const Case cases[] = {
+      {[](CMessengerServer& l, const uint8_t*) { return l.SendMsg<3600>(); }, 3600, 2, false},
+      {[](CMessengerServer& l, const uint8_t* m) { return l.SendMsg<3114>(m); }, 3114, 22, true},
+      {[](CMessengerServer& l, const uint8_t* m) { return l.SendMsg<3207>(m); }, 3207, 28, true},
+      {[](CMessengerServer& l, const uint8_t* m) { return l.SendDirect<3408>(m, 12); }, 3408, 12,
+       true},
+      {[](CMessengerServer& l, const uint8_t*) { return l.SendMsg3917(); }, 3917, 2, false},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(c.send(link_, body.data())) << c.id;
+  const auto sent = Sent(std::size(cases));
+  ASSERT_EQ(sent.size(), std::size(cases));
+  for (size_t i = 0; i < sent.size(); ++i) {
+    const Case& c = cases[i];
+    ASSERT_EQ(sent[i].size(), c.length) << c.id;
+    EXPECT_EQ(GetLe16(sent[i].data()), c.id);
+    if (c.keepsBody) {
+      EXPECT_EQ(sent[i][2], 'a') << c.id;
+    }
+    if (c.keepsBody && c.length == 28) {
+      EXPECT_EQ(sent[i][27], 7) << c.id;
+    }
+  }
+  EXPECT_EQ(GetLe16(body.data()), 1234) << "the caller's buffer is left alone";
+}
+
 }  // namespace
 }  // namespace vaelmoor
 

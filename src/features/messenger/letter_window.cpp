@@ -70,9 +70,7 @@ void AddRadioWhenMissing(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32
 }
 
 void SendIdOnly3600() {
-  uint8_t m[2] = {};
-  PutLe16(m, 3600);
-  GetMessengerServer().SendMsg<3600>(m);
+  GetMessengerServer().SendMsg<3600>();
 }
 
 void FriendsPage(CGUIDialog& d) {
@@ -169,9 +167,7 @@ void CouplePage(CGUIDialog& d) {
 }
 
 void BlockPage(CGUIDialog& d) {
-  uint8_t m[2] = {};
-  PutLe16(m, 3050);
-  GetMessengerServer().SendCopyMsg<3050>(m);
+  GetMessengerServer().SendCopyMsg<3050>();
   MessengerPage(d) = 15;
   HideOtherPages(d);
   d.RemoveNonFixedControls();
@@ -238,7 +234,6 @@ void FollowersPage(CGUIDialog& d) {
   if (GetMessengerWindowState().FollowerSelectionName.empty()) {
     for (uint32_t value : {1u, 2u}) {
       uint8_t m[6] = {};
-      PutLe16(m, 3923);
       PutLe32(m + 2, value);
       GetMessengerServer().SendMsg<3923>(m);
     }

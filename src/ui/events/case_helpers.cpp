@@ -40,9 +40,7 @@ int32_t FirstMarkedListRow(const CGUIDialog& dialog, uint32_t listId, int32_t ro
 }
 
 void SendChatRoomLeave() {
-  uint8_t m[2] = {};
-  PutLe16(m, 3208);
-  GetMessengerServer().SendMsg<3208>(m);
+  GetMessengerServer().SendMsg<3208>();
 }
 
 void HideOwnerDialog(CGUIControl*& control) {

@@ -93,9 +93,7 @@ bool AnswerMessenger(GuiEvent& event) {
   event.control = nullptr;
   CurrentMessageBoxKind = -1;
   if (event.id == 37670) {
-    uint8_t m[2] = {};
-    PutLe16(m, 3520);
-    GetMessengerServer().SendMsg<3520>(m);
+    GetMessengerServer().SendMsg<3520>();
     return true;
   }
   // Answered in time: the stage's ten-second decline no longer applies.

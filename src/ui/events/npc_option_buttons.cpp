@@ -43,9 +43,7 @@ void OnNpcGuildFoundOption(CGUIControl* control) {
 }
 
 void OnNpcGuildListOption(CGUIControl* control) {
-  uint8_t m[2] = {};
-  PutLe16(m, 3106);
-  GetMessengerServer().SendMsg<3106>(m);
+  GetMessengerServer().SendMsg<3106>();
   if (control == nullptr || control->dialog == nullptr) return;
   CGUIDialog::ClearFocus();
   if (auto* button = dynamic_cast<CGUIButton*>(control)) button->pressed = 0;

@@ -143,9 +143,8 @@ void OnMuteInBackgroundCheck() {
 
 void OnMessengerOption2Check() {
   uint8_t m[4] = {};
-  PutLe16(m, 3608);
   m[3] = OptionBoxChecked(kOptionsMessenger2Check) ? 0 : 1;
-  GetMessengerServer().SendCopy(m, 4);
+  GetMessengerServer().SendCopyMsg<3608>(m);
 }
 
 void RestoreOptionValues() {

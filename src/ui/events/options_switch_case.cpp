@@ -73,9 +73,8 @@ void SetFieldOptionSwitch(uint16_t code, uint32_t id) {
 void OnMessengerFlagCheck() {
   const bool checked = OptionBoxChecked(kOptionsMessengerCheck);
   uint8_t m[4] = {};
-  PutLe16(m, 3608);
   m[2] = checked ? 0 : 1;
-  GetMessengerServer().SendCopy(m, 4);
+  GetMessengerServer().SendCopyMsg<3608>(m);
   SetOptionSetting(kOptionLineMessenger, checked ? 1 : 0);
 }
 
