@@ -17,6 +17,7 @@
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "ui/inventory/inven_list_box_double_click.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -190,17 +191,10 @@ int32_t TakenForPocket2(int32_t cell, bool& end, bool& endResult) {
   return taken && !end ? kTakenText : 0;
 }
 
-// The worn weapons whose pairing with the off-hand item of slot 20 is checked.
+// The worn weapons whose pairing with the off-hand item of slot 20 is checked: the off-hand
+// pieces themselves and the main-hand weapons a double click checks too.
 bool PairedWeapon(int32_t id) {
-  return InAnyBand(id, {{7410000, 7419999},
-                        {8010000, 8099998},
-                        {9300000, 9399998},
-                        {7930000, 7939998},
-                        {7940000, 7949999},
-                        {18010000, 18089999},
-                        {17930000, 17949999},
-                        {7910000, 7929999},
-                        {17950000, 17959999}});
+  return (id >= 7410000 && id <= 7419999) || OffHandPairedWeapon(id);
 }
 
 bool Send(uint8_t fromCell, uint8_t pocket, uint8_t cell) {

@@ -243,15 +243,8 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
   const auto& equipment = state->Pockets().equipment;
   if ((In(item.itemId, 7410000, 7419999) && equipment[0].itemId > 0 &&
        !IsItemAllowedInSlot(item.itemId, equipment[0].itemId)) ||
-      (InAny(item.itemId, {{8010000, 8099998},
-                           {9300000, 9399998},
-                           {7930000, 7939998},
-                           {7940000, 7949999},
-                           {18010000, 18089999},
-                           {17930000, 17949999},
-                           {7910000, 7929999},
-                           {17950000, 17959999}}) &&
-       equipment[20].itemId > 0 && !IsItemAllowedInSlot(equipment[20].itemId, item.itemId))) {
+      (OffHandPairedWeapon(item.itemId) && equipment[20].itemId > 0 &&
+       !IsItemAllowedInSlot(equipment[20].itemId, item.itemId))) {
     Notice(1090090, 255, 50, 50, 1000);
     return false;
   }
@@ -342,6 +335,17 @@ bool GiftListDoubleClick(int32_t cell) {
 }
 
 }  // namespace
+
+bool OffHandPairedWeapon(int32_t id) {
+  return InAny(id, {{8010000, 8099998},
+                    {9300000, 9399998},
+                    {7930000, 7939998},
+                    {7940000, 7949999},
+                    {18010000, 18089999},
+                    {17930000, 17949999},
+                    {7910000, 7929999},
+                    {17950000, 17959999}});
+}
 
 EquipTarget EquipTargetOf(int32_t id) {
   struct Row {

@@ -19,4 +19,8 @@ struct EquipTarget {
 };
 EquipTarget EquipTargetOf(int32_t itemId);
 
+// A main-hand weapon whose pairing with the off-hand item of equipment slot 20 is checked
+// before it is worn.
+bool OffHandPairedWeapon(int32_t itemId);
+
 }  // namespace vaelmoor
