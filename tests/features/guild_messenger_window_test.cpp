@@ -26,6 +26,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "support/loopback_server.h"
 #include "support/messenger_frames.h"
+#include "support/poll_until.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/static/static_content_state.h"
@@ -81,7 +82,7 @@ class GuildMessengerWindowTest : public ::testing::Test {
     PutLe16(marker, 3600);
     GetMessengerServer().SendMsg<3600>(marker);
     ++markers_;
-    for (int tries = 0; tries < 200; ++tries) {
+    for (const test::Deadline deadline; !deadline.Passed();) {
       std::vector<uint16_t> ids;
       size_t markers = 0;
       for (const auto& m : test::OpenMessengerFrames(server_.received())) {

@@ -25,6 +25,7 @@
 #include "support/loopback_server.h"
 #include "support/messenger_frames.h"
 #include "support/messenger_own_state_port_fake.h"
+#include "support/poll_until.h"
 #include "support/stage_port_fake.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/messenger_window_state.h"
@@ -61,7 +62,7 @@ class LetterWindowTest : public ::testing::Test {
     PutLe16(marker, 3102);
     GetMessengerServer().SendMsg<3102>(marker);
     ++markers_;
-    for (int tries = 0; tries < 200; ++tries) {
+    for (const test::Deadline deadline; !deadline.Passed();) {
       std::vector<uint16_t> ids;
       size_t markers = 0;
       for (const auto& m : test::OpenMessengerFrames(server_.received())) {

@@ -55,12 +55,7 @@ class MapChangeMessagesTest : public FieldTest {
     GetMessengerServer().SetSendAllowed(true);
   }
   std::vector<std::vector<uint8_t>> MessengerSent(size_t at_least) {
-    for (int tries = 0; tries < 100; ++tries) {
-      auto frames = OpenMessengerFrames(messenger_.received());
-      if (frames.size() >= at_least) return frames;
-      SleepMs(10);
-    }
-    return OpenMessengerFrames(messenger_.received());
+    return test::WaitMessengerFrames(messenger_, at_least);
   }
   static std::vector<uint16_t> Types(const std::vector<std::vector<uint8_t>>& messages) {
     std::vector<uint16_t> types;

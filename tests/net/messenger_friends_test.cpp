@@ -119,11 +119,7 @@ TEST_F(MessengerFriendsTest, TheWhisperCommandSendsNameAndMessageOrSaysInRedWhat
     if (!c.name.empty()) sends.emplace_back(c.name, c.text);
   }
   EXPECT_EQ(ListTexts(), reds);
-  std::vector<std::vector<uint8_t>> sent;
-  for (int tries = 0; tries < 100 && sent.size() < sends.size(); ++tries) {
-    sent = test::OpenMessengerFrames(whispers.received());
-    if (sent.size() < sends.size()) SleepMs(10);
-  }
+  const std::vector<std::vector<uint8_t>> sent = test::WaitMessengerFrames(whispers, sends.size());
   GetMessengerServer().Disconnect();
   ASSERT_EQ(sent.size(), sends.size());
   for (size_t i = 0; i < sent.size(); ++i) {

@@ -72,15 +72,9 @@ class MessengerLinkFixture : public NetHooksTest {
   void On(const std::vector<uint8_t>& m) {
     link_.OnMessage(GetLe16(m.data()), m.data(), static_cast<int32_t>(m.size()));
   }
-  // Every message the server got so far, opened; waits up to a second for `at_least`.
+  // Every message the server got so far, opened; waits for `at_least`.
   std::vector<std::vector<uint8_t>> Sent(size_t at_least = 0) {
-    std::vector<std::vector<uint8_t>> out;
-    for (int tries = 0; tries < 100; ++tries) {
-      out = OpenMessengerFrames(server_.received());
-      if (out.size() >= at_least) break;
-      SleepMs(10);
-    }
-    return out;
+    return WaitMessengerFrames(server_, at_least);
   }
   std::vector<std::u16string> Shown() const {
     std::vector<std::u16string> texts;

@@ -47,14 +47,9 @@ class MyPlayerGuildTest : public test::ScratchDirTest {
     ClearPathCache();
     ResetNetState();
   }
-  // The requests the messenger has received, once at least `at_least` are there (or after 1 s).
+  // The requests the messenger has received, once at least `at_least` are there.
   std::vector<std::vector<uint8_t>> Sent(size_t at_least) {
-    for (int tries = 0; tries < 100; ++tries) {
-      auto frames = test::OpenMessengerFrames(messenger_.received());
-      if (frames.size() >= at_least) return frames;
-      SleepMs(10);
-    }
-    return test::OpenMessengerFrames(messenger_.received());
+    return test::WaitMessengerFrames(messenger_, at_least);
   }
 
   test::ServerChoicePortFake server_;

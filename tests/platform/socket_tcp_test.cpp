@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/message_queue.h"
+#include "support/poll_until.h"
 
 namespace vaelmoor {
 namespace {
@@ -128,10 +129,10 @@ TEST_F(SocketPairTest, SelectedAfterAQueueResetTheMainThreadsPeeksStillPoll) {
   BindMessageQueueToThisThread();
   ASSERT_TRUE(SelectSocketEvents(client_, 0x0401, kFdRead | kFdWrite | kFdClose));
   WindowMessage message;
-  for (int i = 0; i < 40 && Count(kFdWrite) == 0; ++i) {
+  test::PollUntil([&] {
     PeekWindowMessage(message);
-    SleepMs(5);
-  }
+    return Count(kFdWrite) != 0;
+  });
   EXPECT_EQ(Count(kFdWrite), 1);
 }
 

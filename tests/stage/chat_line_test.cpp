@@ -334,11 +334,7 @@ TEST_F(ChatLineTest, AQuotedLineIsAWhisperThroughTheMessenger) {
   EXPECT_EQ(std::u16string(lines->GetItem(0)->text), u"T1044055");
   EXPECT_EQ(std::u16string(lines->GetItem(1)->text), u"T1044056");
   EXPECT_EQ(lines->GetItem(1)->colour, 0xFFFF0000u);
-  std::vector<std::vector<uint8_t>> frames;
-  for (int tries = 0; tries < 100 && frames.empty(); ++tries) {
-    frames = OpenMessengerFrames(messenger.received());
-    if (frames.empty()) SleepMs(10);
-  }
+  const std::vector<std::vector<uint8_t>> frames = test::WaitMessengerFrames(messenger, 1);
   GetMessengerServer().Disconnect();
   ASSERT_EQ(frames.size(), 1u);
   ASSERT_GE(frames[0].size(), 222u);

@@ -102,12 +102,7 @@ class GuildMarksTest : public StageTest {
     GetMessengerServer().SetSendAllowed(true);
   }
   std::vector<std::vector<uint8_t>> MessengerSent(size_t at_least) {
-    for (int tries = 0; tries < 100; ++tries) {
-      auto frames = OpenMessengerFrames(messenger_.received());
-      if (frames.size() >= at_least) return frames;
-      SleepMs(10);
-    }
-    return OpenMessengerFrames(messenger_.received());
+    return test::WaitMessengerFrames(messenger_, at_least);
   }
 
   std::unique_ptr<PlatformWindow> window_;

@@ -39,13 +39,13 @@ class LoopbackServer {
     std::lock_guard<std::mutex> lock(mutex_);
     return received_;
   }
-  // Waits until at least `count` bytes arrived (up to `timeout_ms`).
-  bool WaitReceived(size_t count, uint32_t timeout_ms = 3000) {
+  // Waits until at least `count` bytes arrived (up to `timeout_ms`; wide, as a loaded machine is slow).
+  bool WaitReceived(size_t count, uint32_t timeout_ms = 15000) {
     std::unique_lock<std::mutex> lock(mutex_);
     return cv_.wait_for(lock, std::chrono::milliseconds(timeout_ms),
                         [&] { return received_.size() >= count; });
   }
-  bool WaitAccepted(int count, uint32_t timeout_ms = 3000) {
+  bool WaitAccepted(int count, uint32_t timeout_ms = 15000) {
     for (uint32_t waited = 0; waited < timeout_ms; waited += 5) {
       if (accepted_.load() >= count) return true;
       SleepMs(5);

@@ -5,6 +5,8 @@
 
 #include "net/net_ciphers.h"
 #include "net/wire_bytes.h"
+#include "support/loopback_server.h"
+#include "support/poll_until.h"
 
 namespace vaelmoor::test {
 
@@ -26,6 +28,18 @@ inline std::vector<std::vector<uint8_t>> OpenMessengerFrames(const std::vector<u
     at += n + 8;
   }
   return out;
+}
+
+// The messenger messages `server` received, once at least `at_least` have come (or the wait's
+// bound passed: the caller's expectation then tells what is missing).
+inline std::vector<std::vector<uint8_t>> WaitMessengerFrames(LoopbackServer& server,
+                                                             size_t at_least) {
+  std::vector<std::vector<uint8_t>> frames;
+  PollUntil([&] {
+    frames = OpenMessengerFrames(server.received());
+    return frames.size() >= at_least;
+  });
+  return frames;
 }
 
 }  // namespace vaelmoor::test

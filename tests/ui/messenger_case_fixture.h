@@ -17,6 +17,7 @@
 #include "stage/my_stage.h"
 #include "support/messenger_frames.h"
 #include "support/messenger_windows_port_fake.h"
+#include "support/poll_until.h"
 #include "support/stage_port_fake.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
@@ -69,7 +70,7 @@ class MessengerCaseTest : public UiCaseTest {
     PutLe16(marker, 3102);
     GetMessengerServer().SendMsg<3102>(marker);
     ++messenger_markers_;
-    for (int tries = 0; tries < 200; ++tries) {
+    for (const test::Deadline deadline; !deadline.Passed();) {
       const auto all = OpenMessengerFrames(messenger_.received());
       std::vector<std::vector<uint8_t>> since;
       size_t markers = 0;

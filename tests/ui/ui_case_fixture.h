@@ -24,6 +24,7 @@
 #include "stage/stage_state.h"
 #include "state/state_state.h"
 #include "support/loopback_server.h"
+#include "support/poll_until.h"
 #include "support/test_text_renderer.h"
 #include "ui/events/gui_event_callback.h"
 #include "ui/events/gui_event_table.h"
@@ -79,7 +80,7 @@ class UiCaseTest : public ScriptingTest {
   std::vector<std::vector<uint8_t>> Sent() {
     GetFieldServer().SendMsg947();
     ++markers_;
-    for (int i = 0; i < 600; ++i) {
+    for (const test::Deadline deadline; !deadline.Passed();) {
       const auto all = SplitClientStream(server_.received());
       std::vector<std::vector<uint8_t>> since;
       size_t markers = 0;

@@ -60,12 +60,7 @@ class ChatRoomOpeningTest : public test::GameDialogBuildTest {
     GetMessengerServer().SetSendAllowed(true);
   }
   std::vector<std::vector<uint8_t>> Sent(size_t at_least) {
-    for (int tries = 0; tries < 100; ++tries) {
-      auto frames = test::OpenMessengerFrames(server_.received());
-      if (frames.size() >= at_least) return frames;
-      SleepMs(10);
-    }
-    return test::OpenMessengerFrames(server_.received());
+    return test::WaitMessengerFrames(server_, at_least);
   }
   static CGUIDialog& Room() { return GetChatRoomDialogs().ChatRoomDialog; }
   static CGUIListBox& Lines() {

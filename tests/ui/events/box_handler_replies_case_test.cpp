@@ -295,12 +295,7 @@ class BoxMessengerRepliesTest : public BoxHandlerRepliesCaseTest {
     GetMessengerServer().SetSendAllowed(true);
   }
   std::vector<std::vector<uint8_t>> MessengerSent(size_t at_least) {
-    for (int tries = 0; tries < 100; ++tries) {
-      auto frames = test::OpenMessengerFrames(messenger_.received());
-      if (frames.size() >= at_least) return frames;
-      SleepMs(10);
-    }
-    return test::OpenMessengerFrames(messenger_.received());
+    return test::WaitMessengerFrames(messenger_, at_least);
   }
   static std::string NameAt(const std::vector<uint8_t>& m, size_t at) {
     return std::string(reinterpret_cast<const char*>(m.data() + at));

@@ -23,6 +23,7 @@
 #include "platform/clock.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "support/poll_until.h"
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -148,7 +149,7 @@ class GuildBenefitsCaseTest : public test::MessengerCaseTest {
   std::vector<std::vector<uint8_t>> Field() {
     GetFieldServer().SendMsg228(kFieldMarker);
     ++field_markers_;
-    for (int tries = 0; tries < 600; ++tries) {
+    for (const test::Deadline deadline; !deadline.Passed();) {
       std::vector<std::vector<uint8_t>> since;
       size_t markers = 0;
       for (auto& m : test::SplitClientStream(server_.received())) {

@@ -72,12 +72,7 @@ class GuildDialogCaseTest : public test::UiCaseTest {
     GetMessengerServer().SetSendAllowed(true);
   }
   std::vector<std::vector<uint8_t>> MessengerSent(size_t at_least) {
-    for (int tries = 0; tries < 100; ++tries) {
-      auto frames = test::OpenMessengerFrames(messenger_.received());
-      if (frames.size() >= at_least) return frames;
-      SleepMs(10);
-    }
-    return test::OpenMessengerFrames(messenger_.received());
+    return test::WaitMessengerFrames(messenger_, at_least);
   }
 
   std::vector<std::unique_ptr<CGUIDialog>> dialogs_;

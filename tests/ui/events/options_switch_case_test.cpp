@@ -80,12 +80,7 @@ class OptionsSwitchCaseTest : public test::UiCaseTest {
     GetMessengerServer().SetSendAllowed(true);
   }
   std::vector<std::vector<uint8_t>> MessengerSent(size_t at_least) {
-    for (int tries = 0; tries < 100; ++tries) {
-      auto frames = test::OpenMessengerFrames(messenger_.received());
-      if (frames.size() >= at_least) return frames;
-      SleepMs(10);
-    }
-    return test::OpenMessengerFrames(messenger_.received());
+    return test::WaitMessengerFrames(messenger_, at_least);
   }
 
   test::StringTableFixture strings_{{1044049, 1010002, 100031}};

@@ -30,6 +30,7 @@
 #include "state/own_pockets.h"
 #include "support/field_request_port_fake.h"
 #include "support/loopback_server.h"
+#include "support/poll_until.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/inven_list_box_adapter.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -157,7 +158,7 @@ class InventoryLinkTest : public InventoryTest {
   std::vector<std::vector<uint8_t>> Sent() {
     GetFieldServer().SendMsg947();
     ++markers_;
-    for (int i = 0; i < 600; ++i) {
+    for (const test::Deadline deadline; !deadline.Passed();) {
       std::vector<std::vector<uint8_t>> since;
       size_t markers = 0;
       for (const auto& m : SplitClientStream(server_.received())) {
