@@ -11,6 +11,7 @@
 #include "../field/field_test_support.h"
 #include "../resources/text_test_support.h"
 #include "../scripting/scripting_fixture.h"
+#include "core/chapter_machine.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -55,6 +56,10 @@ class UiCaseTest : public ScriptingTest {
     g_pMyStage = nullptr;
     GetFieldServer().Disconnect();
     SendSerial = kFirstSendSerial;
+    // A leave the test confirmed asked the shell for a re-login; a later test starts without it.
+    ServerMoveRequested = 0;
+    ServerMoveStep = 0;
+    ServerMoveSelectSent = 0;
     NpcIndex.clear();
     GetGuiEventTable().Clear();
     ResetUiState();
