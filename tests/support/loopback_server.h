@@ -39,7 +39,8 @@ class LoopbackServer {
     std::lock_guard<std::mutex> lock(mutex_);
     return received_;
   }
-  // Waits until at least `count` bytes arrived (up to `timeout_ms`; wide, as a loaded machine is slow).
+  // Waits until at least `count` bytes arrived (up to `timeout_ms`; wide, as a loaded machine is
+  // slow).
   bool WaitReceived(size_t count, uint32_t timeout_ms = 15000) {
     std::unique_lock<std::mutex> lock(mutex_);
     return cv_.wait_for(lock, std::chrono::milliseconds(timeout_ms),
