@@ -268,7 +268,6 @@ struct StaticContentState {
   int32_t HpWarningAlpha = 0;
   int32_t MpWarningAlpha = 0;
   int32_t RideGlowAlpha = 0;
-  int32_t FullChargePulseAlpha = 0;
   int32_t ExpRatePercent = 100;
   // The mouse cases' marks.
   int32_t PartyMenuRow = -1;
