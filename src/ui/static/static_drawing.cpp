@@ -139,6 +139,14 @@ int32_t FullChargePulseAlpha(const MyInfoState& state) {
   return state.Display().chargePulses[1][0];
 }
 
+int32_t TimedQuestId(const MyInfoState& state) {
+  return static_cast<int32_t>(state.Display().displayState.targetMark);
+}
+
+int32_t TimedQuestTicksLeft(const MyInfoState& state) {
+  return static_cast<int32_t>(state.Display().displayState.levelPair[1]);
+}
+
 CGUIDialog* ShownDialog(uint32_t id) {
   CGUIDialog* d = FindDialog(id);
   return d != nullptr && d->visible != 0 ? d : nullptr;

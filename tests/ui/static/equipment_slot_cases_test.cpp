@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "../../objects/object_fixtures.h"
 #include "../gamedata/gamedata_test_files.h"
 #include "core/code_page_fonts.h"
 #include "field/field_server.h"
@@ -13,6 +12,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/tooltip_state.h"
 #include "objects/effect_object.h"
+#include "objects/object_fixtures.h"
 #include "resources/resource_services.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
