@@ -247,7 +247,7 @@ struct InspectedFigures {
 };
 
 // What the static control content reads and keeps that no earlier folder keeps yet: the viewed
-// character, the quest windows' shown quest, the timed quest, the pulsing
+// character, the quest windows' shown quest, the pulsing
 // alphas of the HUD, the cursor's pending moves and the bound sprites. Owners that land later
 // take their values over. Main thread.
 struct StaticContentState {
