@@ -166,6 +166,9 @@ extern uint8_t& SpecialModeByte;
 extern int32_t& ValueTable909First;
 extern std::array<int32_t, 20>& ValueTable909;
 extern std::array<int32_t, 16>& PlayerStatBlock;
+// The Raroda slot's level (1-5, message byte 44) and points (byte 60) among the words of 980.
+inline constexpr size_t kRarodaSlotLevelWord = 8;
+inline constexpr size_t kRarodaPointsWord = 12;
 extern int32_t& EventValue1827;
 extern uint8_t& OptionFlagByte;
 // Single values of the own-state messages, read by the stage, the tooltips and the slots.

@@ -29,6 +29,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/pet_toy_window_ids.h"
@@ -553,6 +554,11 @@ void OnOwnStateMessage(uint32_t id, const uint8_t* message, size_t available) {
       const auto record = Record(980, 76, message, available);
       for (size_t i = 0; i < PlayerStatBlock.size(); ++i)
         PlayerStatBlock[i] = static_cast<int32_t>(GetLe32(record.data() + 12 + 4 * i));
+      // The last Raroda level has no further slot to take.
+      if (PlayerStatBlock[kRarodaSlotLevelWord] == 5)
+        if (CGUIDialog* inventory = FindDialog(kInventoryDialogId))
+          if (CGUIControl* button = inventory->GetControlById(kInventoryRarodaButton))
+            button->visible = 0;
       break;
     }
     case 1827:

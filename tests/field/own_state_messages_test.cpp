@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/pet_toy_window_ids.h"
 #include "gui/shop_window_ids.h"
@@ -576,6 +577,26 @@ TEST_F(OwnStateMessagesTest, SingleValuesOfTheThirdRangeAreKeptInline) {
   Receive(TwoWords(645, 24, 2, 0));
   EXPECT_EQ(mark->visible, 0);
   EXPECT_EQ(own_.messages.size(), 2u);
+}
+
+// The Raroda slot's last level hides the inventory's button for a further slot; a lower level
+// leaves it as it is.
+TEST_F(OwnStateMessagesTest, TheLastRarodaLevelHidesTheInventorysSlotButton) {
+  CGUIDialog inventory;
+  inventory.id = kInventoryDialogId;
+  CGUIStatic* button = nullptr;
+  ASSERT_TRUE(inventory.AddStatic(kInventoryRarodaButton, 0, 0, nullptr, 0, 1, &button));
+  GUIManager.dialogList.Add(&inventory);
+  auto stats = PlainMessage(980, 76);
+  PutLe32(stats.data() + 44, 4);
+  Receive(stats);
+  EXPECT_EQ(button->visible, 1);
+  PutLe32(stats.data() + 44, 5);
+  PutLe32(stats.data() + 60, 321);
+  Receive(stats);
+  EXPECT_EQ(button->visible, 0);
+  EXPECT_EQ(PlayerStatBlock[kRarodaSlotLevelWord], 5);
+  EXPECT_EQ(PlayerStatBlock[kRarodaPointsWord], 321);
 }
 
 TEST_F(OwnStateMessagesTest, TextsOfTheThirdRangeStayInsideTheirFields) {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/process_owned.h"
 #include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
@@ -21,6 +20,7 @@
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
 #include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
@@ -96,15 +96,7 @@ void SendWarEntryRequest(uint16_t type) {
   SendBandMessage(m.data(), m.size());
 }
 
-std::unique_ptr<jObject_Effect>& SpecialSlotEffectHolder() {
-  return ProcessOwned<std::unique_ptr<jObject_Effect>, struct SpecialSlotEffectSlot>();
-}
-
 }  // namespace
-
-jObject_Effect* SpecialSlotEquipEffect() {
-  return SpecialSlotEffectHolder().get();
-}
 
 void OnNpcItemExchangeYes() {
   const NpcServiceState& offer = GetNpcServiceState();
@@ -123,7 +115,9 @@ void OnSpecialSlotEquipReply() {
   effect->SetVisible(1);
   effect->SetPos(RoundTenth(asked.SocketEffectPosition[0] + 18.0),
                  RoundTenth(asked.SocketEffectPosition[1] + 18.0));
-  SpecialSlotEffectHolder() = std::move(effect);
+  // The stage holds it: its frame steps the effect and removes it after the last frame, and
+  // the equipment slots draw it.
+  if (g_pMyStage != nullptr) g_pMyStage->Frame().HeldEffect = std::move(effect);
   auto m = NewUnnumberedFieldMessage<FieldMsg684>();
   m.SetSlotCode(static_cast<uint32_t>(asked.SocketTargetSlot));
   m.SetItemIndex(static_cast<uint32_t>(asked.SocketEffectPosition[2]));

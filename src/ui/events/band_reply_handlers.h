@@ -4,8 +4,6 @@
 
 namespace vaelmoor {
 
-class jObject_Effect;
-
 // The handlers of the band's replies that stand on their own: the inventory's second questions
 // and its cell, the NPC tickets' exchange and NPC replies, the quest choice, the skill group
 // reset, the league and event answers and the war entries. Main thread.
@@ -52,10 +50,9 @@ void OnWhisperEventOk(uint32_t controlId);
 // and the button are known.
 void OnNpcItemExchangeYes();
 // 70623: the item goes into the special equipment slot that asked (message 684 with its slot
-// code and the dragged item's index), and the slot shows effect 126 where it stands.
+// code and the dragged item's index), and the slot shows effect 126 where it stands (the
+// stage's held effect).
 void OnSpecialSlotEquipReply();
-// The effect the last special slot equip shows; null before the first.
-jObject_Effect* SpecialSlotEquipEffect();
 // Message 361 with the cell the inventory dialog keeps for the item in use.
 void OnItemUseReplyCell();
 // Exchange message 216 for the first stack of ticket 8999021 (A) or 8999020 (B) in pocket 4;

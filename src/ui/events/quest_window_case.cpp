@@ -30,6 +30,7 @@
 #include "stage/my_stage_routes_data.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "tables/map_location_port.h"
@@ -174,6 +175,9 @@ bool ReportCompletion(GuiEvent& event) {
 // A taken quest with a time limit: its timer starts and the quest time window shows.
 void StartTimedQuest(int32_t q, int32_t time) {
   GetQuestWindowState().TimedQuestId = q;
+  // The own state's clock names its quest: the quest windows show its time left, and the frame
+  // update reports that quest (message 124) when the time runs out.
+  g_pMyInfoState->Display().displayState.targetMark = static_cast<uint32_t>(q);
   g_pMyInfoState->SetLevelPair(static_cast<uint32_t>(time));
   GetNpcQuestDialogs().QuestTimeDialog.SetVisible(1);
 }

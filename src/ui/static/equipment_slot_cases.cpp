@@ -13,8 +13,11 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/tooltip_state.h"
+#include "objects/effect_object.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/party_state.h"
@@ -150,8 +153,12 @@ void DrawViewed(const Member& m, ScreenPoint p) {
   if ((m.slot == 0 || m.slot == 1 || m.slot == 21) && r.EquipmentLookChange(s) > 0) DrawLookMark(p);
 }
 
-// The socket hint for a held stone that fits the column, and the hovered slot's stone.
+// The socket hint for a held stone that fits the column, and the hovered slot's stone. The
+// special slots' equip effect (the stage's held effect, which the stage steps and removes) is
+// drawn by every socket member first.
 void DrawSocketSteps(const Member& m, const ItemData& item, ScreenPoint p) {
+  if (g_pMyStage != nullptr && g_pMyStage->Frame().HeldEffect != nullptr)
+    g_pMyStage->Frame().HeldEffect->Draw(DialogCameraPoint(), -1);
   const int32_t socketed = ItemSocketedId(item);
   const int32_t group = ClassifyItemIdRange(static_cast<uint32_t>(socketed));
   const ItemDragRef& held = HeldItemRef;
@@ -166,17 +173,19 @@ void DrawSocketSteps(const Member& m, const ItemData& item, ScreenPoint p) {
     SpriteSlot(676).DrawFrameCentered(group, p.x + 18, p.y + 18);
 }
 
-// Slot 5 on the character HUD: the party crown and the full-charge glow.
-void DrawHudExtras(const CGUIStatic& control, const ItemData& item, ScreenPoint p) {
+// Slot 5 on the character HUD: the party crown, the full-charge glow and the own state's item
+// effect particles.
+void DrawHudExtras(const CGUIStatic& control, MyInfoState& s, const ItemData& item, ScreenPoint p) {
   const StaticContentState& ui = GetStaticContentState();
   if (GetPartyState().PartyMemberList[0].characterId == MyCharacterId &&
       GetPartyState().inParty != 0 && ui.sprites.partyCrown != nullptr)
     ui.sprites.partyCrown->DrawFrame(0, control.dialog->x, control.dialog->y);
   if (ChargePercent(item) >= 100)
-    FillRect(p.x, p.y, 34, 34, static_cast<uint32_t>(ui.FullChargePulseAlpha) << 24 | 0xFA32FAu);
+    FillRect(p.x, p.y, 34, 34, static_cast<uint32_t>(FullChargePulseAlpha(s)) << 24 | 0xFA32FAu);
+  s.DrawParticleLayer12(0, 0, 0, 1);
 }
 
-void DrawOwn(const CGUIStatic& control, const Member& m, const MyInfoState& s, ScreenPoint p) {
+void DrawOwn(const CGUIStatic& control, const Member& m, MyInfoState& s, ScreenPoint p) {
   const ItemData& item = s.Pockets().equipment[static_cast<size_t>(m.slot)];
   const int32_t id = item.itemId;
   if (id <= 0) return;
@@ -194,7 +203,7 @@ void DrawOwn(const CGUIStatic& control, const Member& m, const MyInfoState& s, S
   }
   DrawMark(m.ownMarks, id, ItemMarkState(item), p);
   if (m.slot == 5 && control.dialog != nullptr && control.dialog->id == kCharacterInfoDialogId)
-    DrawHudExtras(control, item, p);
+    DrawHudExtras(control, s, item, p);
   if ((m.slot == 1 || m.slot == 21) && ItemLookChange(item) > 0) DrawLookMark(p);
   if (m.socketColumn >= 0) DrawSocketSteps(m, item, p);
   if (m.slot == 0 && ItemLookChange(item) > 0) DrawLookMark(p);
@@ -208,7 +217,7 @@ void EquipmentSlotCases::Draw(CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   if (ViewingOtherPlayer != 0) {
     DrawViewed(*m, p);
-  } else if (const MyInfoState* s = OwnState()) {
+  } else if (MyInfoState* s = OwnState()) {
     DrawOwn(control, *m, *s, p);
   }
 }

@@ -5,6 +5,7 @@
 
 #include "device/jdib16.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
@@ -92,13 +93,14 @@ void DrawMemberLine(const CGUIStatic& control) {
   r->DrawTextA(p.x + 25, p.y + 121, guild, 0x11001, 1.0f, colour, 255, 0xFF000000u);
 }
 
+// The level and points are those of the last message 980.
 void DrawRarodaGauge(const CGUIStatic& control) {
-  const StaticContentState& ui = GetStaticContentState();
-  if (control.sprite == nullptr || ui.RarodaSlotLevel <= 0) return;
-  const int32_t percent = RarodaGaugePercent(ui.RarodaSlotLevel, ui.RarodaPoints);
+  const int32_t level = PlayerStatBlock[kRarodaSlotLevelWord];
+  if (control.sprite == nullptr || level <= 0) return;
+  const int32_t percent = RarodaGaugePercent(level, PlayerStatBlock[kRarodaPointsWord]);
   const ScreenPoint p = ControlPoint(control);
-  control.sprite->DrawFrameClipped(ui.RarodaSlotLevel - 1, p.x, p.y, 0.0f, 0.0f,
-                                   static_cast<float>(percent), 100.0f, kWhite);
+  control.sprite->DrawFrameClipped(level - 1, p.x, p.y, 0.0f, 0.0f, static_cast<float>(percent),
+                                   100.0f, kWhite);
 }
 
 void DrawSpecialItem(const CGUIStatic& control, int32_t id) {

@@ -295,7 +295,7 @@ void DrawKeeperEquipmentItem(const CGUIStatic& control, const QWKeeperPicture& g
   icon->DrawFrame(0, p.x, p.y);
   if (ChargePercent(item) >= 100)
     FillRect(p.x, p.y, 34, 34,
-             static_cast<uint32_t>(GetStaticContentState().FullChargePulseAlpha) << 24 | 0xFA32FAu);
+             static_cast<uint32_t>(FullChargePulseAlpha(*state)) << 24 | 0xFA32FAu);
 }
 
 // The own line of the ranking window; a second figure of 0 or below is set to 6 first. The

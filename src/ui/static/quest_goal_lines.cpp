@@ -123,9 +123,11 @@ std::optional<Offset> JournalPlace(bool killQuest, bool completed, bool enough, 
 }
 
 void DrawTimeLeft(const CGUIDialog& window, int32_t quest, int32_t dx) {
-  const StaticContentState& ui = GetStaticContentState();
-  if (ui.timedQuestId != quest || ui.timedQuestTicksLeft <= 0) return;
-  const int32_t s = ui.timedQuestTicksLeft / 40;
+  const MyInfoState* own = OwnState();
+  if (own == nullptr || TimedQuestId(*own) != quest) return;
+  const int32_t ticks = TimedQuestTicksLeft(*own);
+  if (ticks <= 0) return;
+  const int32_t s = ticks / 40;
   const int32_t m = s / 60;
   const int32_t hours = m >= 60 ? m / 60 : 0;
   char16_t text[64] = {};

@@ -61,7 +61,8 @@ void DrawRewards(CGUIStatic& control) {
 }
 
 void DrawDigitTimer(const CGUIStatic& control) {
-  const int32_t ticks = GetStaticContentState().timedQuestTicksLeft;
+  const MyInfoState* own = OwnState();
+  const int32_t ticks = own != nullptr ? TimedQuestTicksLeft(*own) : 0;
   jSprite* digits = GetStaticContentState().sprites.questNumber;
   if (ticks <= 0 || digits == nullptr || control.dialog == nullptr) return;
   const Clock c = ClockOfTicks(ticks);
@@ -81,18 +82,17 @@ void DrawDigitTimer(const CGUIStatic& control) {
 // Both fill the five fields of the time text (hours, tens of minutes, minutes, tens of seconds,
 // seconds), so one text reads right for both.
 void DrawTimeLine(const CGUIStatic& control) {
-  const StaticContentState& ui = GetStaticContentState();
+  MyInfoState* s = OwnState();
+  if (s == nullptr) return;
   const ScreenPoint p = ControlPoint(control);
   char16_t text[256] = {};
-  if (ui.timedQuestId != 0 && ui.timedQuestTicksLeft > 0) {
-    const Clock c = ClockOfTicks(ui.timedQuestTicksLeft);
+  if (TimedQuestId(*s) != 0 && TimedQuestTicksLeft(*s) > 0) {
+    const Clock c = ClockOfTicks(TimedQuestTicksLeft(*s));
     FormatToBufferW(text, 256, StringText(1015059), c.hours, (c.minutes % 60) / 10, c.minutes % 10,
                     (c.seconds % 60) / 10, c.seconds % 10);
     DrawStaticText(p.x, p.y, text, 0x10001, kGreen);
     return;
   }
-  MyInfoState* s = OwnState();
-  if (s == nullptr) return;
   // The call refreshes the carried quest's rewards; the NPC dialog's figures follow it.
   const int32_t quest = s->GetQuestRewards();
   if (quest == 0) return;

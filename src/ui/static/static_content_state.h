@@ -247,7 +247,7 @@ struct InspectedFigures {
 };
 
 // What the static control content reads and keeps that no earlier folder keeps yet: the viewed
-// character, the quest windows' shown quest, the timed quest, the pulsing
+// character, the quest windows' shown quest, the pulsing
 // alphas of the HUD, the cursor's pending moves and the bound sprites. Owners that land later
 // take their values over. Main thread.
 struct StaticContentState {
@@ -262,13 +262,10 @@ struct StaticContentState {
   int16_t ShownQuestKind = 0;
   uint8_t QuestGoalReached = 0;
   uint8_t DailyMissionViewShown = 0;
-  int32_t timedQuestId = 0;
-  int32_t timedQuestTicksLeft = 0;
   // The HUD's pulsing alphas (0..200) and the stage's experience rate (100 normal).
   int32_t HpWarningAlpha = 0;
   int32_t MpWarningAlpha = 0;
   int32_t RideGlowAlpha = 0;
-  int32_t FullChargePulseAlpha = 0;
   int32_t ExpRatePercent = 100;
   // The mouse cases' marks.
   int32_t PartyMenuRow = -1;
@@ -282,11 +279,9 @@ struct StaticContentState {
   int32_t SocketTargetSlot = -1;
   std::array<int32_t, 3> SocketEffectPosition{};  // screen x, screen y, source slot
   // The inventory's special item of pocket 15 (pocket 13's list is the ui state's
-  // PreviewItemIds), the slot-10 substitute icon, the Raroda slot values.
+  // PreviewItemIds), the slot-10 substitute icon.
   int32_t Pocket15Item = 0;
   int32_t Slot10IconId = 0;
-  int32_t RarodaSlotLevel = 0;
-  int32_t RarodaPoints = 0;
   // The guild messenger window's page (0-7) and the own member tag ("%02d_%s": grade, name).
   int32_t GuildMessengerPageNumber = 0;
   std::u16string MessengerMemberTag;

@@ -16,6 +16,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/script_queries.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 
 namespace vaelmoor {
 
@@ -132,6 +133,18 @@ int32_t ChargePercent(const ItemData& item) {
   if (!ItemKindMaximum(item.itemId, &maximum) || maximum == 0) return -1;
   return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(ItemCharge(item))) *
                               100u / maximum);
+}
+
+int32_t FullChargePulseAlpha(const MyInfoState& state) {
+  return state.Display().chargePulses[1][0];
+}
+
+int32_t TimedQuestId(const MyInfoState& state) {
+  return static_cast<int32_t>(state.Display().displayState.targetMark);
+}
+
+int32_t TimedQuestTicksLeft(const MyInfoState& state) {
+  return static_cast<int32_t>(state.Display().displayState.levelPair[1]);
 }
 
 CGUIDialog* ShownDialog(uint32_t id) {

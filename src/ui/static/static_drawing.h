@@ -71,6 +71,13 @@ int32_t ItemLookChange(const ItemData& item);    // 176
 // The charge (ItemCharge) x 100 / the section-7 maximum in unsigned 32 bits; -1 without a
 // record or with a maximum of 0.
 int32_t ChargePercent(const ItemData& item);
+// The own state's breathing alpha (0..200) of equipment slot 5's full charge, which its frame
+// update moves.
+int32_t FullChargePulseAlpha(const MyInfoState& state);
+// The own state's timed quest: its quest id (0 none) and the update ticks left on its clock
+// (40 to the second), which the frame update counts down.
+int32_t TimedQuestId(const MyInfoState& state);
+int32_t TimedQuestTicksLeft(const MyInfoState& state);
 
 // The dialog of a shown id, or null.
 CGUIDialog* ShownDialog(uint32_t id);

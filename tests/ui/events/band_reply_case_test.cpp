@@ -27,6 +27,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_frame.h"
 #include "stage/stage_state.h"
 #include "state/item_service_state.h"
 #include "state/own_character.h"
@@ -553,6 +554,8 @@ TEST_F(BandReplyCaseTest, TheSecondNoClosesTheBoxAndTellsWhyAndTheItemOfferKeeps
 }
 
 TEST_F(BandReplyCaseTest, TheSpecialSlotReplySendsTheAskingSlotsCodeAndShowsTheEffectThere) {
+  MyStage stage;
+  g_pMyStage = &stage;
   StaticContentState& asked = GetStaticContentState();
   asked.SocketTargetSlot = 19;
   asked.SocketEffectPosition = {300, 412, 27};
@@ -564,7 +567,8 @@ TEST_F(BandReplyCaseTest, TheSpecialSlotReplySendsTheAskingSlotsCodeAndShowsTheE
   EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 19u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 27u);
-  const jObject_Effect* effect = SpecialSlotEquipEffect();
+  // The stage holds it, so its frame steps and removes it.
+  const jObject_Effect* effect = stage.Frame().HeldEffect.get();
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->GetX(), 318.0);
   EXPECT_EQ(effect->GetY(), 430.0);
@@ -574,6 +578,7 @@ TEST_F(BandReplyCaseTest, TheSpecialSlotReplySendsTheAskingSlotsCodeAndShowsTheE
   Press(70623);
   EXPECT_EQ(GetLe32(OfType(684)[0].data() + 12), 0xFFFFFFFFu);
   asked.SocketEffectPosition = {};
+  g_pMyStage = nullptr;
 }
 
 TEST_F(BandReplyCaseTest, TheTicketRepliesExchangeTheFirstStackOfTheirTicketInPocketFour) {

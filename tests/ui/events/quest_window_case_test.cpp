@@ -15,6 +15,7 @@
 #include "scripting/scripting_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "support/feature_window_port_fake.h"
@@ -414,6 +415,28 @@ TEST_F(QuestTreeButtonsTest, TheOfferAcceptSendsItsQuestAndClosesTheNpcDialog) {
     if (Type(m) == 122 && GetLe16(m.data() + 12) == 77) ++taken;
   EXPECT_EQ(taken, 0u);
   GetQuestWindowState() = {};
+}
+
+// Taking a timed quest starts the own state's clock for that quest: the quest windows read its
+// time left, and the frame update reports that quest when the time runs out.
+TEST_F(QuestTreeButtonsTest, TakingATimedQuestStartsTheOwnStatesClockForIt) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  if (FindDialog(npc.id) == nullptr) GUIManager.dialogList.Add(&npc);
+  GetQuestWindowState() = {};
+  state_->Quests().m_QuestData[77].limitTime = 30;
+  npc.SetVisible(1);
+  CGUIButton* accept = nullptr;
+  npc.AddButton(49012, 140, 200, nullptr, 0, 0, &accept);
+  ASSERT_NE(accept, nullptr);
+  accept->userValue1 = 77;
+  Click(accept);
+  const DisplayState& clock = state_->Display().displayState;
+  EXPECT_EQ(clock.targetMark, 77u);
+  EXPECT_EQ(clock.levelPair[0], 30u);
+  EXPECT_EQ(clock.levelPair[1], (30u * 5 + 5) * 8);
+  GetQuestWindowState() = {};
+  state_->Display().displayState = {};
 }
 
 TEST_F(QuestTreeButtonsTest, AProgressTabAddsTheQuestsOfItsStateOnce) {

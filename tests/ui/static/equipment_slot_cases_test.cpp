@@ -11,8 +11,13 @@
 #include "gamedata/item_database.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/tooltip_state.h"
+#include "objects/effect_object.h"
+#include "objects/object_fixtures.h"
 #include "resources/resource_services.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_frame.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "static_test_fixture.h"
 #include "ui/dialogs/hud_dialogs.h"
@@ -211,6 +216,74 @@ TEST_F(EquipmentSlotTest, SlotFiveOnTheHudGlowsAtFullChargeAndNotWithoutAMaximum
   Equipment(5).itemId = kOrb;  // no section-7 record: no maximum
   Draw(five);
   EXPECT_TRUE(DrawsOf(white_).empty());
+}
+
+// The glow breathes with the own state's full-charge pulse, which its frame update moves.
+TEST_F(EquipmentSlotTest, TheFullChargeGlowTakesTheOwnStatesPulseAlpha) {
+  constexpr int32_t kLamp = 8510011;
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(7, kLamp, u"Lamp").Field(4, 50), 7);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  GetResourcesState().item_icons[kLamp].sprite = &icon_;
+  CGUIDialog& hud = Dialog(kCharacterInfoDialogId, 0, 0, 300, 60);
+  CGUIStatic& five = Static(hud, kInventorySlot5Cell, 5, 5, nullptr);
+  Equipment(5).itemId = kLamp;
+  const int16_t full = 50;
+  std::memcpy(reinterpret_cast<uint8_t*>(&Equipment(5)) + 36, &full, 2);
+  Own().Display().chargePulses[1] = {120, 0};
+  Draw(five);
+  auto glow = DrawsOf(white_);
+  ASSERT_EQ(glow.size(), 1u);
+  EXPECT_EQ(glow[0].second.colour, 0x78FA32FAu);
+  calls_.clear();
+  Own().Display().chargePulses[1] = {200, 1};
+  Draw(five);
+  glow = DrawsOf(white_);
+  ASSERT_EQ(glow.size(), 1u);
+  EXPECT_EQ(glow[0].second.colour, 0xC8FA32FAu);
+  // The same slot in the inventory draws no glow.
+  calls_.clear();
+  Draw(Slot(kInventorySlot5Cell));
+  EXPECT_TRUE(DrawsOf(white_).empty());
+}
+
+// The special slots' equip effect lives in the stage (which steps and removes it); each socket
+// slot with an item draws it, other slots and the viewed equipment do not.
+TEST_F(EquipmentSlotTest, TheSocketSlotsDrawTheStagesHeldEffect) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  std::vector<DrawCall> effect_draws;
+  auto motions = MakeMotionSet({{u"m0", {Frame(3)}}});
+  auto sprite = MakeSprite({{16, 16}}, &effect_draws);
+  auto effect = std::make_unique<jObject_Effect>();
+  effect->sprite = sprite.get();
+  effect->motionSet = motions.get();
+  effect->SetVisible(1);
+  effect->SetPos(150.0, 120.0);
+  stage.Frame().HeldEffect = std::move(effect);
+  for (int slot : {4, 5, 12}) Equipment(slot).itemId = kOrb;
+  CGUIStatic& four = Slot(kInventorySlot4Cell);
+  struct Row {
+    CGUIStatic* control;
+    size_t draws;
+  };
+  // Slot 13 takes stones too but is empty.
+  for (const Row& row : {Row{&four, 1}, Row{&Slot(kInventorySlot12Cell), 1},
+                         Row{&Slot(kInventorySlot5Cell), 0}, Row{&Slot(kInventorySlot13Cell), 0}}) {
+    SCOPED_TRACE(row.control->id);
+    effect_draws.clear();
+    Draw(*row.control);
+    EXPECT_EQ(effect_draws.size(), row.draws);
+  }
+  effect_draws.clear();
+  ViewingOtherPlayer = 1;
+  const uint32_t id = kOrb;
+  std::memcpy(Ui().ViewedPlayerInfo.bytes.data() + 628 + 4 * 4, &id, 4);
+  Draw(four);
+  EXPECT_TRUE(effect_draws.empty());
+  stage.Frame().HeldEffect.reset();
+  g_pMyStage = nullptr;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "net/messenger_server.h"
@@ -183,8 +184,12 @@ TEST_F(InventoryAvatarTest, TheRarodaGaugeShowsTheLevelsFrameClippedToItsPoints)
   jSprite gauge;
   MakeSprite(gauge, {{100, 10}, {100, 10}, {100, 10}, {100, 10}, {100, 10}}, &calls_, &releases_);
   CGUIStatic& bar = At(*inventory_, kInventoryRarodaGauge, &gauge);
-  Ui().RarodaSlotLevel = 3;
-  Ui().RarodaPoints = 150;
+  // The level and points are the words that message 980's handler stores.
+  const auto raroda = [](int32_t level, int32_t points) {
+    PlayerStatBlock[kRarodaSlotLevelWord] = level;
+    PlayerStatBlock[kRarodaPointsWord] = points;
+  };
+  raroda(3, 150);
   Draw(bar);
   auto drawn = DrawsOf(gauge);
   ASSERT_EQ(drawn.size(), 1u);
@@ -192,16 +197,17 @@ TEST_F(InventoryAvatarTest, TheRarodaGaugeShowsTheLevelsFrameClippedToItsPoints)
   EXPECT_EQ(drawn[0].second.kind, "clipped");
   EXPECT_EQ(drawn[0].second.right, 25);
   calls_.clear();
-  Ui().RarodaSlotLevel = 5;
+  raroda(5, 150);
   Draw(bar);
   drawn = DrawsOf(gauge);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].first, 4);
   EXPECT_EQ(drawn[0].second.right, 100);
   calls_.clear();
-  Ui().RarodaSlotLevel = 0;
+  raroda(0, 150);
   Draw(bar);
   EXPECT_TRUE(calls_.empty());
+  ResetFieldState();
 }
 
 TEST_F(InventoryAvatarTest, TheMemberLineShowsTheGradeAndTheGuildNameInTheFactionColour) {

@@ -12,6 +12,7 @@
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "static_test_fixture.h"
@@ -83,14 +84,14 @@ TEST_F(QuestRewardTest, TheDigitTimerDrawsHoursMinutesAndSecondsFrames) {
   CGUIStatic& timer = Static(clock, kQuestTimeTimer, 0, 0, nullptr);
   Draw(timer);
   EXPECT_TRUE(calls_.empty()) << "no time left";
-  Ui().timedQuestTicksLeft = 3600;
+  Own().Display().displayState.levelPair[1] = 3600;
   Draw(timer);
   std::vector<std::pair<int, int32_t>> drawn;
   for (const auto& [frame, call] : DrawsOf(digits)) drawn.emplace_back(frame, call.x - 300);
   EXPECT_EQ(drawn, (std::vector<std::pair<int, int32_t>>{
                        {0, 11}, {0, 26}, {0, 49}, {1, 63}, {3, 89}, {0, 103}}));
   calls_.clear();
-  Ui().timedQuestTicksLeft = 40 * 60 * 60 * 12;
+  Own().Display().displayState.levelPair[1] = 40 * 60 * 60 * 12;
   Draw(timer);
   EXPECT_EQ(DrawsOf(digits).size(), 5u) << "the sprite has no frame 12";
 }
@@ -103,13 +104,13 @@ TEST_F(QuestRewardTest, TheTimeLineShowsTheClockOrTheCarriedQuestsLimit) {
   CGUIStatic& line = Static(item_quest, kItemQuestTimeLine, 5, 5, nullptr);
   Draw(line);
   EXPECT_TRUE(Texts().empty()) << "no timed quest and no quest item";
-  Ui().timedQuestId = 4;
-  Ui().timedQuestTicksLeft = 148920;
+  Own().Display().displayState.targetMark = 4;
+  Own().Display().displayState.levelPair[1] = 148920;
   Draw(line);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"1:02:03"}));
   EXPECT_EQ(Texts()[0].colour, 0xFF00E600u);
   ClearDrawn();
-  Ui().timedQuestId = 0;
+  Own().Display().displayState.targetMark = 0;
   ItemData& carrier = Own().Pockets().pockets[2][3];
   carrier.itemId = 8890155;
   carrier.ValueA = 66;

@@ -12,6 +12,7 @@
 #include "scripting/script_loader.h"
 #include "scripting/script_state.h"
 #include "scripting/scripting_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "static_test_fixture.h"
@@ -144,8 +145,8 @@ TEST_F(QuestWindowTest, ShownCountsFollowTheTabAndTheKillsAreCutToTheGoal) {
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"Bring the herbs"})) << "the list tab";
   ClearDrawn();
   trees_[0]->selected = -1;
-  Ui().timedQuestId = 7;
-  Ui().timedQuestTicksLeft = 148920;
+  Own().Display().displayState.targetMark = 7;
+  Own().Display().displayState.levelPair[1] = 148920;
   Tab(*window_, kQuestUnderWayTab);
   Draw(*description_);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"Bring the herbs"})) << "no node selected";
