@@ -264,10 +264,7 @@ struct StaticContentState {
   uint8_t DailyMissionViewShown = 0;
   int32_t timedQuestId = 0;
   int32_t timedQuestTicksLeft = 0;
-  // The HUD's pulsing alphas (0..200) and the stage's experience rate (100 normal).
-  int32_t HpWarningAlpha = 0;
-  int32_t MpWarningAlpha = 0;
-  int32_t RideGlowAlpha = 0;
+  // The full-charge pulse (0..200) and the stage's experience rate (100 normal).
   int32_t FullChargePulseAlpha = 0;
   int32_t ExpRatePercent = 100;
   // The mouse cases' marks.
