@@ -308,10 +308,8 @@ struct StaticContentState {
   int32_t ChatFocusByHandler = 0;
   StaticContentSprites sprites;
   ResultBoardRecord ResultBoardData;
-  // The mix result window's eight texts of 20 characters and the item the pocket table window
-  // shows.
+  // The mix result window's eight texts of 20 characters.
   std::array<std::array<char16_t, 20>, 8> MixResultTexts{};
-  int32_t PocketTableItemId = 0;
   EmoticonEditCell EmoticonEditedCell;
   // The user information dialogs (36000, 71327): the first record for 36000 (the field
   // server's answer), the second for 71327 (the messenger's); the shown player (null until the
