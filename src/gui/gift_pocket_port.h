@@ -44,18 +44,21 @@ class GiftPocketPort {
   // Shows window 19028 beside the bag with the nine items of pocket item `itemId`; false, with
   // nothing shown, when the table has no such pocket.
   virtual bool ShowPocketOf(int32_t itemId) = 0;
+  // The pocket item whose nine items window 19028 shows now (its title names it); 0 for none.
+  virtual int32_t ShownPocketItem() = 0;
   // The candidates of a gift pocket, read from the gift-pocket data file, for the roulette to
   // spin through.
   virtual std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t pocketId) = 0;
 };
 
 // Installed until the owner installs its own: no content window, no entries (the cells draw
-// their icons only), and a pocket holds no candidates.
+// their icons only), no pocket shown, and a pocket holds no candidates.
 class NullGiftPocketPort final : public GiftPocketPort {
  public:
   void CloseGiftPocketContent() override {}
   std::optional<PocketTableEntry> Find(int32_t) override { return std::nullopt; }
   bool ShowPocketOf(int32_t) override { return false; }
+  int32_t ShownPocketItem() override { return 0; }
   std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t) override { return {}; }
 };
 

@@ -265,12 +265,9 @@ class jObject_PET : public jObject {
   int32_t bonus3 = 0;
   int32_t bonus4 = 0;
   int32_t bonus5 = 0;
-  // The toy window's figures: the equip figure's base (the held item's bonus is added when
-  // shown), figures 2 and 3 and seven further ones.
-  int32_t equipFigureBase = 0;
+  // The toy window's figures 2 and 3 (nothing names what sets them).
   uint16_t figure2 = 0;
   int32_t figure3 = 0;
-  std::array<int32_t, 7> furtherFigures{};
   CSpriteInstance equipSprite;
   // What the stage's spawners and value messages fill.
   int32_t value1 = 0;

@@ -9,9 +9,10 @@
 
 namespace vaelmoor::test {
 
-// The pocket table shows the entries a test puts in `entries` (by index), records the pocket
-// items it is asked to show and the content closes; gives the same candidates for every
-// pocket and records the pockets asked for. Installs itself while it lives.
+// The pocket table shows the entries a test puts in `entries` (by index) as the pocket
+// `shownPocket`, records the pocket items it is asked to show and the content closes; gives the
+// same candidates for every pocket and records the pockets asked for. Installs itself while it
+// lives.
 class GiftPocketPortFake final : public GiftPocketPort {
  public:
   GiftPocketPortFake() { SetGiftPocketPort(this); }
@@ -29,6 +30,7 @@ class GiftPocketPortFake final : public GiftPocketPort {
     shown.push_back(itemId);
     return true;
   }
+  int32_t ShownPocketItem() override { return shownPocket; }
   std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t pocketId) override {
     asked.push_back(pocketId);
     return candidates;
@@ -37,6 +39,7 @@ class GiftPocketPortFake final : public GiftPocketPort {
   int closes = 0;
   std::map<int32_t, PocketTableEntry> entries;
   std::vector<int32_t> shown;
+  int32_t shownPocket = 0;
   std::vector<GiftRouletteCandidate> candidates;
   std::vector<int32_t> asked;
 };

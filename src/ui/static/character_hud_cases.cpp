@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/app_globals.h"
+#include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
 #include "gui/card_album_port.h"
 #include "gui/gui_dialog.h"
@@ -13,14 +14,29 @@
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_display.h"
+#include "state/own_effects.h"
+#include "state/own_skills.h"
 #include "state/own_stats.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor {
 
 namespace {
+
+// The own state's particle managers that the HUD shows: the ride sparks and the boost sparks of
+// the experience bar (the per-frame update emits them in screen pixels).
+constexpr size_t kRideParticles = 3;
+constexpr size_t kBoostParticles = 5;
+
+// Layer 0 of one of the own state's particle managers in white, shifted by (x, y).
+void DrawOwnParticles(const MyInfoState& s, size_t manager, int32_t x, int32_t y) {
+  ParticleManager* particles = s.Effects().particleManagers[manager].get();
+  if (particles != nullptr) particles->DrawLayer(&ScreenRect, 0, 255, 255, 255, x, y);
+}
 
 // HP or MP gauge: the pulsing backdrop while the value is at most a fifth of the maximum, then
 // the gauge capped at 100 %.
@@ -47,9 +63,12 @@ void DrawRideGauge(CGUIStatic& control, const MyInfoState& s) {
   if (stamina != maximum) return;
   const ScreenPoint p = ControlPoint(control);
   const int32_t frame = static_cast<int32_t>(control.frameIndex);
-  const uint32_t glow = static_cast<uint32_t>(GetStaticContentState().RideGlowAlpha) << 24;
+  // The third gauge's full pulse of the own state's per-frame update.
+  const uint32_t glow = static_cast<uint32_t>(s.Display().chargePulses[0][0]) << 24;
   FillRect(p.x, p.y, FrameWidth(control.sprite, frame), FrameHeight(control.sprite, frame),
            glow | 0xFFFFFFu);
+  if (control.dialog != nullptr)
+    DrawOwnParticles(s, kRideParticles, control.dialog->x, control.dialog->y);
 }
 
 // "%d/%d", or with the bot running "%d/%d(%.0f%%)", ending at the control's left edge.
@@ -84,6 +103,7 @@ void DrawExpBar(CGUIStatic& control, const MyInfoState& s) {
     const int32_t fill = static_cast<int32_t>(ratio * w);
     control.sprite->DrawFrameStretched(6, p.x + 6, p.y + 5, fill, 5, 1, 0xFFFFFFFFu);
     control.sprite->DrawFrame(5, p.x + 6, p.y + 8);
+    DrawOwnParticles(s, kBoostParticles, control.dialog->x, 0);
     return;
   }
   if (exp <= 0) return;
@@ -102,13 +122,14 @@ void CharacterHudCases::Draw(CGUIStatic& control) {
   }
   const MyInfoState* s = LoadedOwnState();
   if (s == nullptr) return;
-  const StaticContentState& ui = GetStaticContentState();
+  // The low-gauge pulses of the own state's per-frame update.
+  const auto& pulses = s->Skills().gaugePulses;
   switch (control.id) {
     case kCharacterInfoHpGauge:
-      DrawWarnedGauge(control, s->Stats().hp, s->Stats().maxHp, ui.HpWarningAlpha, 0xFF3232u);
+      DrawWarnedGauge(control, s->Stats().hp, s->Stats().maxHp, pulses[0][0], 0xFF3232u);
       break;
     case kCharacterInfoSpGauge:
-      DrawWarnedGauge(control, s->Stats().mp, s->Stats().maxMp, ui.MpWarningAlpha, 0x3232FFu);
+      DrawWarnedGauge(control, s->Stats().mp, s->Stats().maxMp, pulses[1][0], 0x3232FFu);
       break;
     case kCharacterInfoExpGauge:
       DrawRideGauge(control, *s);

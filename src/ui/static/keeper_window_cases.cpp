@@ -15,7 +15,9 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
+#include "state/state_state.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -279,23 +281,24 @@ void DrawKeeperTwoPlayerAvatar(const CGUIStatic& control, const QWKeeperPicture&
   avatar->DrawAvatar(DialogCameraPoint(), kKeeperWhite, 1.0f, 0);
 }
 
-// The own item of equipment position 5 with its full-charge glow. The other player's item waits
-// for the other-player view block of the own state.
+// The item of equipment position 5 with its full-charge glow and the item cursor's particles:
+// the own item on the own side, the other player's (the own state's second charge record) on the
+// other. Each glow is the own state's breathing pulse of that record.
 void DrawKeeperEquipmentItem(const CGUIStatic& control, const QWKeeperPicture& game) {
   const bool own = control.id == kKeeperOnePlayerSoulItem ||
                    (control.id == kKeeperSoulCounterA) == (game.PlayerSide != 0);
-  if (!own) return;
-  const MyInfoState* state = OwnState();
+  MyInfoState* state = OwnState();
   if (state == nullptr) return;
-  const ItemData& item = state->Pockets().equipment[5];
+  const ItemData& item = own ? state->Pockets().equipment[5] : g_StateState.secondChargeRecord;
+  const int32_t glow = state->Display().chargePulses[own ? 1 : 2][0];
   if (control.id == kKeeperOnePlayerSoulItem && item.itemId <= 0) return;
   jSprite* icon = GetItemIconSprite(item.itemId);
   if (icon == nullptr) return;
   const ScreenPoint p = ControlPoint(control);
   icon->DrawFrame(0, p.x, p.y);
   if (ChargePercent(item) >= 100)
-    FillRect(p.x, p.y, 34, 34,
-             static_cast<uint32_t>(FullChargePulseAlpha(*state)) << 24 | 0xFA32FAu);
+    FillRect(p.x, p.y, 34, 34, static_cast<uint32_t>(glow & 0xFF) << 24 | 0xFA32FAu);
+  state->DrawParticleLayer12(p.x, p.y, 1, own ? 1 : 0);
 }
 
 // The own line of the ranking window; a second figure of 0 or below is set to 6 first. The

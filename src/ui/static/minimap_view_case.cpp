@@ -1,5 +1,7 @@
 #include "ui/static/minimap_view_case.h"
 
+#include "gui/gui_dialog.h"
+
 #include <cstdint>
 
 #include "gui/gui_static.h"
@@ -15,7 +17,11 @@ namespace vaelmoor {
 void MinimapViewCase::Draw(CGUIStatic& control) {
   jProject* scene = g_pProject;
   jObject* own = scene != nullptr ? scene->GetMyPlayer() : nullptr;
-  if (own == nullptr) return;
+  // Only the minimap's open faces (background frames 1 and 2) show the map; frame 0 is folded.
+  const CGUIDialog* minimap = control.dialog;
+  if (own == nullptr || minimap == nullptr || minimap->sprite == nullptr ||
+      minimap->frameIndex <= 0)
+    return;
   const int32_t condition = GetOwnVitalsPort().ConditionValue();
   const uint8_t shade = condition == 3 || condition == 12 ? 0 : 255;
   const int32_t mask = g_pMyStage != nullptr ? g_pMyStage->Map().DarkMaskIndex : -1;

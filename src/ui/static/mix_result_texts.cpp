@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "gamedata/item_database.h"
+#include "gui/gift_pocket_port.h"
 #include "gui/gui_static.h"
 #include "gui/item_processing_ids.h"
 #include "gui/pocket_table_ids.h"
@@ -45,7 +46,7 @@ void DrawMixText(const CGUIStatic& control, const MixCell& cell) {
 
 void DrawPocketTableTitle(const CGUIStatic& control) {
   SelectStaticFont(0);
-  const char16_t* name = GetItemDatabase().GetItemName(GetStaticContentState().PocketTableItemId);
+  const char16_t* name = GetItemDatabase().GetItemName(GetGiftPocketPort().ShownPocketItem());
   const ScreenPoint p = ControlPoint(control);
   DrawStaticText(p.x, p.y - 2, name != nullptr ? std::u16string_view(name) : std::u16string_view(),
                  0x1001, 0xFFFFFF32u);

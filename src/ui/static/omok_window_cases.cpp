@@ -7,6 +7,7 @@
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/mini_game_dialogs.h"
@@ -106,6 +107,104 @@ void DrawOmokLocalAvatar(const CGUIStatic& control) {
   avatar->DrawAvatar(DialogCameraPoint(), kOmokWhite, 1.0f, 0);
 }
 
+// The first in-use player object of the pool with the opponent's server id.
+jObject_Player* OmokOpponent() {
+  const int32_t id = GetStageState().OmokOpponentId;
+  if (g_pProject == nullptr || id == -1) return nullptr;
+  for (int32_t i = 0; i < kOmokPlayerSlots; ++i) {
+    jObject_Player* other = g_pProject->GetPlayer(i);
+    if (other != nullptr && other->inUse != 0 && other->serverId == id) return other;
+  }
+  return nullptr;
+}
+
+// The three anchors of a frame record: A (x0, y0), B (frame1, x1, y1), C (frame2, x2, y2).
+enum class OmokAnchor { kA, kB, kC };
+
+enum class StillLayer { kDrawn, kSkipped, kEnd };
+
+// One piece of the portrait: frame 0 of the sprite (or, `indexed`, the frame the anchor names)
+// centred on the anchor of record 0 of motion 0 of its motion table, from the base point. A
+// missing sprite or frame skips the piece; a sprite without that record ends the portrait.
+StillLayer DrawStillLayer(jSprite* sprite, jMotionSet* motions, ScreenPoint base, OmokAnchor anchor,
+                          bool indexed, ScreenPoint* drawnAt = nullptr) {
+  if (sprite == nullptr || SpriteSet::GetFrame(sprite, 0) == nullptr) return StillLayer::kSkipped;
+  const MotionFrame* record = GetFrameRecord(MotionTable::GetMotion(motions, 0), 0);
+  if (record == nullptr) return StillLayer::kEnd;
+  int32_t frame = 0;
+  int32_t ax = record->x0;
+  int32_t ay = record->y0;
+  if (anchor == OmokAnchor::kB) {
+    frame = record->frame1;
+    ax = record->x1;
+    ay = record->y1;
+  } else if (anchor == OmokAnchor::kC) {
+    frame = record->frame2;
+    ax = record->x2;
+    ay = record->y2;
+  }
+  if (!indexed) frame = 0;
+  const jSpriteFrame* f = frame >= 0 ? SpriteSet::GetFrame(sprite, frame) : nullptr;
+  if (f == nullptr || !f->image) return StillLayer::kSkipped;
+  const ScreenPoint at{base.x + ax - f->image->width / 2, base.y + ay - f->image->height / 2};
+  sprite->DrawFrame(frame, at.x, at.y);
+  if (drawnAt != nullptr) *drawnAt = at;
+  return StillLayer::kDrawn;
+}
+
+StillLayer DrawStillLayer(const CSpriteInstance& layer, ScreenPoint base, OmokAnchor anchor,
+                          bool indexed, ScreenPoint* drawnAt = nullptr) {
+  return DrawStillLayer(layer.sprite, layer.motionSet, base, anchor, indexed, drawnAt);
+}
+
+// The opponent's still first frame from its layers, in the depth order of a standing
+// character: the mantle and the hair's back piece, the body, then (unless transformed) the
+// face pieces, the hair with its front piece, the soul layer, the dress, the face's kind-7
+// piece and the weapons. Avatar layers 0 to 7 are the layers from kDress2Layer on; the slot
+// before layer 0 is kDressLayer and the transformation slot after layer 7 kTransformLayer.
+void DrawOmokOpponentPortrait(const CGUIStatic& control) {
+  jObject_Player* opponent = OmokOpponent();
+  if (opponent == nullptr) return;
+  using L = jObject_Player::LayerIndex;
+  const auto layer = [opponent](L index) -> CSpriteInstance& { return opponent->Layer(index); };
+  const ScreenPoint p = ControlPoint(control);
+  const ScreenPoint base{p.x + 59, p.y + 104};
+  constexpr OmokAnchor kA = OmokAnchor::kA;
+  const bool transformed = opponent->m_rideMode == 3;
+  if (opponent->motionSet != nullptr && opponent->sprite != nullptr && !transformed) {
+    if (DrawStillLayer(layer(L::kMantleLayer), base, kA, false) == StillLayer::kEnd) return;
+    if (DrawStillLayer(layer(L::kHairLayer), base, OmokAnchor::kC, true) == StillLayer::kEnd)
+      return;
+  }
+  if (DrawStillLayer(opponent->sprite, opponent->motionSet, base, kA, false) == StillLayer::kEnd)
+    return;
+  if (transformed) {
+    DrawStillLayer(layer(L::kTransformLayer), base, kA, false);
+    return;
+  }
+  // Layer 3's place, where its kind-7 piece is drawn again over the dress.
+  ScreenPoint face{};
+  bool faceDrawn = false;
+  for (L index : {L::kEyeLayer, L::kFace2Layer, L::kFaceLayer, L::kHairLayer}) {
+    const bool isFace = index == L::kFace2Layer;
+    const StillLayer drawn =
+        DrawStillLayer(layer(index), base, kA, false, isFace ? &face : nullptr);
+    if (drawn == StillLayer::kEnd) return;
+    if (isFace) faceDrawn = drawn == StillLayer::kDrawn;
+  }
+  if (DrawStillLayer(layer(L::kHairLayer), base, OmokAnchor::kB, true) == StillLayer::kEnd) return;
+  if (DrawStillLayer(layer(L::kHairAccessoryLayer), base, kA, false) == StillLayer::kEnd) return;
+  if (layer(L::kDress2Layer).sprite == nullptr &&
+      DrawStillLayer(layer(L::kDressLayer), base, kA, false) == StillLayer::kEnd)
+    return;
+  if (DrawStillLayer(layer(L::kDress2Layer), base, kA, false) == StillLayer::kEnd) return;
+  if (faceDrawn) layer(L::kFace2Layer).DrawSpriteFrame0(face.x, face.y, 7, 0);
+  if (layer(L::kWeaponAccLayer).sprite == nullptr &&
+      DrawStillLayer(layer(L::kWeaponLayer), base, kA, false) == StillLayer::kEnd)
+    return;
+  DrawStillLayer(layer(L::kWeaponAccLayer), base, kA, false);
+}
+
 void DrawOmokMoveTimer(const CGUIStatic& control) {
   OmokGamePort& game = GetOmokGamePort();
   const OmokWindowState* window = game.WindowState();
@@ -173,6 +272,8 @@ void OmokWindowCases::Draw(CGUIStatic& control) {
       return;
     case kOmokSecondName:
       return DrawOmokOpponentNames(control);
+    case kOmokSecondAvatar:
+      return DrawOmokOpponentPortrait(control);
     case kOmokTurnTimer:
       return DrawOmokMoveTimer(control);
     case kOmokStatus:
@@ -183,8 +284,8 @@ void OmokWindowCases::Draw(CGUIStatic& control) {
 }
 
 void OmokWindowCases::Register(StaticCaseTable& table) {
-  for (uint32_t id :
-       {kOmokBoard, kOmokFirstAvatar, kOmokFirstName, kOmokSecondName, kOmokTurnTimer, kOmokStatus})
+  for (uint32_t id : {kOmokBoard, kOmokFirstAvatar, kOmokFirstName, kOmokSecondAvatar,
+                      kOmokSecondName, kOmokTurnTimer, kOmokStatus})
     table.draws.Register(id, *this);
 }
 

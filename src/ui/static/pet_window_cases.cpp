@@ -76,7 +76,8 @@ void DrawIcon(CGUIStatic& control) {
   if (icon == nullptr) return;
   const int32_t x = control.dialog->x + 6;
   const int32_t y = control.dialog->y + 6;
-  if (pet->actionLock == 1)
+  // The pet mode of message 645: 1 while the summoned pet may not act.
+  if (PetMode == 1)
     icon->DrawFrameEx(0, x, y, 1, 1.0f, 0.0f, 0xC8959595u, 0.0f, 0.0f);
   else
     icon->DrawFrame(0, x, y);

@@ -50,7 +50,7 @@ void DrawSelectedSoul(const CGUIStatic& control) {
       if (w.m_bEffectRunning != 0) MusaWindowDrawing::DrawLevelEffect(p.x, p.y);
     }
   }
-  if (w.m_bElementBonus != 0)
+  if (w.m_nEquippedSlot != -1 && w.m_bElementBonus != 0)
     FillRect(p.x, p.y, kCell, kCell,
              SoulTintColour(static_cast<int32_t>(w.m_nElementIconId), w.m_nElementPulse & 0xFF));
   if (w.m_bIconPulse != 0)

@@ -262,10 +262,7 @@ struct StaticContentState {
   int16_t ShownQuestKind = 0;
   uint8_t QuestGoalReached = 0;
   uint8_t DailyMissionViewShown = 0;
-  // The HUD's pulsing alphas (0..200) and the stage's experience rate (100 normal).
-  int32_t HpWarningAlpha = 0;
-  int32_t MpWarningAlpha = 0;
-  int32_t RideGlowAlpha = 0;
+  // The stage's experience rate (100 normal).
   int32_t ExpRatePercent = 100;
   // The mouse cases' marks.
   int32_t PartyMenuRow = -1;
@@ -306,10 +303,8 @@ struct StaticContentState {
   int32_t ChatFocusByHandler = 0;
   StaticContentSprites sprites;
   ResultBoardRecord ResultBoardData;
-  // The mix result window's eight texts of 20 characters and the item the pocket table window
-  // shows.
+  // The mix result window's eight texts of 20 characters.
   std::array<std::array<char16_t, 20>, 8> MixResultTexts{};
-  int32_t PocketTableItemId = 0;
   EmoticonEditCell EmoticonEditedCell;
   // The user information dialogs (36000, 71327): the first record for 36000 (the field
   // server's answer), the second for 71327 (the messenger's); the shown player (null until the

@@ -1,5 +1,7 @@
 #include "ui/static/toy_window_cases.h"
 
+#include <iterator>
+
 #include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
@@ -55,6 +57,14 @@ void DrawSpPercent(const CGUIStatic& control) {
   DrawText(control, -27, 0, text);
 }
 
+// The seven "+%d" figures in the pet's order: record columns O and P, then the five bonuses
+// unpacked from the own state's packed value.
+int32_t FurtherFigure(const jObject_PET& toy, uint32_t index) {
+  const int32_t figures[] = {toy.displayStatO, toy.displayStatP, toy.bonus1, toy.bonus2,
+                             toy.bonus3,       toy.bonus4,       toy.bonus5};
+  return index < std::size(figures) ? figures[index] : 0;
+}
+
 void DrawExpGauge(CGUIStatic& control, const jObject_PET& toy) {
   if (toy.exp <= 0) return;
   // Single precision, as the bar has always been drawn; a maximum of 0 shows nothing.
@@ -85,15 +95,15 @@ void DrawToyFigure(CGUIStatic& control, jObject_PET& toy) {
     case kToyPreview:
       return PetPreview(control, toy, false);
     case kToyEquipFigure:
-      // The equip figure: its base plus the held item's bonus.
-      return DrawFigure(control, toy.equipFigureBase + HeldItemBonus(toy.equipItemId));
+      // The equip figure: the hit points with the held item's bonus.
+      return DrawFigure(control, toy.GetMaxHpWithEquip());
     case kToySecondFigure:
       return DrawFigure(control, toy.figure2);
     case kToyThirdFigure:
       return DrawFigure(control, toy.figure3);
     default:
       if (control.id >= kToyFirstFurtherFigure && control.id <= kToyLastFurtherFigure)
-        DrawFigure(control, toy.furtherFigures[control.id - kToyFirstFurtherFigure]);
+        DrawFigure(control, FurtherFigure(toy, control.id - kToyFirstFurtherFigure));
       return;
   }
 }

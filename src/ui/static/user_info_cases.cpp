@@ -176,7 +176,8 @@ void DrawFigure(CGUIStatic& control) {
     return;
   }
   const ScreenPoint p = ControlPoint(control);
-  if (player->m_combat.formByte == 3) return DrawSubstitute(*player, p.x + 22, p.y + 100);
+  // Mode 3 (the monster form) shows the form's sprite set instead of the avatar.
+  if (player->m_rideMode == 3) return DrawSubstitute(*player, p.x + 22, p.y + 100);
   jObject_Player* avatar = ui.avatars.InspectAvatar.get();
   if (avatar == nullptr) return;
   avatar->SetPos(p.x + 24, p.y + 100);

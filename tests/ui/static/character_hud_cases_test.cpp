@@ -1,13 +1,19 @@
 // The character HUD's gauges, figures and level, and the experience bar.
 #include "ui/static/character_hud_cases.h"
 
+#include "core/screen_size.h"
 #include "gui/hud_bar_ids.h"
+#include "objects/object_fixtures.h"
 #include "state/own_character.h"
+#include "state/own_display.h"
+#include "state/own_effects.h"
+#include "state/own_skills.h"
 #include "state/own_stats.h"
 #include "static_test_fixture.h"
 #include "support/auto_hunt_port_fake.h"
 #include "ui/dialogs/hud_dialogs.h"
 #include "ui/static/static_drawing.h"
+#include "world/particle_manager.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -40,7 +46,7 @@ TEST_F(CharacterHudTest, TheHpBackdropShowsAtAFifthAndTheGaugeItsPercent) {
     calls_.clear();
     Own().Stats().hp = c.hp;
     Own().Stats().maxHp = c.max;
-    Ui().HpWarningAlpha = 120;
+    Own().Skills().gaugePulses[0][0] = 120;
     ASSERT_TRUE(Draw(hp));
     const auto backdrop = DrawsOf(white_);
     ASSERT_EQ(backdrop.size(), c.backdrop ? 1u : 0u) << c.hp;
@@ -75,7 +81,7 @@ TEST_F(CharacterHudTest, GameMastersOfLevelsOneAndTwoGetTheRedOrBlueBackdrop) {
   CGUIStatic& mp = Static(*hp.dialog, kCharacterInfoSpGauge, 82, 19, &gauge_, 1);
   Own().Stats().hp = Own().Stats().mp = 10;
   Own().Stats().maxHp = Own().Stats().maxMp = 100;
-  Ui().HpWarningAlpha = Ui().MpWarningAlpha = 0x40;
+  Own().Skills().gaugePulses[0][0] = Own().Skills().gaugePulses[1][0] = 0x40;
   struct Case {
     int32_t level;
     uint32_t hp, mp;
@@ -139,7 +145,7 @@ TEST_F(CharacterHudTest, TheRideGaugeGlowsOnlyAtItsMaximum) {
   CGUIStatic& ride = Static(Dialog(kCharacterInfoDialogId, 0, 0, 300, 60), kCharacterInfoExpGauge,
                             82, 34, &gauge_, 2);
   Own().Stats().auxMax = 50;
-  Ui().RideGlowAlpha = 0x10;
+  Own().Display().chargePulses[0][0] = 0x10;
   Own().Stats().auxCurrent = 50;
   Draw(ride);
   ASSERT_EQ(DrawsOf(white_).size(), 1u);
@@ -198,6 +204,110 @@ TEST_F(CharacterHudTest, TheExperienceBarIsAtMostFullWhateverTheServerSays) {
     ASSERT_EQ(drawn.size(), 2u);
     EXPECT_EQ(drawn[0].second.right, c.right);
   }
+}
+
+TEST_F(CharacterHudTest, TheBackdropsBreatheWithTheOwnStatesFrameUpdate) {
+  CGUIDialog& hud = Dialog(kCharacterInfoDialogId, 0, 0, 300, 60);
+  CGUIStatic& hp = Static(hud, kCharacterInfoHpGauge, 82, 5, &gauge_, 0);
+  CGUIStatic& mp = Static(hud, kCharacterInfoSpGauge, 82, 19, &gauge_, 1);
+  CGUIStatic& ride = Static(hud, kCharacterInfoExpGauge, 82, 34, &gauge_, 2);
+  Own().Stats().hp = 10;
+  Own().Stats().mp = 15;
+  Own().Stats().maxHp = Own().Stats().maxMp = 100;
+  Own().Stats().auxCurrent = Own().Stats().auxMax = 50;
+  // Three updates: the low gauges rise by 10 each, the full ride gauge by 8.
+  for (int i = 0; i < 3; ++i) Own().UpdateFrame();
+  Draw(hp);
+  Draw(mp);
+  Draw(ride);
+  auto fills = DrawsOf(white_);
+  ASSERT_EQ(fills.size(), 3u);
+  EXPECT_EQ(fills[0].second.colour, 0x1EFFFFFFu);
+  EXPECT_EQ(fills[1].second.colour, 0x1EFFFFFFu);
+  EXPECT_EQ(fills[2].second.colour, 0x18FFFFFFu);
+  // Past the top the pulse falls again: 20 updates reach 200, the next one takes 8 off.
+  for (int i = 0; i < 18; ++i) Own().UpdateFrame();
+  calls_.clear();
+  Draw(hp);
+  fills = DrawsOf(white_);
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].second.colour, 0xC0FFFFFFu);
+}
+
+// One particle in each of the two managers the HUD shows, in a sprite of its own.
+class HudParticlesTest : public CharacterHudTest {
+ protected:
+  void SetUp() override {
+    CharacterHudTest::SetUp();
+    RenderFps = 60;  // kind 1020 is shed below 30 frames a second
+    motions_ = MakeMotionSet({{u"m", {Frame(50)}}});
+    auto& managers = Own().Effects().particleManagers;
+    for (size_t k : {size_t{3}, size_t{5}}) {
+      MakeSprite(sparks_[k], {{4, 4}}, &calls_, &releases_);
+      managers[k] = std::make_unique<ParticleManager>();
+      managers[k]->Enable();
+      managers[k]->Emit(1020, &sparks_[k], motions_.get(), 0, 100.0f, 40.0f, 1, 0.0f, 0, 0, 0, 0.0f,
+                        0.0f, 0.0f, 1.0f, 1, 1);
+    }
+    ScreenRect = {0, 0, 1024, 768};
+  }
+  void TearDown() override {
+    for (auto& m : Own().Effects().particleManagers) m.reset();
+    RenderFps = 0;
+    ScreenRect = {};
+    CharacterHudTest::TearDown();
+  }
+  std::unique_ptr<jMotionSet> motions_;
+  jSprite sparks_[6];
+};
+
+TEST_F(HudParticlesTest, TheFullRideGaugeShowsItsSparksAtTheDialogsCorner) {
+  Own().Stats().auxCurrent = Own().Stats().auxMax = 50;
+  CGUIStatic& at_origin = Static(Dialog(kCharacterInfoDialogId, 0, 0, 300, 60),
+                                 kCharacterInfoExpGauge, 82, 34, &gauge_, 2);
+  Draw(at_origin);
+  ASSERT_EQ(DrawsOf(sparks_[3]).size(), 1u);
+  EXPECT_TRUE(DrawsOf(sparks_[5]).empty()) << "the boost sparks are the experience bar's";
+  const ImageDrawCall plain = DrawsOf(sparks_[3])[0].second;
+  calls_.clear();
+  CGUIStatic& moved = Static(Dialog(kCharacterInfoDialogId, 30, 12, 300, 60),
+                             kCharacterInfoExpGauge, 82, 34, &gauge_, 2);
+  Draw(moved);
+  ASSERT_EQ(DrawsOf(sparks_[3]).size(), 1u);
+  EXPECT_EQ(DrawsOf(sparks_[3])[0].second.x, plain.x + 30);
+  EXPECT_EQ(DrawsOf(sparks_[3])[0].second.y, plain.y + 12);
+  // One point below the maximum: no glow and no sparks.
+  calls_.clear();
+  Own().Stats().auxCurrent = 49;
+  Draw(moved);
+  EXPECT_TRUE(DrawsOf(sparks_[3]).empty());
+}
+
+TEST_F(HudParticlesTest, OnlyTheBoostedExperienceBarShowsItsSparksAlongTheBottom) {
+  jSprite exp;
+  MakeSprite(
+      exp, {{4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}},
+      &calls_, &releases_);
+  CGUIStatic& at_origin =
+      Static(Dialog(kExpBarDialogId, 0, 700, 311, 20), kExpBarGauge, 0, 0, &exp, 4);
+  Own().Character().expA = 1000;
+  Own().Character().expB = 500;
+  Draw(at_origin);
+  EXPECT_TRUE(DrawsOf(sparks_[5]).empty()) << "not boosted";
+  Ui().ExpRatePercent = 150;
+  Draw(at_origin);
+  ASSERT_EQ(DrawsOf(sparks_[5]).size(), 1u);
+  EXPECT_TRUE(DrawsOf(sparks_[3]).empty());
+  const ImageDrawCall plain = DrawsOf(sparks_[5])[0].second;
+  calls_.clear();
+  // The sparks follow the bar's x only: they are emitted at the screen's bottom already.
+  CGUIStatic& moved =
+      Static(Dialog(kExpBarDialogId, 40, 700, 311, 20), kExpBarGauge, 0, 0, &exp, 4);
+  Draw(moved);
+  ASSERT_EQ(DrawsOf(sparks_[5]).size(), 1u);
+  EXPECT_EQ(DrawsOf(sparks_[5])[0].second.x, plain.x + 40);
+  EXPECT_EQ(DrawsOf(sparks_[5])[0].second.y, plain.y);
+  Ui().ExpRatePercent = 100;
 }
 
 }  // namespace

@@ -8,11 +8,17 @@
 #include <vector>
 
 #include "../../support/keeper_game_port_fake.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
 #include "gui/qwkeeper_ids.h"
+#include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "resources/resource_services.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
+#include "state/state_state.h"
 #include "static_test_fixture.h"
 #include "world/scene_project.h"
 
@@ -433,31 +439,64 @@ TEST_F(KeeperItemPanelTest, TheComboPopUpDrawsTensOnlyAboveNineThenTheMark) {
   EXPECT_EQ(TextStrings(), std::vector<std::string>{}) << "the name was flushed at once";
 }
 
-TEST_F(KeeperItemPanelTest, ThePositionFiveItemShowsOnlyOnTheOwnSide) {
-  constexpr int32_t kCharm = 9350000;
-  GetResourcesState().item_icons[kCharm].sprite = &items_;
+TEST_F(KeeperItemPanelTest, ThePositionFiveItemsShowOnTheirSidesWithTheirOwnGlows) {
+  // Two charge items of section 7, both charged to their maximum of 50.
+  constexpr int32_t kOwnCharm = 8510011;
+  constexpr int32_t kOtherCharm = 8510021;
+  for (int32_t id : {kOwnCharm, kOtherCharm}) {
+    ItemRecord<7> record{};
+    PutLe32(record.bytes, static_cast<uint32_t>(id));
+    PutLe32(record.bytes + GetItemSectionLayout(7).memoryOffset[3], 50);
+    ASSERT_TRUE(GetItemDatabase().Section<7>().Append(record));
+    GetResourcesState().item_icons[id].sprite = &items_;
+  }
   CGUIDialog& one = Dialog(kKeeperOnePlayerWindow, 100, 50, 700, 500);
   CGUIStatic& single = Static(one, kKeeperOnePlayerSoulItem, 10, 20, nullptr);
   Draw(single);
   EXPECT_TRUE(DrawsOf(items_).empty()) << "no item at position 5";
-  Own().Pockets().equipment[5].itemId = kCharm;
+  ItemData& own = Own().Pockets().equipment[5];
+  own.itemId = kOwnCharm;
+  PutLe16(reinterpret_cast<uint8_t*>(&own) + 36, 50);
+  ItemData& other = g_StateState.secondChargeRecord;
+  other.itemId = kOtherCharm;
+  PutLe16(reinterpret_cast<uint8_t*>(&other) + 36, 50);
+  // The glows breathe with the own state's pulses: 8 per frame for both full items.
+  for (int i = 0; i < 3; ++i) Own().UpdateFrame();
+  Own().Display().chargePulses[2][0] = 0x40;
   Draw(single);
   auto drawn = DrawsOf(items_);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].second.x, kPx);
   EXPECT_EQ(drawn[0].second.y, kPy);
+  ASSERT_EQ(DrawsOf(white_).size(), 1u);
+  EXPECT_EQ(DrawsOf(white_)[0].second.colour, 0x18FA32FAu);
   CGUIDialog& two = Dialog(kKeeperTwoPlayerWindow, 0, 0, 700, 500);
   CGUIStatic& first = Static(two, kKeeperSoulCounterA, 40, 60, nullptr);
   CGUIStatic& second = Static(two, kKeeperSoulCounterB, 400, 60, nullptr);
   keeper_.picture.PlayerSide = 0;  // the local player is player 2
+  const struct {
+    CGUIStatic* control;
+    int32_t x;
+    uint32_t glow;
+  } sides[] = {{&first, 40, 0x40FA32FAu}, {&second, 400, 0x18FA32FAu}};
+  for (const auto& side : sides) {
+    ClearDrawn();
+    Draw(*side.control);
+    drawn = DrawsOf(items_);
+    ASSERT_EQ(drawn.size(), 1u) << side.x;
+    EXPECT_EQ(drawn[0].second.x, side.x);
+    ASSERT_EQ(DrawsOf(white_).size(), 1u) << side.x;
+    EXPECT_EQ(DrawsOf(white_)[0].second.colour, side.glow) << side.x;
+  }
+  // Below the maximum charge: no glow.
+  PutLe16(reinterpret_cast<uint8_t*>(&other) + 36, 49);
   ClearDrawn();
   Draw(first);
-  EXPECT_TRUE(DrawsOf(items_).empty()) << "the other player's side";
-  Draw(second);
-  drawn = DrawsOf(items_);
-  ASSERT_EQ(drawn.size(), 1u);
-  EXPECT_EQ(drawn[0].second.x, 400);
+  EXPECT_EQ(DrawsOf(items_).size(), 1u);
+  EXPECT_TRUE(DrawsOf(white_).empty());
+  other = ItemData{};
   GetResourcesState().item_icons.clear();
+  ResetGameDataState();
 }
 
 }  // namespace

@@ -31,6 +31,10 @@ class MinimapViewCaseTest : public StaticTest {
     project_.minimapImage->displayHeight = 384;
     g_pProject = &project_;
     CGUIDialog& minimap = Dialog(kMinimapDialogId, 600, 0, 240, 180);
+    MakeSprite(faces_, {{40, 20}, {240, 180}, {540, 456}}, &calls_, &releases_);
+    minimap.sprite = &faces_;
+    minimap.frameIndex = 1;
+    minimap_ = &minimap;
     area_ = &Static(minimap, kMinimapView, 7, 27, nullptr);
     area_->SetSize(218, 130);
     area_->UpdateRects();
@@ -47,8 +51,9 @@ class MinimapViewCaseTest : public StaticTest {
   }
 
   jProject project_;
-  jSprite box_, icons_, body_;
+  jSprite box_, icons_, body_, faces_;
   jMotionSet motions_;
+  CGUIDialog* minimap_ = nullptr;
   CGUIStatic* area_ = nullptr;
 };
 
@@ -77,6 +82,17 @@ TEST_F(MinimapViewCaseTest, TheViewFillsTheAreaLessItsEdgesOnceThereIsALocalPlay
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->right, 498);
   EXPECT_EQ(back->bottom, 387);
+
+  // The folded face (frame 0) and a minimap without its background show no map.
+  minimap_->frameIndex = 0;
+  ClearDrawn();
+  Draw(*area_);
+  EXPECT_FALSE(Background().has_value()) << "folded";
+  minimap_->frameIndex = 2;
+  minimap_->sprite = nullptr;
+  ClearDrawn();
+  Draw(*area_);
+  EXPECT_FALSE(Background().has_value()) << "no background sprite";
 }
 
 }  // namespace

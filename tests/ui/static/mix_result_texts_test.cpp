@@ -3,10 +3,14 @@
 #include "gui/item_processing_ids.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
+#include "gamedata/gamedata_state.h"
+#include "gamedata/item_database.h"
 #include "gui/pocket_table_ids.h"
 #include "static_test_fixture.h"
+#include "support/gift_pocket_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -63,12 +67,26 @@ TEST_F(MixResultTextsTest, AnEmptyTextDrawsNothingAndALongOneWrapsInsideTheCell)
   for (const QueuedText& t : drawn) EXPECT_LE(static_cast<int32_t>(t.text.size()) * 8, 37);
 }
 
-TEST_F(MixResultTextsTest, ThePocketTableTitleIsEmptyForAnItemWithoutAName) {
+TEST_F(MixResultTextsTest, ThePocketTableTitleNamesTheShownPocketAndIsEmptyWithoutAName) {
   CGUIStatic& title =
       Static(Dialog(kPocketTableDialog, 10, 10, 300, 300), kPocketTableTitle, 66, 6, nullptr);
-  Ui().PocketTableItemId = 123;
+  ItemRecord<13> pocket{};
+  const int32_t id = 8990159;
+  for (int i = 0; i < 4; ++i) pocket.bytes[i] = static_cast<uint8_t>(id >> (8 * i));
+  for (int i = 0; const char c : std::string("Red Pouch")) pocket.bytes[4 + 2 * i++] = c;
+  pocket.UpdateName();
+  ASSERT_TRUE(GetItemDatabase().Section<13>().Append(pocket));
+  GiftPocketPortFake table;
+  table.shownPocket = id;
+  Draw(title);
+  ASSERT_EQ(TextStrings(), (std::vector<std::string>{"Red Pouch"}));
+  EXPECT_EQ(Texts()[0].colour, 0xFFFFFF32u);
+  EXPECT_EQ(Texts()[0].y, 10 + 6 - 2);
+  ClearDrawn();
+  table.shownPocket = 123;
   Draw(title);
   EXPECT_TRUE(Texts().empty());
+  ResetGameDataState();
 }
 
 TEST_F(MixResultTextsTest, ALoginMessageWrapsAt280PixelsAtItsLargerScale) {

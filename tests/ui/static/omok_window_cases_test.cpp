@@ -1,13 +1,20 @@
 // The omok window's board, timer and figure draw the game's record; without a record they wait.
 #include "ui/static/omok_window_cases.h"
 
+#include <map>
+#include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "../../support/omok_game_port_fake.h"
 #include "core/app_globals.h"
 #include "objects/my_player_object.h"
+#include "objects/object_fixtures.h"
+#include "objects/player_object.h"
 #include "resources/motion_set.h"
+#include "stage/stage_state.h"
 #include "static_test_fixture.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "world/scene_project.h"
@@ -194,6 +201,127 @@ TEST_F(OmokWindowCasesTest, TheFigureDrawsTwoDigitsWithTheLeadingZero) {
   ClearDrawn();
   Draw(*figureControl_);
   EXPECT_TRUE(DrawsOf(figure_).empty());
+}
+
+// The opponent's portrait is built from its layers' still first frames around P + (59, 104).
+class OmokPortraitTest : public OmokWindowCasesTest {
+ protected:
+  using L = jObject_Player::LayerIndex;
+  struct Piece {
+    jSprite sprite;
+    std::unique_ptr<jMotionSet> motions;
+  };
+  void SetUp() override {
+    OmokWindowCasesTest::SetUp();
+    MakeSprite(opponentBody_, {{20, 40}}, &calls_, &releases_);
+    opponentMotions_ = MakeMotionSet({{u"stand", {Frame(5, 0, 3, -7)}}});
+    opponent_ = project_.CreatePlayer(&opponentBody_, opponentMotions_.get(), 1001, 0, 300.0, 300.0,
+                                      1, 1, 1.0f);
+    ASSERT_NE(opponent_, nullptr);
+    opponent_->serverId = 42;
+    GetStageState().OmokOpponentId = 42;
+    for (L index : {L::kDressLayer, L::kDress2Layer, L::kEyeLayer, L::kFaceLayer, L::kFace2Layer,
+                    L::kHairLayer, L::kMantleLayer, L::kWeaponLayer, L::kHairAccessoryLayer,
+                    L::kWeaponAccLayer, L::kTransformLayer})
+      Give(index);
+    portrait_ = &Static(*board_->dialog, kOmokSecondAvatar, 500, 200, nullptr);
+  }
+  void TearDown() override {
+    for (auto& [index, piece] : pieces_) opponent_->Layer(index).Reset();
+    GetStageState().OmokOpponentId = -1;
+    OmokWindowCasesTest::TearDown();
+  }
+  // A layer whose frames 0 and 1 are 10 x 6 and whose record 0 has its anchors A (2, 4),
+  // B (frame 1 at 6, 8) and C (frame 1 at -2, -4).
+  void Give(L index, int16_t pass = 0) {
+    Piece& piece = pieces_[index];
+    MakeSprite(piece.sprite, {{10, 6}, {10, 6}}, &calls_, &releases_);
+    piece.motions = MakeMotionSet({{u"stand", {Frame(5, 0, 2, 4)}}});
+    MotionFrame& record = piece.motions->motions[0].frames[0];
+    record.frame1 = 1;
+    record.x1 = 6;
+    record.y1 = 8;
+    record.frame2 = 1;
+    record.x2 = -2;
+    record.y2 = -4;
+    record.pass0 = pass;
+    opponent_->Layer(index).sprite = &piece.sprite;
+    opponent_->Layer(index).motionSet = piece.motions.get();
+  }
+  // The drawn pieces in order, by layer (the body as -1), with their frame and place.
+  std::vector<std::tuple<int, int, int32_t, int32_t>> Drawn() const {
+    std::vector<std::tuple<int, int, int32_t, int32_t>> out;
+    for (const ImageDrawCall& c : calls_) {
+      if (int f = FrameIn(opponentBody_, c); f >= 0) out.emplace_back(-1, f, c.x, c.y);
+      for (const auto& [index, piece] : pieces_)
+        if (int f = FrameIn(piece.sprite, c); f >= 0) out.emplace_back(index, f, c.x, c.y);
+    }
+    return out;
+  }
+  // P + (59, 104) with the anchor less half the 10 x 6 frame.
+  static std::tuple<int, int, int32_t, int32_t> At(int layer, int frame, int32_t ax, int32_t ay) {
+    return {layer, frame, 100 + 500 + 59 + ax - 5, 50 + 200 + 104 + ay - 3};
+  }
+
+  jSprite opponentBody_;
+  std::unique_ptr<jMotionSet> opponentMotions_;
+  jObject_Player* opponent_ = nullptr;
+  std::map<L, Piece> pieces_;
+  CGUIStatic* portrait_ = nullptr;
+};
+
+TEST_F(OmokPortraitTest, TheLayersStackInTheirDepthOrderAroundTheBasePoint) {
+  Draw(*portrait_);
+  // The body's 20 x 40 frame at its anchor (3, -7); the dress and the weapon stand back for the
+  // second dress and the weapon accessory.
+  const std::tuple<int, int, int32_t, int32_t> body{-1, 0, 100 + 500 + 59 + 3 - 10,
+                                                    50 + 200 + 104 - 7 - 20};
+  const std::vector<std::tuple<int, int, int32_t, int32_t>> expected = {
+      At(L::kMantleLayer, 0, 2, 4),
+      At(L::kHairLayer, 1, -2, -4),
+      body,
+      At(L::kEyeLayer, 0, 2, 4),
+      At(L::kFace2Layer, 0, 2, 4),
+      At(L::kFaceLayer, 0, 2, 4),
+      At(L::kHairLayer, 0, 2, 4),
+      At(L::kHairLayer, 1, 6, 8),
+      At(L::kHairAccessoryLayer, 0, 2, 4),
+      At(L::kDress2Layer, 0, 2, 4),
+      At(L::kWeaponAccLayer, 0, 2, 4)};
+  EXPECT_EQ(Drawn(), expected);
+  // Without the second dress and the weapon accessory their stand-ins are drawn; a face piece
+  // of kind 7 is drawn again over the dress.
+  opponent_->Layer(L::kDress2Layer).Reset();
+  opponent_->Layer(L::kWeaponAccLayer).Reset();
+  Give(L::kFace2Layer, 7);
+  ClearDrawn();
+  Draw(*portrait_);
+  const auto drawn = Drawn();
+  ASSERT_EQ(drawn.size(), 12u);
+  EXPECT_EQ(drawn[8], At(L::kHairAccessoryLayer, 0, 2, 4));
+  EXPECT_EQ(drawn[9], At(L::kDressLayer, 0, 2, 4));
+  EXPECT_EQ(drawn[10], At(L::kFace2Layer, 0, 2, 4));
+  EXPECT_EQ(drawn[11], At(L::kWeaponLayer, 0, 2, 4));
+}
+
+TEST_F(OmokPortraitTest, ATransformedOpponentShowsItsBodyAndFormAndAnAbsentOneNothing) {
+  opponent_->m_rideMode = 3;
+  Draw(*portrait_);
+  EXPECT_EQ(Drawn(), (std::vector<std::tuple<int, int, int32_t, int32_t>>{
+                         {-1, 0, 100 + 500 + 59 + 3 - 10, 50 + 200 + 104 - 7 - 20},
+                         At(L::kTransformLayer, 0, 2, 4)}));
+  opponent_->m_rideMode = 0;
+  // A layer with a sprite but no motion table ends the portrait there.
+  opponent_->Layer(L::kEyeLayer).motionSet = nullptr;
+  ClearDrawn();
+  Draw(*portrait_);
+  EXPECT_EQ(Drawn().size(), 3u) << "the mantle, the hair's back piece and the body";
+  for (int32_t id : {-1, 43}) {
+    GetStageState().OmokOpponentId = id;
+    ClearDrawn();
+    Draw(*portrait_);
+    EXPECT_TRUE(Drawn().empty()) << id;
+  }
 }
 
 }  // namespace

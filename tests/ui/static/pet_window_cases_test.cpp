@@ -73,6 +73,7 @@ class PetWindowTest : public StaticTest {
     g_pProject = nullptr;
     project_.reset();
     MyCharacterId = 0;
+    PetMode = 0;
     ResetGameDataState();
     StaticTest::TearDown();
   }
@@ -167,7 +168,8 @@ TEST_F(PetWindowTest, AnotherPlayersPetInTheSlotShowsOnlyItsIcon) {
 TEST_F(PetWindowTest, TheActionLockGreysTheIconAtAlpha200) {
   CGUIStatic& icon = Static(*bar_, kPetBarIcon, 4, 5, nullptr);
   for (uint8_t lock : {0, 1, 2}) {
-    pet_->actionLock = lock;
+    // The pet mode that field message 645 stores.
+    PetMode = lock;
     ClearDrawn();
     Draw(icon);
     const auto drawn = DrawsOf(icon_);

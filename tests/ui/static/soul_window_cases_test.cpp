@@ -133,9 +133,9 @@ TEST_F(SoulWindowTest, TheEquippedSoulShowsItsIconCoverAndWashes) {
   ClearDrawn();
   Draw(equipped);
   EXPECT_EQ(Washes(), (std::vector<uint32_t>{0xFFFFFFFFu}));
-  // Nothing equipped draws no icon; the icon pulse is red at its alpha.
+  // Nothing equipped draws no icon and no tint, only the red icon pulse at its alpha.
   w.m_nEquippedSlot = -1;
-  w.m_bElementBonus = 0;
+  w.m_nElementIconId = 9900003;
   w.m_bIconPulse = 1;
   w.m_nIconPulse = 0x60;
   ClearDrawn();

@@ -111,15 +111,23 @@ TEST_F(ToyWindowTest, FiguresNameAndLevel) {
   held.UpdateName();
   ASSERT_TRUE(GetItemDatabase().Section<15>().Append(held));
   toy_->equipItemId = kToyHeldItem;
-  toy_->equipFigureBase = 30;
+  toy_->maxHp = 30;
   toy_->figure2 = 7;
   toy_->figure3 = 9;
-  toy_->furtherFigures = {1, 2, 3, 4, 5, 6, 70};
-  EXPECT_EQ(Drawn(kToyEquipFigure), (std::vector<std::string>{"+42"}));
+  // Record columns O and P, then the five bonuses of the packed value 3, 4, 5, 6, 7.
+  toy_->displayStatO = 1;
+  toy_->displayStatP = 2;
+  toy_->UnpackBonuses(3 << 23 | 4 << 17 | 5 << 11 | 6 << 5 | 7);
+  EXPECT_EQ(Drawn(kToyEquipFigure), (std::vector<std::string>{"+42"})) << "30 and the item's 12";
   EXPECT_EQ(Drawn(kToySecondFigure), (std::vector<std::string>{"+7"}));
   EXPECT_EQ(Drawn(kToyThirdFigure), (std::vector<std::string>{"+9"}));
-  EXPECT_EQ(Drawn(kToyFirstFurtherFigure), (std::vector<std::string>{"+1"}));
-  EXPECT_EQ(Drawn(kToyLastFurtherFigure), (std::vector<std::string>{"+70"}));
+  for (uint32_t k = 0; k < 7; ++k)
+    EXPECT_EQ(Drawn(kToyFirstFurtherFigure + k),
+              (std::vector<std::string>{"+" + std::to_string(k + 1)}))
+        << k;
+  EXPECT_EQ(kToyFirstFurtherFigure + 6, kToyLastFurtherFigure);
+  toy_->equipItemId = 0;
+  EXPECT_EQ(Drawn(kToyEquipFigure), (std::vector<std::string>{"+30"})) << "no held item";
   EXPECT_EQ(Drawn(kToyLevel), (std::vector<std::string>{"4"}));
   ClearDrawn();
   CGUIStatic& name = Static(*window_, kToyName, 70, 50, nullptr);

@@ -170,7 +170,9 @@ TEST_F(UserInfoTest, FormThreeDrawsTheSubstituteSpriteByItsFrameRecord) {
   auto motions = MakeUniformMotionSet(1);
   avatar.sprite = &body;
   avatar.motionSet = motions.get();
-  avatar.m_combat.formByte = 3;
+  // Mode 3 is the monster form; its form number is not the test.
+  avatar.m_rideMode = 3;
+  avatar.m_combat.formByte = 7;
   avatar.m_combat.formSprite = &substitute;
   avatar.m_combat.formMotionSet = motions.get();
   calls_.clear();
@@ -182,6 +184,12 @@ TEST_F(UserInfoTest, FormThreeDrawsTheSubstituteSpriteByItsFrameRecord) {
   EXPECT_EQ(drawn[0].second.x, 100 + 10 + 22 + f->x0 - 10);
   EXPECT_EQ(drawn[0].second.y, 50 + 20 + 100 + f->y0 - 15);
   EXPECT_TRUE(DrawsOf(body).empty());
+  // Form number 3 of another mode (the plain body of mode 6) shows the avatar.
+  avatar.m_rideMode = 6;
+  avatar.m_combat.formByte = 3;
+  calls_.clear();
+  Draw(Static(*info_, kUserInfoFigure, 10, 20, nullptr));
+  EXPECT_TRUE(DrawsOf(substitute).empty());
 }
 
 TEST_F(UserInfoTest, TheCoupleMarkFollowsTheCoupleState) {

@@ -1,5 +1,7 @@
 #include "features/minigame/pocket/pocket_item_table_adapter.h"
 
+#include <algorithm>
+
 #include "features/minigame/pocket/gift_pocket.h"
 #include "features/minigame/pocket/pocket_item_table.h"
 
@@ -20,6 +22,10 @@ bool PocketItemTableAdapter::ShowPocketOf(int32_t itemId) {
   if (itemId <= 0 || table.Find(static_cast<uint32_t>(itemId)) == nullptr) return false;
   table.ShowPocket(static_cast<uint32_t>(itemId));
   return true;
+}
+
+int32_t PocketItemTableAdapter::ShownPocketItem() {
+  return std::max(GetPocketItemTable().currentPocket, 0);
 }
 
 void PocketItemTableAdapter::CloseGiftPocketContent() {

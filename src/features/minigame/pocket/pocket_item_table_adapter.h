@@ -16,6 +16,7 @@ class PocketItemTableAdapter final : public GiftPocketPort {
   void CloseGiftPocketContent() override;
   std::optional<PocketTableEntry> Find(int32_t index) override;
   bool ShowPocketOf(int32_t itemId) override;
+  int32_t ShownPocketItem() override;
   // The roulette's candidates are the pocket's prizes in the gift-pocket file, in file order
   // (the roulette shuffles them): name, icon and the three numbers (count and the two values).
   std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t pocketId) override;

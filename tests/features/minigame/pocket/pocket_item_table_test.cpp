@@ -74,8 +74,10 @@ TEST_F(PocketItemTableTest, FindKnowsOnlyPocketsAndTheCellsReadTheShownOne) {
 
   PocketItemTableAdapter cells;
   EXPECT_FALSE(cells.Find(0).has_value()) << "nothing shown yet";
+  EXPECT_EQ(cells.ShownPocketItem(), 0);
   table_->ShowPocket(8900001);
   EXPECT_EQ(table_->window.visible, 1);
+  EXPECT_EQ(cells.ShownPocketItem(), 8900001) << "the title names the shown pocket";
   const auto first = cells.Find(0);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(first->locked, 1);
