@@ -638,6 +638,11 @@ uint32_t ItemDatabase::GetWeightedTotal(const ItemData& item) const {
   return total;
 }
 
+int32_t ItemDatabase::GetSection18Value(const ItemData* item) const {
+  if (item == nullptr || item->itemId <= 0) return 0;
+  return static_cast<int32_t>(GetWeightedTotal(*item));
+}
+
 // --- set members -----------------------------------------------------------------------------
 
 template <int S>

@@ -107,6 +107,9 @@ class ItemDatabase {
   int32_t GetItemField6(int32_t id) const;
   void FillSection6Value(ItemData& item) const;
   uint32_t GetWeightedTotal(const ItemData& item) const;
+  // The character window's defence share of an equipped item: the weighted total of its ten
+  // option bytes; 0 for no record or an empty one.
+  int32_t GetSection18Value(const ItemData* item) const;
 
   // Set members (records sharing the item's set key) appended to the caller's list.
   void CollectSameSetItems(int32_t id, std::vector<ItemRecord<2>>& out) const;

@@ -52,10 +52,8 @@ struct OwnMessenger {
   uint8_t recruitRequirement = 0;
   // The follower invitations the player may still send.
   int8_t mentorInviteAllowance = 0;
-  // The relation pages: the two page flags, the named relation, the mark count of each row of
+  // The relation pages: the named relation, the mark count of each row of
   // list kMessengerRecruitFoundList (a row past the end has none) and the page's own mark count.
-  uint8_t relationFlagA = 0;
-  uint8_t relationFlagB = 0;
   std::u16string relationName;
   std::vector<int32_t> relationRowCounts;
   int32_t relationMarkCount = 0;

@@ -5,6 +5,7 @@
 
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "gui/button_drawing.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
@@ -46,13 +47,15 @@ std::optional<CashShopBalances> Balances() {
   balances.balance2 = shop->m_Msg243.m_nSecondCash;
   balances.balance3 = shop->m_Msg242.m_nMileage;
   balances.balance2Blocked = shop->m_bCashOnly;
+  balances.couponMarker = GetCashShopState().ShopCouponKind;
   return balances;
 }
 
-// The mode value of the purchase and the gift dialog: 1 while the shop shows category 1107.
-int32_t DialogMode() {
-  const CashShop* shop = GetCashShop();
-  return shop != nullptr && shop->m_nMainCategory == kCashShopMileageCategory ? 1 : 0;
+// The mode value of the purchase or the gift dialog: 1 while its entry is of the mileage
+// category, as the buy button's preparation set it.
+int32_t DialogMode(bool gift) {
+  const CashShopState& state = GetCashShopState();
+  return gift ? state.ShopGiftMileage : state.ShopBuyMileage;
 }
 
 // The number ends at P.x + 132 with four dark copies one pixel around it.
@@ -98,7 +101,7 @@ void DrawAmountToPay(const CGUIStatic& control, bool gift) {
   const std::optional<CashShopBalances> balances = Balances();
   if (!balances) return;
   const ScreenPoint p = ControlPoint(control);
-  const int32_t mode = DialogMode();
+  const int32_t mode = DialogMode(gift);
   const int64_t amount = WToI64(control.text) * GetPriceRatePercent() / 100;
   if (balances->couponMarker > 0) {
     SelectStaticFont(3);
@@ -151,12 +154,12 @@ void CashShopPurchaseFigures::Draw(CGUIStatic& control) {
       return DrawCaption(control);
     case 70030:
     case 70130:
-      if (DialogMode() == 1) return;
+      if (DialogMode(control.id == 70130) == 1) return;
       return ShadowedNumber(p, WToI64(control.text), p.y, kCashGreen);
     case 70031:
-      return DrawPrice(control, DialogMode(), 12);
+      return DrawPrice(control, DialogMode(false), 12);
     case 70131:
-      return DrawPrice(control, DialogMode(), 14);
+      return DrawPrice(control, DialogMode(true), 14);
     case 70032:
       return DrawAmountToPay(control, false);
     case 70132:

@@ -18,6 +18,8 @@
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
+#include "ui/static/event_window_figures.h"
+#include "ui/static/static_content_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -75,6 +77,8 @@ void ChaosWarStatus::OnResult(const uint8_t* message, size_t size) {
   if (!IsViewFlagOn()) ToggleViewFlagDialogs(false);
   resultValue = WarI32(message, 40);
   ownScore = WarI32(message, 36);
+  // The result window's figure static draws the two.
+  GetStaticContentState().events.ChaosWarResultNumbers = {ownScore, resultValue};
   SetWarStaticText(window, kChaosWarResultFirstLeft, FormatW(u"%d", WarI32(message, 16)), false);
   SetWarStaticText(window, kChaosWarResultFirstRight, FormatW(u"%d", WarI32(message, 20)), false);
   SetWarStaticText(window, kChaosWarResultSecondLeft, FormatW(u"%d", WarI32(message, 24)), true);

@@ -13,6 +13,8 @@
 #include "platform/crt_random.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
+#include "ui/static/event_window_figures.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -52,6 +54,11 @@ void KbQuizEvent::Init() {
 }
 
 KbQuizEvent::~KbQuizEvent() {
+  EventWindowFigures& figures = GetStaticContentState().events;
+  if (figures.KbQuizDigits == sprites[kQuizDigits].get()) {
+    figures.KbQuizRunning = 0;
+    figures.KbQuizDigits = nullptr;
+  }
   for (CGUIDialog* dialog : {&questionDialog, &answerDialog, &roundRankDialog, &finalRankDialog}) {
     const int32_t at = GUIManager.dialogList.IndexOf(dialog);
     if (at >= 0) GUIManager.dialogList.Remove(at);
@@ -103,6 +110,7 @@ void KbQuizEvent::OnQuestion(const uint8_t* message, size_t size) {
   questionNumber = static_cast<int32_t>(GetLe32(message + 12));
   FillQuestion(message);
   mayLeave = 0;
+  PublishAnswerFigures();
 }
 
 void KbQuizEvent::ShowRanking(CGUIDialog& dialog) {
@@ -130,6 +138,19 @@ void KbQuizEvent::OnFinalRanking(const uint8_t* message, size_t size) {
 }
 
 void KbQuizEvent::Update() {
+  StepAnswerCountdown();
+  PublishAnswerFigures();
+}
+
+void KbQuizEvent::PublishAnswerFigures() {
+  EventWindowFigures& figures = GetStaticContentState().events;
+  figures.KbQuizRunning = IsAnswerDialogShown() ? 1 : 0;
+  figures.KbQuizTimerA = answerTicks;
+  figures.KbQuizTimerB = questionNumber;
+  figures.KbQuizDigits = sprites[kQuizDigits].get();
+}
+
+void KbQuizEvent::StepAnswerCountdown() {
   if (!IsKbQuizMap()) return;
   if (state == 4) {
     if (answerTicks > 0) --answerTicks;

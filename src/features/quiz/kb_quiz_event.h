@@ -45,6 +45,7 @@ class KbQuizEvent {
   void OnQuestion(const uint8_t* message, size_t size);
   void OnRoundRanking(const uint8_t* message, size_t size);
   void OnFinalRanking(const uint8_t* message, size_t size);
+  // The frame's step: the answer countdown, then the answer window's figures for its statics.
   void Update();
   void CheckRankTimeout();
   void EmitConfetti();
@@ -82,6 +83,9 @@ class KbQuizEvent {
   // "1st [A]        50 P": every rank's line says "st".
   static std::u16string RankingLine(int32_t rank, const std::u16string& name, int32_t points);
   std::array<std::unique_ptr<jSprite>, kSpriteCount> sprites;
+  // What the answer window's digit statics draw: whether it is shown, the countdown, the
+  // question number and the digit sprite (null once released).
+  void PublishAnswerFigures();
   bool windowsBuilt = false;
 
   int32_t state = 0;
@@ -99,6 +103,7 @@ class KbQuizEvent {
 
  private:
   void ShowRanking(CGUIDialog& dialog);
+  void StepAnswerCountdown();
   void FillQuestion(const uint8_t* message);
   void FillRanking(CGUIDialog& dialog, const uint8_t* message, uint32_t firstLine, bool further);
   void PlaceRanking(CGUIDialog& dialog);

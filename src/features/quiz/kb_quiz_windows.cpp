@@ -202,6 +202,7 @@ void KbQuizEvent::LoadSprites() {
 
 void KbQuizEvent::ReleaseSprites() {
   for (auto& sprite : sprites) sprite.reset();
+  PublishAnswerFigures();
 }
 
 void KbQuizEvent::BuildDialogs() {

@@ -123,6 +123,9 @@ void ShowLetterList(uint32_t list, uint8_t box, int32_t page, uint32_t first_row
   }
   CGUIDialog::ClearFocus();
   State().LetterBody.fill(0);
+  // The letter last chosen belongs to the list that is going.
+  LetterDetailText.clear();
+  LetterSender.clear();
   MessengerPage(d) = page;
   HidePageLists(d);
   ShowControl(d, list, 1);

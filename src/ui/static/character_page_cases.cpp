@@ -166,10 +166,11 @@ void DrawDefence(const CGUIStatic& control, const MyInfoState& s) {
   const ScreenPoint p = ControlPoint(control);
   const int32_t value = viewing ? Viewed().Defence() : s.Combat().combatValue;
   const int32_t base = viewing ? Viewed().DefenceBase() : s.Stats().statusValueC;
-  // The item database keeps no section-18 option bonus yet: that part of the sum is 0.
-  const int32_t s18 = 0;
+  // The viewed record holds no option bytes: its share comes from the own equipment.
+  int32_t s18 = 0;
   int32_t refine = 0;
   for (size_t slot : {1u, 2u, 11u, 13u, 20u}) {
+    s18 += GetItemDatabase().GetSection18Value(&s.Pockets().equipment[slot]);
     refine += viewing ? ViewedEquipRefineBonus(Viewed().EquipmentItemId(slot), slot)
                       : EquipRefineBonus(s.Pockets().equipment[slot]);
   }
@@ -252,7 +253,12 @@ void DrawJobLine(const CGUIStatic& control, const MyInfoState& s) {
                         static_cast<int8_t>(c.profileByte3), static_cast<int8_t>(c.profileByte4),
                         static_cast<int8_t>(c.transformer));
   }
-  // The local player keeps no caption line yet, so the line is the job text alone.
+  // The separator follows the own caption in both modes; the viewed record has no caption.
+  const jObject_MyPlayer* player = LocalPlayer();
+  if (player != nullptr && !player->m_roomCaption.empty()) {
+    text += u'-';
+    if (!Viewing()) text += player->m_roomCaption;
+  }
   Text(p.x + (Viewing() ? 60 : 70), p.y, text, 0x11001, kWhite);
 }
 

@@ -16,6 +16,7 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/static/static_content_state.h"
@@ -86,18 +87,27 @@ void EventDrawLeagueGauge(CGUIStatic& control) {
   DrawGauge(control, GaugePercent(value, EventFigures().PvpLeagueGaugeBase[i], false));
 }
 
+// The energy blast window's figures are the skill charges of field message 910 as the own state
+// keeps them: the selected skill (its icon), the gauge (0-100) and the count; the charge marks
+// fade with the third gauge pulse, which breathes at three charges.
+int32_t EnergyBlastGauge() {
+  const MyInfoState* own = OwnState();
+  return own != nullptr ? own->Skills().selectionValues[3] : 0;
+}
+
 void EventDrawEnergyGauge(const CGUIStatic& control) {
   if (control.sprite == nullptr) return;
-  const auto w = static_cast<int32_t>(EventFigures().energyBlastGauge / 100.0 * 34.0);
+  const auto w = static_cast<int32_t>(EnergyBlastGauge() / 100.0 * 34.0);
   const ScreenPoint p = ControlPoint(control);
   control.sprite->DrawFrameStretched(0, p.x, p.y, w, 6, 1, kEventWhite);
 }
 
 void EventDrawEnergyIcon(const CGUIStatic& control) {
-  const jSpriteFrame* icon = GetBuiltinIdTable().GetLinkedEntry(EventFigures().energyBlastIconId);
-  if (icon == nullptr) return;
   MyInfoState* own = OwnState();
-  const bool charged = own != nullptr && own->skillChargeCount() > 0;
+  if (own == nullptr) return;
+  const jSpriteFrame* icon = GetBuiltinIdTable().GetLinkedEntry(own->selectedSkillId());
+  if (icon == nullptr) return;
+  const bool charged = own->skillChargeCount() > 0;
   const ScreenPoint p = ControlPoint(control);
   const_cast<jSpriteFrame*>(icon)->DrawEx(p.x, p.y, 1, 1.0f, 0.0f,
                                           charged ? kEventWhite : kEventGrey, 0.0f, 0.0f);
@@ -106,7 +116,9 @@ void EventDrawEnergyIcon(const CGUIStatic& control) {
 void EventDrawChargeMark(const CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   if (control.sprite != nullptr) {
-    const uint32_t alpha = static_cast<uint32_t>(EventFigures().energyBlastAlpha) & 0xFFu;
+    const MyInfoState* own = OwnState();
+    const int32_t pulse = own != nullptr ? own->Skills().gaugePulses[2][0] : 0;
+    const uint32_t alpha = static_cast<uint32_t>(pulse) & 0xFFu;
     control.sprite->DrawFrameEx(1, p.x, p.y, 1, 1.0f, 0.0f, (alpha << 24) | 0x00FFFFFFu, 0.0f,
                                 0.0f);
   }

@@ -37,10 +37,7 @@ struct EventWindowFigures {
   jSprite* PvpLeagueIcons = nullptr;
   std::array<int32_t, 4> PvpLeagueGaugeValue{};
   std::array<int32_t, 4> PvpLeagueGaugeBase{};
-  // The energy blast window (its charges are the own state's skill charges).
-  int32_t energyBlastIconId = 0;
-  int32_t energyBlastGauge = 0;  // 0-100
-  int32_t energyBlastAlpha = 0;  // 0-255
+  // The energy blast window's effect (its other figures are the own state's skill charges).
   jObject* energyBlastEffect = nullptr;
   WhisperResultRecord WhisperResult;
   std::array<int32_t, 2> FbResultNumbers{};

@@ -9,12 +9,14 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "net/messenger_server.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_messenger.h"
 #include "tables/string_tbl.h"
@@ -128,6 +130,17 @@ void DrawCouplePage(const CGUIStatic& control) {
   DrawStaticText(p.x + 192, p.y + 101, OwnText(control), 0x1001, kWhite);
 }
 
+// The two flags of the relation pages as the messenger's answers keep them: A is set by the
+// accepted request (3801), B by 3805's, and the state answer 3807 clears both.
+struct RelationFlags {
+  uint8_t a;
+  uint8_t b;
+};
+RelationFlags Flags() {
+  const CMessengerServer& server = GetMessengerServer();
+  return {server.windowRequestDone, server.windowSecondFlag};
+}
+
 bool TabChecked(const CGUIDialog* dialog, uint32_t id) {
   const CGUIRadioButton* tab = dialog != nullptr ? dialog->GetRadioButton(id) : nullptr;
   return tab != nullptr && tab->visible != 0 && tab->checked != 0;
@@ -137,15 +150,16 @@ void DrawRelationTexts(const CGUIStatic& control) {
   const MyInfoState* s = OwnState();
   if (s == nullptr) return;
   const OwnMessenger& m = s->Messenger();
+  const RelationFlags flags = Flags();
   SelectStaticFont(0);
   const ScreenPoint p = ControlPoint(control);
   char16_t text[kRelationUnits] = {};
-  if (TabChecked(control.dialog, kMessengerRecruitRegisterTab) && m.relationFlagB == 0) {
-    FormatToBufferW(text, kRelationUnits, StringText(m.relationFlagA == 1 ? 1050914 : 1050915));
+  if (TabChecked(control.dialog, kMessengerRecruitRegisterTab) && flags.b == 0) {
+    FormatToBufferW(text, kRelationUnits, StringText(flags.a == 1 ? 1050914 : 1050915));
     DrawStaticText(p.x, p.y, text, 0x1001, kLabel);
   }
-  if (TabChecked(control.dialog, kMessengerRecruitSearchTab) && m.relationFlagA == 0) {
-    if (m.relationFlagB == 1)
+  if (TabChecked(control.dialog, kMessengerRecruitSearchTab) && flags.a == 0) {
+    if (flags.b == 1)
       FormatToBufferW(text, kRelationUnits, StringText(1050944),
                       std::u16string_view(m.relationName));
     else
@@ -183,12 +197,13 @@ void DrawRelationMarks(const CGUIStatic& control) {
   }
   const CGUIRadioButton* tab = control.dialog->GetRadioButton(kMessengerRecruitRegisterTab);
   if (tab == nullptr || tab->visible == 0) return;
-  DrawMarks(p, m.relationFlagA != 0 ? m.relationMarkCount : 0);
+  DrawMarks(p, Flags().a != 0 ? m.relationMarkCount : 0);
 }
 
 void DrawStatusNotice(const CGUIStatic& control) {
   int32_t dx = 0;
-  switch (GetStaticContentState().StatusNoticeMode) {
+  // The messenger notice's state, stored by its field message with the two texts.
+  switch (GetStageState().MessengerNoticeState) {
     case 0:
       dx = 0;
       break;

@@ -10,6 +10,7 @@
 #include "objects/my_player_object.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
+#include "resources/text_renderer.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -38,6 +39,11 @@ jObject_MyPlayer* LocalPlayer() {
 bool InSoulForm() {
   const jObject_MyPlayer* player = LocalPlayer();
   return player != nullptr && player->m_soulForm != 0;
+}
+
+// Texts queued so far are drawn now, over the bar.
+void FlushStaticText() {
+  if (CTextRenderer* r = StaticTextRenderer()) r->Flush();
 }
 
 bool Viewing() {
@@ -73,9 +79,11 @@ void DrawSoulExpBar(const CGUIStatic& control, const MyInfoState& s) {
   const int32_t exp = viewing ? Viewed().I32(kViewedSoulExp) : s.Character().jqvValues[0];
   const int32_t span = viewing ? Viewed().I32(kViewedSoulExpSpan) : s.Character().jqvValues[1];
   const int32_t width = SoulExpBarWidth(exp, span);
-  if (width <= 0) return;
-  const ScreenPoint p = ControlPoint(control);
-  SpriteSlot(kBarSprite).DrawFrameStretched(1, p.x, p.y + 1, width, 12, 1, 0xFFFFFFFFu);
+  if (width > 0) {
+    const ScreenPoint p = ControlPoint(control);
+    SpriteSlot(kBarSprite).DrawFrameStretched(1, p.x, p.y + 1, width, 12, 1, 0xFFFFFFFFu);
+  }
+  FlushStaticText();
 }
 
 void DrawSoulTimeBar(const CGUIStatic& control, const MyInfoState& s) {
@@ -88,6 +96,7 @@ void DrawSoulTimeBar(const CGUIStatic& control, const MyInfoState& s) {
   SpriteSlot(kBarSprite)
       .DrawFrameClipped(static_cast<int32_t>(control.frameIndex), p.x, p.y, 0.0f, 0.0f,
                         static_cast<float>(percent), 100.0f, 0xFFFFFFFFu);
+  FlushStaticText();
 }
 
 void DrawHeader(const CGUIStatic& control) {

@@ -294,8 +294,7 @@ struct StaticContentState {
   // The summoned pet's skill and its bonus (the pet window's skill line).
   int32_t PetSkillId = 0;
   int32_t PetSkillBonus = 0;
-  // The status notice's mode (0-3) and the couple page.
-  uint16_t StatusNoticeMode = 0;
+  // The couple page.
   CouplePageView couple;
   // The chat background's alpha (fades with the mouse while the chat-show setting is off) and
   // whether a handler, not the player, put the focus into the chat's edit box.

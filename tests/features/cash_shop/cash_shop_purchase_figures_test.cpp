@@ -8,6 +8,7 @@
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "resources/text_renderer.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -25,8 +26,10 @@ class CashShopFiguresTest : public StaticTest {
     purchase_ = &Dialog(kCashBuyDialogId, 100, 50, 300, 300);
     gift_ = &Dialog(70100, 400, 50, 300, 300);
     SetCashShop(&shop_);
+    GetCashShopState() = {};
   }
   void TearDown() override {
+    GetCashShopState() = {};
     GetCashBuyDialogs().AuctionChargeBuyDialog.visible = 0;
     SetCashShop(nullptr);
     ResetLaunchGlobals();
@@ -55,9 +58,10 @@ class CashShopFiguresTest : public StaticTest {
     shop_.m_Msg242.m_nMileage = third;
     shop_.m_bCashOnly = blocked;
   }
-  // Category 1107 puts both dialogs in their second mode.
+  // An entry of category 1107 puts both dialogs in their second mode.
   void SetMode(int32_t mode) {
-    shop_.m_nMainCategory = mode != 0 ? kCashShopMileageCategory : kCashShopCharacterCategory;
+    GetCashShopState().ShopBuyMileage = mode;
+    GetCashShopState().ShopGiftMileage = mode;
   }
   CashShop shop_;
   StringTableFixture strings_{{1015140, 1015141}};
@@ -156,6 +160,38 @@ TEST_F(CashShopFiguresTest, TheSecondKindPaysFromTheThirdBalance) {
   SetMode(1);
   drawn = Shown(Figure(*gift_, 70132, u"60"));
   EXPECT_EQ(drawn[0].y, 70 - 7);
+}
+
+TEST_F(CashShopFiguresTest, EachDialogFollowsItsOwnModeNotTheShownCategory) {
+  shop_.m_nMainCategory = kCashShopMileageCategory;
+  GetCashShopState().ShopBuyMileage = 1;
+  EXPECT_TRUE(Shown(Figure(*purchase_, 70030, u"5")).empty());
+  EXPECT_EQ(Shown(Figure(*gift_, 70130, u"5")).size(), 1u) << "the gift entry was not mileage";
+  EXPECT_EQ(Shown(Figure(*gift_, 70131, u"300"))[0].colour, 0xFFFFA500u);
+  GetCashShopState().ShopBuyMileage = 0;
+  GetCashShopState().ShopGiftMileage = 1;
+  EXPECT_EQ(Shown(Figure(*purchase_, 70030, u"5")).size(), 1u);
+  EXPECT_TRUE(Shown(Figure(*gift_, 70130, u"5")).empty());
+}
+
+TEST_F(CashShopFiguresTest, TheEventCouponPaysNothingInBothDialogs) {
+  SetBalances(0, 0, 0, 0);
+  GetCashShopState().ShopCouponKind = 6;
+  for (CGUIDialog* d : {purchase_, gift_}) {
+    CGUIStatic& pay = Figure(*d, d == purchase_ ? 70032u : 70132u, u"660");
+    ClearDrawn();
+    Draw(pay);
+    ASSERT_EQ(Texts().size(), 1u) << "no shadow copies";
+    EXPECT_EQ(Texts()[0].text, "0");
+    EXPECT_EQ(Texts()[0].x, d->x + 10 + 124);
+    EXPECT_EQ(Texts()[0].y, 50 + 20);
+    EXPECT_EQ(Texts()[0].colour, 0xFFA5FB29u);
+  }
+  GetCashShopState().ShopCouponKind = -1;
+  const auto drawn = Shown(Figure(*purchase_, 70032, u"660"));
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].text, "660");
+  EXPECT_EQ(drawn[0].colour, 0xFF969696u);
 }
 
 TEST_F(CashShopFiguresTest, WithoutACashShopNoAmountToPayIsDrawn) {

@@ -19,6 +19,8 @@
 #include "objects/my_player_object.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
+#include "ui/static/event_window_figures.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -183,6 +185,9 @@ TEST_F(ChaosWarStatusTest, ResultShowsTheMarkAndPictureOfTheOwnSide) {
   }
   EXPECT_EQ(War().ownScore, 900);
   EXPECT_EQ(War().resultValue, 12);
+  EXPECT_EQ(GetStaticContentState().events.ChaosWarResultNumbers, (std::array<int32_t, 2>{900, 12}))
+      << "the result window's figures";
+  GetStaticContentState().events.ChaosWarResultNumbers = {};
   EXPECT_EQ(std::u16string(window.GetStatic(kChaosWarResultFirstLeft)->text), u"10");
   EXPECT_EQ(std::u16string(window.GetStatic(kChaosWarResultShare)->text), u"64%");
   EXPECT_EQ(std::u16string(window.GetStatic(kChaosWarResultRank)->text),

@@ -18,6 +18,8 @@
 #include "platform/clock.h"
 #include "stage/stage_state.h"
 #include "support/notice_lines_record.h"
+#include "ui/static/event_window_figures.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -129,6 +131,25 @@ TEST_F(KbQuizEventTest, TheAnswerCountdownEndsInConfettiThenAllowsLeaving) {
   GetStageState().CurrentStage = 42;
   frames_.UpdateKbQuiz();
   EXPECT_EQ(Q().answerTicks, 2400);
+}
+
+// The answer window's digit statics draw the question number and the countdown while it shows.
+TEST_F(KbQuizEventTest, TheAnswerWindowsDigitsFollowTheQuestionAndTheCountdown) {
+  const EventWindowFigures& figures = GetStaticContentState().events;
+  Question(12);
+  EXPECT_EQ(figures.KbQuizRunning, 1);
+  EXPECT_EQ(figures.KbQuizTimerB, 12);
+  EXPECT_EQ(figures.KbQuizTimerA, 2400);
+  frames_.UpdateKbQuiz();
+  EXPECT_EQ(figures.KbQuizTimerA, 2399);
+  for (int i = 0; i < 2399; ++i) frames_.UpdateKbQuiz();
+  EXPECT_EQ(figures.KbQuizRunning, 0) << "the answer time is over";
+  Question(13);
+  ASSERT_EQ(figures.KbQuizRunning, 1);
+  ResetKbQuizEvent();
+  EXPECT_EQ(figures.KbQuizRunning, 0) << "the figures leave with the quiz";
+  EXPECT_EQ(figures.KbQuizDigits, nullptr);
+  CreateKbQuizEvent();
 }
 
 // The client that set a question counts down too, but never opens the answer window.

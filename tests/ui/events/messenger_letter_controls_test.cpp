@@ -183,5 +183,16 @@ TEST_F(MessengerLetterControlsTest, TheAnswerButtonOpensTheComposePageAddressedT
   EXPECT_EQ(GetMessengerWindowState().LetterBody[0], 0);
 }
 
+TEST_F(MessengerLetterControlsTest, EitherLetterListTabForgetsTheLetterChosenBefore) {
+  for (uint32_t tab : {kMessengerSentLettersTab, kMessengerReceivedLettersTab}) {
+    LetterDetailText = u"Meet me at the harbour";
+    LetterSender = u"Ada";
+    ClickIn(Window(), tab);
+    EXPECT_TRUE(LetterDetailText.empty()) << tab;
+    EXPECT_TRUE(LetterSender.empty()) << tab;
+    EXPECT_NE(Window().GetStatic(kMessengerLetterText), nullptr) << "the letter static is rebuilt";
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor

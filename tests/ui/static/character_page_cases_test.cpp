@@ -5,6 +5,7 @@
 #include <string>
 
 #include "field/field_server.h"
+#include "gamedata/item_database.h"
 #include "gui/character_window_ids.h"
 #include "objects/my_player_object.h"
 #include "resources/motion_set.h"
@@ -194,6 +195,54 @@ TEST_F(CharacterPageTest, ExperienceTitleAndDefenceRows) {
   Draw(defence);
   EXPECT_EQ(Drawn(), (std::vector<std::pair<std::string, uint32_t>>{{"800", 0xFFFFFFFF},
                                                                     {"-4", 0xFF5064FF}}));
+}
+
+TEST_F(CharacterPageTest, UpgradedArmourTurnsTheDefenceBonusIntoItsOwnColour) {
+  CGUIStatic& defence = Static(*window_, kCharacterDefenceText, 20, 120, nullptr);
+  Own().Combat().combatValue = 800;
+  Own().Stats().statusValueC = 10;
+  Own().Pockets().equipment[1].itemId = 8110001;
+  Own().Pockets().equipment[1].HeadValues[0] = 2;
+  Draw(defence);
+  EXPECT_EQ(Drawn(), (std::vector<std::pair<std::string, uint32_t>>{{"800", 0xFFFFFFFF},
+                                                                    {"+10", 0xFFFF0000}}))
+      << "without upgrade weights the armour carries no share";
+  ClearDrawn();
+  // Armour ids weigh their option bytes by column 1, the first byte by row 9.
+  GetItemDatabase().header[9][1] = 3;
+  Draw(defence);
+  EXPECT_EQ(Drawn(), (std::vector<std::pair<std::string, uint32_t>>{{"800", 0xFFFFFFFF},
+                                                                    {"+10", 0xFFFF3232}}));
+  ClearDrawn();
+  Own().Pockets().equipment[11].OptionBytes[14] = 4;
+  Draw(defence);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"800", "+6"})) << "less slot 11's refinement";
+  GetItemDatabase() = ItemDatabase{};
+}
+
+TEST_F(CharacterPageTest, TheJobLineCarriesTheOwnCaptionAndTheViewedLineOnlyItsSeparator) {
+  jProject project;
+  g_pProject = &project;
+  jSprite body;
+  MakeSprite(body, {{10, 10}}, &calls_, &releases_);
+  jMotionSet motions;
+  project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  ASSERT_NE(project.GetMyPlayer(), nullptr);
+  CGUIStatic& line = Row(kCharacterJobLineText);
+  Draw(line);
+  ASSERT_EQ(Texts().size(), 1u);
+  const std::string plain = Texts()[0].text;
+  ClearDrawn();
+  project.GetMyPlayer()->SetCaption(u"Room", 1);
+  Draw(line);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{plain + "-Room"}));
+  ClearDrawn();
+  ViewingOtherPlayer = 1;
+  Draw(line);
+  ASSERT_EQ(Texts().size(), 1u);
+  EXPECT_EQ(Texts()[0].text.back(), '-') << "the viewed line keeps the own separator only";
+  EXPECT_EQ(Texts()[0].text.find("Room"), std::string::npos);
+  g_pProject = nullptr;
 }
 
 }  // namespace

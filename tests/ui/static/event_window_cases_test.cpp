@@ -3,11 +3,14 @@
 #include "ui/static/event_window_cases.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/launch_forms.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/energy_orb_panel_ids.h"
+#include "net/wire_bytes.h"
+#include "state/own_skills.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
@@ -36,6 +39,16 @@ class EventWindowCasesTest : public StaticTest {
     StaticTest::TearDown();
   }
   EventWindowFigures& Events() { return Ui().events; }
+  // The skill charges message 910 as the own state takes it: the selected skill, the charge
+  // count and the gauge.
+  void Charges(int32_t skill, int32_t count, int32_t gauge) {
+    std::array<uint8_t, 24> m{};
+    PutLe16(m.data(), 910);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(skill));
+    PutLe32(m.data() + 16, static_cast<uint32_t>(count));
+    PutLe32(m.data() + 20, static_cast<uint32_t>(gauge));
+    Own().OnSkillCharges(m.data(), m.size());
+  }
   CGUIStatic& At(uint32_t id, jSprite* sprite = nullptr, int32_t frame = 0) {
     return Static(*window_, id, 20, 30, sprite, frame);
   }
@@ -115,7 +128,7 @@ TEST_F(EventWindowCasesTest, TheJoinedMarkShowsOnlyWhileJoined) {
 TEST_F(EventWindowCasesTest, TheEnergyGaugeIsTruncatedToWholePixelsOf34) {
   CGUIStatic& gauge = At(kEnergyBlastGauge, &frame_);
   for (auto [value, width] : {std::pair{50, 17}, {99, 33}, {100, 34}, {0, 0}}) {
-    Events().energyBlastGauge = value;
+    Charges(4200, 1, value);
     Redraw(gauge);
     const auto draws = DrawsOf(frame_);
     ASSERT_EQ(draws.size(), 1u);
@@ -132,13 +145,12 @@ TEST_F(EventWindowCasesTest, TheEnergyIconIsGreyWithoutChargesAndMissingWithoutA
   table.entries[0].skillId = 4200;
   table.entries[0].iconFrame = 1;
   CGUIStatic& icon = At(kEnergyBlastIcon);
-  Events().energyBlastIconId = 4201;
+  Charges(4201, 2, 50);
   Draw(icon);
   EXPECT_TRUE(DrawsOf(icons).empty()) << "no record";
-  Events().energyBlastIconId = 4200;
-  Own().skillChargeCount() = 0;
+  Charges(4200, 0, 50);
   Draw(icon);
-  Own().skillChargeCount() = 2;
+  Charges(4200, 2, 50);
   Draw(icon);
   const auto draws = DrawsOf(icons);
   ASSERT_EQ(draws.size(), 2u);
@@ -148,11 +160,19 @@ TEST_F(EventWindowCasesTest, TheEnergyIconIsGreyWithoutChargesAndMissingWithoutA
 }
 
 TEST_F(EventWindowCasesTest, ChargeMarksFadeWithTheBlastAlpha) {
-  Events().energyBlastAlpha = 0x80;
-  Draw(At(kEnergyBlastSecondChargeMark, &frame_));
-  const auto draws = DrawsOf(frame_);
+  CGUIStatic& mark = At(kEnergyBlastSecondChargeMark, &frame_);
+  Charges(4200, 2, 0);
+  Draw(mark);
+  auto draws = DrawsOf(frame_);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].first, 1);
+  EXPECT_EQ(draws[0].second.colour, 0xFFFFFFFFu) << "below three charges the marks are opaque";
+  // At three charges the pulse breathes; the marks take its value.
+  Own().Skills().gaugePulses[2][0] = 0x80;
+  calls_.clear();
+  Draw(mark);
+  draws = DrawsOf(frame_);
+  ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].second.colour, 0x80FFFFFFu);
 }
 

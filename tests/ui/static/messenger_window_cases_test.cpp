@@ -5,8 +5,11 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
 #include "gui/messenger_window_ids.h"
+#include "net/messenger_server.h"
+#include "net/wire_bytes.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
+#include "stage/stage_state.h"
 #include "state/own_messenger.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
@@ -23,9 +26,26 @@ class MessengerWindowTest : public StaticTest {
   }
   void TearDown() override {
     GetResourcesState().item_icons.clear();
+    CMessengerServer& server = GetMessengerServer();
+    server.windowRequestDone = 0;
+    server.windowSecondFlag = 0;
+    server.windowState = 0;
+    server.SetActive(0);
     StaticTest::TearDown();
   }
   OwnMessenger& Messenger() { return Own().Messenger(); }
+  // A messenger answer through the messenger's dispatcher: its id and a u32 result at 4, or a
+  // byte result at 2 for the state answer 3807.
+  void Answer(uint16_t id, uint32_t result) {
+    std::vector<uint8_t> m(id == 3807 ? 32 : id == 3801 ? 76 : 8, 0);
+    PutLe16(m.data(), id);
+    if (id == 3807)
+      m[2] = static_cast<uint8_t>(result);
+    else
+      PutLe32(m.data() + 4, result);
+    GetMessengerServer().SetActive(1);
+    GetMessengerServer().OnMessage(id, m.data(), static_cast<int32_t>(m.size()));
+  }
   CGUIListControl& List() {
     CGUIListControl* list = nullptr;
     EXPECT_TRUE(window_->AddListControl(kMessengerRecruitFoundList, 20, 80, 200, 150, 1, nullptr, 0,
@@ -78,8 +98,11 @@ TEST_F(MessengerWindowTest, RelationMarksWithoutTheListFollowThePagesCountAndFla
   CGUIRadioButton& tab = Tab(kMessengerRecruitRegisterTab, 0);
   Messenger().relationMarkCount = 3;
   EXPECT_EQ(MarkFrames(marks), (std::vector<int>(6, 0))) << "flag A clear";
-  Messenger().relationFlagA = 1;
+  Answer(3801, 0);
   EXPECT_EQ(MarkFrames(marks), (std::vector<int>{1, 1, 1, 0, 0, 0}));
+  Answer(3807, 1);
+  EXPECT_EQ(MarkFrames(marks), (std::vector<int>(6, 0))) << "the state answer clears flag A";
+  Answer(3801, 0);
   tab.visible = 0;
   EXPECT_TRUE(MarkFrames(marks).empty());
 }
@@ -89,7 +112,14 @@ TEST_F(MessengerWindowTest, RelationTextsNeedTheirCheckedTabAndTheOtherFlagClear
   CGUIStatic& label = Static(*window_, kMessengerRecruitRelationTexts, 104, 268, nullptr);
   CGUIRadioButton& first = Tab(kMessengerRecruitRegisterTab, 1);
   CGUIRadioButton& second = Tab(kMessengerRecruitSearchTab, 0);
-  Messenger().relationFlagA = 1;
+  ClearDrawn();
+  Draw(label);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"T1050915"}));
+  Answer(3801, 1);
+  ClearDrawn();
+  Draw(label);
+  EXPECT_EQ(TextStrings(), (std::vector<std::string>{"T1050915"})) << "a refused request";
+  Answer(3801, 0);
   ClearDrawn();
   Draw(label);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"T1050914"}));
@@ -98,8 +128,8 @@ TEST_F(MessengerWindowTest, RelationTextsNeedTheirCheckedTabAndTheOtherFlagClear
   ClearDrawn();
   Draw(label);
   EXPECT_TRUE(Texts().empty()) << "flag A set hides the second page's text";
-  Messenger().relationFlagA = 0;
-  Messenger().relationFlagB = 1;
+  Answer(3807, 1);
+  Answer(3805, 0);
   Messenger().relationName = u"Rowan with a very long name that will not fit";
   ClearDrawn();
   Draw(label);
@@ -108,6 +138,11 @@ TEST_F(MessengerWindowTest, RelationTextsNeedTheirCheckedTabAndTheOtherFlagClear
   EXPECT_EQ(shown[0].size(), 31u) << "cut to the 32-character buffer";
   EXPECT_EQ(shown[0].substr(0, 14), "Bound to Rowan");
   EXPECT_EQ(Texts()[0].colour, 0xFFA5FEE0u);
+  first.checked = 1;
+  second.checked = 0;
+  ClearDrawn();
+  Draw(label);
+  EXPECT_TRUE(Texts().empty()) << "flag B set hides the first page's text";
 }
 
 TEST_F(MessengerWindowTest, TheCouplePageDecoratesOnlyAChangingCouple) {
@@ -168,17 +203,18 @@ TEST_F(MessengerWindowTest, ALetterFromTheGameIsMagentaAndTheStatusNoticeMovesBy
     int dx;
   } cases[] = {{0, 0}, {1, -70}, {2, 15}, {3, 15}};
   for (const auto& c : cases) {
-    GetStaticContentState().StatusNoticeMode = c.mode;
+    GetStageState().MessengerNoticeState = c.mode;
     ClearDrawn();
     Draw(status);
     ASSERT_EQ(Texts().size(), 1u) << c.mode;
     EXPECT_EQ(Texts()[0].x, 300 + c.dx) << c.mode;
     EXPECT_EQ(Texts()[0].y, 70 + 50);
   }
-  GetStaticContentState().StatusNoticeMode = 4;
+  GetStageState().MessengerNoticeState = 4;
   ClearDrawn();
   Draw(status);
   EXPECT_TRUE(Texts().empty());
+  GetStageState().MessengerNoticeState = 0;
 }
 
 }  // namespace

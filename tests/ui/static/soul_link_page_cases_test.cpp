@@ -198,6 +198,19 @@ TEST_F(SoulLinkPageTest, TheLinkBonusesDrawNothingInSoulForm) {
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"+1", "+2", "+3", "+4", "+5"}));
 }
 
+TEST_F(SoulLinkPageTest, BothSoulBarsDrawTheQueuedTextsOverThemselves) {
+  Own().Character().jqvValues = {300, 1200, 900};
+  MakeLocalPlayer();
+  for (uint32_t bar : {kCharacterSoulExpBar, kCharacterSoulPointBar}) {
+    Draw(Row(kCharacterSoulLevelText));
+    ASSERT_FALSE(TextStrings().empty());
+    Draw(Row(bar, 1));
+    EXPECT_FALSE(DrawsOf(GlobalSpriteTable()[598]).empty()) << bar;
+    EXPECT_TRUE(TextStrings().empty()) << bar << ": the level text is flushed by the bar";
+    ClearDrawn();
+  }
+}
+
 TEST_F(SoulLinkPageTest, TheHeaderTakesThePageFrameAndTheSoulBackgroundInSoulForm) {
   CGUIStatic& header = Static(*window_, kCharacterPanelTab, 20, 30, nullptr);
   Draw(header);

@@ -36,6 +36,8 @@
 #include "stage/my_stage_map.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "ui/static/event_window_figures.h"
+#include "ui/static/static_content_state.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -320,6 +322,16 @@ void WhisperOfMonsterEvent::OnResult(const uint8_t* message, size_t size) {
     }
   }
   for (size_t i = 0; i < resultValues.size(); ++i) resultValues[i] = GetLe32(message + 16 + 4 * i);
+  // The result windows' statics draw the row: its value, then the three summary values.
+  WhisperResultRecord& drawn = GetStaticContentState().events.WhisperResult;
+  drawn.rank = resultRank;
+  drawn.name.fill(0);
+  std::copy_n(resultName.begin(), std::min(resultName.size(), drawn.name.size() - 1),
+              drawn.name.begin());
+  drawn.valueA = static_cast<int32_t>(resultValue);
+  drawn.valueB = static_cast<int32_t>(resultValues[0]);
+  drawn.valueC = static_cast<int32_t>(resultValues[1]);
+  drawn.valueD = static_cast<int16_t>(resultValues[2]);
   CGUIDialog* shown = mode == 1 ? hostResultDialog.get() : resultDialog.get();
   if (shown == nullptr) return;
   const uint32_t box = mode == 1 ? kWhisperHostResultCheckBox : kWhisperResultCheckBox;

@@ -39,6 +39,8 @@
 #include "support/string_table_fixture.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/option_values.h"
+#include "ui/static/event_window_figures.h"
+#include "ui/static/static_content_state.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
 #include "world/map_view.h"
@@ -202,6 +204,14 @@ TEST_F(WhisperOfMonsterTest, ResultFindsTheOwnNameIgnoringCaseAndKeepsTheRankWhe
   EXPECT_EQ(Event().resultValue, 77u);
   EXPECT_EQ(std::u16string(Event().resultName.data()), u"ARDENT");
   EXPECT_EQ(Event().resultValues[2], 12u);
+  // The result windows draw the same row: its value, then the three summary values.
+  const WhisperResultRecord& drawn = GetStaticContentState().events.WhisperResult;
+  EXPECT_EQ(drawn.rank, 5);
+  EXPECT_EQ(std::u16string(drawn.name.data()), u"ARDENT");
+  EXPECT_EQ(drawn.valueA, 77);
+  EXPECT_EQ(drawn.valueB, 10);
+  EXPECT_EQ(drawn.valueC, 11);
+  EXPECT_EQ(drawn.valueD, 12);
 
   // A list without the own name leaves the rank as it was.
   auto other = WhisperMessage<748>(1020);
@@ -217,6 +227,9 @@ TEST_F(WhisperOfMonsterTest, ResultFindsTheOwnNameIgnoringCaseAndKeepsTheRankWhe
   Event().OnResult(host.data(), host.size());
   EXPECT_EQ(Event().resultRank, 1);
   EXPECT_EQ(std::u16string(Event().resultName.data()), std::u16string(19, u'a'));
+  EXPECT_EQ(std::u16string(drawn.name.data()), std::u16string(19, u'a'));
+  EXPECT_EQ(drawn.valueA, 0x41414141);
+  GetStaticContentState().events.WhisperResult = {};
 }
 
 TEST_F(WhisperOfMonsterTest, JoinRefusalsShowTheirTextAndUnknownCodesAnEmptyBox) {
