@@ -7,21 +7,32 @@
 #include "gui/shop_state.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
+#include "state/my_info_state.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/slot_drawing.h"
+#include "ui/static/static_content_state.h"
+#include "ui/static/static_drawing.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kHeldSkillColour = 0xC8FFFFFFu;
 
-// The id whose icon a held bag item shows: a pet pocket's record names the pet it holds.
+// The id whose icon a held item shows: a pocket-5 cell with a registered pet shows that pet, and
+// the pet slot of the equipment (slot 10) shows its substitute icon.
 int32_t HeldItemIconId(const ItemDragRef& held) {
   if (held.container == 5) {
-    const int32_t id = BagRecord(5, held.cell).itemId;
-    if (id > 0) return id;
+    const MyInfoState* state = OwnState();
+    if (state != nullptr && held.cell < state->Pockets().pocket5Extra.size()) {
+      const auto pet = static_cast<int32_t>(state->Pockets().pocket5Extra[held.cell][0]);
+      if (pet > 0) return pet;
+    }
+  }
+  if (held.container == 0 && held.cell == 10) {
+    const int32_t substitute = GetStaticContentState().Slot10IconId;
+    if (substitute > 0) return substitute;
   }
   return held.itemId;
 }

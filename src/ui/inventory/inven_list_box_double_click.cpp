@@ -7,6 +7,7 @@
 #include "device/auto_hunt_port.h"
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
@@ -191,6 +192,26 @@ int32_t PetShownInAFeatureCell(int32_t cell, bool& missing) {
   return TakenByAWindow(rows, 5, cell, missing);
 }
 
+// A pocket-5 pet that the item-process window's first two cells hold for its pet modes stays
+// there: the press names no cell.
+bool PetTakenByProcessCells(CGUIInvenListBox& list) {
+  const int32_t cell = list.pressedCell;
+  const int32_t id = BagRecord(5, cell).itemId;
+  int32_t notice = 0;
+  if (In(id, 9230001, 9239998) && ModeActive(500006))
+    notice = 1113016;
+  else if (In(id, 9210001, 9299998) && ModeActive(500005))
+    notice = 1113054;
+  if (notice == 0 || !Visible(kCaptionsDialogId)) return false;
+  bool missing = false;
+  const bool first = SlotCellIs(kCaptionsDialogId, kCaptionsCell1, cell, missing);
+  const bool second = SlotCellIs(kCaptionsDialogId, kCaptionsCell2, cell, missing);
+  if (!first && !second) return false;
+  list.pressedCell = -1;
+  Notice(notice, 0, 200, 0, 1600);
+  return true;
+}
+
 bool BagDoubleClick(CGUIInvenListBox& list) {
   if (list.dialog == nullptr || list.dialog->id == kAuctionSellDialogId) return false;
   const int32_t cell = list.pressedCell;
@@ -199,6 +220,7 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
   if (list.hoverCell < list.scrollBar.position ||
       list.hoverCell >= (list.rows + extension) * list.columns)
     return true;
+  if (PetTakenByProcessCells(list)) return false;
   const int32_t pocket = tab < 5 ? tab + 1 : -1;
   if ((ShopSettingUp() && ShopOfferHolds(pocket, cell, true)) ||
       (Visible(kTradeDialogId) && TradeOfferHolds(pocket, cell))) {
@@ -213,6 +235,7 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
     if (pocket < 0 || cell < 0) return false;
     return Handled();
   }
+  if (state->Trade().tradeByte != 0) return Handled();
   if (CheckDraggedItemInSlots(static_cast<uint32_t>(cell), static_cast<uint32_t>(pocket), 1))
     return true;
   bool missing = false;
@@ -231,9 +254,14 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
   }
   EquipTarget to = EquipTargetOf(item.itemId);
   if (to.pocket < 0) return Handled();
+  if (PetMode == 1 && In(item.itemId, 9210000, 9299999) && !In(item.itemId, 9230000, 9239999))
+    return Refuse(1020054);
   if (GetStageState().CurrentTheme == 102 && In(item.itemId, 9210000, 9299998) &&
       !In(item.itemId, 9230000, 9239999))
     return Refuse(1065028);
+  if (static_cast<int8_t>(state->Trade().tradeMode) > 0 ||
+      static_cast<int8_t>(state->Trade().tradeByte) > 0)
+    return Refuse(1010062);
   if (const jObject_MyPlayer* player = Player(); player != nullptr && player->m_busy > 0)
     return Refuse(1090040);
   if (state->Pockets().moveBlock > 0) {

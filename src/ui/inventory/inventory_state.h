@@ -60,6 +60,8 @@ struct InventoryState {
   // The buff item and value of the last slot cell drawn (both 0 unless it was a buff cell).
   int32_t ActiveBuffItemId = 0;
   int32_t ActiveBuffValue = 0;
+  // The alpha of the orb cell's glow while its orb is fully charged.
+  int16_t OrbGlowAlpha = 0;
   // The item registration (244) the confirmation of question 37572 sends.
   FieldMsg244 RegisterRequest = FieldMsg244{}.Init();
   // The item-process cells' display values (the own state's process code animates them).

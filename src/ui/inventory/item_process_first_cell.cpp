@@ -432,7 +432,7 @@ void Mode500069() {
   if (total < 500) {
     ProcessPutInto(1, id);
     ProcessDropHeld();
-    ex.amount = n < 500 - total ? n : 500 - total;
+    GetItemProcessDisplayValues().RegisteredCount = n < 500 - total ? n : 500 - total;
     SetExchangeValue(value);
     SetExchangeState(2);
     return;
@@ -447,7 +447,6 @@ void Mode500069() {
 }
 
 void Mode500002() {
-  ItemProcessExchange& ex = St().exchange;
   const int32_t id = HeldItemRef.itemId;
   const bool listed =
       InIdList(id, {8810012, 8810022, 8810032, 8810042, 8810052, 8810062, 8820012, 8820022,
@@ -474,7 +473,7 @@ void Mode500002() {
   }
   ProcessPutInto(1, id);
   ProcessDropHeld();
-  ex.amount = n;
+  GetItemProcessDisplayValues().RegisteredCount = n;
   SetExchangeValue((n / 10) * info[1]);
   SetExchangeState(2);
 }

@@ -10,7 +10,6 @@ namespace vaelmoor {
 // which the caption of record 500002 shows), the equipment item of the grade-stage modes and the
 // window's pocket field.
 struct ItemProcessExchange {
-  int32_t amount = 0;
   // Mode 500069's exchanges today (set by its field handler).
   int32_t dailyTotal = 0;
 };

@@ -1,6 +1,8 @@
 // The parcel window's cells and the pet window's item cell, drawn from their content words and
 // the received parcel list.
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
+#include "gamedata/item_records.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
@@ -8,11 +10,14 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "state/my_info_state.h"
+#include "state/own_stats.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_effects.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/inventory/parcel_cells.h"
@@ -90,9 +95,23 @@ void RenderPetItemCell(CGUISlot& slot) {
 }
 
 void RenderOrbCell(CGUISlot& slot) {
-  if (slot.ContentId <= 0 || GetItemDatabase().FindSection6(slot.ContentId) == nullptr) return;
+  const ItemRecord<6>* record =
+      slot.ContentId > 0 ? GetItemDatabase().FindSection6(slot.ContentId) : nullptr;
+  if (record == nullptr) return;
   const SlotPlace p = PlaceOf(slot);
   if (!DrawSlotItemIcon(slot.ContentId, p.left + 22, p.top + 22)) return;
+  // A fully charged orb glows in its own colour.
+  const auto required =
+      static_cast<int32_t>(ReadItemField(6, record->bytes, kSection6ValueField, true));
+  const MyInfoState* state = OwnState();
+  constexpr uint32_t kOrbGlowColours[3] = {0xFF0000, 0x00FF00, 0x0000FF};
+  if (state != nullptr && slot.ContentId >= 8849051 && slot.ContentId <= 8849053 &&
+      ProgressComplete(state->Stats().timedValue, required))
+    if (jSprite* white = GetInventorySprites().white.get())
+      white->DrawFrameRegionCentered(
+          0, p.left + 22, p.top + 22, 34, 34, 1,
+          static_cast<uint32_t>(static_cast<uint16_t>(Inventory().OrbGlowAlpha)) << 24 |
+              kOrbGlowColours[slot.ContentId - 8849051]);
   GetItemProcessEffects().DrawItemCursor(p.left + 5, p.top, 0, 1);
 }
 

@@ -14,7 +14,8 @@ int32_t PocketExtensionAdapter::ExtensionCount(int32_t pocket) {
       bag != nullptr
           ? static_cast<CGUIInvenListBox*>(bag->GetControl(kInventoryGrid, kGuiInvenListBox))
           : nullptr;
-  return list != nullptr ? list->pocketExtension[pocket - 1] : 0;
+  // The list's own getter: a pocket past the eighth counts as -1, 18 slots.
+  return list != nullptr ? list->GetPocketExtension(pocket - 1) : 0;
 }
 
 }  // namespace vaelmoor

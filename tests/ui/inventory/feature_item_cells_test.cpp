@@ -10,7 +10,9 @@
 
 #include "../gamedata/gamedata_test_files.h"
 #include "captions_case_fixture.h"
+#include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_gates.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_button.h"
@@ -33,6 +35,7 @@
 #include "resources/resource_services.h"
 #include "scripting/item_quest_window.h"
 #include "scripting/scripting_state.h"
+#include "state/own_stats.h"
 #include "support/gift_pocket_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
@@ -376,6 +379,41 @@ TEST_F(FeatureItemCellsTest, TheOrbCellNeedsTheItemsRecordAndThenShowsTheCursor)
   RenderSlot(cell);  // no section-6 record for the item
   EXPECT_TRUE(DrawsOf(*icon_).empty());
   EXPECT_TRUE(effects_.calls.empty());
+}
+
+// A charged orb glows in its colour with the orb's glow alpha once the charge reaches the
+// record's required amount; below it, or for another item, no glow.
+TEST_F(FeatureItemCellsTest, AFullyChargedOrbGlowsInItsColour) {
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8849052, u"Orb").Field(kSection6ValueField, 200), 6);
+  file.Add(test::ItemRecordWriter(6, 8849060, u"Other").Field(kSection6ValueField, 200), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  for (int32_t id : {8849052, 8849060}) GetResourcesState().item_icons[id].sprite = icon_.get();
+  CGUISlot& cell = Cell(kOrbSlotDialogId, kOrbSlotCell, 1, 1);
+  Inventory().OrbGlowAlpha = 0x80;
+  struct Case {
+    int32_t item, charge;
+    bool glows;
+  };
+  for (const Case& c : std::vector<Case>{{8849052, 199, false},
+                                         {8849052, 200, true},
+                                         {8849052, 250, true},
+                                         {8849060, 200, false}}) {
+    SCOPED_TRACE(testing::Message() << c.item << " " << c.charge);
+    cell.SetContent(c.item, 3, 0);
+    g_pMyInfoState->Stats().timedValue = c.charge;
+    calls_.clear();
+    RenderSlot(cell);
+    EXPECT_EQ(DrawsOf(*icon_).size(), 1u);
+    const auto glow = DrawsOf(*GetInventorySprites().white);
+    ASSERT_EQ(glow.size(), c.glows ? 1u : 0u);
+    if (c.glows) {
+      EXPECT_EQ(glow[0].colour, 0x8000FF00u);
+    }
+  }
+  g_pMyInfoState->Stats().timedValue = 0;
+  ResetGameDataState();
 }
 
 TEST_F(FeatureItemCellsTest, TheEquipmentRuleRefusesByLastDigitAndByItsNamedIds) {

@@ -36,6 +36,7 @@
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_test_support.h"
 #include "ui/inventory/service_reply_state.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -380,6 +381,40 @@ TEST_F(InvenListBoxDrawingTest, TheHeldIconIsDrawnCentredOnThePointer) {
   EXPECT_EQ(entry->x, 40 - 17);
   EXPECT_EQ(entry->y, 50 - 17);
   EXPECT_EQ(DrawOf(iconA_), nullptr);
+}
+
+// A held pocket-5 item whose cell has a registered pet shows the pet on the pointer, and the held
+// pet slot of the equipment shows its substitute icon; without either the item's own icon.
+TEST_F(InvenListBoxDrawingTest, AHeldPetShowsThePetsIconOnThePointer) {
+  DragIconAdapter drag;
+  ShowTab(5);
+  Put(5, 3, kA);
+  ASSERT_FALSE(Press(3));
+  ASSERT_EQ(HeldItemRef.itemId, kA);
+  calls_.clear();
+  drag.DrawDraggedIcon(300, 200);
+  EXPECT_NE(DrawOf(iconA_), nullptr);
+
+  state_->Pockets().pocket5Extra[3][0] = static_cast<uint32_t>(kB);
+  calls_.clear();
+  drag.DrawDraggedIcon(300, 200);
+  EXPECT_NE(DrawOf(iconB_), nullptr);
+  EXPECT_EQ(DrawOf(iconA_), nullptr);
+
+  HeldItemRef.Set(kA, 0, 10);
+  calls_.clear();
+  drag.DrawDraggedIcon(300, 200);
+  EXPECT_NE(DrawOf(iconA_), nullptr);
+  GetStaticContentState().Slot10IconId = kB;
+  calls_.clear();
+  drag.DrawDraggedIcon(300, 200);
+  EXPECT_NE(DrawOf(iconB_), nullptr);
+  EXPECT_EQ(DrawOf(iconA_), nullptr);
+  HeldItemRef.Set(kA, 0, 9);  // another equipment slot keeps its own icon
+  calls_.clear();
+  drag.DrawDraggedIcon(300, 200);
+  EXPECT_NE(DrawOf(iconA_), nullptr);
+  GetStaticContentState().Slot10IconId = 0;
 }
 
 }  // namespace

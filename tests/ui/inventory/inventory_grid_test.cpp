@@ -48,6 +48,7 @@
 #include "support/ride_map_port_fake.h"
 #include "support/scene_event_state_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/captions_dialog.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -629,6 +630,8 @@ TEST_F(InventoryGridTest, PocketSizesReadTheLowByteAndStoredCountsAreClamped) {
   EXPECT_EQ(GetPocketSlotCount(0), 18);
   EXPECT_EQ(GetPocketSlotCount(10), 18);
   EXPECT_EQ(list_->GetPocketExtension(8), -1);
+  list_->pocketExtension[8] = 3;  // the ninth pocket reads the getter's -1, not its entry
+  EXPECT_EQ(GetPocketSlotCount(9), 18);
 
   // A count promising more than 72 cells never reads beyond the pocket.
   list_->pocketExtension[3] = 0x7F;
@@ -1032,6 +1035,97 @@ TEST_F(DoubleClickTest, TheTwoNamedItemsAskWithTheirName) {
 }
 
 // Pets of pocket 5 stay off their slot on the war maps and, by slot, on the quiz maps.
+// Before any send: a pet while the pet mode byte is 1, and any item while either trade byte is
+// set, is refused with its notice and let go; the partner's byte alone ends the click silently.
+TEST_F(DoubleClickTest, APetModeOrARunningTradeKeepsTheItemInTheBag) {
+  test::StringTableFixture texts({1020054, 1010062});
+  struct Case {
+    const char* what;
+    int32_t pocket, item;
+    uint8_t petMode, ownTrade, partnerTrade;
+    std::u16string notice;  // empty: no notice
+    bool sent;
+  };
+  const Case cases[] = {
+      {"a pet in pet mode 1", 5, 9212000, 1, 0, 0, u"T1020054", false},
+      {"a slot-15 pet in pet mode 1", 5, 9231011, 1, 0, 0, u"", true},
+      {"a pet in pet mode 0", 5, 9212000, 0, 0, 0, u"", true},
+      {"an item while the own trade runs", 1, 8150000, 0, 1, 0, u"T1010062", false},
+      {"an item while the partner's byte is set", 1, 8150000, 0, 0, 1, u"", false},
+      {"a pet while the partner's byte is set", 5, 9212000, 0, 0, 2, u"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShowTab(c.pocket);
+    PetMode = c.petMode;
+    state_->Trade().tradeMode = c.ownTrade;
+    state_->Trade().tradeByte = c.partnerTrade;
+    Put(c.pocket, 2, c.item);
+    HeldItemRef.Set(c.item, static_cast<uint8_t>(c.pocket), 2);
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    DoubleClick(2);
+    const int32_t n = MainNoticeLines.count;
+    EXPECT_EQ(n == 0 ? u"" : std::u16string(MainNoticeLines.texts[n - 1]), c.notice);
+    EXPECT_EQ(!sent_.sent.empty(), c.sent);
+    EXPECT_LE(HeldItemRef.itemId, 0);
+  }
+  PetMode = 0;
+  state_->Trade().tradeMode = 0;
+  state_->Trade().tradeByte = 0;
+}
+
+// A pocket-5 pet that the item-process window's second cell holds for the pet mode 500005 names
+// no cell: its green notice, nothing sent; a pet the cell does not hold goes on.
+TEST_F(DoubleClickTest, APetTheProcessWindowHoldsIsNotEquipped) {
+  test::StringTableFixture texts({1113016, 1113054});
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  // The window's own dialog, which its acceptance rules read.
+  CGUIDialog& process = CaptionsDialog();
+  process.id = kCaptionsDialogId;
+  process.SetLocation(600, 600);
+  GUIManager.dialogList.Add(&process);
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    process.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr);
+  process.visible = 1;
+  struct Case {
+    int32_t item;
+    uint32_t mode, cell;
+    int32_t shownIndex;
+    std::u16string notice;  // empty: the pet goes on
+  };
+  const Case cases[] = {
+      {9212000, 500005, kCaptionsCell2, 2, u"T1113054"},
+      {9212000, 500005, kCaptionsCell2, 3, u""},  // the cell holds another pet
+  };
+  ShowTab(5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.item << " " << c.mode);
+    CaptionEntryList = before;
+    CaptionEntryList.push_back(CaptionEntry{c.mode, 1});
+    for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id) {
+      process.GetSlot(id)->SourceIndex = id == c.cell ? c.shownIndex : -1;
+      process.GetSlot(id)->ContentId = id == c.cell ? c.item : 0;
+    }
+    Put(5, 2, c.item);
+    MainNoticeLines.count = 0;
+    sent_.sent.clear();
+    const bool handled = DoubleClick(2);
+    const int32_t n = MainNoticeLines.count;
+    EXPECT_EQ(n == 0 ? u"" : std::u16string(MainNoticeLines.texts[n - 1]), c.notice);
+    EXPECT_EQ(sent_.sent.empty(), !c.notice.empty());
+    if (!c.notice.empty()) {
+      EXPECT_FALSE(handled);
+      EXPECT_EQ(list_->pressedCell, -1);
+      EXPECT_EQ(MainNoticeLines.green[n - 1], 200);
+      EXPECT_EQ(MainNoticeLines.red[n - 1], 0);
+    }
+  }
+  CaptionEntryList = before;
+  process.RemoveAllControls();
+  process.visible = 0;
+}
+
 TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
   test::StringTableFixture texts({1065196, 1065206, 1074405, 1032254, 1140207, 1032255});
   test::MapLocationPortFake map;

@@ -279,7 +279,7 @@ TEST_F(ItemProcessWindowTest, TheDailyExchangeTakesWhatRoomIsLeftAndRefusesAFull
   ex.dailyTotal = 480;
   Click(1, 8970013, 4, 1);
   EXPECT_EQ(Cell(1).ContentId, 8970013);
-  EXPECT_EQ(ex.amount, 20);
+  EXPECT_EQ(GetItemProcessDisplayValues().RegisteredCount, 20);
   EXPECT_EQ(own.captionProcessValue, 50);
   EXPECT_EQ(own.captionProcessState, 2);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
@@ -320,8 +320,18 @@ TEST_F(ItemProcessWindowTest, TheExchangeCaptionFollowsTheStateTheFirstCellLeave
   Put(3, 4, 8810012, 250);
   Click(1, 8810012, 3, 4);
   EXPECT_EQ(Cell(1).ContentId, 8810012);
-  EXPECT_EQ(Inventory().processFirstCell.exchange.amount, 100);
+  EXPECT_EQ(GetItemProcessDisplayValues().RegisteredCount, 100);
   EXPECT_EQ(shown(), std::vector<std::string>{"worth 1000"});
+  // The cell labels its item with the quantity registered, not the stack's count.
+  GetResourcesState().item_icons[8810012].sprite = icon_.get();
+  renderer_->Flush();
+  RenderSlot(Cell(1));
+  std::vector<std::string> labels;
+  for (int32_t i = 0; i < renderer_->QueueCount(); ++i)
+    if (const TextQueueEntry& e = renderer_->QueueEntry(i);
+        (e.colour & 0xFFFFFFu) != 0 && e.line != nullptr)
+      labels.push_back(e.line->text);
+  EXPECT_EQ(labels, std::vector<std::string>{"100"});
 
   Put(3, 5, 8810012, 9);
   Click(1, 8810012, 3, 5);
