@@ -67,8 +67,7 @@ void WindowLine(int32_t text_id) {
 }  // namespace
 
 void DefaultGuildInfoRecord(std::array<uint8_t, kGuildInfoRecordSize>& r) {
-  r.fill(0);
-  PutLe16(r.data(), 3113);
+  r = NewMessengerRecord<3113, kGuildInfoRecordSize>();
   PutLe32(r.data() + 4, 0xFFFFFFFFu);
   std::memset(r.data() + 16, 0xFF, 12);
   PutLe32(r.data() + 88, 0xFFFFFFFFu);

@@ -124,15 +124,12 @@ void MyInfoState::ProcessWarCommand(std::u16string_view line) {
   const std::u16string argument = words.size() > 1 ? words[1] : std::u16string();
   auto is = [&command](int32_t textId) { return WcsICmp(command, StringText(textId)) == 0; };
   if (is(1015916)) {
-    const auto message = NameRequest<3206>(argument);
-    SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
+    SendStateMessengerMessage<3206>(NameRequest<3206>(argument));
   } else if (is(1015917)) {
     if (Display().stageByteA != 1) return;
-    const auto message = NameRequest<3220>(argument);
-    SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
+    SendStateMessengerMessage<3220>(NameRequest<3220>(argument));
   } else if (is(1015920)) {
-    const auto message = NewMessengerRequest<3208>();
-    SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
+    SendStateMessengerMessage<3208>(NewMessengerRequest<3208>());
     GetGuildWarPort().CloseMessengerWindow();
   }
 }
