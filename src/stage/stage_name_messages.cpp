@@ -6,6 +6,7 @@
 #include "core/code_page_fonts.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_letters.h"
+#include "net/messenger_name_request.h"
 #include "net/messenger_server.h"
 #include "stage/chat_line.h"
 
@@ -28,9 +29,7 @@ std::array<uint8_t, 36> FollowRequestMessage(uint8_t slot, std::u16string_view n
 }
 
 std::array<uint8_t, 22> MemberNameMessage(std::u16string_view name) {
-  auto m = NewMessengerRequest<3206>();
-  PutName(m.data() + 2, name, 19);
-  return m;
+  return NewNameRequest<3206>(ClientCodePage, name);
 }
 
 std::array<uint8_t, 536> FriendMemoMessage(std::u16string_view to, std::u16string_view memo) {

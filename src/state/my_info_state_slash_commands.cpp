@@ -28,6 +28,7 @@
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/guild_war_port.h"
+#include "net/messenger_name_request.h"
 #include "net/messenger_request_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -78,9 +79,7 @@ void PutNarrow(uint8_t* at, std::u16string_view text, size_t bytes) {
 
 template <uint16_t Id>
 std::array<uint8_t, 22> NameMessage(std::u16string_view name) {
-  auto m = NewMessengerRequest<Id>();
-  PutNarrow(m.data() + 2, name, kNameBytes);
-  return m;
+  return NewNameRequest<Id>(ServiceCodePage(), name);
 }
 
 // Box `only` of the chat filter dialog checked, the other four cleared; false when it is missing.

@@ -8,6 +8,7 @@
 #include "gui/notice_lines.h"
 #include "net/guild_marks.h"
 #include "net/guild_war_port.h"
+#include "net/messenger_name_request.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
@@ -55,11 +56,7 @@ void StoreName(char16_t (&field)[20], const std::u16string& name) {
 // bytes (cut on a whole character) and a NUL in its 20-byte field.
 template <uint16_t Id>
 std::array<uint8_t, 22> NameRequest(const std::u16string& argument) {
-  std::array<uint8_t, 22> message = NewMessengerRequest<Id>();
-  const std::string name = WideToMultiByte(ServiceCodePage(), argument);
-  const std::string_view cut = CutToByteLimit(ServiceCodePage(), name, kNameBytes - 1);
-  std::memcpy(message.data() + 2, cut.data(), cut.size());
-  return message;
+  return NewNameRequest<Id>(ServiceCodePage(), argument);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/system_message.h"
+#include "net/messenger_name_request.h"
 #include "net/messenger_server.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
@@ -68,10 +69,10 @@ MessengerQuestionNames& Questions() {
 
 template <uint16_t Id>
 void SendAnswerWithName(uint32_t answer, const std::u16string& name) {
-  auto m = NewMessengerRequest<Id>();
-  PutLe32(m.data() + 4, answer);
-  PutMessengerName(m.data() + 8, name);
-  GetMessengerServer().SendMsg<Id>(m.data());
+  char narrow[kMessengerNameBytes - 1];
+  const size_t bytes = CopyCodePageBounded(name, narrow, sizeof(narrow));
+  GetMessengerServer().SendMsg<Id>(
+      NewNamedAnswer<Id>(answer, std::string_view(narrow, bytes)).data());
 }
 
 }  // namespace
