@@ -85,9 +85,7 @@ void CloseMessenger() {
 // "[END]" and make a clean end look like a crash to the next start.
 void SendMessengerLogout() {
   if (!GetMessengerServer().IsActive()) return;
-  uint8_t message[2] = {};
-  PutLe16(message, kMessengerLogoutId);
-  GetMessengerServer().Send(message, 2);
+  GetMessengerServer().SendMsg<kMessengerLogoutId>();
 }
 
 // The login screen's dialog, while the login chapter shows the toolkit's screen.

@@ -242,8 +242,7 @@ void OnCashShopAvatar(const uint8_t* message, size_t available) {
 
 void OnFriendMemoRelay(const uint8_t* message, size_t available) {
   const auto received = LocalFieldRecord(602, kMemoBytes, message, available);
-  std::vector<uint8_t> letter(kMemoBytes, 0);
-  PutLe16(letter.data(), 3902);
+  auto letter = NewMessengerRequest<3902>();
   std::copy(received.begin() + 2, received.begin() + 535, letter.begin() + 2);
   GetMessengerServer().SendLetter(letter.data());
 }

@@ -38,6 +38,20 @@ std::u16string CastleGuildName(const GuildListEntry& entry) {
 
 }  // namespace
 
+std::array<uint8_t, 12> MakeCastleStateReset() {
+  auto reset = NewMessengerRecord<3502, 12>();
+  reset[2] = 255;
+  PutLe16(reset.data() + 8, 0xFFFF);
+  PutLe16(reset.data() + 10, 0xFFFF);
+  return reset;
+}
+
+std::array<uint8_t, 20> MakeCastleStatusDefault() {
+  auto status = NewMessengerRecord<3503, 20>();
+  std::fill(status.begin() + 10, status.begin() + 18, uint8_t{0xFF});
+  return status;
+}
+
 void CMessengerServer::OnCastleState(const uint8_t* message, int32_t length) {
   if (GetMessengerOwnStatePort().SelectedChannelIndex() != kCastleChannel) return;
   const auto r = MessageRecord<12>(message, length);
@@ -106,11 +120,7 @@ void CMessengerServer::OnCastleStatus(const uint8_t* message, int32_t length) {
         if (MessengerWarState.sideB == own_alliance) PlaySound2D(505, "sound/ETC/do_win.wav", 0, 0);
       }
       // The castle war is over: the castle record back to no phase and no sides.
-      std::array<uint8_t, 12> reset{};
-      PutLe16(reset.data(), 3502);
-      reset[2] = 255;
-      PutLe16(reset.data() + 8, 0xFFFF);
-      PutLe16(reset.data() + 10, 0xFFFF);
+      const std::array<uint8_t, 12> reset = MakeCastleStateReset();
       OnCastleState(reset.data(), static_cast<int32_t>(reset.size()));
       stage.RestartMapMusic();
       break;

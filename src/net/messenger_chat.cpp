@@ -15,6 +15,7 @@
 #include "gui/system_message.h"
 #include "gui/text_check_port.h"
 #include "net/chat_room_port.h"
+#include "net/messenger_name_request.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_server.h"
 #include "net/messenger_stage_port.h"
@@ -136,10 +137,7 @@ void CMessengerServer::OnChatRoomInvitation(const uint8_t* message, int32_t leng
   }
   const std::string_view raw_name = Field(message, length, 2, kNameBytes);
   if (!stage.InvitationsAllowed()) {
-    uint8_t answer[28] = {};
-    PutLe32(answer + 4, 1);
-    std::memcpy(answer + 8, raw_name.data(), std::min<size_t>(raw_name.size(), 19));
-    SendMsg<3207>(answer);
+    SendMsg<3207>(NewNamedAnswer<3207>(1, raw_name).data());
     return;
   }
   const std::u16string name = Cut(MultiByteToWide(ServiceCodePage(), raw_name), 255);

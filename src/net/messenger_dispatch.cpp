@@ -18,6 +18,7 @@
 #include "net/login_state.h"
 #include "net/messenger_list_port.h"
 #include "net/messenger_mentor_lists.h"
+#include "net/messenger_name_request.h"
 #include "net/messenger_own_state_port.h"
 #include "net/messenger_port.h"
 #include "net/messenger_scene_port.h"
@@ -67,8 +68,7 @@ void WindowLine(int32_t text_id) {
 }  // namespace
 
 void DefaultGuildInfoRecord(std::array<uint8_t, kGuildInfoRecordSize>& r) {
-  r.fill(0);
-  PutLe16(r.data(), 3113);
+  r = NewMessengerRecord<3113, kGuildInfoRecordSize>();
   PutLe32(r.data() + 4, 0xFFFFFFFFu);
   std::memset(r.data() + 16, 0xFF, 12);
   PutLe32(r.data() + 88, 0xFFFFFFFFu);
@@ -409,10 +409,9 @@ void CMessengerServer::DispatchOwn(uint16_t id, const uint8_t* message, int32_t 
         return;
       }
       // Busy in the castle war: decline, naming the inviter of this message (bounded to 19 bytes).
-      uint8_t answer[28] = {};
-      PutLe32(answer + 4, 1);
-      for (int32_t i = 0; i < 19 && r[2 + i] != 0; ++i) answer[8 + i] = r[2 + i];
-      SendMsg<3207>(answer);
+      const auto* inviter = reinterpret_cast<const char*>(r.data() + 2);
+      SendMsg<3207>(
+          NewNamedAnswer<3207>(1, std::string_view(inviter, strnlen(inviter, 19))).data());
       return;
     }
     case 3414: {

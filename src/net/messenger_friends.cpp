@@ -30,7 +30,6 @@ namespace {
 
 constexpr int32_t kFriendNameBytes = 20;
 constexpr int32_t kFriendWhisperTextBytes = 200;
-constexpr int32_t kFriendWhisperBytes = 222;
 constexpr int32_t kFriendWhisperWrapWidth = 371;
 constexpr uint32_t kFriendRed = 0xFFFF0000u;
 // The command's buffers as the chat input keeps them, each with its terminator.
@@ -78,6 +77,21 @@ void FriendRedChatListLine(int32_t text_id) {
 }
 
 }  // namespace
+
+std::array<uint8_t, kWhisperRequestBytes> NewWhisperRequest(std::string_view name,
+                                                            std::string_view text) {
+  constexpr size_t kNameAt = 2;
+  constexpr size_t kNameField = 20;
+  constexpr size_t kTextAt = 22;
+  constexpr size_t kTextField = 200;
+  auto m = NewMessengerRequest<3632>();
+  static_assert(std::tuple_size_v<decltype(m)> == kWhisperRequestBytes);
+  name = name.substr(0, kNameField);
+  text = text.substr(0, kTextField);
+  std::memcpy(m.data() + kNameAt, name.data(), name.size());
+  std::memcpy(m.data() + kTextAt, text.data(), text.size());
+  return m;
+}
 
 // A request put to the user as a question (friend 37504, master 37964): refused while the
 // stage's special mode runs; held back while the three auction dialogs and the stage's two flags
@@ -174,15 +188,11 @@ bool ParseWhisperCommand(std::u16string_view line) {
     FriendRedChatListLine(1044056);
     return true;
   }
-  std::array<uint8_t, kFriendWhisperBytes> whisper{};
-  PutLe16(whisper.data(), 3632);
   const std::string narrow_name = WideToMultiByte(ServiceCodePage(), name);
-  const std::string_view cut_name =
-      CutToByteLimit(ServiceCodePage(), narrow_name, kFriendNameBytes);
-  std::memcpy(whisper.data() + 2, cut_name.data(), cut_name.size());
   const std::string utf8 = Utf16ToUtf8(text);
-  const std::string_view cut_text = CutToByteLimit(kCodePageUtf8, utf8, kFriendWhisperTextBytes);
-  std::memcpy(whisper.data() + 22, cut_text.data(), cut_text.size());
+  const auto whisper =
+      NewWhisperRequest(CutToByteLimit(ServiceCodePage(), narrow_name, kFriendNameBytes),
+                        CutToByteLimit(kCodePageUtf8, utf8, kFriendWhisperTextBytes));
   GetMessengerServer().SendMsg<3632>(whisper.data());
   return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace vaelmoor {
@@ -9,5 +11,12 @@ namespace vaelmoor {
 // a missing name (1044055) or message (1044056) is said in red in chat list 20002. False, doing
 // nothing, for a line that does not start with a double quote; true otherwise. Main thread.
 bool ParseWhisperCommand(std::u16string_view line);
+
+// The whisper 3632 (222 bytes): the addressee's name at 2 (a 20-byte field) and the line in UTF-8
+// at 22 (200 bytes), each already narrowed and cut by its sender; more than a field holds is cut
+// to the field.
+inline constexpr size_t kWhisperRequestBytes = 222;
+std::array<uint8_t, kWhisperRequestBytes> NewWhisperRequest(std::string_view name,
+                                                            std::string_view text);
 
 }  // namespace vaelmoor

@@ -11,6 +11,7 @@
 #include "gui/guild_messenger_ids.h"
 #include "gui/guild_window_ids.h"
 #include "gui/system_message.h"
+#include "net/messenger_request_records.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
 #include "net/net_state.h"
@@ -168,9 +169,10 @@ void CMessengerServer::AnswerGuildQuestion(uint32_t answer) {
   CloseSystemMessage();
   guildQuestionOpen = 0;
   guildQuestionTime = 0;
-  uint8_t reply[8] = {};
-  PutLe32(reply + 4, answer);
-  SendMsg<3302>(reply);
+  MessengerMsg3302 reply;
+  MessengerMsg3302::Init(reply);
+  reply.value = answer;
+  SendMsg<3302>(reply.bytes());
 }
 
 void CMessengerServer::DeclineStaleGuildQuestion() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/code_page_fonts.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -91,6 +92,21 @@ std::u16string LetterTitle(std::u16string title) {
 }
 
 }  // namespace
+
+std::array<uint8_t, kLetterRequestBytes> NewLetterRequest(uint8_t kind, std::u16string_view name,
+                                                          std::u16string_view text) {
+  constexpr size_t kKindAt = 2;
+  constexpr size_t kNameAt = 3;
+  constexpr size_t kNameField = 20;
+  constexpr size_t kTextAt = 23;
+  constexpr size_t kTextField = 256;
+  auto m = NewMessengerRequest<3902>();
+  static_assert(std::tuple_size_v<decltype(m)> == kLetterRequestBytes);
+  m[kKindAt] = kind;
+  PutCodePageField(m.data() + kNameAt, kNameField, ClientCodePage, name);
+  PutCodePageField(m.data() + kTextAt, kTextField, ClientCodePage, text);
+  return m;
+}
 
 const char16_t* SplitAtComma(const char16_t* text, char16_t* out, size_t outUnits) {
   if (text == nullptr || *text == 0) return nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 
 namespace vaelmoor {
@@ -49,14 +50,13 @@ void DefaultEntry(uint16_t id, uint8_t* e, int32_t size) {
   }
 }
 
-template <size_t N>
-void IdOnly(std::array<uint8_t, N>& record, uint16_t id) {
-  record.fill(0);
-  PutLe16(record.data(), id);
+template <uint16_t Id, size_t N>
+void IdOnly(std::array<uint8_t, N>& record) {
+  record = NewMessengerRecord<Id, N>();
 }
 
 void DefaultMasterInfo(std::array<uint8_t, 240>& r) {
-  IdOnly(r, 3924);
+  IdOnly<3924>(r);
   PutLe32(r.data() + 26, 1);
   r[30] = 0xFF;
   for (int32_t k = 0; k < 5; ++k) {
@@ -67,7 +67,7 @@ void DefaultMasterInfo(std::array<uint8_t, 240>& r) {
 }
 
 void DefaultMasterDetail(std::array<uint8_t, 156>& r) {
-  IdOnly(r, 3934);
+  IdOnly<3934>(r);
   PutLe32(r.data() + 26, 1);
   r[30] = 0xFF;
 }
@@ -80,33 +80,33 @@ void DefaultMemberRecord(uint8_t* record32) {
 }
 
 void DefaultRelatedLists(std::array<uint8_t, 164>& record) {
-  IdOnly(record, 3324);
+  IdOnly<3324>(record);
   std::memset(record.data() + 4, 0xFF, 160);
 }
 
 MessengerRecords::MessengerRecords()
     : guildDirectory(static_cast<size_t>(kDirectoryEntries * kDirectoryEntrySize)),
       allianceTable(static_cast<size_t>(kAllianceEntries * kAllianceEntrySize)) {
-  IdOnly(guildBenefits, 3915);
-  IdOnly(otherGuild, 3115);
+  IdOnly<3915>(guildBenefits);
+  IdOnly<3115>(otherGuild);
   PutLe32(otherGuild.data() + 4, kNone);
   for (int32_t i = 0; i < kDirectoryEntries; ++i)
     DefaultDirectoryEntry(guildDirectory.data() + i * kDirectoryEntrySize);
   for (int32_t i = 0; i < kAllianceEntries; ++i)
     DefaultAllianceEntry(allianceTable.data() + i * kAllianceEntrySize);
-  IdOnly(board, 3117);
-  IdOnly(relationRequest, 3158);
+  IdOnly<3117>(board);
+  IdOnly<3158>(relationRequest);
   DefaultRelatedLists(relatedListsA);
   DefaultRelatedLists(relatedListsB);
-  IdOnly(board2, 3311);
-  IdOnly(castleWarJoinList, 3507);
-  IdOnly(castleState, 3502);
+  IdOnly<3311>(board2);
+  IdOnly<3507>(castleWarJoinList);
+  IdOnly<3502>(castleState);
   PutLe16(castleState.data() + 2, 0xFFFF);
   PutLe16(castleState.data() + 4, 0xFFFF);
-  IdOnly(guildValues, 3320);
+  IdOnly<3320>(guildValues);
   PutLe32(guildValues.data() + 4, kNone);
   PutLe32(guildValues.data() + 8, kNone);
-  IdOnly(masterCounters, 3922);
+  IdOnly<3922>(masterCounters);
   ResetSmallWords();
   for (int32_t i = 0; i < kMemberSlots; ++i)
     DefaultMemberRecord(memberSlots.data() + i * kMemberSlotSize);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/messenger_records.h"
 #include "net/my_tcp.h"
@@ -135,6 +137,31 @@ std::array<uint8_t, MessengerRequest(Id).length> NewMessengerRequest() {
   if constexpr (Id == 3910) PutLe16(m.data() + 8, 0xFF00);
   return m;
 }
+
+// A request whose length its text decides (the chat room's line 3212): zero-filled to `length`
+// (at least its id), its id first.
+template <uint16_t Id>
+std::vector<uint8_t> NewMessengerRequest(size_t length) {
+  std::vector<uint8_t> m(std::max<size_t>(length, 2), 0);
+  PutLe16(m.data(), Id);
+  return m;
+}
+
+// A message of the messenger as it comes, built here to feed its handler or to seed the copy
+// that keeps it (a default, a reset): zero-filled to N bytes, its id first.
+template <uint16_t Id, size_t N>
+std::array<uint8_t, N> NewMessengerRecord() {
+  static_assert(N >= 2, "a message holds its id");
+  std::array<uint8_t, N> m{};
+  PutLe16(m.data(), Id);
+  return m;
+}
+
+// The castle record (3502) of no castle war: phase 255, value 0, both sides -1. The castle
+// war's end feeds it to the handler; the own state's copy starts as it.
+std::array<uint8_t, 12> MakeCastleStateReset();
+// The castle-war status (3503) before any came: state and result 0, both guilds -1.
+std::array<uint8_t, 20> MakeCastleStatusDefault();
 
 // The messenger log-in's first answer (3002): 268 bytes, launch text at +10.
 inline constexpr int32_t kMessengerLoginLength = 268;

@@ -26,6 +26,7 @@
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
+#include "net/messenger_request_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/monster_object.h"
@@ -110,10 +111,10 @@ void ExpireMessengerRequest(StageState& state) {
   CloseMessageBox(*box);
   state.MessengerRequestKind = -1;
   state.MessengerRequestTime = 0;
-  std::array<uint8_t, 8> answer{};
-  PutLe16(answer.data(), 3302);
-  PutLe32(answer.data() + 4, 1);
-  GetMessengerServer().SendCopy(answer.data(), static_cast<int32_t>(answer.size()));
+  MessengerMsg3302 answer;
+  MessengerMsg3302::Init(answer);
+  answer.value = 1;
+  GetMessengerServer().SendCopy(answer.bytes(), sizeof(answer));
 }
 
 // An omok invitation that nobody answered in time is withdrawn.
@@ -338,9 +339,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
   PlaceBuffBar(stage);
 
   if (++stage.Notices().MessengerKeepAliveFrames > kKeepAliveFrames) {
-    std::array<uint8_t, 2> keepAlive{};
-    PutLe16(keepAlive.data(), 3004);
-    GetMessengerServer().SendCopy(keepAlive.data(), 2);
+    GetMessengerServer().SendCopyMsg<3004>();
     stage.Notices().MessengerKeepAliveFrames = 0;
   }
   if (stage.Notices().MessengerCount > 0 &&

@@ -73,13 +73,13 @@ void SendFieldChat(int32_t kind, const std::string& utf8) {
 }
 
 // Messenger chat of kinds 1, 4 and 5: the id, the own index, the own name and the line.
-void SendMessengerChat(uint16_t id, int32_t bytes, size_t nameAt, const std::string& utf8) {
-  std::array<uint8_t, 228> m{};
-  PutLe16(m.data(), id);
+template <uint16_t Id>
+void SendMessengerChat(size_t nameAt, const std::string& utf8) {
+  auto m = NewMessengerRequest<Id>();
   PutLe32(m.data() + nameAt - 4, static_cast<uint32_t>(MyCharacterId));
   Copy(m.data() + nameAt, NarrowWithin(kCodePageUtf8, OwnChatName(), kNameBytes));
   Copy(m.data() + nameAt + 20, utf8);
-  GetMessengerServer().Send(m.data(), bytes);
+  GetMessengerServer().Send(m.data(), static_cast<int32_t>(m.size()));
 }
 
 // The restriction with a notice applies in these service areas (Korea, Thailand, Taiwan and
@@ -164,11 +164,8 @@ std::string NarrowWithin(uint32_t codePage, std::u16string_view text, size_t max
 
 std::array<uint8_t, kWhisperBytes> WhisperMessage(std::u16string_view target,
                                                   std::u16string_view line) {
-  std::array<uint8_t, kWhisperBytes> m{};
-  PutLe16(m.data(), 3632);
-  Copy(m.data() + 2, NarrowWithin(ClientCodePage, target, kNameBytes));
-  Copy(m.data() + 22, NarrowWithin(kCodePageUtf8, line, kLineBytes));
-  return m;
+  return NewWhisperRequest(NarrowWithin(ClientCodePage, target, kNameBytes),
+                           NarrowWithin(kCodePageUtf8, line, kLineBytes));
 }
 
 bool PassChatFloodGuard(ChatFloodGuard& guard, uint32_t now, int32_t fastText,
@@ -198,8 +195,7 @@ std::vector<uint8_t> RoomChatMessage(std::u16string_view name, std::u16string_vi
   // The room box holds 36 characters; the cap only bounds what a longer text could bring.
   constexpr size_t kRoomLineBytes = 1024;
   const std::string utf8 = NarrowWithin(kCodePageUtf8, line, kRoomLineBytes);
-  std::vector<uint8_t> m(28 + utf8.size(), 0);
-  PutLe16(m.data(), 3212);
+  std::vector<uint8_t> m = NewMessengerRequest<3212>(28 + utf8.size());
   Copy(m.data() + 2, NarrowWithin(kCodePageUtf8, name, kNameBytes));
   PutLe32(m.data() + 24, static_cast<uint32_t>(utf8.size()));
   Copy(m.data() + 28, utf8);
@@ -256,13 +252,13 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
       SendFieldChat(0, utf8);
       break;
     case 1:
-      SendMessengerChat(3634, 228, 8, utf8);
+      SendMessengerChat<3634>(8, utf8);
       break;
     case 4:
-      SendMessengerChat(3636, 228, 8, utf8);
+      SendMessengerChat<3636>(8, utf8);
       break;
     case 5:
-      SendMessengerChat(3932, 226, 6, utf8);
+      SendMessengerChat<3932>(6, utf8);
       break;
     case 3:
       GetMessengerServer().Send(WhisperMessage(stage.Chat().WhisperTarget, line).data(),

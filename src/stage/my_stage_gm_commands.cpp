@@ -139,8 +139,7 @@ bool RunSwitchCommand(MyStage& stage, std::u16string_view word) {
 }
 
 void WhisperRefusal(uint32_t refuse) {
-  std::array<uint8_t, 8> m{};
-  PutLe16(m.data(), 3630);
+  auto m = NewMessengerRequest<3630>();
   PutLe32(m.data() + 4, refuse);
   GetMessengerServer().SendMsg<3630>(m.data());
 }

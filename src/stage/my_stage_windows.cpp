@@ -170,10 +170,7 @@ void OpenLetterPage(MyStage& stage) {
     GetFieldServer().SendPacket(request.data(), 12);
   }
   window->Refresh();
-  std::array<uint8_t, 136> list{};
-  list[0] = 3214 & 0xFF;
-  list[1] = 3214 >> 8;
-  GetMessengerServer().SendCopyMsg<3214>(list.data());
+  GetMessengerServer().SendCopyMsg<3214>();
   for (uint32_t id : {kMessengerFollowerList, kMessengerGraduateList})
     if (auto* l = dynamic_cast<CGUIListControl*>(window->GetControl(id, kGuiListControl))) {
       l->RemoveAllRows();

@@ -5,7 +5,9 @@
 
 #include "core/code_page_fonts.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
+#include "net/messenger_letters.h"
+#include "net/messenger_name_request.h"
+#include "net/messenger_server.h"
 #include "stage/chat_line.h"
 
 namespace vaelmoor {
@@ -27,18 +29,11 @@ std::array<uint8_t, 36> FollowRequestMessage(uint8_t slot, std::u16string_view n
 }
 
 std::array<uint8_t, 22> MemberNameMessage(std::u16string_view name) {
-  std::array<uint8_t, 22> m{};
-  PutLe16(m.data(), 3206);
-  PutName(m.data() + 2, name, 19);
-  return m;
+  return NewNameRequest<3206>(ClientCodePage, name);
 }
 
 std::array<uint8_t, 536> FriendMemoMessage(std::u16string_view to, std::u16string_view memo) {
-  std::array<uint8_t, 536> m{};
-  PutLe16(m.data(), 3902);
-  PutName(m.data() + 3, to, 19);
-  PutName(m.data() + 23, memo, 255);
-  return m;
+  return NewLetterRequest(0, to, memo);
 }
 
 }  // namespace vaelmoor

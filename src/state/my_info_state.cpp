@@ -10,6 +10,8 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/notice_lines.h"
+#include "net/messenger_friends.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "resources/sprite.h"
@@ -164,39 +166,27 @@ uint32_t ProgressMaximumOf(const uint8_t* section7Record) {
 }
 
 void InitMessengerMsg3502(std::array<uint8_t, 12>& out) {
-  out.fill(0);
-  PutLe16(out.data(), 3502);
-  out[2] = 0xFF;
-  PutLe16(out.data() + 8, 0xFFFF);
-  PutLe16(out.data() + 10, 0xFFFF);
+  out = MakeCastleStateReset();
 }
 
 void InitMessengerMsg3503(std::array<uint8_t, 20>& out) {
-  out.fill(0);
-  PutLe16(out.data(), 3503);
-  std::fill(out.begin() + 10, out.begin() + 18, uint8_t{0xFF});
+  out = MakeCastleStatusDefault();
 }
 
 void InitMessengerMsg3632(std::array<uint8_t, 222>& out) {
-  out.fill(0);
-  PutLe16(out.data(), 3632);
+  out = NewMessengerRequest<3632>();
 }
 
 void BuildWhisperMsg3632(std::array<uint8_t, 222>& out, std::u16string_view partner,
                          std::u16string_view text) {
   // Each field keeps a NUL: the name at most 19 bytes, the text at most 199.
-  constexpr size_t kNameAt = 2;
   constexpr size_t kNameBytes = 19;
-  constexpr size_t kTextAt = 22;
   constexpr size_t kTextBytes = 199;
-  InitMessengerMsg3632(out);
   const uint32_t code_page = ServiceCodePage();
   const std::string name = WideToMultiByte(code_page, partner);
-  const std::string_view name_cut = CutToByteLimit(code_page, name, kNameBytes);
-  std::memcpy(out.data() + kNameAt, name_cut.data(), name_cut.size());
   const std::string utf8 = WideToMultiByte(kCodePageUtf8, text);
-  const std::string_view text_cut = CutToByteLimit(kCodePageUtf8, utf8, kTextBytes);
-  std::memcpy(out.data() + kTextAt, text_cut.data(), text_cut.size());
+  out = NewWhisperRequest(CutToByteLimit(code_page, name, kNameBytes),
+                          CutToByteLimit(kCodePageUtf8, utf8, kTextBytes));
 }
 
 void ClearMsg304Body(FieldMsg304& msg) {

@@ -28,6 +28,8 @@
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/guild_war_port.h"
+#include "net/messenger_name_request.h"
+#include "net/messenger_request_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -75,11 +77,9 @@ void PutNarrow(uint8_t* at, std::u16string_view text, size_t bytes) {
   std::memcpy(at, cut.data(), cut.size());
 }
 
-std::array<uint8_t, 22> NameMessage(uint16_t id, std::u16string_view name) {
-  std::array<uint8_t, 22> m{};
-  PutLe16(m.data(), id);
-  PutNarrow(m.data() + 2, name, kNameBytes);
-  return m;
+template <uint16_t Id>
+std::array<uint8_t, 22> NameMessage(std::u16string_view name) {
+  return NewNameRequest<Id>(ServiceCodePage(), name);
 }
 
 // Box `only` of the chat filter dialog checked, the other four cleared; false when it is missing.
@@ -135,15 +135,13 @@ void ChatRoomCommand(const std::u16string& title, const std::u16string& limit,
         NoticeBox(1030041);
         return;
       }
-      std::array<uint8_t, 80> m{};
-      PutLe16(m.data(), 3204);
-      PutLe32(m.data() + 4, 0xFFFFFFFFu);
-      const int32_t members = limit.empty() ? 4 : std::min(WToI(limit), 10);
-      PutLe32(m.data() + 8, static_cast<uint32_t>(members));
+      MessengerMsg3204 m;
+      MessengerMsg3204::Init(m);
+      m.kind = limit.empty() ? 4 : std::min(WToI(limit), 10);
       const std::string key = WideToMultiByte(ServiceCodePage(), password);
-      std::memcpy(m.data() + 12, key.data(), std::min<size_t>(key.size(), 4));
-      PutNarrow(m.data() + 16, title, kTitleBytes);
-      SendStateMessengerMessage(m.data(), static_cast<int32_t>(m.size()));
+      std::memcpy(m.number, key.data(), std::min(key.size(), sizeof(m.number)));
+      PutNarrow(reinterpret_cast<uint8_t*>(m.text), title, kTitleBytes);
+      SendStateMessengerMessage<3204>(m.bytes());
     }
   }
   if (roomButton != nullptr && roomButton->visible != 0)
@@ -176,7 +174,7 @@ void Whisper(const std::u16string& name, const std::u16string& text) {
   if (text.empty()) return;
   std::array<uint8_t, 222> m{};
   BuildWhisperMsg3632(m, name, text);
-  SendStateMessengerMessage(m.data(), static_cast<int32_t>(m.size()));
+  SendStateMessengerMessage<3632>(m);
 }
 
 void SystemLine(const std::u16string& line) {
@@ -255,19 +253,15 @@ void MyInfoState::ProcessSlashCommand(std::u16string_view line) {
     return;
   }
   const std::u16string own = OwnPlayerName();
-  auto sendName = [&name](uint16_t id) {
-    const auto m = NameMessage(id, name);
-    SendStateMessengerMessage(m.data(), static_cast<int32_t>(m.size()));
-  };
   if (Is(command, 1015904)) {
     if (name == own) return NoticeBox(1044040);
-    sendName(3602);
+    SendStateMessengerMessage<3602>(NameMessage<3602>(name));
   }
   if (Is(command, 1015922)) {
     if (Character().profileByte3 == 0) return NoticeBox(1050953);
     if (name == own) return NoticeBox(1010148);
     GetMessengerServer().lastMasterRequestName = name;
-    sendName(3919);
+    SendStateMessengerMessage<3919>(NameMessage<3919>(name));
   }
   if (Is(command, 1015905)) {
     if (events.PvpLeagueOnBattleMap() || events.IsGtEventMap()) return;

@@ -8,6 +8,7 @@
 #include "gui/notice_lines.h"
 #include "net/guild_marks.h"
 #include "net/guild_war_port.h"
+#include "net/messenger_name_request.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
@@ -55,11 +56,7 @@ void StoreName(char16_t (&field)[20], const std::u16string& name) {
 // bytes (cut on a whole character) and a NUL in its 20-byte field.
 template <uint16_t Id>
 std::array<uint8_t, 22> NameRequest(const std::u16string& argument) {
-  std::array<uint8_t, 22> message = NewMessengerRequest<Id>();
-  const std::string name = WideToMultiByte(ServiceCodePage(), argument);
-  const std::string_view cut = CutToByteLimit(ServiceCodePage(), name, kNameBytes - 1);
-  std::memcpy(message.data() + 2, cut.data(), cut.size());
-  return message;
+  return NewNameRequest<Id>(ServiceCodePage(), argument);
 }
 
 }  // namespace
@@ -124,15 +121,12 @@ void MyInfoState::ProcessWarCommand(std::u16string_view line) {
   const std::u16string argument = words.size() > 1 ? words[1] : std::u16string();
   auto is = [&command](int32_t textId) { return WcsICmp(command, StringText(textId)) == 0; };
   if (is(1015916)) {
-    const auto message = NameRequest<3206>(argument);
-    SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
+    SendStateMessengerMessage<3206>(NameRequest<3206>(argument));
   } else if (is(1015917)) {
     if (Display().stageByteA != 1) return;
-    const auto message = NameRequest<3220>(argument);
-    SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
+    SendStateMessengerMessage<3220>(NameRequest<3220>(argument));
   } else if (is(1015920)) {
-    const auto message = NewMessengerRequest<3208>();
-    SendStateMessengerMessage(message.data(), static_cast<int32_t>(message.size()));
+    SendStateMessengerMessage<3208>(NewMessengerRequest<3208>());
     GetGuildWarPort().CloseMessengerWindow();
   }
 }

@@ -70,36 +70,34 @@ void SendStateToParty(const uint8_t* message32) {
   GetUdpClient().SendToParty(message32);
 }
 
-bool SendStateMessengerMessage(const uint8_t* message, int32_t length) {
-  if (message == nullptr || length < 2) return false;
+template <uint16_t Id>
+bool SendStateMessengerMessage(const uint8_t* message) {
+  constexpr MessengerRequestShape kShape = MessengerRequest(Id);
+  static_assert(kShape.route != MessengerRoute::kNone, "not a messenger request");
+  if (message == nullptr) return false;
   if (std::vector<std::vector<uint8_t>>* log = SendLog()) {
-    log->emplace_back(message, message + length);
+    // Logged as the link sends it: the id over the caller's first two bytes.
+    std::vector<uint8_t> sent(message, message + kShape.length);
+    PutLe16(sent.data(), Id);
+    log->push_back(std::move(sent));
     return true;
   }
   CMessengerServer& messenger = GetMessengerServer();
-  switch (GetLe16(message)) {
-    case 3206:
-      return length >= 22 && messenger.SendMsg<3206>(message);
-    case 3208:
-      return messenger.SendMsg<3208>(message);
-    case 3220:
-      if (length < 22) return false;
-      messenger.SendCopyMsg<3220>(message);
-      return true;
-    case 3602:
-      return length >= 22 && messenger.SendMsg<3602>(message);
-    case 3919:
-      return length >= 22 && messenger.SendMsg<3919>(message);
-    case 3632:
-      return length >= 222 && messenger.SendMsg<3632>(message);
-    case 3204:
-      if (length < 80) return false;
-      messenger.SendCopyMsg<3204>(message);
-      return true;
-    default:
-      return false;
+  if constexpr (kShape.route == MessengerRoute::kCopy) {
+    messenger.SendCopyMsg<Id>(message);
+    return true;
+  } else {
+    return messenger.SendMsg<Id>(message);
   }
 }
+
+template bool SendStateMessengerMessage<3204>(const uint8_t*);
+template bool SendStateMessengerMessage<3206>(const uint8_t*);
+template bool SendStateMessengerMessage<3208>(const uint8_t*);
+template bool SendStateMessengerMessage<3220>(const uint8_t*);
+template bool SendStateMessengerMessage<3602>(const uint8_t*);
+template bool SendStateMessengerMessage<3632>(const uint8_t*);
+template bool SendStateMessengerMessage<3919>(const uint8_t*);
 
 void SetStateSendLog(std::vector<std::vector<uint8_t>>* log) {
   SendLog() = log;

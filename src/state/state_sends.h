@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "net/field_msg_header.h"
+#include "net/messenger_server.h"
 
 namespace vaelmoor {
 
@@ -23,10 +26,16 @@ void SendStateItemUse(const uint8_t* message16);
 // The 32-byte party gauge message to the party members through the UDP relay.
 void SendStateToParty(const uint8_t* message32);
 
-// The messenger requests of the war and slash commands (3206, 3208, 3220, 3602, 3919, 3632,
-// 3204) through the messenger link; false for another id, a message shorter than its layout or
-// when the link refuses.
-bool SendStateMessengerMessage(const uint8_t* message, int32_t length);
+// The messenger requests of the war and slash commands (3204, 3206, 3208, 3220, 3602, 3632,
+// 3919) through the messenger link, which writes the id over the message's first two bytes;
+// `message` holds the request's whole layout. False for a null message or when the link refuses.
+template <uint16_t Id>
+bool SendStateMessengerMessage(const uint8_t* message);
+template <uint16_t Id, size_t N>
+bool SendStateMessengerMessage(const std::array<uint8_t, N>& message) {
+  static_assert(N == static_cast<size_t>(MessengerRequest(Id).length), "not the request's layout");
+  return SendStateMessengerMessage<Id>(message.data());
+}
 
 // A named request (made with NewFieldMessage or NewUnnumberedFieldMessage) sent whole.
 template <typename M>

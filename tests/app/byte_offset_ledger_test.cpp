@@ -815,49 +815,135 @@ TEST(ByteOffsetLedger, NoMessageHeaderIsWrittenByHand) {
 }
 
 // The places of a blanked text that write a messenger id (3000-3999) by hand over a buffer's
-// first two bytes: `PutLe16(request, 3600)`.
+// first two bytes: a 16-bit writer handed the buffer (a name, `m.data()`, `r->bytes()`, `&m[0]`)
+// and the id as a literal or as a constant the text declares (`PutLe16(request, 3600)`,
+// `StoreLe16(m.data(), kLogoutId)`); the id's two bytes stored one by one (`m[0] = 3214 & 0xFF`,
+// `m[1] = 3214 >> 8`); or a record's id field set to it (`m.id = 3204`).
 std::vector<size_t> HandWrittenMessengerIds(std::string_view s) {
-  std::vector<size_t> found;
-  const std::string_view kCall = "PutLe16";
-  for (size_t i = s.find(kCall); i != std::string::npos; i = s.find(kCall, i + 1)) {
-    if ((i > 0 && IsWord(s[i - 1])) || (i + kCall.size() < s.size() && IsWord(s[i + kCall.size()])))
-      continue;
-    size_t j = SkipSpace(s, i + kCall.size());
-    if (j >= s.size() || s[j] != '(') continue;
-    j = SkipSpace(s, j + 1);
-    const std::string buffer = WordAt(s, j);
-    if (buffer.empty() || std::isdigit(static_cast<unsigned char>(buffer[0]))) continue;
-    j = SkipSpace(s, j + buffer.size());
-    if (j >= s.size() || s[j] != ',') continue;
-    j = SkipSpace(s, j + 1);
+  const auto is_messenger_id = [](uint32_t id) { return id >= 3000 && id <= 3999; };
+  // The constants of the text that hold a messenger id: `constexpr uint16_t kLogoutId = 3208;`.
+  std::map<std::string, uint32_t> constants;
+  for (size_t i = s.find("constexpr"); i != std::string::npos; i = s.find("constexpr", i + 1)) {
+    const size_t eq = s.find('=', i);
+    const size_t semi = s.find(';', i);
+    if (eq == std::string::npos || semi == std::string::npos || semi < eq) continue;
+    size_t e = eq;
+    while (e > i && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    size_t b = e;
+    while (b > i && IsWord(s[b - 1])) --b;
+    uint32_t value = 0;
+    const size_t end = Literal(s, SkipSpace(s, eq + 1), &value);
+    if (b < e && end != std::string::npos && SkipSpace(s, end) == semi && is_messenger_id(value))
+      constants[std::string(s.substr(b, e - b))] = value;
+  }
+  // A messenger id at `j` standing alone as an argument: a literal or such a constant.
+  const auto id_argument = [&](size_t j, size_t* end) {
     uint32_t id = 0;
-    const size_t end = Literal(s, j, &id);
-    if (end == std::string::npos || id < 3000 || id > 3999) continue;
-    if (s[SkipSpace(s, end)] == ')') found.push_back(LineOf(s, i));
+    *end = Literal(s, j, &id);
+    if (*end != std::string::npos) return is_messenger_id(id);
+    const std::string word = WordAt(s, j);
+    *end = j + word.size();
+    return !word.empty() && constants.count(word) != 0;
+  };
+  std::vector<size_t> found;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (!IsWord(s[i]) || (i > 0 && IsWord(s[i - 1]))) continue;
+    const std::string word = WordAt(s, i);
+    size_t j = SkipSpace(s, i + word.size());
+    if ((word == "PutLe16" || word == "StoreLe16") && !AfterMember(s, i) && j < s.size() &&
+        s[j] == '(') {
+      j = SkipSpace(s, j + 1);
+      if (j < s.size() && s[j] == '&') j = SkipSpace(s, j + 1);
+      const size_t chain = ChainEnd(s, j);
+      j = SkipSpace(s, chain);
+      // `&m[0]` is the buffer's start too.
+      if (j < s.size() && s[j] == '[') {
+        uint32_t index = 1;
+        const size_t close = Literal(s, SkipSpace(s, j + 1), &index);
+        if (close == std::string::npos || index != 0) continue;
+        j = SkipSpace(s, close);
+        if (j >= s.size() || s[j] != ']') continue;
+        j = SkipSpace(s, j + 1);
+      }
+      size_t end = 0;
+      if (chain != i && j < s.size() && s[j] == ',' && id_argument(SkipSpace(s, j + 1), &end) &&
+          SkipSpace(s, end) < s.size() && s[SkipSpace(s, end)] == ')')
+        found.push_back(LineOf(s, i));
+    } else if (!AfterMember(s, i) && j < s.size() && s[j] == '[') {
+      // `m[0] = 3214 & 0xFF;` and `m[1] = 3214 >> 8;`
+      uint32_t index = 0;
+      const size_t close = Literal(s, SkipSpace(s, j + 1), &index);
+      if (close == std::string::npos || index > 1) continue;
+      j = SkipSpace(s, close);
+      if (j >= s.size() || s[j] != ']') continue;
+      j = SkipSpace(s, j + 1);
+      if (j + 1 >= s.size() || s[j] != '=' || s[j + 1] == '=') continue;
+      size_t end = 0;
+      if (id_argument(SkipSpace(s, j + 1), &end)) {
+        const size_t rest = SkipSpace(s, end);
+        if (s.compare(rest, 1, "&") == 0 || s.compare(rest, 2, ">>") == 0)
+          found.push_back(LineOf(s, i));
+      }
+    } else if (word == "id" && AfterMember(s, i) && j + 1 < s.size() && s[j] == '=' &&
+               s[j + 1] != '=') {
+      size_t end = 0;
+      if (id_argument(SkipSpace(s, j + 1), &end) && SkipSpace(s, end) < s.size() &&
+          s[SkipSpace(s, end)] == ';')
+        found.push_back(LineOf(s, i));
+    }
+    i += word.size() - 1;
   }
   return found;
 }
 
 TEST(ByteOffsetSites, HandWrittenMessengerIdsAreFound) {
-  const std::string text = Blank(R"(
-    uint8_t request[2] = {}; PutLe16(request, 3600);
-    PutLe16( m ,3208 ); PutLe16(request + 2, 3600); PutLe16(m, 0x0E10);
-    PutLe16(m, 2999); PutLe16(m, 4000); PutLe16(m, 3106 + 1); MyPutLe16(m, 3106);
-    // PutLe16(m, 3106)
-    PutLe16(buffer, Id); PutLe16(m, 3520u);
-  )");
-  EXPECT_EQ(HandWrittenMessengerIds(text), (std::vector<size_t>{2, 3, 3, 6}));
+  const struct {
+    const char* line;
+    bool found;
+  } kCases[] = {
+      {"uint8_t request[2] = {}; PutLe16(request, 3600);", true},
+      {"PutLe16( m ,3208 );", true},
+      {"PutLe16(m, 0x0E10);", true},
+      {"PutLe16(m, 3520u);", true},
+      {"PutLe16(m.data(), 3632);", true},
+      {"PutLe16(out->bytes(), 3502);", true},
+      {"PutLe16(&m[0], 3113);", true},
+      {"StoreLe16(letter.data(), 3902);", true},
+      {"constexpr uint16_t kLogoutId = 3208; PutLe16(message, kLogoutId);", true},
+      {"list[0] = 3214 & 0xFF;", true},
+      {"list[1] = 3214 >> 8;", true},
+      {"m.id = 3204;", true},
+      {"record->id = 3514;", true},
+      {"PutLe16(request + 2, 3600);", false},
+      {"PutLe16(m.data() + 8, 3600);", false},
+      {"PutLe16(&m[2], 3600);", false},
+      {"PutLe16(m, 2999); PutLe16(m, 4000);", false},
+      {"PutLe16(m, 3106 + 1);", false},
+      {"MyPutLe16(m, 3106); x.PutLe16(m, 3106);", false},
+      {"// PutLe16(m, 3106)", false},
+      {"PutLe16(buffer, Id); PutLe16(m.data(), id);", false},
+      {"constexpr uint16_t kPort = 4000; PutLe16(m, kPort);", false},
+      {"PutLe16(m, kUnknownId);", false},
+      {"list[2] = 3214 & 0xFF; list[0] == 3214 & 0xFF;", false},
+      {"values[0] = 3214;", false},
+      {"m.id = 3204 + k; m.id == 3204; m.kind = 3204;", false},
+  };
+  for (const auto& c : kCases) {
+    const std::string text = Blank(c.line);
+    EXPECT_EQ(HandWrittenMessengerIds(text).size(), c.found ? 1u : 0u) << c.line;
+  }
 }
 
 // A messenger request's id is written only by the messenger link's builders and sends, from the
-// id they are instantiated with.
+// id they are instantiated with, and by the Init of its record.
 TEST(ByteOffsetLedger, NoMessengerIdIsWrittenByHand) {
+  static const std::set<std::string> kIdWriters = {"net/messenger_request_records.cpp"};
   for (const auto& [file, text] : test::SourceFiles()) {
-    if (file.rfind("platform/", 0) == 0) continue;
+    if (file.rfind("platform/", 0) == 0 || kIdWriters.count(file) != 0) continue;
     for (size_t line : HandWrittenMessengerIds(Blank(text)))
       ADD_FAILURE() << file << ":" << line
                     << " writes a messenger id by hand: send it with SendMsg, SendCopyMsg or "
-                       "SendDirect, or build it with NewMessengerRequest";
+                       "SendDirect, or build it with NewMessengerRequest or NewMessengerRecord";
   }
 }
 

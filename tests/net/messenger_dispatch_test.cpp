@@ -20,6 +20,7 @@
 #include "gui/user_info_ids.h"
 #include "messenger_link_fixture.h"
 #include "net/login_state.h"
+#include "net/messenger_name_request.h"
 #include "net/messenger_request_adapter.h"
 #include "net/net_state.h"
 #include "support/messenger_list_port_fake.h"
@@ -717,6 +718,44 @@ TEST_F(CharacterViewTest, TheMatchStateSendsNothing) {
   EXPECT_FALSE(link_.SendMatchState());
   SleepMs(50);
   EXPECT_TRUE(Sent().empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+using MessengerNameRequestTest = test::MessengerLinkFixture;
+
+// The name requests and the answers naming the asker, whoever sends them: the name ends inside
+// its field on a whole character and keeps its terminator.
+TEST_F(MessengerNameRequestTest, NamesEndInsideTheirFieldsWithTheirTerminators) {
+  const std::u16string hangul(11, u'\uAC00');  // 22 bytes in code page 949
+  EXPECT_TRUE(link_.SendMsg<3114>(NewNameRequest<3114>(949, u"Ann").data()));
+  EXPECT_TRUE(link_.SendMsg<3114>(NewNameRequest<3114>(949, hangul).data()));
+  EXPECT_TRUE(link_.SendMsg<3207>(NewNamedAnswer<3207>(1, "Bo").data()));
+  EXPECT_TRUE(link_.SendMsg<3207>(NewNamedAnswer<3207>(0, std::string(25, 'n')).data()));
+  const struct {
+    uint16_t id;
+    size_t length;
+    size_t nameAt;
+    size_t nameBytes;
+    uint32_t answer;
+  } kSent[] = {
+      {3114, 22, 2, 3, 0}, {3114, 22, 2, 18, 0}, {3207, 28, 8, 2, 1}, {3207, 28, 8, 19, 0}};
+  const auto sent = Sent(std::size(kSent));
+  ASSERT_EQ(sent.size(), std::size(kSent));
+  for (size_t i = 0; i < sent.size(); ++i) {
+    const auto& c = kSent[i];
+    ASSERT_EQ(sent[i].size(), c.length) << i;
+    EXPECT_EQ(GetLe16(sent[i].data()), c.id) << i;
+    EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(sent[i].data() + c.nameAt)), c.nameBytes)
+        << i;
+    if (c.id == 3207) {
+      EXPECT_EQ(GetLe32(sent[i].data() + 4), c.answer) << i;
+    }
+  }
 }
 
 }  // namespace

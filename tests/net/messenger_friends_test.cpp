@@ -1,5 +1,7 @@
 // Friend requests, results and notices; whispers received and the whisper command.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -260,6 +262,44 @@ TEST_F(MessengerFriendsTest, AWhisperIsAChatLineOfKind1FilteredAndBoundedToItsFi
   GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&chat_));
   On(m);
   EXPECT_TRUE(stage_.chatLines.empty());
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+using WhisperRequestTest = test::MessengerLinkFixture;
+
+// Each whisper sender cuts its own name and line; the one builder keeps each inside its field,
+// and the send writes 3632 first.
+TEST_F(WhisperRequestTest, NameAndLineStayInsideTheirFields) {
+  const struct {
+    std::string name;
+    std::string text;
+    std::string nameSent;
+    std::string textSent;
+  } kCases[] = {
+      {"Rival", "hi", "Rival", "hi"},
+      {std::string(19, 'n'), std::string(199, 't'), std::string(19, 'n'), std::string(199, 't')},
+      {std::string(25, 'n'), std::string(250, 't'), std::string(20, 'n'), std::string(200, 't')},
+  };
+  for (const auto& c : kCases)
+    EXPECT_TRUE(link_.SendMsg<3632>(NewWhisperRequest(c.name, c.text).data()));
+  const auto sent = Sent(std::size(kCases));
+  ASSERT_EQ(sent.size(), std::size(kCases));
+  for (size_t i = 0; i < sent.size(); ++i) {
+    const std::vector<uint8_t>& m = sent[i];
+    ASSERT_EQ(m.size(), kWhisperRequestBytes);
+    EXPECT_EQ(GetLe16(m.data()), 3632);
+    EXPECT_EQ(
+        std::string(reinterpret_cast<const char*>(m.data() + 2),
+                    std::min<size_t>(20, std::strlen(reinterpret_cast<const char*>(m.data() + 2)))),
+        kCases[i].nameSent);
+    EXPECT_EQ(std::string(m.begin() + 22, std::find(m.begin() + 22, m.end(), uint8_t{0})),
+              kCases[i].textSent);
+  }
 }
 
 }  // namespace

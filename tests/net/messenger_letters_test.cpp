@@ -1,9 +1,11 @@
 // The letter lists of the messenger window, the server-written letters' texts and the
 // attachment buttons.
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/code_page_fonts.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -173,6 +175,54 @@ TEST_F(MessengerLettersTest, AttachmentButtonsFollowTheParcelSlotsOfTheVisibleRo
   EXPECT_EQ(stage_.usedAsked, (std::vector<int32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   for (uint32_t id = kMessengerReceivedItemRowFirst; id <= 71387; ++id)
     EXPECT_TRUE(ButtonShown(id)) << "box 0 untouched";
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+using MessengerLetterRequestTest = test::MessengerLinkFixture;
+
+// Every letter, whoever writes it, is the one builder's: its id, its kind, the name and the text
+// cut on a whole character inside their fields, and SendLetter's dashes in the text.
+TEST_F(MessengerLetterRequestTest, EachKindGoesOutWithItsIdAndFieldsCutOnWholeCharacters) {
+  const uint32_t saved = ClientCodePage;
+  ClientCodePage = 949;
+  const struct {
+    uint8_t kind;
+    std::u16string name;
+    std::u16string text;
+    size_t nameBytes;
+    size_t textBytes;
+    const char* asciiText;  // the text as sent, when it is plain
+  } kCases[] = {
+      {0, u"Tom", u"see you", 3, 7, "see you"},
+      {1, std::u16string(20, u'\uAC00'), std::u16string(300, u'\uAC00'), 18, 254, nullptr},
+      {3, u"Guild", u"it's, \"odd\"", 5, 11, "it-s- -odd-"},
+  };
+  for (const auto& c : kCases) {
+    auto letter = NewLetterRequest(c.kind, c.name, c.text);
+    EXPECT_TRUE(link_.SendLetter(letter.data())) << int{c.kind};
+  }
+  const auto sent = Sent(std::size(kCases));
+  ClientCodePage = saved;
+  ASSERT_EQ(sent.size(), std::size(kCases));
+  for (size_t i = 0; i < sent.size(); ++i) {
+    const auto& c = kCases[i];
+    const std::vector<uint8_t>& m = sent[i];
+    ASSERT_EQ(m.size(), kLetterRequestBytes) << int{c.kind};
+    EXPECT_EQ(GetLe16(m.data()), 3902);
+    EXPECT_EQ(m[2], c.kind);
+    EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(m.data() + 3)), c.nameBytes) << int{c.kind};
+    EXPECT_EQ(std::strlen(reinterpret_cast<const char*>(m.data() + 23)), c.textBytes)
+        << int{c.kind};
+    if (c.asciiText != nullptr) {
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data() + 23)), c.asciiText);
+    }
+    EXPECT_EQ(m[535], 0);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,13 +13,18 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
+#include "net/messenger_server.h"
+#include "net/net_ciphers.h"
 #include "net/wire_bytes.h"
+#include "platform/clock.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_tail_values.h"
 #include "state/state_sends.h"
 #include "support/guild_war_port_fake.h"
+#include "support/loopback_server.h"
 #include "support/map_location_port_fake.h"
+#include "support/messenger_frames.h"
 #include "support/notice_lines_record.h"
 #include "support/scene_event_state_port_fake.h"
 #include "support/slash_stage_port_fake.h"
@@ -143,6 +150,51 @@ TEST_F(SlashCommandsTest, AWhisperWithoutTextOnlyNamesThePartner) {
       << "two blanks leave one";
   state_->ProcessSlashCommand(u"/w");
   EXPECT_EQ(sent_.size(), 1u);
+}
+
+// The commands' messenger requests go out on the link with the id its send writes, whatever the
+// caller's first two bytes hold.
+TEST_F(SlashCommandsTest, MessengerRequestsGoOutOnTheLinkWithTheIdsTheirSendsWrite) {
+  WithChatDialogs();
+  test::LoopbackServer messenger;
+  ASSERT_TRUE(messenger.ok());
+  SetUpLinkCiphers();
+  ASSERT_EQ(GetMessengerServer().Connect(0, 100, "127.0.0.1", messenger.port_text()), 1);
+  ASSERT_TRUE(messenger.WaitAccepted(1));
+  GetMessengerServer().SetSendAllowed(true);
+  SetStateSendLog(nullptr);
+  state_->ProcessSlashCommand(u"/friend Ann");
+  state_->Character().profileByte3 = 1;
+  state_->ProcessSlashCommand(u"/buddy Bo");
+  state_->ProcessSlashCommand(u"/whisper Cy hello there");
+  std::array<uint8_t, 22> unnumbered{};
+  unnumbered[2] = 'D';
+  EXPECT_TRUE(SendStateMessengerMessage<3206>(unnumbered));
+  std::vector<std::vector<uint8_t>> frames;
+  for (int tries = 0; tries < 100 && frames.size() < 4; ++tries) {
+    frames = test::OpenMessengerFrames(messenger.received());
+    if (frames.size() < 4) SleepMs(10);
+  }
+  GetMessengerServer().Disconnect();
+  const struct {
+    uint16_t id;
+    size_t length;
+    size_t textAt;
+    const char* text;
+  } kSent[] = {{3602, 22, 2, "Ann"},
+               {3919, 22, 2, "Bo"},
+               {3632, 222, 22, "hello there"},
+               {3206, 22, 2, "D"}};
+  ASSERT_EQ(frames.size(), std::size(kSent));
+  for (size_t i = 0; i < frames.size(); ++i) {
+    ASSERT_EQ(frames[i].size(), kSent[i].length) << kSent[i].id;
+    EXPECT_EQ(GetLe16(frames[i].data()), kSent[i].id);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(frames[i].data() + kSent[i].textAt)),
+              kSent[i].text)
+        << kSent[i].id;
+  }
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(frames[2].data() + 2)), "Cy");
+  EXPECT_EQ(GetLe16(unnumbered.data()), 0) << "the caller's buffer is left alone";
 }
 
 TEST_F(SlashCommandsTest, InvitingOneselfShowsTheBoxButOtherCaseIsSent) {

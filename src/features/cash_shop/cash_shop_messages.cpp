@@ -24,6 +24,7 @@
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
+#include "net/messenger_letters.h"
 #include "net/messenger_server.h"
 #include "net/net_services.h"
 #include "platform/code_page.h"
@@ -33,8 +34,6 @@
 namespace vaelmoor {
 
 namespace {
-
-constexpr size_t kMemoBytes = 536;
 
 int32_t Result(uint16_t id, const uint8_t* message, size_t available, size_t size = 16) {
   const std::vector<uint8_t> record = LocalFieldRecord(id, size, message, available);
@@ -59,12 +58,6 @@ void RequestBalances() {
   GetFieldServer().SendFixed12(refresh);
 }
 
-// The narrow text of `text` in at most `limit` bytes, cut on a character boundary.
-std::string NarrowCut(const std::u16string& text, size_t limit) {
-  const std::string narrow = WideToMultiByte(ClientCodePage, text);
-  return std::string(CutToByteLimit(ClientCodePage, narrow, limit));
-}
-
 // The gift's letter to its receiver (the memo's 3902 record on the messenger link).
 void SendGiftMemo(int32_t result) {
   CGUIDialog* gift = FindDialog(70100);
@@ -87,13 +80,7 @@ void SendGiftMemo(int32_t result) {
   const std::u16string memo =
       FormatW(NetString(result == 1 ? 1130006 : 1130007), GetNoticeChatPort().OwnPlayerName(),
               GetFieldOwnStatePort().ItemInfoText(item, note));
-  std::vector<uint8_t> record(kMemoBytes, 0);
-  PutLe16(record.data(), 3902);
-  record[2] = 1;
-  const std::string narrow_to = NarrowCut(to, 19);
-  const std::string narrow_memo = NarrowCut(memo, 255);
-  std::copy(narrow_to.begin(), narrow_to.end(), record.begin() + 3);
-  std::copy(narrow_memo.begin(), narrow_memo.end(), record.begin() + 23);
+  auto record = NewLetterRequest(1, to, memo);
   GetMessengerServer().SendLetter(record.data());
   to_box->buffer.Clear();
   note_box->buffer.Clear();

@@ -1,7 +1,5 @@
 #include "ui/events/event_records.h"
 
-#include <cstring>
-
 #include "gui/gui_dialog.h"
 #include "objects/shop_npc_object.h"
 #include "world/scene_project.h"
@@ -11,23 +9,6 @@ namespace vaelmoor {
 namespace {
 constexpr uint32_t kUserValues = 10;
 }  // namespace
-
-MessengerMsg3204& MessengerMsg3204::Init(MessengerMsg3204& m) {
-  std::memset(&m, 0, sizeof(m));
-  m.id = 3204;
-  m.row = -1;
-  m.kind = 4;
-  return m;
-}
-
-void MessengerMsg3302::Init(MessengerMsg3302& m) {
-  m = {3302, 0, 0};
-}
-
-void MessengerMsg3514::Init(MessengerMsg3514& m) {
-  std::memset(&m, 0, sizeof(m));
-  m.id = 3514;
-}
 
 void ReferenceRecordA::Reset(ReferenceRecordA& r) {
   r.byte = 255;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "net/messenger_request_records.h"
+
 namespace vaelmoor {
 
 class CGUIDialog;
@@ -11,33 +13,6 @@ class jProject;
 // The small records and accessors the event cases share.
 
 #pragma pack(push, 1)
-// Messenger messages: a u16 id first, the rest zero unless set.
-struct MessengerMsg3204 {
-  uint16_t id;
-  uint16_t pad;
-  int32_t row;     // byte 4
-  int32_t kind;    // byte 8
-  char number[4];  // byte 12, client code page
-  char text[64];   // byte 16, client code page, zero-terminated
-  static MessengerMsg3204& Init(MessengerMsg3204& m);
-};
-static_assert(sizeof(MessengerMsg3204) == 80);
-
-struct MessengerMsg3302 {
-  uint16_t id;
-  uint16_t word;
-  uint32_t value;
-  static void Init(MessengerMsg3302& m);
-};
-static_assert(sizeof(MessengerMsg3302) == 8);
-
-struct MessengerMsg3514 {
-  uint16_t id;
-  uint8_t body[20];
-  static void Init(MessengerMsg3514& m);
-};
-static_assert(sizeof(MessengerMsg3514) == 22);
-
 // Two reference records the cases reset before reuse; the kept fields stay as they are.
 struct ReferenceRecordA {
   uint16_t kept16;

@@ -14,6 +14,7 @@
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
 #include "net/guild_marks.h"
+#include "net/messenger_letters.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -41,13 +42,11 @@ void SendGuildEditorText(CGUIDialog& editor, uint32_t edit_id, bool allowed) {
       GuildTextWithoutQuotes(GuildEditText(editor, edit_id, kGuildEditorUnits));
   if (text.empty()) return ShowTextBox(1010045);
   if (allowed) {
-    auto m = NewMessengerRequest<Id>();
     if constexpr (Id == 3902) {
-      m[2] = 3;
-      PutCodePageField(m.data() + 3, 20, ClientCodePage, GuildOwnCharacterName());
-      PutCodePageField(m.data() + 23, 256, ClientCodePage, text);
+      auto m = NewLetterRequest(3, GuildOwnCharacterName(), text);
       GetMessengerServer().SendLetter(m.data());
     } else {
+      auto m = NewMessengerRequest<Id>();
       PutCodePageField(m.data() + 2, 256, ClientCodePage, text);
       SendMessengerRequest<Id>(m);
     }

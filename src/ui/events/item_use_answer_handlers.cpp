@@ -16,6 +16,7 @@
 #include "gui/gui_manager.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/system_message.h"
+#include "net/messenger_name_request.h"
 #include "net/messenger_server.h"
 #include "net/net_state.h"
 #include "net/wire_bytes.h"
@@ -66,16 +67,12 @@ MessengerQuestionNames& Questions() {
   return g_NetState.messengerQuestions;
 }
 
-void SendAnswerWithName(uint16_t id, uint32_t answer, const std::u16string& name) {
-  std::array<uint8_t, 28> m{};
-  PutLe16(m.data(), id);
-  PutLe32(m.data() + 4, answer);
-  PutMessengerName(m.data() + 8, name);
-  if (id == 3604) {
-    GetMessengerServer().SendMsg<3604>(m.data());
-  } else {
-    GetMessengerServer().SendMsg<3207>(m.data());
-  }
+template <uint16_t Id>
+void SendAnswerWithName(uint32_t answer, const std::u16string& name) {
+  char narrow[kMessengerNameBytes - 1];
+  const size_t bytes = CopyCodePageBounded(name, narrow, sizeof(narrow));
+  GetMessengerServer().SendMsg<Id>(
+      NewNamedAnswer<Id>(answer, std::string_view(narrow, bytes)).data());
 }
 
 }  // namespace
@@ -120,8 +117,7 @@ void OnCardMixShowReply() {
 }
 
 void OnMessengerNameReply() {
-  std::array<uint8_t, 22> m{};
-  PutLe16(m.data(), 3100);
+  auto m = NewMessengerRequest<3100>();
   PutMessengerName(m.data() + 2, Questions().guildName);
   GetMessengerServer().SendMsg<3100>(m.data());
   Questions().guildName.clear();
@@ -132,14 +128,11 @@ void OnMessengerSelfReply() {
   if (g_pMyInfoState == nullptr) return;
   const std::u16string own = g_pMyInfoState->Character().Name();
   if (Questions().leaveName.empty() || Questions().leaveName != own) return;
-  std::array<uint8_t, 2> m{};
-  PutLe16(m.data(), 3142);
-  GetMessengerServer().SendMsg<3142>(m.data());
+  GetMessengerServer().SendMsg<3142>();
 }
 
 void OnMessengerRequestAnswer(uint32_t answer) {
-  std::array<uint8_t, 32> m{};
-  PutLe16(m.data(), 3159);
+  auto m = NewMessengerRequest<3159>();
   PutLe32(m.data() + 4, answer);
   PutMessengerName(m.data() + 8, Questions().requestName);
   PutLe32(m.data() + 28, Questions().requestValue);
@@ -147,20 +140,18 @@ void OnMessengerRequestAnswer(uint32_t answer) {
 }
 
 void OnMessengerInviteAnswer(uint32_t answer) {
-  SendAnswerWithName(3604, answer, Questions().inviteName);
+  SendAnswerWithName<3604>(answer, Questions().inviteName);
   Questions().inviteName.clear();
 }
 
 void OnMessengerInviteAnswerB(uint32_t answer) {
-  SendAnswerWithName(3207, answer, GetMessengerServer().pendingInviterName);
+  SendAnswerWithName<3207>(answer, GetMessengerServer().pendingInviterName);
 }
 
 void OnLevelRequestReply() {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->Character().level < 80)
     return ShowTextBox(1010122);
-  std::array<uint8_t, 2> m{};
-  PutLe16(m.data(), 3504);
-  GetMessengerServer().SendMsg<3504>(m.data());
+  GetMessengerServer().SendMsg<3504>();
 }
 
 void OnGuildMasterQuestionReply() {
@@ -170,14 +161,11 @@ void OnGuildMasterQuestionReply() {
   const ListControlRow* row = list != nullptr ? list->GetRow(list->selected) : nullptr;
   if (row == nullptr) return ShowTextBox(1051041);
   if (row->cells.size() > 2 && !row->cells[2].empty()) {
-    std::array<uint8_t, 22> m{};
-    PutLe16(m.data(), 3156);
+    auto m = NewMessengerRequest<3156>();
     PutMessengerName(m.data() + 2, row->cells[2]);
     GetMessengerServer().SendMsg<3156>(m.data());
   }
-  std::array<uint8_t, 2> again{};
-  PutLe16(again.data(), 3102);
-  GetMessengerServer().SendMsg<3102>(again.data());
+  GetMessengerServer().SendMsg<3102>();
 }
 
 }  // namespace vaelmoor

@@ -102,11 +102,7 @@ bool AnswerMessenger(GuiEvent& event) {
   MessengerMsg3302 m;
   MessengerMsg3302::Init(m);
   m.value = event.id == 37654 ? 0 : 1;
-  uint8_t bytes[sizeof(m)];
-  PutLe16(bytes, m.id);
-  PutLe16(bytes + 2, m.word);
-  PutLe32(bytes + 4, m.value);
-  GetMessengerServer().SendMsg<3302>(bytes);
+  GetMessengerServer().SendMsg<3302>(m.bytes());
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/messenger_window_ids.h"
 #include "net/messenger_request_adapter.h"
+#include "net/messenger_request_records.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
@@ -158,11 +159,12 @@ void OnListEntryReply() {
   if (list == nullptr || list->selected == -1) return;
   const ListControlRow* row = list->GetRow(list->selected);
   if (row == nullptr) return;
-  auto m = NewMessengerRequest<3204>();
-  PutLe32(m.data() + 4, static_cast<uint32_t>(RoomNumberOf(RowCellText(*row, 0))) - 1u);
-  PutLe32(m.data() + 8, 4);
-  PutCodePageField(m.data() + 16, 64, ClientCodePage, RowCellText(*row, 1));
-  SendMessengerRequest<3204>(m);
+  MessengerMsg3204 m;
+  MessengerMsg3204::Init(m);
+  m.row = static_cast<int32_t>(static_cast<uint32_t>(RoomNumberOf(RowCellText(*row, 0))) - 1u);
+  PutCodePageField(reinterpret_cast<uint8_t*>(m.text), sizeof(m.text), ClientCodePage,
+                   RowCellText(*row, 1));
+  GetMessengerServer().SendCopyMsg<3204>(m.bytes());
 }
 
 void OnMemberListButton() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/code_page_fonts.h"
+#include "net/messenger_name_request.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
@@ -25,9 +26,7 @@ void SendMessengerRequest(const std::array<uint8_t, N>& m) {
 // A request whose only field is a name at offset 2 (20 bytes, whole characters, NUL-ended).
 template <uint16_t Id>
 void SendNameRequest(std::u16string_view name) {
-  auto m = NewMessengerRequest<Id>();
-  PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
-  SendMessengerRequest<Id>(m);
+  SendMessengerRequest<Id>(NewNameRequest<Id>(ClientCodePage, name));
 }
 
 // Two names as the client compares them: letters without regard to case.

@@ -24,6 +24,7 @@
 #include "net/guild_marks.h"
 #include "net/messenger_mentor_lists.h"
 #include "net/messenger_records.h"
+#include "net/messenger_request_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
@@ -375,17 +376,18 @@ void OnCreateChatRoomOk() {
                      EditBoxText(form, kCreateChatRoomTitleBox, 64));
     SendMessengerRequest<3216>(m);
   } else {
-    auto m = NewMessengerRequest<3204>();
-    PutLe32(m.data() + 4, 0xFFFFFFFFu);
-    PutLe32(m.data() + 8, static_cast<uint32_t>(count));
-    PutCodePageField(m.data() + 12, 4, ClientCodePage, digits);
+    MessengerMsg3204 m;
+    MessengerMsg3204::Init(m);
+    m.kind = count;
+    PutCodePageField(reinterpret_cast<uint8_t*>(m.number), sizeof(m.number), ClientCodePage,
+                     digits);
     if (form.GetIMEEditBox(kCreateChatRoomTitleBox) != nullptr) {
       const std::u16string title = EditBoxText(form, kCreateChatRoomTitleBox, 64);
       if (ContainsFilteredWord(title.c_str()) != 0) return ShowTextBox(1030041);
       if (WideToMultiByte(ClientCodePage, title).empty()) return ShowTextBox(1030043);
-      PutCodePageField(m.data() + 16, 64, ClientCodePage, title);
+      PutCodePageField(reinterpret_cast<uint8_t*>(m.text), sizeof(m.text), ClientCodePage, title);
     }
-    SendMessengerRequest<3204>(m);
+    GetMessengerServer().SendCopyMsg<3204>(m.bytes());
   }
   form.SetVisible(0);
 }
@@ -394,14 +396,14 @@ void OnJoinChatRoomConfirm() {
   MessengerWindowState& s = State();
   s.KeptChatRoomName.fill(0);
   const KeptChatRoomRecord& room = s.KeptChatRoom;
-  auto m = NewMessengerRequest<3204>();
-  PutLe32(m.data() + 4, static_cast<uint32_t>(static_cast<int32_t>(room.number)));
-  PutLe32(m.data() + 8, static_cast<uint32_t>(static_cast<int32_t>(room.memberCount)));
+  MessengerMsg3204 m;
+  MessengerMsg3204::Init(m);
+  m.row = room.number;
+  m.kind = room.memberCount;
   // The kept texts go in within their fields, terminated.
-  std::memcpy(m.data() + 12, room.digits.data(), 3);
-  for (size_t i = 0; i < 63 && room.title[i] != 0; ++i)
-    m[16 + i] = static_cast<uint8_t>(room.title[i]);
-  SendMessengerRequest<3204>(m);
+  std::memcpy(m.number, room.digits.data(), 3);
+  for (size_t i = 0; i < sizeof(m.text) - 1 && room.title[i] != 0; ++i) m.text[i] = room.title[i];
+  GetMessengerServer().SendCopyMsg<3204>(m.bytes());
 }
 
 void OnChatRoomCloseButton() {
