@@ -472,6 +472,26 @@ uint32_t CRenderDevice::PackSlotColour(int32_t slot, uint8_t r, uint8_t g, uint8
   return PixelFormatTable[slots_[slot].formatRow].Pack(r, g, b, a);
 }
 
+void CRenderDevice::WriteSlotWhiteBlock(int32_t slot, int32_t x, int32_t y) {
+  constexpr int32_t kSide = GraphicsDevice::kWhiteBlock;
+  uint32_t pitch = 0;
+  uint8_t* bits = LockSlotTexture(slot, &pitch);
+  if (bits == nullptr || x < 0 || y < 0) return;
+  SlotTexture& s = slots_[slot];
+  const PixelFormatInfo& info = PixelFormatTable[s.formatRow];
+  if (static_cast<uint32_t>(x + kSide) > s.width || static_cast<uint32_t>(y + kSide) > s.height)
+    return;
+  const auto white = static_cast<uint16_t>(info.Pack(255, 255, 255, 255));
+  for (int32_t row = 0; row < kSide; ++row) {
+    uint8_t* dst = bits + static_cast<size_t>(y + row) * pitch + static_cast<size_t>(x) * 2;
+    for (int32_t col = 0; col < kSide; ++col) {
+      dst[2 * col] = static_cast<uint8_t>(white & 0xFF);
+      dst[2 * col + 1] = static_cast<uint8_t>(white >> 8);
+    }
+  }
+  if (graphics_) graphics_->WriteWhiteBlock(s.texture, x, y);
+}
+
 void CRenderDevice::WriteSlotPixels(int32_t slot, const uint8_t* source, int32_t x, int32_t y,
                                     int32_t columns, int32_t rows, int32_t sourcePitch,
                                     const uint8_t* palette) {

@@ -150,6 +150,9 @@ class CRenderDevice {
   // Writes a block of glyph pixels at column x, row y of the slot's page and uploads just it.
   void WriteSlotPixels(int32_t slot, const uint8_t* source, int32_t x, int32_t y, int32_t columns,
                        int32_t rows, int32_t sourcePitch, const uint8_t* palette);
+  // Makes the slot's GraphicsDevice::kWhiteBlock square of texels from column x, row y opaque
+  // white, in the page and its texture (see GraphicsDevice::WriteWhiteBlock).
+  void WriteSlotWhiteBlock(int32_t slot, int32_t x, int32_t y);
   void SetSlotTexture(int32_t slot);
   void DrawSlotPolygon(const ScreenVertex* vertices, int32_t count, uint32_t mode, uint32_t colour);
   // DrawSlotPolygon(its four vertices, 4, 16, its colour) of each quad in turn, `vertices` four

@@ -8,6 +8,9 @@
 
 namespace vaelmoor {
 
+static_assert(TextDevice::kWhiteBlockSide == GraphicsDevice::kWhiteBlock,
+              "the text pages' white block is the one the graphics device draws boxes from");
+
 uint32_t RenderTextDevice::CreateTextureSlot(uint32_t width, uint32_t height) {
   if (g_pRenderDevice == nullptr) return 0;
   return static_cast<uint32_t>(g_pRenderDevice->CreateSlotTexture(width, height));
@@ -25,6 +28,11 @@ bool RenderTextDevice::UploadTextureRect(uint32_t slot, const uint8_t* source, i
   g_pRenderDevice->WriteSlotPixels(static_cast<int32_t>(slot), source, x, y, width, height, pitch,
                                    palette != nullptr ? palette[0] : nullptr);
   return true;
+}
+
+void RenderTextDevice::WriteWhiteBlock(uint32_t slot, int32_t x, int32_t y) {
+  if (g_pRenderDevice != nullptr && ValidSlot(slot))
+    g_pRenderDevice->WriteSlotWhiteBlock(static_cast<int32_t>(slot), x, y);
 }
 
 void RenderTextDevice::SetTextureSlot(uint32_t slot) {

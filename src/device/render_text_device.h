@@ -14,6 +14,7 @@ class RenderTextDevice final : public TextDevice {
   void ReleaseTextureSlot(uint32_t slot) override;
   bool UploadTextureRect(uint32_t slot, const uint8_t* source, int32_t x, int32_t y, int32_t width,
                          int32_t height, int32_t pitch, const uint8_t (*palette)[3]) override;
+  void WriteWhiteBlock(uint32_t slot, int32_t x, int32_t y) override;
   void SetTextureSlot(uint32_t slot) override;
   void DrawScreenQuads(const TextVertex* vertices, int32_t count, uint32_t flags,
                        uint32_t colour) override;

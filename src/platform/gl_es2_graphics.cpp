@@ -307,6 +307,11 @@ struct GlTexture {
   bool is_page = false;
   // Every texel written with alpha 255 (a target's colour never counts as such).
   bool opaque = false;
+  // Every texel written opaque white, so that a draw reads white wherever it reads.
+  bool white = false;
+  // The top left of a block of opaque white texels (WriteWhiteBlock); -1 where there is none.
+  int white_x = -1;
+  int white_y = -1;
 };
 
 // A rectangle of the target in clip space (x / w, y / w), grown by a quarter pixel each way (far
@@ -693,11 +698,17 @@ class GlEs2Graphics final : public GraphicsDevice {
     // Draws queued with the old texels go first.
     if (Queues(*texture)) Flush();
     const bool block_opaque = BlockOpaque(width, height, rgba, pitch);
+    const bool block_white = block_opaque && BlockWhite(width, height, rgba, pitch);
     if (x == 0 && y == 0 && width == texture->width && height == texture->height) {
       texture->opaque = block_opaque && !IsTargetColour(handle);
-    } else if (!block_opaque) {
-      texture->opaque = false;
+      texture->white = block_white && !IsTargetColour(handle);
+    } else {
+      if (!block_opaque) texture->opaque = false;
+      if (!block_white) texture->white = false;
     }
+    if (texture->white_x >= 0 && !block_white &&
+        !KeepsWhiteBlock(*texture, x, y, width, height, rgba, pitch))
+      texture->white_x = texture->white_y = -1;
     frame_touched_ = true;
     if (texture->page != 0) return WritePaged(*texture, x, y, width, height, rgba, pitch);
     glBindTexture(GL_TEXTURE_2D, texture->id);
@@ -719,6 +730,41 @@ class GlEs2Graphics final : public GraphicsDevice {
       for (int col = 0; col < width; ++col, p += 4)
         if (*p != 255) return false;
     }
+    return true;
+  }
+
+  static bool BlockWhite(int width, int height, const uint8_t* rgba, int pitch) {
+    for (int row = 0; row < height; ++row) {
+      const uint8_t* p = rgba + static_cast<size_t>(row) * pitch;
+      for (int i = 0; i < width * 4; ++i)
+        if (p[i] != 255) return false;
+    }
+    return true;
+  }
+
+  // Whether an update of the block at x, y leaves the texture's white block white: it misses
+  // the block, or writes white where it meets it.
+  static bool KeepsWhiteBlock(const GlTexture& texture, int x, int y, int width, int height,
+                              const uint8_t* rgba, int pitch) {
+    const int x0 = std::max(x, texture.white_x), y0 = std::max(y, texture.white_y);
+    const int x1 = std::min(x + width, texture.white_x + GraphicsDevice::kWhiteBlock);
+    const int y1 = std::min(y + height, texture.white_y + GraphicsDevice::kWhiteBlock);
+    if (x0 >= x1 || y0 >= y1) return true;
+    return BlockWhite(x1 - x0, y1 - y0,
+                      rgba + static_cast<size_t>(y0 - y) * pitch + static_cast<size_t>(x0 - x) * 4,
+                      pitch);
+  }
+
+  // Only a texture of its own keeps a white block: a page's places move and targets are drawn.
+  bool DoWriteWhiteBlock(TextureHandle handle, int x, int y) override {
+    GlTexture* texture = textures_.Find(handle);
+    if (texture == nullptr || texture->is_page || texture->page != 0 || IsTargetColour(handle))
+      return GraphicsDevice::DoWriteWhiteBlock(handle, x, y);
+    if (!GraphicsDevice::DoWriteWhiteBlock(handle, x, y)) return false;
+    texture = textures_.Find(handle);
+    if (texture == nullptr) return false;
+    texture->white_x = x;
+    texture->white_y = y;
     return true;
   }
 
@@ -863,6 +909,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   [[gnu::always_inline]] void PlaceQuad(const BatchKey& drawn, QuadCorners q, const float* xyz) {
     QuadTexture& found = QuadTextureOf(drawn.texture);
     GlTexture* texture = found.texture;
+    if (texture != nullptr && texture->white && WhiteJoinsBatch(*texture, drawn, q)) return;
     const BatchKey* key = &drawn;
     bool one_to_one = false;
     // The test serves a page (whose fans must read their texels one to one) and the filter
@@ -894,6 +941,52 @@ class GlEs2Graphics final : public GraphicsDevice {
     p.batch.AddQuad(*key, q, factor, one_to_one);
     if (kQuadFan && recording_ != nullptr)
       RecordQuad(drawn, *key, q, factor, one_to_one, in_front ? &span : nullptr, xyz);
+  }
+
+  // A quad of a texture white throughout reads white wherever it reads, as does the middle
+  // texel of a white block. Where a batch of the round whose texture holds one has the quad's
+  // states but for the texture, and no batch after it touches the quad's pixels, the quad joins
+  // it reading that texel (a name plate's box goes out with the plates' text). False with
+  // nothing queued otherwise.
+  bool WhiteJoinsBatch(const GlTexture& white, const BatchKey& drawn, QuadCorners& q) {
+    if (pending_count_ == 0 || round_vertices_.count + 4 > QuadBatch::kMaxVertices) return false;
+    ClipRect span{};
+    const bool in_front = q.Bounds(span.x0, span.y0, span.x1, span.y1);
+    const ClipRect rect = Grown(in_front ? &span : nullptr);
+    const size_t lowest = pending_count_ > kLookBackBatches ? pending_count_ - kLookBackBatches : 0;
+    for (size_t j = pending_count_; j-- > lowest;) {
+      const PendingBatch& p = pending_[j];
+      if (!p.batch.empty() && p.batch.HasRoomFor(4)) {
+        const BatchKey& key = p.batch.key();
+        BatchKey own = drawn;
+        own.texture = key.texture;
+        own.sampler = key.sampler;
+        const GlTexture* holder = own == key ? textures_.Find(key.texture) : nullptr;
+        if (holder != nullptr && holder->white_x >= 0) {
+          JoinWhite(j, *holder, white, q, rect, in_front ? &span : nullptr);
+          return true;
+        }
+      }
+      if (p.Meets(rect)) break;
+    }
+    return false;
+  }
+
+  void JoinWhite(size_t target, const GlTexture& holder, const GlTexture& white, QuadCorners& q,
+                 const ClipRect& rect, const ClipRect* span) {
+    // A run keeps quads as their own texture gives them.
+    BreakRun();
+    q.u = CornerLanes{} +
+          (static_cast<float>(holder.white_x) + 1.5f) / static_cast<float>(holder.width);
+    q.v = CornerLanes{} +
+          (static_cast<float>(holder.white_y) + 1.5f) / static_cast<float>(holder.height);
+    PendingBatch& p = JoinBatch(target, rect, span, nullptr);
+    // The batch was chosen for another texture than the one bound: the next draw chooses again.
+    queued_for_ = kNoKeyVersion;
+    const uint32_t factor = state().texture_factor;
+    p.opaque = p.opaque && white.opaque && (factor >> 24) == 0xFF;
+    // One texel centre throughout reads the same texel under either filter.
+    p.batch.AddQuad(p.batch.key(), q, factor, true);
   }
 
   // What PlaceQuad finds for the texture `handle`, found again only when another texture is

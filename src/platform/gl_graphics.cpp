@@ -1,6 +1,7 @@
 #include "platform/gl_graphics.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <string>
 
@@ -108,6 +109,23 @@ bool GraphicsDevice::UpdateTexture(TextureHandle texture, int x, int y, int widt
   if (!TextureSize(texture, tw, th)) return false;
   if (x < 0 || y < 0 || x > tw - width || y > th - height || pitch < width * 4) return false;
   return DoUpdateTexture(texture, x, y, width, height, rgba, pitch);
+}
+
+bool GraphicsDevice::WriteWhiteBlock(TextureHandle texture, int x, int y) {
+  if (!CheckThread("WriteWhiteBlock")) return false;
+  int tw = 0, th = 0;
+  if (!TextureSize(texture, tw, th)) return false;
+  if (x < 0 || y < 0 || x > tw - kWhiteBlock || y > th - kWhiteBlock) return false;
+  return DoWriteWhiteBlock(texture, x, y);
+}
+
+bool GraphicsDevice::DoWriteWhiteBlock(TextureHandle texture, int x, int y) {
+  const std::array<uint8_t, kWhiteBlock* kWhiteBlock* 4> white = [] {
+    std::array<uint8_t, kWhiteBlock * kWhiteBlock * 4> bytes{};
+    bytes.fill(255);
+    return bytes;
+  }();
+  return DoUpdateTexture(texture, x, y, kWhiteBlock, kWhiteBlock, white.data(), kWhiteBlock * 4);
 }
 
 void GraphicsDevice::DeleteTexture(TextureHandle texture) {

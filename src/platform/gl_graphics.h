@@ -131,6 +131,12 @@ class GraphicsDevice {
   bool UpdateTexture(TextureHandle texture, int x, int y, int width, int height,
                      const uint8_t* rgba, int pitch);
   void DeleteTexture(TextureHandle texture);
+  // Writes opaque white into the texture's kWhiteBlock x kWhiteBlock texels from (x, y), which
+  // the owner leaves so: a draw of a texture that is white throughout may then read the block's
+  // middle texel and go out with this texture's draws. An update that writes anything else there
+  // ends that. False when the block is not inside the texture or the handle is unknown.
+  bool WriteWhiteBlock(TextureHandle texture, int x, int y);
+  static constexpr int kWhiteBlock = 3;
   void BindTexture(TextureHandle texture) {
     // The bound texture is always a live one (deleting it unbinds it): binding it again is free.
     if (texture != bound_ || !OnOwnerThread()) BindOtherTexture(texture);
@@ -194,6 +200,8 @@ class GraphicsDevice {
   virtual bool DoUpdateTexture(TextureHandle texture, int x, int y, int width, int height,
                                const uint8_t* rgba, int pitch) = 0;
   virtual void DoDeleteTexture(TextureHandle texture) = 0;
+  // By default the block is written and no more is made of it.
+  virtual bool DoWriteWhiteBlock(TextureHandle texture, int x, int y);
   virtual bool TextureSize(TextureHandle texture, int& width, int& height) const = 0;
   virtual RenderTargetHandle DoCreateRenderTarget(int width, int height) = 0;
   virtual TextureHandle DoRenderTargetTexture(RenderTargetHandle target) const = 0;

@@ -12,6 +12,9 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kPage = CTextCache::kPageSize;
+// The rows glyphs take; below them each page keeps a white block for the device (plain boxes
+// drawn from it go out with the page's text).
+constexpr int32_t kRows = kPage - TextDevice::kWhiteBlockSide;
 
 // Level to alpha, white texels.
 constexpr uint8_t kAlpha4[4] = {0x00, 0x80, 0xC4, 0xFF};
@@ -264,7 +267,7 @@ void CTextCache::RenderLine(CachedTextLine& line) {
   const std::string_view text = line.text;
   auto unpack = [&](uint16_t code) {
     const int32_t written = font->UnpackGlyph(staging_.data() + cursorY_ * kPage + cursorX_, kPage,
-                                              code, kPage - cursorX_, kPage - cursorY_);
+                                              code, kPage - cursorX_, kRows - cursorY_);
     if (written <= 0) return;
     dirtyLeft_ = std::min(dirtyLeft_, cursorX_);
     dirtyRight_ = std::max(dirtyRight_, std::min(kPage, cursorX_ + written));
@@ -273,13 +276,13 @@ void CTextCache::RenderLine(CachedTextLine& line) {
     std::size_t length = 1;
     const uint16_t code = NextCharCode(text, i, length);
     const int32_t w = GlyphWidth(*font, code);
-    if (cursorX_ + w <= kPage && cursorY_ + rowHeight_ < kPage) {
+    if (cursorX_ + w <= kPage && cursorY_ + rowHeight_ < kRows) {
       unpack(code);
     } else {
       cursorY_ += rowHeight_ + 1;
       cursorX_ = 0;
       rowHeight_ = h;
-      if (cursorY_ + h >= kPage) {
+      if (cursorY_ + h >= kRows) {
         UploadRows(font, *current_, dirtyStart_, cursorY_);
         dirtyLeft_ = kPage;
         dirtyRight_ = 0;
@@ -333,9 +336,12 @@ void CTextCache::Commit(jFont* font) {
 void CTextCache::UploadRows(jFont* font, TexturePage& page, int32_t firstRow, int32_t lastRow) {
   if (font == nullptr || (font->levels != 4 && font->levels != 16) || firstRow >= lastRow) return;
   if (device_ == nullptr) return;
-  if (page.slot == 0) page.slot = device_->CreateTextureSlot(kPage, kPage);
+  if (page.slot == 0) {
+    page.slot = device_->CreateTextureSlot(kPage, kPage);
+    if (page.slot != 0) device_->WriteWhiteBlock(page.slot, 0, kRows);
+  }
   if (page.slot == 0) return;
-  lastRow = std::min(lastRow, kPage - 1);
+  lastRow = std::min(lastRow, kRows - 1);
   firstRow = std::max(firstRow, 0);
   if (firstRow > lastRow) return;
   // Only the columns glyphs were written to since the last upload.
@@ -400,7 +406,7 @@ void CTextCache::QueueRows(float x, float y, float scale, uint32_t colour,
     rowY += (k == 0 ? line.rowHeight : line.fontHeight) + 1;
     sx = 0;
     ex = 0;
-    if (rowY + line.fontHeight + 1 > kPage) {
+    if (rowY + line.fontHeight + 1 > kRows) {
       pageIt = NextPage(pageIt);
       rowY = 0;
     }

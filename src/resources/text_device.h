@@ -44,6 +44,11 @@ class TextDevice {
   virtual bool UploadTextureRect(uint32_t slot, const uint8_t* source, int32_t x, int32_t y,
                                  int32_t width, int32_t height, int32_t pitch,
                                  const uint8_t (*palette)[3]) = 0;
+  // Makes a kWhiteBlockSide square of the slot from column x, row y opaque white, which the
+  // device may draw plain white boxes from, so that they go out with the slot's text. A device
+  // without that use leaves the texels as they are.
+  static constexpr int32_t kWhiteBlockSide = 3;
+  virtual void WriteWhiteBlock(uint32_t /*slot*/, int32_t /*x*/, int32_t /*y*/) {}
   virtual void SetTextureSlot(uint32_t slot) = 0;
   // Flag 16: the colour is the texture factor; vertices form a triangle fan.
   virtual void DrawScreenQuads(const TextVertex* vertices, int32_t count, uint32_t flags,

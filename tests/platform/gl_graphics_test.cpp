@@ -1541,6 +1541,92 @@ TEST_F(GlGraphicsTest, SharedPagesGiveThePixelsOfTexturesOfTheirOwn) {
       << "the frame shows many texels";
 }
 
+// Boxes of a texture white throughout, drawn between the quads of a texture that keeps a white
+// block (a name plate's box and its text), go out with those quads in one call and give the
+// pixels they give from their own texture: stretched, filtered, repeated, any factor. Where
+// the states differ, the block was overwritten or the texture holds none, each keeps its call.
+TEST_F(GlGraphicsTest, WhiteBoxesGoOutWithATexturesQuadsThroughItsWhiteBlock) {
+  constexpr int kPage = 160;  // more than a shared page takes: a texture of its own
+  const std::vector<uint8_t> white_texels(5 * 4 * 4, 255);
+  const std::vector<uint8_t> white3(3 * 3 * 4, 255);
+  struct Frame {
+    std::vector<uint32_t> pixels;
+    uint64_t calls = 0;
+  };
+  enum class Block { kWritten, kPlainTexels, kOverwritten };
+  const auto frame = [&](Block block, bool box_blend_differs) {
+    const TextureHandle page = SeededTexture(*g_, kPage, kPage, 7);
+    const TextureHandle white = g_->CreateTexture(5, 4);
+    EXPECT_TRUE(g_->UpdateTexture(white, 0, 0, 5, 4, white_texels.data(), 20));
+    // The same texels either way: only the block's mark differs.
+    if (block == Block::kPlainTexels) {
+      EXPECT_TRUE(g_->UpdateTexture(page, 0, kPage - 3, 3, 3, white3.data(), 12));
+    } else {
+      EXPECT_TRUE(g_->WriteWhiteBlock(page, 0, kPage - 3));
+    }
+    if (block == Block::kOverwritten) {
+      const uint8_t red[4] = {255, 0, 0, 255};
+      EXPECT_TRUE(g_->UpdateTexture(page, 1, kPage - 2, 1, 1, red, 4));
+    }
+    g_->Clear(0xFF204060, 1.0f);
+    g_->SetAlphaTest(true, CompareFunc::kNotEqual, 0);
+    g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    const uint64_t before = g_->draw_calls();
+    constexpr uint32_t kFactors[] = {0x96000000u, 0xC83232FFu, 0xFFFFFFFFu, 0x00FFFFFFu};
+    for (int i = 0; i < 8; ++i) {
+      const float x = static_cast<float>(i * 7), y = static_cast<float>((i * 11) % 40);
+      const bool linear = i % 2 == 0;
+      const TextureFilter f = linear ? TextureFilter::kLinear : TextureFilter::kPoint;
+      g_->SetSampler({f, f, i % 3 == 0 ? TextureAddress::kWrap : TextureAddress::kClamp,
+                      TextureAddress::kMirror});
+      g_->SetBlendEnabled(!(box_blend_differs && i % 2 == 1));
+      g_->SetTextureFactor(kFactors[i % 4]);
+      g_->BindTexture(white);
+      // Stretched past its size, repeated past its edges for some.
+      TexturedRect(*g_, x, y, 23, 15, i % 3 == 0 ? -0.5f : 0, i % 3 == 0 ? 1.5f : 1, 0, 1);
+      g_->SetBlendEnabled(true);
+      g_->SetSampler({TextureFilter::kLinear, TextureFilter::kLinear, TextureAddress::kClamp,
+                      TextureAddress::kClamp});
+      g_->SetTextureFactor(0xFFFFFFFFu);
+      g_->BindTexture(page);
+      const float u = static_cast<float>(i * 13) / kPage, v = static_cast<float>(i * 5) / kPage;
+      TexturedRect(*g_, x + 3, y + 4, 16, 9, u, u + 16.0f / kPage, v, v + 9.0f / kPage);
+    }
+    Frame out;
+    EXPECT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, out.pixels));
+    out.calls = g_->draw_calls() - before;
+    g_->DeleteTexture(page);
+    g_->DeleteTexture(white);
+    return out;
+  };
+  const Frame apart = frame(Block::kPlainTexels, false);
+  const Frame joined = frame(Block::kWritten, false);
+  EXPECT_EQ(joined.pixels, apart.pixels);
+  // The first box comes before any quad of the page: it alone keeps a call of its own.
+  EXPECT_EQ(joined.calls, 2u);
+  EXPECT_GT(apart.calls, 8u);
+  EXPECT_GT(std::set<uint32_t>(apart.pixels.begin(), apart.pixels.end()).size(), 20u)
+      << "the frame shows boxes and texels";
+
+  const Frame overwritten = frame(Block::kOverwritten, false);
+  EXPECT_GT(overwritten.calls, 8u);
+  const Frame other_states_apart = frame(Block::kPlainTexels, true);
+  const Frame other_states = frame(Block::kWritten, true);
+  EXPECT_EQ(other_states.pixels, other_states_apart.pixels);
+  EXPECT_GT(other_states.calls, 8u);
+}
+
+// A white block is written only inside the texture; a texture of no white texels draws its
+// own even when a block is near.
+TEST_F(GlGraphicsTest, AWhiteBlockOutsideTheTextureIsRefused) {
+  const TextureHandle page = g_->CreateTexture(160, 160);
+  EXPECT_FALSE(g_->WriteWhiteBlock(page, 158, 0));
+  EXPECT_FALSE(g_->WriteWhiteBlock(page, -1, 0));
+  EXPECT_FALSE(g_->WriteWhiteBlock(page + 1000, 0, 0));
+  EXPECT_TRUE(g_->WriteWhiteBlock(page, 157, 157));
+  g_->DeleteTexture(page);
+}
+
 // Each start draws through programs the driver linked on an earlier one: none is compiled once
 // the cache has them, a damaged one is built again, and the pixels stay the same throughout.
 class GlProgramCacheTest : public test::ScratchDirTest {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +105,34 @@ TEST_F(TextCacheTest, OverflowingAFlushAddsPagesInsteadOfEvictingQueuedLines) {
   for (int i = 0; i < 40; ++i)
     cache_.FindOrAddLine(std::string(60, 'z') + std::to_string(i), &font_);
   EXPECT_LT(cache_.LineCount(), before + 40);
+}
+
+// Each page gets one white block, below every row glyphs take: no line's upload writes over it,
+// however many lines fill the page, and the next page gets its own.
+TEST_F(TextCacheTest, EachPageKeepsAWhiteBlockNoLineUploadReaches) {
+  test::RecordingTextDevice device;
+  CTextRenderer renderer(&device);
+  ASSERT_TRUE(renderer.SelectFont("font.fnt"));
+  for (int i = 0; i < 45; ++i) {
+    renderer.DrawTextA(0, 0, std::string(60, 'a' + (i % 26)) + std::to_string(i), 0x1, 1.0f,
+                       0xFFFFFFFF, 255, 0xFF000000);
+    renderer.Flush();
+  }
+  ASSERT_GE(device.slots, 2u) << "the lines fill more than a page";
+  ASSERT_EQ(device.white_blocks.size(), device.slots);
+  constexpr int32_t kPage = CTextCache::kPageSize, kSide = TextDevice::kWhiteBlockSide;
+  for (uint32_t slot = 1; slot <= device.slots; ++slot) {
+    const test::RecordingTextDevice::Upload& block = device.white_blocks[slot - 1];
+    EXPECT_EQ(block.slot, slot);
+    EXPECT_EQ(block.x, 0);
+    EXPECT_EQ(block.y, kPage - kSide);
+  }
+  int32_t lowest_row = 0;
+  for (const test::RecordingTextDevice::Upload& upload : device.uploads) {
+    EXPECT_LE(upload.y + upload.h, kPage - kSide) << "an upload reaches the white block";
+    lowest_row = std::max(lowest_row, upload.y + upload.h);
+  }
+  EXPECT_GT(lowest_row, kPage - 40) << "the first page's rows are used down to the block";
 }
 
 // A line new in this frame uploads the block it was drawn into, not its page; lines drawn again

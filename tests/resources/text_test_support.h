@@ -50,6 +50,9 @@ class RecordingTextDevice : public TextDevice {
     lastAlpha1 = palette ? palette[1][2] : 0;
     return true;
   }
+  void WriteWhiteBlock(uint32_t slot, int32_t x, int32_t y) override {
+    white_blocks.push_back({slot, y, kWhiteBlockSide, x, kWhiteBlockSide});
+  }
   void SetTextureSlot(uint32_t slot) override { current = slot; }
   void DrawScreenQuads(const TextVertex* v, int32_t count, uint32_t flags,
                        uint32_t colour) override {
@@ -76,6 +79,7 @@ class RecordingTextDevice : public TextDevice {
   int released = 0;
   uint8_t lastAlpha1 = 0;
   std::vector<Upload> uploads;
+  std::vector<Upload> white_blocks;
   std::vector<QuadCall> quads;
   std::vector<Batch> batches;
 };

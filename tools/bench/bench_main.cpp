@@ -390,6 +390,9 @@ class CountingTextDevice final : public TextDevice {
     uploaded_texels += static_cast<uint64_t>(std::max(width, 0)) * std::max(height, 0);
     return real_.UploadTextureRect(slot, source, x, y, width, height, pitch, palette);
   }
+  void WriteWhiteBlock(uint32_t slot, int32_t x, int32_t y) override {
+    real_.WriteWhiteBlock(slot, x, y);
+  }
   void SetTextureSlot(uint32_t slot) override {
     slot_ = slot;
     real_.SetTextureSlot(slot);
