@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "core/lazy_record_slots.h"
 #include "gamedata/item_data.h"
@@ -59,17 +60,6 @@ struct ChatEntrySet {
   void Init();
 };
 
-// The quest table of the scripts: numbers and titles of up to 4000 quests. An entry's
-// defaults are its empty state.
-struct QuestTableEntry {
-  uint16_t questNumber = 0xFFFF;
-  uint16_t linkedQuest = 0xFFFF;
-  uint8_t flag = 1;
-  char16_t title[32] = {};      // 64 bytes
-  char16_t text[256] = {};      // 512 bytes
-  char16_t notes[4][256] = {};  // 4 x 512 bytes
-};
-
 // The pick-up list. An entry's defaults are its empty state.
 struct PickupEntry {
   uint16_t id = 0xFFFF;
@@ -102,8 +92,20 @@ static_assert(sizeof(FieldMsg256Buffer) == 30820);
 static_assert(sizeof(ChatEntry) == 2 + 4 + 40 + 16 + 4 + 40 + 8);
 static_assert(sizeof(ChatExtraEntry) == 26);
 static_assert(sizeof(ChatEntrySet) == 6 * sizeof(ChatEntry) + 6 * sizeof(ChatExtraEntry) + 8);
-static_assert(sizeof(QuestTableEntry) == 5 + 64 + 512 + 2048);
 static_assert(sizeof(PickupEntry) == 5 + 256);
+
+// The quest table of the scripts: numbers and titles of up to 4000 quests. An entry's
+// defaults are its empty state. The text and the notes (at most kQuestEntryTextUnits each) are
+// held at their own length, since most entries of a table have none.
+inline constexpr size_t kQuestEntryTextUnits = 255;
+struct QuestTableEntry {
+  uint16_t questNumber = 0xFFFF;
+  uint16_t linkedQuest = 0xFFFF;
+  uint8_t flag = 1;
+  char16_t title[32] = {};
+  std::u16string text;
+  std::array<std::u16string, 4> notes;
+};
 
 inline constexpr int32_t kQuestTableEntries = 4000;
 // The entries are made a block at a time as they are written: all 4000 made at process start

@@ -1920,6 +1920,9 @@ class GlEs2Graphics final : public GraphicsDevice {
       glBindAttribLocation(id, 1, "a_uv");
       glBindAttribLocation(id, 2, "a_factor");
       glLinkProgram(id);
+      // Detached, the fragment shader goes now rather than with the program: the linked
+      // program no longer needs it.
+      glDetachShader(id, fs);
       glDeleteShader(fs);
       GLint ok = GL_FALSE;
       glGetProgramiv(id, GL_LINK_STATUS, &ok);
@@ -1930,6 +1933,9 @@ class GlEs2Graphics final : public GraphicsDevice {
       }
     }
     if (id != 0) StoreProgram(variant, id);
+    // Programs are built rarely (once per variant, and not at all from the program cache): the
+    // compiler's tables go between builds instead of staying for the whole run.
+    glReleaseShaderCompiler();
     return id;
   }
 

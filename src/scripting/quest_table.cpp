@@ -39,15 +39,6 @@ void CopyText(char16_t (&field)[N], const std::u16string& text) {
   std::copy(cut.begin(), cut.end(), field);
 }
 
-// The shared table's entries are packed, so their texts lie at odd addresses: each is written as
-// bytes at its offset in the entry, never through a char16_t reference.
-void CopyEntryText(QuestTableEntry& entry, size_t offset, size_t units,
-                   const std::u16string& text) {
-  std::u16string field = CutWideText(text, units - 1);
-  field.resize(units, u'\0');
-  std::memcpy(reinterpret_cast<uint8_t*>(&entry) + offset, field.data(), units * sizeof(char16_t));
-}
-
 // The earlier folders read quest titles from the shared table: it gets the same rows.
 void MirrorIntoSharedTable() {
   InitQuestTable(QuestTable);
@@ -59,14 +50,10 @@ void MirrorIntoSharedTable() {
     entry.questNumber = record.questNumber;
     entry.linkedQuest = record.value12;
     entry.flag = record.listed;
-    CopyEntryText(entry, offsetof(QuestTableEntry, title),
-                  sizeof(QuestTableEntry::title) / sizeof(char16_t), record.name);
-    CopyEntryText(entry, offsetof(QuestTableEntry, text),
-                  sizeof(QuestTableEntry::text) / sizeof(char16_t), record.description);
-    constexpr size_t kNoteBytes = sizeof(QuestTableEntry::notes[0]);
+    CopyText(entry.title, record.name);
+    entry.text = CutWideText(record.description, kQuestEntryTextUnits);
     for (size_t step = 0; step < 4; ++step)
-      CopyEntryText(entry, offsetof(QuestTableEntry, notes) + step * kNoteBytes,
-                    kNoteBytes / sizeof(char16_t), record.stepTexts[step]);
+      entry.notes[step] = CutWideText(record.stepTexts[step], kQuestEntryTextUnits);
   }
 }
 
@@ -94,13 +81,13 @@ void FillSlot(const ListQuestTbl& source, const uint8_t* row, int32_t slot) {
     if (!more.empty())
       description = CutWideText(description + u"\n\n" + more, kDescriptionWorkUnits);
   }
-  CopyText(record.description, description);
+  record.description = CutWideText(description, kQuestRecordTextUnits);
   QuestGuideRecord& guide = guides[slot];
   CopyText(guide.guideText, CellText(source, row, 39));
   guide.guideKind = static_cast<int8_t>(row[43]);
   const size_t steps[4] = {44, 48, 52, 56};
   for (size_t step = 0; step < 4; ++step)
-    CopyText(record.stepTexts[step], CellText(source, row, steps[step]));
+    record.stepTexts[step] = CutWideText(CellText(source, row, steps[step]), kQuestRecordTextUnits);
 }
 
 }  // namespace

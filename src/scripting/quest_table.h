@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "core/lazy_record_slots.h"
 
@@ -12,8 +13,8 @@ namespace vaelmoor {
 inline constexpr int32_t kQuestTableSlots = 4000;
 
 #pragma pack(push, 1)
-// One quest definition of tb_ListQuest.tbl; the quest id of the scripts is questNumber + 1.
-struct QuestRecord {
+// The fixed fields of a quest record.
+struct QuestRecordHead {
   uint8_t listed = 0;
   uint8_t minLevel = 0;
   uint8_t maxLevel = 0;
@@ -30,20 +31,30 @@ struct QuestRecord {
   int16_t questKind = -1;
   uint16_t category = 0xFFFF;
   char16_t name[64] = {};
-  char16_t description[512] = {};
-  char16_t stepTexts[4][512] = {};
 };
+#pragma pack(pop)
+static_assert(sizeof(QuestRecordHead) == 148);
+
+// One quest definition of tb_ListQuest.tbl; the quest id of the scripts is questNumber + 1. The
+// long texts (at most kQuestRecordTextUnits each) are held at their own length: a table's rows
+// run without a gap up to its last quest, and most rows of it have none.
+inline constexpr size_t kQuestRecordTextUnits = 511;
+struct QuestRecord : QuestRecordHead {
+  std::u16string description;
+  std::array<std::u16string, 4> stepTexts;
+};
+
+#pragma pack(push, 1)
 struct QuestGuideRecord {
   char16_t guideText[64] = {};
   int32_t guideKind = 0;
 };
 #pragma pack(pop)
-static_assert(sizeof(QuestRecord) == 5268);
 static_assert(sizeof(QuestGuideRecord) == 132);
 
 // The quest table's kQuestTableSlots record slots, made a block at a time as they are first
-// written: a world has a few hundred quests, and every slot made up front would hold 21 MB from
-// start-up on.
+// written: a world has a few hundred quests, and every slot made up front would hold memory from
+// start-up on for none.
 using QuestRecordSlots = LazyRecordSlots<QuestRecord, kQuestTableSlots, 40>;
 // The guide records beside them, made the same way (528 KB made up front).
 using QuestGuideSlots = LazyRecordSlots<QuestGuideRecord, kQuestTableSlots, 40>;

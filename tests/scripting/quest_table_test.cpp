@@ -71,7 +71,8 @@ class QuestTableTest : public ::testing::Test {
   test::ScopedResourceConfig config_{u"./zKorea"};
 };
 
-// A text of an entry of the shared table, read as bytes: the entries are packed.
+// A title of an entry of the shared table, read as bytes: it may fill its block without a
+// terminator.
 std::u16string SharedText(int32_t slot, size_t offset, size_t units) {
   const QuestTableEntry& entry = std::as_const(QuestTable).entries[slot];
   std::u16string text(units, u'\0');
@@ -148,9 +149,10 @@ TEST_F(QuestTableTest, RowsOutsideTheSlotsAreSkippedAndLongTextsCut) {
   EXPECT_EQ(std::u16string(table.records[3].stepTexts[0]), std::u16string(511, u's'));
   // The shared table gets the same texts, cut to its smaller fields and terminated.
   EXPECT_EQ(SharedText(3, offsetof(QuestTableEntry, title), 32), std::u16string(31, u'n'));
-  EXPECT_EQ(SharedText(3, offsetof(QuestTableEntry, text), 256), std::u16string(255, u'd'));
-  EXPECT_EQ(SharedText(3, offsetof(QuestTableEntry, notes), 256), std::u16string(255, u's'));
-  EXPECT_EQ(SharedText(3, offsetof(QuestTableEntry, notes) + 512, 256), u"s1");
+  const QuestTableEntry& shared = std::as_const(QuestTable).entries[3];
+  EXPECT_EQ(shared.text, std::u16string(255, u'd'));
+  EXPECT_EQ(shared.notes[0], std::u16string(255, u's'));
+  EXPECT_EQ(shared.notes[1], u"s1");
   for (int32_t i = 4; i < kQuestTableSlots; ++i) EXPECT_EQ(table.records[i].name[0], 0) << i;
 }
 
@@ -194,6 +196,45 @@ TEST_F(QuestTableTest, SlotsReadAsDefaultsUntilWrittenAndHoldNoMemoryBefore) {
   *block = QuestTableBlock{};
   EXPECT_EQ(view.records[41].minLevel, 0);
   EXPECT_EQ(view.records[kQuestTableSlots - 1].questNumber, 0);
+}
+
+// A table's rows run without a gap up to its last quest, and most of them have no texts: the
+// quest table and the shared table hold each row's texts at their length, so a long table of
+// empty rows holds a few hundred bytes a row (its full-size texts would take 7.7 KB a row).
+TEST_F(QuestTableTest, RowsWithoutTextsHoldLittleMemory) {
+  constexpr uint16_t kRows = 1600;
+  std::vector<Row> rows;
+  for (uint16_t id = 1; id <= kRows; ++id) {
+    Row row{id, static_cast<uint16_t>(id - 1), "", {"", "", "", ""}, 0};
+    row.guide.clear();
+    row.steps = {"", "", "", ""};
+    if (id == 100 || id == kRows) {
+      row = Row{id, static_cast<uint16_t>(id - 1), "kept", {"about", "", "more", ""}};
+      row.steps[2] = std::string(600, 'x');
+    }
+    rows.push_back(row);
+  }
+  WriteTable(rows);
+  g_pListQuestTbl = std::make_unique<ListQuestTbl>();
+  g_pListQuestTbl->Load();
+  const auto before = static_cast<int64_t>(HeapInUseBytes());
+  BuildQuestTable();  // also frees the table object
+  EXPECT_LT(static_cast<int64_t>(HeapInUseBytes()) - before, int64_t{kRows} * 1024);
+
+  const QuestTableBlock& table = GetQuestTable();
+  ASSERT_EQ(table.count, kRows);
+  for (int32_t slot : {99, kRows - 1}) {
+    const QuestRecord& r = table.records[slot];
+    EXPECT_EQ(std::u16string(r.name), u"kept") << slot;
+    EXPECT_EQ(r.description, u"about\n\nmore") << slot;
+    EXPECT_EQ(r.stepTexts[2], std::u16string(511, u'x')) << slot;
+    const QuestTableEntry& e = std::as_const(QuestTable).entries[slot];
+    EXPECT_EQ(e.text, u"about\n\nmore") << slot;
+    EXPECT_EQ(e.notes[2], std::u16string(255, u'x')) << slot;
+  }
+  EXPECT_EQ(table.records[500].questNumber, 500);
+  EXPECT_TRUE(table.records[500].description.empty());
+  EXPECT_TRUE(std::as_const(QuestTable).entries[500].notes[0].empty());
 }
 
 }  // namespace

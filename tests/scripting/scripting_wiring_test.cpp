@@ -94,7 +94,7 @@ TEST_F(ScriptingWiringTest, TheQuestTreesAskTheScriptsTheTableAndTheReportedReco
   table.records[1].questNumber = 41;
   table.records[1].minLevel = 12;
   std::copy_n(u"Wolves", 6, table.records[1].name);
-  std::copy_n(u"step two", 8, table.records[1].stepTexts[2]);
+  table.records[1].stepTexts[2] = u"step two";
   QuestScriptPort& quests = GetQuestScriptPort();
   EXPECT_EQ(quests.QuestName(42), u"Quest 42");
   EXPECT_EQ(quests.QuestTexts("getInfo", 42),

@@ -13,7 +13,7 @@ CashShop* CurrentShop = nullptr;
 
 }  // namespace
 
-CashShop::CashShop() : m_Catalogue(std::make_unique<std::array<CashShopCatalogueCopy, 2>>()) {
+CashShop::CashShop() {
   m_Msg243.Init();
   m_Msg242.Init();
   m_CashStorage.Init();
@@ -34,6 +34,11 @@ CashShop::CashShop() : m_Catalogue(std::make_unique<std::array<CashShopCatalogue
 
 CashShop::~CashShop() {
   CloseCashShop();
+}
+
+std::array<CashShopCatalogueCopy, 2>& CashShop::Catalogue() const {
+  if (!m_Catalogue) m_Catalogue = std::make_unique<std::array<CashShopCatalogueCopy, 2>>();
+  return *m_Catalogue;
 }
 
 void CashShop::ResetBrowsing() {

@@ -299,8 +299,10 @@ class CashShop {
   std::u16string m_pszRollText;
   int32_t m_nRollWidth = 0;
 
-  // Copy 0 feeds browsing and drawing, copy 1 the price look-ups; both on the heap.
-  std::unique_ptr<std::array<CashShopCatalogueCopy, 2>> m_Catalogue;
+  // Copy 0 feeds browsing and drawing, copy 1 the price look-ups; both on the heap, made at their
+  // empty state when first used (Catalogue), since a run may never open the shop.
+  mutable std::unique_ptr<std::array<CashShopCatalogueCopy, 2>> m_Catalogue;
+  std::array<CashShopCatalogueCopy, 2>& Catalogue() const;
   // Entries the price look-ups search after the catalogue; nothing fills it.
   std::vector<CashShopEntry> m_vecExtraEntries;
 
@@ -366,8 +368,8 @@ class CashShop {
   void BuildShopDialog(jSprite* cashTab, jSprite* giftTab);
   void ReadRememberedCategory();
   void ResetBrowsing();
-  const CashShopCatalogueCopy& Browse() const { return (*m_Catalogue)[0]; }
-  const CashShopCatalogueCopy& Prices() const { return (*m_Catalogue)[1]; }
+  const CashShopCatalogueCopy& Browse() const { return Catalogue()[0]; }
+  const CashShopCatalogueCopy& Prices() const { return Catalogue()[1]; }
 };
 
 // The shop's places (ShopPositions), the feature folder's state: absolute while it is open.

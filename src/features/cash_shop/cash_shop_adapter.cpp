@@ -97,7 +97,7 @@ int32_t CashShopAdapter::ShopStateValue() {
 int32_t CashShopAdapter::ShopListItemId(int32_t subCategory, int32_t index, int32_t which) {
   const CashShop* shop = GetCashShop();
   if (shop == nullptr || which < 0 || which > 4) return 0;
-  const CashShopCatalogueCopy& copy = (*shop->m_Catalogue)[0];
+  const CashShopCatalogueCopy& copy = shop->Catalogue()[0];
   if (subCategory >= 1152 && subCategory <= 1156) {
     CashShopPackage record;
     return copy.ReadPackage(subCategory, index, record) ? record.aEntries[which].nItemId : 0;

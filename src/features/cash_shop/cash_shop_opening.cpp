@@ -261,8 +261,8 @@ void OpenCashShopWindow() {
 }
 
 void CashShop::RefreshCatalogue(const CashShopCatalogue& received) {
-  (*m_Catalogue)[0].CopyFrom(received);
-  (*m_Catalogue)[1].CopyFrom(received);
+  Catalogue()[0].CopyFrom(received);
+  Catalogue()[1].CopyFrom(received);
   SelectCategory(m_nMainCategory);
 }
 

@@ -33,8 +33,7 @@ bool CashShopListedCount(int32_t kind, int32_t itemId, int32_t slot, int32_t& co
   }
   if (kind == 24) {
     CashShopEntry entry;
-    if (!shop->m_Catalogue || !(*shop->m_Catalogue)[0].ReadEntry(shop->m_nHoverSub, slot, entry) ||
-        entry.nItemId != itemId)
+    if (!shop->Catalogue()[0].ReadEntry(shop->m_nHoverSub, slot, entry) || entry.nItemId != itemId)
       return false;
     count = CashShop::IsCountInDaysItem(itemId) ? entry.nDays : entry.nCount;
     return true;
@@ -70,9 +69,9 @@ bool CashShopHoveredStorageBytes(uint8_t& locked, int8_t (&options)[20]) {
 
 bool CashShopPackageRecord(int32_t list, int32_t index, FiveSlotRecord& out) {
   const CashShop* shop = GetOpenCashShop();
-  if (shop == nullptr || !shop->m_Catalogue || list < 0 || list > 4) return false;
+  if (shop == nullptr || list < 0 || list > 4) return false;
   CashShopPackage record;
-  if (!(*shop->m_Catalogue)[0].ReadPackage(1152 + list, index, record)) return false;
+  if (!shop->Catalogue()[0].ReadPackage(1152 + list, index, record)) return false;
   out = ToFiveSlotRecord(record);
   return true;
 }

@@ -66,7 +66,7 @@ class CashOfferButtonsTest : public test::CaptionsCaseTest {
     entry.nItemId = item;
     entry.nPrice = price;
     entry.nListPrice = second;
-    (*shop_.m_Catalogue)[1].WriteEntry(kCashPriceListSub, index, entry);
+    shop_.Catalogue()[1].WriteEntry(kCashPriceListSub, index, entry);
   }
   static void Balances(int32_t a, int32_t b) {
     GetCashShopState().CashBalanceA = a;

@@ -45,6 +45,7 @@
 #include "objects/object_fixtures.h"
 #include "platform/format.h"
 #include "platform/paths.h"
+#include "platform/process_memory.h"
 #include "platform/window_messages.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -105,7 +106,7 @@ class CashShopTest : public testing::Test {
     ResetFeaturesState();
     ResetStageState();
   }
-  CashShopCatalogueCopy& Copy(int n) { return (*shop_->m_Catalogue)[static_cast<size_t>(n)]; }
+  CashShopCatalogueCopy& Copy(int n) { return shop_->Catalogue()[static_cast<size_t>(n)]; }
   // Fills `count` entries of sub-category `sub` in both copies with ids first, first + 1, ...
   void FillList(int32_t sub, int32_t first, int32_t count) {
     for (int32_t i = 0; i < count; ++i)
@@ -171,6 +172,26 @@ TEST_F(CashShopTest, CatalogueBlockHasItsPiecesAndEmptyEntries) {
   EXPECT_FALSE(Copy(0).ReadEntry(1111, 300, entry));
   EXPECT_FALSE(Copy(0).ReadEntry(1111, -1, entry));
   EXPECT_FALSE(Copy(0).ReadPackage(1151, 0, record));
+}
+
+// The catalogue's two copies (1.3 MB) are made when the shop first uses them: a run that never
+// opens the shop holds none, and the first look finds the empty state all the same.
+TEST_F(CashShopTest, CatalogueCopiesAreMadeWhenFirstUsed) {
+  shop_.reset();
+  const auto before = static_cast<int64_t>(HeapInUseBytes());
+  shop_ = std::make_unique<CashShop>();
+  EXPECT_LT(static_cast<int64_t>(HeapInUseBytes()) - before, 256 * 1024);
+  CashShopEntry entry = Item(5);
+  ASSERT_TRUE(shop_->Catalogue()[0].ReadEntry(1111, 0, entry));
+  EXPECT_EQ(entry.nItemId, 0);
+  EXPECT_EQ(entry.nCount, 1);
+  EXPECT_EQ(entry.nTime, -1);
+  EXPECT_GE(static_cast<int64_t>(HeapInUseBytes()) - before,
+            static_cast<int64_t>(2 * CashShopCatalogueCopy::kBytes));
+  // Both copies are the same block whoever asks first.
+  Copy(1).WriteEntry(1111, 0, Item(8010043, 450));
+  ASSERT_TRUE(shop_->Catalogue()[1].ReadEntry(1111, 0, entry));
+  EXPECT_EQ(entry.nItemId, 8010043);
 }
 
 TEST_F(CashShopTest, ReceivedMessagesLandInTheirSubCategories) {
@@ -1203,7 +1224,7 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   EXPECT_EQ(shop_->m_Msg243.m_nCash, 700);
   EXPECT_EQ(shop_->m_Msg243.m_nSecondCash, 30);
   EXPECT_EQ(FindCashShopPrice(8010042), 0);
-  (*shop_->m_Catalogue)[1].WriteEntry(1181, 2, Item(8010043, 450));
+  shop_->Catalogue()[1].WriteEntry(1181, 2, Item(8010043, 450));
   EXPECT_EQ(FindCashShopPrice(8010043), 450);
 
   // The item search's finds show as the results sub-category.
@@ -1228,8 +1249,8 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
 TEST_F(CashShopTest, ThePurchaseWindowsOutsideTheShopTakeTheShopPrice) {
   CashShop* previous = GetCashShop();
   SetCashShop(shop_.get());
-  (*shop_->m_Catalogue)[1].WriteEntry(1181, 0, Item(8849042, 450));
-  (*shop_->m_Catalogue)[1].WriteEntry(1181, 1, Item(8844102, 120));
+  shop_->Catalogue()[1].WriteEntry(1181, 0, Item(8849042, 450));
+  shop_->Catalogue()[1].WriteEntry(1181, 1, Item(8844102, 120));
   EXPECT_EQ(FindCashShopPrice(8849042), 450);
   EXPECT_EQ(FindCashShopPrice(8844102), 120);
   EXPECT_EQ(FindCashShopPrice(8844103), 0) << "not in the catalogue";

@@ -84,7 +84,7 @@ class CashShopTryOnTest : public FeaturesTest {
     FeaturesTest::TearDown();
   }
   void Put(int32_t sub, int32_t e, int32_t id) {
-    (*shop_->m_Catalogue)[0].WriteEntry(sub, e, Entry(id));
+    shop_->Catalogue()[0].WriteEntry(sub, e, Entry(id));
   }
   // A press on cell `cell` of sub-category `sub`.
   void Press(int32_t sub, int32_t cell, bool repick = false) {
@@ -104,7 +104,7 @@ class CashShopTryOnTest : public FeaturesTest {
     record.Init();
     record.wCount = static_cast<uint16_t>(items.size());
     for (size_t i = 0; i < items.size(); ++i) record.aEntries[i] = Entry(items[i]);
-    (*shop_->m_Catalogue)[0].WritePackage(sub, e, record);
+    shop_->Catalogue()[0].WritePackage(sub, e, record);
   }
   const FieldMsg92& Last() const { return looks_.back(); }
 

@@ -46,7 +46,7 @@ void PutListEntry(int32_t sub, int32_t index, int32_t itemId, int32_t count, int
   entry.nCount = count;
   entry.nDays = days;
   entry.nPrice = 300;
-  for (CashShopCatalogueCopy& copy : *Shop()->m_Catalogue) copy.WriteEntry(sub, index, entry);
+  for (CashShopCatalogueCopy& copy : Shop()->Catalogue()) copy.WriteEntry(sub, index, entry);
 }
 
 void HoverGridEntry(int32_t sub, int32_t index, int32_t itemId) {
@@ -61,7 +61,7 @@ void PutPackageRecord(int32_t sub, int32_t index, uint16_t count, int32_t firstI
   record.wCount = count;
   record.aEntries[0].nItemId = firstItem;
   record.aEntries[0].nDays = 7;
-  (*Shop()->m_Catalogue)[0].WritePackage(sub, index, record);
+  Shop()->Catalogue()[0].WritePackage(sub, index, record);
 }
 
 }  // namespace vaelmoor::test
