@@ -109,7 +109,7 @@ void RenderOrbCell(CGUISlot& slot) {
       ProgressComplete(state->Stats().timedValue, required))
     if (jSprite* white = GetInventorySprites().white.get())
       white->DrawFrameRegionCentered(
-          0, p.left + 22, p.top + 22, 34, 34, 1,
+          0, p.left + 22, p.top + 22, 34, 34, 0,
           static_cast<uint32_t>(static_cast<uint16_t>(Inventory().OrbGlowAlpha)) << 24 |
               kOrbGlowColours[slot.ContentId - 8849051]);
   GetItemProcessEffects().DrawItemCursor(p.left + 5, p.top, 0, 1);
