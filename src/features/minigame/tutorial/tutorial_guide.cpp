@@ -1,5 +1,7 @@
 #include "features/minigame/tutorial/tutorial_guide.h"
 
+#include <algorithm>
+
 #include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "field/field_state.h"
@@ -16,6 +18,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "ui/static/static_content_state.h"
 #include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
@@ -103,6 +106,14 @@ void TutorialGuide::Start() {
   Reset();
   LoadSprites();
   PrepareStage();
+  PublishShownCharacter();
+}
+
+void TutorialGuide::PublishShownCharacter() {
+  std::copy_n(practiceEquipment.begin(), shownCharacter.equipment.size(),
+              shownCharacter.equipment.begin());
+  shownCharacter.avatar = previewCharacter.get();
+  GetStaticContentState().events.SpecialStageCharacter = &shownCharacter;
 }
 
 void TutorialGuide::Reset() {
@@ -172,6 +183,9 @@ void TutorialGuide::DressPlayer(int32_t id) {
 
 void TutorialGuide::ReleaseSprites() {
   DropGuideSprites();
+  EventWindowFigures& figures = GetStaticContentState().events;
+  if (figures.SpecialStageCharacter == &shownCharacter) figures.SpecialStageCharacter = nullptr;
+  shownCharacter.avatar = nullptr;
   previewCharacter.reset();
   if (g_pProject != nullptr && g_pProject->clickHint != nullptr) g_pProject->clickHint->active = 0;
   regions = {};

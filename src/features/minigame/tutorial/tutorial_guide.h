@@ -8,6 +8,7 @@
 #include "gamedata/item_data.h"
 #include "objects/player_equip_look.h"
 #include "state/skill_data.h"
+#include "ui/static/event_window_figures.h"
 
 namespace vaelmoor {
 
@@ -127,6 +128,10 @@ class TutorialGuide {
   std::unique_ptr<jObject_Player> previewCharacter;
   std::array<TutorialQuickSlot, kTutorialQuickSlots> practiceQuickSlots{};
   uint8_t targetHit = 0;
+  // What the special-stage inventory's statics draw: the practice equipment and the preview
+  // character, handed over at the start and every frame, taken back with the preview.
+  SpecialStageCharacterRecord shownCharacter;
+  void PublishShownCharacter();
 
  private:
   // The guide's sprites, motion sets and their objects dropped.

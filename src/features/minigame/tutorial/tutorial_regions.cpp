@@ -114,6 +114,7 @@ TutorialDemo TutorialDemoRow(int32_t region) {
 }
 
 void TutorialGuide::Update() {
+  PublishShownCharacter();
   if (GuideFlashPlaying()) return;
   CheckRegions();
   if (markerObject && markerObject->active != 0) {

@@ -20,6 +20,8 @@
 #include "stage/my_stage_map.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "ui/static/event_window_figures.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -161,6 +163,17 @@ TEST_F(TutorialGuideTest, ASecondSpecialEntryRestartsTheSameGuideAndAnOrdinaryMa
   EnterMap(64, 91);
   ASSERT_NE(GetTutorialGuide(), nullptr);
   EXPECT_EQ(int32_t{G().practicePockets[1][3].itemId}, 0);  // a new guide
+}
+
+TEST_F(TutorialGuideTest, TheSpecialStageInventoryShowsThePracticeEquipmentAndThePreview) {
+  const EventWindowFigures& figures = GetStaticContentState().events;
+  ASSERT_NE(figures.SpecialStageCharacter, nullptr) << "the entry hands the character over";
+  EXPECT_EQ(figures.SpecialStageCharacter->avatar, G().previewCharacter.get());
+  G().practiceEquipment[11].itemId = 8192001;
+  G().Update();
+  EXPECT_EQ(figures.SpecialStageCharacter->equipment[11].itemId, 8192001);
+  EnterMap(1, 1);
+  EXPECT_EQ(figures.SpecialStageCharacter, nullptr) << "an ordinary map has none";
 }
 
 TEST_F(TutorialGuideTest, RegionZeroRunsItsDemonstrationUntilTheRoundedXReachesTheRightBound) {
