@@ -210,11 +210,8 @@ void GuildWindowTexts::Draw(CGUIStatic& control) {
     case kSoulBoxRankingBoard:
       return DrawRankingBoard(p);
     case kGuildMessengerAllianceNoticeCount:
-      // The guild name, queued also when it is empty.
       SelectStaticFont(0);
-      if (CTextRenderer* r = StaticTextRenderer())
-        r->DrawTextA(p.x, p.y, GuildTextField(GuildInfoRecord(), kInfoName), 0x11001, 1.0f,
-                     GuildFactionColour(), 255, 0xFF000000u);
+      DrawGuildText(p.x, p.y, GuildTextField(GuildInfoRecord(), kInfoName), GuildFactionColour());
       return;
     case 14485:
       return DrawGuildMark(p, OwnGuildMarkImage());
