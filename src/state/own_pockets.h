@@ -43,10 +43,6 @@ struct OwnPockets {
   PremiumState premium;
   // The fee of the caption dialog.
   int64_t captionFee = 0;
-  // The caption dialog's item step for record 500002 (0-3; the item use sets 1 when an item is
-  // refused, 2 when accepted) and the number step 2 shows.
-  int32_t captionProcessState = 0;
-  int32_t captionProcessValue = 0;
   // Set while the account may use the GM item (pocket 4 holds an unlocked 8950606).
   uint8_t gmItemFlag = 0;
   // The cash shop's avatar item: its id (above 0 when set) and its pocket-4 slot (255 none).

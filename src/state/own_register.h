@@ -4,21 +4,16 @@
 
 namespace vaelmoor {
 
-// The item registration dialog's values the own state keeps between a right click that fills
-// the dialog and the request its buttons send. Main thread.
+// The item registration dialog's values the own state keeps between a right click or a click
+// that fills the dialog and the request its buttons send; the caption of record 500002 shows the
+// result and the value. The pending flags that hold a placement back are the modes' work
+// records (ModeWork of ui/), set when a request goes. Main thread.
 struct OwnRegister {
-  // Set while a registration request waits for its answer: nothing more is placed.
-  uint8_t registerPendingA = 0;
-  uint8_t registerPendingB = 0;
-  // 0 refused by the counter, 1 too few, 2 placed, 3 not a registrable item.
+  // The exchange's state: 0 refused by the counter, 1 too few, 2 placed, 3 not a registrable
+  // item.
   int32_t registerResult = 0;
   int32_t registerCount = 0;
   int32_t registerValue = 0;
-  uint8_t reforgeLock = 0;
-  uint8_t appraiseLockA = 0;
-  uint8_t appraiseLockB = 0;
-  int32_t setCollectorKey = 0;
-  uint8_t setCollectorFlag = 0;
 };
 
 // The server's count of registrations already made (a field message sets it; 500 is full).

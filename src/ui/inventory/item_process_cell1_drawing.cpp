@@ -13,6 +13,7 @@
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/item_process_effects.h"
 #include "ui/inventory/item_process_window.h"
+#include "ui/inventory/item_registration_rules.h"
 #include "ui/inventory/slot_drawing.h"
 
 namespace vaelmoor {
@@ -152,7 +153,10 @@ void FirstCell::Draw() {
     return Effect();
   }
   if (m == 500002 || m == 500069) {
-    const std::u16string label = FormatW(u"%d", values_.RegisteredCount);
+    // The quantity the click rules registered (at most the stack's count).
+    const OwnRegister* registered = OwnRegisterFields();
+    const std::u16string label =
+        FormatW(u"%d", registered != nullptr ? registered->registerCount : 0);
     if (item_.Of(slot_, 3)) {
       if (!RegisteredFade(false, label)) return;
     } else if (item_.Of(slot_, 4)) {

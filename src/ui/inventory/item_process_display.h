@@ -26,7 +26,6 @@ struct ItemProcessDisplayValues {
   uint8_t HidePropertyMark = 0;
   uint8_t ShowProcessEffectObject = 0;
   uint8_t ShowResultEffect = 0;
-  int32_t RegisteredCount = 0;
   jSprite* ResultSprite = nullptr;  // not owned
   int32_t ResultSpriteFrame = 0;
 };

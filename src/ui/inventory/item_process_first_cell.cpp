@@ -19,6 +19,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "state/own_register.h"
 #include "tables/string_tbl.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
@@ -34,12 +35,21 @@ ItemProcessFirstCellState& St() {
   return Inventory().processFirstCell;
 }
 
-// The exchange's state and value live in the own state, where the caption reads them.
+// The exchange's state, amount and value are the registration values of the own state, which
+// the right click's placement writes too and the caption reads.
 void SetExchangeState(int32_t state) {
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->Pockets().captionProcessState = state;
+  if (OwnRegister* r = OwnRegisterFields()) r->registerResult = state;
 }
 void SetExchangeValue(int32_t value) {
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->Pockets().captionProcessValue = value;
+  if (OwnRegister* r = OwnRegisterFields()) r->registerValue = value;
+}
+void SetExchangeAmount(int32_t amount) {
+  if (OwnRegister* r = OwnRegisterFields()) r->registerCount = amount;
+}
+
+// The pocket the window keeps for the request, the dialog's user value as the placement keeps it.
+void KeepWindowPocket() {
+  ItemProcessWindow().userValue = ProcessHeldPocket();
 }
 
 bool Held() {
@@ -143,7 +153,7 @@ void Mode500070() {
   const int32_t id = HeldItemRef.itemId;
   if (ProcessHeldRecord().HeadValues[0] == 15) return ProcessMessage(1080054);
   if (id == 8719007 && GetItemPocket(id, ProcessHeldPocket()) == 2) {
-    St().windowPocket = ProcessHeldPocket();
+    KeepWindowPocket();
     ProcessPutInto(1, id);
   }
   ProcessDropHeld();
@@ -229,7 +239,7 @@ void Mode500016() {
 void TakeIntoFirstCell() {
   if (ProcessHeldPocket() == 0 && (ProcessHeldIndex() == 0 || ProcessHeldIndex() == 1))
     return ProcessDropHeld();
-  St().windowPocket = ProcessHeldPocket();
+  KeepWindowPocket();
   ProcessPutInto(1, HeldItemRef.itemId);
   ProcessDropHeld();
 }
@@ -362,7 +372,7 @@ std::vector<int32_t> Candidates(int32_t id) {
 
 void Mode500040() {
   const int32_t id = HeldItemRef.itemId;
-  const int32_t ticket = GetStageState().PendingItemId;
+  const int32_t ticket = SetCollectorKey();
   std::vector<int32_t> (*collect)(int32_t) = nullptr;
   // Each variant's record keeps the field its refusal value is tested in at its own offset.
   int section = 0;
@@ -386,10 +396,7 @@ void Mode500040() {
     }
     return;
   }
-  LookPreviewState& preview = GetLookPreviewState();
-  preview.count = 0;
-  preview.picked = 0;
-  St().lookConfirm = 0;
+  ClearSetCollectorPick();
   int32_t value = 0;
   if (SectionInt(section, id, offset, value) && value == refusal) {
     ProcessNotice(refusalText, kProcessRed);
@@ -406,7 +413,6 @@ void Mode500040() {
 }
 
 void Mode500069() {
-  ItemProcessExchange& ex = St().exchange;
   const int32_t id = HeldItemRef.itemId;
   auto endEmpty = [] {
     ProcessDropHeld();
@@ -423,7 +429,8 @@ void Mode500069() {
   GetItemGradeInfo(info, id);
   const int32_t n = ProcessHeldRecord().Count;
   const int32_t value = (n / 10) * info[1];
-  const int32_t total = ex.dailyTotal;
+  // The server's count of today's exchanges.
+  const int32_t total = RegisterCounter;
   if (n < info[0]) {
     ProcessNotice(1140380, kProcessWhite);
     SetExchangeState(1);
@@ -432,7 +439,7 @@ void Mode500069() {
   if (total < 500) {
     ProcessPutInto(1, id);
     ProcessDropHeld();
-    GetItemProcessDisplayValues().RegisteredCount = n < 500 - total ? n : 500 - total;
+    SetExchangeAmount(n < 500 - total ? n : 500 - total);
     SetExchangeValue(value);
     SetExchangeState(2);
     return;
@@ -473,7 +480,7 @@ void Mode500002() {
   }
   ProcessPutInto(1, id);
   ProcessDropHeld();
-  GetItemProcessDisplayValues().RegisteredCount = n;
+  SetExchangeAmount(n);
   SetExchangeValue((n / 10) * info[1]);
   SetExchangeState(2);
 }
@@ -614,7 +621,7 @@ bool ItemProcessFirstCellRule(CGUISlot& cell, int32_t mode) {
       Mode500001(cell);
       return true;
     case 500002:
-      if (!RequestPending(500002)) Mode500002();
+      if (!RegisterPendingB()) Mode500002();
       return true;
     case 500003:
       if (id == 8990097) {
@@ -677,7 +684,7 @@ bool ItemProcessFirstCellRule(CGUISlot& cell, int32_t mode) {
       Mode500015();
       return true;
     case 500069:
-      if (!RequestPending(500002)) Mode500069();
+      if (!RegisterPendingB()) Mode500069();
       return true;
     default:
       return false;

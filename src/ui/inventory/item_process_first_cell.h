@@ -5,22 +5,14 @@
 
 namespace vaelmoor {
 
-// What the first cell's rules keep for the window's buttons: the exchange of modes 500002 and
-// 500069 (its state and value are the own state's captionProcessState and captionProcessValue,
-// which the caption of record 500002 shows), the equipment item of the grade-stage modes and the
-// window's pocket field.
-struct ItemProcessExchange {
-  // Mode 500069's exchanges today (set by its field handler).
-  int32_t dailyTotal = 0;
-};
-
+// What the first cell's rules keep for the window's buttons beside the own state's registration
+// values (the exchange of modes 500002 and 500069) and the dialog's user value (the pocket of the
+// item taken in modes 500018, 500022, 500023 and 500070): the equipment item of the grade-stage
+// modes and the look change's confirm flag.
 struct ItemProcessFirstCellState {
-  ItemProcessExchange exchange;
   // ProcessItemPos: (pocket, slot index) of the item of modes 500052 to 500056.
   int32_t ProcessItemPocket = -1;
   int32_t ProcessItemIndex = -1;
-  // The pocket of the item taken in modes 500018, 500022, 500023 and 500070.
-  int32_t windowPocket = 0;
   // The look-change confirm flag the window's confirm button tests.
   uint8_t lookConfirm = 0;
 };

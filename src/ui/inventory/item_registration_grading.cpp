@@ -75,8 +75,7 @@ void Place500008(const RegisterItem& item) {
 }
 
 void Place500014(const RegisterItem& item) {
-  const OwnRegister* r = OwnRegisterFields();
-  if (r == nullptr || r->appraiseLockA != 0 || r->appraiseLockB != 0) return;
+  if (AppraiseLockA() || AppraiseLockB()) return;
   if (!InAnyBand(item.id, {{7991011, 7992255}, {17991011, 17992255}})) return;
   static constexpr int32_t kGradeTexts[] = {1130139, 1130142, 1130143, 1130141, 1130140};
   static constexpr int64_t kFactors[] = {50, 100, 150, 250, 500};
@@ -188,15 +187,21 @@ void TransferSecondPiece(const RegisterItem& item) {
   const int32_t firstId = RegisterSlotItem(kCaptionsCell1);
   const ItemData first = RegisterSlotRecord(kCaptionsCell1);
   const bool stone = TransferStone(item.id);
+  // A stone takes its kind from the first piece, and is marked by its own last digit as a piece
+  // of that kind would be.
+  bool marked = IsMarkedId(item.id);
   if (stone) {
-    const int32_t digit = firstId % 10;
-    const bool marked =
-        (IsArmourId(firstId) && digit == 8) || (IsWeaponId(firstId) && (digit == 8 || digit == 9));
-    if (!marked) return RegisterNotice(110024, kRegisterRed);
+    const int32_t digit = item.id % 10;
+    if (IsArmourId(firstId))
+      marked = digit == 8;
+    else if (IsWeaponId(firstId))
+      marked = digit == 8 || digit == 9;
+    else
+      return RegisterNotice(110024, kRegisterRed);
   }
   if (InBand(item.id, 7991011, 7992255)) return RegisterNotice(1074148, kRegisterRed);
-  const bool piece = (item.pocket == 1 || item.pocket == 3) && !IsMarkedId(item.id) &&
-                     (InEquipmentRanges(item.id) || stone);
+  const bool piece =
+      (item.pocket == 1 || item.pocket == 3) && !marked && (InEquipmentRanges(item.id) || stone);
   if (!piece) return;
   if (!IsItemNotExcepted(item.id)) return RegisterNotice(1074344, kRegisterRed);
   if (GetItemDatabase().GetItemClassCode(item.id) == 5)
@@ -217,6 +222,9 @@ void TransferSecondPiece(const RegisterItem& item) {
       }
       if (level != GetItemDatabase().GetItemByteField(item.id))
         return RegisterNotice(1080125, kRegisterRed);
+    } else {
+      // A piece of another grade than the first carries nothing over.
+      return RegisterNotice(1074480, kTransferMagenta);
     }
   } else {
     RegisterNoticeColour colour = kRegisterRed;
@@ -341,24 +349,22 @@ void Place500044(const RegisterItem& item) {
 }
 
 void Place500040(const RegisterItem& item) {
-  OwnRegister* r = OwnRegisterFields();
-  if (r == nullptr) return;
+  const int32_t key = SetCollectorKey();
   int section = 0;
   size_t offset = 0;
   int32_t full = 0;
   int32_t fullText = 0;
-  if (r->setCollectorKey == 8849019 && InBand(item.id, 9510000, 9609999) &&
-      IsListedClassCode(item.pocketArg)) {
+  if (key == 8849019 && InBand(item.id, 9510000, 9609999) && IsListedClassCode(item.pocketArg)) {
     section = 2, offset = 124, full = 10000, fullText = 1131030;
-  } else if (r->setCollectorKey == 8849020 && InBand(item.id, 8610000, 8689999)) {
+  } else if (key == 8849020 && InBand(item.id, 8610000, 8689999)) {
     section = 8, offset = 112, full = 20000, fullText = 1131029;
-  } else if (r->setCollectorKey == 8849021 && InBand(item.id, 8410000, 8509999)) {
+  } else if (key == 8849021 && InBand(item.id, 8410000, 8509999)) {
     section = 5, offset = 116, full = 30000, fullText = 1131028;
   } else {
     if (item.id > 0) RegisterNotice(1074091, kRegisterSalmon);
     return;
   }
-  r->setCollectorFlag = 0;
+  ClearSetCollectorPick();
   int32_t value = 0;
   if (SectionInt(section, item.id, offset, value) && value == full)
     return RegisterNotice(fullText, kRegisterRedLong);

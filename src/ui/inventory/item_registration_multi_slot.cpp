@@ -33,8 +33,7 @@ RegisterGradeInfo RegisterGrade(int32_t id) {
 }
 
 bool PendingB() {
-  const OwnRegister* r = OwnRegisterFields();
-  return r == nullptr || r->registerPendingB != 0;
+  return OwnRegisterFields() == nullptr || RegisterPendingB();
 }
 
 void Place500002(const RegisterItem& item) {
@@ -130,7 +129,7 @@ void Place500011(const RegisterItem& item) {
       return FillRegisterSlot(kCaptionsCell1, item);
     }
     if (TensDigit(item.id) != 2) return;
-    if (held > 0) return FillRegisterSlot(kCaptionsCell1, item);
+    if (ApplyingStoneId() > 0) return FillRegisterSlot(kCaptionsCell1, item);
     const int64_t cost = StoneCost(item.id);
     if (cost >= 0) ShowRegisterCost(1071009, cost);
     return FillRegisterSlot(kCaptionsCell1, item);
@@ -204,7 +203,7 @@ void Place500009(const RegisterItem& item) {
                        !InBand(item.id, 8520000, 8529999) && !InBand(item.id, 8530011, 8530101) &&
                        item.id != 8590008;
     if (stone) {
-      if (HeldItemRef.itemId > 0) return FillRegisterSlot(kCaptionsCell1, item);
+      if (ApplyingStoneId() > 0) return FillRegisterSlot(kCaptionsCell1, item);
       const int64_t cost = UpgradeStoneCost(item.id);
       if (cost < 0) return;
       ShowRegisterCost(1071009, cost);
@@ -264,11 +263,11 @@ void Place500012(const RegisterItem& item) {
     if (!RegisterSlotEmpty(kCaptionsCell2) &&
         RegisterSlotRecord(kCaptionsCell2).OptionBytes[15] != TensDigit(item.id))
       return RegisterNotice(1080076, kRegisterRedPink);
-    if (RegisterSlotEmpty(kCaptionsCell2) && item.id != 8929022)
+    if (ApplyingStoneId() <= 0 && item.id != 8929022)
       SetRegisterText(kCaptionsHelpLine, StringText(1015174));
     return FillRegisterSlot(kCaptionsCell1, item);
   }
-  const bool equipment = item.pocket == 1 && (IsArmourId(item.id) || IsWeaponId(item.id));
+  const bool equipment = item.pocket == 1 && InSocketBands(item.id);
   if (!equipment) return;
   if (item.record.OptionBytes[15] == 0) return RegisterNotice(1080092, kRegisterRedPink);
   if (item.record.OptionBytes[17] == 0) return RegisterNotice(1074401, kRegisterRedPink);
@@ -291,7 +290,7 @@ int64_t SocketScrollCost(int32_t id) {
 }
 
 void Place500013(const RegisterItem& item) {
-  if (InBand(item.id, 8090011, 8090020) || InBand(item.id, 8090111, 8090141))
+  if (IsMarkedId(item.id) || InBand(item.id, 8090011, 8090020) || InBand(item.id, 8090111, 8090141))
     return RegisterNotice(1074254, kRegisterRedPink);
   if (InProcessRefusedIds(item.id)) return RegisterNotice(1080133, kRegisterRedPink);
   if (item.pocket == 1 && InEquipmentRanges(item.id)) {

@@ -39,19 +39,19 @@ void ShowRegisterCost(int32_t format, int64_t amount) {
 
 namespace {
 
-enum class TokenRefusal : uint8_t { kNothing, kSalmon, kRedLong };
+enum class TokenRefusal : uint8_t { kNothing, kSalmon, kRedPink, kRedLong };
 
 // A mode that takes the items of its acceptance rule into slot 800001 and explains the rest.
 template <int32_t kMode, int32_t kText, TokenRefusal kForm>
 void PlaceToken(const RegisterItem& item) {
   if (RegisterModeAccepts(kMode, item)) return FillRegisterSlot(kCaptionsCell1, item);
   if (kForm == TokenRefusal::kSalmon) RegisterNotice(kText, kRegisterSalmon);
+  if (kForm == TokenRefusal::kRedPink) RegisterNotice(kText, kRegisterRedPink);
   if (kForm == TokenRefusal::kRedLong) RegisterNotice(kText, kRegisterRedLong);
 }
 
 void Place500001(const RegisterItem& item) {
-  const OwnRegister* r = OwnRegisterFields();
-  if (r != nullptr && r->registerPendingA != 0) return;
+  if (RegisterPendingA()) return;
   if (item.id == 8919001) return RegisterNotice(1074263, kRegisterRed);
   if (InBand(item.id, 8910001, 8919999) && item.pocket == 4) FillRegisterSlot(kCaptionsCell1, item);
 }
@@ -63,13 +63,14 @@ void Place500004(const RegisterItem& item) {
 
 void Place500019(const RegisterItem& item) {
   if (IsWeaponId(item.id) && IsListedClassCode(item.pocketArg))
-    FillRegisterSlot(kCaptionsCell1, item);
+    return FillRegisterSlot(kCaptionsCell1, item);
+  // The right click's selection names a bag item that is not a weapon.
+  if (item.id > 0) RegisterNotice(1074303, kRegisterSalmon);
 }
 
 void Place500030(const RegisterItem& item) {
-  const OwnRegister* r = OwnRegisterFields();
   if (GetItemDatabase().IsItemKind7(item.id)) return RegisterBox(1140338);
-  if (r != nullptr && r->reforgeLock != 0) return;
+  if (ReforgeLock()) return;
   if (RegisterModeAccepts(500030, item)) FillRegisterSlot(kCaptionsCell1, item);
 }
 
@@ -323,7 +324,7 @@ constexpr ModePlaceRow kSingleSlotRows[] = {
     {500041, &PlaceToken<500041, 1140106, TokenRefusal::kSalmon>},
     {500047, &PlaceToken<500047, 1074115, TokenRefusal::kSalmon>},
     {500050, &PlaceToken<500050, 1140468, TokenRefusal::kSalmon>},
-    {500051, &PlaceToken<500051, 1074336, TokenRefusal::kRedLong>},
+    {500051, &PlaceToken<500051, 1074336, TokenRefusal::kRedPink>},
     {500052, &PlaceGradeMode<500052, 1074449>},
     {500053, &PlaceGradeMode<500053, 1074450>},
     {500054, &PlaceGradeMode<500054, 1074451>},

@@ -14,6 +14,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "stage/stage_item_rules.h"
+#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -22,6 +23,7 @@
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_records.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_id_sets.h"
@@ -134,6 +136,11 @@ bool IsMarkedId(int32_t id) {
   return ProcessHighGrade(id);
 }
 
+bool InSocketBands(int32_t id) {
+  if (!IsArmourId(id) && !IsWeaponId(id)) return false;
+  return !InBand(id, 7930000, 7930010) && !InBand(id, 7940000, 7940010);
+}
+
 bool InEquipmentRanges(int32_t id) {
   return InAnyBand(id, {{8010001, 8099998},
                         {8110001, 8209998},
@@ -156,6 +163,41 @@ int32_t TensDigit(int32_t id) {
 OwnRegister* OwnRegisterFields() {
   MyInfoState* state = OwnState();
   return state != nullptr ? &state->registers : nullptr;
+}
+
+bool RegisterPendingA() {
+  return ModeWork(500001).running != 0;
+}
+
+bool RegisterPendingB() {
+  return ModeWork(500002).running != 0 || ModeWork(500069).running != 0;
+}
+
+bool ReforgeLock() {
+  return ModeWork(500030).running != 0;
+}
+
+bool AppraiseLockA() {
+  return ModeWork(500014).running != 0;
+}
+
+bool AppraiseLockB() {
+  return ModeWork(500014).own.second != 0;
+}
+
+int32_t SetCollectorKey() {
+  return GetStageState().PendingItemId;
+}
+
+void ClearSetCollectorPick() {
+  Inventory().processFirstCell.lookConfirm = 0;
+  LookPreviewState& preview = GetLookPreviewState();
+  preview.count = 0;
+  preview.picked = 0;
+}
+
+int32_t ApplyingStoneId() {
+  return Inventory().PendingItemRef.itemId;
 }
 
 int FieldAtRecordOffset(int section, size_t offset) {
@@ -377,8 +419,7 @@ bool Accept500012(const RegisterItem& i) {
     if (RegisterSlotEmpty(kCaptionsCell2)) return true;
     return RegisterSlotRecord(kCaptionsCell2).OptionBytes[15] == TensDigit(i.id);
   }
-  const bool band = IsArmourId(i.id) || IsWeaponId(i.id);
-  if (i.pocket != 1 || !band) return false;
+  if (i.pocket != 1 || !InSocketBands(i.id)) return false;
   if (OneOfIds(i, {8090161, 8090171, 8090172, 8090173}) || InBand(i.id, 8090181, 8090192))
     return false;
   if (i.record.OptionBytes[15] == 0) return false;
@@ -389,8 +430,7 @@ bool Accept500012(const RegisterItem& i) {
 }
 
 bool Accept500014(const RegisterItem& i) {
-  const OwnRegister* r = OwnRegisterFields();
-  if (r == nullptr || r->appraiseLockA != 0 || r->appraiseLockB != 0) return false;
+  if (AppraiseLockA() || AppraiseLockB()) return false;
   return InAnyBand(i.id, {{7991011, 7992255}, {17991011, 17992255}}) &&
          IsListedClassCode(i.pocketArg);
 }
@@ -506,7 +546,7 @@ bool Accept500087(const RegisterItem& i) {
 
 // The held item decides which half of the equipment a stone upgrades.
 bool HeldStoneAllows(int32_t id) {
-  const int32_t held = HeldItemRef.itemId;
+  const int32_t held = ApplyingStoneId();
   if (InIdList(held, {8844011, 8844018, 8844028, 8844081, 8844082, 8844083, 8844084}))
     return !IsWeaponId(id) && !InBand(id, 9510000, 9609999);
   if (InIdList(held, {8844012, 8844019, 8844029, 8844091, 8844092, 8844093, 8844094}))
@@ -739,12 +779,10 @@ bool Accept500032(const RegisterItem& i) {
 }
 
 bool Accept500040(const RegisterItem& i) {
-  OwnRegister* r = OwnRegisterFields();
-  if (r == nullptr) return false;
   int32_t value = 0;
-  switch (r->setCollectorKey) {
+  switch (SetCollectorKey()) {
     case 8849019:
-      r->setCollectorFlag = 0;
+      Inventory().processFirstCell.lookConfirm = 0;
       return InBand(i.id, 9510000, 9609999) && IsListedClassCode(i.pocketArg) &&
              SectionInt(2, i.id, 124, value) && value != 10000;
     case 8849020:

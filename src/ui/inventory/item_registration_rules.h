@@ -72,6 +72,23 @@ bool QuestOpen(int32_t questId);
 
 // The own state's registration values, null without an own state.
 OwnRegister* OwnRegisterFields();
+// The requests' pending flags are the modes' work records, which the start rules set when a
+// request goes: registerPendingA is mode 500001's, registerPendingB that of 500002 or 500069,
+// reforgeLock 500030's, appraiseLockA and appraiseLockB the running and second flags of 500014.
+bool RegisterPendingA();
+bool RegisterPendingB();
+bool ReforgeLock();
+bool AppraiseLockA();
+bool AppraiseLockB();
+// setCollectorKey: the look-change ticket whose use opened mode 500040 (the stage's pending
+// item, the look preview's ticket).
+int32_t SetCollectorKey();
+// setCollectorFlag (the look change's confirm flag) and SetCollectorSelection (the previewed cell
+// and item) start again.
+void ClearSetCollectorPick();
+// The stone whose use opened the upgrade, enchant or socket mode (the bag's pending item), which
+// these modes' rules call the held item; 0 or less when none.
+int32_t ApplyingStoneId();
 // The record field that starts at a byte offset of an item-file record as the game's own
 // structures lay it out: every field on its natural boundary (4-byte ints on 4, words and the
 // wide name on 2), where our records keep the fields packed. 0 when no field starts there.
@@ -113,6 +130,9 @@ bool InRegistrationList(int32_t id);
 bool IsArmourId(int32_t id);
 bool IsWeaponId(int32_t id);
 bool IsMarkedId(int32_t id);
+// The socket mode's pieces: armour or weapon ids, the 7930000 and 7940000 bands from their
+// eleventh id on.
+bool InSocketBands(int32_t id);
 bool InEquipmentRanges(int32_t id);
 bool InSection2Range(int32_t id);
 int32_t TensDigit(int32_t id);

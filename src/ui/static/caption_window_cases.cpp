@@ -144,7 +144,7 @@ uint32_t CaptionWarningColour(const CGUIDialog* window) {
 
 void DrawCaptionStateText(const ScreenPoint& p, const CaptionCell& cell) {
   const MyInfoState* s = OwnState();
-  const int32_t state = s != nullptr ? s->Pockets().captionProcessState : 0;
+  const int32_t state = s != nullptr ? s->registers.registerResult : 0;
   char16_t text[256] = {};
   switch (state) {
     case 0:
@@ -154,7 +154,7 @@ void DrawCaptionStateText(const ScreenPoint& p, const CaptionCell& cell) {
       FormatToBufferW(text, 256, u"%s", StringText(1010017));
       break;
     case 2:
-      FormatToBufferW(text, 256, StringText(1072001), s->Pockets().captionProcessValue);
+      FormatToBufferW(text, 256, StringText(1072001), s->registers.registerValue);
       break;
     case 3:
       FormatToBufferW(text, 256, u"%s", StringText(1010018));

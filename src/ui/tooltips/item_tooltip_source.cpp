@@ -153,7 +153,7 @@ void SetCollectorItem(ItemTooltipCall& call) {
   const MyInfoState* state = g_pMyInfoState;
   const CGUISlot* first = ItemProcessCell(1);
   if (state == nullptr || first == nullptr) return;
-  const int32_t key = state->registers.setCollectorKey;
+  const int32_t key = SetCollectorKey();
   int32_t pocket = 0;
   if (key == 8849019) pocket = 1;
   if (key == 8849020 || key == 8849021) pocket = 2;

@@ -35,6 +35,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_builder.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/inventory_state.h"
@@ -43,6 +44,7 @@
 #include "ui/inventory/item_process_first_cell.h"
 #include "ui/inventory/item_process_look_preview.h"
 #include "ui/inventory/item_registration_rules.h"
+#include "ui/inventory/item_use_service.h"
 #include "ui/inventory/slot_drawing.h"
 #include "ui/inventory/slot_mouse.h"
 #include "ui/static/static_content_state.h"
@@ -92,6 +94,7 @@ class ItemProcessWindowTest : public test::CaptionsCaseTest {
     GetItemDatabase() = ItemDatabase{};
     HeldItemRef.Clear();
     GetStageState().PendingItemId = 0;
+    RegisterCounter = 0;
     CaptionsCaseTest::TearDown();
   }
 
@@ -273,28 +276,35 @@ TEST_F(ItemProcessWindowTest, TheLevelFeeModeChargesByGradeAndLevelAndBlanksAnUn
 
 TEST_F(ItemProcessWindowTest, TheDailyExchangeTakesWhatRoomIsLeftAndRefusesAFullDay) {
   Activate(500069);
-  ItemProcessExchange& ex = Inventory().processFirstCell.exchange;
-  OwnPockets& own = g_pMyInfoState->Pockets();
+  const OwnRegister& own = g_pMyInfoState->registers;
   Put(4, 1, 8970013, 50);
-  ex.dailyTotal = 480;
+  RegisterCounter = 480;
   Click(1, 8970013, 4, 1);
   EXPECT_EQ(Cell(1).ContentId, 8970013);
-  EXPECT_EQ(GetItemProcessDisplayValues().RegisteredCount, 20);
-  EXPECT_EQ(own.captionProcessValue, 50);
-  EXPECT_EQ(own.captionProcessState, 2);
+  EXPECT_EQ(own.registerCount, 20);
+  EXPECT_EQ(own.registerValue, 50);
+  EXPECT_EQ(own.registerResult, 2);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 
-  ex.dailyTotal = 500;
+  RegisterCounter = 500;
   Click(1, 8970013, 4, 1);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140379");
-  EXPECT_EQ(own.captionProcessState, 1);
+  EXPECT_EQ(own.registerResult, 1);
   EXPECT_EQ(Cell(1).ContentId, -1);
 
   Put(4, 1, 8970013, 5);
-  ex.dailyTotal = 0;
+  RegisterCounter = 0;
   Click(1, 8970013, 4, 1);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1140380") << "below one unit";
-  EXPECT_EQ(own.captionProcessState, 1);
+  EXPECT_EQ(own.registerResult, 1);
+
+  // While the exchange's request waits, the cell takes nothing.
+  Put(4, 1, 8970013, 50);
+  Cell(1).SetContent(-1, -1, -1);
+  ModeWork(500069).running = 1;
+  Click(1, 8970013, 4, 1);
+  EXPECT_EQ(Cell(1).ContentId, -1);
+  ModeWork(500069).running = 0;
 }
 
 // The exchange's caption (800013 of record 500002) shows the state the first cell's rule left:
@@ -320,8 +330,18 @@ TEST_F(ItemProcessWindowTest, TheExchangeCaptionFollowsTheStateTheFirstCellLeave
   Put(3, 4, 8810012, 250);
   Click(1, 8810012, 3, 4);
   EXPECT_EQ(Cell(1).ContentId, 8810012);
-  EXPECT_EQ(GetItemProcessDisplayValues().RegisteredCount, 100);
+  EXPECT_EQ(g_pMyInfoState->registers.registerCount, 100);
   EXPECT_EQ(shown(), std::vector<std::string>{"worth 1000"});
+  // The cell labels its item with the quantity registered, not the stack's count.
+  GetResourcesState().item_icons[8810012].sprite = icon_.get();
+  renderer_->Flush();
+  RenderSlot(Cell(1));
+  std::vector<std::string> labels;
+  for (int32_t i = 0; i < renderer_->QueueCount(); ++i)
+    if (const TextQueueEntry& e = renderer_->QueueEntry(i);
+        (e.colour & 0xFFFFFFu) != 0 && e.line != nullptr)
+      labels.push_back(e.line->text);
+  EXPECT_EQ(labels, std::vector<std::string>{"100"});
   // The cell labels its item with the quantity registered, not the stack's count.
   GetResourcesState().item_icons[8810012].sprite = icon_.get();
   renderer_->Flush();
@@ -341,6 +361,12 @@ TEST_F(ItemProcessWindowTest, TheExchangeCaptionFollowsTheStateTheFirstCellLeave
   Put(3, 6, 8810013, 50);
   Click(1, 8810013, 3, 6);
   EXPECT_EQ(shown(), std::vector<std::string>{"T1010018"});
+
+  // The bag's right click places through the same values, and the caption follows it too.
+  Put(3, 7, 8810012, 30);
+  UseInventoryItem(8810012, 7, 3);
+  EXPECT_EQ(Cell(1).ContentId, 8810012);
+  EXPECT_EQ(shown(), std::vector<std::string>{"worth 300"});
 }
 
 TEST_F(ItemProcessWindowTest, TheLookPreviewDressesTheTicketsPositionOrTheOwnLook) {
@@ -411,7 +437,7 @@ TEST_F(ItemProcessWindowTest, TheTooltipOverACollectedSetMemberShowsItWithThePie
   Activate(500040);
   Captions().visible = 1;
   GUIManager.dialogList.Add(&Captions());
-  g_pMyInfoState->registers.setCollectorKey = 8849020;
+  GetStageState().PendingItemId = 8849020;
   Put(2, 4, 8610001);
   Bag(2, 4).OptionBytes[8] = 3;
   Cell(1).SetContent(8610001, 2, 4);
@@ -428,10 +454,10 @@ TEST_F(ItemProcessWindowTest, TheTooltipOverACollectedSetMemberShowsItWithThePie
   EXPECT_EQ(call.item.OptionBytes[8], 3) << "over the collected piece's own record";
 
   // Another ticket, or the mouse off the cell, shows nothing of it.
-  g_pMyInfoState->registers.setCollectorKey = 8849000;
+  GetStageState().PendingItemId = 8849000;
   ItemTooltipCall other;
   EXPECT_FALSE(FindTooltipItem(tooltip, other, 0));
-  g_pMyInfoState->registers.setCollectorKey = 8849020;
+  GetStageState().PendingItemId = 8849020;
   GuiMouse.x = at.right + 40;
   ItemTooltipCall outside;
   EXPECT_FALSE(FindTooltipItem(tooltip, outside, 0));

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../gamedata/gamedata_test_files.h"
@@ -18,14 +19,17 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "platform/format.h"
+#include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "state/own_register.h"
 #include "support/string_table_fixture.h"
 #include "tables/string_tbl.h"
+#include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/item_process_window.h"
 #include "ui/inventory/item_receiving_windows.h"
 #include "ui/inventory/item_registration_grading.h"
 #include "ui/inventory/item_registration_multi_slot.h"
@@ -47,6 +51,8 @@ class ItemRegistrationRulesTest : public CaptionsCaseTest {
   }
   void TearDown() override {
     HeldItemRef.Clear();
+    Inventory().PendingItemRef.Clear();
+    GetStageState().PendingItemId = 0;
     RegisterCounter = 0;
     GetItemDatabase() = ItemDatabase{};
     CaptionsCaseTest::TearDown();
@@ -56,6 +62,15 @@ class ItemRegistrationRulesTest : public CaptionsCaseTest {
   }
   static CGUISlot& Slot(uint32_t id) { return *Captions().GetSlot(id); }
   static std::u16string Text(uint32_t id) { return Captions().GetStatic(id)->text; }
+  // The bag's right click while the dialog is open: the clicked cell's item is the selection
+  // while the placement runs, and nothing is selected after it.
+  static void BagRightClick(int32_t pocket, int32_t cell) {
+    const ItemData& d = g_pMyInfoState->Pockets()
+                            .pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(cell)];
+    HeldItemRef.Set(d.itemId, static_cast<uint8_t>(pocket), static_cast<uint8_t>(cell));
+    UseInventoryItem(HeldItemRef.itemId, HeldItemRef.cell, HeldItemRef.container);
+    HeldItemRef.Clear();
+  }
   // The newest notice line's text, empty when none.
   static std::u16string LastNotice() { return std::get<0>(NewestNotice()); }
   // A record of the item-file section that takes the id, with one field set by role.
@@ -77,7 +92,8 @@ class ItemRegistrationRulesTest : public CaptionsCaseTest {
   StringTableFixture strings_{
       {1042005, 1140380, 1140379, 1140089, 1074115, 1149254, 1146320, 1080091, 1074463,
        1074469, 1080060, 300001,  1130142, 1130139, 1140090, 1074145, 1113009, 1073044,
-       1113017, 1113004, 1074332, 1113059, 1113019, 1075011, 1074240},
+       1113017, 1113004, 1074332, 1113059, 1113019, 1075011, 1074240, 1074303, 1074336,
+       1074254, 1015174, 1074480, 110024,  1131029, 1074091},
       {{1071009, "cost %s"},
        {1071008, "price %s"},
        {1074029, "title A %s"},
@@ -117,7 +133,7 @@ TEST_F(ItemRegistrationRulesTest, Mode500002CapsTheStackAt100AgainstTheNeededCou
   EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0) << "too few clears the slot";
   UseInventoryItem(8010001, 0, 1);
   EXPECT_EQ(r.registerResult, 3);
-  g_pMyInfoState->registers.registerPendingB = 1;
+  ModeWork(500002).running = 1;
   UseInventoryItem(8920121, 0, 4);
   EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0) << "nothing while a registration waits";
 }
@@ -154,10 +170,10 @@ TEST_F(ItemRegistrationRulesTest, Mode500001PlacesNothingWhileARegistrationIsPen
   Put(4, 1, 8919001);
   EXPECT_TRUE(IsItemUseAllowed(8910005, 0, 4));
   EXPECT_FALSE(IsItemUseAllowed(8919001, 1, 4));
-  g_pMyInfoState->registers.registerPendingA = 1;
+  ModeWork(500001).running = 1;
   UseInventoryItem(8910005, 0, 4);
   EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0);
-  g_pMyInfoState->registers.registerPendingA = 0;
+  ModeWork(500001).running = 0;
   UseInventoryItem(8910005, 0, 4);
   EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8910005);
 }
@@ -196,7 +212,7 @@ TEST_F(ItemRegistrationRulesTest, Mode500014AppraisesWithTheGradeTitleAndPrice) 
   EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 7991012);
   EXPECT_EQ(Text(kCaptionsText1), u"title A T1130142");
   EXPECT_EQ(Text(kCaptionsHelpLine), u"price 9,800") << "2 x 100 x 7 x 7";
-  g_pMyInfoState->registers.appraiseLockB = 1;
+  ModeWork(500014).own.second = 1;
   EXPECT_FALSE(IsItemUseAllowed(7991012, 2, 1));
 }
 
@@ -246,15 +262,24 @@ TEST_F(ItemRegistrationRulesTest, Mode500009FollowsTheHeldStone) {
   EXPECT_TRUE(IsItemUseAllowed(8110011, 1, 1));
   EXPECT_FALSE(IsItemUseAllowed(8010016, 2, 1));
   EXPECT_FALSE(IsItemUseAllowed(8010021, 3, 1)) << "byte 38 set";
-  HeldItemRef.Set(8844011, 3, 0);
-  EXPECT_TRUE(IsItemUseAllowed(8010011, 0, 1));
-  EXPECT_FALSE(IsItemUseAllowed(8110011, 1, 1)) << "an armour stone refuses weapons";
-  HeldItemRef.Set(8844012, 3, 0);
-  EXPECT_FALSE(IsItemUseAllowed(8010011, 0, 1)) << "a weapon stone refuses armour";
-  EXPECT_TRUE(IsItemUseAllowed(8110011, 1, 1));
-  HeldItemRef.Clear();
   UseInventoryItem(8010011, 0, 1);
   EXPECT_EQ(Slot(kCaptionsCell2).ContentId, 8010011);
+  ClearRegisterSlot(kCaptionsCell2);
+
+  // The stone whose use opened the mode is the bag's pending item: it picks its half of the
+  // equipment for the tint and for the right click's placement alike.
+  ItemDragRef& stone = Inventory().PendingItemRef;
+  stone.Set(8844011, 3, 5);
+  EXPECT_TRUE(IsItemUseAllowed(8010011, 0, 1));
+  EXPECT_FALSE(IsItemUseAllowed(8110011, 1, 1)) << "an armour stone refuses weapons";
+  UseInventoryItem(8110011, 1, 1);
+  EXPECT_LE(Slot(kCaptionsCell2).ContentId, 0) << "the placement refuses the weapon too";
+  stone.Set(8844012, 3, 5);
+  EXPECT_FALSE(IsItemUseAllowed(8010011, 0, 1)) << "a weapon stone refuses armour";
+  EXPECT_TRUE(IsItemUseAllowed(8110011, 1, 1));
+  UseInventoryItem(8110011, 1, 1);
+  EXPECT_EQ(Slot(kCaptionsCell2).ContentId, 8110011);
+  stone.Clear();
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500007WithItsQuestOpenTakesOnlyTheQuestStones) {
@@ -523,6 +548,128 @@ TEST_F(ItemRegistrationRulesTest, ModesWithoutRulesTakeAndPlaceNothing) {
     UseInventoryItem(8980113, 0, 4);
     EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0) << mode;
   }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+TEST_F(ItemRegistrationRulesTest, OneSlotRefusalsShowTheirNoticeInTheirColour) {
+  struct Case {
+    uint32_t mode;
+    int32_t pocket;
+    int32_t id;
+    int32_t text;
+    int32_t r, g, b, life;
+  };
+  const Case cases[] = {
+      {500019, 1, 8010011, 1074303, 250, 50, 50, 1000},  // armour where a weapon is asked for
+      {500051, 1, 8010011, 1074336, 255, 50, 50, 1600},  // worn to 100
+      {500013, 1, 8010016, 1074254, 255, 50, 50, 1600},  // a marked piece
+  };
+  for (const Case& c : cases) {
+    Activate(c.mode);
+    Put(c.pocket, 0, c.id);
+    g_pMyInfoState->Pockets().pockets[0][0].OptionWords[2] = 100;
+    MainNoticeLines.count = 0;
+    BagRightClick(c.pocket, 0);
+    EXPECT_EQ(NewestNotice(), std::make_tuple(StringText(c.text), c.r, c.g, c.b, c.life)) << c.mode;
+    EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0) << c.mode;
+    EXPECT_LE(Slot(kCaptionsCell3).ContentId, 0) << c.mode;
+  }
+}
+
+// The socket mode's pieces of the 7930000 and 7940000 bands start at their eleventh id.
+TEST_F(ItemRegistrationRulesTest, Mode500012TakesTheLowBandsFromTheirEleventhId) {
+  Activate(500012);
+  for (const int32_t id : {7930005, 7930015, 7940010, 7940011, 8010011}) {
+    Put(1, 0, id);
+    ItemData& d = g_pMyInfoState->Pockets().pockets[0][0];
+    d.OptionBytes[15] = 1;
+    d.OptionBytes[17] = 1;
+    const bool taken = id != 7930005 && id != 7940010;
+    EXPECT_EQ(IsItemUseAllowed(id, 0, 1), taken) << id;
+    ClearRegisterSlot(kCaptionsCell2);
+    BagRightClick(1, 0);
+    EXPECT_EQ(Slot(kCaptionsCell2).ContentId == id, taken) << id;
+  }
+}
+
+// The stone the mode was opened with is the held stone of these rules: a stone placed while
+// one is pending goes in without a cost or a hint, one placed without it shows them.
+TEST_F(ItemRegistrationRulesTest, ThePendingStoneDecidesWhetherThePlacedStoneShowsItsCost) {
+  AddItem(8510011, ItemRole::kId, 8510011);
+  Activate(500009);
+  Put(2, 0, 8510011);
+  BagRightClick(2, 0);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8510011);
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"cost 800");
+  ClearRegisterSlot(kCaptionsCell1);
+  Captions().GetStatic(kCaptionsHelpLine)->SetTextNoResize(u"");
+  Inventory().PendingItemRef.Set(8844011, 3, 4);
+  BagRightClick(2, 0);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8510011);
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"") << "no cost with a pending stone";
+
+  // The socket stone's hint follows the same pending stone, whatever slot 800002 holds.
+  Activate(500012);
+  Put(1, 1, 8010011);
+  g_pMyInfoState->Pockets().pockets[0][1].OptionBytes[15] = 1;
+  Slot(kCaptionsCell2).SetContent(8010011, 1, 1);
+  Put(4, 0, 8929011);
+  BagRightClick(4, 0);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8929011);
+  EXPECT_EQ(Text(kCaptionsHelpLine), u"") << "a pending stone: no hint";
+  Inventory().PendingItemRef.Clear();
+  ClearRegisterSlot(kCaptionsCell1);
+  BagRightClick(4, 0);
+  EXPECT_EQ(Text(kCaptionsHelpLine), StringText(1015174));
+}
+
+// The transfer's second piece: a stone takes its kind from the first piece and goes in; a
+// piece of another grade than the first is refused in magenta.
+TEST_F(ItemRegistrationRulesTest, Mode500015SecondPieceTakesAStoneAndRefusesAnotherGrade) {
+  AddItem(8010011, ItemRole::kByte5, 50);
+  Activate(500015);
+  Put(1, 0, 8010011);
+  g_pMyInfoState->Pockets().pockets[0][0].OptionBytes[8] = 2;
+  Slot(kCaptionsCell1).SetContent(8010011, 1, 0);
+  Put(1, 1, 8010021);
+  g_pMyInfoState->Pockets().pockets[0][1].OptionBytes[8] = 3;
+  BagRightClick(1, 1);
+  EXPECT_EQ(NewestNotice(), std::make_tuple(StringText(1074480), 255, 0, 255, 1000));
+  EXPECT_LE(Slot(kCaptionsCell3).ContentId, 0);
+
+  // Stone 8849045 carries grade 2 over.
+  Put(3, 2, 8849045);
+  MainNoticeLines.count = 0;
+  BagRightClick(3, 2);
+  EXPECT_EQ(Slot(kCaptionsCell3).ContentId, 8849045);
+  EXPECT_EQ(LastNotice(), u"");
+}
+
+// Mode 500040's right click starts the look change's pick again: the previewed cell and item
+// and the confirm flag go back to 0, under the ticket the stage keeps.
+TEST_F(ItemRegistrationRulesTest, Mode500040PlacementStartsThePreviewAgain) {
+  Activate(500040);
+  GetStageState().PendingItemId = 8849020;
+  LookPreviewState& preview = GetLookPreviewState();
+  preview.count = 3;
+  preview.picked = 8610007;
+  Inventory().processFirstCell.lookConfirm = 1;
+  Put(2, 0, 8610001);
+  BagRightClick(2, 0);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8610001);
+  EXPECT_EQ(preview.count, 0);
+  EXPECT_EQ(preview.picked, 0u);
+  EXPECT_EQ(Inventory().processFirstCell.lookConfirm, 0);
+  GetStageState().PendingItemId = 8849021;
+  ClearRegisterSlot(kCaptionsCell1);
+  BagRightClick(2, 0);
+  EXPECT_EQ(LastNotice(), StringText(1074091)) << "another ticket's section";
+  EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0);
 }
 
 }  // namespace

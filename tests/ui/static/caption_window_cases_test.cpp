@@ -98,9 +98,9 @@ TEST_F(CaptionWindowTest, TheProcessStateChoosesTheLastTextOfRecord500002) {
     int32_t state;
     const char* text;
   } cases[] = {{0, "T1010016"}, {1, "T1010017"}, {2, "value 37"}, {3, "T1010018"}, {4, nullptr}};
-  Own().Pockets().captionProcessValue = 37;
+  Own().registers.registerValue = 37;
   for (const Case& c : cases) {
-    Own().Pockets().captionProcessState = c.state;
+    Own().registers.registerResult = c.state;
     const auto drawn = DrawOnly(kCaptionsHelpLine);
     if (c.text == nullptr) {
       EXPECT_TRUE(drawn.empty());
