@@ -342,16 +342,6 @@ TEST_F(ItemProcessWindowTest, TheExchangeCaptionFollowsTheStateTheFirstCellLeave
         (e.colour & 0xFFFFFFu) != 0 && e.line != nullptr)
       labels.push_back(e.line->text);
   EXPECT_EQ(labels, std::vector<std::string>{"100"});
-  // The cell labels its item with the quantity registered, not the stack's count.
-  GetResourcesState().item_icons[8810012].sprite = icon_.get();
-  renderer_->Flush();
-  RenderSlot(Cell(1));
-  std::vector<std::string> labels;
-  for (int32_t i = 0; i < renderer_->QueueCount(); ++i)
-    if (const TextQueueEntry& e = renderer_->QueueEntry(i);
-        (e.colour & 0xFFFFFFu) != 0 && e.line != nullptr)
-      labels.push_back(e.line->text);
-  EXPECT_EQ(labels, std::vector<std::string>{"100"});
 
   Put(3, 5, 8810012, 9);
   Click(1, 8810012, 3, 5);
