@@ -15,15 +15,6 @@ struct Record36 {
   int32_t second = -1;
 };
 
-// The chat room the player is in as the room window shows it: its index (shown plus 1), title and
-// second text in the client code page (each read up to its field's end), member count.
-struct ChatRoomInfo {
-  int8_t roomIndex = 0;
-  std::array<char, 64> title{};
-  std::array<char, 25> secondText{};
-  int8_t memberCount = 0;
-};
-
 // The messenger values, its list entries and the messenger message copies 3502 and 3503.
 struct OwnMessenger {
   int8_t listMarker = -1;
@@ -46,7 +37,6 @@ struct OwnMessenger {
   uint16_t chatRoomUnread = 0;
   // A locked flag per row of the chat-room list 71483 (its rows hold at most 100 rooms).
   std::array<uint8_t, 100> chatRoomLocked{};
-  ChatRoomInfo chatRoomInfo;
   // The own byte a found advertisement's requirement byte (its first mark) must equal for the
   // places 30031-30051.
   uint8_t recruitRequirement = 0;

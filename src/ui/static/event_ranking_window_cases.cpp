@@ -18,6 +18,7 @@
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_hud_data.h"
+#include "stage/stage_state.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -121,7 +122,8 @@ void RankDrawSummonItem(const CGUIStatic& control) {
 void RankDrawDonateBar(const CGUIStatic& control) {
   SelectStaticFont(6);
   const CGUIDialog* d = control.dialog;
-  const auto w = static_cast<int32_t>(RankFigures().DonateBarWidth);
+  // DonateBarWidth: the stage's donate-stone panel recomputes it every frame.
+  const auto w = static_cast<int32_t>(GetStageState().DonateStoneGaugeWidth);
   SpriteSlot(kRankDonateBarSlot)
       .DrawFrameStretched(0, (d != nullptr ? d->x : 0) + 237, (d != nullptr ? d->y : 0) + 480, w,
                           18, 1, kRankWhite);

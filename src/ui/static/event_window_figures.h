@@ -49,8 +49,6 @@ struct EventWindowFigures {
   int32_t KbQuizTimerA = 0;
   int32_t KbQuizTimerB = 0;
   jSprite* KbQuizDigits = nullptr;
-  // The donation bar of the event integration window, in pixels.
-  float DonateBarWidth = 0.0f;
   // Null outside the special stage.
   const SpecialStageCharacterRecord* SpecialStageCharacter = nullptr;
 };

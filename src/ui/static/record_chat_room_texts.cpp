@@ -13,6 +13,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "net/chat_room_state.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
@@ -92,16 +93,16 @@ std::string_view FieldText(const char* field, size_t size) {
 }
 
 void DrawRoomInformation(const CGUIStatic& control) {
-  MyInfoState* s = OwnState();
   CTextRenderer* r = StaticTextRenderer();
-  if (s == nullptr || r == nullptr || control.dialog == nullptr || control.dialog->width < 666)
-    return;
-  const ChatRoomInfo& room = s->Messenger().chatRoomInfo;
+  if (r == nullptr || control.dialog == nullptr || control.dialog->width < 666) return;
+  // ChatRoomInfo is the room block the room information (3201) fills: its number, title, owner
+  // and limit.
+  const ChatRoomBlock& room = g_ChatRoomState.room;
   SelectStaticFont(0);
   const ScreenPoint p = ControlPoint(control);
   const int32_t x = p.x + 79;
   char16_t line[64] = {};
-  FormatToBufferW(line, 64, u"%d", room.roomIndex + 1);
+  FormatToBufferW(line, 64, u"%d", static_cast<int8_t>(room.roomNumber) + 1);
   DrawStaticText(x, p.y, line, 0x1001, 0xFFFFFFFFu);
 
   const std::string_view title = FieldText(room.title.data(), room.title.size());
@@ -114,11 +115,13 @@ void DrawRoomInformation(const CGUIStatic& control) {
   } else {
     r->DrawTextA(x, p.y + 21, title, 0x1001, 1.0f, 0xFFFFFFFFu, 255, 0xFF000000u);
   }
-  const std::string_view second = FieldText(room.secondText.data(), room.secondText.size());
+  // The owner's name is read within its own 20 bytes, never on into the room's password.
+  const std::string_view second = FieldText(room.ownerName.data(), room.ownerName.size());
   if (!second.empty())
     r->DrawTextA(x, p.y + 44, second, 0x1001, 1.0f, 0xFFFFFFFFu, 255, 0xFF000000u);
   char16_t members[24] = {};
-  FormatToBufferW(members, 24, u"%d%s", room.memberCount, StringText(1140334));
+  FormatToBufferW(members, 24, u"%d%s", int32_t{static_cast<int8_t>(room.roomLimit)},
+                  StringText(1140334));
   DrawStaticText(x, p.y + 65, members, 0x1001, 0xFFFFFFFFu);
   r->Flush();
 }

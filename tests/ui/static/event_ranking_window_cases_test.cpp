@@ -14,7 +14,9 @@
 #include "objects/player_object.h"
 #include "resources/resource_services.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_event_window.h"
 #include "stage/my_stage_hud_data.h"
+#include "stage/stage_state.h"
 #include "static_test_fixture.h"
 #include "support/event_windows_port_fake.h"
 #include "ui/dialogs/event_integration_dialog.h"
@@ -189,14 +191,28 @@ TEST_F(EventRankingWindowCasesTest, TheDonationBarAndThePointGaugeFollowTheirFig
   MakeSprite(bar, {{200, 18}}, &calls_, &releases_);
   CGUIDialog& integration = Dialog(kEventIntegrationDialogId, 10, 20, 600, 600);
   CGUIStatic& donate = Static(integration, kEventDonationCount, 5, 5, nullptr);
-  Ui().events.DonateBarWidth = 57.9f;
-  Draw(donate);
-  auto draws = DrawsOf(bar);
-  ASSERT_EQ(draws.size(), 1u);
-  EXPECT_EQ(draws[0].second.x, 10 + 237);
-  EXPECT_EQ(draws[0].second.y, 20 + 480);
-  EXPECT_EQ(draws[0].second.right, 57);
-  EXPECT_EQ(draws[0].second.bottom, 18);
+  integration.visible = 1;
+  Static(integration, kEventDonationPicture, 161, 0, nullptr).visible = 1;
+  MyStage donating;
+  // The bar's width is the stage's frame work on the donation progress (0 to 300 over 550).
+  struct BarCase {
+    float progress;
+    int32_t width;
+  } bar_cases[] = {{150.0f, 275}, {31.6f, 57}, {300.0f, 550}};
+  StageState& stage_state = GetStageState();
+  for (const BarCase& c : bar_cases) {
+    stage_state.DonateStoneProgress = c.progress;
+    UpdateDonateStonePanel(donating);
+    ClearDrawn();
+    Draw(donate);
+    const auto drawn = DrawsOf(bar);
+    ASSERT_EQ(drawn.size(), 1u) << c.progress;
+    EXPECT_EQ(drawn[0].second.x, 10 + 237);
+    EXPECT_EQ(drawn[0].second.y, 20 + 480);
+    EXPECT_EQ(drawn[0].second.right, c.width) << c.progress;
+    EXPECT_EQ(drawn[0].second.bottom, 18);
+  }
+  ResetStageState();
 
   jSprite gaugeSprite;
   MakeSprite(gaugeSprite, {{120, 12}}, &calls_, &releases_);
@@ -210,7 +226,7 @@ TEST_F(EventRankingWindowCasesTest, TheDonationBarAndThePointGaugeFollowTheirFig
   ClearDrawn();
   Draw(gauge);
   g_pMyStage = nullptr;
-  draws = DrawsOf(gaugeSprite);
+  auto draws = DrawsOf(gaugeSprite);
   ASSERT_EQ(draws.size(), 1u);
   EXPECT_EQ(draws[0].second.right, 60);
   ASSERT_EQ(Texts().size(), 1u);

@@ -6,6 +6,7 @@
 
 #include "gui/create_chat_room_ids.h"
 #include "gui/gui_ime_edit_box.h"
+#include "net/chat_room_state.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
@@ -133,8 +134,10 @@ class ChatRoomInformationTest : public RecordChatRoomTextsTest {
     RecordChatRoomTextsTest::SetUp();
     saved_code_page_ = ClientCodePage;
     ClientCodePage = 1252;
+    g_ChatRoomState.room = {};
   }
   void TearDown() override {
+    g_ChatRoomState.room = {};
     ClientCodePage = saved_code_page_;
     RecordChatRoomTextsTest::TearDown();
   }
@@ -156,7 +159,7 @@ class ChatRoomInformationTest : public RecordChatRoomTextsTest {
                      static_cast<int32_t>(q.v[1].x - q.v[0].x)});
     return out;
   }
-  ChatRoomInfo& Room() { return Own().Messenger().chatRoomInfo; }
+  ChatRoomBlock& Room() { return g_ChatRoomState.room; }
   void Title(const char* text) {
     Room().title.fill(0);
     std::memcpy(Room().title.data(), text, std::strlen(text));
@@ -166,10 +169,10 @@ class ChatRoomInformationTest : public RecordChatRoomTextsTest {
 };
 
 TEST_F(ChatRoomInformationTest, TheRoomsIndexTitleTextAndCountAreShownInTheWideWindowOnly) {
-  Room().roomIndex = 4;
-  Room().memberCount = 3;
+  Room().roomNumber = 4;
+  Room().roomLimit = 3;
   Title("Tea");
-  std::memcpy(Room().secondText.data(), "open", 4);
+  std::memcpy(Room().ownerName.data(), "open", 4);
   EXPECT_TRUE(Lines(665).empty());
   // Centred on P.x + 79 = 89: "5", "Tea", "open", "3 people".
   EXPECT_EQ(Lines(666), (std::vector<Line>{{84, 9, 8}, {76, 30, 24}, {72, 53, 32}, {56, 74, 64}}));
@@ -186,11 +189,12 @@ TEST_F(ChatRoomInformationTest, ALongTitleIsCutToSeventyPixelsWithDots) {
 
 TEST_F(ChatRoomInformationTest, AServerTitleWithoutItsEndIsReadWithinItsField) {
   Room().title.fill('W');
-  Room().secondText.fill('Q');
+  Room().ownerName.fill('Q');
+  Room().password = {'P', 'P', 'P', 'P', 0};
   const auto lines = Lines(700);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1].w, 11 * 8) << "cut, not read past its 64 bytes";
-  EXPECT_EQ(lines[2].w, 25 * 8);
+  EXPECT_EQ(lines[2].w, 20 * 8) << "the owner's 20 bytes, not the password after them";
 }
 
 TEST_F(RecordChatRoomTextsTest, TheNumberLinesHideZeroAndTheNameLineWaitsForTheState) {
