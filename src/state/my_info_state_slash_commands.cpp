@@ -150,9 +150,8 @@ void ChatRoomCommand(const std::u16string& title, const std::u16string& limit,
 }
 
 void LeaveParty() {
-  uint8_t m[12] = {};
-  WriteFieldMsgHeader(m, 159, sizeof(m), SendSerial.load());
-  SendStateMessage(m, sizeof(m));
+  const auto m = NewFieldMessage<12>(159);
+  SendStateMessage(m.data(), static_cast<int32_t>(m.size()));
   for (ChatEntry& entry : MemberList.members) entry.Init();
   GetPartyState().SetInParty(0);
   GetGuildWarPort().CloseWarPartyWindows();
