@@ -174,9 +174,8 @@ void ArriveAtCashShop(int32_t theme) {
   bool exists = false;
   if (theme == 77) {
     shop.OpenCashShop();
-    uint8_t opened[12] = {};
-    WriteFieldMsgHeader(opened, 587, 12, 0);
-    GetFieldServer().SendFixed12(opened);
+    auto opened = NewUnnumberedFieldMessage<12>(587);
+    GetFieldServer().SendFixed12(opened.data());
     if (IsDialogVisible(kMessengerUserInfoDialogId)) ShowDialog(kMessengerUserInfoDialogId, 0);
     options.OptionBoxTicked(kOptionsServerSwitch6Check, exists);
     if (exists) SendShopSetting(true);

@@ -8,6 +8,7 @@
 
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
+#include "field/field_chat_message.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/trade_port.h"
@@ -53,7 +54,6 @@ namespace {
 constexpr size_t kChatCharacters = 100;
 constexpr size_t kLineBytes = 199;
 constexpr size_t kNameBytes = 19;
-constexpr int32_t kFieldChatBytes = 240;
 constexpr int32_t kOmokBytes = 256;
 constexpr int32_t kOmokWrapWidth = 180;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
@@ -97,12 +97,7 @@ bool SameIgnoringCase(std::u16string_view a, std::u16string_view b) {
 void SendWindowChat(CGUIIMEEditBox& box, uint32_t kind) {
   const std::string utf8 = NarrowWithin(kCodePageUtf8, ActiveText(), kLineBytes);
   if (utf8.empty()) return;
-  std::array<uint8_t, kFieldChatBytes> m{};
-  WriteFieldMsgHeader(m.data(), 23, kFieldChatBytes, SendSerial.load());
-  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(m.data() + 16, kind);
-  Put(m.data() + 20, NarrowWithin(ClientCodePage, OwnChatName(), kNameBytes));
-  Put(m.data() + 40, utf8);
+  auto m = NewFieldChatMessage(kind, NarrowWithin(ClientCodePage, OwnChatName(), kNameBytes), utf8);
   GetFieldServer().SendMsg23(m.data());
   ClearLine(box);
 }

@@ -6,6 +6,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "field/field_chat_message.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
@@ -60,12 +61,8 @@ void Copy(uint8_t* at, const std::string& bytes) {
 }
 
 void SendFieldChat(int32_t kind, const std::string& utf8) {
-  std::array<uint8_t, kFieldChatBytes> m{};
-  WriteFieldMsgHeader(m.data(), 23, kFieldChatBytes, SendSerial.load());
-  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
   // Kind 0 names its chat-buff line here (none is known); kinds 2 and 6 name themselves.
-  PutLe32(m.data() + 16, static_cast<uint32_t>(kind == 0 ? 0 : kind));
-  Copy(m.data() + 40, utf8);
+  auto m = NewFieldChatMessage(static_cast<uint32_t>(kind == 0 ? 0 : kind), {}, utf8);
   if (kind == 0)
     GetFieldServer().SendPacket(m.data(), kFieldChatBytes);
   else

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "field/field_chat_message.h"
 #include "field/field_state.h"
 #include "gamedata/shared_records.h"
 #include "gamedata/word_filter.h"
@@ -149,9 +150,8 @@ void ChatRoomCommand(const std::u16string& title, const std::u16string& limit,
 }
 
 void LeaveParty() {
-  uint8_t m[12] = {};
-  WriteFieldMsgHeader(m, 159, sizeof(m), SendSerial.load());
-  SendStateMessage(m, sizeof(m));
+  const auto m = NewFieldMessage<12>(159);
+  SendStateMessage(m.data(), static_cast<int32_t>(m.size()));
   for (ChatEntry& entry : MemberList.members) entry.Init();
   GetPartyState().SetInParty(0);
   GetGuildWarPort().CloseWarPartyWindows();
@@ -178,11 +178,9 @@ void Whisper(const std::u16string& name, const std::u16string& text) {
 }
 
 void SystemLine(const std::u16string& line) {
-  std::array<uint8_t, 240> m{};
-  WriteFieldMsgHeader(m.data(), 23, static_cast<uint16_t>(m.size()), SendSerial.load());
-  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(m.data() + 16, 6);
-  PutNarrow(m.data() + 40, line, kSystemLineBytes);
+  const std::string narrow = WideToMultiByte(ServiceCodePage(), line);
+  const auto m =
+      NewFieldChatMessage(6, {}, CutToByteLimit(ServiceCodePage(), narrow, kSystemLineBytes));
   SendStateMessage(m.data(), static_cast<int32_t>(m.size()));
 }
 

@@ -78,9 +78,8 @@ void MyInfoState::SetWarState(int32_t mode, int32_t value, uint32_t otherId) {
   GuildWarPort& windows = GetGuildWarPort();
   std::u16string notice;
   if (mode == 1) {
-    uint8_t msg159[12] = {};
-    WriteFieldMsgHeader(msg159, 159, sizeof(msg159), SendSerial.load());
-    SendStateMessage(msg159, sizeof(msg159));
+    const auto msg159 = NewFieldMessage<12>(159);
+    SendStateMessage(msg159.data(), static_cast<int32_t>(msg159.size()));
     for (ChatEntry& entry : MemberList.members) entry.Init();
     GetPartyState().SetInParty(0);
     windows.CloseWarPartyWindows();

@@ -53,9 +53,8 @@ void CentredBox(int32_t text) {
 }
 
 void RequestBalances() {
-  uint8_t refresh[12] = {};
-  WriteFieldMsgHeader(refresh, 587, 12, 0);
-  GetFieldServer().SendFixed12(refresh);
+  auto refresh = NewUnnumberedFieldMessage<12>(587);
+  GetFieldServer().SendFixed12(refresh.data());
 }
 
 // The gift's letter to its receiver (the memo's 3902 record on the messenger link).
