@@ -81,12 +81,11 @@ void OnCountDialogConfirm() {
     return ShowTextBox(1042044);
   const ItemDragRef item = pending;
   pending.Clear();
-  auto m = NewFieldMessage<20>(35);
-  m[12] = item.container;
-  m[13] = item.cell;
-  PutLe16(m.data() + 14, static_cast<uint16_t>(wanted));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(item.itemId));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  // The same message the shop's sales send, in its one layout.
+  auto m = NewFieldMessage<FieldMsg35>();
+  m.SetItemId(item.itemId).SetPocket(item.container).SetSlot(item.cell);
+  m.SetCount(static_cast<int16_t>(wanted));
+  GetFieldServer().SendMsg35(m.data());
 }
 
 void OnDictionaryPieceUseConfirm() {

@@ -204,10 +204,11 @@ TEST_F(ServiceReplyCaseTest, TheCountDialogSendsTheTypedCountOrOneForAnEmptyBox)
     }
     ASSERT_EQ(sent.size(), 1u) << std::string(r.typed.begin(), r.typed.end());
     EXPECT_EQ(sent[0].size(), 20u);
-    EXPECT_EQ(sent[0][12], 3);
-    EXPECT_EQ(sent[0][13], 7);
-    EXPECT_EQ(GetLe16(sent[0].data() + 14), r.sent);
-    EXPECT_EQ(GetLe32(sent[0].data() + 16), 8860500u);
+    // The sale's one layout: the item id, then pocket, slot and count.
+    EXPECT_EQ(GetLe32(sent[0].data() + 12), 8860500u);
+    EXPECT_EQ(sent[0][16], 3);
+    EXPECT_EQ(sent[0][17], 7);
+    EXPECT_EQ(GetLe16(sent[0].data() + 18), r.sent);
     EXPECT_EQ(+Inventory().PendingItemRef.itemId, -1);
     EXPECT_EQ(Inventory().PendingItemRef.container, 0xFF);
   }
