@@ -40,7 +40,7 @@ ItemData ShoutRecord::ItemRecord() const {
   ItemData item{};
   item.itemId = itemId;
   item.HeadValue = static_cast<int8_t>(itemBytes11[0]);
-  std::memcpy(item.HeadValues, itemBytes11.data() + 1, sizeof item.HeadValues);
+  std::memcpy(item.HeadValues, &itemBytes11[1], sizeof item.HeadValues);
   std::memcpy(item.OptionBytes, itemBytes20.data(), sizeof item.OptionBytes);
   item.Progress = static_cast<int16_t>(itemValue328 & 0xFFFF);
   item.Locked = itemValue344;
