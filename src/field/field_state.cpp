@@ -36,6 +36,7 @@ FateWarAnnounceState& FateWarAnnounce = g_FieldState.fateWarAnnounce;
 uint32_t& RankValue822 = g_FieldState.rankValue822;
 int32_t& LeagueValue1818 = g_FieldState.leagueValue1818;
 ShoutRecord& g_ShoutRecord = g_FieldState.shoutRecord;
+ShoutRecord& g_ShoutWindowRecord = g_FieldState.shoutWindowRecord;
 int32_t& ShoutFromChannel = g_FieldState.shoutFromChannel;
 int32_t& ShoutChannel = g_FieldState.shoutChannel;
 int32_t& GuildWarState = g_FieldState.guildWarState;

@@ -134,6 +134,8 @@ struct ServerTextState {
 extern ServerTextState& ServerTexts;
 // The last shout: the panel the stage draws, whether it came from a channel (1) and which.
 extern ShoutRecord& g_ShoutRecord;
+// The shout-item window's copy of the shout, taken when the window opens: the inspected item.
+extern ShoutRecord& g_ShoutWindowRecord;
 extern int32_t& ShoutFromChannel;
 extern int32_t& ShoutChannel;
 // The own guild's war: 1 or 2 while one runs (the war board sets 2 when its start announcement
@@ -215,6 +217,7 @@ struct FieldState {
   uint8_t pvpRelayMode = 0;
   uint8_t udpDisabled = 0;
   ShoutRecord shoutRecord;
+  ShoutRecord shoutWindowRecord;
   ServerTextState serverTexts;
   std::array<uint8_t, 256> parcelNotice{};
   std::array<uint8_t, 2604> parcelList{};

@@ -36,6 +36,27 @@ void CopyText(std::array<char, 20>& to, const uint8_t* message, size_t at) {
 
 }  // namespace
 
+ItemData ShoutRecord::ItemRecord() const {
+  ItemData item{};
+  item.itemId = itemId;
+  item.HeadValue = static_cast<int8_t>(itemBytes11[0]);
+  std::memcpy(item.HeadValues, &itemBytes11[1], sizeof item.HeadValues);
+  std::memcpy(item.OptionBytes, itemBytes20.data(), sizeof item.OptionBytes);
+  item.Progress = static_cast<int16_t>(itemValue328 & 0xFFFF);
+  item.Locked = itemValue344;
+  item.Count = static_cast<int16_t>(itemValue332);
+  item.ValueA = itemValue340;
+  item.ExpireTime = itemValue336;
+  item.Restriction = itemValue346;
+  std::memcpy(item.TextA, itemText348.data(), sizeof item.TextA);
+  item.ByteA = itemValue380;
+  for (size_t i = 0; i < 3; ++i) item.ValuesA[i] = itemValues368[i];
+  for (size_t i = 0; i < 5; ++i) item.OptionWords[i] = itemValues384[i];
+  std::memcpy(item.TextB, itemText416.data(), sizeof item.TextB);
+  item.LookItemId = itemValue436;
+  return item;
+}
+
 void ShoutRecord::Reset() {
   *this = ShoutRecord{};
 }

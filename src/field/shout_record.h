@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "gamedata/item_data.h"
+
 namespace vaelmoor {
 
 // The shout panel the stage draws from the last shout (message 251): where and how long, the
@@ -44,6 +46,13 @@ struct ShoutRecord {
 
   // The reset state: nothing shown, no item.
   void Reset();
+  // The attached item as an item record; its fields as the item tooltip and the item cell read
+  // them.
+  ItemData ItemRecord() const;
+  // The id the shout-item window's cell holds: the alternative id when above 0.
+  int32_t ShownItemId() const { return itemValues384[5] > 0 ? itemValues384[5] : itemId; }
+  // Every field of `source`.
+  void CopyFrom(const ShoutRecord& source) { *this = source; }
   // Fills the record from a 440-byte shout for a screen `width` wide, shown for `time`; a text
   // longer than 199 bytes changes nothing.
   void Fill(int32_t width, int32_t time, const uint8_t* message);

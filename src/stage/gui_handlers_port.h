@@ -15,6 +15,8 @@ class GuiHandlersPort {
   virtual void CloseGameDialogs(int32_t value) = 0;
   // The equipment upgrade dialog is filled from the inventory.
   virtual void OnInvenUpgradeDialog() = 0;
+  // The shout's item window opens on the last shout's item (the stage's right release).
+  virtual void OpenShoutItemWindow() = 0;
 };
 
 // No handlers yet: nothing closes or opens.
@@ -22,6 +24,7 @@ class NullGuiHandlersPort final : public GuiHandlersPort {
  public:
   void CloseGameDialogs(int32_t) override {}
   void OnInvenUpgradeDialog() override {}
+  void OpenShoutItemWindow() override {}
 };
 
 // Not owned; null restores the null port.

@@ -36,6 +36,7 @@
 #include "platform/format.h"
 #include "platform/virtual_keys.h"
 #include "resources/text_codec.h"
+#include "stage/gui_handlers_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
@@ -44,6 +45,7 @@
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_click_port.h"
+#include "stage/stage_shout.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
@@ -300,6 +302,17 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
       }
       GetMessengerServer().SendMsg3933(1);
       GetMessengerServer().SendMsg3933(2);
+    }
+  }
+
+  // The shout's item: a release on it opens its window.
+  if (jObject* item = GetShoutPanelObjects().ShoutItemObject.get();
+      item != nullptr && WindowsData().CashShopOpen == 0) {
+    if (GetStageClickPort().GambleRunning()) return;
+    const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
+    if (item->active != 0 && item->IsVisible() != 0 && item->HitTest(screen, x, y)) {
+      if (GetAutoHuntPort().AutoHuntRunning()) return;
+      GetGuiHandlersPort().OpenShoutItemWindow();
     }
   }
 

@@ -466,6 +466,17 @@ int32_t MyInfoState::FindItemIndex(int32_t id, int32_t pocket) const {
   return -1;
 }
 
+int32_t MyInfoState::GetShortCornerMark(int32_t pocket, int32_t index) const {
+  ItemData record{};
+  GetItemRecord(record, pocket, index);
+  const int32_t use = GetItemDatabase().CheckItemUse(record.itemId);
+  if (record.Restriction == 1) return 26;
+  if (use == 2) return 28;
+  if (record.Restriction == 2) return 29;
+  if (use == 1) return 14;
+  return 0;
+}
+
 void MyInfoState::GetItemRecord(ItemData& out, int32_t pocket, int32_t index) const {
   ClearItem(out);
   if (loaded == 0) return;

@@ -90,6 +90,9 @@ class MyInfoState {
   bool HasRoomForItem(int32_t id, int32_t n) const;
   int32_t FindItemIndex(int32_t id, int32_t pocket) const;
   void GetItemRecord(ItemData& out, int32_t pocket, int32_t index) const;
+  // The record's short corner mark: 26 (restriction 1), 28 (item use 2), 29 (restriction 2),
+  // 14 (item use 1), the first that applies; 0 for none.
+  int32_t GetShortCornerMark(int32_t pocket, int32_t index) const;
   // The record at (pocket 0..5, index), or null outside the pocket.
   const ItemData* ItemAt(int32_t pocket, int32_t index) const;
   ItemData* ItemAt(int32_t pocket, int32_t index);

@@ -4,6 +4,7 @@
 #include "gui/gui_manager.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/events/gamble_dialogs_case.h"
+#include "ui/events/messenger_letter_items.h"
 
 namespace vaelmoor {
 
@@ -15,6 +16,10 @@ void GuiHandlersAdapter::CloseGameDialogs(int32_t value) {
 // is given no contents by any rule, so the search itself fills its list.
 void GuiHandlersAdapter::OnInvenUpgradeDialog() {
   if (CGUIDialog* search = FindDialog(kAuctionSearchDialogId)) search->SetVisible(1);
+}
+
+void GuiHandlersAdapter::OpenShoutItemWindow() {
+  vaelmoor::OpenShoutItemWindow();
 }
 
 }  // namespace vaelmoor

@@ -10,6 +10,7 @@ class GuiHandlersAdapter final : public GuiHandlersPort {
  public:
   void CloseGameDialogs(int32_t value) override;
   void OnInvenUpgradeDialog() override;
+  void OpenShoutItemWindow() override;
 };
 
 }  // namespace vaelmoor

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../field/field_test_support.h"
+#include "../objects/object_fixtures.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "gui/gui_dialog.h"
@@ -18,10 +19,12 @@
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "resources/resource_id_maps.h"
+#include "stage/gui_handlers_port.h"
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/stage_shout.h"
 #include "stage_test_fixture.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/cash_shop_port_fake.h"
@@ -108,6 +111,57 @@ TEST_F(StageMouseTest, TheRightButtonDownReachesTheAutoHunt) {
   EXPECT_EQ(hunt.rightButtons, 1);
   stage_->OnRButtonUp(nullptr, WM_RBUTTONUP, 0, 0, 500, 400);
   EXPECT_EQ(hunt.rightButtons, 1) << "the release is no second press";
+}
+
+class ShoutWindowOpener final : public GuiHandlersPort {
+ public:
+  ShoutWindowOpener() { SetGuiHandlersPort(this); }
+  ~ShoutWindowOpener() override { SetGuiHandlersPort(nullptr); }
+  void CloseGameDialogs(int32_t) override {}
+  void OnInvenUpgradeDialog() override {}
+  void OpenShoutItemWindow() override { ++opened; }
+  int32_t opened = 0;
+};
+
+// A right release on the shown shout item opens its window, unless the gamble runs, the
+// auto-hunt runs, the item is not shown or the release misses it.
+TEST_F(StageMouseTest, ARightReleaseOnTheShownShoutItemOpensItsWindow) {
+  ShoutPanelObjects& panel = GetShoutPanelObjects();
+  panel.ShoutItemSprite = MakeSprite({{40, 30}}, nullptr);
+  panel.ShoutItemMotions = MakeMotionSet({{u"rest", {Frame(3)}}});
+  panel.ShoutItemObject = std::make_unique<jObject>();
+  jObject& item = *panel.ShoutItemObject;
+  item.sprite = panel.ShoutItemSprite.get();
+  item.motionSet = panel.ShoutItemMotions.get();
+  item.SetMotion(0);
+  item.SetFrame(0);
+  item.inUse = 1;
+  item.SetVisible(1);
+  item.SetPos(400.0, 300.0);
+  Rect box;
+  ASSERT_TRUE(item.GetDrawBox(Rect{0, 0, GetScreenWidth(), GetScreenHeight()}, &box));
+  const int32_t hx = (box.left + box.right) / 2;
+  const int32_t hy = (box.top + box.bottom) / 2;
+  struct Case {
+    uint8_t shown;
+    bool gamble;
+    bool hunting;
+    bool onIt;
+    int32_t opened;
+  };
+  for (const Case& c : {Case{1, false, false, true, 1}, Case{0, false, false, true, 0},
+                        Case{1, true, false, true, 0}, Case{1, false, true, true, 0},
+                        Case{1, false, false, false, 0}}) {
+    ShoutWindowOpener opener;
+    StageClickPortFake clicks;
+    AutoHuntPortFake hunt;
+    clicks.gamble = c.gamble;
+    hunt.running = c.hunting;
+    item.active = c.shown;
+    stage_->OnRButtonUp(nullptr, WM_RBUTTONUP, 0, 0, c.onIt ? hx : box.right + 50, hy);
+    EXPECT_EQ(opener.opened, c.opened) << int(c.shown) << c.gamble << c.hunting << c.onIt;
+  }
+  ResetShoutPanelObjects();
 }
 
 TEST_F(StageMouseTest, ARightDragKeepsThePlayerFrameBetweenItsSmallestSizeAndTheScreen) {

@@ -27,8 +27,10 @@ class GuiHandlersFake final : public GuiHandlersPort {
   ~GuiHandlersFake() override { SetGuiHandlersPort(nullptr); }
   void CloseGameDialogs(int32_t value) override { closed.push_back(value); }
   void OnInvenUpgradeDialog() override { ++upgrades; }
+  void OpenShoutItemWindow() override { ++shoutWindows; }
   std::vector<int32_t> closed;
   int32_t upgrades = 0;
+  int32_t shoutWindows = 0;
 };
 
 class QuickBarItemsTest : public StageLinkTest {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/screen_size.h"
+#include "field/field_state.h"
+#include "field/shout_record.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -74,6 +76,29 @@ void OpenLetterItem(const LetterItemTable& t, CGUIControl* control, uint32_t con
 }
 
 }  // namespace
+
+void OpenShoutItemWindow() {
+  CGUIDialog& window = GetParcelSearchDialogs().ShoutItemSlotDialog;
+  window.SetVisible(1);
+  CGUIDialog::ClearFocus();
+  window.x = GetScreenWidth() / 2;
+  window.y = 200;
+  window.UpdateRect();
+  if (window.visible == 0) return;
+  if (CGUIDialog* top = GUIManager.TopDialog(); top != nullptr && top != &window) top->OnFocusOut();
+  window.focus = 1;
+  window.RemoveAllControls();
+  const ShoutRecord& shout = g_ShoutRecord;
+  CGUISlot* slot = nullptr;
+  if (window.AddSlot(71538, 53, 23, 0, 32, 32, 1, &slot) && slot != nullptr)
+    slot->SetContent(shout.ShownItemId(), -1, -1);
+  g_ShoutWindowRecord.CopyFrom(shout);
+  window.AddButton(37036, 52, 98, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+  CGUIStatic* name = nullptr;
+  if (window.AddStatic(71539, 30, 39, nullptr, 0, 1, &name) && name != nullptr)
+    name->SetTextNoResize(FormatW(u"- %s -", shout.senderName).c_str());
+  window.Refresh();
+}
 
 void OnReceivedLetterItemRow(CGUIControl* control, uint32_t controlId) {
   MessengerWindowState& s = GetMessengerWindowState();

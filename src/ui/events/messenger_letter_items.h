@@ -11,5 +11,9 @@ class CGUIControl;
 // (kMessengerSentItemRowFirst-kMessengerSentItemRowLast). Main thread, inside a GUI event.
 void OnReceivedLetterItemRow(CGUIControl* control, uint32_t controlId);
 void OnSentLetterItemRow(CGUIControl* control, uint32_t controlId);
+// The shout's item window (70513) on the last shout's attached item: the window keeps its own
+// copy of the shout (g_ShoutWindowRecord), which its cell and the cell's marks read. Main thread,
+// inside the stage's right release.
+void OpenShoutItemWindow();
 
 }  // namespace vaelmoor

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <vector>
 
+#include "field/field_state.h"
+#include "field/shout_record.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
@@ -97,6 +99,17 @@ void Pocket1Marks(const CGUISlot& slot, const SlotPlace& p, const ItemData& r) {
   }
   RareMark(p, r);
   PropertyMark(p, r);
+}
+
+// The rare, property and look marks of the shout window's inspected item, which the letter
+// cells draw too.
+void InspectedItemMarks(const SlotPlace& p) {
+  const ItemData r = g_ShoutWindowRecord.ItemRecord();
+  RareMark(p, r);
+  PropertyMark(p, r);
+  if (r.LookItemId > 0)
+    if (jSprite* look = GetInventorySprites().lookMark.get())
+      look->DrawFrame(0, p.left + 23, p.top + 23);
 }
 
 // The letter entry shown, read within the table; an empty record for a row past it.
@@ -242,6 +255,7 @@ void RenderLetterItemCell(CGUISlot& slot) {
     SelectStaticFont(1);
     DrawSlotCount(entry.Count, p.left + 1, p.top + 1, 0.54f);
   }
+  InspectedItemMarks(p);
 }
 
 void RenderChestnutCell(CGUISlot& slot) {
@@ -260,6 +274,12 @@ void RenderInspectedItemCell(CGUISlot& slot) {
   if (slot.ContentId <= 0) return;
   const SlotPlace p = PlaceOf(slot);
   DrawSlotItemIcon(slot.ContentId, p.cx + 1, p.cy + 1);
+  const ItemData r = g_ShoutWindowRecord.ItemRecord();
+  if (r.Locked != 0)
+    if (jSpriteFrame* lock = SpriteSet::GetFrame(FeatureMini(), 16))
+      lock->DrawCentered(p.cx + 1, p.cy + 1);
+  DrawSlotCornerMark(p, r, false);
+  InspectedItemMarks(p);
 }
 
 }  // namespace vaelmoor

@@ -101,7 +101,7 @@ void FirstCell::Mode500044() {
   if (!item_.holds) return;
   const int32_t pet = ProcessPetCellShown(slot_.SourceIndex);
   if (!DrawProcessPlainIcon(pet > 0 ? pet : Id(), place_.cx, place_.cy)) return;
-  const int32_t k = ProcessCornerFrame(item_.record, false);
+  const int32_t k = ProcessShortCornerMark(slot_);
   const int32_t x = place_.left + 23;
   const int32_t y = place_.top + 23;
   if (item_.record.Locked != 0) {

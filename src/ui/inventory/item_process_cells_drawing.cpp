@@ -81,7 +81,7 @@ class OtherCell {
     if (!item_.holds) return true;
     const int32_t pet = ProcessPetCellShown(slot_.SourceIndex);
     if (!DrawProcessPlainIcon(pet > 0 ? pet : Id(), p_.cx, p_.cy)) return false;
-    const int32_t k = ProcessCornerFrame(item_.record, false);
+    const int32_t k = ProcessShortCornerMark(slot_);
     if (item_.record.Locked != 0) {
       DrawProcessLockMark(p_, slot_, 0xFFFFFFFF);
       DrawProcessMini(k, p_.left + 23, p_.top + 23);

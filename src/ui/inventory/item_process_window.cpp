@@ -152,6 +152,12 @@ void DrawProcessLockMark(const SlotPlace& place, const CGUISlot& cell, uint32_t 
   lock->DrawEx2(place.cx, place.cy, 1, scale, 0.0f, colour, 0.0f, 0.0f);
 }
 
+int32_t ProcessShortCornerMark(const CGUISlot& cell) {
+  return g_pMyInfoState != nullptr
+             ? g_pMyInfoState->GetShortCornerMark(cell.SourceList, cell.SourceIndex)
+             : 0;
+}
+
 int32_t ProcessCornerFrame(const ItemData& record, bool longOrder) {
   const ItemDatabase& items = GetItemDatabase();
   const int32_t id = record.itemId;

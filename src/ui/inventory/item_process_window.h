@@ -72,6 +72,8 @@ void DrawProcessLockMark(const SlotPlace& place, const CGUISlot& cell, uint32_t 
 bool ProcessHeldLockEnlarged(const CGUISlot& cell);
 // The first corner frame of the short or long order, 0 when none applies.
 int32_t ProcessCornerFrame(const ItemData& record, bool longOrder);
+// The player state's short corner mark of the cell's source record (mode 500044).
+int32_t ProcessShortCornerMark(const CGUISlot& cell);
 void DrawProcessMini(int32_t frame, int32_t x, int32_t y, uint32_t colour = 0xFFFFFFFF);
 void DrawProcessPlainMarks(const SlotPlace& place, const CGUISlot& cell, const ItemData& record,
                            bool withLookMark);

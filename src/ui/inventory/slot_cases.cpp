@@ -125,6 +125,7 @@ constexpr std::array kCases = {
              nullptr, nullptr},
     SlotCase{kShoutItemSlotSentCell, kShoutItemSlotSentCell, &RenderLetterItemCell, nullptr,
              nullptr, nullptr},
+    SlotCase{71538, 71538, &RenderInspectedItemCell, nullptr, nullptr, nullptr},
     SlotCase{kEquipRefineEquipmentCell, kEquipRefineResultCell, &RenderRefineCell,
              &RefineCellLeftClick, nullptr, &CellItemHover},
     SlotCase{71901, 71905, &RenderGoldStoreCell, nullptr, nullptr, nullptr},

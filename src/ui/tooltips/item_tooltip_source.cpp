@@ -665,25 +665,9 @@ bool DungeonRewardItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
 void ShoutPanelItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
   if (HoveredSlot(kShoutItemSlotDialogId, 71538) == nullptr) return;
   const ShoutRecord& r = g_ShoutRecord;
-  ItemData& item = call.item;
-  item.itemId = r.itemId;
-  item.HeadValue = static_cast<int8_t>(r.itemBytes11[0]);
-  std::memcpy(item.HeadValues, r.itemBytes11.data() + 1, sizeof item.HeadValues);
-  std::memcpy(item.OptionBytes, r.itemBytes20.data(), sizeof item.OptionBytes);
-  item.Progress = static_cast<int16_t>(r.itemValue328 & 0xFFFF);
-  item.Locked = r.itemValue344;
-  item.Count = static_cast<int16_t>(r.itemValue332);
-  item.ValueA = r.itemValue340;
-  item.ExpireTime = r.itemValue336;
-  item.Restriction = r.itemValue346;
-  std::memcpy(item.TextA, r.itemText348.data(), sizeof item.TextA);
-  item.ByteA = r.itemValue380;
-  for (size_t i = 0; i < 3; ++i) item.ValuesA[i] = r.itemValues368[i];
-  for (size_t i = 0; i < 5; ++i) item.OptionWords[i] = r.itemValues384[i];
+  call.item = r.ItemRecord();
   for (size_t i = 0; i < 3; ++i) call.extra[i] = r.itemValues384[5 + i];
-  std::memcpy(item.TextB, r.itemText416.data(), sizeof item.TextB);
-  item.LookItemId = r.itemValue436;
-  if (item.itemId > 0) tooltip.comparable = 1;
+  if (call.item.itemId > 0) tooltip.comparable = 1;
 }
 
 // The letter item window's cells: the item of the letter shown, received or sent. True when

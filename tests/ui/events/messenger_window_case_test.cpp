@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/code_page_fonts.h"
+#include "field/field_state.h"
+#include "field/shout_record.h"
 #include "gamedata/item_database.h"
 #include "gui/create_chat_room_ids.h"
 #include "gui/gui_check_box.h"
@@ -50,6 +52,7 @@
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_controls.h"
+#include "ui/gui_handlers_adapter.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -425,6 +428,45 @@ TEST_F(MessengerWindowCaseTest, ALetterRowButtonOpensTheItemOfItsRowWithTheListS
   item.SetVisible(0);
   item.x = item.y = 0;
   item.rect = {};
+}
+
+TEST_F(MessengerWindowCaseTest, TheShoutItemWindowOpensOnItsOwnCopyOfTheShout) {
+  BuildShoutItemSlotDialog();
+  CGUIDialog& window = GetParcelSearchDialogs().ShoutItemSlotDialog;
+  ShoutRecord& shout = g_ShoutRecord;
+  shout.Reset();
+  shout.itemId = 8110002;
+  shout.itemValue344 = 1;
+  shout.senderName = u"Brenna";
+  struct Case {
+    int32_t alternative;
+    int32_t shown;
+  };
+  GuiHandlersAdapter stage_side;  // what the stage's right release calls
+  for (const Case& c : {Case{0, 8110002}, Case{8110077, 8110077}}) {
+    shout.itemValues384[5] = c.alternative;
+    stage_side.OpenShoutItemWindow();
+    EXPECT_EQ(window.visible, 1);
+    EXPECT_EQ(window.x, GetScreenWidth() / 2);
+    EXPECT_EQ(window.y, 200);
+    const auto* slot = dynamic_cast<CGUISlot*>(window.GetControl(71538, kGuiSlot));
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->ContentId, c.shown);
+    EXPECT_NE(window.GetControlById(37036), nullptr);
+    const CGUIStatic* name = window.GetStatic(71539);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(std::u16string(name->text), u"- Brenna -");
+  }
+  EXPECT_EQ(g_ShoutWindowRecord.itemId, 8110002);
+  EXPECT_EQ(g_ShoutWindowRecord.itemValue344, 1);
+  // A later shout leaves the open window's record alone.
+  shout.Reset();
+  EXPECT_EQ(g_ShoutWindowRecord.itemId, 8110002);
+  g_ShoutWindowRecord.Reset();
+  window.RemoveAllControls();
+  window.SetVisible(0);
+  window.x = window.y = 0;
+  window.rect = {};
 }
 
 TEST_F(MessengerWindowCaseTest, TheChatRoomLeaveEmptiesTheRoomsLinesAndFlags) {

@@ -10,6 +10,8 @@
 
 #include "../gamedata/gamedata_test_files.h"
 #include "captions_case_fixture.h"
+#include "field/field_state.h"
+#include "field/shout_record.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
@@ -860,6 +862,77 @@ TEST_F(FeatureItemCellsTest, TheChestnutCellsShowTheItemAndTheExchangeByTheWindo
   RenderSlot(first);
   EXPECT_TRUE(FramesOf(*chestnut).empty());
   Inventory().ChestnutState = 0;
+}
+
+// The shout window's cell (the one the window builds, and the inspected cell id) draws the marks
+// of the window's own copy of the shout; the letter cells draw its rare, property and look marks.
+TEST_F(FeatureItemCellsTest, TheInspectedCellsDrawTheMarksOfTheShoutWindowsRecord) {
+  InventorySprites& s = GetInventorySprites();
+  s.rare = test::FramesOfSize({{30, 30}}, &calls_);
+  s.property = test::FramesOfSize(std::vector<std::pair<int, int>>(5, {8, 8}), &calls_);
+  s.lookMark = test::FramesOfSize({{7, 7}}, &calls_);
+  struct Marks {
+    std::vector<int> mini, rare, property, look;
+  };
+  const auto marks = [&] {
+    return Marks{FramesOf(*s.miniIcons), FramesOf(*s.rare), FramesOf(*s.property),
+                 FramesOf(*s.lookMark)};
+  };
+  ShoutRecord& record = g_ShoutWindowRecord;
+  record.Reset();
+  record.itemId = kItem;
+  record.itemValue344 = 1;     // locked
+  record.itemValue346 = 1;     // restriction 1: corner 26
+  record.itemBytes20[19] = 1;  // rare
+  record.itemBytes20[15] = 3;  // property frame 2
+  record.itemBytes20[16] = 1;
+  record.itemValue436 = 8010005;  // a look item
+  g_ShoutRecord.Reset();          // the live shout is not what the cells read
+  for (uint32_t id : {71538u, static_cast<uint32_t>(kShoutItemSlotInspectedCell)}) {
+    CGUISlot& cell = Cell(kShoutItemSlotDialogId, id, 53, 23, 32);
+    cell.SetContent(kItem, -1, -1);
+    calls_.clear();
+    RenderSlot(cell);
+    const Marks m = marks();
+    EXPECT_EQ(m.mini, (std::vector<int>{16, 26})) << id;
+    EXPECT_EQ(m.rare, std::vector<int>{0}) << id;
+    EXPECT_EQ(m.property, std::vector<int>{2}) << id;
+    EXPECT_EQ(m.look, std::vector<int>{0}) << id;
+    const auto look = DrawsOf(*s.lookMark);
+    ASSERT_EQ(look.size(), 1u);
+    EXPECT_EQ(look[0].x, 100 + 53 + 23) << "at (left + 23, top + 23)";
+  }
+
+  // The letter cell: its own entry's corner, the inspected record's rare, property and look.
+  auto& entries = GetMessengerServer().Records().receivedLetterEntries;
+  entries.assign(MessengerRecords::kLetterEntrySize, 0);
+  ItemData entry{};
+  entry.itemId = kItem;
+  std::memcpy(entries.data(), &entry, sizeof(ItemData));
+  GetMessengerWindowState().ShownReceivedLetter = 0;
+  CGUISlot& letter = Cell(kShoutItemSlotSecondDialogId, kShoutItemSlotReceivedCell, 53, 23, 32);
+  letter.SetContent(kItem, -1, -1);
+  calls_.clear();
+  RenderSlot(letter);
+  Marks m = marks();
+  EXPECT_TRUE(m.mini.empty()) << "no lock or restriction from the inspected record";
+  EXPECT_EQ(m.rare, std::vector<int>{0});
+  EXPECT_EQ(m.property, std::vector<int>{2});
+  EXPECT_EQ(m.look, std::vector<int>{0});
+
+  // Property frame needs its second byte; nothing set draws no mark.
+  record.Reset();
+  record.itemBytes20[15] = 3;
+  calls_.clear();
+  RenderSlot(*FindDialog(kShoutItemSlotDialogId)->GetSlot(71538));
+  m = marks();
+  EXPECT_TRUE(m.mini.empty());
+  EXPECT_TRUE(m.rare.empty());
+  EXPECT_TRUE(m.property.empty());
+  EXPECT_TRUE(m.look.empty());
+  entries.clear();
+  GetMessengerWindowState().ShownReceivedLetter = -1;
+  record.Reset();
 }
 
 TEST_F(FeatureItemCellsTest, TheInspectedItemCellShowsItsContentsIcon) {

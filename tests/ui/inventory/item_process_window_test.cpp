@@ -827,5 +827,42 @@ TEST_F(ItemProcessWindowTest, ModeFlagsAreWhatTheBagRulesSee) {
   EXPECT_FALSE(ModeActive(500073)) << "no record carries it";
 }
 
+// Pet fusion's cells take their corner mark from the player state's short order, where item use
+// 2 comes before restriction 2.
+TEST_F(ItemProcessWindowTest, PetFusionCellsTakeTheStatesShortCornerMark) {
+  test::ItemFileWriter file;
+  const int kind = RoleField(0, ItemRole::kKind);
+  const int price = RoleField(0, ItemRole::kPrice);
+  ASSERT_GT(kind, 0);
+  ASSERT_GT(price, 0);
+  file.Add(test::ItemRecordWriter(0, 8010005).Field(kind, 2).Field(price, 100), 0);
+  LoadItems(file);
+  ASSERT_EQ(GetItemDatabase().CheckItemUse(8010005), 2);
+  GetResourcesState().item_icons[8010005].sprite = icon_.get();
+  GetInventorySprites().miniIcons =
+      test::FramesOfSize(std::vector<std::pair<int, int>>(40, {9, 9}), &calls_);
+  Activate(500044);
+  struct Case {
+    int16_t restriction;
+    int corner;
+  };
+  for (const Case& c : {Case{2, 28}, Case{1, 26}, Case{0, 28}}) {
+    Put(5, 3, 8010005);
+    Bag(5, 3).Restriction = c.restriction;
+    for (int32_t n : {1, 2, 3}) {
+      Cell(n).SetContent(8010005, 5, 3);
+      calls_.clear();
+      RenderSlot(Cell(n));
+      std::vector<int> minis;
+      for (const test::ImageDrawCall& call : calls_)
+        if (int f = test::FrameOfCall(*GetInventorySprites().miniIcons, call); f >= 0)
+          minis.push_back(f);
+      EXPECT_EQ(minis, std::vector<int>{c.corner})
+          << "cell " << n << " restriction " << c.restriction;
+      Cell(n).SetContent(-1, -1, -1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor
