@@ -34,20 +34,11 @@ bool OutOfBounds(CGUIInvenListBox& list) {
   if (cell < list.scrollBar.position) return true;
   if (cell >= (list.GetPocketExtension(tab) + list.rows) * list.columns) return true;
   const int32_t p5 = BagRecord(5, cell).itemId;
-  const auto taken = [&](int32_t notice) {
-    bool missing = false;
-    const bool first = SlotCellIs(kCaptionsDialogId, kCaptionsCell1, cell, missing);
-    const bool second = SlotCellIs(kCaptionsDialogId, kCaptionsCell2, cell, missing);
-    if (!first && !second) return false;
-    list.pressedCell = -1;
-    Notice(notice, 0, 200, 0, 1600);
-    return true;
-  };
   if (p5 > 9230000 && p5 < 9239999 && Visible(kCaptionsDialogId) && ModeActive(500006) &&
-      taken(1113016))
+      ProcessCellsHoldPet(list, cell, 1113016))
     return true;
   if (p5 > 9210000 && p5 < 9299999 && p5 <= 9211999 && Visible(kCaptionsDialogId) &&
-      ModeActive(500005) && taken(1113054))
+      ModeActive(500005) && ProcessCellsHoldPet(list, cell, 1113054))
     return true;
   return false;
 }

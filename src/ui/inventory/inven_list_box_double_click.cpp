@@ -202,14 +202,7 @@ bool PetTakenByProcessCells(CGUIInvenListBox& list) {
     notice = 1113016;
   else if (In(id, 9210001, 9299998) && ModeActive(500005))
     notice = 1113054;
-  if (notice == 0 || !Visible(kCaptionsDialogId)) return false;
-  bool missing = false;
-  const bool first = SlotCellIs(kCaptionsDialogId, kCaptionsCell1, cell, missing);
-  const bool second = SlotCellIs(kCaptionsDialogId, kCaptionsCell2, cell, missing);
-  if (!first && !second) return false;
-  list.pressedCell = -1;
-  Notice(notice, 0, 200, 0, 1600);
-  return true;
+  return notice != 0 && Visible(kCaptionsDialogId) && ProcessCellsHoldPet(list, cell, notice);
 }
 
 bool BagDoubleClick(CGUIInvenListBox& list) {

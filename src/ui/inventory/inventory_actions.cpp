@@ -7,6 +7,7 @@
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/captions_window_ids.h"
 #include "gui/field_request_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -189,6 +190,16 @@ bool SlotCellIs(uint32_t dialogId, uint32_t slotId, int32_t cell, bool& missing)
     return false;
   }
   return slot->SourceIndex == cell;
+}
+
+bool ProcessCellsHoldPet(CGUIInvenListBox& list, int32_t cell, int32_t text) {
+  bool missing = false;
+  const bool first = SlotCellIs(kCaptionsDialogId, kCaptionsCell1, cell, missing);
+  const bool second = SlotCellIs(kCaptionsDialogId, kCaptionsCell2, cell, missing);
+  if (!first && !second) return false;
+  list.pressedCell = -1;
+  Notice(text, 0, 200, 0, 1600);
+  return true;
 }
 
 void SwitchBagTab(CGUIInvenListBox& list, int32_t pocket) {

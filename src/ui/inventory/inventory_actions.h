@@ -80,6 +80,9 @@ bool ShopSettingUp();
 bool SlotShows(uint32_t dialogId, uint32_t slotId, int32_t container, int32_t cell, bool& missing);
 // Only the slot's cell is compared.
 bool SlotCellIs(uint32_t dialogId, uint32_t slotId, int32_t cell, bool& missing);
+// Whether the item-process window's first two cells hold bag cell `cell` (a pocket-5 pet its pet
+// modes took); when they do, the press names no cell and notice `text` shows.
+bool ProcessCellsHoldPet(CGUIInvenListBox& list, int32_t cell, int32_t text);
 
 // Raises the click of bag radio 1100p on the grid's own dialog and plays the button sound.
 void SwitchBagTab(CGUIInvenListBox& list, int32_t pocket);
