@@ -439,6 +439,11 @@ struct QuadRun {
   std::vector<BatchVertex> vertices;  // four a quad, as queued
   std::vector<ClipRect> spans;
   std::vector<uint8_t> flags;
+  // Where the round's vertices hold a copy of `vertices` from `standing_first` on, written by
+  // the run's drawing in round `standing_round` and not written over since.
+  bool standing = false;
+  size_t standing_first = 0;
+  uint64_t standing_round = 0;
 };
 constexpr size_t kKeptQuadRuns = 8;
 
@@ -1026,6 +1031,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     slot->id = id;
     slot->kept = false;
     slot->broken = false;
+    slot->standing = false;
     slot->vertices.clear();
     slot->spans.clear();
     slot->flags.clear();
@@ -1048,9 +1054,9 @@ class GlEs2Graphics final : public GraphicsDevice {
   // The run's quads go where DoDrawQuadFan would put each; while the newest batch takes them
   // (as it does every quad after one it took, until it is full), they go in together.
   int DoDrawQuadRun(QuadRunId id, uint32_t factor, const float* xyz, float* last_c0_c1) override {
-    const QuadRun* found = FindRun(id);
+    QuadRun* found = FindRun(id);
     if (found == nullptr || !found->kept || recording_ != nullptr) return -1;
-    const QuadRun& run = *found;
+    QuadRun& run = *found;
     const size_t n = run.flags.size();
     if (n == 0) return 0;
     if (!SameInputs(run, factor, xyz) || !(CurrentKey() == run.drawn) || !SamePlacement(run))
@@ -1058,13 +1064,25 @@ class GlEs2Graphics final : public GraphicsDevice {
     GlTexture* texture = run.drawn.texture != 0 ? textures_.Find(run.drawn.texture) : nullptr;
     const bool opaque = texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
     const BatchVertex* vertices = run.vertices.data();
+    // A run drawn where the last round that drew it put it (the map's tiles at the start of
+    // every frame) finds its vertices there still, unless a flush comes in between.
+    const uint64_t round = upload_round_;
+    const size_t first = round_vertices_.count;
+    const bool standing = run.standing && run.standing_first == first;
+    const auto add = [&](QuadBatch& batch, size_t at, size_t count, bool one_to_one, bool u_inside,
+                         bool v_inside) {
+      if (standing && upload_round_ == round && round_vertices_.count == first + 4 * at)
+        batch.AddStandingQuads(run.key, count, factor, one_to_one, u_inside, v_inside);
+      else
+        batch.AddQuads(run.key, vertices + 4 * at, count, factor, one_to_one, u_inside, v_inside);
+    };
     for (size_t i = 0; i < n;) {
       const uint8_t flags = run.flags[i];
       PendingBatch& p =
           BatchFor(run.key, 4, (flags & QuadRun::kInFront) != 0 ? &run.spans[i] : nullptr, texture);
       p.opaque = p.opaque && opaque;
-      p.batch.AddQuads(run.key, vertices + 4 * i, 1, factor, (flags & QuadRun::kOneToOne) != 0,
-                       (flags & QuadRun::kUInside) != 0, (flags & QuadRun::kVInside) != 0);
+      add(p.batch, i, 1, (flags & QuadRun::kOneToOne) != 0, (flags & QuadRun::kUInside) != 0,
+          (flags & QuadRun::kVInside) != 0);
       ++i;
       if (last_target_ + 1 != pending_count_) continue;
       const size_t room = std::min(QuadBatch::kMaxVertices - round_vertices_.count,
@@ -1079,10 +1097,14 @@ class GlEs2Graphics final : public GraphicsDevice {
         p.AddSpan(span);
         all &= f;
       }
-      p.batch.AddQuads(run.key, vertices + 4 * i, end - i, factor, (all & QuadRun::kOneToOne) != 0,
-                       (all & QuadRun::kUInside) != 0, (all & QuadRun::kVInside) != 0);
+      add(p.batch, i, end - i, (all & QuadRun::kOneToOne) != 0, (all & QuadRun::kUInside) != 0,
+          (all & QuadRun::kVInside) != 0);
       i = end;
     }
+    // Only a run written whole in one round stands as one block.
+    run.standing = upload_round_ == round;
+    run.standing_first = first;
+    run.standing_round = round;
     std::copy(run.last_c0_c1, run.last_c0_c1 + 8, last_c0_c1);
     return static_cast<int>(n);
   }
@@ -1558,6 +1580,21 @@ class GlEs2Graphics final : public GraphicsDevice {
       if (run.id == id) return &run;
     return nullptr;
   }
+  QuadRun* FindRun(QuadRunId id) {
+    for (QuadRun& run : runs_)
+      if (run.id == id) return &run;
+    return nullptr;
+  }
+
+  // Ends the round's vertices: a run's copy stands where the round wrote no vertex over it,
+  // the round's vertices running from 0 to their count.
+  void EndVertexRound() {
+    for (QuadRun& run : runs_)
+      if (run.standing && run.standing_round != upload_round_ &&
+          round_vertices_.count > run.standing_first)
+        run.standing = false;
+    round_vertices_.count = 0;
+  }
 
   // Whether a quad drawn now with `factor` and `xyz` has the run's factor, fan, constants from c2
   // on and target.
@@ -1711,7 +1748,7 @@ class GlEs2Graphics final : public GraphicsDevice {
       CountDrawCall();
     }
     queued_.clear();
-    round_vertices_.count = 0;
+    EndVertexRound();
     queued_index_count_ = 0;
     ++upload_round_;
   }
@@ -1759,6 +1796,8 @@ class GlEs2Graphics final : public GraphicsDevice {
     back_buffer_stale_ = false;
     if (pending_count_ > 0 || !queued_.empty() || colour_clear_.pending || !shown_.valid) return;
     queued_ = shown_.draws;
+    // The shown frame's vertices are written over whatever stood.
+    for (QuadRun& run : runs_) run.standing = false;
     round_vertices_.count = 0;
     std::copy(shown_.vertices.begin(), shown_.vertices.end(),
               round_vertices_.Take(shown_.vertices.size()));
@@ -1774,7 +1813,7 @@ class GlEs2Graphics final : public GraphicsDevice {
   void DropQueued() {
     colour_clear_.pending = false;
     queued_.clear();
-    round_vertices_.count = 0;
+    EndVertexRound();
     queued_index_count_ = 0;
     ++upload_round_;
   }

@@ -283,6 +283,15 @@ void QuadBatch::AddQuads(const BatchKey& key, const BatchVertex* quads, size_t c
   }
 }
 
+void QuadBatch::AddStandingQuads(const BatchKey& key, size_t count, uint32_t factor,
+                                 bool one_to_one, bool u_inside, bool v_inside) {
+  if (count == 0 || shared_ == nullptr) return;
+  TakeFan(key, factor, one_to_one);
+  mirror_clamps_u_ = mirror_clamps_u_ && u_inside;
+  mirror_clamps_v_ = mirror_clamps_v_ && v_inside;
+  AddSharedQuads(count);
+}
+
 void QuadBatch::Clear() {
   vertex_count_ = 0;
   index_count_ = 0;

@@ -334,6 +334,11 @@ class QuadBatch {
   // `v_inside` say whether all their u and v lie within [0, 1].
   void AddQuads(const BatchKey& key, const BatchVertex* quads, size_t count, uint32_t factor,
                 bool one_to_one, bool u_inside, bool v_inside);
+  // AddQuads for a batch sharing vertices whose next 4 * count shared vertices hold those quads
+  // already (an earlier round wrote them there and nothing wrote over them since): the quads
+  // are counted and their triangles listed, and the vertices are not copied again.
+  void AddStandingQuads(const BatchKey& key, size_t count, uint32_t factor, bool one_to_one,
+                        bool u_inside, bool v_inside);
   // A pre-transformed fan in screen pixels.
   void AddScreenFan(const BatchKey& key, const ScreenVertex* vertices, int count, uint32_t factor,
                     const BatchTarget& target);

@@ -431,6 +431,69 @@ INSTANTIATE_TEST_SUITE_P(
                       RunChange{"TextureMadeAgain", true, false, kTextureMadeAgain}),
     [](const ::testing::TestParamInfo<RunChange>& info) { return info.param.name; });
 
+// A run sent again where the frame before left its vertices finds them there, but only while
+// no frame between wrote other vertices over them: each frame shows what drawing the run's
+// quads afresh shows, whatever came before the run.
+TEST_F(ImageCopyGlTest, ARunSentAgainShowsItsOwnQuadsWhateverTheFramesBetweenWrote) {
+  jDib16 image, other;
+  MakeSeeded(image, 40, 30, 1);
+  MakeSeeded(other, 60, 50, 2);
+  const auto draw_run = [&] {
+    for (int32_t k = 0; k < 12; ++k)
+      image.DrawSourceRect(10 + 23 * (k % 6), 12 + 31 * (k / 6), (k * 7) % 20, (k * 5) % 12,
+                           (k * 7) % 20 + 20, (k * 5) % 12 + 17, 0xFFFFFFFF);
+  };
+  // `before` quads of the other image, then the run (sent again, recorded or drawn), then one
+  // more quad of it (`after`).
+  QuadRunId run = 0;
+  enum class Run { kRecord, kSend, kDraw, kNone };
+  const auto frame = [&](int before, Run how, bool after = true) {
+    device_.Clear(0xFF204060, 1.0f);
+    for (int i = 0; i < before; ++i)
+      other.DrawSourceRect(5 + 9 * i, 3 + 5 * (i % 7), i % 30, i % 20, i % 30 + 30, i % 20 + 30,
+                           0xFFFFFFFF);
+    if (how == Run::kRecord) {
+      run = device_.BeginQuadRun();
+      draw_run();
+      device_.EndQuadRun();
+    } else if (how == Run::kSend) {
+      EXPECT_TRUE(image.DrawQuadRun(run, 0xFFFFFFFF));
+    } else if (how == Run::kDraw) {
+      draw_run();
+    }
+    if (after) other.DrawSourceRect(100, 40, 10, 10, 50, 40, 0xC0FFFFFF);
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(device_.ReadBackBuffer(0, 0, 200, 120, pixels));
+    return pixels;
+  };
+  // The pixels of the run's quads drawn afresh after one and after two quads.
+  const std::vector<uint32_t> fresh[] = {{}, frame(1, Run::kDraw), frame(2, Run::kDraw)};
+  ASSERT_NE(fresh[1], fresh[2]);
+  frame(1, Run::kRecord);
+  ASSERT_EQ(device_.QuadRunQuads(run), 12);
+  struct Step {
+    const char* what;
+    int between;  // quads of a frame without the run before this one; -1: no such frame
+    bool between_after;
+    int before;
+  };
+  const Step steps[] = {
+      {"sent where the recording drew it", -1, false, 1},
+      {"sent again at the same place", -1, false, 1},
+      {"and again", -1, false, 1},
+      {"after a frame that wrote many quads over its place", 40, true, 1},
+      {"sent one quad later", -1, false, 2},
+      {"sent one quad earlier again", -1, false, 1},
+      {"after a frame that wrote one quad over its first", 1, true, 1},
+      {"after a frame that ended before its place", 0, true, 1},
+      {"after a frame that wrote nothing", 0, false, 1},
+  };
+  for (const Step& step : steps) {
+    if (step.between >= 0) frame(step.between, Run::kNone, step.between_after);
+    EXPECT_EQ(frame(step.before, Run::kSend), fresh[step.before]) << step.what;
+  }
+}
+
 // The filter's test of a quad that joins a batch whose quads already miss the pixels is left
 // out, but a quad of a run being recorded keeps its own answer: drawn again alone, the run's
 // batch maps its texels one to one.
