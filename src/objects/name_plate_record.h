@@ -17,7 +17,9 @@ struct NamePlateRecord {
   uint32_t waitTicks = 0;
   uint8_t sliding = 0;
   uint8_t flipped = 0;
-  int32_t color = 0;
+  // The palette's last entry until SetColor picks one: a label in colour 0 would not show, and
+  // the plate alternates between it and the name.
+  int32_t color = static_cast<int32_t>(0xFFFAFA96u);
   int32_t x1 = 0;
   int32_t y1 = 0;
   int32_t x2 = 0;

@@ -3,6 +3,7 @@
 // to the click on the icon that opens the cash storage.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/config_files.h"
@@ -33,6 +34,7 @@
 #include "world/world_courier.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
+#include "world/world_packs.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -162,6 +164,32 @@ TEST_F(FieldRoleCourierTest, TheDollDeliversTheStorageIconAndItsClickOpensTheSto
       << "the icon waits above the character";
   EXPECT_LT(courier_->Icon.y, player_->GetY() - view.top);
   EXPECT_GT(courier_->Icon.y, player_->GetY() - view.top - 80.0);
+
+  // Laid over the world's figure where the courier holds it (over the chest), the icon hides at
+  // most a fifth of the figure: the figure reads whole behind it, and while the figure blinks
+  // after a hit the icon left alone is not taken for its torso.
+  const Canvas figure = CharacterFigure(kMaleBodyColour)[0];
+  const Canvas icon = CourierIcon();
+  // Both are drawn centred on their places; the figure's feet are its bottom row.
+  const auto dx =
+      static_cast<int32_t>(std::lround(courier_->Icon.x - (player_->GetX() - view.left)));
+  const auto dy =
+      static_cast<int32_t>(std::lround(courier_->Icon.y - (player_->GetY() - view.top)));
+  const int32_t icon_left = figure.width() / 2 + dx - icon.width() / 2;
+  const int32_t icon_top = figure.height() + dy - icon.height() / 2;
+  int32_t figure_pixels = 0, hidden = 0;
+  for (int32_t y = 0; y < figure.height(); ++y) {
+    for (int32_t x = 0; x < figure.width(); ++x) {
+      if (figure.At(x, y).a != 255) continue;
+      ++figure_pixels;
+      const int32_t ix = x - icon_left, iy = y - icon_top;
+      if (ix >= 0 && iy >= 0 && ix < icon.width() && iy < icon.height() && icon.At(ix, iy).a == 255)
+        ++hidden;
+    }
+  }
+  ASSERT_GT(figure_pixels, 0);
+  EXPECT_LE(hidden * 5, figure_pixels)
+      << "the storage icon hides " << hidden << " of the figure's " << figure_pixels << " pixels";
 
   ASSERT_FALSE(Shown(kCashStorageDialog));
   const Rect& box = courier_->Icon.hitBox;

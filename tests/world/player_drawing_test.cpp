@@ -348,6 +348,22 @@ TEST_F(PlayerDrawTest, NameTagBoxBySizeClassWithTheEmblemBesideIt) {
   }
 }
 
+// Before the first slide a tagged plate shows its tag alone: in a colour that shows, as no
+// handler picks the roll's colour before the player first appears.
+TEST_F(PlayerDrawTest, ATaggedPlateShowsItsTagInAVisibleColourBeforeTheFirstSlide) {
+  player_->m_marks.tagText.Assign(u"Guard");
+  const auto [x, y] = Screen();
+  player_->m_marks.nameRoll.Place(x, y);
+  TakeTexts();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  const std::vector<TextQuad> texts = TakeTexts();
+  ASSERT_FALSE(texts.empty());
+  const bool tag_shown = std::any_of(texts.begin(), texts.end(),
+                                     [](const TextQuad& q) { return q.colour == 0xFFFAFA96u; });
+  EXPECT_TRUE(tag_shown);
+  for (const TextQuad& q : texts) EXPECT_NE(q.colour >> 24, 0u) << "an invisible text";
+}
+
 TEST_F(PlayerDrawTest, NameBoxColoursByTheFirstRuleThatHolds) {
   struct Case {
     const char* what;

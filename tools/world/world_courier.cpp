@@ -44,10 +44,14 @@ std::vector<WorldFile> CourierDollFiles() {
 }
 
 Canvas CourierIcon() {
+  // The icon waits over the character's chest: a thin ring round a small chest, open in
+  // between, so that the figure stays seen through it and the icon is never taken for a coat.
   Canvas c(32, 32, kClear);
-  c.FillRect(4, 12, 24, 16, kWorldCourierIconColour);  // the chest
-  c.FillRect(4, 7, 24, 5, kGold);                      // the lid
-  c.FillRect(14, 14, 4, 5, kGold);                     // the lock
+  c.FillCircle(16, 16, 14, kWorldCourierRingColour);
+  c.FillCircle(16, 16, 12, kClear);
+  c.FillRect(11, 15, 10, 6, kWorldCourierIconColour);  // the chest
+  c.FillRect(11, 13, 10, 2, kGold);                    // the lid
+  c.FillRect(15, 16, 2, 2, kGold);                     // the lock
   return c;
 }
 

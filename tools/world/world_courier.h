@@ -20,12 +20,14 @@ inline constexpr int32_t kWorldCourierDollWidth = 36;
 inline constexpr int32_t kWorldCourierDollHeight = 44;
 inline constexpr Canvas::Colour kWorldCourierDollColour{250, 150, 190, 255};
 inline constexpr Canvas::Colour kWorldCourierIconColour{40, 110, 250, 255};
+inline constexpr Canvas::Colour kWorldCourierRingColour{190, 250, 215, 255};
 // Enough motions for every one a pet object's routines select (0 to 13).
 inline constexpr int32_t kWorldCourierDollMotions = 14;
 
 // The doll's sprite and motion files; paths relative to the working directory.
 std::vector<WorldFile> CourierDollFiles();
-// The storage icon, 32 x 32: a chest with its lid and lock.
+// The storage icon, 32 x 32: a ring round a small chest with its lid and lock, clear between
+// them.
 Canvas CourierIcon();
 
 }  // namespace vaelmoor::world
