@@ -566,6 +566,11 @@ void CRenderDevice::DrawSlotQuads(const ScreenVertex* vertices, const uint32_t* 
   if (graphics_) graphics_->DrawScreenFans(vertices, colours, count);
 }
 
+void CRenderDevice::DrawSlotRects(const ScreenQuad* rects, const uint32_t* colours, int32_t count) {
+  SetBlendMode(16);
+  if (graphics_) graphics_->DrawScreenRects(rects, colours, count);
+}
+
 void CRenderDevice::SetVertexShaderConstantF(int32_t first, const float* values, int32_t count) {
   if (graphics_) graphics_->SetVertexConstants(first, values, count);
 }

@@ -158,6 +158,8 @@ class CRenderDevice {
   // DrawSlotPolygon(its four vertices, 4, 16, its colour) of each quad in turn, `vertices` four
   // a quad.
   void DrawSlotQuads(const ScreenVertex* vertices, const uint32_t* colours, int32_t count);
+  // DrawSlotQuads of the rectangles' corners (ScreenQuadCorners), one quad a rectangle.
+  void DrawSlotRects(const ScreenQuad* rects, const uint32_t* colours, int32_t count);
 
   // What image draws use: constants, texture factor, texture binding and the unit-quad fan.
   void SetVertexShaderConstantF(int32_t first, const float* values, int32_t count);
