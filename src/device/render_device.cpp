@@ -560,12 +560,6 @@ void CRenderDevice::DrawSlotPolygon(const ScreenVertex* vertices, int32_t count,
   graphics_->DrawScreenFan(vertices, count);
 }
 
-void CRenderDevice::DrawSlotQuads(const ScreenVertex* vertices, const uint32_t* colours,
-                                  int32_t count) {
-  SetBlendMode(16);
-  if (graphics_) graphics_->DrawScreenFans(vertices, colours, count);
-}
-
 void CRenderDevice::DrawSlotRects(const ScreenQuad* rects, const uint32_t* colours, int32_t count) {
   SetBlendMode(16);
   if (graphics_) graphics_->DrawScreenRects(rects, colours, count);

@@ -171,6 +171,15 @@ bool SamePlainText(std::u16string_view text, std::string_view bytes) {
 
 }  // namespace
 
+void CTextCache::FetchNext(const CachedTextLine& line) const {
+  // The line after it is likely asked for next, and is by then mostly out of the processor's
+  // caches (the frame's drawing came between): its first cache lines are asked for now.
+  if (line.nextEpoch != epoch_) return;
+  const char* next = reinterpret_cast<const char*>(line.next);
+  __builtin_prefetch(next);
+  __builtin_prefetch(next + 64);
+}
+
 CachedTextLine* CTextCache::FindEncodedLine(std::u16string_view text, const jFont* font) {
   // EncodeText keeps ASCII as it is only in a code page it reads; DrawText cuts at 511 bytes.
   if (text.size() > 511 || !IsSupportedCodePage(TextCodePage())) return nullptr;
@@ -181,6 +190,7 @@ CachedTextLine* CTextCache::FindEncodedLine(std::u16string_view text, const jFon
     CachedTextLine* next = previous->next;
     if (next->font == font && SamePlainText(text, next->text)) {
       previous_ = found_ = next;
+      FetchNext(*next);
       return next;
     }
   }
@@ -194,6 +204,7 @@ CachedTextLine* CTextCache::FindEncodedLine(std::u16string_view text, const jFon
     }
     previous_ = found_;
     previousEpoch_ = epoch_;
+    FetchNext(*found_);
   }
   return found_;
 }

@@ -137,6 +137,8 @@ class CTextCache {
   // QueueLine of a line over several rows (or none).
   void QueueRows(float x, float y, float scale, uint32_t colour, const CachedTextLine& line);
   CachedTextLine* FindIndexed(const TextKey& key, const jFont* font, std::size_t length) const;
+  // Asks for the line linked after `line` to be brought into the caches.
+  void FetchNext(const CachedTextLine& line) const;
   void Index(CachedTextLine& line);
   void Unindex(const CachedTextLine& line);
   // Takes the page's lines off the list; current-generation ones are returned to render again.
