@@ -35,7 +35,17 @@ bool SelectFadeAdapter::SlotShown(int32_t slot) {
 
 std::u16string SelectFadeAdapter::SlotName(int32_t slot) {
   const CharListEntry& e = GetMyCharSelect().Entry(slot);
-  return MultiByteToWide(ServiceCodePage(), std::string_view(e.name, strnlen(e.name, 20)));
+  static_assert(sizeof e.name == sizeof(ConvertedName::bytes));
+  const uint32_t code_page = ServiceCodePage();
+  ConvertedName& kept = names_[static_cast<size_t>(slot < 0 ? 0 : slot % 3)];
+  if (kept.slot != slot || kept.code_page != code_page ||
+      std::memcmp(kept.bytes.data(), e.name, sizeof e.name) != 0) {
+    kept.slot = slot;
+    kept.code_page = code_page;
+    std::memcpy(kept.bytes.data(), e.name, sizeof e.name);
+    kept.name = MultiByteToWide(code_page, std::string_view(e.name, strnlen(e.name, 20)));
+  }
+  return kept.name;
 }
 
 }  // namespace vaelmoor

@@ -560,10 +560,9 @@ void CRenderDevice::DrawSlotPolygon(const ScreenVertex* vertices, int32_t count,
   graphics_->DrawScreenFan(vertices, count);
 }
 
-void CRenderDevice::DrawSlotQuads(const ScreenVertex* vertices, const uint32_t* colours,
-                                  int32_t count) {
+void CRenderDevice::DrawSlotRects(const ScreenQuad* rects, const uint32_t* colours, int32_t count) {
   SetBlendMode(16);
-  if (graphics_) graphics_->DrawScreenFans(vertices, colours, count);
+  if (graphics_) graphics_->DrawScreenRects(rects, colours, count);
 }
 
 void CRenderDevice::SetVertexShaderConstantF(int32_t first, const float* values, int32_t count) {

@@ -155,9 +155,9 @@ class CRenderDevice {
   void WriteSlotWhiteBlock(int32_t slot, int32_t x, int32_t y);
   void SetSlotTexture(int32_t slot);
   void DrawSlotPolygon(const ScreenVertex* vertices, int32_t count, uint32_t mode, uint32_t colour);
-  // DrawSlotPolygon(its four vertices, 4, 16, its colour) of each quad in turn, `vertices` four
-  // a quad.
-  void DrawSlotQuads(const ScreenVertex* vertices, const uint32_t* colours, int32_t count);
+  // DrawSlotPolygon(the quad's four corners (ScreenQuadCorners), 4, 16, its colour) of each
+  // quad in turn.
+  void DrawSlotRects(const ScreenQuad* rects, const uint32_t* colours, int32_t count);
 
   // What image draws use: constants, texture factor, texture binding and the unit-quad fan.
   void SetVertexShaderConstantF(int32_t first, const float* values, int32_t count);

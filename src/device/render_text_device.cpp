@@ -71,15 +71,11 @@ void RenderTextDevice::DrawTextQuad(uint32_t slot, const TextQuad& quad, uint32_
 void RenderTextDevice::DrawTextQuads(uint32_t slot, const TextQuad* quads, const uint32_t* colours,
                                      int32_t count) {
   if (g_pRenderDevice == nullptr) return;
-  // Choosing the slot again before each quad would change nothing: it is chosen once.
+  // Choosing the slot again before each quad would change nothing: it is chosen once. The
+  // quads are the device's rectangles: their corners are worked out there, once.
   if (ValidSlot(slot)) g_pRenderDevice->SetSlotTexture(static_cast<int32_t>(slot));
-  constexpr int32_t kChunk = 16;
-  ScreenVertex screen[kChunk * 4];
-  for (int32_t first = 0; first < count; first += kChunk) {
-    const int32_t n = std::min(kChunk, count - first);
-    for (int32_t i = 0; i < n; ++i) TextQuadCorners(quads[first + i], screen + 4 * i);
-    g_pRenderDevice->DrawSlotQuads(screen, colours + first, n);
-  }
+  if (quads != nullptr && colours != nullptr && count > 0)
+    g_pRenderDevice->DrawSlotRects(quads, colours, count);
 }
 
 bool RenderTextDevice::ValidSlot(uint32_t slot) {

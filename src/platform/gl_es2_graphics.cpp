@@ -1133,6 +1133,16 @@ class GlEs2Graphics final : public GraphicsDevice {
     }
   }
 
+  // As DoDrawScreenFans places the rectangles' corners, worked out from the rectangles.
+  void DoDrawScreenRects(const ScreenQuad* rects, const uint32_t* factors, int count) override {
+    BreakRun();
+    const BatchKey& key = CurrentKey();
+    for (int i = 0; i < count; ++i) {
+      SetFactor(factors[i]);
+      PlaceQuad<false>(key, QuadCorners::OfRect(rects[i], batch_target_), nullptr);
+    }
+  }
+
   bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) override {
     BreakRun();
     if (current_target_ == 0 && back_buffer_stale_) RedrawShown();

@@ -220,6 +220,22 @@ void GraphicsDevice::DrawScreenFans(const ScreenVertex* vertices, const uint32_t
     DoDrawScreenFans(vertices, factors, count);
 }
 
+void GraphicsDevice::DrawScreenRects(const ScreenQuad* rects, const uint32_t* factors, int count) {
+  if (CheckThread("DrawScreenRects") && rects != nullptr && factors != nullptr && count > 0)
+    DoDrawScreenRects(rects, factors, count);
+}
+
+void GraphicsDevice::DoDrawScreenRects(const ScreenQuad* rects, const uint32_t* factors,
+                                       int count) {
+  constexpr int kChunk = 16;
+  ScreenVertex corners[kChunk * 4];
+  for (int first = 0; first < count; first += kChunk) {
+    const int n = std::min(kChunk, count - first);
+    for (int i = 0; i < n; ++i) ScreenQuadCorners(rects[first + i], corners + 4 * i);
+    DoDrawScreenFans(corners, factors + first, n);
+  }
+}
+
 bool GraphicsDevice::ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) {
   if (!CheckThread("ReadPixels") || width <= 0 || height <= 0) return false;
   int tw = 0, th = 0;

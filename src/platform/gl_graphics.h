@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/screen_quad.h"
+
 namespace vaelmoor {
 
 class QuadBatch;
@@ -169,6 +171,9 @@ class GraphicsDevice {
   // SetTextureFactor(its factor) and DrawScreenFan(its four vertices, 4) of each quad in turn,
   // `vertices` four a quad: a line of text's quads in one call.
   void DrawScreenFans(const ScreenVertex* vertices, const uint32_t* factors, int count);
+  // DrawScreenFans of the rectangles' corners (ScreenQuadCorners), each rectangle a quad: text
+  // sends its quads so, without writing their corners out first.
+  void DrawScreenRects(const ScreenQuad* rects, const uint32_t* factors, int count);
   // Reads a block of the current target as A8R8G8B8 words, top row first. False when refused or
   // the block is not inside the target.
   bool ReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb);
@@ -217,6 +222,8 @@ class GraphicsDevice {
       DoDrawScreenFan(vertices + 4 * i, 4);
     }
   }
+  // By default the corners are written out and drawn as DoDrawScreenFans draws them.
+  virtual void DoDrawScreenRects(const ScreenQuad* rects, const uint32_t* factors, int count);
   virtual bool DoReadPixels(int x, int y, int width, int height, std::vector<uint32_t>& argb) = 0;
   virtual bool DoPresent() = 0;
   // A run's hooks; a device that keeps no runs leaves them so. The new run's id is given.

@@ -138,6 +138,13 @@ struct QuadCorners {
   static bool OfFlat(const float* xyz, const float* c, const BatchTarget& target, QuadCorners& q);
   // A pre-transformed four-vertex fan in screen pixels, as QuadBatch::AddScreenFan maps it.
   static QuadCorners OfScreen(const ScreenVertex* fan, const BatchTarget& target);
+  // OfScreen of the rectangle's corners (ScreenQuadCorners), to the bit, made from the rectangle.
+  static QuadCorners OfRect(const ScreenQuad& rect, const BatchTarget& target);
+  // OfScreen of corners given as lanes.
+  static QuadCorners OfScreenLanes(const CornerLanes& sx, const CornerLanes& sy,
+                                   const CornerLanes& sz, const CornerLanes& rhw,
+                                   const CornerLanes& u, const CornerLanes& v,
+                                   const BatchTarget& target);
   // What QuadBatch::MapsTexelsOneToOne finds for a batch of this quad alone (its two triangles).
   bool MapsTexelsOneToOne(int texture_width, int texture_height, const BatchTarget& target) const;
   // True when every texture coordinate lies within [0, 1]; each axis alone.
@@ -207,16 +214,12 @@ inline QuadCorners QuadCorners::Of(const float* xyz, const float* c, const Batch
   return true;
 }
 
-inline QuadCorners QuadCorners::OfScreen(const ScreenVertex* fan, const BatchTarget& target) {
-  // Lanes made whole, as in Of.
-  const auto lanes = [fan](float ScreenVertex::*field) {
-    return CornerLanes{fan[0].*field, fan[1].*field, fan[2].*field, fan[3].*field};
-  };
-  const CornerLanes sx = lanes(&ScreenVertex::x), sy = lanes(&ScreenVertex::y);
-  const CornerLanes sz = lanes(&ScreenVertex::z), rhw = lanes(&ScreenVertex::rhw);
+[[gnu::always_inline]] inline QuadCorners QuadCorners::OfScreenLanes(
+    const CornerLanes& sx, const CornerLanes& sy, const CornerLanes& sz, const CornerLanes& rhw,
+    const CornerLanes& u, const CornerLanes& v, const BatchTarget& target) {
   QuadCorners q;
-  q.u = lanes(&ScreenVertex::u);
-  q.v = lanes(&ScreenVertex::v);
+  q.u = u;
+  q.v = v;
   const CornerLanes w = rhw != 0.0f ? 1.0f / rhw : 1.0f;
   const CornerLanes x = (sx / target.width * 2.0f - 1.0f) * w;
   const CornerLanes y = (1.0f - sy / target.height * 2.0f) * w;
@@ -227,6 +230,26 @@ inline QuadCorners QuadCorners::OfScreen(const ScreenVertex* fan, const BatchTar
   q.z = z * 2.0f - w;
   q.w = w;
   return q;
+}
+
+inline QuadCorners QuadCorners::OfScreen(const ScreenVertex* fan, const BatchTarget& target) {
+  // Lanes made whole, as in Of.
+  const auto lanes = [fan](float ScreenVertex::*field) {
+    return CornerLanes{fan[0].*field, fan[1].*field, fan[2].*field, fan[3].*field};
+  };
+  return OfScreenLanes(lanes(&ScreenVertex::x), lanes(&ScreenVertex::y), lanes(&ScreenVertex::z),
+                       lanes(&ScreenVertex::rhw), lanes(&ScreenVertex::u), lanes(&ScreenVertex::v),
+                       target);
+}
+
+inline QuadCorners QuadCorners::OfRect(const ScreenQuad& r, const BatchTarget& target) {
+  // Each lane as ScreenQuadCorners works out its corner: the same operations in the same order.
+  const float right = r.x + r.w, bottom = r.y + r.h;
+  const float u1 = r.u + r.du, v1 = r.v + r.dv;
+  return OfScreenLanes(CornerLanes{r.x, right, right, r.x} - 0.5f,
+                       CornerLanes{r.y, r.y, bottom, bottom} - 0.5f, CornerLanes{} + r.z,
+                       CornerLanes{} + 1.0f, CornerLanes{r.u, u1, u1, r.u},
+                       CornerLanes{r.v, r.v, v1, v1}, target);
 }
 
 inline bool QuadCorners::Bounds(float& x0, float& y0, float& x1, float& y1) const {

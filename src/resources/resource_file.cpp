@@ -13,8 +13,7 @@ bool ResourceFile::Open(const std::u16string& path) {
   Close();
   const auto resolved = ResolveDataPath(std::u16string_view(path));
   if (!resolved) return false;
-  file_ = std::fopen(resolved->c_str(), "rb");
-  if (file_ == nullptr) return false;
+  if (!Opened(std::fopen(resolved->c_str(), "rb"))) return false;
   path_ = path;
   return true;
 }
@@ -23,8 +22,7 @@ bool ResourceFile::Open(const std::string& path) {
   Close();
   const auto resolved = ResolveDataPath(std::string_view(path));
   if (!resolved) return false;
-  file_ = std::fopen(resolved->c_str(), "rb");
-  if (file_ == nullptr) return false;
+  if (!Opened(std::fopen(resolved->c_str(), "rb"))) return false;
   path_.assign(path.begin(), path.end());
   return true;
 }
@@ -33,8 +31,7 @@ bool ResourceFile::OpenBytes(const void* data, std::size_t size, const std::u16s
   Close();
   bytes_ = std::make_unique<unsigned char[]>(size + 1);
   if (size > 0) std::memcpy(bytes_.get(), data, size);
-  file_ = fmemopen(bytes_.get(), size, "rb");
-  if (file_ == nullptr) {
+  if (!Opened(fmemopen(bytes_.get(), size, "rb"))) {
     bytes_.reset();
     return false;
   }
@@ -42,9 +39,22 @@ bool ResourceFile::OpenBytes(const void* data, std::size_t size, const std::u16s
   return true;
 }
 
+bool ResourceFile::Opened(std::FILE* file) {
+  file_ = file;
+  size_ = 0;
+  if (file_ == nullptr) return false;
+  if (fseeko(file_, 0, SEEK_END) != 0) return true;
+  const off_t size = ftello(file_);
+  size_ = size < 0 ? 0 : static_cast<uint64_t>(size);
+  if (fseeko(file_, 0, SEEK_SET) == 0) return true;
+  Close();
+  return false;
+}
+
 void ResourceFile::Close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
+  size_ = 0;
   bytes_.reset();
 }
 
@@ -90,12 +100,7 @@ uint64_t ResourceFile::Tell() const {
 }
 
 uint64_t ResourceFile::Size() const {
-  if (file_ == nullptr) return 0;
-  const off_t position = ftello(file_);
-  fseeko(file_, 0, SEEK_END);
-  const off_t size = ftello(file_);
-  fseeko(file_, position, SEEK_SET);
-  return size < 0 ? 0 : static_cast<uint64_t>(size);
+  return file_ == nullptr ? 0 : size_;
 }
 
 namespace {

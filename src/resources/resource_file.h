@@ -39,7 +39,12 @@ class ResourceFile {
   const std::u16string& Path() const { return path_; }
 
  private:
+  // Taken once the file is open: asking the stream for its end drops its read buffer, so the
+  // next read and seek go to the system again.
+  bool Opened(std::FILE* file);
+
   std::FILE* file_ = nullptr;
+  uint64_t size_ = 0;
   std::u16string path_;
   std::unique_ptr<unsigned char[]> bytes_;  // what an OpenBytes stream reads
 };

@@ -147,12 +147,65 @@ CachedTextLine* CTextCache::FindIndexed(const TextKey& key, const jFont* font,
   }
 }
 
-const CachedTextLine* CTextCache::FindEncodedLine(std::u16string_view text, const jFont* font) {
+namespace {
+
+// Whether every code unit of the text is below 0x80 and the byte of the same place in `bytes`.
+bool SamePlainText(std::u16string_view text, std::string_view bytes) {
+  if (text.size() != bytes.size()) return false;
+  uint64_t units = 0, differ = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= text.size(); i += 8) {
+    uint64_t low = 0, high = 0, have = 0;
+    std::memcpy(&low, text.data() + i, 8);
+    std::memcpy(&high, text.data() + i + 4, 8);
+    std::memcpy(&have, bytes.data() + i, 8);
+    units |= low | high;
+    differ |= (PackUnits(low) | (PackUnits(high) << 32)) ^ have;
+  }
+  for (; i < text.size(); ++i) {
+    units |= text[i];
+    differ |= text[i] ^ static_cast<unsigned char>(bytes[i]);
+  }
+  return differ == 0 && (units & 0xFF80FF80FF80FF80ull) == 0;
+}
+
+}  // namespace
+
+void CTextCache::FetchNext(const CachedTextLine& line) const {
+  // The line after it is likely asked for next, and is by then mostly out of the processor's
+  // caches (the frame's drawing came between): its first cache lines are asked for now.
+  if (line.nextEpoch != epoch_) return;
+  const char* next = reinterpret_cast<const char*>(line.next);
+  __builtin_prefetch(next);
+  __builtin_prefetch(next + 64);
+}
+
+CachedTextLine* CTextCache::FindEncodedLine(std::u16string_view text, const jFont* font) {
   // EncodeText keeps ASCII as it is only in a code page it reads; DrawText cuts at 511 bytes.
   if (text.size() > 511 || !IsSupportedCodePage(TextCodePage())) return nullptr;
+  // Only lines this look-up found are linked, so the one that followed holds ASCII without a
+  // "{": the same units are its bytes as EncodeText makes them.
+  CachedTextLine* previous = previousEpoch_ == epoch_ ? previous_ : nullptr;
+  if (previous != nullptr && previous->nextEpoch == epoch_) {
+    CachedTextLine* next = previous->next;
+    if (next->font == font && SamePlainText(text, next->text)) {
+      previous_ = found_ = next;
+      FetchNext(*next);
+      return next;
+    }
+  }
   const std::optional<TextKey> key = PlainKeyOf(font, text);
   if (!key) return nullptr;
   found_ = FindIndexed(*key, font, text.size());
+  if (found_ != nullptr) {
+    if (previous != nullptr) {
+      previous->next = found_;
+      previous->nextEpoch = epoch_;
+    }
+    previous_ = found_;
+    previousEpoch_ = epoch_;
+    FetchNext(*found_);
+  }
   return found_;
 }
 
@@ -235,6 +288,7 @@ CTextCache::LineList CTextCache::EvictPage(TexturePage& page) {
       } else {
         Unindex(*it);
         if (&*it == found_) found_ = nullptr;
+        ++epoch_;
         lines_.erase(it);
       }
     }
@@ -367,10 +421,10 @@ void CTextCache::DrawLine(float x, float y, float scale, uint32_t colour,
 void CTextCache::QueueRows(float x, float y, float scale, uint32_t colour,
                            const CachedTextLine& line) {
   if (!line.placed || line.page == nullptr) return;
-  // A line over several rows may go on to the next page: the walk needs its place in the list.
-  auto pageIt = std::find_if(pages_.begin(), pages_.end(),
-                             [&](const TexturePage& p) { return &p == line.page; });
-  if (pageIt == pages_.end()) return;
+  const TexturePage* page = line.page;
+  // A line over several rows may go on to the next page: only then does the walk need the
+  // page's place in the list.
+  PageList::iterator pageIt = pages_.end();
   int32_t sx = line.x, ex = line.x;
   int32_t remaining = line.width;
   int32_t rowY = line.y;
@@ -398,7 +452,7 @@ void CTextCache::QueueRows(float x, float y, float scale, uint32_t colour,
       walk = i;
     }
     const float w = static_cast<float>(ex - sx);
-    DrawQuad(pageIt->slot, x, y, w * scale, line.fontHeight * scale, sx / float(kPage),
+    DrawQuad(page->slot, x, y, w * scale, line.fontHeight * scale, sx / float(kPage),
              rowY / float(kPage), w / kPage, line.fontHeight / float(kPage), colour);
     remaining -= ex - sx;
     if (remaining <= 0) break;
@@ -407,7 +461,12 @@ void CTextCache::QueueRows(float x, float y, float scale, uint32_t colour,
     sx = 0;
     ex = 0;
     if (rowY + line.fontHeight + 1 > kRows) {
+      if (pageIt == pages_.end())
+        pageIt = std::find_if(pages_.begin(), pages_.end(),
+                              [&](const TexturePage& p) { return &p == page; });
+      if (pageIt == pages_.end()) return;
       pageIt = NextPage(pageIt);
+      page = &*pageIt;
       rowY = 0;
     }
   }

@@ -38,6 +38,10 @@ struct CachedTextLine {
   uint64_t hash = 0;
   std::string text;
   jFont* font = nullptr;
+  // The line FindEncodedLine found after this one the last time, while the cache's epoch is
+  // nextEpoch (no line was freed since).
+  CachedTextLine* next = nullptr;
+  uint64_t nextEpoch = 0;
   uint32_t generation = 0;
   int32_t width = 0;
   TexturePage* page = nullptr;
@@ -64,8 +68,16 @@ class CTextCache {
   // The line whose text is what EncodeText makes of `text` (when that is the text as it stands:
   // ASCII, at most 511 characters, no "{"), found without encoding it; null when there is none
   // yet or the text is not so. The next FindOrAddLine of the line's own text finds it without a
-  // look-up.
-  const CachedTextLine* FindEncodedLine(std::u16string_view text, const jFont* font);
+  // look-up. A text asked for after the same text as the last time is compared with the line
+  // that followed then, without a key or a look-up: a frame mostly draws the texts of the frame
+  // before, in the same order.
+  CachedTextLine* FindEncodedLine(std::u16string_view text, const jFont* font);
+  // Marks a line found by FindEncodedLine as used in this generation, as FindOrAddLine of its
+  // text would.
+  void MarkUsed(CachedTextLine& line) {
+    touched_ = true;
+    line.generation = generation_;
+  }
   static TextKey KeyOf(const jFont* font, std::string_view text);
   // KeyOf of the text's ASCII bytes, from its UTF-16 code units; none when a unit is not ASCII
   // or is a "{".
@@ -125,6 +137,8 @@ class CTextCache {
   // QueueLine of a line over several rows (or none).
   void QueueRows(float x, float y, float scale, uint32_t colour, const CachedTextLine& line);
   CachedTextLine* FindIndexed(const TextKey& key, const jFont* font, std::size_t length) const;
+  // Asks for the line linked after `line` to be brought into the caches.
+  void FetchNext(const CachedTextLine& line) const;
   void Index(CachedTextLine& line);
   void Unindex(const CachedTextLine& line);
   // Takes the page's lines off the list; current-generation ones are returned to render again.
@@ -144,6 +158,12 @@ class CTextCache {
   // The line FindEncodedLine found last (null once it is freed): a look-up of its own text, by
   // the same bytes in memory, is that line.
   CachedTextLine* found_ = nullptr;
+  // The line FindEncodedLine found last, while epoch_ is previousEpoch_: the line it finds next
+  // is first looked for as the one that followed this line the last time.
+  CachedTextLine* previous_ = nullptr;
+  uint64_t previousEpoch_ = 0;
+  // Moves on whenever a line is freed, which ends every link to a line made before.
+  uint64_t epoch_ = 1;
   uint32_t generation_ = 1;
   std::vector<uint8_t> staging_;
   int32_t cursorX_ = 0, cursorY_ = 0;

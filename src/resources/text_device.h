@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/screen_quad.h"
+
 namespace vaelmoor {
 
 // A pre-transformed vertex of the text quads: 24 bytes, as the device expects them.
@@ -11,23 +13,14 @@ struct TextVertex {
 static_assert(sizeof(TextVertex) == 24, "text vertices are 24 bytes");
 
 // One quad of a text line: its screen rectangle, its place in the page (in page units) and its
-// depth.
-struct TextQuad {
-  float x, y, w, h;
-  float u, v, du, dv;
-  float z;
-};
+// depth; the device's own rectangle, so that it goes to the device as it is.
+using TextQuad = ScreenQuad;
 
 // The four corners of `quad` as pre-transformed vertices (TextVertex or the device's own kind
 // of the same six floats), a half pixel up and left so texels land on pixels.
 template <class Vertex>
 void TextQuadCorners(const TextQuad& quad, Vertex* out) {
-  const float x = quad.x, y = quad.y, w = quad.w, h = quad.h, z = quad.z;
-  const float u = quad.u, v = quad.v, du = quad.du, dv = quad.dv;
-  out[0] = {x - 0.5f, y - 0.5f, z, 1.0f, u, v};
-  out[1] = {x + w - 0.5f, y - 0.5f, z, 1.0f, u + du, v};
-  out[2] = {x + w - 0.5f, y + h - 0.5f, z, 1.0f, u + du, v + dv};
-  out[3] = {x - 0.5f, y + h - 0.5f, z, 1.0f, u, v + dv};
+  ScreenQuadCorners(quad, out);
 }
 
 // The render device's texture slots and screen quads as the text cache uses them. The render

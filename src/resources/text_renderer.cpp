@@ -103,9 +103,11 @@ int32_t CTextRenderer::DrawText(int32_t x, int32_t y, std::u16string_view text, 
                                 float scale, uint32_t colour, int32_t outlineAlpha,
                                 uint32_t outlineColour) {
   // A line drawn before is drawn from its cached bytes: most texts of a frame are unchanged.
+  // The line found is queued as it stands: its bytes have no tag and fit a run, so the markup
+  // walk and a second look-up would only find it again.
   if (cache_ && currentFont_ != nullptr) {
-    if (const CachedTextLine* line = cache_->FindEncodedLine(text, currentFont_))
-      return DrawTextA(x, y, line->text, flags, scale, colour, outlineAlpha, outlineColour);
+    if (CachedTextLine* line = cache_->FindEncodedLine(text, currentFont_))
+      return DrawTextOf(x, y, line->text, line, flags, scale, colour, outlineAlpha, outlineColour);
   }
   return DrawTextA(x, y, EncodedText(text, 511).bytes(), flags, scale, colour, outlineAlpha,
                    outlineColour);
@@ -114,6 +116,21 @@ int32_t CTextRenderer::DrawText(int32_t x, int32_t y, std::u16string_view text, 
 int32_t CTextRenderer::DrawTextA(int32_t x, int32_t y, std::string_view text, uint32_t flags,
                                  float scale, uint32_t colour, int32_t outlineAlpha,
                                  uint32_t outlineColour) {
+  return DrawTextOf(x, y, text, nullptr, flags, scale, colour, outlineAlpha, outlineColour);
+}
+
+int32_t CTextRenderer::QueueWhole(int32_t x, int32_t y, std::string_view text, CachedTextLine* line,
+                                  int32_t alignment, float scale, uint32_t colour,
+                                  bool tagColours) {
+  if (line == nullptr)
+    return DrawMarkupText(x, y, text, alignment, scale, colour, 0, 0, tagColours);
+  if (x > GetScreenWidth()) return 0;
+  return QueueRun(x, y, text, alignment, scale, colour, line);
+}
+
+int32_t CTextRenderer::DrawTextOf(int32_t x, int32_t y, std::string_view text, CachedTextLine* line,
+                                  uint32_t flags, float scale, uint32_t colour,
+                                  int32_t outlineAlpha, uint32_t outlineColour) {
   const uint32_t black = static_cast<uint32_t>(std::clamp(outlineAlpha, 0, 255)) << 24;
   if (colour == black) {
     colour = black | 0x9CDBFFu;
@@ -124,29 +141,31 @@ int32_t CTextRenderer::DrawTextA(int32_t x, int32_t y, std::string_view text, ui
   if (FlagOn(flags, TextDrawFlags::kDraw)) {
     if (FlagOn(flags, TextDrawFlags::kOutline)) {
       const uint32_t outline = outlineColour == 0xFF000000u ? black : outlineColour;
-      if (QueueOutlinedLine(x, y, text, alignment, scale, colour, outline,
+      if (QueueOutlinedLine(x, y, text, line, alignment, scale, colour, outline,
                             FlagOn(flags, TextDrawFlags::kBold), &result))
         return result;
       for (const auto& o : kOutlineOffsets) {
-        DrawMarkupText(x + o[0], y + o[1], text, alignment, scale, outline, 0, 0, false);
+        QueueWhole(x + o[0], y + o[1], text, line, alignment, scale, outline, false);
       }
     }
-    result = DrawMarkupText(x, y, text, alignment, scale, colour, 0, 0, true);
+    result = QueueWhole(x, y, text, line, alignment, scale, colour, true);
   }
   if (FlagOn(flags, TextDrawFlags::kBold)) {
-    result = DrawMarkupText(x - 1, y, text, alignment, scale, colour, 0, 0, false);
+    result = QueueWhole(x - 1, y, text, line, alignment, scale, colour, false);
   }
   return result;
 }
 
 bool CTextRenderer::QueueOutlinedLine(int32_t x, int32_t y, std::string_view text,
-                                      int32_t alignment, float scale, uint32_t colour,
-                                      uint32_t outline, bool bold, int32_t* result) {
+                                      CachedTextLine* known, int32_t alignment, float scale,
+                                      uint32_t colour, uint32_t outline, bool bold,
+                                      int32_t* result) {
   // Only a text the markup walk would queue whole, as one run, and only with room for every
   // copy, so that no flush comes between them.
   const int32_t copies = 7 + (bold ? 1 : 0);
   if (!cache_ || currentFont_ == nullptr || text.empty() || text.size() > 511 ||
-      count_ + copies > kQueueSize || text.find('{') != std::string_view::npos)
+      count_ + copies > kQueueSize ||
+      (known == nullptr && text.find('{') != std::string_view::npos))
     return false;
   struct Copy {
     int32_t x, y;
@@ -169,7 +188,13 @@ bool CTextRenderer::QueueOutlinedLine(int32_t x, int32_t y, std::string_view tex
     if (c.x > screen) continue;
     if (line == nullptr) {
       int32_t width = 0;
-      line = cache_->FindOrAddLine(text, currentFont_, &width);
+      if (known != nullptr) {
+        cache_->MarkUsed(*known);
+        line = known;
+        width = known->width;
+      } else {
+        line = cache_->FindOrAddLine(text, currentFont_, &width);
+      }
       w = FloatToInt(static_cast<float>(width) * scale);
     }
     TextQueueEntry& entry = Push();
@@ -206,13 +231,19 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
 }
 
 int32_t CTextRenderer::QueueRun(int32_t x, int32_t y, std::string_view text, int32_t alignment,
-                                float scale, uint32_t colour) {
+                                float scale, uint32_t colour, CachedTextLine* known) {
   if (text.empty()) return 0;
   // Flush first, so the line is marked in the generation it will be drawn in; then one lookup
   // gives both the line and its width.
   if (count_ >= kQueueSize) Flush();
   int32_t width = 0;
-  CachedTextLine* line = cache_->FindOrAddLine(text, currentFont_, &width);
+  CachedTextLine* line = known;
+  if (line != nullptr) {
+    cache_->MarkUsed(*line);
+    width = line->width;
+  } else {
+    line = cache_->FindOrAddLine(text, currentFont_, &width);
+  }
   const int32_t w = FloatToInt(static_cast<float>(width) * scale);
   TextQueueEntry& entry = Push();
   entry.line = line;

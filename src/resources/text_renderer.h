@@ -156,13 +156,22 @@ class CTextRenderer {
   // An outlined text without tags: its six outline copies, the text and the bold copy queued
   // from one look-up of its line, as DrawMarkupText would queue each. False, with nothing
   // queued, for a text that needs the markup walk or a queue without room for every copy.
-  bool QueueOutlinedLine(int32_t x, int32_t y, std::string_view text, int32_t alignment,
-                         float scale, uint32_t colour, uint32_t outline, bool bold,
-                         int32_t* result);
+  // `known`, when not null, is the text's line (found by FindEncodedLine: no tag, whole).
+  bool QueueOutlinedLine(int32_t x, int32_t y, std::string_view text, CachedTextLine* known,
+                         int32_t alignment, float scale, uint32_t colour, uint32_t outline,
+                         bool bold, int32_t* result);
   // One run of DrawMarkupText (a whole text without tags, or a span between tags), queued as it
   // stands at x placed by the alignment (0 centred, 1 right, any other left); its scaled width.
+  // `known`, when not null, is the run's line, used without a look-up.
   int32_t QueueRun(int32_t x, int32_t y, std::string_view text, int32_t alignment, float scale,
-                   uint32_t colour);
+                   uint32_t colour, CachedTextLine* known = nullptr);
+  // DrawTextA of the text, whose line is `line` when not null (found by FindEncodedLine).
+  int32_t DrawTextOf(int32_t x, int32_t y, std::string_view text, CachedTextLine* line,
+                     uint32_t flags, float scale, uint32_t colour, int32_t outlineAlpha,
+                     uint32_t outlineColour);
+  // DrawMarkupText of the whole text; with its line known, the line queued as one run.
+  int32_t QueueWhole(int32_t x, int32_t y, std::string_view text, CachedTextLine* line,
+                     int32_t alignment, float scale, uint32_t colour, bool tagColours);
   static constexpr int32_t kLeftRun = 2;
   // DrawMarkupText's walk over the tags and the [start, end) cut; `braces` whether the text has
   // a "{".

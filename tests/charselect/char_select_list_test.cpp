@@ -10,6 +10,7 @@
 
 #include "charselect/character_list_adapter.h"
 #include "charselect/my_char_select.h"
+#include "charselect/select_fade_adapter.h"
 #include "core/launch_forms.h"
 #include "gamedata/startup_data.h"
 #include "gui/gui_ime_edit_box.h"
@@ -212,6 +213,29 @@ TEST_F(CharacterListTest, EntryNamesAreReadWithinTheirTwentyBytes) {
   jObject_Player* p = PlayerWithServerId(0);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(p->name.view(), std::u16string(20, u'N'));
+}
+
+// The slot fade asks for the names every frame; a new list's names replace the ones it had,
+// slots three apart keep their own, and a name of twenty bytes stays whole.
+TEST_F(CharacterListTest, TheSlotFadesNamesFollowTheList) {
+  MyCharSelect& chapter = GetMyCharSelect();
+  chapter.Create();
+  chapter.OpenPanel(kPanelChannel);
+  CharListEntry full = Character("x", 2, 4);
+  std::memset(full.name, 'N', sizeof full.name);
+  std::vector<CharListEntry> first = {Character("Alpha", 1, 1), OpenSlot(), OpenSlot(),
+                                      Character("Delta", 1, 2), full};
+  chapter.OnCharacterList(ListMessage(first, 5, 0, 1).data());
+  SelectFadeAdapter adapter;
+  EXPECT_EQ(adapter.SlotName(0), u"Alpha");
+  EXPECT_EQ(adapter.SlotName(3), u"Delta");
+  EXPECT_EQ(adapter.SlotName(0), u"Alpha");
+  EXPECT_EQ(adapter.SlotName(4), std::u16string(20, u'N'));
+  EXPECT_EQ(adapter.SlotName(1), u"");
+  first[0] = Character("Bravo", 1, 1);
+  chapter.OnCharacterList(ListMessage(first, 5, 0, 1).data());
+  EXPECT_EQ(adapter.SlotName(0), u"Bravo");
+  EXPECT_EQ(adapter.SlotName(3), u"Delta");
 }
 
 TEST_F(CharacterListTest, DeletingTheTwelfthCharacterShowsPageFour) {

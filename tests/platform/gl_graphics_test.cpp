@@ -1292,8 +1292,9 @@ TEST_F(GlGraphicsTest, SmallTexturesDrawnTexelForPixelShareACall) {
 
 // A text line's quads sent in one call go out as each quad after its own factor would: the same
 // calls with the same vertices (each quad's factor in its own, in the order drawn), the same
-// pixels and the factor of the last quad left set. The quads overlap, so their order counts; a
-// texture drawn texel for pixel and one drawn scaled take both of the placing paths.
+// pixels and the factor of the last quad left set; sent as rectangles, as their corners. The
+// quads overlap, so their order counts; a texture drawn texel for pixel and one drawn scaled
+// take both of the placing paths.
 TEST_F(GlGraphicsTest, ScreenFansInOneCallDrawAsEachFanAfterItsFactor) {
   struct Batch {
     BatchKey key;
@@ -1313,19 +1314,23 @@ TEST_F(GlGraphicsTest, ScreenFansInOneCallDrawAsEachFanAfterItsFactor) {
   const TextureHandle small = SeededTexture(*g_, 16, 8, 3);
   const TextureHandle scaled = SeededTexture(*g_, 8, 8, 5);
   constexpr int kQuads = 12;
+  std::vector<ScreenQuad> rects;
   std::vector<ScreenVertex> corners;
   std::vector<uint32_t> factors;
   for (int i = 0; i < kQuads; ++i) {
-    // Each quad overlaps the one before it by half.
+    // Each quad overlaps the one before it by half; every third reads part of its texture.
     const float x = 4.0f * i, y = 3.0f * (i % 5);
     const float w = i % 3 == 0 ? 16.0f : 13.0f;
-    corners.insert(corners.end(), {{x - 0.5f, y - 0.5f, 0, 1, 0, 0},
-                                   {x + w - 0.5f, y - 0.5f, 0, 1, 1, 0},
-                                   {x + w - 0.5f, y + 8 - 0.5f, 0, 1, 1, 1},
-                                   {x - 0.5f, y + 8 - 0.5f, 0, 1, 0, 1}});
+    rects.push_back(i % 3 == 2 ? ScreenQuad{x, y, w, 8, 0.125f, 0.25f, 0.75f, 0.5f, 0.25f}
+                               : ScreenQuad{x, y, w, 8, 0, 0, 1, 1, 0});
+    corners.resize(corners.size() + 4);
+    ScreenQuadCorners(rects.back(), corners.data() + corners.size() - 4);
     factors.push_back(0x40302010u * static_cast<uint32_t>(i + 1) | 0x80000000u);
   }
-  const auto draw = [&](bool together, std::vector<uint32_t>& pixels) {
+  ASSERT_EQ(corners[4].x, 3.5f);
+  ASSERT_EQ(corners[6].y, 10.5f);
+  enum class Sent { kApart, kFans, kRects };
+  const auto draw = [&](Sent sent, std::vector<uint32_t>& pixels) {
     Recorder recorder;
     g_->SetBatchObserver(&recorder);
     g_->SetBlendEnabled(true);
@@ -1334,8 +1339,10 @@ TEST_F(GlGraphicsTest, ScreenFansInOneCallDrawAsEachFanAfterItsFactor) {
     g_->Clear(0xFF203040, 1.0f);
     for (const TextureHandle texture : {small, scaled}) {
       g_->BindTexture(texture);
-      if (together) {
+      if (sent == Sent::kFans) {
         g_->DrawScreenFans(corners.data(), factors.data(), kQuads);
+      } else if (sent == Sent::kRects) {
+        g_->DrawScreenRects(rects.data(), factors.data(), kQuads);
       } else {
         for (int i = 0; i < kQuads; ++i) {
           g_->SetTextureFactor(factors[static_cast<size_t>(i)]);
@@ -1348,21 +1355,25 @@ TEST_F(GlGraphicsTest, ScreenFansInOneCallDrawAsEachFanAfterItsFactor) {
     g_->SetBatchObserver(nullptr);
     return recorder.seen;
   };
-  std::vector<uint32_t> apart_pixels, together_pixels;
+  std::vector<uint32_t> apart_pixels;
   // A texture's first draws move it into or out of a shared page: both sides start from a
   // device that drew the scene once already.
-  draw(false, apart_pixels);
-  const std::vector<Batch> apart = draw(false, apart_pixels);
-  const std::vector<Batch> together = draw(true, together_pixels);
+  draw(Sent::kApart, apart_pixels);
+  const std::vector<Batch> apart = draw(Sent::kApart, apart_pixels);
   ASSERT_FALSE(apart.empty());
-  ASSERT_EQ(together.size(), apart.size());
-  for (size_t i = 0; i < apart.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(together[i].key, apart[i].key);
-    EXPECT_EQ(together[i].vertices, apart[i].vertices);
-    EXPECT_EQ(together[i].indices, apart[i].indices);
+  for (const Sent sent : {Sent::kFans, Sent::kRects}) {
+    SCOPED_TRACE(sent == Sent::kFans ? "fans" : "rectangles");
+    std::vector<uint32_t> together_pixels;
+    const std::vector<Batch> together = draw(sent, together_pixels);
+    ASSERT_EQ(together.size(), apart.size());
+    for (size_t i = 0; i < apart.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(together[i].key, apart[i].key);
+      EXPECT_EQ(together[i].vertices, apart[i].vertices);
+      EXPECT_EQ(together[i].indices, apart[i].indices);
+    }
+    EXPECT_EQ(together_pixels, apart_pixels);
   }
-  EXPECT_EQ(together_pixels, apart_pixels);
 }
 
 // A page that grows for a texture made mid-frame keeps its texels, and the draws queued before
@@ -1780,6 +1791,30 @@ TEST(RecordingGraphics, ScreenFansInOneCallRecordAsEachFanAfterItsFactor) {
   EXPECT_EQ(together.state(), apart.state());
   std::thread([&] { together.DrawScreenFans(corners, factors, 2); }).join();
   EXPECT_EQ(together.calls().size(), 2u);
+}
+
+// Rectangles sent in one call record as the fans of their corners, each after its factor, on a
+// device that draws them the default way.
+TEST(RecordingGraphics, ScreenRectsRecordAsTheFansOfTheirCorners) {
+  const ScreenQuad rects[2] = {{0, 0, 8, 8, 0, 0, 1, 1, 0},
+                               {4.25f, 2, 8, 6, 0.5f, 0.25f, 0.5f, 0.75f, 0.5f}};
+  ScreenVertex corners[8];
+  ScreenQuadCorners(rects[0], corners);
+  ScreenQuadCorners(rects[1], corners + 4);
+  EXPECT_EQ(corners[5].x, 11.75f);
+  EXPECT_EQ(corners[6].v, 1.0f);
+  const uint32_t factors[2] = {0x80FF0000u, 0xFF00FF00u};
+  RecordingGraphics fans(100, 50);
+  RecordingGraphics sent(100, 50);
+  fans.DrawScreenFans(corners, factors, 2);
+  sent.DrawScreenRects(rects, factors, 2);
+  ASSERT_EQ(sent.calls().size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(sent.calls()[i].kind, RecordingGraphics::CallKind::kScreenFan);
+    EXPECT_EQ(sent.calls()[i].state, fans.calls()[i].state);
+    EXPECT_EQ(sent.calls()[i].vertices, fans.calls()[i].vertices);
+  }
+  EXPECT_EQ(sent.state(), fans.state());
 }
 
 // The start-up loads the driver through the display-mode probe and lets the probe go once the

@@ -305,6 +305,58 @@ TEST_F(TextCacheTest, ALineFoundFromItsUtf16TextStaysRightThroughEviction) {
   EXPECT_EQ(cache_.FindEncodedLine(u"hello", &font_), again);
 }
 
+// Texts asked for again in the order of the last time are each found as their own line, also
+// where the text in second place was changed in its storage: to a text not cached, to another
+// cached text, to units past ASCII whose low bytes are the old ones (in the eight-unit words and
+// in the tail), or asked for in another font. After an eviction freed the lines, the texts
+// cached again are found as the new lines.
+TEST_F(TextCacheTest, TextsAskedForInTheLastOrderAreFoundAsTheyStand) {
+  const std::u16string first = u"alpha one", second = u"beta two";
+  CachedTextLine* alpha = cache_.FindOrAddLine("alpha one", &font_);
+  CachedTextLine* beta = cache_.FindOrAddLine("beta two", &font_);
+  CachedTextLine* gamma = cache_.FindOrAddLine("gamma three", &font_);
+  CachedTextLine* other_beta = cache_.FindOrAddLine("beta two", &other_);
+  struct Case {
+    std::u16string text;
+    const jFont* font;
+    const CachedTextLine* want;
+  };
+  const Case cases[] = {
+      {u"Beta two", &font_, nullptr},      {u"gamma three", &font_, gamma},
+      {u"bet\u0161 two", &font_, nullptr}, {u"beta tw\u016F", &font_, nullptr},
+      {u"beta two", &other_, other_beta},  {u"beta two", &font_, beta},
+  };
+  std::u16string storage = second;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text.begin(), c.text.end()));
+    // The order alpha, beta asked for twice, then the same storage changed in place.
+    for (int round = 0; round < 2; ++round) {
+      storage = second;
+      ASSERT_EQ(cache_.FindEncodedLine(first, &font_), alpha);
+      ASSERT_EQ(cache_.FindEncodedLine(storage, &font_), beta);
+    }
+    ASSERT_EQ(cache_.FindEncodedLine(first, &font_), alpha);
+    storage = c.text;
+    EXPECT_EQ(cache_.FindEncodedLine(storage, c.font), c.want);
+  }
+
+  cache_.Commit(&font_);
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 40; ++i)
+      cache_.FindOrAddLine(std::string(60, static_cast<char>('q' + round)) + std::to_string(i),
+                           &font_);
+    cache_.Commit(&font_);
+  }
+  ASSERT_EQ(cache_.FindEncodedLine(first, &font_), nullptr);
+  ASSERT_EQ(cache_.FindEncodedLine(second, &font_), nullptr);
+  CachedTextLine* new_alpha = cache_.FindOrAddLine("alpha one", &font_);
+  CachedTextLine* new_beta = cache_.FindOrAddLine("beta two", &font_);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(cache_.FindEncodedLine(first, &font_), new_alpha);
+    EXPECT_EQ(cache_.FindEncodedLine(second, &font_), new_beta);
+  }
+}
+
 // Lines evicted over many generations leave the index while the lines around them in it stay
 // found: the last generation's lines, all still held, are found without rendering; then after
 // every text is asked for again each is held once, and a second pass finds them all again.

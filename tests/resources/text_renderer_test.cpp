@@ -231,6 +231,41 @@ TEST_F(TextRendererTest, DrawTextOfACachedLineQueuesWhatItsBytesQueue) {
   }
 }
 
+// Texts drawn frame after frame from the same storage are drawn as they stand when one is
+// changed in place: to a text not cached yet, to one past ASCII, and back to the first. Each
+// frame's lines are marked as used in it, as a look-up marks them.
+TEST_F(TextRendererTest, ATextChangedInItsOwnStorageIsDrawnAsItStands) {
+  std::u16string texts[3] = {u"HP 100", u"MP 250 of 300", u"Gold 12345678"};
+  CTextCache& cache = *renderer_.Cache();
+  auto frame = [&] {
+    std::vector<std::string> seen;
+    for (const std::u16string& text : texts) {
+      const int32_t width = renderer_.DrawText(10, 10, text, 0x1, 1.0f, 0xFFFFFFFF, 255, 0);
+      EXPECT_EQ(width, renderer_.GetTextWidthA(EncodeText(text, 511)));
+    }
+    for (int32_t i = 0; i < renderer_.QueueCount(); ++i) {
+      seen.push_back(Text(i));
+      EXPECT_EQ(Entry(i).line->generation, cache.Generation()) << Text(i);
+    }
+    renderer_.Flush();
+    return seen;
+  };
+  const std::vector<std::string> before = {"HP 100", "MP 250 of 300", "Gold 12345678"};
+  EXPECT_EQ(frame(), before);
+  EXPECT_EQ(frame(), before);
+  texts[1][3] = u'1';
+  EXPECT_EQ(frame(), (std::vector<std::string>{"HP 100", "MP 150 of 300", "Gold 12345678"}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{"HP 100", "MP 150 of 300", "Gold 12345678"}));
+  texts[1][4] = u'\u0135';
+  const std::string changed = EncodeText(texts[1], 511);
+  EXPECT_EQ(frame(), (std::vector<std::string>{"HP 100", changed, "Gold 12345678"}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{"HP 100", changed, "Gold 12345678"}));
+  texts[1] = u"MP 250 of 300";
+  const int32_t renders = cache.RenderCount();
+  EXPECT_EQ(frame(), before);
+  EXPECT_EQ(cache.RenderCount(), renders);
+}
+
 TEST_F(TextRendererTest, BlackTextBecomesOutlinedBlueAndBoldIsOnePixelLeft) {
   renderer_.DrawTextA(0, 0, "a", 0x1, 1.0f, 0xFF000000, 255, 0xFF000000);
   ASSERT_EQ(renderer_.QueueCount(), 7);
