@@ -64,7 +64,7 @@ void RenderTextDevice::DrawTextQuad(uint32_t slot, const TextQuad& quad, uint32_
   // The corners are made as the device's vertices: no copy between the two kinds.
   if (ValidSlot(slot)) g_pRenderDevice->SetSlotTexture(static_cast<int32_t>(slot));
   ScreenVertex screen[4];
-  TextQuadCorners(quad, screen);
+  ScreenQuadCorners(quad, screen);
   g_pRenderDevice->DrawSlotPolygon(screen, 4, 16, colour);
 }
 

@@ -1125,21 +1125,24 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   // As DoDrawScreenFan places each: the factor is not part of the key, so one key serves all.
   void DoDrawScreenFans(const ScreenVertex* v, const uint32_t* factors, int count) override {
-    BreakRun();
-    const BatchKey& key = CurrentKey();
-    for (int i = 0; i < count; ++i) {
-      SetFactor(factors[i]);
-      PlaceQuad<false>(key, QuadCorners::OfScreen(v + 4 * i, batch_target_), nullptr);
-    }
+    PlaceScreenQuads(factors, count,
+                     [&](int i) { return QuadCorners::OfScreen(v + 4 * i, batch_target_); });
   }
 
   // As DoDrawScreenFans places the rectangles' corners, worked out from the rectangles.
   void DoDrawScreenRects(const ScreenQuad* rects, const uint32_t* factors, int count) override {
+    PlaceScreenQuads(factors, count,
+                     [&](int i) { return QuadCorners::OfRect(rects[i], batch_target_); });
+  }
+
+  // Each of `count` screen quads with its factor, its corners from `corners_of`(its index).
+  template <class CornersOf>
+  void PlaceScreenQuads(const uint32_t* factors, int count, const CornersOf& corners_of) {
     BreakRun();
     const BatchKey& key = CurrentKey();
     for (int i = 0; i < count; ++i) {
       SetFactor(factors[i]);
-      PlaceQuad<false>(key, QuadCorners::OfRect(rects[i], batch_target_), nullptr);
+      PlaceQuad<false>(key, corners_of(i), nullptr);
     }
   }
 

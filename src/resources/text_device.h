@@ -16,13 +16,6 @@ static_assert(sizeof(TextVertex) == 24, "text vertices are 24 bytes");
 // depth; the device's own rectangle, so that it goes to the device as it is.
 using TextQuad = ScreenQuad;
 
-// The four corners of `quad` as pre-transformed vertices (TextVertex or the device's own kind
-// of the same six floats), a half pixel up and left so texels land on pixels.
-template <class Vertex>
-void TextQuadCorners(const TextQuad& quad, Vertex* out) {
-  ScreenQuadCorners(quad, out);
-}
-
 // The render device's texture slots and screen quads as the text cache uses them. The render
 // device plugs in through an adapter; a cache without a device stores lines and draws nothing.
 // Called on the thread that draws text; failures are answered with slot 0 or false.
@@ -50,7 +43,7 @@ class TextDevice {
   // then the quad's corners drawn as a fan. A device may send it without the steps between.
   virtual void DrawTextQuad(uint32_t slot, const TextQuad& quad, uint32_t colour) {
     TextVertex vertices[4];
-    TextQuadCorners(quad, vertices);
+    ScreenQuadCorners(quad, vertices);
     SetTextureSlot(slot);
     DrawScreenQuads(vertices, 4, 16, colour);
   }

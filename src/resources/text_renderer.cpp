@@ -188,13 +188,7 @@ bool CTextRenderer::QueueOutlinedLine(int32_t x, int32_t y, std::string_view tex
     if (c.x > screen) continue;
     if (line == nullptr) {
       int32_t width = 0;
-      if (known != nullptr) {
-        cache_->MarkUsed(*known);
-        line = known;
-        width = known->width;
-      } else {
-        line = cache_->FindOrAddLine(text, currentFont_, &width);
-      }
+      line = UseLine(text, known, &width);
       w = FloatToInt(static_cast<float>(width) * scale);
     }
     TextQueueEntry& entry = Push();
@@ -230,6 +224,14 @@ int32_t CTextRenderer::DrawMarkupText(int32_t x, int32_t y, std::string_view tex
   return DrawMarkupRuns(x, y, text, alignment, scale, colour, start, end, tagColours, braces);
 }
 
+CachedTextLine* CTextRenderer::UseLine(std::string_view text, CachedTextLine* known,
+                                       int32_t* width) {
+  if (known == nullptr) return cache_->FindOrAddLine(text, currentFont_, width);
+  cache_->MarkUsed(*known);
+  *width = known->width;
+  return known;
+}
+
 int32_t CTextRenderer::QueueRun(int32_t x, int32_t y, std::string_view text, int32_t alignment,
                                 float scale, uint32_t colour, CachedTextLine* known) {
   if (text.empty()) return 0;
@@ -237,13 +239,7 @@ int32_t CTextRenderer::QueueRun(int32_t x, int32_t y, std::string_view text, int
   // gives both the line and its width.
   if (count_ >= kQueueSize) Flush();
   int32_t width = 0;
-  CachedTextLine* line = known;
-  if (line != nullptr) {
-    cache_->MarkUsed(*line);
-    width = line->width;
-  } else {
-    line = cache_->FindOrAddLine(text, currentFont_, &width);
-  }
+  CachedTextLine* line = UseLine(text, known, &width);
   const int32_t w = FloatToInt(static_cast<float>(width) * scale);
   TextQueueEntry& entry = Push();
   entry.line = line;

@@ -165,6 +165,8 @@ class CTextRenderer {
   // `known`, when not null, is the run's line, used without a look-up.
   int32_t QueueRun(int32_t x, int32_t y, std::string_view text, int32_t alignment, float scale,
                    uint32_t colour, CachedTextLine* known = nullptr);
+  // The text's line and its width: `known` marked used when not null, else looked up (or added).
+  CachedTextLine* UseLine(std::string_view text, CachedTextLine* known, int32_t* width);
   // DrawTextA of the text, whose line is `line` when not null (found by FindEncodedLine).
   int32_t DrawTextOf(int32_t x, int32_t y, std::string_view text, CachedTextLine* line,
                      uint32_t flags, float scale, uint32_t colour, int32_t outlineAlpha,

@@ -55,7 +55,7 @@ TEST_F(RenderTextDeviceTest, ATextQuadIsTheFanOfTheSlotAndItsCorners) {
     const std::vector<Call> one = Recorded([&] { text_.DrawTextQuad(c.slot, c.quad, c.colour); });
     const std::vector<Call> steps = Recorded([&] {
       TextVertex corners[4];
-      TextQuadCorners(c.quad, corners);
+      ScreenQuadCorners(c.quad, corners);
       text_.SetTextureSlot(c.slot);
       text_.DrawScreenQuads(corners, 4, 16, c.colour);
     });

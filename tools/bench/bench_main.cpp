@@ -407,7 +407,7 @@ class CountingTextDevice final : public TextDevice {
     if (recording) {
       for (int32_t i = 0; i < count; ++i) {
         TextVertex corners[4];
-        TextQuadCorners(quads[i], corners);
+        ScreenQuadCorners(quads[i], corners);
         Keep(slot, corners);
       }
     }
