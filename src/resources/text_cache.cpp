@@ -173,11 +173,13 @@ bool SamePlainText(std::u16string_view text, std::string_view bytes) {
 
 void CTextCache::FetchNext(const CachedTextLine& line) const {
   // The line after it is likely asked for next, and is by then mostly out of the processor's
-  // caches (the frame's drawing came between): its first cache lines are asked for now.
+  // caches (the frame's drawing came between): its first cache lines and its text, which the
+  // next look-up compares, are asked for now, none of them waiting for another.
   if (line.nextEpoch != epoch_) return;
   const char* next = reinterpret_cast<const char*>(line.next);
   __builtin_prefetch(next);
   __builtin_prefetch(next + 64);
+  __builtin_prefetch(line.nextText);
 }
 
 CachedTextLine* CTextCache::FindEncodedLine(std::u16string_view text, const jFont* font) {
@@ -201,6 +203,7 @@ CachedTextLine* CTextCache::FindEncodedLine(std::u16string_view text, const jFon
     if (previous != nullptr) {
       previous->next = found_;
       previous->nextEpoch = epoch_;
+      previous->nextText = found_->text.data();
     }
     previous_ = found_;
     previousEpoch_ = epoch_;

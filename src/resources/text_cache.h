@@ -42,6 +42,9 @@ struct CachedTextLine {
   // nextEpoch (no line was freed since).
   CachedTextLine* next = nullptr;
   uint64_t nextEpoch = 0;
+  // The bytes of next's text, kept with the link so that they can be fetched with the line
+  // rather than after it (a line's text never moves while the line lives).
+  const char* nextText = nullptr;
   uint32_t generation = 0;
   int32_t width = 0;
   TexturePage* page = nullptr;
