@@ -1819,7 +1819,10 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Where the queued frame can differ from the one on screen (see FrameDamage).
   FrameDamage ShownDamage(uint32_t exposures) const {
     FrameDamage damage(width(), height());
-    if (!shown_.valid || shown_.exposures != exposures || !(colour_clear_ == shown_.colour_clear) ||
+    // Without a clear first, a frame draws over what the one before left, so the pixels its
+    // draws leave as they were may differ all the same.
+    if (!colour_clear_.pending || !shown_.valid || shown_.exposures != exposures ||
+        !(colour_clear_ == shown_.colour_clear) ||
         !(back_buffer_depth_clear_ == shown_.depth_clear) ||
         queued_.size() != shown_.draws.size()) {
       damage.AddWholeFrame();

@@ -31,8 +31,8 @@ constexpr unsigned long kMarker = 0x00FF00;  // painted on the window behind the
 
 // The client's drawing: a grey frame with a red and a blue square, the red one `shift` pixels
 // right of its first place.
-void DrawFrame(GraphicsDevice& g, int shift, uint32_t background = 0xFF404040) {
-  g.Clear(background, 1.0f);
+void DrawFrame(GraphicsDevice& g, int shift, uint32_t background = 0xFF404040, bool clear = true) {
+  if (clear) g.Clear(background, 1.0f);
   g.BindTexture(0);
   g.SetBlendEnabled(false);
   const auto square = [&](float x0, float y0, float x1, float y1, uint32_t argb) {
@@ -190,6 +190,15 @@ TEST(RegionPresenterOnDisplay, PutsTheChangedPixelsAloneUntilThePictureIsLost) {
   const std::vector<uint32_t> recoloured = Frame(*g);
   shown = ReadUntil(x, id, [&](const std::vector<uint32_t>& p) { return p == recoloured; });
   EXPECT_EQ(shown, recoloured);
+
+  // Drawn over the last frame without a clear: its pixels depend on more than its own draws, so
+  // it goes whole too.
+  x.Paint(id, kMarker);
+  DrawFrame(*g, 8, 0, false);
+  ASSERT_TRUE(g->Present());
+  const std::vector<uint32_t> uncleared = Frame(*g);
+  shown = ReadUntil(x, id, [&](const std::vector<uint32_t>& p) { return p == uncleared; });
+  EXPECT_EQ(shown, uncleared);
 
   g.reset();
   window.reset();
