@@ -36,7 +36,7 @@ struct PlatformSettings {
   // On a software GL driver, whose swap writes the whole window image to the display server, a
   // frame whose changed pixels cover at most region_present_max_permille thousandths of it is
   // put on the window as those rectangles alone (0: every frame whole), read back at most
-  // region_present_chunk_bytes at a time.
+  // region_present_chunk_bytes at a time into memory of that size shared with the display.
   int32_t region_present_max_permille = 250;
   int32_t region_present_chunk_bytes = 256 << 10;
   // How long a box's process that was ended from outside (an answer, a quit) is given to go on

@@ -18,6 +18,7 @@
 #include "platform/gl_driver_preload.h"
 #include "platform/gl_es2_graphics.h"
 #include "platform/gl_graphics.h"
+#include "platform/platform_settings.h"
 #include "platform/window_system.h"
 #include "support/scratch_dir.h"
 
@@ -127,6 +128,12 @@ size_t At(int x, int y) {
 TEST(RegionPresenterOnDisplay, PutsTheChangedPixelsAloneUntilThePictureIsLost) {
   if (std::getenv(kChildVariable) == nullptr)
     GTEST_SKIP() << "runs on the display of the test below";
+  // Rows read a few at a time into a segment that holds a few: a changed square's rows go
+  // through the shared memory and, once it is full, through the connection.
+  const PlatformSettings saved = GetPlatformSettings();
+  PlatformSettings settings = saved;
+  settings.region_present_chunk_bytes = 1024;
+  SetPlatformSettings(settings);
   StartGlDriverPreload();
   std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
   ASSERT_NE(window, nullptr);
@@ -202,6 +209,7 @@ TEST(RegionPresenterOnDisplay, PutsTheChangedPixelsAloneUntilThePictureIsLost) {
 
   g.reset();
   window.reset();
+  SetPlatformSettings(saved);
 }
 
 std::string ReadText(const std::string& path) {
