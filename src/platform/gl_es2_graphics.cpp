@@ -1217,6 +1217,8 @@ class GlEs2Graphics final : public GraphicsDevice {
     const std::vector<Rect> rects = damage.Rects();
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    // A drawable smaller than the frame (a resize on its way) shows only part of it.
+    if (dw < width() || dh < height()) return false;
     if (region_presenter_->Put(rects, height(), dh, settings.region_present_chunk_bytes))
       return true;
     // What was put is the frame's too: the swap puts the rest.
