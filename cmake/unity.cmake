@@ -50,6 +50,7 @@ set(VAELMOOR_UNITY_SKIP
   src/objects/player_wind_up.cpp
   src/platform/image_codec.cpp
   src/platform/input_headless.cpp
+  src/platform/region_presenter.cpp
   src/resources/motion_set.cpp
   src/scripting/quest_definition.cpp
   src/skills/combat/map_object_behaviours.cpp

@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/frame_damage.h"
 #include "platform/log_sink.h"
 #include "platform/platform_settings.h"
 #include "platform/platform_state.h"
 #include "platform/present_pacer.h"
 #include "platform/program_binary_cache.h"
 #include "platform/quad_batch.h"
+#include "platform/region_presenter.h"
 #include "platform/texture_page_allocator.h"
 
 namespace vaelmoor {
@@ -636,6 +638,10 @@ class GlEs2Graphics final : public GraphicsDevice {
     return true;
   }
 
+  void SetRegionPresenter(std::unique_ptr<RegionPresenter> presenter) {
+    region_presenter_ = std::move(presenter);
+  }
+
   void KeepTexturesApart() {
     BreakRun();
     Flush();
@@ -1183,19 +1189,42 @@ class GlEs2Graphics final : public GraphicsDevice {
       back_buffer_stale_ = true;
       return true;
     }
+    FrameDamage damage(width(), height());
     if (current_target_ == 0 && !frame_touched_) {
+      if (region_presenter_ != nullptr) damage = ShownDamage(exposures);
       KeepShown(exposures);
     } else {
       shown_.valid = false;
+      damage.AddWholeFrame();
     }
     Flush();
     frame_touched_ = false;
-    SDL_GL_SwapWindow(window_);
+    if (!PutInPart(damage)) SDL_GL_SwapWindow(window_);
     const bool was_pacing = pacer_.pacing();
     pacer_.Presented();
     if (pacer_.pacing() && !was_pacing)
       PlatformLog("graphics: presenting does not wait for the display; presents are paced");
     return true;
+  }
+
+  // A frame that changed in places puts those rectangles alone on the window; false where the
+  // swap puts it whole instead.
+  bool PutInPart(const FrameDamage& damage) {
+    if (region_presenter_ == nullptr || damage.whole()) return false;
+    const PlatformSettings& settings = GetPlatformSettings();
+    const int64_t frame = int64_t{width()} * height();
+    if (damage.Area() * 1000 > frame * settings.region_present_max_permille) return false;
+    const std::vector<Rect> rects = damage.Rects();
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    // A drawable smaller than the frame (a resize on its way) shows only part of it.
+    if (dw < width() || dh < height()) return false;
+    if (region_presenter_->Put(rects, height(), dh, settings.region_present_chunk_bytes))
+      return true;
+    // What was put is the frame's too: the swap puts the rest.
+    PlatformLog("graphics: a frame's rectangles could not be read back; frames go whole");
+    region_presenter_.reset();
+    return false;
   }
 
   void TargetSize(int& width, int& height) const override {
@@ -1789,6 +1818,38 @@ class GlEs2Graphics final : public GraphicsDevice {
                      queued_index_count_ * sizeof(uint16_t));
   }
 
+  // Where the queued frame can differ from the one on screen (see FrameDamage).
+  FrameDamage ShownDamage(uint32_t exposures) const {
+    FrameDamage damage(width(), height());
+    // Without a clear first, a frame draws over what the one before left, so the pixels its
+    // draws leave as they were may differ all the same.
+    if (!colour_clear_.pending || !shown_.valid || shown_.exposures != exposures ||
+        !(colour_clear_ == shown_.colour_clear) ||
+        !(back_buffer_depth_clear_ == shown_.depth_clear) ||
+        queued_.size() != shown_.draws.size()) {
+      damage.AddWholeFrame();
+      return damage;
+    }
+    const std::span<const BatchVertex> old_vertices(shown_.vertices);
+    const std::span<const uint16_t> old_indices(shown_.indices);
+    const std::span<const BatchVertex> new_vertices(round_vertices_.vertices.data(),
+                                                    round_vertices_.count);
+    const std::span<const uint16_t> new_indices(queued_indices_.data(), queued_index_count_);
+    for (size_t i = 0; i < queued_.size() && !damage.whole(); ++i) {
+      const QueuedDraw& was = shown_.draws[i];
+      const QueuedDraw& now = queued_[i];
+      FrameDamage::DrawPair pair;
+      pair.old_first = was.first_index;
+      pair.old_count = was.index_count;
+      pair.new_first = now.first_index;
+      pair.new_count = now.index_count;
+      pair.same_states = was.key == now.key && was.white == now.white &&
+                         was.sampler == now.sampler && was.pixels == now.pixels;
+      damage.AddDraw(pair, old_vertices, old_indices, new_vertices, new_indices);
+    }
+    return damage;
+  }
+
   void KeepShown(uint32_t exposures) {
     shown_.valid = true;
     shown_.exposures = exposures;
@@ -2108,7 +2169,17 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Whether the back buffer lacks the frame on screen, its last present having drawn nothing.
   bool back_buffer_stale_ = false;
   PresentPacer pacer_;
+  // Where a frame that changed in places is put in part (see PutInPart); null: always whole.
+  std::unique_ptr<RegionPresenter> region_presenter_;
 };
+
+// Whether the context draws through a software rasteriser, whose swap on EGL writes the whole
+// window image to the display server's socket.
+bool SoftwareRenderer() {
+  const std::string_view name = GlText(GL_RENDERER);
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe") ||
+         name.starts_with("Software Rasterizer");
+}
 
 }  // namespace
 
@@ -2150,6 +2221,9 @@ std::unique_ptr<GraphicsDevice> CreateGlEs2Graphics(void* native_window, int wid
   SDL_GL_SetSwapInterval(1);
   auto device = std::make_unique<GlEs2Graphics>(window, context);
   if (!device->Init(width, height, error)) return nullptr;
+  // On GLX a software driver's swap goes through shared memory, which costs the client nothing.
+  if (SoftwareRenderer() && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE))
+    device->SetRegionPresenter(RegionPresenter::ForWindow(window));
   PlatformLog(std::string("graphics: ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   return device;
 }

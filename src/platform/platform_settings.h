@@ -33,6 +33,12 @@ struct PlatformSettings {
   // go until they fit, and each is made again when next drawn.
   int64_t sprite_texture_budget_bytes = int64_t{24} << 20;
   int32_t sprite_texture_idle_frames = 600;
+  // On a software GL driver, whose swap writes the whole window image to the display server, a
+  // frame whose changed pixels cover at most region_present_max_permille thousandths of it is
+  // put on the window as those rectangles alone (0: every frame whole), read back at most
+  // region_present_chunk_bytes at a time into memory of that size shared with the display.
+  int32_t region_present_max_permille = 250;
+  int32_t region_present_chunk_bytes = 256 << 10;
   // How long a box's process that was ended from outside (an answer, a quit) is given to go on
   // its own before it is killed: a process that missed or caught the request while it started
   // must not hold the client.

@@ -59,6 +59,7 @@ bool RunIdleStageCase(const Options& o) {
     // The process's id, so that a profiler can be pointed at the measured time.
     std::printf("idle stage: measuring process %d for %d s\n", static_cast<int>(client), seconds);
     std::fflush(stdout);
+    const Resident on_arrival = ResidentOf(client);
     const std::map<long, ThreadTime> before = ThreadTimes(client);
     const auto start = Clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
@@ -90,6 +91,9 @@ bool RunIdleStageCase(const Options& o) {
         "driver's %d threads %.1f%%, the process %.1f%% (at most %.0f%%)%s\n",
         elapsed, main_share, kMainLimit, drivers, driver_share, process_share, kProcessLimit,
         ok ? "" : ": OVER THE LIMIT");
+    const Resident after_idle = ResidentOf(client);
+    std::printf("  resident on arrival %.1f MB (high-water %.1f), after the idle %.1f MB\n",
+                on_arrival.mb, on_arrival.high_water_mb, after_idle.mb);
     std::printf("  by thread:");
     for (const auto& [name, named] : by_name) {
       if (named.second < 0.05) continue;

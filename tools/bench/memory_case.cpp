@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <thread>
 
@@ -14,24 +13,6 @@ namespace {
 
 constexpr double kStageLimitMb = 150.0;
 constexpr int kPlayMinutes = 20;
-
-struct Resident {
-  double mb = 0;
-  double high_water_mb = 0;
-};
-
-// VmRSS and VmHWM of `pid`.
-Resident ResidentOf(pid_t pid) {
-  Resident r;
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string key;
-  long kib = 0;
-  while (status >> key) {
-    if (key == "VmRSS:" && status >> kib) r.mb = static_cast<double>(kib) / 1024.0;
-    if (key == "VmHWM:" && status >> kib) r.high_water_mb = static_cast<double>(kib) / 1024.0;
-  }
-  return r;
-}
 
 void Key(const std::string& window, const char* key) {
   Xdotool("windowfocus " + window + " keydown " + key + " sleep 0.1 keyup " + key);

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -37,6 +38,18 @@ using world::WorldSettings;
 constexpr uint32_t kServeMs = 3600000;
 
 }  // namespace
+
+Resident ResidentOf(pid_t pid) {
+  Resident r;
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string key;
+  long kib = 0;
+  while (status >> key) {
+    if (key == "VmRSS:" && status >> kib) r.mb = static_cast<double>(kib) / 1024.0;
+    if (key == "VmHWM:" && status >> kib) r.high_water_mb = static_cast<double>(kib) / 1024.0;
+  }
+  return r;
+}
 
 bool Xdotool(const std::string& words) {
   return std::system(("xdotool " + words + " >/dev/null 2>&1").c_str()) == 0;

@@ -16,6 +16,14 @@ namespace vaelmoor::bench {
 bool RunOnStage(const char* name,
                 const std::function<bool(pid_t client, const std::string& window)>& measure);
 
+struct Resident {
+  double mb = 0;
+  double high_water_mb = 0;
+};
+
+// VmRSS and VmHWM of `pid`.
+Resident ResidentOf(pid_t pid);
+
 // Runs an xdotool line on the case's display; true when it ended with 0.
 bool Xdotool(const std::string& words);
 
