@@ -217,6 +217,21 @@ std::array<CharListEntry, 12> CharSelectTestServer::Slots() const {
   return slots_;
 }
 
+std::optional<CharListEntry> CharSelectTestServer::Character(const std::string& name) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return FindCharacter(slots_, name);
+}
+
+std::optional<CharListEntry> CharSelectTestServer::FindCharacter(
+    const std::array<CharListEntry, 12>& slots, const std::string& name) {
+  const std::string wanted = name.substr(0, 19);
+  if (wanted.empty()) return std::nullopt;
+  for (const CharListEntry& e : slots)
+    if (e.gender != 0 && NameAt(std::vector<uint8_t>(e.name, e.name + 20), 0, 20) == wanted)
+      return e;
+  return std::nullopt;
+}
+
 void CharSelectTestServer::Serve() {
   ServeConnections(listeners_, stop_, lifetime_ms_, kAcceptWaitMs,
                    [this](SocketHandle peer, int32_t id) { ServeConnection(peer, id); });
