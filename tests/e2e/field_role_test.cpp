@@ -49,7 +49,7 @@ TEST_F(FieldRoleLinkTest, TheOwnAppearanceWearsTheLookTheCreationChose) {
   ASSERT_EQ(CharSelectTestServer::AnswerTo(std::vector<uint8_t>(create.begin(), create.end()),
                                            slots, settings_)[12],
             settings_.create_result);
-  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  FieldRoleServer role({0}, "look-record.txt", 60000, settings_, 0);
   role.SetCharacterSource([&slots](const std::string& name) {
     return CharSelectTestServer::FindCharacter(slots, name);
   });
@@ -66,6 +66,20 @@ TEST_F(FieldRoleLinkTest, TheOwnAppearanceWearsTheLookTheCreationChose) {
   EXPECT_EQ(GetLe32(own.data() + 108), static_cast<uint32_t>(settings_.field_weapon))
       << "the weapon the bag wears";
   role.Stop();
+  // The pet's look change that follows applies the whole look again: it wears the same.
+  std::ifstream record("look-record.txt");
+  std::vector<uint8_t> look;
+  for (std::string line; std::getline(record, line);) {
+    if (line.find(" out FieldMsg92 ") == std::string::npos) continue;
+    const std::string hex = line.substr(line.rfind(' ') + 1);
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+      look.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  }
+  ASSERT_EQ(look.size(), 192u) << "no pet look change";
+  EXPECT_EQ(GetLe32(look.data() + 68), settings_.female_body_id);
+  EXPECT_EQ(GetLe32(look.data() + 36), f.costume_id) << "E1";
+  EXPECT_EQ(GetLe32(look.data() + 16), f.hair_id) << "E4";
+  EXPECT_EQ(GetLe32(look.data() + 32), f.eye_id) << "E6";
 }
 
 TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {

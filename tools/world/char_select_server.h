@@ -62,6 +62,11 @@ class CharSelectTestServer {
                                        std::array<CharListEntry, 12>& slots,
                                        const WorldSettings& settings);
   static std::array<CharListEntry, 12> EmptySlots(const WorldSettings& settings);
+  // Where a list entry's worn items keep the creation's choices.
+  static constexpr size_t kWeaponItem = 0;
+  static constexpr size_t kCostumeItem = 1;
+  static constexpr size_t kEyesItem = 5;
+  static constexpr size_t kHairItem = 8;
   // The held slot whose name is `name` (compared as the create request stores it, cut to 19
   // bytes); nothing for an empty name or when no held slot carries it.
   static std::optional<CharListEntry> FindCharacter(const std::array<CharListEntry, 12>& slots,

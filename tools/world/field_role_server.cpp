@@ -16,6 +16,7 @@
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "platform/socket_udp.h"
+#include "world/char_select_server.h"
 #include "world/peer_connections.h"
 #include "world/world_bag.h"
 #include "world/world_cash_shop.h"
@@ -336,9 +337,9 @@ std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& setting
     const CharListEntry c = *character;
     m.SetU8(64, c.gender == 2 ? 2 : 1);
     m.SetU32(132, c.body_id);
-    m.SetU32(100, c.worn_items[1]);  // E1, the costume
-    m.SetU32(80, c.worn_items[8]);   // E4, the hair
-    m.SetU32(96, c.worn_items[5]);   // E6, the eyes
+    m.SetU32(100, c.worn_items[CharSelectTestServer::kCostumeItem]);  // E1
+    m.SetU32(80, c.worn_items[CharSelectTestServer::kHairItem]);      // E4
+    m.SetU32(96, c.worn_items[CharSelectTestServer::kEyesItem]);      // E6
   }
   m.SetU8(254, 0xFF);  // no stance message follows
   m.SetU32(kAppearanceKillCountAt, static_cast<uint32_t>(settings.field_fate_war_kills));
@@ -658,7 +659,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
         }
         if (here.map_theme != kCashShopTheme) {
-          if (const std::vector<uint8_t> pet = OwnPetLookMessage(settings_); !pet.empty())
+          if (const std::vector<uint8_t> pet =
+                  OwnPetLookMessage(settings_, character ? &*character : nullptr);
+              !pet.empty())
             open = open && SendRecorded(peer, connection, pet);
         }
         // The war's ranking with its time left, which its clock counts down from.
@@ -712,7 +715,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         for (const auto& m : OwnCharacter(settings_, name))
           open = open && SendRecorded(peer, connection, m);
         // The character's pet comes with its look.
-        if (const std::vector<uint8_t> pet = OwnPetLookMessage(settings_); !pet.empty())
+        if (const std::vector<uint8_t> pet =
+                OwnPetLookMessage(settings_, character ? &*character : nullptr);
+            !pet.empty())
           open = open && SendRecorded(peer, connection, pet);
         open = open && SendRecorded(peer, connection, MonsterList(settings_));
         monster_hp = settings_.field_monster_hp;
