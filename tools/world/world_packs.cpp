@@ -310,6 +310,15 @@ std::optional<Canvas::Colour> CreationLookShade(uint32_t item_id) {
   return std::nullopt;
 }
 
+std::vector<Canvas> CreationLookArt(uint32_t item_id) {
+  for (const CreationLook& look : CreationLooks()) {
+    const auto at = std::find(look.ids.begin(), look.ids.end(), item_id);
+    if (at != look.ids.end())
+      return CreationLookFrames(look.kind, static_cast<size_t>(at - look.ids.begin()));
+  }
+  return {};
+}
+
 std::vector<WorldFile> AvatarPackFiles() {
   struct Part {
     const char* name;

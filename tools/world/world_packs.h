@@ -44,6 +44,9 @@ inline constexpr Canvas::Colour kCreationLookShades[] = {
 // The shade a creation look (a costume, hair or eyes the creation offers) is drawn in on the
 // figure; nothing for any other id, the weapons' among them.
 std::optional<Canvas::Colour> CreationLookShade(uint32_t item_id);
+// The frames of the creation look `item_id` as its avatar part holds them, one per body frame;
+// none for an id the creation does not offer.
+std::vector<Canvas> CreationLookArt(uint32_t item_id);
 // The motions a picture must tell apart: each shows a figure frame of its own after the four
 // plain ones, marked across the chest in a colour no other art of the sample world uses.
 struct MarkedMotion {
