@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,43 @@ TEST(CharSelectAnswerTest, RefusalsComeFromTheSettings) {
   EXPECT_TRUE(CharSelectTestServer::AnswerTo(std::vector<uint8_t>(del.begin(), del.begin() + 14),
                                              slots, settings)
                   .empty());
+}
+
+TEST(CharSelectAnswerTest, ACharacterIsFoundByTheNameItWasMadeWith) {
+  WorldSettings settings;
+  auto slots = CharSelectTestServer::EmptySlots(settings);
+  for (const char* name : {"Anna", "ABCDEFGHIJKLMNOPQRSTUVW"}) {
+    CreateCharacterFields f;
+    f.name = name;
+    f.gender = 1;
+    f.hair_id = 9050321;
+    const auto create = BuildCreateRequest(f, 1);
+    CharSelectTestServer::AnswerTo(std::vector<uint8_t>(create.begin(), create.end()), slots,
+                                   settings);
+  }
+  const struct {
+    const char* name;
+    bool found;
+    uint32_t slot;
+  } cases[] = {
+      {"Anna", true, 1},
+      {"Ann", false, 0},
+      {"", false, 0},
+      // Kept cut to 19 bytes, found by the cut name and by the whole one.
+      {"ABCDEFGHIJKLMNOPQRS", true, 2},
+      {"ABCDEFGHIJKLMNOPQRSTUVW", true, 2},
+  };
+  for (const auto& c : cases) {
+    const std::optional<CharListEntry> e = CharSelectTestServer::FindCharacter(slots, c.name);
+    ASSERT_EQ(e.has_value(), c.found) << c.name;
+    if (!c.found) continue;
+    EXPECT_EQ(e->slot_number, c.slot) << c.name;
+    EXPECT_EQ(e->worn_items[8], 9050321u) << c.name;
+  }
+  // A deleted character is no longer found.
+  const auto del = BuildDeleteRequest(1, 0, 1);
+  CharSelectTestServer::AnswerTo(std::vector<uint8_t>(del.begin(), del.end()), slots, settings);
+  EXPECT_FALSE(CharSelectTestServer::FindCharacter(slots, "Anna").has_value());
 }
 
 }  // namespace

@@ -2722,10 +2722,65 @@ Figure StrikeOverSkyBox(const WindowPicture& picture) {
   return f;
 }
 
-// The own character's figure in a picture: the pixels of its look's body colour, which no other
-// figure of the sample map wears.
-Figure OwnFigure(const WindowPicture& picture) {
-  return ColourBox(picture, kMaleBodyColour);
+// The box around two boxes; a box not found adds nothing.
+Figure Around(Figure a, const Figure& b) {
+  if (!b.found) return a;
+  if (!a.found) return b;
+  a.left = std::min(a.left, b.left);
+  a.top = std::min(a.top, b.top);
+  a.right = std::max(a.right, b.right);
+  a.bottom = std::max(a.bottom, b.bottom);
+  a.pixels += b.pixels;
+  return a;
+}
+
+// The colours the own character shows as the sample world draws its look: the shade of the
+// dress its creation request (10) picked, which no other art of the sample map wears, then its
+// body's (the lower arms and the waist show below the dress) and its hair's shade. The eyes are
+// left out: the hair covers them. Empty without a male character's create request naming a
+// dress and a hair of the creation's looks.
+std::vector<Canvas::Colour> CreatedLook(const std::vector<ReceivedMessage>& char_lines) {
+  std::vector<Canvas::Colour> look;
+  for (const ReceivedMessage& m : char_lines) {
+    if (m.sent || !m.well_framed || m.connection == 0 ||
+        m.payload.size() < static_cast<size_t>(kCreateRequestSize) ||
+        GetLe16(m.payload.data() + 2) != kCreateRequestType)
+      continue;
+    const std::optional<Canvas::Colour> dress = CreationLookShade(GetLe32(m.payload.data() + 48));
+    const std::optional<Canvas::Colour> hair = CreationLookShade(GetLe32(m.payload.data() + 40));
+    look.clear();
+    if (m.payload[32] != 2 && dress && hair) look = {*dress, kMaleBodyColour, *hair};
+  }
+  return look;
+}
+
+// The own figure around the box of its dress (the look's first colour): grown by the pixels of
+// the look's other colours within a figure's reach of it, since those may show in the windows
+// too (a red hair is the HP gauge's red).
+Figure OwnFigureAround(const WindowPicture& picture, Figure dress,
+                       const std::vector<Canvas::Colour>& look) {
+  if (!dress.found) return dress;
+  const int32_t left = std::max(0, dress.left - 24),
+                right = std::min(picture.width, dress.right + 25);
+  const int32_t top = std::max(0, dress.top - 48);
+  const int32_t bottom = std::min(picture.height, dress.bottom + 33);
+  Figure own = dress;
+  for (size_t i = 1; i < look.size(); ++i)
+    for (int32_t y = top; y < bottom; ++y)
+      for (int32_t x = left; x < right; ++x)
+        if (picture.Near(picture.At(x, y), look[i])) own = Around(own, {true, x, y, x, y, 1});
+  return own;
+}
+
+// The own character's figure in a picture: its look's pixels around its dress.
+Figure OwnFigure(const WindowPicture& picture, const std::vector<Canvas::Colour>& look) {
+  return look.empty() ? Figure{} : OwnFigureAround(picture, ColourBox(picture, look[0]), look);
+}
+
+// Whether a box is no larger than one figure of the sample world (48 x 80): a look's colour
+// that showed elsewhere too would stretch the own figure's box beyond it.
+bool OneFigure(const Figure& f) {
+  return f.found && f.right - f.left < 64 && f.bottom - f.top < 96;
 }
 
 // The topmost row that shows the platform's colour, or -1.
@@ -3053,6 +3108,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       client.WaitUntil([&] { return char_record.WaitForType(kCharListRequestType, 0); }, 15000);
   CreationRun creation;
   if (channel_reached) creation = CreateWalker(client, window, char_record, picture);
+  // The look its creation picked, which the world dresses the character in on the map.
+  const std::vector<Canvas::Colour> own_look = CreatedLook(char_record.Lines());
   bool entered = false, arrived = false, stage_drawn = false;
   if (creation.emblem_missing.empty()) {
     Click(client, window, 330, 500);
@@ -3086,9 +3143,10 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   auto look = [&](const std::string& file, WindowPicture& out) {
     std::string e;
     if (!ParseXwd(ReadBytes(file.c_str()), out, e)) return false;
-    const std::vector<Figure> boxes = ColourBoxes(
-        out, {kMaleBodyColour, kFemaleBodyColour, kLaunchEffectColour, kFieldMonsterColour});
-    own_box = boxes[0];
+    const std::vector<Figure> boxes =
+        ColourBoxes(out, {own_look.empty() ? kClear : own_look[0], kFemaleBodyColour,
+                          kLaunchEffectColour, kFieldMonsterColour});
+    own_box = own_look.empty() ? Figure{} : OwnFigureAround(out, boxes[0], own_look);
     rival_box = boxes[1];
     // The swing's strike effect beside the rival while it swings.
     if (ShowsMotion(out, rival_box, 11) && strike_beside_rival(out)) seen.rival_strike = true;
@@ -3114,7 +3172,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     stage_drawn = client.WaitUntil(
         [&] {
           return shot("stage.xwd", picture) && ColourShare(picture, kSkyColour) > 0.3 &&
-                 PlatformTop(picture) >= 0 && OwnFigure(picture).found &&
+                 PlatformTop(picture) >= 0 && OneFigure(OwnFigure(picture, own_look)) &&
                  ColourShare(picture, kFieldMonsterColour) > 0.0006;
         },
         30000);
@@ -3142,7 +3200,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // The floor between the own figure's middle and the platform's left end; none: kFar.
   constexpr int32_t kFar = 1 << 20;
   auto platform_gap = [&](const WindowPicture& p) {
-    const Figure own = OwnFigure(p);
+    const Figure own = OwnFigure(p, own_look);
     const Figure platform = ColourBox(p, kPlatformColour);
     return own.found && platform.found ? platform.left - (own.left + own.right) / 2 : kFar;
   };
@@ -3250,7 +3308,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     client.WaitUntil(
         [&] {
           if (!shot("on-platform.xwd", picture)) return false;
-          const Figure own = OwnFigure(picture);
+          const Figure own = OwnFigure(picture, own_look);
           const int32_t top = PlatformTop(picture);
           drawn_on_platform = own.found && top >= 0 && own.bottom < top;
           return drawn_on_platform;
@@ -3355,7 +3413,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // switches it off its time later.
   bool aura_used = false, aura_shown = false, aura_ended = false;
   auto aura_on_figure = [&](const WindowPicture& p) {
-    const Figure own = OwnFigure(p);
+    const Figure own = OwnFigure(p, own_look);
     const Figure aura = ColourBox(p, kAuraEffectColour);
     return own.found && aura.found && aura.pixels >= 40 &&
            std::abs((aura.left + aura.right) / 2 - (own.left + own.right) / 2) <= 40;
@@ -3378,7 +3436,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     aura_ended = aura_shown && client.WaitUntil(
                                    [&] {
                                      return shot("aura-ended.xwd", picture) &&
-                                            OwnFigure(picture).found &&
+                                            OwnFigure(picture, own_look).found &&
                                             ColourBox(picture, kAuraEffectColour).pixels < 10;
                                    },
                                    settings.field_aura_ms + 4000);
@@ -3413,8 +3471,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     // Down on the floor (the body's lowest row below the platform's top), right of the beetle
     // and within the shot's reach, facing it. The beetle walks its floor, so the figure may
     // stand left of it: then it walks right past it first.
-    auto gap = [](const WindowPicture& p) {
-      const Figure own = OwnFigure(p);
+    auto gap = [&](const WindowPicture& p) {
+      const Figure own = OwnFigure(p, own_look);
       const Figure beetle = ColourBox(p, kFieldMonsterColour);
       return own.found && beetle.found ? own.left - beetle.right : kFar;
     };
@@ -3428,7 +3486,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
           "Left",
           [&](const WindowPicture& p) {
             const int32_t g = gap(p);
-            return g >= 120 && g <= 400 && OwnFigure(p).bottom > PlatformTop(p);
+            return g >= 120 && g <= 400 && OwnFigure(p, own_look).bottom > PlatformTop(p);
           },
           15000);
       PressKeys(client, window, {"Left"}, 60);  // facing the beetle
@@ -3521,7 +3579,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     reached_beetle = walk_until(
         "Left",
         [&](const WindowPicture& p) {
-          const Figure own = OwnFigure(p);
+          const Figure own = OwnFigure(p, own_look);
           const Figure beetle = ColourBox(p, kFieldMonsterColour);
           return own.found && beetle.found && own.left - beetle.right <= 60;
         },
@@ -3530,13 +3588,13 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     // away from it: back right until the figure stands clear on its right, and Left turns the
     // figure to it again.
     auto face_beetle = [&] {
-      auto clear_right = [](const WindowPicture& p) {
-        const Figure own = OwnFigure(p);
+      auto clear_right = [&](const WindowPicture& p) {
+        const Figure own = OwnFigure(p, own_look);
         const Figure beetle = ColourBox(p, kFieldMonsterColour);
         return !own.found || !beetle.found || own.left - beetle.right >= 8;
       };
-      auto within_reach = [](const WindowPicture& p) {
-        const Figure own = OwnFigure(p);
+      auto within_reach = [&](const WindowPicture& p) {
+        const Figure own = OwnFigure(p, own_look);
         const Figure beetle = ColourBox(p, kFieldMonsterColour);
         return own.found && beetle.found && own.left - beetle.right <= 60;
       };
@@ -3603,8 +3661,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
       }
     return f.found ? (f.left + f.right) / 2 : -1;
   };
-  auto own_mid = [](const WindowPicture& p) {
-    const Figure own = OwnFigure(p);
+  auto own_mid = [&](const WindowPicture& p) {
+    const Figure own = OwnFigure(p, own_look);
     return own.found ? (own.left + own.right) / 2 : -1;
   };
   int32_t loot_own_mid = -1;
@@ -3964,7 +4022,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     stage_again = client.WaitUntil(
         [&] {
           return shot("stage-again.xwd", picture) && ColourShare(picture, kSkyColour) > 0.3 &&
-                 OwnFigure(picture).found;
+                 OwnFigure(picture, own_look).found;
         },
         30000);
   }
@@ -4001,7 +4059,7 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     walk_until(
         "Left",
         [&](const WindowPicture& p) {
-          const Figure own = OwnFigure(p);
+          const Figure own = OwnFigure(p, own_look);
           const Figure beetle = ColourBox(p, kFieldMonsterColour);
           return own.found && beetle.found && own.left - beetle.right <= 24;
         },
@@ -4178,9 +4236,12 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   ASSERT_EQ(choice.channel_panel_missing, "") << "channel-panel.xwd";
   ASSERT_TRUE(channel_reached) << "the channel's character list was not reached";
   ASSERT_EQ(creation.emblem_missing, "") << "the new character was not listed";
+  ASSERT_FALSE(own_look.empty()) << "the create request (10) named no dress and hair of the "
+                                    "world's creation looks for a male character";
   ASSERT_TRUE(entered) << "START sent no entry reply to the field role";
   ASSERT_TRUE(arrived) << "the client never announced its arrival on the map (message 29)";
-  ASSERT_TRUE(stage_drawn) << "the map, the own figure or the beetle is not drawn (stage.xwd)";
+  ASSERT_TRUE(stage_drawn) << "the map, the own figure in its look's colours within one figure's "
+                              "box, or the beetle is not drawn (stage.xwd)";
   // The platform.
   EXPECT_TRUE(reached_platform_side) << "Right did not walk the character to the platform";
   EXPECT_TRUE(on_platform) << "after Up the character's moves do not end on the platform's top (y "

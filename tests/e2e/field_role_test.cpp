@@ -14,6 +14,7 @@
 #include "field/notice_messages.h"
 #include "field_role_fixture.h"
 #include "gui/inventory_window_ids.h"
+#include "net/char_select_messages.h"
 #include "platform/socket_udp.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
@@ -21,6 +22,7 @@
 #include "state/own_skills.h"
 #include "state/own_stats.h"
 #include "state/skill_window_port.h"
+#include "world/char_select_server.h"
 #include "world/world_cash_shop.h"
 #include "world/world_event_maps.h"
 #include "world/world_shop.h"
@@ -30,6 +32,55 @@ namespace vaelmoor::world {
 namespace {
 
 using test::PlainMessage;
+
+// A character made on the character-select server enters the map wearing what its creation
+// chose: the role finds it by the entry reply's name.
+TEST_F(FieldRoleLinkTest, TheOwnAppearanceWearsTheLookTheCreationChose) {
+  auto slots = CharSelectTestServer::EmptySlots(settings_);
+  CreateCharacterFields f;
+  f.name = "Walker";
+  f.gender = 2;
+  f.eye_id = 9150944;
+  f.hair_id = 9050324;
+  f.weapon_id = 8010012;
+  f.costume_id = 8130012;
+  f.job_code = 1;
+  const auto create = BuildCreateRequest(f, 1);
+  ASSERT_EQ(CharSelectTestServer::AnswerTo(std::vector<uint8_t>(create.begin(), create.end()),
+                                           slots, settings_)[12],
+            settings_.create_result);
+  FieldRoleServer role({0}, "look-record.txt", 60000, settings_, 0);
+  role.SetCharacterSource([&slots](const std::string& name) {
+    return CharSelectTestServer::FindCharacter(slots, name);
+  });
+  Connect(role);
+  ASSERT_TRUE(Pump([&] { return !stage_.map_changes.empty(); })) << "no map order";
+  SendArrival();
+  ASSERT_TRUE(Pump([&] { return !stage_.appearances.empty(); })) << "no appearance";
+  const std::vector<uint8_t>& own = stage_.appearances.back();
+  EXPECT_EQ(GetLe32(own.data() + 132), settings_.female_body_id);
+  EXPECT_EQ(own[64], 2) << "a female's body kind";
+  EXPECT_EQ(GetLe32(own.data() + 100), f.costume_id) << "E1";
+  EXPECT_EQ(GetLe32(own.data() + 80), f.hair_id) << "E4";
+  EXPECT_EQ(GetLe32(own.data() + 96), f.eye_id) << "E6";
+  EXPECT_EQ(GetLe32(own.data() + 108), static_cast<uint32_t>(settings_.field_weapon))
+      << "the weapon the bag wears";
+  role.Stop();
+  // The pet's look change that follows applies the whole look again: it wears the same.
+  std::ifstream record("look-record.txt");
+  std::vector<uint8_t> look;
+  for (std::string line; std::getline(record, line);) {
+    if (line.find(" out FieldMsg92 ") == std::string::npos) continue;
+    const std::string hex = line.substr(line.rfind(' ') + 1);
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+      look.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+  }
+  ASSERT_EQ(look.size(), 192u) << "no pet look change";
+  EXPECT_EQ(GetLe32(look.data() + 68), settings_.female_body_id);
+  EXPECT_EQ(GetLe32(look.data() + 36), f.costume_id) << "E1";
+  EXPECT_EQ(GetLe32(look.data() + 16), f.hair_id) << "E4";
+  EXPECT_EQ(GetLe32(look.data() + 32), f.eye_id) << "E6";
+}
 
 TEST_F(FieldRoleLinkTest, EntryReplyMapOrderArrivalAndOwnAppearance) {
   FieldRoleServer role({0}, "field-record.txt", 60000, settings_, 0);

@@ -1694,6 +1694,43 @@ TEST_F(WorldDataTest, BaseCharactersCarryTheirFileNames) {
   }
 }
 
+// A dressed figure still shows which marked motion it plays: the dress, drawn over the body's
+// chest, carries each marked frame's mark where the body carries it, in the body's first pose
+// (the one its marked frames keep), and no plain frame carries a mark.
+TEST(WorldArtTest, TheDressesCarryTheMarkedMotionsMarksInTheBodysPose) {
+  const std::vector<Canvas> body = CharacterFigure(kMaleBodyColour);
+  auto same = [](Canvas::Colour a, Canvas::Colour b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  auto mark_of = [&](Canvas::Colour c) {
+    for (const MarkedMotion& marked : kMarkedMotions)
+      if (same(c, marked.colour)) return static_cast<int>(&marked - kMarkedMotions);
+    return -1;
+  };
+  // The creation's first and last costume and one between.
+  for (uint32_t dress : {8130011u, 8150012u, 18140602u}) {
+    SCOPED_TRACE(dress);
+    const std::vector<Canvas> frames = CreationLookArt(dress);
+    ASSERT_EQ(frames.size(), body.size());
+    for (size_t i = 0; i < frames.size(); ++i) {
+      SCOPED_TRACE(i);
+      int32_t marked = 0, pose_differs = 0, marks_apart = 0;
+      for (int y = 0; y < frames[i].height(); ++y)
+        for (int x = 0; x < frames[i].width(); ++x) {
+          const Canvas::Colour d = frames[i].At(x, y);
+          if (i >= 4 && mark_of(d) < 0 && (d.a == 0) != (frames[0].At(x, y).a == 0)) ++pose_differs;
+          if (d.a == 0) continue;
+          if (mark_of(d) != mark_of(body[i].At(x, y))) ++marks_apart;
+          if (mark_of(d) >= 0) ++marked;
+        }
+      EXPECT_EQ(marked > 0, i >= 4) << "the dress's frame shows its motion's mark";
+      EXPECT_EQ(marks_apart, 0) << "pixels where the dress and the body under it mark apart";
+      EXPECT_EQ(pose_differs, 0) << "the marked frame keeps the first pose";
+    }
+  }
+  EXPECT_TRUE(CreationLookArt(8010001).empty()) << "not a look of the creation";
+}
+
 // The encyclopedia opens on the field monster: the arrival's piece message, read through the
 // world's "mob.mdd", gives it five pieces, and its picture, masks and grey page are 16-bit
 // sprites of one size with one picture per table row, as the client's pixel work needs.

@@ -121,10 +121,10 @@ std::vector<uint8_t> CharSelectTestServer::AnswerTo(const std::vector<uint8_t>& 
       e.appearance48 = 255;
       e.counters[2] = 200;
       e.counters[3] = 500;
-      e.worn_items[0] = GetLe32(request.data() + 44);  // weapon
-      e.worn_items[1] = GetLe32(request.data() + 48);  // costume
-      e.worn_items[5] = GetLe32(request.data() + 36);  // eyes
-      e.worn_items[8] = GetLe32(request.data() + 40);  // hair
+      e.worn_items[kWeaponItem] = GetLe32(request.data() + 44);
+      e.worn_items[kCostumeItem] = GetLe32(request.data() + 48);
+      e.worn_items[kEyesItem] = GetLe32(request.data() + 36);
+      e.worn_items[kHairItem] = GetLe32(request.data() + 40);
       e.body_id = e.gender == 2 ? settings.female_body_id : settings.male_body_id;
       e.slot_number = number;
       e.move_flag = 1;
@@ -215,6 +215,21 @@ void CharSelectTestServer::Stop() {
 std::array<CharListEntry, 12> CharSelectTestServer::Slots() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return slots_;
+}
+
+std::optional<CharListEntry> CharSelectTestServer::Character(const std::string& name) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return FindCharacter(slots_, name);
+}
+
+std::optional<CharListEntry> CharSelectTestServer::FindCharacter(
+    const std::array<CharListEntry, 12>& slots, const std::string& name) {
+  const std::string wanted = name.substr(0, 19);
+  if (wanted.empty()) return std::nullopt;
+  for (const CharListEntry& e : slots)
+    if (e.gender != 0 && NameAt(std::vector<uint8_t>(e.name, e.name + 20), 0, 20) == wanted)
+      return e;
+  return std::nullopt;
 }
 
 void CharSelectTestServer::Serve() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -52,6 +53,8 @@ class CharSelectTestServer {
   }
   // The account's twelve slots as they stand.
   std::array<CharListEntry, 12> Slots() const;
+  // The character of that name in the slots as they stand, as FindCharacter finds it.
+  std::optional<CharListEntry> Character(const std::string& name) const;
 
   // The answer to `request` (a whole message) for the slots, which a create or delete changes;
   // empty when the request gets none. Exposed for the tests.
@@ -59,6 +62,15 @@ class CharSelectTestServer {
                                        std::array<CharListEntry, 12>& slots,
                                        const WorldSettings& settings);
   static std::array<CharListEntry, 12> EmptySlots(const WorldSettings& settings);
+  // Where a list entry's worn items keep the creation's choices.
+  static constexpr size_t kWeaponItem = 0;
+  static constexpr size_t kCostumeItem = 1;
+  static constexpr size_t kEyesItem = 5;
+  static constexpr size_t kHairItem = 8;
+  // The held slot whose name is `name` (compared as the create request stores it, cut to 19
+  // bytes); nothing for an empty name or when no held slot carries it.
+  static std::optional<CharListEntry> FindCharacter(const std::array<CharListEntry, 12>& slots,
+                                                    const std::string& name);
 
  private:
   void Serve();

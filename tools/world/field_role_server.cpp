@@ -16,6 +16,7 @@
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "platform/socket_udp.h"
+#include "world/char_select_server.h"
 #include "world/peer_connections.h"
 #include "world/world_bag.h"
 #include "world/world_cash_shop.h"
@@ -309,9 +310,15 @@ uint16_t FieldRoleServer::OwnPeerPort() const {
   return heard != 0 ? heard : HostToNetwork16(GetFieldSettings().udp_first_port);
 }
 
+void FieldRoleServer::SetCharacterSource(CharacterSource source) {
+  std::lock_guard<std::mutex> lock(source_mutex_);
+  character_source_ = std::move(source);
+}
+
 std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& settings,
                                                     const std::string& name,
-                                                    uint16_t own_port_network) {
+                                                    uint16_t own_port_network,
+                                                    const CharListEntry* character) {
   FieldMsg30 m;
   m.Init();
   WriteFieldMsgHeader(m.data(), FieldMsg30::kType, FieldMsg30::kSize, 0);
@@ -324,7 +331,17 @@ std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& setting
   m.SetU8(64, 1);
   m.SetU32(132, settings.field_body_look);
   m.SetU32(108, static_cast<uint32_t>(settings.field_weapon));  // E0, the weapon
-  m.SetU8(254, 0xFF);                                           // no stance message follows
+  if (character != nullptr) {
+    // The creation's choices as the list entry keeps them: costume, eyes and hair. The weapon
+    // stays the world's, the one the bag wears and whose strikes the world's effects follow.
+    const CharListEntry c = *character;
+    m.SetU8(64, c.gender == 2 ? 2 : 1);
+    m.SetU32(132, c.body_id);
+    m.SetU32(100, c.worn_items[CharSelectTestServer::kCostumeItem]);  // E1
+    m.SetU32(80, c.worn_items[CharSelectTestServer::kHairItem]);      // E4
+    m.SetU32(96, c.worn_items[CharSelectTestServer::kEyesItem]);      // E6
+  }
+  m.SetU8(254, 0xFF);  // no stance message follows
   m.SetU32(kAppearanceKillCountAt, static_cast<uint32_t>(settings.field_fate_war_kills));
   m.SetU8(kAppearanceWarSideAt, settings.field_fate_war_side);
   std::memcpy(m.data() + kAppearancePublicAt, kLoopback, sizeof kLoopback);
@@ -514,6 +531,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   const uint32_t start = TickCount();
   const PacketCipher cipher = LinkCipher(settings_);
   std::string name;
+  // The character that entered under `name`, as the source knows it.
+  std::optional<CharListEntry> character;
   // The monster's HP on this link; it lives once the monster list went out.
   int32_t monster_hp = 0;
   // The loot lies on the ground from the monster's death until it is picked up.
@@ -586,6 +605,10 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       if (type == kEntryReplyType && m.payload.size() >= kNameAt + kNamePlace) {
         const char* p = reinterpret_cast<const char*>(m.payload.data() + kNameAt);
         name.assign(p, strnlen(p, kNamePlace));
+        {
+          std::lock_guard<std::mutex> lock(source_mutex_);
+          character = character_source_ ? character_source_(name) : std::nullopt;
+        }
         open = SendRecorded(peer, connection, MapOrder(settings_));
       } else if (type == kMapMoveType && down) {
         // A fallen character's map move is its revive: back at the respawn point, HP restored
@@ -623,7 +646,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         if (war_map)
           open = open &&
                  SendRecorded(peer, connection, FateWarStateMessage(1, here.field_fate_war_side));
-        open = open && SendRecorded(peer, connection, OwnAppearance(here, name, OwnPeerPort()));
+        open = open && SendRecorded(peer, connection,
+                                    OwnAppearance(here, name, OwnPeerPort(),
+                                                  character ? &*character : nullptr));
         // The map change took the other characters and the pet off the client's map: back on the
         // sample map the rival stands there again, and the pet follows onto every map but the
         // shop's.
@@ -634,7 +659,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
         }
         if (here.map_theme != kCashShopTheme) {
-          if (const std::vector<uint8_t> pet = OwnPetLookMessage(settings_); !pet.empty())
+          if (const std::vector<uint8_t> pet =
+                  OwnPetLookMessage(settings_, character ? &*character : nullptr);
+              !pet.empty())
             open = open && SendRecorded(peer, connection, pet);
         }
         // The war's ranking with its time left, which its clock counts down from.
@@ -680,13 +707,17 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kArrivalType) {
         arrived = true;
         own_x_ = settings_.start_x;
-        open = SendRecorded(peer, connection, OwnAppearance(settings_, name, OwnPeerPort()));
+        open = SendRecorded(
+            peer, connection,
+            OwnAppearance(settings_, name, OwnPeerPort(), character ? &*character : nullptr));
         open = open && SendRecorded(peer, connection, OtherCharacters(settings_, relay_port_));
         open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
         for (const auto& m : OwnCharacter(settings_, name))
           open = open && SendRecorded(peer, connection, m);
         // The character's pet comes with its look.
-        if (const std::vector<uint8_t> pet = OwnPetLookMessage(settings_); !pet.empty())
+        if (const std::vector<uint8_t> pet =
+                OwnPetLookMessage(settings_, character ? &*character : nullptr);
+            !pet.empty())
           open = open && SendRecorded(peer, connection, pet);
         open = open && SendRecorded(peer, connection, MonsterList(settings_));
         monster_hp = settings_.field_monster_hp;

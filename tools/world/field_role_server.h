@@ -3,12 +3,15 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/packet_cipher.h"
+#include "net/char_select_messages.h"
 #include "platform/socket_tcp.h"
 #include "world/login_server.h"
 #include "world/message_record.h"
@@ -81,6 +84,12 @@ class FieldRoleServer {
   // How many links are still open.
   int32_t OpenLinks() const { return open_links_.load(); }
 
+  // Where the role finds the character that enters under a name (the character-select server's
+  // slots), so that it appears with the look its creation chose; without a source, or for a name
+  // the source does not know, it wears the world's own look.
+  using CharacterSource = std::function<std::optional<CharListEntry>(const std::string& name)>;
+  void SetCharacterSource(CharacterSource source);
+
   // The messages the role sends, exposed for the tests.
   static std::vector<uint8_t> EntryMessage(const WorldSettings& settings, uint16_t relay_port);
   static std::vector<uint8_t> MapOrder(const WorldSettings& settings);
@@ -95,8 +104,11 @@ class FieldRoleServer {
                                                     const uint8_t* move, size_t size);
   // Its peer address (public and local 127.0.0.1 at 230 and 234, the port in network order at
   // 238) is where the relay heard the client's hello: the client's own peer slot takes it.
+  // With `character` it wears that character's body, costume (E1), hair (E4) and eyes (E6), and
+  // its gender is the body kind.
   static std::vector<uint8_t> OwnAppearance(const WorldSettings& settings, const std::string& name,
-                                            uint16_t own_port_network = 0);
+                                            uint16_t own_port_network = 0,
+                                            const CharListEntry* character = nullptr);
   // The own character's death (72, 24 bytes): its index at 12 and the respawn point (theme,
   // stage, x, y as 16-bit words at 16..22): the settings' map at its start point.
   static std::vector<uint8_t> OwnDeath(const WorldSettings& settings);
@@ -225,6 +237,8 @@ class FieldRoleServer {
   bool ok_ = true;
   uint32_t lifetime_ms_;
   WorldSettings settings_;
+  mutable std::mutex source_mutex_;
+  CharacterSource character_source_;
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};
   std::atomic<int32_t> open_links_{0};

@@ -110,6 +110,8 @@ int Serve(const std::vector<std::string>& args) {
                  settings.field_base_port, settings.relay_port);
     return 1;
   }
+  field.SetCharacterSource(
+      [&char_select](const std::string& name) { return char_select.Character(name); });
   std::printf("field role on 127.0.0.1:%u..%u, relay on UDP %u\n", settings.field_base_port,
               settings.field_base_port + settings.channel_count - 1, field.relay_port());
   std::printf("login server on 127.0.0.1:%u\n", server.port());

@@ -266,17 +266,27 @@ int16_t CreationLookPass(CreationLook::Kind kind) {
   }
 }
 
+// The shade of the look at `index` of its kind.
+Colour CreationShade(size_t index) {
+  return kCreationLookShades[index % std::size(kCreationLookShades)];
+}
+
 std::vector<Canvas> CreationLookFrames(CreationLook::Kind kind, size_t index) {
-  const Colour shade = kCreationLookShades[index % std::size(kCreationLookShades)];
+  const Colour shade = CreationShade(index);
   if (kind == CreationLook::kWeapon) return WeaponFigure();
   std::vector<Canvas> frames;
   for (int i = 0; i < 4 + static_cast<int>(std::size(kMarkedMotions)); ++i) {
-    const int f = i % 4;
+    // A marked frame is the body's first pose with its mark, as CharacterFigure draws it.
+    const bool marked = i >= 4;
+    const int f = marked ? 0 : i;
     Canvas c(48, 80, kClear);
     if (kind == CreationLook::kCostume) {
       c.FillRect(16, 26, 16, 26, shade);
       c.FillRect(8 + f, 28, 6, 12, shade);
       c.FillRect(34 - f, 28, 6, 12, shade);
+      // The dress covers the body's chest: it carries the motion's mark there, so that a
+      // dressed figure shows which marked motion it plays.
+      if (marked) c.FillRect(10, 34, 28, 8, kMarkedMotions[i - 4].colour);
     } else if (kind == CreationLook::kHair) {
       c.FillCircle(24, 9, 9, shade);
       c.FillRect(14, 8, 20, 5, shade);
@@ -290,6 +300,24 @@ std::vector<Canvas> CreationLookFrames(CreationLook::Kind kind, size_t index) {
 }
 
 }  // namespace
+
+std::optional<Canvas::Colour> CreationLookShade(uint32_t item_id) {
+  for (const CreationLook& look : CreationLooks()) {
+    if (look.kind == CreationLook::kWeapon) continue;
+    const auto at = std::find(look.ids.begin(), look.ids.end(), item_id);
+    if (at != look.ids.end()) return CreationShade(static_cast<size_t>(at - look.ids.begin()));
+  }
+  return std::nullopt;
+}
+
+std::vector<Canvas> CreationLookArt(uint32_t item_id) {
+  for (const CreationLook& look : CreationLooks()) {
+    const auto at = std::find(look.ids.begin(), look.ids.end(), item_id);
+    if (at != look.ids.end())
+      return CreationLookFrames(look.kind, static_cast<size_t>(at - look.ids.begin()));
+  }
+  return {};
+}
 
 std::vector<WorldFile> AvatarPackFiles() {
   struct Part {

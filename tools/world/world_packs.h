@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,12 @@ inline constexpr Canvas::Colour kCreationLookShades[] = {
     {200, 60, 50, 255},   {60, 110, 210, 255}, {230, 190, 60, 255}, {70, 170, 90, 255},
     {150, 80, 190, 255},  {230, 130, 40, 255}, {40, 170, 180, 255}, {120, 80, 40, 255},
     {220, 220, 230, 255}, {30, 30, 40, 255},   {200, 90, 150, 255}};
+// The shade a creation look (a costume, hair or eyes the creation offers) is drawn in on the
+// figure; nothing for any other id, the weapons' among them.
+std::optional<Canvas::Colour> CreationLookShade(uint32_t item_id);
+// The frames of the creation look `item_id` as its avatar part holds them, one per body frame;
+// none for an id the creation does not offer.
+std::vector<Canvas> CreationLookArt(uint32_t item_id);
 // The motions a picture must tell apart: each shows a figure frame of its own after the four
 // plain ones, marked across the chest in a colour no other art of the sample world uses.
 struct MarkedMotion {

@@ -5,6 +5,7 @@
 
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "world/char_select_server.h"
 #include "world/world_files.h"
 
 namespace vaelmoor::world {
@@ -14,7 +15,10 @@ constexpr uint16_t kLookChangeType = 92;
 constexpr uint16_t kLookChangeSize = 192;
 // Offsets of the look change the own summon fills.
 constexpr size_t kCharacterAt = 12;
-constexpr size_t kWeaponAt = 44;
+constexpr size_t kHairAt = 16;     // E4
+constexpr size_t kEyesAt = 32;     // E6
+constexpr size_t kCostumeAt = 36;  // E1
+constexpr size_t kWeaponAt = 44;   // E0
 constexpr size_t kPetIdAt = 52;
 constexpr size_t kBaseLookAt = 68;
 constexpr size_t kPetNameAt = 72;
@@ -95,7 +99,8 @@ std::vector<WorldFile> PetFiles() {
   return files;
 }
 
-std::vector<uint8_t> OwnPetLookMessage(const WorldSettings& settings) {
+std::vector<uint8_t> OwnPetLookMessage(const WorldSettings& settings,
+                                       const CharListEntry* character) {
   if (settings.field_pet_id <= 0) return {};
   std::vector<uint8_t> m(kLookChangeSize, 0);
   WriteFieldMsgHeader(m.data(), kLookChangeType, kLookChangeSize, 0);
@@ -103,6 +108,13 @@ std::vector<uint8_t> OwnPetLookMessage(const WorldSettings& settings) {
   PutLe32(p + kCharacterAt, settings.field_character_index);
   PutLe32(p + kWeaponAt, static_cast<uint32_t>(settings.field_weapon));
   PutLe32(p + kBaseLookAt, settings.field_body_look);
+  if (character != nullptr) {
+    const CharListEntry c = *character;
+    PutLe32(p + kBaseLookAt, c.body_id);
+    PutLe32(p + kCostumeAt, c.worn_items[CharSelectTestServer::kCostumeItem]);
+    PutLe32(p + kHairAt, c.worn_items[CharSelectTestServer::kHairItem]);
+    PutLe32(p + kEyesAt, c.worn_items[CharSelectTestServer::kEyesItem]);
+  }
   PutLe32(p + kPetIdAt, static_cast<uint32_t>(settings.field_pet_id));
   std::memcpy(p + kPetNameAt, settings.field_pet_name.data(),
               std::min(settings.field_pet_name.size(), kPetNameBytes - 1));

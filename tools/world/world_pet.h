@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "net/char_select_messages.h"
 #include "world/world_select_screen.h"
 #include "world/world_settings.h"
 
@@ -38,7 +39,9 @@ std::vector<uint8_t> PetTableBytes(const WorldSettings& settings = GetWorldSetti
 // directory.
 std::vector<WorldFile> PetFiles();
 // The own character's look change (92) that summons its pet: the look of its appearance (30)
-// again, with the pet's id, name, level and values; empty when the settings name no pet.
-std::vector<uint8_t> OwnPetLookMessage(const WorldSettings& settings = GetWorldSettings());
+// again, with the pet's id, name, level and values; empty when the settings name no pet. With
+// `character` it wears that character's body, costume, hair and eyes, as its appearance does.
+std::vector<uint8_t> OwnPetLookMessage(const WorldSettings& settings = GetWorldSettings(),
+                                       const CharListEntry* character = nullptr);
 
 }  // namespace vaelmoor::world
