@@ -72,8 +72,8 @@ namespace {
 
 // Each mapping's path and resident KiB from the kernel's map of the process.
 template <typename Visit>
-void ForEachMapping(Visit visit) {
-  std::ifstream smaps("/proc/self/smaps");
+void ForEachMapping(const std::string& process, Visit visit) {
+  std::ifstream smaps("/proc/" + process + "/smaps");
   std::string path;
   bool open = false;
   uint64_t rss = 0;
@@ -118,15 +118,29 @@ std::vector<ResidentGroup> SortedGroups(const std::map<std::string, uint64_t>& k
 std::vector<ResidentGroup> ResidentByOwner() {
   const std::string program = OwnProgramPath();
   std::map<std::string, uint64_t> kib;
-  ForEachMapping(
-      [&](const std::string& path, uint64_t rss) { kib[OwnerOfMapping(path, program)] += rss; });
+  ForEachMapping("self", [&](const std::string& path, uint64_t rss) {
+    kib[OwnerOfMapping(path, program)] += rss;
+  });
+  return SortedGroups(kib);
+}
+
+std::vector<ResidentGroup> ResidentByOwner(int32_t pid) {
+  if (pid <= 0) return {};
+  const std::string process = std::to_string(pid);
+  char buffer[4096] = {};
+  const ssize_t n = readlink(("/proc/" + process + "/exe").c_str(), buffer, sizeof(buffer) - 1);
+  const std::string program = n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+  std::map<std::string, uint64_t> kib;
+  ForEachMapping(process, [&](const std::string& path, uint64_t rss) {
+    kib[OwnerOfMapping(path, program)] += rss;
+  });
   return SortedGroups(kib);
 }
 
 std::vector<ResidentGroup> LargestResidentFiles(const std::string& owner, size_t count) {
   const std::string program = OwnProgramPath();
   std::map<std::string, uint64_t> kib;
-  ForEachMapping([&](const std::string& path, uint64_t rss) {
+  ForEachMapping("self", [&](const std::string& path, uint64_t rss) {
     if (!path.empty() && path[0] != '[' && OwnerOfMapping(path, program) == owner) kib[path] += rss;
   });
   std::vector<ResidentGroup> files = SortedGroups(kib);

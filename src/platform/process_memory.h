@@ -25,6 +25,9 @@ struct ResidentGroup {
 // The resident memory of this process by owner: the heap, other anonymous maps, the stack,
 // the program, the GL driver's libraries, other libraries and other files. Sorted, largest first.
 std::vector<ResidentGroup> ResidentByOwner();
+// The same of another process by its id (the program being its own executable); empty when the
+// process cannot be read.
+std::vector<ResidentGroup> ResidentByOwner(int32_t pid);
 // The largest mapped files of one owner group (ResidentByOwner's names), by resident KiB, at most
 // `count` of them, largest first; each group's owner is the file's path.
 std::vector<ResidentGroup> LargestResidentFiles(const std::string& owner, size_t count);

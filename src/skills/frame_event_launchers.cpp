@@ -164,7 +164,7 @@ void UpdatePlayerMark(jObject_Effect& e) {
     if (own->GetStatusValue() > 0) e.inUse = 0;
     return;
   }
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || p->inUse == 0 || p->serverId != e.serverId) continue;
     e.SetPos(p->GetX(), p->GetY());

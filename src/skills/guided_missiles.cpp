@@ -80,7 +80,7 @@ const jObject* GuidedTarget(const jObject_Effect& e, bool* exact) {
     return own;
   }
   if (kind == 1 || kind == 4) {
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
       const jObject_Player* p = g_pProject->GetPlayer(i);
       if (p != nullptr && p->inUse != 0 && p->serverId == e.targetId) {
         *exact = kind == 4;

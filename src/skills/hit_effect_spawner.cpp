@@ -190,7 +190,7 @@ void RecordChaosWarTeam(const MyStage& stage, jObject_Effect& effect, int32_t ow
     if (stage.LocalPlayer != nullptr) effect.teamB = stage.LocalPlayer->m_sideByte;
     return;
   }
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p != nullptr && p->inUse != 0 && p->serverId == ownerId) effect.teamB = p->m_sideByte;
   }

@@ -59,7 +59,7 @@ void HitPassRules::CancelEffects(jObject_Effect& effect) {
   const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   bool owner = false;
   if (own == nullptr) {
-    for (int32_t i = 0; i < kPlayerSlots && !owner; ++i) {
+    for (int32_t i = 0; i < g_pProject->players.Made() && !owner; ++i) {
       const jObject_Player* p = g_pProject->GetPlayer(i);
       owner = p != nullptr && p->inUse != 0 && p->m_petOut != 0 && p->serverId == effect.serverId;
     }
@@ -85,7 +85,7 @@ void HitPassRules::CancelEffects(jObject_Effect& effect) {
 void HitPassRules::StopOnFlaggedPlayers(jObject_Effect& effect) {
   const int32_t kind = effect.typeId;
   if ((kind != 1428 && kind != 1454 && kind != 1822) || g_pProject == nullptr) return;
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || p->inUse == 0 || p->m_pvpFlag == 0) continue;
     if (p->m_partyId != -1 && p->m_partyId == F::PartyId(effect)) continue;
@@ -106,7 +106,7 @@ bool Shields(const jObject_PET* pet) {
 bool HitPassRules::RunGrab(jObject_Effect& effect) {
   if (g_pProject == nullptr || g_pMyStage == nullptr) return true;
   if (effect.motion == 0) {
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
       const jObject_Player* p = g_pProject->GetPlayer(i);
       if (p == nullptr || p->inUse == 0 || Locked(p->m_actionLocks) ||
           p->serverId == effect.serverId || !TestObjectsOverlap(g_pProject, &effect, p))

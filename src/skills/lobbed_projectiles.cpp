@@ -49,7 +49,7 @@ void AimAt(jObject_Effect& e, const jObject& target) {
 }
 
 void AimAtPlayers(jObject_Effect& e) {
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p != nullptr && p->inUse != 0 && p->serverId == e.targetId) AimAt(e, *p);
   }
@@ -119,7 +119,7 @@ void SpawnImpact1967(jObject_Effect& e) {
     return;
   }
   // Every in-use player with the owner's id casts one.
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || p->inUse == 0 || p->serverId != e.serverId) continue;
     set_up(

@@ -141,7 +141,7 @@ void StraightStep(jObject_Effect& e) {
 }
 
 bool AnyPlayerInUse() {
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p != nullptr && p->inUse != 0) return true;
   }

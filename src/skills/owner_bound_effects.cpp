@@ -187,7 +187,7 @@ void OwnerBoundEffects::Update(jObject_Effect& effect) {
         PinTo(effect, OwnerPlayer(effect, false), 0.0, 0.0);
       } else {
         // Every matching player, not only the first: the last one places it.
-        for (int32_t i = 0; i < kPlayerSlots; ++i) {
+        for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
           const jObject_Player* p = g_pProject->GetPlayer(i);
           if (p != nullptr && p->inUse != 0 && p->active != 0 && p->serverId == effect.serverId)
             PinTo(effect, p, 0.0, 0.0);

@@ -55,7 +55,7 @@ bool InChaosWar() {
 }
 
 jObject_Player* OwnerPlayer(const jObject_Effect& effect) {
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player* p = g_pProject->GetPlayer(i);
     if (p != nullptr && p->inUse != 0 && p->serverId == effect.serverId) return p;
   }
@@ -75,7 +75,7 @@ void Hit(jObject_Effect& effect, HitScan scan, jObject_Player& player, int32_t& 
 // The faction-battle scan; the may-hit flag after it.
 bool FactionScan(jObject_Effect& effect, int32_t& lowest) {
   const SkillsState& war = GetSkillsState();
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || p->inUse == 0 || p->m_factionSide == -1 || p->m_factionLocked != 0)
       continue;
@@ -103,7 +103,7 @@ bool OrdinaryScan(jObject_Effect& effect, const jObject_MyPlayer& own, int32_t& 
   const bool chaos = InChaosWar();
   bool may_hit = false;
   if (in_war) {
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
       jObject_Player* p = g_pProject->GetPlayer(i);
       if (p == nullptr || p->inUse == 0) continue;
       if (arena) {

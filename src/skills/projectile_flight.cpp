@@ -88,7 +88,7 @@ jObject_MyPlayer* LocalPlayer() {
 jObject* FindPlayer(int16_t id, bool* own) {
   *own = id == MyCharacterId;
   if (*own) return LocalPlayer();
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player* p = g_pProject->GetPlayer(i);
     if (p != nullptr && p->inUse != 0 && p->serverId == id) return p;
   }

@@ -30,7 +30,7 @@ constexpr double kMonsterReach = 400.0;
 constexpr double kPlayerShare = 0.12;
 
 bool OwnerFlagged(const jObject_Effect& effect) {
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p != nullptr && p->serverId == effect.serverId) return p->m_pvpFlag != 0;
   }

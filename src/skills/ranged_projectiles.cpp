@@ -83,7 +83,7 @@ void Update1875(jObject_Effect& e) {
   if (e.GetMotion() != 0) return;
   AimAhead(e, 100.0);
   if (e.targetId >= 0) {
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
       const jObject_Player* p = g_pProject->GetPlayer(i);
       if (p != nullptr && p->inUse != 0 && TestObjectsOverlap(g_pProject, &e, p)) e.SetAction(1);
     }

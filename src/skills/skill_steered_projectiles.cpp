@@ -94,7 +94,7 @@ void LockedPoint(const jObject_Effect& e, int32_t* tx, int32_t* ty) {
       }
     }
   } else if (e.targetKind == 1) {
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
       const jObject_Player* p = g_pProject->GetPlayer(i);
       if (p != nullptr && p->serverId == e.targetId) {
         *tx = static_cast<int32_t>(p->GetX());

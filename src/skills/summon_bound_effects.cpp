@@ -35,7 +35,7 @@ const jObject* SpiritOwner(const jObject_Effect& e) {
     const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
     return own != nullptr && own->inUse != 0 && own->m_hasSeance != 0 ? own : nullptr;
   }
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p != nullptr && p->inUse != 0 && p->m_stageRecord.hasSeance != 0 &&
         p->serverId == e.serverId)

@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
+#include "platform/process_memory.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
@@ -380,6 +381,9 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
     return;
   }
   FinishMapChange(theme, stage);
+  // The map left behind (and on arrival the select screen) freed most of what the heap holds
+  // free now: give its pages back rather than keep them at the load's peak.
+  ReturnFreeHeap();
   if (theme == 100 && stage == 41 && x == 100 && y == 500)
     GetStageFrameEventPort().BeginRuntimeQuest();
 }

@@ -177,7 +177,7 @@ uint8_t HitTestNearestPlayers(MyStage& stage, jObject_MyPlayer* caster, int32_t 
                               int32_t yLow, int32_t yHigh) {
   if (caster == nullptr || !SceneReady() || stage.War().PlayersHittable == 0) return 0;
   std::vector<TargetHit> hits;
-  for (int32_t i = 0; i < kPlayerSlots && hits.size() < kMaxHits; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made() && hits.size() < kMaxHits; ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || PlayerDown(*p) || p->m_pvpFlag == 0) continue;
     if (!InNearestTargetBox(Facing(*caster), caster->x, caster->y, p->x, p->y, range, yLow, yHigh))
@@ -195,7 +195,7 @@ uint8_t HitTestNearestTargets(MyStage& stage, jObject_MyPlayer* caster, int32_t 
   const CasterSides sides = SidesOf(*caster);
   std::vector<TargetHit> hits;
   ScanMonsters(*caster, range, yLow, yHigh, sides.camp, false, kMonsterIdOffset, hits);
-  for (int32_t i = 0; i < kPlayerSlots && hits.size() < kMaxHits; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made() && hits.size() < kMaxHits; ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || PlayerSkippedInMixed(*p, sides, mapAllows)) continue;
     if (!InNearestTargetBox(Facing(*caster), caster->x, caster->y, p->x, p->y, range, yLow, yHigh))

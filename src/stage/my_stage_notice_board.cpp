@@ -86,7 +86,7 @@ void SetNoticeBoard(MyStage& stage, const uint8_t* message, size_t size) {
     character = stage.LocalPlayer;
     marks = &stage.LocalPlayer->m_marks;
   } else {
-    for (size_t i = 0; i < static_cast<size_t>(g_pProject->players.Size()); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(g_pProject->players.Made()); ++i) {
       jObject_Player& player = g_pProject->players[static_cast<int32_t>(i)];
       if (player.inUse == 0 || player.visible == 0 || player.serverId != id) continue;
       character = &player;

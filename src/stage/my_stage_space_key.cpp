@@ -38,7 +38,7 @@ constexpr int32_t kEventItemName = 1074123;
 
 bool AnotherStallNear(const jObject_MyPlayer& me, bool second) {
   if (g_pProject == nullptr) return false;
-  for (int64_t i = 0; i < kPlayerSlots; ++i) {
+  for (int64_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* other = g_pProject->GetPlayer(i);
     if (other == nullptr || other->active == 0 || other->visible == 0) continue;
     if ((second ? other->m_gatherState : other->m_fishingState) <= 0) continue;

@@ -37,7 +37,7 @@ FieldPetObject DescribePet(const jObject_PET* pet) {
 // The first pet-pool object in use and shown.
 jObject_PET* CarriedPetObject() {
   if (g_pProject == nullptr) return nullptr;
-  for (int32_t i = 0; i < kPetSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->pets.Made(); ++i) {
     jObject_PET* pet = g_pProject->GetPet(i);
     if (pet != nullptr && pet->inUse != 0 && pet->visible != 0) return pet;
   }

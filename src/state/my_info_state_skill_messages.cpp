@@ -129,7 +129,7 @@ void MyInfoState::OnStanceSkill(const uint8_t* m, size_t size) {
     if (player != nullptr && player->inUse != 0) HitEffectAt(*player, stance->effect);
     return;
   }
-  for (int64_t i = 0; i < kPlayerSlots; ++i) {
+  for (int64_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* other = g_pProject->GetPlayer(i);
     if (other != nullptr && other->GetServerId() == index) HitEffectAt(*other, stance->effect);
   }

@@ -27,7 +27,7 @@ void DrawIconOverPlayers(jObject& icon, std::span<const int32_t> ids) {
       drawOver(*own);
       continue;
     }
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
       const jObject_Player& p = g_pProject->players[i];
       if (p.inUse != 0 && p.serverId == id) drawOver(p);
     }

@@ -296,7 +296,7 @@ jObject_PET* FindPetIn(ObjectPool<jObject_PET>& pool, int32_t ownerId, uint8_t s
     if (skipHidden != 0 && own.bodyHidden != 0) return nullptr;
     return OwnedBy(own, ownerId) ? &own : nullptr;
   }
-  for (int32_t i = 1; i < pool.Size(); ++i) {
+  for (int32_t i = 1; i < pool.Made(); ++i) {
     jObject_PET& pet = pool[i];
     if (skipHidden != 0 && pet.bodyHidden != 0) continue;
     if (OwnedBy(pet, ownerId)) return &pet;
@@ -311,7 +311,7 @@ jObject_Seance* jProject::FindSeanceByOwnerId(int32_t ownerId) {
   if (ownerId == MyCharacterId) {
     return OwnedBy(seances[0], ownerId) ? &seances[0] : nullptr;
   }
-  for (int32_t i = 1; i < seances.Size(); ++i) {
+  for (int32_t i = 1; i < seances.Made(); ++i) {
     if (OwnedBy(seances[i], ownerId)) return &seances[i];
   }
   return nullptr;

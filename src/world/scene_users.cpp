@@ -62,7 +62,7 @@ void VaelDress(jProject& scene, jObject_MyPlayer& me, int32_t group,
 
 // Pet 0 is the decoration pet: it counts whenever it wears one.
 void PetDecorations(jProject& scene, std::vector<const jSpriteFrame*>& in_use) {
-  for (int32_t i = 0; i < scene.pets.Size(); ++i) {
+  for (int32_t i = 0; i < scene.pets.Made(); ++i) {
     const jObject_PET& pet = scene.pets[i];
     if (i == 0 || (pet.inUse != 0 && pet.visible != 0)) Wear(pet.equipSprite.sprite, in_use);
   }

@@ -1,7 +1,10 @@
 #include "platform/process_memory.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <memory>
@@ -50,6 +53,34 @@ TEST(ProcessMemoryTest, ResidentGroupsAddUpAndShowWrittenMemoryAsOwnMemory) {
 
   // The kernel updates the high-water mark in batches, so it can lag the current count a little.
   EXPECT_GE(ResidentHighWaterKib(), total * 9 / 10);
+}
+
+// Another process's groups are read from its own map: memory it writes shows as its own, and its
+// program is its executable. No process gives no groups.
+TEST(ProcessMemoryTest, AnotherProcessIsReadByItsId) {
+  constexpr size_t kBytes = 16u << 20;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    void* map = mmap(nullptr, kBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (map != MAP_FAILED) std::memset(map, 7, kBytes);
+    const char done = 1;
+    if (write(ready[1], &done, 1) != 1) _exit(1);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char done = 0;
+  ASSERT_EQ(read(ready[0], &done, 1), 1);
+  close(ready[0]);
+  const std::vector<ResidentGroup> groups = ResidentByOwner(static_cast<int32_t>(child));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_GE(GroupKib(groups, "anonymous maps"), kBytes / 1024);
+  EXPECT_GT(GroupKib(groups, "program"), 0u);
+  EXPECT_TRUE(ResidentByOwner(static_cast<int32_t>(child)).empty()) << "the process is gone";
+  EXPECT_TRUE(ResidentByOwner(0).empty());
 }
 
 TEST(ProcessMemoryTest, TheLargestFilesOfAGroupArePartOfIt) {

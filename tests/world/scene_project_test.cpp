@@ -254,6 +254,28 @@ TEST_F(OwnerSearchTest, OwnIdLooksAtSlotZeroOnly) {
   EXPECT_EQ(s.FindSeanceByOwnerId(kOwnId), nullptr);
 }
 
+// A search for another owner's pet or spirit (the name plates ask for every player drawn) looks
+// at the slots made and makes none past them.
+TEST_F(OwnerSearchTest, SearchesMakeNoSlotsPastTheMadeOnes) {
+  jProject& s = scene();
+  s.mapView = std::make_unique<jMapView>();
+  Own(s.pets[3], &other);
+  Own(s.petsB[2], &other);
+  s.seances[4].inUse = 1;
+  s.seances[4].owner = &other;
+  constexpr int32_t kNobody = 9999;
+  EXPECT_EQ(s.FindPetByOwnerId(kNobody, 0), nullptr);
+  EXPECT_EQ(s.FindPetByOwnerId(kNobody, 1), nullptr);
+  EXPECT_EQ(s.FindPetBByOwnerId(kNobody, 0), nullptr);
+  EXPECT_EQ(s.FindSeanceByOwnerId(kNobody), nullptr);
+  EXPECT_EQ(s.pets.Made(), 4);
+  EXPECT_EQ(s.petsB.Made(), 3);
+  EXPECT_EQ(s.seances.Made(), 5);
+  EXPECT_EQ(s.FindPetByOwnerId(kOtherId, 1), &s.pets[3]);
+  EXPECT_EQ(s.FindPetBByOwnerId(kOtherId, 0), &s.petsB[2]);
+  EXPECT_EQ(s.FindSeanceByOwnerId(kOtherId), &s.seances[4]);
+}
+
 TEST_F(OwnerSearchTest, OtherOwnersSkipHiddenPetsWhenAsked) {
   jProject& s = scene();
   s.mapView = std::make_unique<jMapView>();

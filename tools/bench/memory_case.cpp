@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/process_memory.h"
 #include "stage_road.h"
 
 namespace vaelmoor::bench {
@@ -46,15 +47,31 @@ bool Within(const char* when, const Resident& r) {
   return ok;
 }
 
+// The client's resident memory by owner from its map: the driver's library pages move by a few
+// MB from run to run with the code its shader builds touch, so the own memory is told apart.
+void ByOwner(pid_t client) {
+  std::string line;
+  for (const ResidentGroup& group : ResidentByOwner(static_cast<int32_t>(client))) {
+    char part[96];
+    std::snprintf(part, sizeof part, "%s%s %.1f", line.empty() ? "" : ", ", group.owner.c_str(),
+                  static_cast<double>(group.kib) / 1024.0);
+    line += part;
+  }
+  std::printf("    by owner (MB): %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 bool RunMemoryCase(const Options& o) {
   return RunOnStage("memory", [&](pid_t client, const std::string& window) {
     std::printf("memory on the sample stage (at most %.0f MB):\n", kStageLimitMb);
     bool ok = Within("on arrival", ResidentOf(client));
+    ByOwner(client);
     PlayRound(window);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     ok = Within("after the walk", ResidentOf(client)) && ok;
+    ByOwner(client);
     if (o.quick) return ok;
     const auto start = Clock::now();
     double highest = 0;
@@ -68,11 +85,13 @@ bool RunMemoryCase(const Options& o) {
         reported = minute - minute % 5;
         const std::string when = "after " + std::to_string(reported) + " minutes of play";
         ok = Within(when.c_str(), now) && ok;
+        ByOwner(client);
       }
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const std::string when = "after " + std::to_string(kPlayMinutes) + " minutes of play";
     ok = Within(when.c_str(), ResidentOf(client)) && ok;
+    ByOwner(client);
     std::printf("  highest seen between rounds: %.1f MB\n", highest);
     return ok;
   });

@@ -240,7 +240,7 @@ void CoupleSystem::ApplyCoupleMark(int32_t characterId, uint8_t mark) {
     return;
   }
   const size_t slots =
-      std::min<size_t>(kCouplePlayerSlots, static_cast<size_t>(g_pProject->players.Size()));
+      std::min<size_t>(kCouplePlayerSlots, static_cast<size_t>(g_pProject->players.Made()));
   for (size_t i = 0; i < slots; ++i) {
     jObject_Player& player = g_pProject->players[static_cast<int32_t>(i)];
     if (player.inUse != 0 && player.serverId == characterId) return player.SetCoupleMark(mark);

@@ -54,7 +54,7 @@ bool StoreFlags(int32_t id, const uint8_t* flags) {
     return true;
   }
   if (g_pProject == nullptr) return false;
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (p.inUse == 0 || p.serverId != id) continue;
     for (size_t f = 0; f < kFlagCount; ++f) p.m_resultFlags[f] = flags[f];

@@ -56,7 +56,7 @@ int32_t& OmokOpponentIndex() {
 
 const jObject_Player* FindOmokOpponent() {
   if (g_pProject == nullptr || OmokOpponentIndex() < 0) return nullptr;
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p != nullptr && p->inUse != 0 && p->serverId == OmokOpponentIndex()) return p;
   }

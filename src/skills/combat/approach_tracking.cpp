@@ -42,7 +42,7 @@ bool TrackPlayer(const jObject& caster, SkillTargetBlock block, int32_t taggedId
   PlayerRules rules;
   const jObject_Player* best = nullptr;
   int32_t bestD = 0;
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || !PlayerIsTarget(*p, rules, false) || p->GetServerId() != taggedId) continue;
     const int32_t d = TargetDistance(caster, p->GetX(), p->GetY());

@@ -66,7 +66,7 @@ void OnToggleSkillState(MyStage& stage, const ToggleSkillStateMsg& m) {
   if (id != MyCharacterId) {
     // A negative id names nobody (a free slot's id is -1).
     if (id < 0) return;
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
       jObject_Player& p = g_pProject->players[i];
       if (p.serverId == id) p.m_combat.stanceByte = on;
     }
@@ -96,7 +96,7 @@ void OnAuraEffect(MyStage& stage, const AuraEffectMsg& m) {
   if (id == MyCharacterId) {
     if (stage.LocalPlayer != nullptr) made = ShowAura(CombatTarget::Of(*stage.LocalPlayer), kind);
   } else if (id >= 0) {
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
       jObject_Player& p = g_pProject->players[i];
       if (p.serverId != id) continue;
       if (jObject_Effect* e = ShowAura(CombatTarget::Of(p), kind)) made = e;

@@ -66,7 +66,7 @@ void OnPositionCorrect(MyStage& stage, const FieldMsg1044& m) {
     return;
   }
   // Every slot that carries the index.
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (p.inUse != 0 && p.serverId == index) Correct(p, m);
   }

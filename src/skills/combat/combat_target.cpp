@@ -35,7 +35,7 @@ std::optional<CombatTarget> FindCombatCharacter(MyStage& stage, int32_t index) {
     if (stage.LocalPlayer == nullptr || stage.LocalPlayer->inUse == 0) return std::nullopt;
     return CombatTarget::Of(*stage.LocalPlayer);
   }
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (p.inUse != 0 && p.serverId == index) return CombatTarget::Of(p);
   }

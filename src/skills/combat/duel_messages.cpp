@@ -94,7 +94,7 @@ void OnDuelStart(MyStage& stage, const DuelStartMsg& m) {
   jObject_PlayerShadow& own_shadow = g_pProject->playerShadows[0];
   if (own_shadow.inUse != 0) own_shadow.m_combat.duelFlag = 1;
   bool matched = false;
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (!IsFighter(p.serverId, a, b)) continue;
     p.m_combat.duelFlag = 1;
@@ -126,7 +126,8 @@ void OnDuelEnd(MyStage& stage, const DuelEndMsg& m) {
       result == MyCharacterId ? kOwnResultFrames : kOtherResultFrames;
   if (stage.LocalPlayer != nullptr) stage.LocalPlayer->m_combat.duelFlag = 0;
   for (jObject_PlayerShadow& s : g_pProject->playerShadows) s.m_combat.duelFlag = 0;
-  for (int32_t i = 0; i < kPlayerSlots; ++i) g_pProject->players[i].m_combat.duelFlag = 0;
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i)
+    g_pProject->players[i].m_combat.duelFlag = 0;
   const StageState& state = GetStageState();
   if (state.CurrentTheme != 10 || (state.CurrentStage != 61 && state.CurrentStage != 62)) return;
   MainNoticeLines.AddLine(FormatW(StringText(1065125), m.I32(20)), 255, 50, 255, 1000);

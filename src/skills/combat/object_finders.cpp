@@ -26,7 +26,7 @@ bool Fails(uint8_t filter, uint8_t bit, bool holds) {
 
 jObject* ObjectFinders::FindPlayerById(int32_t id, uint8_t filter) {
   if (!SceneMapShown()) return nullptr;
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (Fails(filter, kInUse, p.inUse != 0) || Fails(filter, kPresent, p.visible != 0) ||
         Fails(filter, kAlive, p.m_dead != 1) || Fails(filter, kSteady, p.m_lockState <= 0) ||

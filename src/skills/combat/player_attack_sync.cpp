@@ -26,7 +26,7 @@ int16_t I16(const FieldMsgBytes<60>& m, size_t at) {
 // The first in-use slot of the pool, not in motion 20, with the id.
 template <class Pool>
 std::optional<CombatTarget> FindIn(Pool& pool, int32_t id) {
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < pool.Made(); ++i) {
     auto& p = pool[i];
     if (p.inUse != 0 && p.GetMotion() != 20 && p.serverId == id) return CombatTarget::Of(p);
   }
@@ -94,7 +94,7 @@ int32_t RelatedDamage(int32_t damage, int32_t attacker) {
   const OwnCombat* own = g_pMyInfoState != nullptr ? &g_pMyInfoState->Combat() : nullptr;
   const uint8_t element = own != nullptr ? own->elementBytes[0] : 0;
   const uint8_t level = own != nullptr ? own->elementBytes[1] : 0;
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (p.inUse == 0 || p.serverId != attacker) continue;
     damage = GetDialogRulesPort().ApplyElementRelation(damage, static_cast<uint8_t>(p.m_element),

@@ -41,7 +41,7 @@ void OnPlayerCondition(MyStage& stage, const PlayerConditionMsg& m) {
     MirrorOwnStatus(t);
     return;
   }
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (p.inUse == 0 || p.GetMotion() == 20 || p.serverId != id) continue;
     ApplyStatusKind(stage, CombatTarget::Of(p), StatusSource::kCondition, HitOf(m));

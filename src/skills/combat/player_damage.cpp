@@ -55,7 +55,7 @@ bool OutsideEventGroup(const jObject_Player& p, const jObject_MyPlayer& own) {
 }
 
 std::optional<CombatTarget> FindVictim(const jObject_MyPlayer& own, int32_t victim) {
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (p.inUse == 0 || p.GetMotion() == 20 || OutsideEventGroup(p, own)) continue;
     if (p.serverId == victim) return CombatTarget::Of(p);
@@ -241,7 +241,7 @@ void StatusStep(MyStage& stage, const CombatTarget& t, const PlayerDamageMsg& m)
 void MarkTrigger(const CombatTarget& t, const PlayerDamageMsg& m) {
   if (t.Local() || !IsOneOf(m.I32(damage_at::kSkillId), {31211, 32211})) return;
   const int32_t victim = t.Id();
-  for (int32_t i = 0; i < kEffectSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->effects.Made(); ++i) {
     jObject_Effect& e = g_pProject->effects[i];
     if (e.inUse == 0 || e.serverId == victim || (e.typeId != 1492 && e.typeId != 1493)) continue;
     if (e.GetTargetId() != static_cast<int16_t>(victim) || e.GetMotion() != 0) continue;

@@ -32,12 +32,12 @@ std::optional<CombatTarget> FindMover(MyStage& stage, uint16_t id, int32_t who) 
     return CombatTarget::Of(*stage.LocalPlayer);
   }
   if (PlayerForm(id)) {
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
       jObject_Player& p = g_pProject->players[i];
       if (p.inUse != 0 && p.serverId == who) return CombatTarget::Of(p);
     }
   } else if (ShadowForm(id)) {
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    for (int32_t i = 0; i < g_pProject->playerShadows.Made(); ++i) {
       jObject_PlayerShadow& s = g_pProject->playerShadows[i];
       if (s.inUse != 0 && s.serverId == who) return CombatTarget::Of(s);
     }
@@ -230,7 +230,7 @@ void OnShadowWarp(MyStage& stage, const ShadowWarpMsg& m) {
   if (g_pProject == nullptr) return;
   const int32_t who = static_cast<int32_t>(m.CharacterId());
   const uint8_t mode = m.WarpState();
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->playerShadows.Made(); ++i) {
     jObject_PlayerShadow& s = g_pProject->playerShadows[i];
     if (s.inUse == 0 || s.serverId != who) continue;
     if (mode == 1) s.nWarpCountdown = 10;

@@ -109,7 +109,7 @@ void OnPlayerShadow(MyStage& stage, const PlayerShadowMsg& m) {
   }
   // Every slot with the id, in use or not; a free slot's id is -1, which names nobody.
   if (id < 0) return;
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (p.serverId != id) continue;
     SummonOther(stage, p);

@@ -37,7 +37,7 @@ jObject_Player* FindCaster(MyStage& stage, uint16_t type, uint16_t player_type,
                            uint16_t shadow_type, int32_t caster) {
   if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return nullptr;
   auto find = [caster](auto& pool) -> jObject_Player* {
-    for (int32_t i = 0; i < kPlayerSlots; ++i) {
+    for (int32_t i = 0; i < pool.Made(); ++i) {
       jObject_Player& p = pool[i];
       if (p.inUse != 0 && p.GetMotion() != 20 && p.serverId == caster) return &p;
     }

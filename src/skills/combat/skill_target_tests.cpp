@@ -154,7 +154,7 @@ void ScanMonsters(Pass& pass, const jObject& caster, const TargetBox& box,
 
 void ScanPlayers(Pass& pass, const jObject& caster, const TargetBox& box, const PlayerRules& rules,
                  bool mapAllows) {
-  for (int32_t i = 0; i < kPlayerSlots && !pass.ended; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made() && !pass.ended; ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || !PlayerIsTarget(*p, rules, mapAllows)) continue;
     const double tx = p->GetX(), ty = p->GetY();
@@ -165,7 +165,7 @@ void ScanPlayers(Pass& pass, const jObject& caster, const TargetBox& box, const 
 
 // The first pet pool from slot 1: pets that may act and may be fought.
 void ScanPets(Pass& pass, const jObject& caster, const TargetBox& box) {
-  for (int32_t i = 1; i < kPetSlots && !pass.ended; ++i) {
+  for (int32_t i = 1; i < g_pProject->pets.Made() && !pass.ended; ++i) {
     const jObject_PET* p = g_pProject->GetPet(i);
     if (p == nullptr || p->inUse == 0 || p->visible == 0 || !p->CanAct() || !p->IsTargetable())
       continue;
@@ -351,7 +351,7 @@ int32_t LocalSide() {
 // player's.
 int32_t OwnerGuildId(const jObject_Seance& spirit) {
   if (spirit.ownerId == MyCharacterId) return OwnGuildId();
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p != nullptr && p->inUse != 0 && p->GetServerId() == spirit.ownerId) return p->m_guildId;
   }

@@ -389,7 +389,7 @@ void OnSoulChange(MyStage& stage, const FieldMsg609& m) {
   }
   // Every slot with the index, in use or not; a free slot's id is -1, which names nobody.
   if (index < 0) return;
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player& p = g_pProject->players[i];
     if (p.serverId == index) OnOtherSoulChange(stage, p, m);
   }

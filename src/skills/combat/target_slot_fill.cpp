@@ -74,7 +74,7 @@ void FillMonster(Fill& fill, const jObject& caster, const TargetBox& box,
 
 void FillPlayer(Fill& fill, const jObject& caster, const TargetBox& box, const PlayerRules& rules,
                 bool mapAllows) {
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || !PlayerIsTarget(*p, rules, mapAllows)) continue;
     if (PlayerListed(fill.block, p->GetServerId())) continue;

@@ -131,7 +131,7 @@ void MeetPartner(MyStage& stage) {
   windows.TradePartner = nullptr;
   const int32_t partner = windows.TradePartnerIndex;
   if (partner < 0) return;
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || p->serverId != partner) continue;
     HideIfVisible(kUserInfoDialogId);

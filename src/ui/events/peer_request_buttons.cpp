@@ -105,7 +105,7 @@ void RedNotice(int32_t textId, int32_t lifetime = 1600) {
 void ResolveMenuTarget() {
   if (g_pMyStage == nullptr || g_pProject == nullptr) return;
   const std::u16string& name = g_pMyStage->Events().LetterTargetName;
-  for (int32_t i = 0; i < 250; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* player = g_pProject->GetPlayer(i);
     if (player == nullptr || player->active == 0) continue;
     if (!SameNameIgnoringCase(player->name.view(), name)) continue;

@@ -137,6 +137,20 @@ TEST_F(PlayerSyncTest, TheBigHitByteStartsTheMarkOverAnotherCharacterOnly) {
   EXPECT_EQ(p.m_bigHitTimer, 200);
 }
 
+// The peers' syncs and deaths look for their character among the player slots made: one for a
+// character not on the map moves nobody and makes no slot past them.
+TEST_F(PlayerSyncTest, ASyncOfNoCharacterHereMakesNoSlots) {
+  jObject_Player& p = Character(3, kPeer, 100.0, 100.0);
+  const int32_t made = g_pProject->players.Made();
+  Relay(Sync(kPeer + 1, 1.0f));
+  Relay(Dead(kPeer + 1, 1));
+  EXPECT_EQ(g_pProject->players.Made(), made);
+  EXPECT_DOUBLE_EQ(p.GetX(), 100.0);
+  EXPECT_EQ(p.m_dead, 0);
+  Relay(Sync(kPeer, 1.0f));
+  EXPECT_DOUBLE_EQ(p.GetX(), 500.0);
+}
+
 TEST_F(PlayerSyncTest, AShortCopyIsRefused) {
   jObject_Player& p = Character(3, kPeer, 100.0, 100.0);
   const std::vector<uint8_t> m = Sync(kPeer, 1.0f);

@@ -879,7 +879,7 @@ void AutoHunt::OnPercentResult(const uint8_t* record, size_t size) {
 void AutoHunt::OnOtherPlayerIcon(const uint8_t* record, size_t size) {
   if (size < 17 || g_pProject == nullptr) return;
   const int32_t who = AutoHuntI32(record, 12);
-  for (int32_t i = 0; i < 250; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || p->inUse == 0 || p->active == 0 || p->serverId != who) continue;
     p->SetbRenderAutoHuntIcon(record[16] != 0 ? 1 : 0);

@@ -174,7 +174,7 @@ void TutorialGuide::DressPlayer(int32_t id) {
                              TutorialCostume(OwnGenderByte()));
     return;
   }
-  for (int32_t i = 0; i < kPlayerSlots; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     jObject_Player& player = g_pProject->players[i];
     if (player.serverId != id) continue;
     ApplyPlayerEquipLook(*g_pMyStage, &player, TutorialCostume(GuideGenderOf(player)));

@@ -211,7 +211,7 @@ void WhisperOfMonsterEvent::DrawPunishMark() {
     if (own->inUse != 0) over(*own);
     return;
   }
-  for (int32_t i = 0; i < 250; ++i) {
+  for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
     const jObject_Player* p = g_pProject->GetPlayer(i);
     if (p != nullptr && p->inUse != 0 && p->GetServerId() == punishTarget) over(*p);
   }
