@@ -1707,6 +1707,18 @@ class GlEs2Graphics final : public GraphicsDevice {
     return pending_count_ > 0 && texture.queued_round == upload_round_;
   }
 
+  // The states an opaque batch goes out with: without blending (the driver then skips reading
+  // the target), unless the batch is small and the draw before it blends: a switch of the blend
+  // state costs the driver more than a small batch's reads, and blending by the source's alpha
+  // gives each of its pixels as it is.
+  BatchKey DrawnOpaqueKey(const PendingBatch& pending, const BatchKey& key) const {
+    const BatchKey opaque = OpaqueKey(key);
+    if (opaque == key || queued_.empty() || !queued_.back().key.blend_enabled ||
+        pending.Pixels(batch_target_) > kSmallBatchPixels)
+      return opaque;
+    return key;
+  }
+
   // Draws everything queued: the round's vertices and indices sent in one upload and each batch
   // drawn from them.
   void Flush() { DrawQueued(); }
@@ -1723,7 +1735,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     const BatchKey& key = batch.key();
     TextureSize(key.texture, tw, th);
     QueuedDraw draw;
-    draw.key = opaque ? OpaqueKey(key) : key;
+    draw.key = opaque ? DrawnOpaqueKey(pending, key) : key;
     draw.white = batch.white();
     draw.sampler = SamplerFor(batch);
     if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = pending.Pixels(batch_target_);

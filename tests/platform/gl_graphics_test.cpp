@@ -1,5 +1,6 @@
 #include "platform/gl_graphics.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -841,6 +842,58 @@ TEST_F(GlGraphicsTest, AQueuedFrameGivesThePixelsOfBatchesSentOneByOne) {
   EXPECT_NE(std::count(queued.begin(), queued.end(), queued[0]),
             static_cast<std::ptrdiff_t>(queued.size()))
       << "the frame draws something";
+}
+
+// An opaque batch goes out without blending, so that the driver need not read its pixels, unless
+// it is small and the draw before it blends: it then keeps blending (no switch of the blend
+// state), which gives its texels as they are.
+TEST(GlGraphicsBlendTest, ASmallOpaqueBatchAfterABlendingDrawKeepsBlending) {
+  constexpr int kSide = 256;
+  std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->Create("gl", 0, 0, kSide, kSide, true));
+  std::string error;
+  std::unique_ptr<GraphicsDevice> g = window->CreateGraphics(kSide, kSide, &error);
+  ASSERT_NE(g, nullptr) << error;
+  const uint8_t half[16] = {255, 255, 255, 128, 255, 255, 255, 128,
+                            255, 255, 255, 128, 255, 255, 255, 128};
+  const uint8_t solid[16] = {10, 200, 30, 255, 10, 200, 30, 255,
+                             10, 200, 30, 255, 10, 200, 30, 255};
+  const TextureHandle translucent = g->CreateTexture(2, 2);
+  const TextureHandle opaque = g->CreateTexture(2, 2);
+  ASSERT_TRUE(g->UpdateTexture(translucent, 0, 0, 2, 2, half, 8));
+  ASSERT_TRUE(g->UpdateTexture(opaque, 0, 0, 2, 2, solid, 8));
+  const auto rect = [&](float x0, float y0, float x1, float y1) {
+    const ScreenVertex v[4] = {{x0 - 0.5f, y0 - 0.5f, 0, 1, 0, 0},
+                               {x1 - 0.5f, y0 - 0.5f, 0, 1, 1, 0},
+                               {x1 - 0.5f, y1 - 0.5f, 0, 1, 1, 1},
+                               {x0 - 0.5f, y1 - 0.5f, 0, 1, 0, 1}};
+    g->DrawScreenFan(v, 4);
+  };
+  const struct {
+    const char* what;
+    float side;  // of the opaque rectangle
+    bool blending;
+  } cases[] = {{"small", 8, true}, {"large", 200, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g->Clear(0xFF000000u, 1.0f);
+    g->SetBlendEnabled(true);
+    g->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    g->SetTextureFactor(0xFFFFFFFFu);
+    g->SetSampler({TextureFilter::kPoint, TextureFilter::kPoint, TextureAddress::kClamp,
+                   TextureAddress::kClamp});
+    g->BindTexture(translucent);
+    rect(0, 0, 4, 4);
+    g->BindTexture(opaque);
+    rect(20, 20, 20 + c.side, 20 + c.side);
+    std::vector<uint32_t> pixels;
+    // The read-back sends both batches; the GL state stays as the last one left it.
+    ASSERT_TRUE(g->ReadPixels(0, 0, kSide, kSide, pixels));
+    EXPECT_EQ(glIsEnabled(GL_BLEND) == GL_TRUE, c.blending);
+    EXPECT_EQ(pixels[static_cast<size_t>(kSide) * 24 + 24], 0xFF0AC81Eu) << "the texel as it is";
+    EXPECT_EQ(pixels[static_cast<size_t>(kSide) * 1 + 1], 0xFF808080u) << "the first blends";
+  }
 }
 
 // Draws of opaque texels with their factor's alpha at 1 under source-alpha blending give the

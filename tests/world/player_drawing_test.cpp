@@ -462,6 +462,61 @@ TEST_F(PlayerDrawTest, NamePlateTextsAreKeptPerSlotAndRenewedWhenTheSlotChangesH
   EXPECT_EQ(kept[3].Builds(), 2u);
 }
 
+// The plates' names are found by the order of the frame before: a plate whose name or place
+// changes between frames draws its new name where it stands now, a name that needs its bytes
+// (a brace) draws them, and the plates after it keep theirs.
+TEST_F(PlayerDrawTest, PlateNamesFollowTheirPlayersFromFrameToFrame) {
+  jObject_Player* second = scene().players.At(4);
+  Place(*second, body_, 1, 1002, 600.0, 300.0);
+  second->name.Assign(u"Bobby");
+  jObject_Player* third = scene().players.At(5);
+  Place(*third, body_, 1, 1003, 700.0, 300.0);
+  third->name.Assign(u"Cy");
+  auto white_names = [&] {
+    TakeTexts();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    std::vector<std::pair<float, float>> widths;  // x of the middle, width
+    for (const TextQuad& q : TakeTexts())
+      if (q.colour == 0xFFFFFFFFu) widths.push_back({q.x + q.w / 2, q.w});
+    return widths;
+  };
+  int32_t x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+  const auto places = [&] {
+    second->GetScreenPos(View(), &x2, &y2);
+    third->GetScreenPos(View(), &x3, &y3);
+  };
+  places();
+  const auto [x1, y1] = Screen();
+  const std::vector<std::pair<float, float>> first = white_names();
+  const std::vector<std::pair<float, float>> expected = {{static_cast<float>(x1), 5 * 8.0f},
+                                                         {static_cast<float>(x2), 5 * 8.0f},
+                                                         {static_cast<float>(x3), 2 * 8.0f}};
+  ASSERT_EQ(first.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(first[i].first, expected[i].first, 1.0f) << i;
+    EXPECT_EQ(first[i].second, expected[i].second) << i;
+  }
+  EXPECT_EQ(white_names(), first) << "the same frame again";
+
+  // The middle plate renames itself, then takes a name with a brace; then it moves.
+  second->name.Assign(u"Al");
+  std::vector<std::pair<float, float>> renamed = white_names();
+  ASSERT_EQ(renamed.size(), 3u);
+  EXPECT_EQ(renamed[1].second, 2 * 8.0f);
+  EXPECT_EQ(renamed[2], first[2]) << "the plate after it keeps its name";
+  second->name.Assign(u"Al{0x");
+  renamed = white_names();
+  ASSERT_EQ(renamed.size(), 3u);
+  EXPECT_EQ(renamed[1].second, 6 * 8.0f) << "\"Al{ 0x\", from its bytes";
+  EXPECT_EQ(renamed[2], first[2]);
+  second->SetPos(650.0, 300.0);
+  places();
+  renamed = white_names();
+  ASSERT_EQ(renamed.size(), 3u);
+  EXPECT_NEAR(renamed[1].first, static_cast<float>(x2), 1.0f) << "drawn where it stands now";
+  EXPECT_EQ(renamed[1].second, 6 * 8.0f);
+}
+
 TEST_F(PlayerDrawTest, DuringAGuildWarOnlyTheWarringGuildsAreNamed) {
   player_->m_guildId = 40;
   stage_.guildWar = 2;

@@ -144,6 +144,18 @@ void PrintBatchBreaks(const std::vector<RecordedBatch>& batches) {
       "  batches begun by a new texture %zu, by other states %zu, by a full queue %zu; "
       "%zu textures\n",
       texture, state, full, uses.size());
+  // What each side hands the driver: the client its vertices and 16-bit indices, the bare side
+  // its triangles' corners.
+  size_t vertices = 0, indices = 0, corners = 0;
+  for (const RecordedBatch& b : batches) {
+    vertices += b.vertices.size() / 10;
+    indices += b.indices.size();
+    corners += b.triangles.size() / 4;
+  }
+  std::printf(
+      "  the client sends %zu vertices (%zu KB) and %zu indices, the bare side %zu corners (%zu "
+      "KB)\n",
+      vertices, vertices * 40 / 1024, indices, corners, corners * 16 / 1024);
 }
 
 class BatchRecorder final : public BatchObserver {
@@ -420,6 +432,9 @@ bool RunCrowdedStageCase(const Options& given) {
   int frame = 20;
   double submit = 0;
   uint64_t calls = 0;
+  // The submit's two parts: the client's own drawing (the stage's draw, queueing) and the flush
+  // at the read-back (the driver's calls), each timed frame's.
+  std::vector<double> own_draws, flushes;
   auto client = [&] {
     TopUp(s, crowd, ++frame);
     stage.Update();
@@ -427,10 +442,13 @@ bool RunCrowdedStageCase(const Options& given) {
     const auto t = Clock::now();
     const double cpu = ThreadCpuSeconds();
     draw();
+    const double drawn = ThreadCpuSeconds();
     // The device sends what it queued at the read-back, so the submit runs to its end (the wait
     // for the driver is no CPU of this thread); the bare side's likewise runs to its read-back.
     g.ReadPixels(0, 0, 1, 1, pixel);
     submit = ThreadCpuSeconds() - cpu;
+    own_draws.push_back(drawn - cpu);
+    flushes.push_back(submit - (drawn - cpu));
     const double whole = Seconds(t);
     calls = g.draw_calls() - before;
     return whole;
@@ -532,6 +550,8 @@ bool RunCrowdedStageCase(const Options& given) {
       });
   std::printf("  %llu draw calls a frame (bare %zu), last submit %.3f ms\n",
               static_cast<unsigned long long>(calls), bare_draws, submit * 1000.0);
+  std::printf("  of the client's submit: its own drawing %.3f ms, the flush %.3f ms (medians)\n",
+              Median(own_draws) * 1000.0, Median(flushes) * 1000.0);
   PrintBatchBreaks(frame_batches);
   // The same batches through the device's own GL path (its vertex layout, indices from client
   // memory, one call a batch): where this twin matches the bare one, what the client spends
