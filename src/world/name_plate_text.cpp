@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/code_page.h"
 #include "platform/wide_text.h"
 #include "resources/font.h"
 #include "resources/text_codec.h"
@@ -18,13 +17,6 @@ constexpr size_t kLabelCapacity = 24;
 // The renderer draws at most this many bytes of a text, and measures at most the second.
 constexpr size_t kDrawnBytes = 511;
 constexpr size_t kMeasuredBytes = 1023;
-
-// See NamePlateText::NamePlain.
-bool UnitsAreBytes(std::u16string_view text, const std::string& bytes) {
-  return text.size() <= kDrawnBytes && text.size() == bytes.size() &&
-         IsSupportedCodePage(TextCodePage()) &&
-         std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80 && c != u'{'; });
-}
 
 }  // namespace
 
@@ -65,9 +57,6 @@ void NamePlateText::Update(CTextRenderer& renderer, std::u16string_view name,
   nameBytes_ = EncodeText(name_, kDrawnBytes);
   labelBytes_ = EncodeText(label_, kDrawnBytes);
   guildBytes_ = EncodeText(guild_, kDrawnBytes);
-  namePlain_ = UnitsAreBytes(name_, nameBytes_);
-  labelPlain_ = UnitsAreBytes(label_, labelBytes_);
-  guildPlain_ = UnitsAreBytes(guild_, guildBytes_);
   width_ = std::max(renderer.GetTextWidthA(EncodeText(name_, kMeasuredBytes)),
                     renderer.GetTextWidthA(EncodeText(label_, kMeasuredBytes)));
 }

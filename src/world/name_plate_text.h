@@ -34,12 +34,6 @@ class NamePlateText {
   int32_t Width() const { return width_; }
   const std::u16string& Guild() const { return guild_; }
   const std::string& GuildBytes() const { return guildBytes_; }
-  // Whether the text's UTF-16 units are its bytes (ASCII without a "{", within the drawn length,
-  // in a code page that keeps ASCII): the renderer's DrawText then finds its line from them,
-  // following the texts of the frame before, where DrawTextA of the bytes looks it up by key.
-  bool NamePlain() const { return namePlain_; }
-  bool LabelPlain() const { return labelPlain_; }
-  bool GuildPlain() const { return guildPlain_; }
   // How often the texts were worked out.
   uint32_t Builds() const { return builds_; }
 
@@ -65,9 +59,6 @@ class NamePlateText {
   int32_t width_ = 0;
   std::u16string guild_;
   std::string guildBytes_;
-  bool namePlain_ = false;
-  bool labelPlain_ = false;
-  bool guildPlain_ = false;
   uint32_t builds_ = 0;
 };
 

@@ -68,15 +68,6 @@ void NameAnchor(jProject& scene, jObject_Player& p, int32_t x, int32_t y, double
   *ay = pet->GetY() + dy;
 }
 
-// A plate's text in the default font: through DrawText where its units are its bytes, so that
-// its line is found as the one that followed the text drawn before it the last frame (the
-// plates come in the same order frame after frame), through its kept bytes otherwise.
-int32_t DrawPlateText(CTextRenderer& r, int32_t x, int32_t y, const std::u16string& text,
-                      const std::string& bytes, bool plain, uint32_t flags, uint32_t colour) {
-  if (plain) return r.DrawText(x, y, text, flags, 1.0f, colour, 255, 0xFF000000u);
-  return r.DrawTextA(x, y, bytes, flags, 1.0f, colour, 255, 0xFF000000u);
-}
-
 // The kept texts of a player's plate: by its pool slot, without a hash look-up each frame.
 NamePlateText& KeptTexts(jProject& scene, const jObject_Player& p) {
   std::vector<NamePlateText>& kept = scene.namePlateTexts;
@@ -198,17 +189,15 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
         const NamePlateRecord& roll = m.nameRoll;
         const float o = roll.slide;
         if (!label_shown) {
-          DrawPlateText(*r, x, y0 + 15, texts->Name(), texts->NameBytes(), texts->NamePlain(),
-                        0x1001, kWhite);
+          r->DrawTextA(x, y0 + 15, texts->NameBytes(), 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
         } else {
           const bool both = roll.sliding != 0;
           if (both || roll.flipped == 0)
-            DrawPlateText(*r, roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10), texts->Label(),
-                          texts->LabelBytes(), texts->LabelPlain(), 0x1011,
-                          static_cast<uint32_t>(roll.color));
+            r->DrawTextA(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10), texts->LabelBytes(),
+                         0x1011, 1.0f, static_cast<uint32_t>(roll.color), 255, 0xFF000000u);
           if (both || roll.flipped != 0)
-            DrawPlateText(*r, roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10), texts->Name(),
-                          texts->NameBytes(), texts->NamePlain(), 0x1001, kWhite);
+            r->DrawTextA(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10), texts->NameBytes(),
+                         0x1001, 1.0f, kWhite, 255, 0xFF000000u);
         }
         EndNameClip(colour != 0 ? scene.nameBoxSprite : nullptr, x, y0 + 20, size.box, 15);
       } else {
@@ -221,8 +210,8 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
     if (!texts->Guild().empty() && p.GetSpecialFlag() == 0 && team == 0 && !stage.NamesHidden() &&
         !OnWhisperOfMonsterBattleMap()) {
       const int32_t gx = p.m_guildMark != nullptr ? x + 8 : x;
-      const int32_t tw = DrawPlateText(*r, gx, y + 44, texts->Guild(), texts->GuildBytes(),
-                                       texts->GuildPlain(), 0x1001, kWhite);
+      const int32_t tw =
+          r->DrawTextA(gx, y + 44, texts->GuildBytes(), 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
       if (p.m_guildMark != nullptr)
         p.m_guildMark->DrawTransformed(gx - (tw + 4) / 2 - 16, y + 41, 1, 1.0f, 0.0f, kWhite, 0.0f,
                                        0.0f);

@@ -72,24 +72,6 @@ TEST_F(NamePlateTextTest, TextsAreMadeSafeCutAndMeasuredOnce) {
   EXPECT_TRUE(texts.Guild().empty());
 }
 
-// A text whose UTF-16 units are its bytes is drawn from them (the renderer finds its line by
-// the frame before's order); any other from its kept bytes.
-TEST_F(NamePlateTextTest, PlainTextsAreToldFromTextsThatNeedTheirBytes) {
-  NamePlateText texts;
-  texts.Update(*renderer_, u"Ann", u"Tag", u"Guild");
-  EXPECT_TRUE(texts.NamePlain());
-  EXPECT_TRUE(texts.LabelPlain());
-  EXPECT_TRUE(texts.GuildPlain());
-  texts.Update(*renderer_, u"Ann{0x", u"T\u00e4g", u"");
-  EXPECT_FALSE(texts.NamePlain()) << "a brace goes through the markup walk";
-  EXPECT_FALSE(texts.LabelPlain()) << "a unit past ASCII is encoded";
-  EXPECT_TRUE(texts.GuildPlain()) << "no guild: nothing to encode";
-  texts.Update(*renderer_, std::u16string(600, u'A'), u"", u"");
-  EXPECT_FALSE(texts.NamePlain()) << "cut to the drawn bytes";
-  texts.Update(*renderer_, u"Ann", u"Tag", u"Guild");
-  EXPECT_TRUE(texts.NamePlain()) << "worked out again with the texts";
-}
-
 // Each change must give texts worked out again, as the plate would draw them now.
 TEST_F(NamePlateTextTest, TextsAreWorkedOutAgainWhenTheirSourcesOrTheFontChange) {
   std::filesystem::copy_file("font.fnt", "other.fnt");
