@@ -12,13 +12,16 @@ int64_t RectArea(const Rect& r) {
   return int64_t{r.Width()} * r.Height();
 }
 
+// The rectangles kept are never empty, so the plain union and overlap tests serve.
 Rect Union(const Rect& a, const Rect& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
+  Rect out;
+  UnionRect(out, a, b);
+  return out;
 }
 
 bool Overlap(const Rect& a, const Rect& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  Rect unused;
+  return IntersectRect(unused, a, b);
 }
 
 bool SameVertex(const BatchVertex& a, const BatchVertex& b) {
