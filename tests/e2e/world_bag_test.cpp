@@ -3,6 +3,11 @@
 // refuses, and the icons the world draws for its items.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "field/field_request_sender.h"
@@ -15,6 +20,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "net/char_select_messages.h"
 #include "platform/window_messages.h"
 #include "resources/effect_resources.h"
 #include "resources/resource_id_maps.h"
@@ -29,10 +35,12 @@
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
+#include "world/char_select_server.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 #include "world/world_bag.h"
 #include "world/world_field_map.h"
+#include "world/world_packs.h"
 #include "world/world_pet.h"
 
 namespace vaelmoor::world {
@@ -81,8 +89,11 @@ class WorldBagLinkTest : public FieldRoleLinkTest {
     FieldRoleLinkTest::TearDown();
     role_.reset();
   }
-  void Arrive() {
+  // With `source` the role finds the entering character there, as the served world finds it in
+  // the character-select server's slots.
+  void Arrive(FieldRoleServer::CharacterSource source = nullptr) {
     role_ = std::make_unique<FieldRoleServer>(std::vector<uint16_t>{0}, "", 60000, settings_, 0);
+    if (source) role_->SetCharacterSource(std::move(source));
     Connect(*role_);
     ASSERT_TRUE(Pump([&] { return role_->WaitForType(24, 0); })) << "no entry reply";
     SendArrival();
@@ -107,6 +118,93 @@ TEST_F(WorldBagLinkTest, ThePotionsArriveInPocketThreesFirstCell) {
   EXPECT_EQ(Cell(3, 0).Count, settings_.field_potion_count);
   EXPECT_EQ(Cell(3, 0).ExpireTime, -1) << "the world's items never expire";
   EXPECT_EQ(int32_t{Cell(3, 1).itemId}, 0);
+}
+
+// The slots of the character-select server after the create request that `fields` describe.
+std::array<CharListEntry, 12> CreatedSlots(const CreateCharacterFields& fields,
+                                           const WorldSettings& settings) {
+  auto slots = CharSelectTestServer::EmptySlots(settings);
+  const auto create = BuildCreateRequest(fields, 1);
+  const std::vector<uint8_t> answer = CharSelectTestServer::AnswerTo(
+      std::vector<uint8_t>(create.begin(), create.end()), slots, settings);
+  EXPECT_EQ(answer.size() > 12 ? answer[12] : -1, settings.create_result) << "not created";
+  return slots;
+}
+
+CreateCharacterFields Creation(const std::string& name, uint32_t costume) {
+  CreateCharacterFields f;
+  f.name = name;
+  f.gender = 2;
+  f.eye_id = 9150944;
+  f.hair_id = 9050324;
+  f.weapon_id = 8010012;
+  f.costume_id = costume;
+  f.job_code = 1;
+  return f;
+}
+
+// A character made through the create request enters with its creation's costume, hair and
+// eyes in the equipment (100), where the bag's figure is dressed from, as the appearance (30)
+// dresses the map's figure; the weapon stays the world's.
+TEST_F(WorldBagLinkTest, TheCreatedCharactersEquipmentWearsTheCreationsCostume) {
+  const CreateCharacterFields f = Creation("Walker", 8130012);
+  const std::array<CharListEntry, 12> slots = CreatedSlots(f, settings_);
+  Arrive([slots](const std::string& name) {
+    return CharSelectTestServer::FindCharacter(slots, name);
+  });
+  const auto worn = [&](int32_t slot) {
+    return static_cast<uint32_t>(
+        int32_t{state_.Pockets().equipment[static_cast<size_t>(slot)].itemId});
+  };
+  EXPECT_EQ(worn(WorldBag::kCostumeSlot), f.costume_id);
+  EXPECT_EQ(worn(WorldBag::kHairSlot), f.hair_id);
+  EXPECT_EQ(worn(WorldBag::kEyesSlot), f.eye_id);
+  EXPECT_EQ(worn(WorldBag::kWeaponSlot), static_cast<uint32_t>(settings_.field_weapon));
+  const std::vector<uint8_t> appearance =
+      FieldRoleServer::OwnAppearance(settings_, "Walker", 0, &slots[0]);
+  EXPECT_EQ(GetLe32(appearance.data() + 100), worn(WorldBag::kCostumeSlot)) << "E1, the map's";
+  EXPECT_EQ(GetLe32(appearance.data() + 80), worn(WorldBag::kHairSlot)) << "E4, the map's";
+  EXPECT_EQ(GetLe32(appearance.data() + 96), worn(WorldBag::kEyesSlot)) << "E6, the map's";
+  // Taken off, the costume goes into the bag as any item: the role answers with the items.
+  Send(Move(0, WorldBag::kCostumeSlot, 1, 10));
+  ASSERT_TRUE(Pump([&] { return Cell(1, 10).itemId != 0; })) << "no answer to the move";
+  EXPECT_EQ(static_cast<uint32_t>(int32_t{Cell(1, 10).itemId}), f.costume_id);
+  EXPECT_EQ(worn(WorldBag::kCostumeSlot), 0u);
+}
+
+// What the bag wears without a creation's choice: a character the source does not know, or one
+// created without a costume, keeps the world's coat; a choice of no hair or eyes leaves those
+// slots empty.
+TEST(WorldBagTest, ACharacterWithoutACostumeKeepsTheWorldsCoat) {
+  const WorldSettings& settings = GetWorldSettings();
+  struct Case {
+    const char* what;
+    uint32_t costume, hair, eyes;
+    int32_t want_costume, want_hair, want_eyes;
+  };
+  const Case cases[] = {
+      {"a costume chosen", 8110012, 9050322, 9150942, 8110012, 9050322, 9150942},
+      {"no costume chosen", 0, 9050322, 9150942, settings.field_dress, 9050322, 9150942},
+      {"no hair or eyes", 8110012, 0, 0, 8110012, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CreateCharacterFields f = Creation("Heather", c.costume);
+    f.hair_id = c.hair;
+    f.eye_id = c.eyes;
+    const std::array<CharListEntry, 12> slots = CreatedSlots(f, settings);
+    const std::optional<CharListEntry> created =
+        CharSelectTestServer::FindCharacter(slots, "Heather");
+    ASSERT_TRUE(created.has_value()) << c.what;
+    const WorldBag bag(settings, &*created);
+    EXPECT_EQ(bag.Equipment(WorldBag::kCostumeSlot), c.want_costume) << c.what;
+    EXPECT_EQ(bag.Equipment(WorldBag::kHairSlot), c.want_hair) << c.what;
+    EXPECT_EQ(bag.Equipment(WorldBag::kEyesSlot), c.want_eyes) << c.what;
+    EXPECT_EQ(bag.Equipment(WorldBag::kWeaponSlot), settings.field_weapon) << c.what;
+  }
+  const WorldBag unknown(settings);
+  EXPECT_EQ(unknown.Equipment(WorldBag::kCostumeSlot), settings.field_dress);
+  EXPECT_EQ(unknown.Equipment(WorldBag::kHairSlot), 0);
+  EXPECT_EQ(unknown.Equipment(WorldBag::kEyesSlot), 0);
 }
 
 // The look preview's road starts in the bag: the dress ticket in pocket 3 and the first
@@ -294,6 +392,26 @@ TEST_F(WorldItemIconTest, EveryItemOfTheWorldHasADrawnIcon) {
     frames.push_back(frame);
   }
   for (size_t i = 1; i < frames.size(); ++i) EXPECT_NE(frames[i], frames[0]);
+}
+
+// The creation's costumes have their icons in the costumes' pack, each its own picture (a coat
+// in the shade it wears on the figure), so that the bag's costume slot shows the one worn.
+TEST_F(WorldItemIconTest, EveryCostumeOfTheCreationHasAnIconOfItsOwn) {
+  for (const WorldFile& file : LoadingChapterFiles())
+    ASSERT_TRUE(WriteBytes(file.path, file.bytes));
+  ClearPathCache();
+  CreateEffectResources();
+  ASSERT_TRUE(
+      LoadItemIconGroup(1, u"./data/OBJ/Item/DP_dress.csp", u"./data/OBJ/Item/itemicon.cmo"));
+  ASSERT_FALSE(CreationCostumeIds().empty());
+  std::vector<const jSprite*> icons;
+  for (uint32_t id : CreationCostumeIds()) {
+    jSprite* icon = GetItemIconSprite(static_cast<int32_t>(id));
+    ASSERT_NE(icon, nullptr) << id;
+    ASSERT_NE(SpriteSet::GetFrame(icon, 0), nullptr) << id;
+    EXPECT_EQ(std::count(icons.begin(), icons.end(), icon), 0) << id << " shares an icon";
+    icons.push_back(icon);
+  }
 }
 
 }  // namespace

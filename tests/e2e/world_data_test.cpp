@@ -1944,6 +1944,23 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_EQ(ReadItemField(0, blade->bytes, 19), 1000) << "price";
   EXPECT_NE(GetItemDatabase().FindSection0(8010002), nullptr);
   EXPECT_EQ(GetItemDatabase().FindSection0(8010003), nullptr);
+  // Every costume the creation offers is an item of its own, named, so that the bag of a
+  // created character shows the costume it wears and its tooltip names it.
+  std::vector<std::u16string> costume_names;
+  for (uint32_t id : CreationCostumeIds()) {
+    const auto* costume = GetItemDatabase().FindSection1(static_cast<int32_t>(id));
+    ASSERT_NE(costume, nullptr) << id;
+    const std::u16string name(costume->name);
+    EXPECT_EQ(name, CreationCostumeName(id)) << id;
+    EXPECT_GT(name.size(), 4u) << id;
+    EXPECT_EQ(std::count(costume_names.begin(), costume_names.end(), name), 0)
+        << Utf16ToUtf8(name) << " names two costumes";
+    costume_names.push_back(name);
+  }
+  EXPECT_EQ(costume_names.size(), 22u) << "the job table's costumes of both genders";
+  EXPECT_EQ(CreationCostumeName(8130011), u"Ember Tunic");
+  EXPECT_EQ(CreationCostumeName(8130012), u"Tarn Gown");
+  EXPECT_EQ(CreationCostumeName(9050321), u"") << "hair is no costume";
   // The usable items' tooltips show the description field's text as their green line, and the
   // draughts are used from the quick bar: the bar's item rules end on a usable byte of 0.
   for (const int32_t usable :

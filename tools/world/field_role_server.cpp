@@ -416,7 +416,8 @@ std::vector<uint8_t> FieldRoleServer::RivalAttack(const WorldSettings& settings)
 }
 
 std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSettings& settings,
-                                                                const std::string& name) {
+                                                                const std::string& name,
+                                                                const CharListEntry* character) {
   std::vector<uint8_t> info = BlankFieldMessage(80, 216);
   std::memcpy(info.data() + 12, name.data(), std::min<size_t>(name.size(), 19));
   info[53] = settings.field_level;
@@ -432,7 +433,7 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   PutLe32(gauges.data() + 12, static_cast<uint32_t>(settings.field_hp));
   PutLe32(gauges.data() + 16, static_cast<uint32_t>(settings.field_max_mp));
   // Items: the equipment and the pockets the bag starts with.
-  std::vector<uint8_t> items = WorldBag(settings).ItemsMessage();
+  std::vector<uint8_t> items = WorldBag(settings, character).ItemsMessage();
   // The skill list (115), the basic skill in tab 0: tab 0's two-byte ids from 12 with its levels
   // from 32 and learned levels from 42, tab 1's two-byte ids from 52 with its levels from 92 and
   // 112, tab 3's four-byte ids from 172 with its levels from 252 and 272. No bonus: both levels are
@@ -609,6 +610,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           std::lock_guard<std::mutex> lock(source_mutex_);
           character = character_source_ ? character_source_(name) : std::nullopt;
         }
+        // The bag wears what the appearance wears: the figure in the bag is the one on the map.
+        bag = WorldBag(settings_, character ? &*character : nullptr);
         open = SendRecorded(peer, connection, MapOrder(settings_));
       } else if (type == kMapMoveType && down) {
         // A fallen character's map move is its revive: back at the respawn point, HP restored
@@ -712,7 +715,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
             OwnAppearance(settings_, name, OwnPeerPort(), character ? &*character : nullptr));
         open = open && SendRecorded(peer, connection, OtherCharacters(settings_, relay_port_));
         open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
-        for (const auto& m : OwnCharacter(settings_, name))
+        for (const auto& m : OwnCharacter(settings_, name, character ? &*character : nullptr))
           open = open && SendRecorded(peer, connection, m);
         // The character's pet comes with its look.
         if (const std::vector<uint8_t> pet =

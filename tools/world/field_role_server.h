@@ -151,8 +151,10 @@ class FieldRoleServer {
   static std::vector<uint8_t> HuntInfo(const WorldSettings& settings);
   // What follows the own appearance: the character information (80), the gauges (81), the
   // character's items (100) with the worn weapon, its skill list (115) and its quick slots (169).
+  // With `character` the items wear its creation's costume, hair and eyes (WorldBag).
   static std::vector<std::vector<uint8_t>> OwnCharacter(const WorldSettings& settings,
-                                                        const std::string& name);
+                                                        const std::string& name,
+                                                        const CharListEntry* character = nullptr);
   // Where the settings' monster stands: on the sample map's floor.
   static int16_t MonsterY();
   // The monster list (66) sent after the own character: the one monster of the settings,

@@ -4,9 +4,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "net/wire_bytes.h"
 #include "resources/pack_file_writer.h"
+#include "world/char_select_server.h"
 #include "world/world_canvas.h"
 #include "world/world_courier.h"
 #include "world/world_field_map.h"
@@ -153,14 +155,24 @@ PackRecord IconRecord(const std::string& name, int32_t id, const Canvas& picture
 
 }  // namespace
 
-WorldBag::WorldBag(const WorldSettings& settings)
+WorldBag::WorldBag(const WorldSettings& settings, const CharListEntry* character)
     : hp_(settings.field_hp),
       max_hp_(settings.field_max_hp),
       mp_(settings.field_max_mp),
       heal_(settings.field_potion_heal) {
   money = kFieldMoney;
-  equipment_[0] = settings.field_weapon;
-  equipment_[1] = settings.field_dress;
+  equipment_[kWeaponSlot] = settings.field_weapon;
+  equipment_[kCostumeSlot] = settings.field_dress;
+  if (character != nullptr) {
+    // The list entry keeps the creation's choices; its packed fields are read as copies.
+    const CharListEntry c = *character;
+    const std::pair<int32_t, size_t> worn[] = {{kCostumeSlot, CharSelectTestServer::kCostumeItem},
+                                               {kHairSlot, CharSelectTestServer::kHairItem},
+                                               {kEyesSlot, CharSelectTestServer::kEyesItem}};
+    for (const auto& [slot, item] : worn)
+      if (c.worn_items[item] != 0)
+        equipment_[static_cast<size_t>(slot)] = static_cast<int32_t>(c.worn_items[item]);
+  }
   for (size_t i = 0; i < settings.field_pocket1_items.size(); ++i)
     pockets_[0][i] = {settings.field_pocket1_items[i], 1};
   pockets_[2][0] = {settings.field_potion, settings.field_potion_count};
@@ -343,8 +355,14 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
       coats.push_back(IconRecord("DP_dress2_" + std::to_string(settings.field_dress2_looks[i]),
                                  settings.field_dress2_looks[i],
                                  CoatIcon(kCreationLookShades[i % 3])));
+  // The creation's costumes, each in the shade it wears on the figure.
+  std::vector<PackRecord> dresses;
+  for (uint32_t id : CreationCostumeIds())
+    dresses.push_back(IconRecord("DP_dress_" + std::to_string(id), static_cast<int32_t>(id),
+                                 CoatIcon(CreationLookShade(id).value_or(kMist))));
   std::vector<WorldFile> files = {{item / "DP_weapon.csp", SpritePackBytes(weapons)},
-                                  {item / "DP_spend.csp", SpritePackBytes(spend)}};
+                                  {item / "DP_spend.csp", SpritePackBytes(spend)},
+                                  {item / "DP_dress.csp", SpritePackBytes(dresses)}};
   if (!coats.empty()) files.push_back({item / "DP_dress2.csp", SpritePackBytes(coats)});
   std::vector<PackRecord> pets;
   if (settings.field_pocket5_pet > 0)
@@ -363,7 +381,8 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
 
 bool IsWorldItemIconPack(const char* name) {
   return std::strcmp(name, "DP_weapon") == 0 || std::strcmp(name, "DP_spend") == 0 ||
-         std::strcmp(name, "DP_pet") == 0 || std::strcmp(name, "DP_dress2") == 0;
+         std::strcmp(name, "DP_pet") == 0 || std::strcmp(name, "DP_dress2") == 0 ||
+         std::strcmp(name, "DP_dress") == 0;
 }
 
 }  // namespace vaelmoor::world

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "net/char_select_messages.h"
 #include "world/world_canvas.h"
 #include "world/world_select_screen.h"
 #include "world/world_settings.h"
@@ -37,7 +38,15 @@ class WorldBag {
     int32_t expiry = -1;
   };
 
-  explicit WorldBag(const WorldSettings& settings);
+  // Where the character wears its costume, hair and eyes: the bag's figure is dressed from them.
+  static constexpr int32_t kWeaponSlot = 0;
+  static constexpr int32_t kCostumeSlot = 1;
+  static constexpr int32_t kHairSlot = 7;
+  static constexpr int32_t kEyesSlot = 8;
+
+  // With `character` the bag wears what its creation chose: its costume, hair and eyes (a
+  // choice of 0 leaves the world's); the weapon stays the world's.
+  explicit WorldBag(const WorldSettings& settings, const CharListEntry* character = nullptr);
 
   int32_t Equipment(int32_t slot) const;
   Cell At(int32_t pocket, int32_t cell) const;
@@ -85,8 +94,8 @@ class WorldBag {
 // The money message (107) with the money a character now holds.
 std::vector<uint8_t> MoneyMessage(int64_t money);
 
-// The item icon packs the client's item icons come from: the weapons' and the consumables',
-// each icon drawn so that a picture tells the items apart.
+// The item icon packs the client's item icons come from: the weapons', the consumables' and the
+// creation's costumes', each icon drawn so that a picture tells the items apart.
 std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings);
 // The names of the icon packs ItemIconFiles writes (the other icon packs leave them out).
 bool IsWorldItemIconPack(const char* name);

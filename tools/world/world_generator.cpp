@@ -1463,33 +1463,35 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
   // The data start-up's item, skill and word files; the item and skill files enciphered, as
   // the client keeps them.
   const fs::path table = area / "table";
-  put(table / "item.itm",
+  std::vector<WorldItem> items = {
       // The blade is the cash shop's item too: its kind lets the shop sell it.
-      ItemFileBytes(
-          {{0, kCashShopItem, u"Moor Blade", 0, 1, 1000, u"", 0, false, 1},
-           {0, kFieldStoreBuys[0].item, u"Heather Staff", 0, 1, kFieldStoreBuys[0].price, u"", 0,
-            true},
-           {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0,
-            u"An ale of heather that wards the body.", 1},
-           {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0,
-            u"A draught of moor herbs that mends wounds.", 1},
-           // The pet collars of pocket 5.
-           {15, settings.field_pocket5_pet_gear[0], u"Moss Collar", 0, 0, 0, u"Small moor pets", 0,
-            false, 0},
-           {15, settings.field_pocket5_pet_gear[1], u"Fen Collar", 0, 0, 0, u"Fen pets", 0, false,
-            0},
-           // The look preview's ticket and the dress2 looks it offers.
-           {6, settings.field_look_ticket, u"Moor Dress Ticket", 1, 0, 0,
-            u"Try on the moor's coats, then change into one.", 1},
-           // Not for instant use: its right click opens the window instead.
-           {6, settings.field_look_change_ticket, u"Mirror Ticket", 1, 0, 0,
-            u"Opens the look change window on the look you wear.", 0},
-           // The exchange's crests, ten to a unit.
-           {6, settings.field_donation_item, u"Fen Crest", kFieldDraughtStack, 0, 0,
-            u"Ten of them buy one unit of the exchange.", 1},
-           {2, settings.field_dress2_looks[0], u"Ember Coat", 0, 0, 0, u"", 0, false, 0},
-           {2, settings.field_dress2_looks[1], u"Tarn Coat", 0, 0, 0, u"", 0, false, 0},
-           {2, settings.field_dress2_looks[2], u"Gorse Coat", 0, 0, 0, u"", 0, false, 0}}));
+      {0, kCashShopItem, u"Moor Blade", 0, 1, 1000, u"", 0, false, 1},
+      {0, kFieldStoreBuys[0].item, u"Heather Staff", 0, 1, kFieldStoreBuys[0].price, u"", 0, true},
+      {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0,
+       u"An ale of heather that wards the body.", 1},
+      {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0,
+       u"A draught of moor herbs that mends wounds.", 1},
+      // The pet collars of pocket 5.
+      {15, settings.field_pocket5_pet_gear[0], u"Moss Collar", 0, 0, 0, u"Small moor pets", 0,
+       false, 0},
+      {15, settings.field_pocket5_pet_gear[1], u"Fen Collar", 0, 0, 0, u"Fen pets", 0, false, 0},
+      // The look preview's ticket and the dress2 looks it offers.
+      {6, settings.field_look_ticket, u"Moor Dress Ticket", 1, 0, 0,
+       u"Try on the moor's coats, then change into one.", 1},
+      // Not for instant use: its right click opens the window instead.
+      {6, settings.field_look_change_ticket, u"Mirror Ticket", 1, 0, 0,
+       u"Opens the look change window on the look you wear.", 0},
+      // The exchange's crests, ten to a unit.
+      {6, settings.field_donation_item, u"Fen Crest", kFieldDraughtStack, 0, 0,
+       u"Ten of them buy one unit of the exchange.", 1},
+      {2, settings.field_dress2_looks[0], u"Ember Coat", 0, 0, 0, u"", 0, false, 0},
+      {2, settings.field_dress2_looks[1], u"Tarn Coat", 0, 0, 0, u"", 0, false, 0},
+      {2, settings.field_dress2_looks[2], u"Gorse Coat", 0, 0, 0, u"", 0, false, 0}};
+  // The creation's costumes: a created character's bag wears the one it chose.
+  for (uint32_t id : CreationCostumeIds())
+    items.push_back(
+        {1, static_cast<int32_t>(id), CreationCostumeName(id), 0, 0, 0, u"", 0, false, 0});
+  put(table / "item.itm", ItemFileBytes(items));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   // The emoticon editor's tabs list these words, each with the emoticon its pack draws (two
   // per pack); no word is in the road's chat line, so that line plays no emoticon.

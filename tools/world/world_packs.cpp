@@ -310,6 +310,28 @@ std::optional<Canvas::Colour> CreationLookShade(uint32_t item_id) {
   return std::nullopt;
 }
 
+const std::vector<uint32_t>& CreationCostumeIds() {
+  const std::vector<CreationLook>& looks = CreationLooks();
+  return std::find_if(looks.begin(), looks.end(),
+                      [](const CreationLook& look) { return look.kind == CreationLook::kCostume; })
+      ->ids;
+}
+
+std::u16string CreationCostumeName(uint32_t item_id) {
+  // The words of the shades, in kCreationLookShades' order.
+  static constexpr const char16_t* kShadeWords[] = {u"Ember",   u"Tarn",  u"Gorse", u"Moss",
+                                                    u"Heather", u"Amber", u"Fen",   u"Peat",
+                                                    u"Mist",    u"Night", u"Bloom"};
+  static_assert(std::size(kShadeWords) == std::size(kCreationLookShades));
+  const std::vector<uint32_t>& ids = CreationCostumeIds();
+  const auto at = std::find(ids.begin(), ids.end(), item_id);
+  if (at == ids.end()) return {};
+  // The job table lists each job's man's costume before its woman's.
+  const auto index = static_cast<size_t>(at - ids.begin());
+  return std::u16string(kShadeWords[index % std::size(kShadeWords)]) +
+         (index % 2 == 0 ? u" Tunic" : u" Gown");
+}
+
 std::vector<Canvas> CreationLookArt(uint32_t item_id) {
   for (const CreationLook& look : CreationLooks()) {
     const auto at = std::find(look.ids.begin(), look.ids.end(), item_id);

@@ -47,6 +47,12 @@ std::optional<Canvas::Colour> CreationLookShade(uint32_t item_id);
 // The frames of the creation look `item_id` as its avatar part holds them, one per body frame;
 // none for an id the creation does not offer.
 std::vector<Canvas> CreationLookArt(uint32_t item_id);
+// The costumes the creation offers (the job table's, for both genders), as item ids: each is
+// an item of the world's tables too, so that a created character's bag can wear it.
+const std::vector<uint32_t>& CreationCostumeIds();
+// The item name of a creation costume: its shade's word and the cut, a tunic for a man's, a
+// gown for a woman's; empty for any other id.
+std::u16string CreationCostumeName(uint32_t item_id);
 // The motions a picture must tell apart: each shows a figure frame of its own after the four
 // plain ones, marked across the chest in a colour no other art of the sample world uses.
 struct MarkedMotion {
