@@ -807,6 +807,8 @@ class ClientE2eTest : public test::ScratchDirTest {
           [&] { return (girl = colours("setup-figure-girl.xwd")).size() >= 2 && girl != boy; },
           5000);
       Click(client, window, 825, 230);
+      // A hair of its own choice, the second of the row: the world dresses the character in it.
+      Click(client, window, 885, 349);
       out.figure_undressed = boy.size() < 2    ? "setup-figure-boy.xwd: the figure wears no colour"
                              : girl.size() < 2 ? "setup-figure-girl.xwd: the figure wears no colour"
                              : girl == boy ? "setup-figure-girl.xwd: GIRL left the figure as it was"
@@ -1324,6 +1326,26 @@ std::vector<TalkLine> TalkButtonLines(const WindowPicture& p) {
   return lines;
 }
 
+// The colours the own character shows as the sample world draws its look: the shade of the
+// dress its creation request (10) picked, which no other art of the sample map wears, then its
+// body's (the lower arms and the waist show below the dress) and its hair's shade. The eyes are
+// left out: the hair covers them. Empty without a male character's create request naming a
+// dress and a hair of the creation's looks.
+std::vector<Canvas::Colour> CreatedLook(const std::vector<ReceivedMessage>& char_lines) {
+  std::vector<Canvas::Colour> look;
+  for (const ReceivedMessage& m : char_lines) {
+    if (m.sent || !m.well_framed || m.connection == 0 ||
+        m.payload.size() < static_cast<size_t>(kCreateRequestSize) ||
+        GetLe16(m.payload.data() + 2) != kCreateRequestType)
+      continue;
+    const std::optional<Canvas::Colour> dress = CreationLookShade(GetLe32(m.payload.data() + 48));
+    const std::optional<Canvas::Colour> hair = CreationLookShade(GetLe32(m.payload.data() + 40));
+    look.clear();
+    if (m.payload[32] != 2 && dress && hair) look = {*dress, kMaleBodyColour, *hair};
+  }
+  return look;
+}
+
 TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0)
@@ -1336,6 +1358,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   ASSERT_TRUE(char_server.ok());
   FieldRoleServer field_role({0}, "field-record.txt", kServerLifetimeMs, GetWorldSettings(), 0);
   ASSERT_TRUE(field_role.ok());
+  // As the served world does: the character enters in the look its creation chose.
+  field_role.SetCharacterSource(
+      [&char_server](const std::string& name) { return char_server.Character(name); });
   // The messenger role of the world's script: the new character's guild (for the walk's guild
   // window) on a port of its own, never the fixed one of a world served beside the test.
   MessengerTestServer messenger(0, kServerLifetimeMs, MessengerTestServer::WorldScript(),
@@ -1358,6 +1383,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       client.WaitUntil([&] { return char_server.WaitForType(kCharListRequestType, 0); }, 10000);
   CreationRun creation;
   if (channel_reached) creation = CreateWalker(client, choice.window, char_server, picture);
+  // The look its creation picked: the dress's shade first, which no other art of the map wears.
+  const std::vector<Canvas::Colour> own_look = CreatedLook(char_server.Messages());
+  const Canvas::Colour own_dress = own_look.empty() ? kClear : own_look[0];
   bool entered = false, arrived = false;
   double sky = 0.0, ground = 0.0, platform = 0.0, npc = 0.0, bodies = 0.0, rival = 0.0;
   double monster = 0.0;
@@ -1374,9 +1402,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   if (entered) arrived = client.WaitUntil([&] { return field_role.WaitForType(29, 0); }, 20000);
   if (arrived) {
     // After the fade-in the window shows the sample map: its sky, its floor and its platform, the
-    // map's NPC, the own character in the body colour of its look, the one the field role lists
+    // map's NPC, the own character in the dress its creation chose, the one the field role lists
     // beside it in the other body colour and the role's monster in its own colour. One figure
-    // covers about 0.09% of the window, the monster about 0.13%.
+    // covers about 0.09% of the window, its dress about 0.07%, the monster about 0.13%.
     client.WaitUntil(
         [&] {
           std::string e;
@@ -1388,13 +1416,13 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
           ground = ColourShare(picture, world::kGroundColour);
           platform = ColourShare(picture, world::kPlatformColour);
           npc = ColourShare(picture, world::kFieldNpcColour);
-          bodies = ColourShare(picture, world::kMaleBodyColour);
+          bodies = ColourShare(picture, own_dress);
           rival = ColourShare(picture, world::kFemaleBodyColour);
           monster = ColourShare(picture, world::kFieldMonsterColour);
           minimap_marker = MinimapPixels(picture, world::kGold, 27, 138, 7, 205);
           map_name = MinimapPixels(picture, kMapNameColour, 0, 27, 0, 232);
           return sky > 0.3 && ground > 0.02 && platform > 0.002 && npc > 0.0006 &&
-                 bodies > 0.0007 && rival > 0.0007 && monster > 0.0006 && minimap_marker > 0 &&
+                 bodies > 0.0005 && rival > 0.0007 && monster > 0.0006 && minimap_marker > 0 &&
                  map_name > 0;
         },
         30000);
@@ -1403,7 +1431,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   // the platform keeps to its spot on the map (and stays in view on a walk of a few hundred
   // pixels).
   auto bodies_from_platform = [&] {
-    const double at_bodies = ColourMeanX(picture, world::kMaleBodyColour);
+    const double at_bodies = ColourMeanX(picture, own_dress);
     const double at_platform = ColourMeanX(picture, world::kPlatformColour);
     return at_bodies < 0.0 || at_platform < 0.0 ? -1.0e9 : at_bodies - at_platform;
   };
@@ -1411,6 +1439,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   // A click on the guide opens the NPC dialog with its words and its buttons (drawn in the
   // button green, found nowhere else on the stage); BYE closes it again.
   bool talk_shown = false, talk_closed = false, bought = false, tooltip_shown = false;
+  bool bag_figure_dressed = false, costume_slot_shown = false, costume_tooltip_shown = false;
   bool pet_tooltip_shown = false, pet_icon_shown = false, gear_refused_sent_nothing = false;
   bool look_change_shown = false, look_change_closed = false;
   bool look_asked = false, look_window_shown = false, look_options_filled = false;
@@ -1495,6 +1524,14 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
         return ColourShare(picture, kTooltipFrame);
       };
       const double frame_before = frame_share("bag.xwd");
+      // The bag's figure, left of the equipment, wears the creation's dress as the map's figure
+      // does, and the costume slot (11013, under the weapon's) shows the dress's icon in the
+      // dress's shade; the mouse on the slot shows the costume's tooltip.
+      bag_figure_dressed = BoxShare(picture, own_dress, 141, 181, 207, 271) > 0.02;
+      costume_slot_shown = BoxShare(picture, own_dress, 227, 208, 263, 244) > 0.05;
+      client.RunX({"xdotool", "mousemove", "--window", choice.window, "245", "226"}, nullptr, 5000);
+      costume_tooltip_shown = client.WaitUntil(
+          [&] { return frame_share("bag-costume-tooltip.xwd") > frame_before + 0.0005; }, 5000);
       client.RunX({"xdotool", "mousemove", "--window", choice.window, "155", "335"}, nullptr, 5000);
       tooltip_shown = client.WaitUntil(
           [&] { return frame_share("bag-tooltip.xwd") > frame_before + 0.0005; }, 5000);
@@ -2304,7 +2341,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_GT(ground, 0.02) << "the map's floor is not drawn (stage.xwd)";
   EXPECT_GT(platform, 0.002) << "the map's platform is not drawn (stage.xwd)";
   EXPECT_GT(npc, 0.0006) << "the map's NPC is not drawn (stage.xwd)";
-  EXPECT_GT(bodies, 0.0007) << "the own character is not drawn (stage.xwd)";
+  ASSERT_EQ(own_look.size(), 3u) << "the create request named no dress and hair of the creation";
+  EXPECT_GT(bodies, 0.0005) << "the own character is not drawn in its creation's dress (stage.xwd)";
   EXPECT_GT(rival, 0.0007) << "the listed character is not drawn in its look (stage.xwd)";
   EXPECT_GT(monster, 0.0006) << "the field role's monster is not drawn (stage.xwd)";
   EXPECT_GT(minimap_marker, 0) << "the minimap shows no own marker (stage.xwd)";
@@ -2312,6 +2350,12 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
   EXPECT_TRUE(talk_shown) << "a click on the guide showed no NPC dialog with its buttons "
                              "(npc-talk.xwd)";
   EXPECT_TRUE(talk_closed) << "BYE did not close the NPC dialog (npc-bye.xwd)";
+  EXPECT_TRUE(bag_figure_dressed)
+      << "the bag's figure does not wear the creation's dress the map's figure wears (bag.xwd)";
+  EXPECT_TRUE(costume_slot_shown)
+      << "the bag's costume slot shows no icon of the creation's dress (bag.xwd)";
+  EXPECT_TRUE(costume_tooltip_shown)
+      << "the mouse on the costume slot showed no tooltip frame (bag-costume-tooltip.xwd)";
   EXPECT_TRUE(tooltip_shown) << "the mouse on bag cell 0 showed no tooltip frame (bag-tooltip.xwd)";
   EXPECT_TRUE(look_change_shown)
       << "a right click on the look-change ticket showed no look-change window (look-change.xwd)";
@@ -2732,26 +2776,6 @@ Figure Around(Figure a, const Figure& b) {
   a.bottom = std::max(a.bottom, b.bottom);
   a.pixels += b.pixels;
   return a;
-}
-
-// The colours the own character shows as the sample world draws its look: the shade of the
-// dress its creation request (10) picked, which no other art of the sample map wears, then its
-// body's (the lower arms and the waist show below the dress) and its hair's shade. The eyes are
-// left out: the hair covers them. Empty without a male character's create request naming a
-// dress and a hair of the creation's looks.
-std::vector<Canvas::Colour> CreatedLook(const std::vector<ReceivedMessage>& char_lines) {
-  std::vector<Canvas::Colour> look;
-  for (const ReceivedMessage& m : char_lines) {
-    if (m.sent || !m.well_framed || m.connection == 0 ||
-        m.payload.size() < static_cast<size_t>(kCreateRequestSize) ||
-        GetLe16(m.payload.data() + 2) != kCreateRequestType)
-      continue;
-    const std::optional<Canvas::Colour> dress = CreationLookShade(GetLe32(m.payload.data() + 48));
-    const std::optional<Canvas::Colour> hair = CreationLookShade(GetLe32(m.payload.data() + 40));
-    look.clear();
-    if (m.payload[32] != 2 && dress && hair) look = {*dress, kMaleBodyColour, *hair};
-  }
-  return look;
 }
 
 // The own figure around the box of its dress (the look's first colour): grown by the pixels of
@@ -4543,6 +4567,9 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
   ASSERT_TRUE(char_server.ok());
   FieldRoleServer field_role({0}, "field-record.txt", kServerLifetimeMs, GetWorldSettings(), 0);
   ASSERT_TRUE(field_role.ok());
+  // As the served world does: the character enters in the look its creation chose.
+  field_role.SetCharacterSource(
+      [&char_server](const std::string& name) { return char_server.Character(name); });
   MessengerTestServer messenger(0, kServerLifetimeMs, MessengerTestServer::WorldScript(),
                                 MessengerTestServer::WorldAnswers());
   ASSERT_TRUE(messenger.ok());
@@ -5178,6 +5205,9 @@ TEST_F(ClientE2eTest, AutoHuntOnTheHuntingMoorStrikesTheBeetle) {
   const WorldSettings moor = world::HuntingGroundSettings();
   FieldRoleServer field_role({0}, "field-record.txt", kServerLifetimeMs, moor, 0);
   ASSERT_TRUE(field_role.ok());
+  // As the served world does: the character enters in the look its creation chose.
+  field_role.SetCharacterSource(
+      [&char_server](const std::string& name) { return char_server.Character(name); });
   MessengerTestServer messenger(0, kServerLifetimeMs, MessengerTestServer::WorldScript(),
                                 MessengerTestServer::WorldAnswers());
   ASSERT_TRUE(messenger.ok());

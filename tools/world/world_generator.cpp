@@ -1487,10 +1487,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       {2, settings.field_dress2_looks[0], u"Ember Coat", 0, 0, 0, u"", 0, false, 0},
       {2, settings.field_dress2_looks[1], u"Tarn Coat", 0, 0, 0, u"", 0, false, 0},
       {2, settings.field_dress2_looks[2], u"Gorse Coat", 0, 0, 0, u"", 0, false, 0}};
-  // The creation's costumes: a created character's bag wears the one it chose.
+  // The creation's costumes: a created character's bag wears the one it chose. Like the blade
+  // they ask for level 1.
   for (uint32_t id : CreationCostumeIds())
     items.push_back(
-        {1, static_cast<int32_t>(id), CreationCostumeName(id), 0, 0, 0, u"", 0, false, 0});
+        {1, static_cast<int32_t>(id), CreationCostumeName(id), 0, 1, 0, u"", 0, false, 0});
   put(table / "item.itm", ItemFileBytes(items));
   put(table / "M000011.spr", SkillFileBytes(WorldSkills(settings)));
   // The emoticon editor's tabs list these words, each with the emoticon its pack draws (two
