@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -1673,6 +1674,13 @@ TEST_F(WorldDataTest, GameTipsHoldTheWorldsTips) {
   std::set<std::u16string> expected;
   for (const char* tip : WorldGameTips()) expected.insert(Utf8ToUtf16(tip));
   EXPECT_EQ(shown, expected);
+  // The chat list splits a tip at its line feeds only; a row fits the chat window's 420 pixels
+  // at the chat font's 7 pixels a letter.
+  constexpr size_t kChatRowLetters = 60;
+  for (const char* tip : WorldGameTips()) {
+    std::istringstream rows{std::string(tip)};
+    for (std::string row; std::getline(rows, row);) EXPECT_LE(row.size(), kChatRowLetters) << row;
+  }
 }
 
 // The data start-up checks that the base characters' stored names name their files.
