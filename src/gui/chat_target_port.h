@@ -16,7 +16,8 @@ class ChatTargetPort {
   virtual bool TakeChatTarget(const std::u16string& name) = 0;
   // The chat input box takes no focus on this map (the monster-whisper maps).
   virtual bool ChatInputRefusedHere() = 0;
-  // The two chat input-mode values of the stage.
+  // The two chat input-mode values of the stage: the chat box's open state and the Enter latch
+  // of the stage keys.
   virtual void SetChatInputModes(int32_t mode, int32_t companion) = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
 #include "ui/events/chat_shop_controls_case.h"
-#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -29,10 +28,12 @@ bool ChatTargetAdapter::ChatInputRefusedHere() {
          GetEventMapPort().IsWhisperOfMonsterBattleMap(s.CurrentTheme, s.CurrentStage);
 }
 
+// The chat box's open state and the stage keys' Enter latch: a box that takes an Enter clears
+// both, so the stage's key pass does not open the chat with that same Enter.
 void ChatTargetAdapter::SetChatInputModes(int32_t mode, int32_t companion) {
-  UiState& ui = GetUiState();
-  ui.ChatInputMode = mode;
-  ui.ChatInputModeCompanion = companion;
+  if (g_pMyStage == nullptr) return;
+  g_pMyStage->Chat().ChatInputActive = mode;
+  g_pMyStage->Chat().ChatEnterArmed = static_cast<uint8_t>(companion);
 }
 
 }  // namespace vaelmoor

@@ -104,10 +104,6 @@ struct UiState {
   int32_t SavedPanelPosY = 0;
   uint8_t ChatShowFlag = 1;
   int32_t SavedScreenWidth = 0;
-  // The chat input-mode globals the chat box's focus and a picked chat name set: the mode (3 for
-  // a whisper target) and its companion flag.
-  int32_t ChatInputMode = 0;
-  int32_t ChatInputModeCompanion = 0;
   // The item ids of the inventory window's appearance preview (statics 11074 to 11080); 0 or
   // less is an empty entry, entry 6 stands in for equipment slot 20.
   std::array<int32_t, 8> PreviewItemIds{};

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -1044,6 +1045,21 @@ TEST_F(WorldDataTest, TheCharacterScreensShowWordsNotFileNames) {
   EXPECT_EQ(JobPreviewLabel(job), CharacterScreenLabel("ImgList_Job_Descript.spr"));
   EXPECT_EQ(JobPreviewLabel(0), "WIZARD");
   EXPECT_EQ(JobPreviewLabel(11), "");
+  // Every job reads as a word, never as its figure's file name ("assassin2", "jenissary").
+  for (int32_t j = 0; j < static_cast<int32_t>(JobPreviewNames().size()); ++j) {
+    const std::string label = JobPreviewLabel(j);
+    EXPECT_FALSE(label.empty()) << j;
+    EXPECT_EQ(label.find_first_of("0123456789"), std::string::npos) << label;
+  }
+  EXPECT_EQ(JobPreviewLabel(6), "STALKER");
+  EXPECT_EQ(JobPreviewLabel(8), "JANISSARY");
+  // The illustrations' frame j shows job j, as the title does: two jobs, two pictures.
+  for (const char* name : {"ImgList_SelectJob_Boy.spr", "ImgList_SelectJob_Girl.spr"}) {
+    const std::optional<std::vector<Canvas>> frames = SelectScreenArt(name);
+    ASSERT_TRUE(frames.has_value() && frames->size() >= 11) << name;
+    EXPECT_NE((*frames)[0].Bgra(), (*frames)[10].Bgra()) << name;
+    EXPECT_NE((*frames)[6].Bgra(), (*frames)[9].Bgra()) << name;
+  }
   for (const std::string& name : CharacterScreenPictures()) {
     const std::string shown = CharacterScreenLabel(name);
     EXPECT_LE(shown.size(), CharacterScreenNameLabel(name).size()) << name;
@@ -1658,6 +1674,13 @@ TEST_F(WorldDataTest, GameTipsHoldTheWorldsTips) {
   std::set<std::u16string> expected;
   for (const char* tip : WorldGameTips()) expected.insert(Utf8ToUtf16(tip));
   EXPECT_EQ(shown, expected);
+  // The chat list splits a tip at its line feeds only; a row fits the chat window's 420 pixels
+  // at the chat font's 7 pixels a letter.
+  constexpr size_t kChatRowLetters = 60;
+  for (const char* tip : WorldGameTips()) {
+    std::istringstream rows{std::string(tip)};
+    for (std::string row; std::getline(rows, row);) EXPECT_LE(row.size(), kChatRowLetters) << row;
+  }
 }
 
 // The data start-up checks that the base characters' stored names name their files.

@@ -5,15 +5,20 @@
 
 #include <memory>
 
+#include "gui/chat_ids.h"
 #include "gui/chat_target_port.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_ime_edit_box.h"
+#include "gui/system_dialog_ids.h"
+#include "platform/virtual_keys.h"
+#include "platform/window_messages.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
 #include "support/event_games_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "ui/chat_dialogs.h"
-#include "ui/ui_state.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -62,13 +67,32 @@ TEST_F(ChatTargetAdapterTest, TheChatBoxIsRefusedOnEitherMonsterWhisperMap) {
   EXPECT_TRUE(chat.ChatInputRefusedHere());
 }
 
-TEST_F(ChatTargetAdapterTest, TheInputModesAreKept) {
-  GetChatTargetPort().SetChatInputModes(3, 1);
-  EXPECT_EQ(GetUiState().ChatInputMode, 3);
-  EXPECT_EQ(GetUiState().ChatInputModeCompanion, 1);
-  GetChatTargetPort().SetChatInputModes(0, 0);
-  EXPECT_EQ(GetUiState().ChatInputMode, 0);
-  EXPECT_EQ(GetUiState().ChatInputModeCompanion, 0);
+// The chat box's focus opens and closes the stage's chat state; an Enter the count box takes
+// leaves the chat closed with its latch disarmed, so the stage's key pass does not open the chat
+// with that Enter.
+TEST_F(ChatTargetAdapterTest, TheChatBoxFocusAndTheCountBoxEnterSetTheStagesChatState) {
+  CGUIDialog* chat = FindDialog(kChatWindowDialogId);
+  ASSERT_NE(chat, nullptr);
+  CGUIIMEEditBox* line = chat->GetIMEEditBox(kChatInputLine);
+  ASSERT_NE(line, nullptr);
+  chat->RequestFocus(line);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
+  EXPECT_EQ(stage_->Chat().ChatEnterArmed, 1);
+  chat->OnFocusOut();
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
+  EXPECT_EQ(stage_->Chat().ChatEnterArmed, 1) << "armed again after the focus goes";
+
+  BuildSecondSmallInputDialog();
+  CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
+  entry.SetVisible(1);
+  CGUIIMEEditBox* count = entry.GetIMEEditBox(kCountBoxEntry);
+  ASSERT_NE(count, nullptr);
+  entry.RequestFocus(count);
+  count->buffer.text = u"3";
+  stage_->Chat().ChatEnterArmed = 1;
+  EXPECT_TRUE(entry.MsgProc(nullptr, WM_KEYDOWN, VK_RETURN, 1));
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
+  EXPECT_EQ(stage_->Chat().ChatEnterArmed, 0) << "the count box's Enter opens no chat";
 }
 
 }  // namespace

@@ -763,10 +763,12 @@ const std::vector<std::string>& InterfaceSpriteNames() {
 }
 
 const std::vector<const char*>& WorldGameTips() {
+  // The chat window's list splits a tip only at its line feeds, and a row wider than the
+  // window runs under its scroll buttons: each line stays short.
   static const std::vector<const char*> tips = {
-      "Tip: the Heather Strike lands twice out on the moor; let it rest between blows.",
-      "Tip: the folk of Vaelmoor know the mist better than anyone. Talk to them.",
-      "Tip: when the light fades, keep to the high ledges of the moor.",
+      "Tip: the Heather Strike lands twice out on the moor;\nlet it rest between blows.",
+      "Tip: the folk of Vaelmoor know the mist better than\nanyone. Talk to them.",
+      "Tip: when the light fades, keep to the high ledges.",
   };
   return tips;
 }

@@ -450,10 +450,17 @@ std::vector<Canvas> JobTitles() {
 }
 
 // The job screen's two illustrations of the job, one frame a job: a boy and a girl of it drawn
-// in a portrait with its name under them. Pictures to look at, not buttons: the creation's own
-// BOY and GIRL choose the gender later.
-std::vector<Canvas> JobIllustrations(const std::string& shown, bool girl) {
-  const int width = std::max(96, Canvas::TextWidth(shown, 1) + 16);
+// in a portrait with the job's name under them (frame j names job j, as the title over the
+// figure does). Pictures to look at, not buttons: the creation's own BOY and GIRL choose the
+// gender later.
+std::vector<Canvas> JobIllustrations(bool girl) {
+  auto caption = [girl](int frame) {
+    const std::string job = JobPreviewLabel(frame);
+    return (job.empty() ? WorldClassLabel() : job) + (girl ? " GIRL" : " BOY");
+  };
+  int width = 96;
+  for (int frame = 0; frame < 12; ++frame)
+    width = std::max(width, Canvas::TextWidth(caption(frame), 1) + 16);
   constexpr int kHeight = 120;
   constexpr Colour kSkin{236, 200, 170, 255};
   const Colour coat = girl ? Colour{200, 110, 160, 255} : kHeather;
@@ -473,7 +480,7 @@ std::vector<Canvas> JobIllustrations(const std::string& shown, bool girl) {
     }
     c.FillRect(mid - 10, 84, 8, 14, kStone);
     c.FillRect(mid + 2, 84, 8, 14, kStone);
-    CentredText(c, mid, 104, shown, 1, kMist);
+    CentredText(c, mid, 104, caption(frame), 1, kMist);
     out.push_back(std::move(c));
   }
   return out;
@@ -489,7 +496,7 @@ std::vector<Canvas> StandIn(const std::string& name) {
   if (name.rfind("Img_Bg_", 0) == 0) return {Backdrop()};
   if (name == "ImgList_Job_Descript.spr") return JobTitles();
   if (name == "ImgList_SelectJob_Boy.spr" || name == "ImgList_SelectJob_Girl.spr")
-    return JobIllustrations(shown, name == "ImgList_SelectJob_Girl.spr");
+    return JobIllustrations(name == "ImgList_SelectJob_Girl.spr");
   const int frames = name.rfind("ImgList_", 0) == 0 ? 12 : 5;
   std::vector<Canvas> out;
   for (int i = 0; i < frames; ++i) {
@@ -748,9 +755,14 @@ const std::array<const char*, 11>& JobPreviewNames() {
 }
 
 std::string JobPreviewLabel(int32_t job) {
-  if (job < 0 || job >= static_cast<int32_t>(JobPreviewNames().size())) return {};
+  // The jobs as the world names them to a player: the figures' file names are the client's
+  // (a numbered assassin, a misspelt janissary), not words to show.
+  static const std::array<const char*, 11> labels = {
+      "WIZARD",  "WARRIOR", "ASSASSIN",  "BARBARIAN", "RANGER",   "SPEARMAN",
+      "STALKER", "MAGUS",   "JANISSARY", "MAMLUK",    "BERSERKER"};
+  if (job < 0 || job >= static_cast<int32_t>(labels.size())) return {};
   if (job == GetWorldSettings().new_character_job) return WorldClassLabel();
-  return Upper(JobPreviewNames()[static_cast<size_t>(job)]).substr(0, 10);
+  return labels[static_cast<size_t>(job)];
 }
 
 Canvas EmptySlotPlate() {

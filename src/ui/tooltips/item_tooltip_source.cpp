@@ -175,9 +175,15 @@ void TagRewardItem(ItemTooltipCall& call) {
 
 // The item id in the hovered row and column of the multi-column list `list` of `dialog`; false
 // when the list is missing or has no hovered row.
-bool HoveredListItem(uint32_t dialog, uint32_t list, int32_t& itemId) {
+// A list keeps its hovered row while its window closes under the pointer (the OUT button lies
+// over the goods list): the hidden window's list names no item.
+const CGUIListBoxMCol* ShownList(uint32_t dialog, uint32_t list) {
   const CGUIDialog* d = FindDialog(dialog);
-  const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(list) : nullptr;
+  return d != nullptr && d->visible != 0 ? d->GetListBoxMCol(list) : nullptr;
+}
+
+bool HoveredListItem(uint32_t dialog, uint32_t list, int32_t& itemId) {
+  const CGUIListBoxMCol* box = ShownList(dialog, list);
   if (box == nullptr || box->hover < 0) return false;
   const MColItemPairRow* row = box->GetItem(box->hover);
   // The list's mouse move keeps the hovered column as its hovered cell.
@@ -209,8 +215,7 @@ void CopyGoodsColumn(const MColItemPairRow& row, size_t c, ItemData& item) {
 
 // Step 8: the hovered column of the shop's goods list 27008 (dialog 27006).
 bool GoodsListItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
-  const CGUIDialog* d = FindDialog(kShopRepurchaseDialogId);
-  const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(kShopRepurchaseList) : nullptr;
+  const CGUIListBoxMCol* box = ShownList(kShopRepurchaseDialogId, kShopRepurchaseList);
   if (box == nullptr || box->hover < 0) return false;
   const MColItemPairRow* row = box->GetItem(box->hover);
   const int32_t c = box->hoverCell;
@@ -254,8 +259,7 @@ void CopyListingEntry(const MColListingEntry& e, ItemData& item) {
 // Steps 5 and 6: the listing under the mouse in the auction's buy (70703) or sell (70720)
 // list; the step applies whenever the list has a hovered row.
 bool AuctionListItem(CItemTooltip& tooltip, ItemTooltipCall& call, uint32_t dialog, uint32_t list) {
-  const CGUIDialog* d = FindDialog(dialog);
-  const CGUIListBoxMCol* box = d != nullptr ? d->GetListBoxMCol(list) : nullptr;
+  const CGUIListBoxMCol* box = ShownList(dialog, list);
   if (box == nullptr || box->hover < 0) return false;
   call.containerKind = 999;
   if (const MColListingEntry* entry = box->GetItemB(box->hover))

@@ -674,6 +674,34 @@ TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
   EXPECT_TRUE(Draw().empty()) << "dialog 33000 clears the copy";
 }
 
+// The shop closed under the pointer (its OUT button lies over the goods list, which keeps its
+// hovered row): its item's tooltip goes with it instead of following the pointer.
+TEST_F(ItemTooltipLinesTest, AClosedShopsListsNameNoItem) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  CGUIDialog& store = Dialog(kNpcShopDialogId, 0, 0, 200, 200);
+  CGUIDialog& back = Dialog(kShopRepurchaseDialogId, 0, 0, 200, 200);
+  CGUIListBoxMCol* goods = nullptr;
+  CGUIListBoxMCol* sold = nullptr;
+  ASSERT_TRUE(store.AddListBoxMCol(kShopGoodsList, 0, 0, 100, 20, 4, &goods));
+  ASSERT_TRUE(back.AddListBoxMCol(kShopRepurchaseList, 0, 0, 100, 20, 4, &sold));
+  for (CGUIListBoxMCol* list : {goods, sold}) {
+    ASSERT_EQ(list->AddItem(8800012, 1, 0, 0), S_OK);
+    list->hoverCell = 0;
+  }
+  HoverItemPos.kind = 40;
+  goods->hover = 0;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  store.SetVisible(0);
+  EXPECT_TRUE(Draw().empty()) << "the store's list";
+  goods->hover = -1;
+  sold->hover = 0;
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  back.SetVisible(0);
+  EXPECT_TRUE(Draw().empty()) << "the buy-back list";
+}
+
 TEST_F(ItemTooltipLinesTest, TheShopsGoodsListNamesTheHoveredColumnsItem) {
   ItemFileWriter file;
   file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
