@@ -264,6 +264,24 @@ void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop
   } else if (!raid_a && !raid_b) {
     SetShown(kMinimapDialogId, 1);
   }
+  // Back from the closed area of theme 105 (or within the league's open area) come the windows
+  // its entry hid.
+  if (pt == 105) {
+    if (t == 105 && in(s, 1, 10)) {
+      SetShown(kSoulIconDialogId, 1);
+      SetShown(kMinimapDialogId, 1);
+    }
+    if (in(ps, 11, 20)) {
+      SetShown(kMinimapDialogId, 1);
+      SetShown(kSoulIconDialogId, 1);
+      if (!IsShown(kQuestCallDialogId)) {
+        SetShown(kQuestCallDialogId, 1);
+        SetShown(kQuestCallClosedDialogId, 0);
+      }
+      SetShown(kEnergyBlastDialogId, 1);
+      SetShown(kOrbSlotDialogId, 1);
+    }
+  }
   // The league's area shows the energy panel to everyone; leaving it, the panel goes again
   // unless the character's own charge skills keep it, as the toy bar shows it for them.
   if (pt == 105 && t != 105 && !HoldsChargeSkill()) SetShown(kEnergyBlastDialogId, 0);

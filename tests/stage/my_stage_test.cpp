@@ -28,6 +28,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
@@ -239,6 +240,32 @@ TEST_F(MyStageTest, TheHudWindowsFollowTheMapsRules) {
       EXPECT_EQ(dialogs[i].visible, c.after[i])
           << ids[i] << " after " << c.from_theme << "/" << c.from_stage << " -> " << c.theme << "/"
           << c.stage;
+  }
+  GUIManager.dialogList.RemoveAll();
+}
+
+// The closed area of theme 105 (the gt_ battle's arena) hides the map info, the soul icon, the
+// quest alarm and the orb slot; back on an ordinary map they stand again.
+TEST_F(MyStageTest, LeavingTheClosedAreaBringsBackTheWindowsItHid) {
+  const std::array<uint32_t, 4> ids = {kMinimapDialogId, kSoulIconDialogId, kQuestCallDialogId,
+                                       kOrbSlotDialogId};
+  std::array<CGUIDialog, 4> dialogs;
+  for (size_t i = 0; i < dialogs.size(); ++i) {
+    dialogs[i].id = ids[i];
+    dialogs[i].visible = 1;
+    GUIManager.dialogList.Add(&dialogs[i]);
+  }
+  for (const auto& [theme, stage] : {std::pair{1, 1}, std::pair{105, 3}}) {
+    LoadMap(1, 1);
+    WriteTestMap(105, 12);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(105, 12, 100, 100);
+    for (size_t i = 0; i < dialogs.size(); ++i) EXPECT_EQ(dialogs[i].visible, 0) << ids[i];
+    WriteTestMap(theme, stage);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(theme, stage, 100, 100);
+    for (size_t i = 0; i < dialogs.size(); ++i)
+      EXPECT_EQ(dialogs[i].visible, 1) << ids[i] << " back on " << theme << "/" << stage;
   }
   GUIManager.dialogList.RemoveAll();
 }
