@@ -191,8 +191,8 @@ constexpr int kVariantAlphaAdd = 4;
 constexpr int kVariantAlphaTest = 8;
 constexpr int kVariantFactor = 16;
 constexpr int kVariantCount = 32;
-// A batch this small (in pixels) runs an alpha test it does not need faster than the programs
-// switch.
+// A batch this small (in pixels) runs an alpha test or a white factor it does not need faster
+// than the programs switch.
 constexpr float kSmallBatchPixels = 128 * 128;
 
 // Whether the alpha test can change what a batch draws. The default test ("not 0") keeps the
@@ -1738,7 +1738,8 @@ class GlEs2Graphics final : public GraphicsDevice {
     draw.key = opaque ? DrawnOpaqueKey(pending, key) : key;
     draw.white = batch.white();
     draw.sampler = SamplerFor(batch);
-    if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = pending.Pixels(batch_target_);
+    if ((key.alpha_test && !AlphaTestMatters(key)) || draw.white)
+      draw.pixels = pending.Pixels(batch_target_);
     draw.first_index = static_cast<uint32_t>(queued_index_count_);
     draw.index_count = static_cast<uint32_t>(indices.size());
     if (queued_indices_.size() < queued_index_count_ + indices.size())
@@ -2065,16 +2066,17 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   // The batch's variant, or the program in use where it adds only operations that change none
-  // of the batch's pixels, since a switch of programs costs more than they do: a white factor
-  // multiplies by one, and the batch's own alpha test, where it cannot matter, only tests the
-  // few fragments of a small batch.
+  // of the batch's pixels and the batch is small, since a switch of programs costs more than
+  // they do on a few fragments: a white factor multiplies by one (a large white batch, the map's
+  // tiles, goes without it: its fragments then interpolate one colour less), and the batch's own
+  // alpha test, where it cannot matter, only tests them.
   int ProgramFor(const BatchKey& k, bool white, float pixels) const {
     const int variant = VariantOf(k, white);
     const int current = current_variant_;
     if (current < 0 || current == variant || (current & variant) != variant) return variant;
     const int added = current & ~variant;
     if ((added & ~(kVariantFactor | kVariantAlphaTest)) != 0) return variant;
-    if ((added & kVariantFactor) != 0 && !white) return variant;
+    if ((added & kVariantFactor) != 0 && (!white || pixels > kSmallBatchPixels)) return variant;
     if ((added & kVariantAlphaTest) != 0) {
       const GlProgram& p = programs_[current];
       if (!k.alpha_test || p.alpha_func != static_cast<float>(k.alpha_func) ||

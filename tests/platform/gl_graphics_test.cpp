@@ -1298,6 +1298,80 @@ void TexturedRect(GraphicsDevice& g, float x, float y, float w, float h, float u
   g.DrawScreenFan(v, 4);
 }
 
+// A large batch of white factors after a coloured one is drawn by the program without the
+// factor (its fragments then interpolate no colour); a small one keeps the program in use. The
+// pixels are those of the same rectangle drawn as small pieces, each after the coloured draw.
+TEST(GlGraphicsProgramTest, ALargeWhiteBatchGoesWithoutTheFactorProgramAndKeepsItsPixels) {
+  constexpr int kSide = 256, kTexels = 64, kScale = 3, kPiece = 48;
+  constexpr float kLeft = 32;
+  std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->Create("gl", 0, 0, kSide, kSide, true));
+  std::string error;
+  std::unique_ptr<GraphicsDevice> g = window->CreateGraphics(kSide, kSide, &error);
+  ASSERT_NE(g, nullptr) << error;
+  const TextureHandle picture = SeededTexture(*g, kTexels, kTexels, 5);
+  // Opaque, so that drawing it again leaves its pixels as they were.
+  const TextureHandle mark = g->CreateTexture(4, 4);
+  std::vector<uint8_t> solid(4 * 4 * 4, 255);
+  for (size_t i = 0; i < solid.size(); i += 4) solid[i] = static_cast<uint8_t>(i * 5);
+  ASSERT_TRUE(g->UpdateTexture(mark, 0, 0, 4, 4, solid.data(), 16));
+  g->SetBlendEnabled(true);
+  g->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+  g->SetSampler({TextureFilter::kPoint, TextureFilter::kPoint, TextureAddress::kClamp,
+                 TextureAddress::kClamp});
+  const auto program = [] {
+    GLint id = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &id);
+    return id;
+  };
+  const auto coloured = [&] {
+    g->BindTexture(mark);
+    g->SetTextureFactor(0xFF80C040u);
+    TexturedRect(*g, 0, 0, 4, 4, 0, 1, 0, 1);
+    g->BindTexture(picture);
+    g->SetTextureFactor(0xFFFFFFFFu);
+  };
+  std::vector<uint32_t> pixels;
+  g->Clear(0xFF203040u, 1.0f);
+  coloured();
+  ASSERT_TRUE(g->ReadPixels(0, 0, 1, 1, pixels));
+  const GLint with_factor = program();
+
+  // Three screen pixels a texel, so that every pixel centre lies well inside its texel.
+  constexpr float kWhole = kTexels * kScale;
+  g->Clear(0xFF203040u, 1.0f);
+  coloured();
+  TexturedRect(*g, kLeft, kLeft, kWhole, kWhole, 0, 1, 0, 1);
+  std::vector<uint32_t> whole;
+  ASSERT_TRUE(g->ReadPixels(0, 0, kSide, kSide, whole));
+  EXPECT_NE(program(), with_factor) << "the large white batch left the factor out";
+
+  g->Clear(0xFF203040u, 1.0f);
+  constexpr int kPieces = kTexels * kScale / kPiece;
+  constexpr float kStep = 1.0f / kPieces;
+  for (int row = 0; row < kPieces; ++row) {
+    for (int col = 0; col < kPieces; ++col) {
+      coloured();
+      TexturedRect(*g, kLeft + static_cast<float>(col * kPiece),
+                   kLeft + static_cast<float>(row * kPiece), kPiece, kPiece,
+                   static_cast<float>(col) * kStep, static_cast<float>(col + 1) * kStep,
+                   static_cast<float>(row) * kStep, static_cast<float>(row + 1) * kStep);
+      ASSERT_TRUE(g->ReadPixels(0, 0, 1, 1, pixels));
+      EXPECT_EQ(program(), with_factor) << "a small white batch keeps the program in use";
+    }
+  }
+  std::vector<uint32_t> pieces;
+  ASSERT_TRUE(g->ReadPixels(0, 0, kSide, kSide, pieces));
+  ASSERT_EQ(whole.size(), pieces.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != pieces[i] ? 1 : 0;
+  EXPECT_EQ(differing, 0u);
+  const size_t inside = static_cast<size_t>(kSide) * 100 + 100;
+  EXPECT_NE(whole[inside], 0xFF203040u) << "the rectangle is drawn";
+  EXPECT_NE(whole[inside], whole[inside + kScale]) << "its texels differ";
+}
+
 // Small textures drawn texel for pixel share one call whatever their order, each showing its
 // own texels; a texture changed between its draws gives each draw the texels it had then.
 TEST_F(GlGraphicsTest, SmallTexturesDrawnTexelForPixelShareACall) {
