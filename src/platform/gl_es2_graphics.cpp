@@ -408,7 +408,9 @@ struct QueuedDraw {
   BatchKey key;
   bool white = true;
   SamplerState sampler;
-  float pixels = 0;  // the screen area it spans, where the program choice reads it
+  // Whether it spans more than kSmallBatchPixels, where the program choice reads that (only the
+  // choice, so that a frame whose batch only moved keeps its states for the frame's damage).
+  bool large = false;
   uint32_t first_index = 0;
   uint32_t index_count = 0;
   bool operator==(const QueuedDraw&) const = default;
@@ -1739,7 +1741,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     draw.white = batch.white();
     draw.sampler = SamplerFor(batch);
     if ((key.alpha_test && !AlphaTestMatters(key)) || draw.white)
-      draw.pixels = pending.Pixels(batch_target_);
+      draw.large = pending.Pixels(batch_target_) > kSmallBatchPixels;
     draw.first_index = static_cast<uint32_t>(queued_index_count_);
     draw.index_count = static_cast<uint32_t>(indices.size());
     if (queued_indices_.size() < queued_index_count_ + indices.size())
@@ -1797,7 +1799,7 @@ class GlEs2Graphics final : public GraphicsDevice {
                           at(offsetof(BatchVertex, r)));
     for (const QueuedDraw& draw : queued_) {
       if (draw.key.depth_test) ClearDepthIfPending();
-      if (!ApplyKey(draw.key, draw.white, draw.sampler, draw.pixels)) continue;
+      if (!ApplyKey(draw.key, draw.white, draw.sampler, draw.large)) continue;
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.index_count), GL_UNSIGNED_SHORT,
                      at(draw.first_index * sizeof(uint16_t)));
       CountDrawCall();
@@ -1857,7 +1859,7 @@ class GlEs2Graphics final : public GraphicsDevice {
       pair.new_first = now.first_index;
       pair.new_count = now.index_count;
       pair.same_states = was.key == now.key && was.white == now.white &&
-                         was.sampler == now.sampler && was.pixels == now.pixels;
+                         was.sampler == now.sampler && was.large == now.large;
       damage.AddDraw(pair, old_vertices, old_indices, new_vertices, new_indices);
     }
     return damage;
@@ -1915,8 +1917,8 @@ class GlEs2Graphics final : public GraphicsDevice {
   };
 
   // False when the batch's program cannot be built (the batch is then not drawn).
-  bool ApplyKey(const BatchKey& k, bool white, const SamplerState& sampler, float pixels) {
-    const int variant = ProgramFor(k, white, pixels);
+  bool ApplyKey(const BatchKey& k, bool white, const SamplerState& sampler, bool large) {
+    const int variant = ProgramFor(k, white, large);
     GlProgram* program = Program(variant, nullptr);
     if (program == nullptr) return false;
     UseProgram(variant);
@@ -2070,17 +2072,17 @@ class GlEs2Graphics final : public GraphicsDevice {
   // they do on a few fragments: a white factor multiplies by one (a large white batch, the map's
   // tiles, goes without it: its fragments then interpolate one colour less), and the batch's own
   // alpha test, where it cannot matter, only tests them.
-  int ProgramFor(const BatchKey& k, bool white, float pixels) const {
+  int ProgramFor(const BatchKey& k, bool white, bool large) const {
     const int variant = VariantOf(k, white);
     const int current = current_variant_;
     if (current < 0 || current == variant || (current & variant) != variant) return variant;
     const int added = current & ~variant;
     if ((added & ~(kVariantFactor | kVariantAlphaTest)) != 0) return variant;
-    if ((added & kVariantFactor) != 0 && (!white || pixels > kSmallBatchPixels)) return variant;
+    if ((added & kVariantFactor) != 0 && (!white || large)) return variant;
     if ((added & kVariantAlphaTest) != 0) {
       const GlProgram& p = programs_[current];
       if (!k.alpha_test || p.alpha_func != static_cast<float>(k.alpha_func) ||
-          p.alpha_ref != static_cast<float>(k.alpha_ref) || pixels > kSmallBatchPixels)
+          p.alpha_ref != static_cast<float>(k.alpha_ref) || large)
         return variant;
     }
     return current;
