@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <deque>
@@ -377,6 +378,11 @@ struct PendingBatch {
               std::max(span.y1, r->y1)};
     }
     spans_none = false;
+  }
+  // Whether a fan reaches past the target's edges (or behind the eye).
+  bool Crosses() const {
+    return !spans_none &&
+           (spans_all || span.x0 < -1.0f || span.x1 > 1.0f || span.y0 < -1.0f || span.y1 > 1.0f);
   }
   // The area of the target the fans span, in pixels.
   float Pixels(const BatchTarget& target) const {
@@ -1740,6 +1746,9 @@ class GlEs2Graphics final : public GraphicsDevice {
     draw.key = opaque ? DrawnOpaqueKey(pending, key) : key;
     draw.white = batch.white();
     draw.sampler = SamplerFor(batch);
+    if (pending.Crosses() && batch.queued_one_to_one() &&
+        draw.sampler.mag == TextureFilter::kPoint && draw.sampler.min == TextureFilter::kPoint)
+      CutQuadsToTarget(batch);
     if ((key.alpha_test && !AlphaTestMatters(key)) || draw.white)
       draw.large = pending.Pixels(batch_target_) > kSmallBatchPixels;
     draw.first_index = static_cast<uint32_t>(queued_index_count_);
@@ -1751,6 +1760,70 @@ class GlEs2Graphics final : public GraphicsDevice {
     queued_index_count_ += indices.size();
     queued_.push_back(draw);
     if (BatchObserver* observer = batch_observer()) observer->OnBatch(batch, tw, th);
+  }
+
+  // GL clips a triangle that reaches past the target's edges, and the driver then sends every
+  // triangle of its call down a slower path (a sprite or tile at the screen's edge takes the
+  // whole map with it). A batch drawn texel for pixel has its rectangles cut to the target here
+  // instead, their texture coordinates cut with them: each pixel centre then still lies half a
+  // texel from its texel's edges, so the point filter reads the texels it read before. Only
+  // rectangles of one depth and w, whose u follows x and v follows y, are cut (quads and
+  // four-corner fans, as their triangles list them); a rectangle wholly outside is made empty.
+  void CutQuadsToTarget(const QuadBatch& batch) {
+    if (batch.vertices().data() != round_vertices_.vertices.data()) return;
+    BatchVertex* all = round_vertices_.vertices.data();
+    const std::span<const uint16_t> indices = batch.indices();
+    for (size_t i = 0; i + 6 <= indices.size(); i += 6) {
+      const uint16_t b = indices[i];
+      if (indices[i + 1] != b + 1 || indices[i + 2] != b + 2 || indices[i + 3] != b ||
+          indices[i + 4] != b + 2 || indices[i + 5] != b + 3)
+        return;
+      CutRectangle(all + b);
+    }
+  }
+
+  // The fan's four corners (top left, top right, bottom right, bottom left, or mirrored) cut to
+  // clip space's [-w, w] on x and y; left as they are where they are no such rectangle.
+  static void CutRectangle(BatchVertex* c) {
+    const float w = c[0].w, z = c[0].z;
+    if (!(w > 0.0f) || !(std::fabs(z) <= w)) return;
+    for (int i = 1; i < 4; ++i)
+      if (c[i].w != w || c[i].z != z) return;
+    if (c[0].y != c[1].y || c[2].y != c[3].y || c[1].x != c[2].x || c[3].x != c[0].x ||
+        c[0].v != c[1].v || c[2].v != c[3].v || c[1].u != c[2].u || c[3].u != c[0].u)
+      return;
+    float x0 = c[0].x, x1 = c[1].x, u0 = c[0].u, u1 = c[1].u;
+    float y0 = c[0].y, y1 = c[2].y, v0 = c[0].v, v1 = c[2].v;
+    if (!CutSpan(w, x0, x1, u0, u1) || !CutSpan(w, y0, y1, v0, v1)) return;
+    c[0].x = c[3].x = x0;
+    c[1].x = c[2].x = x1;
+    c[0].u = c[3].u = u0;
+    c[1].u = c[2].u = u1;
+    c[0].y = c[1].y = y0;
+    c[2].y = c[3].y = y1;
+    c[0].v = c[1].v = v0;
+    c[2].v = c[3].v = v1;
+  }
+
+  // One axis of CutRectangle: the span [a0, a1] (either way round) cut to [-w, w], with the
+  // coordinate t following it; false where an end is not finite.
+  static bool CutSpan(float w, float& a0, float& a1, float& t0, float& t1) {
+    if (!std::isfinite(a0) || !std::isfinite(a1) || !std::isfinite(t0) || !std::isfinite(t1))
+      return false;
+    const float c0 = std::clamp(a0, -w, w), c1 = std::clamp(a1, -w, w);
+    if (c0 == a0 && c1 == a1) return true;
+    if (c0 == c1) {
+      // Wholly outside: nothing of it is drawn, and an empty rectangle needs no clipping.
+      a0 = a1 = c0;
+      return true;
+    }
+    const float t0_cut = t0 + (t1 - t0) * ((c0 - a0) / (a1 - a0));
+    const float t1_cut = t1 + (t0 - t1) * ((c1 - a1) / (a0 - a1));
+    a0 = c0;
+    a1 = c1;
+    t0 = t0_cut;
+    t1 = t1_cut;
+    return true;
   }
 
   // Sends the round's vertices and indices into the next pair of buffer objects and draws each

@@ -1372,6 +1372,90 @@ TEST(GlGraphicsProgramTest, ALargeWhiteBatchGoesWithoutTheFactorProgramAndKeepsI
   EXPECT_NE(whole[inside], whole[inside + kScale]) << "its texels differ";
 }
 
+// A rectangle drawn texel for pixel that reaches past the target's edges goes to the driver cut
+// to the target, so that no triangle needs the driver's clipping; its pixels are those of the
+// same rectangle drawn inside the target, and none beyond it is drawn. One wholly outside is
+// sent empty. A small texture (in a page) and a large one (of its own), white and coloured, on
+// the back buffer and on a target (kept top row first).
+TEST_F(GlGraphicsTest, RectanglesPastTheEdgesGoOutCutToTheTargetWithTheirPixels) {
+  class Recorder final : public BatchObserver {
+   public:
+    void OnBatch(const QuadBatch& batch, int, int) override {
+      const std::span<const BatchVertex> all = batch.vertices();
+      for (const uint16_t index : batch.indices()) {
+        const BatchVertex& v = all[index];
+        if (std::fabs(v.x) > v.w || std::fabs(v.y) > v.w) ++outside;
+      }
+    }
+    size_t outside = 0;
+  };
+  constexpr int kW = 16, kH = 12, kLargeW = 160, kAt = 24;
+  const TextureHandle small = SeededTexture(*g_, kW, kH, 3);
+  const TextureHandle large = SeededTexture(*g_, kLargeW, kH, 4);
+  const RenderTargetHandle target = g_->CreateRenderTarget(kSize, kSize);
+  ASSERT_NE(target, 0u);
+  RenderTargetHandle drawn_to = 0;
+  constexpr uint32_t kClear = 0xFF203040u;
+  // A kW x kH rectangle of the texture's first texels with its top left at (x, y).
+  const auto frame = [&](TextureHandle t, int width, uint32_t factor, int x, int y) {
+    EXPECT_TRUE(g_->SetRenderTarget(drawn_to));
+    g_->Clear(kClear, 1.0f);
+    g_->SetBlendEnabled(true);
+    g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    g_->SetSampler(SamplerState{});
+    g_->SetTextureFactor(factor);
+    g_->BindTexture(t);
+    TexturedRect(*g_, static_cast<float>(x), static_cast<float>(y), kW, kH, 0,
+                 static_cast<float>(kW) / static_cast<float>(width), 0, 1);
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, pixels));
+    return pixels;
+  };
+  const struct {
+    const char* what;
+    int x, y;
+  } places[] = {{"left", -5, 10},           {"right", 56, 20},    {"top", 20, -7},
+                {"bottom", 30, 58},         {"top left", -3, -4}, {"bottom right", 60, 61},
+                {"wholly outside", -80, 10}};
+  for (const RenderTargetHandle to : {RenderTargetHandle{0}, target}) {
+    drawn_to = to;
+    for (const TextureHandle t : {small, large}) {
+      const int width = t == small ? kW : kLargeW;
+      for (const uint32_t factor : {0xFFFFFFFFu, 0xFFC08040u}) {
+        const std::vector<uint32_t> inside = frame(t, width, factor, kAt, kAt);
+        ASSERT_EQ(inside.size(), static_cast<size_t>(kSize * kSize));
+        EXPECT_GT(
+            std::count_if(inside.begin(), inside.end(), [](uint32_t p) { return p != kClear; }),
+            kW * kH / 2)
+            << "the rectangle shows";
+        for (const auto& place : places) {
+          SCOPED_TRACE(std::string(place.what) + (t == small ? ", small" : ", large") +
+                       (to == 0 ? "" : ", on a target"));
+          Recorder recorder;
+          g_->SetBatchObserver(&recorder);
+          const std::vector<uint32_t> cut = frame(t, width, factor, place.x, place.y);
+          g_->SetBatchObserver(nullptr);
+          EXPECT_EQ(recorder.outside, 0u) << "every corner inside the target";
+          ASSERT_EQ(cut.size(), inside.size());
+          size_t differing = 0;
+          for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+              const int dx = x - place.x, dy = y - place.y;
+              const bool in_rect = dx >= 0 && dy >= 0 && dx < kW && dy < kH;
+              const uint32_t expected =
+                  in_rect ? inside[static_cast<size_t>(kAt + dy) * kSize + kAt + dx] : kClear;
+              if (cut[static_cast<size_t>(y) * kSize + x] != expected) ++differing;
+            }
+          }
+          EXPECT_EQ(differing, 0u);
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(g_->SetRenderTarget(0));
+  g_->DeleteRenderTarget(target);
+}
+
 // Small textures drawn texel for pixel share one call whatever their order, each showing its
 // own texels; a texture changed between its draws gives each draw the texels it had then.
 TEST_F(GlGraphicsTest, SmallTexturesDrawnTexelForPixelShareACall) {
