@@ -195,6 +195,10 @@ constexpr int kVariantCount = 32;
 // A batch this small (in pixels) runs an alpha test or a white factor it does not need faster
 // than the programs switch.
 constexpr float kSmallBatchPixels = 128 * 128;
+// A white batch of fewer triangles than this (a window's or the login screen's background) keeps
+// the factor program in use however large it is: a program that the frame needs for nothing
+// else costs the driver its code and memory (0.7 MB at the login screen).
+constexpr uint32_t kManyTriangles = 64;
 
 // Whether the alpha test can change what a batch draws. The default test ("not 0") keeps the
 // fragments whose alpha rounds to 0 out; with the source weighed by its alpha and the target by
@@ -414,9 +418,11 @@ struct QueuedDraw {
   BatchKey key;
   bool white = true;
   SamplerState sampler;
-  // Whether it spans more than kSmallBatchPixels, where the program choice reads that (only the
-  // choice, so that a frame whose batch only moved keeps its states for the frame's damage).
+  // Whether it spans more than kSmallBatchPixels, and whether it has kManyTriangles, where the
+  // program choice reads that (only the choice, so that a frame whose batch only moved keeps its
+  // states for the frame's damage).
   bool large = false;
+  bool many = false;
   uint32_t first_index = 0;
   uint32_t index_count = 0;
   bool operator==(const QueuedDraw&) const = default;
@@ -1751,6 +1757,7 @@ class GlEs2Graphics final : public GraphicsDevice {
       CutQuadsToTarget(batch);
     if ((key.alpha_test && !AlphaTestMatters(key)) || draw.white)
       draw.large = pending.Pixels(batch_target_) > kSmallBatchPixels;
+    if (draw.white) draw.many = indices.size() >= 3 * kManyTriangles;
     draw.first_index = static_cast<uint32_t>(queued_index_count_);
     draw.index_count = static_cast<uint32_t>(indices.size());
     if (queued_indices_.size() < queued_index_count_ + indices.size())
@@ -1872,7 +1879,7 @@ class GlEs2Graphics final : public GraphicsDevice {
                           at(offsetof(BatchVertex, r)));
     for (const QueuedDraw& draw : queued_) {
       if (draw.key.depth_test) ClearDepthIfPending();
-      if (!ApplyKey(draw.key, draw.white, draw.sampler, draw.large)) continue;
+      if (!ApplyKey(draw)) continue;
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.index_count), GL_UNSIGNED_SHORT,
                      at(draw.first_index * sizeof(uint16_t)));
       CountDrawCall();
@@ -1932,7 +1939,8 @@ class GlEs2Graphics final : public GraphicsDevice {
       pair.new_first = now.first_index;
       pair.new_count = now.index_count;
       pair.same_states = was.key == now.key && was.white == now.white &&
-                         was.sampler == now.sampler && was.large == now.large;
+                         was.sampler == now.sampler && was.large == now.large &&
+                         was.many == now.many;
       damage.AddDraw(pair, old_vertices, old_indices, new_vertices, new_indices);
     }
     return damage;
@@ -1990,8 +1998,10 @@ class GlEs2Graphics final : public GraphicsDevice {
   };
 
   // False when the batch's program cannot be built (the batch is then not drawn).
-  bool ApplyKey(const BatchKey& k, bool white, const SamplerState& sampler, bool large) {
-    const int variant = ProgramFor(k, white, large);
+  bool ApplyKey(const QueuedDraw& draw) {
+    const BatchKey& k = draw.key;
+    const SamplerState& sampler = draw.sampler;
+    const int variant = ProgramFor(k, draw.white, draw.large, draw.many);
     GlProgram* program = Program(variant, nullptr);
     if (program == nullptr) return false;
     UseProgram(variant);
@@ -2142,16 +2152,17 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   // The batch's variant, or the program in use where it adds only operations that change none
   // of the batch's pixels and the batch is small, since a switch of programs costs more than
-  // they do on a few fragments: a white factor multiplies by one (a large white batch, the map's
-  // tiles, goes without it: its fragments then interpolate one colour less), and the batch's own
-  // alpha test, where it cannot matter, only tests them.
-  int ProgramFor(const BatchKey& k, bool white, bool large) const {
+  // they do on a few fragments: a white factor multiplies by one (a large white batch of many
+  // triangles, the map's tiles or a screen of text, goes without it: its triangles and
+  // fragments then interpolate one colour less), and the batch's own alpha test, where it cannot
+  // matter, only tests them.
+  int ProgramFor(const BatchKey& k, bool white, bool large, bool many) const {
     const int variant = VariantOf(k, white);
     const int current = current_variant_;
     if (current < 0 || current == variant || (current & variant) != variant) return variant;
     const int added = current & ~variant;
     if ((added & ~(kVariantFactor | kVariantAlphaTest)) != 0) return variant;
-    if ((added & kVariantFactor) != 0 && (!white || large)) return variant;
+    if ((added & kVariantFactor) != 0 && (!white || (large && many))) return variant;
     if ((added & kVariantAlphaTest) != 0) {
       const GlProgram& p = programs_[current];
       if (!k.alpha_test || p.alpha_func != static_cast<float>(k.alpha_func) ||

@@ -1298,11 +1298,11 @@ void TexturedRect(GraphicsDevice& g, float x, float y, float w, float h, float u
   g.DrawScreenFan(v, 4);
 }
 
-// A large batch of white factors after a coloured one is drawn by the program without the
-// factor (its fragments then interpolate no colour); a small one keeps the program in use. The
-// pixels are those of the same rectangle drawn as small pieces, each after the coloured draw.
+// A large batch of white factors and many triangles after a coloured one is drawn by the program
+// without the factor (its triangles and fragments then interpolate no colour); a small one, or a
+// large one of a few triangles, keeps the program in use. The pixels are the same every way.
 TEST(GlGraphicsProgramTest, ALargeWhiteBatchGoesWithoutTheFactorProgramAndKeepsItsPixels) {
-  constexpr int kSide = 256, kTexels = 64, kScale = 3, kPiece = 48;
+  constexpr int kSide = 256, kTexels = 64, kScale = 3, kPiece = 24;
   constexpr float kLeft = 32;
   std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
   ASSERT_NE(window, nullptr);
@@ -1332,44 +1332,61 @@ TEST(GlGraphicsProgramTest, ALargeWhiteBatchGoesWithoutTheFactorProgramAndKeepsI
     g->BindTexture(picture);
     g->SetTextureFactor(0xFFFFFFFFu);
   };
+  constexpr uint32_t kClear = 0xFF203040u;
   std::vector<uint32_t> pixels;
-  g->Clear(0xFF203040u, 1.0f);
+  g->Clear(kClear, 1.0f);
   coloured();
   ASSERT_TRUE(g->ReadPixels(0, 0, 1, 1, pixels));
   const GLint with_factor = program();
 
-  // Three screen pixels a texel, so that every pixel centre lies well inside its texel.
-  constexpr float kWhole = kTexels * kScale;
-  g->Clear(0xFF203040u, 1.0f);
-  coloured();
-  TexturedRect(*g, kLeft, kLeft, kWhole, kWhole, 0, 1, 0, 1);
-  std::vector<uint32_t> whole;
-  ASSERT_TRUE(g->ReadPixels(0, 0, kSide, kSide, whole));
-  EXPECT_NE(program(), with_factor) << "the large white batch left the factor out";
-
-  g->Clear(0xFF203040u, 1.0f);
+  // Three screen pixels a texel, so that every pixel centre lies well inside its texel; the
+  // rectangle as 8 x 8 pieces, each drawn where `piece` says.
   constexpr int kPieces = kTexels * kScale / kPiece;
   constexpr float kStep = 1.0f / kPieces;
-  for (int row = 0; row < kPieces; ++row) {
-    for (int col = 0; col < kPieces; ++col) {
-      coloured();
-      TexturedRect(*g, kLeft + static_cast<float>(col * kPiece),
-                   kLeft + static_cast<float>(row * kPiece), kPiece, kPiece,
-                   static_cast<float>(col) * kStep, static_cast<float>(col + 1) * kStep,
-                   static_cast<float>(row) * kStep, static_cast<float>(row + 1) * kStep);
-      ASSERT_TRUE(g->ReadPixels(0, 0, 1, 1, pixels));
-      EXPECT_EQ(program(), with_factor) << "a small white batch keeps the program in use";
+  const auto pieces = [&](const std::function<void()>& piece_done) {
+    for (int row = 0; row < kPieces; ++row) {
+      for (int col = 0; col < kPieces; ++col) {
+        TexturedRect(*g, kLeft + static_cast<float>(col * kPiece),
+                     kLeft + static_cast<float>(row * kPiece), kPiece, kPiece,
+                     static_cast<float>(col) * kStep, static_cast<float>(col + 1) * kStep,
+                     static_cast<float>(row) * kStep, static_cast<float>(row + 1) * kStep);
+        piece_done();
+      }
     }
+  };
+  g->Clear(kClear, 1.0f);
+  coloured();
+  pieces([] {});
+  std::vector<uint32_t> batched;
+  ASSERT_TRUE(g->ReadPixels(0, 0, kSide, kSide, batched));
+  EXPECT_NE(program(), with_factor) << "the large white batch of many triangles left it out";
+
+  g->Clear(kClear, 1.0f);
+  coloured();
+  constexpr float kWhole = kTexels * kScale;
+  TexturedRect(*g, kLeft, kLeft, kWhole, kWhole, 0, 1, 0, 1);
+  std::vector<uint32_t> one_quad;
+  ASSERT_TRUE(g->ReadPixels(0, 0, kSide, kSide, one_quad));
+  EXPECT_EQ(program(), with_factor) << "one large quad keeps the program in use";
+
+  g->Clear(kClear, 1.0f);
+  coloured();
+  pieces([&] {
+    ASSERT_TRUE(g->ReadPixels(0, 0, 1, 1, pixels));
+    EXPECT_EQ(program(), with_factor) << "a small white batch keeps the program in use";
+    coloured();
+  });
+  std::vector<uint32_t> one_by_one;
+  ASSERT_TRUE(g->ReadPixels(0, 0, kSide, kSide, one_by_one));
+  for (const std::vector<uint32_t>* other : {&one_quad, &one_by_one}) {
+    ASSERT_EQ(batched.size(), other->size());
+    size_t differing = 0;
+    for (size_t i = 0; i < batched.size(); ++i) differing += batched[i] != (*other)[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
   }
-  std::vector<uint32_t> pieces;
-  ASSERT_TRUE(g->ReadPixels(0, 0, kSide, kSide, pieces));
-  ASSERT_EQ(whole.size(), pieces.size());
-  size_t differing = 0;
-  for (size_t i = 0; i < whole.size(); ++i) differing += whole[i] != pieces[i] ? 1 : 0;
-  EXPECT_EQ(differing, 0u);
   const size_t inside = static_cast<size_t>(kSide) * 100 + 100;
-  EXPECT_NE(whole[inside], 0xFF203040u) << "the rectangle is drawn";
-  EXPECT_NE(whole[inside], whole[inside + kScale]) << "its texels differ";
+  EXPECT_NE(batched[inside], kClear) << "the rectangle is drawn";
+  EXPECT_NE(batched[inside], batched[inside + kScale]) << "its texels differ";
 }
 
 // A rectangle drawn texel for pixel that reaches past the target's edges goes to the driver cut
