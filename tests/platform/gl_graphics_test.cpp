@@ -1471,6 +1471,18 @@ TEST_F(GlGraphicsTest, RectanglesPastTheEdgesGoOutCutToTheTargetWithTheirPixels)
   }
   EXPECT_TRUE(g_->SetRenderTarget(0));
   g_->DeleteRenderTarget(target);
+
+  // Drawn scaled through the linear filter, a cut would move the filter's weights: the driver
+  // clips it.
+  Recorder recorder;
+  g_->SetBatchObserver(&recorder);
+  g_->Clear(kClear, 1.0f);
+  g_->BindTexture(small);
+  TexturedRect(*g_, -8, 10, kW * 2, kH * 2, 0, 1, 0, 1);
+  std::vector<uint32_t> pixels;
+  EXPECT_TRUE(g_->ReadPixels(0, 0, 1, 1, pixels));
+  g_->SetBatchObserver(nullptr);
+  EXPECT_GT(recorder.outside, 0u) << "the scaled rectangle goes as it was drawn";
 }
 
 // Small textures drawn texel for pixel share one call whatever their order, each showing its
