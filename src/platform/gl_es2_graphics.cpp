@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <deque>
@@ -191,9 +192,13 @@ constexpr int kVariantAlphaAdd = 4;
 constexpr int kVariantAlphaTest = 8;
 constexpr int kVariantFactor = 16;
 constexpr int kVariantCount = 32;
-// A batch this small (in pixels) runs an alpha test it does not need faster than the programs
-// switch.
+// A batch this small (in pixels) runs an alpha test or a white factor it does not need faster
+// than the programs switch.
 constexpr float kSmallBatchPixels = 128 * 128;
+// A white batch of fewer triangles than this (a window's or the login screen's background) keeps
+// the factor program in use however large it is: a program that the frame needs for nothing
+// else costs the driver its code and memory (0.7 MB at the login screen).
+constexpr uint32_t kManyTriangles = 64;
 
 // Whether the alpha test can change what a batch draws. The default test ("not 0") keeps the
 // fragments whose alpha rounds to 0 out; with the source weighed by its alpha and the target by
@@ -378,6 +383,11 @@ struct PendingBatch {
     }
     spans_none = false;
   }
+  // Whether a fan reaches past the target's edges (or behind the eye).
+  bool Crosses() const {
+    return !spans_none &&
+           (spans_all || span.x0 < -1.0f || span.x1 > 1.0f || span.y0 < -1.0f || span.y1 > 1.0f);
+  }
   // The area of the target the fans span, in pixels.
   float Pixels(const BatchTarget& target) const {
     if (spans_all) return target.width * target.height;
@@ -408,7 +418,11 @@ struct QueuedDraw {
   BatchKey key;
   bool white = true;
   SamplerState sampler;
-  float pixels = 0;  // the screen area it spans, where the program choice reads it
+  // Whether it spans more than kSmallBatchPixels, and whether it has kManyTriangles, where the
+  // program choice reads that (only the choice, so that a frame whose batch only moved keeps its
+  // states for the frame's damage).
+  bool large = false;
+  bool many = false;
   uint32_t first_index = 0;
   uint32_t index_count = 0;
   bool operator==(const QueuedDraw&) const = default;
@@ -1738,7 +1752,12 @@ class GlEs2Graphics final : public GraphicsDevice {
     draw.key = opaque ? DrawnOpaqueKey(pending, key) : key;
     draw.white = batch.white();
     draw.sampler = SamplerFor(batch);
-    if (key.alpha_test && !AlphaTestMatters(key)) draw.pixels = pending.Pixels(batch_target_);
+    if (pending.Crosses() && batch.queued_one_to_one() &&
+        draw.sampler.mag == TextureFilter::kPoint && draw.sampler.min == TextureFilter::kPoint)
+      CutQuadsToTarget(batch);
+    if ((key.alpha_test && !AlphaTestMatters(key)) || draw.white)
+      draw.large = pending.Pixels(batch_target_) > kSmallBatchPixels;
+    if (draw.white) draw.many = indices.size() >= 3 * kManyTriangles;
     draw.first_index = static_cast<uint32_t>(queued_index_count_);
     draw.index_count = static_cast<uint32_t>(indices.size());
     if (queued_indices_.size() < queued_index_count_ + indices.size())
@@ -1748,6 +1767,70 @@ class GlEs2Graphics final : public GraphicsDevice {
     queued_index_count_ += indices.size();
     queued_.push_back(draw);
     if (BatchObserver* observer = batch_observer()) observer->OnBatch(batch, tw, th);
+  }
+
+  // GL clips a triangle that reaches past the target's edges, and the driver then sends every
+  // triangle of its call down a slower path (a sprite or tile at the screen's edge takes the
+  // whole map with it). A batch drawn texel for pixel has its rectangles cut to the target here
+  // instead, their texture coordinates cut with them: each pixel centre then still lies half a
+  // texel from its texel's edges, so the point filter reads the texels it read before. Only
+  // rectangles of one depth and w, whose u follows x and v follows y, are cut (quads and
+  // four-corner fans, as their triangles list them); a rectangle wholly outside is made empty.
+  void CutQuadsToTarget(const QuadBatch& batch) {
+    if (batch.vertices().data() != round_vertices_.vertices.data()) return;
+    BatchVertex* all = round_vertices_.vertices.data();
+    const std::span<const uint16_t> indices = batch.indices();
+    for (size_t i = 0; i + 6 <= indices.size(); i += 6) {
+      const uint16_t b = indices[i];
+      if (indices[i + 1] != b + 1 || indices[i + 2] != b + 2 || indices[i + 3] != b ||
+          indices[i + 4] != b + 2 || indices[i + 5] != b + 3)
+        return;
+      CutRectangle(all + b);
+    }
+  }
+
+  // The fan's four corners (top left, top right, bottom right, bottom left, or mirrored) cut to
+  // clip space's [-w, w] on x and y; left as they are where they are no such rectangle.
+  static void CutRectangle(BatchVertex* c) {
+    const float w = c[0].w, z = c[0].z;
+    if (!(w > 0.0f) || !(std::fabs(z) <= w)) return;
+    for (int i = 1; i < 4; ++i)
+      if (c[i].w != w || c[i].z != z) return;
+    if (c[0].y != c[1].y || c[2].y != c[3].y || c[1].x != c[2].x || c[3].x != c[0].x ||
+        c[0].v != c[1].v || c[2].v != c[3].v || c[1].u != c[2].u || c[3].u != c[0].u)
+      return;
+    float x0 = c[0].x, x1 = c[1].x, u0 = c[0].u, u1 = c[1].u;
+    float y0 = c[0].y, y1 = c[2].y, v0 = c[0].v, v1 = c[2].v;
+    if (!CutSpan(w, x0, x1, u0, u1) || !CutSpan(w, y0, y1, v0, v1)) return;
+    c[0].x = c[3].x = x0;
+    c[1].x = c[2].x = x1;
+    c[0].u = c[3].u = u0;
+    c[1].u = c[2].u = u1;
+    c[0].y = c[1].y = y0;
+    c[2].y = c[3].y = y1;
+    c[0].v = c[1].v = v0;
+    c[2].v = c[3].v = v1;
+  }
+
+  // One axis of CutRectangle: the span [a0, a1] (either way round) cut to [-w, w], with the
+  // coordinate t following it; false where an end is not finite.
+  static bool CutSpan(float w, float& a0, float& a1, float& t0, float& t1) {
+    if (!std::isfinite(a0) || !std::isfinite(a1) || !std::isfinite(t0) || !std::isfinite(t1))
+      return false;
+    const float c0 = std::clamp(a0, -w, w), c1 = std::clamp(a1, -w, w);
+    if (c0 == a0 && c1 == a1) return true;
+    if (c0 == c1) {
+      // Wholly outside: nothing of it is drawn, and an empty rectangle needs no clipping.
+      a0 = a1 = c0;
+      return true;
+    }
+    const float t0_cut = t0 + (t1 - t0) * ((c0 - a0) / (a1 - a0));
+    const float t1_cut = t1 + (t0 - t1) * ((c1 - a1) / (a0 - a1));
+    a0 = c0;
+    a1 = c1;
+    t0 = t0_cut;
+    t1 = t1_cut;
+    return true;
   }
 
   // Sends the round's vertices and indices into the next pair of buffer objects and draws each
@@ -1796,7 +1879,7 @@ class GlEs2Graphics final : public GraphicsDevice {
                           at(offsetof(BatchVertex, r)));
     for (const QueuedDraw& draw : queued_) {
       if (draw.key.depth_test) ClearDepthIfPending();
-      if (!ApplyKey(draw.key, draw.white, draw.sampler, draw.pixels)) continue;
+      if (!ApplyKey(draw)) continue;
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.index_count), GL_UNSIGNED_SHORT,
                      at(draw.first_index * sizeof(uint16_t)));
       CountDrawCall();
@@ -1856,7 +1939,8 @@ class GlEs2Graphics final : public GraphicsDevice {
       pair.new_first = now.first_index;
       pair.new_count = now.index_count;
       pair.same_states = was.key == now.key && was.white == now.white &&
-                         was.sampler == now.sampler && was.pixels == now.pixels;
+                         was.sampler == now.sampler && was.large == now.large &&
+                         was.many == now.many;
       damage.AddDraw(pair, old_vertices, old_indices, new_vertices, new_indices);
     }
     return damage;
@@ -1914,8 +1998,10 @@ class GlEs2Graphics final : public GraphicsDevice {
   };
 
   // False when the batch's program cannot be built (the batch is then not drawn).
-  bool ApplyKey(const BatchKey& k, bool white, const SamplerState& sampler, float pixels) {
-    const int variant = ProgramFor(k, white, pixels);
+  bool ApplyKey(const QueuedDraw& draw) {
+    const BatchKey& k = draw.key;
+    const SamplerState& sampler = draw.sampler;
+    const int variant = ProgramFor(k, draw.white, draw.large, draw.many);
     GlProgram* program = Program(variant, nullptr);
     if (program == nullptr) return false;
     UseProgram(variant);
@@ -2065,20 +2151,22 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   // The batch's variant, or the program in use where it adds only operations that change none
-  // of the batch's pixels, since a switch of programs costs more than they do: a white factor
-  // multiplies by one, and the batch's own alpha test, where it cannot matter, only tests the
-  // few fragments of a small batch.
-  int ProgramFor(const BatchKey& k, bool white, float pixels) const {
+  // of the batch's pixels and the batch is small, since a switch of programs costs more than
+  // they do on a few fragments: a white factor multiplies by one (a large white batch of many
+  // triangles, the map's tiles or a screen of text, goes without it: its triangles and
+  // fragments then interpolate one colour less), and the batch's own alpha test, where it cannot
+  // matter, only tests them.
+  int ProgramFor(const BatchKey& k, bool white, bool large, bool many) const {
     const int variant = VariantOf(k, white);
     const int current = current_variant_;
     if (current < 0 || current == variant || (current & variant) != variant) return variant;
     const int added = current & ~variant;
     if ((added & ~(kVariantFactor | kVariantAlphaTest)) != 0) return variant;
-    if ((added & kVariantFactor) != 0 && !white) return variant;
+    if ((added & kVariantFactor) != 0 && (!white || (large && many))) return variant;
     if ((added & kVariantAlphaTest) != 0) {
       const GlProgram& p = programs_[current];
       if (!k.alpha_test || p.alpha_func != static_cast<float>(k.alpha_func) ||
-          p.alpha_ref != static_cast<float>(k.alpha_ref) || pixels > kSmallBatchPixels)
+          p.alpha_ref != static_cast<float>(k.alpha_ref) || large)
         return variant;
     }
     return current;

@@ -1298,6 +1298,193 @@ void TexturedRect(GraphicsDevice& g, float x, float y, float w, float h, float u
   g.DrawScreenFan(v, 4);
 }
 
+// A large batch of white factors and many triangles after a coloured one is drawn by the program
+// without the factor (its triangles and fragments then interpolate no colour); a small one, or a
+// large one of a few triangles, keeps the program in use. The pixels are the same every way.
+TEST(GlGraphicsProgramTest, ALargeWhiteBatchGoesWithoutTheFactorProgramAndKeepsItsPixels) {
+  constexpr int kSide = 256, kTexels = 64, kScale = 3, kPiece = 24;
+  constexpr float kLeft = 32;
+  std::unique_ptr<PlatformWindow> window = CreateSdlWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->Create("gl", 0, 0, kSide, kSide, true));
+  std::string error;
+  std::unique_ptr<GraphicsDevice> g = window->CreateGraphics(kSide, kSide, &error);
+  ASSERT_NE(g, nullptr) << error;
+  const TextureHandle picture = SeededTexture(*g, kTexels, kTexels, 5);
+  // Opaque, so that drawing it again leaves its pixels as they were.
+  const TextureHandle mark = g->CreateTexture(4, 4);
+  std::vector<uint8_t> solid(4 * 4 * 4, 255);
+  for (size_t i = 0; i < solid.size(); i += 4) solid[i] = static_cast<uint8_t>(i * 5);
+  ASSERT_TRUE(g->UpdateTexture(mark, 0, 0, 4, 4, solid.data(), 16));
+  g->SetBlendEnabled(true);
+  g->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+  g->SetSampler({TextureFilter::kPoint, TextureFilter::kPoint, TextureAddress::kClamp,
+                 TextureAddress::kClamp});
+  const auto program = [] {
+    GLint id = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &id);
+    return id;
+  };
+  const auto coloured = [&] {
+    g->BindTexture(mark);
+    g->SetTextureFactor(0xFF80C040u);
+    TexturedRect(*g, 0, 0, 4, 4, 0, 1, 0, 1);
+    g->BindTexture(picture);
+    g->SetTextureFactor(0xFFFFFFFFu);
+  };
+  constexpr uint32_t kClear = 0xFF203040u;
+  std::vector<uint32_t> pixels;
+  g->Clear(kClear, 1.0f);
+  coloured();
+  ASSERT_TRUE(g->ReadPixels(0, 0, 1, 1, pixels));
+  const GLint with_factor = program();
+
+  // Three screen pixels a texel, so that every pixel centre lies well inside its texel; the
+  // rectangle as 8 x 8 pieces, each drawn where `piece` says.
+  constexpr int kPieces = kTexels * kScale / kPiece;
+  constexpr float kStep = 1.0f / kPieces;
+  const auto pieces = [&](const std::function<void()>& piece_done) {
+    for (int row = 0; row < kPieces; ++row) {
+      for (int col = 0; col < kPieces; ++col) {
+        TexturedRect(*g, kLeft + static_cast<float>(col * kPiece),
+                     kLeft + static_cast<float>(row * kPiece), kPiece, kPiece,
+                     static_cast<float>(col) * kStep, static_cast<float>(col + 1) * kStep,
+                     static_cast<float>(row) * kStep, static_cast<float>(row + 1) * kStep);
+        piece_done();
+      }
+    }
+  };
+  g->Clear(kClear, 1.0f);
+  coloured();
+  pieces([] {});
+  std::vector<uint32_t> batched;
+  ASSERT_TRUE(g->ReadPixels(0, 0, kSide, kSide, batched));
+  EXPECT_NE(program(), with_factor) << "the large white batch of many triangles left it out";
+
+  g->Clear(kClear, 1.0f);
+  coloured();
+  constexpr float kWhole = kTexels * kScale;
+  TexturedRect(*g, kLeft, kLeft, kWhole, kWhole, 0, 1, 0, 1);
+  std::vector<uint32_t> one_quad;
+  ASSERT_TRUE(g->ReadPixels(0, 0, kSide, kSide, one_quad));
+  EXPECT_EQ(program(), with_factor) << "one large quad keeps the program in use";
+
+  g->Clear(kClear, 1.0f);
+  coloured();
+  pieces([&] {
+    ASSERT_TRUE(g->ReadPixels(0, 0, 1, 1, pixels));
+    EXPECT_EQ(program(), with_factor) << "a small white batch keeps the program in use";
+    coloured();
+  });
+  std::vector<uint32_t> one_by_one;
+  ASSERT_TRUE(g->ReadPixels(0, 0, kSide, kSide, one_by_one));
+  for (const std::vector<uint32_t>* other : {&one_quad, &one_by_one}) {
+    ASSERT_EQ(batched.size(), other->size());
+    size_t differing = 0;
+    for (size_t i = 0; i < batched.size(); ++i) differing += batched[i] != (*other)[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+  }
+  const size_t inside = static_cast<size_t>(kSide) * 100 + 100;
+  EXPECT_NE(batched[inside], kClear) << "the rectangle is drawn";
+  EXPECT_NE(batched[inside], batched[inside + kScale]) << "its texels differ";
+}
+
+// A rectangle drawn texel for pixel that reaches past the target's edges goes to the driver cut
+// to the target, so that no triangle needs the driver's clipping; its pixels are those of the
+// same rectangle drawn inside the target, and none beyond it is drawn. One wholly outside is
+// sent empty. A small texture (in a page) and a large one (of its own), white and coloured, on
+// the back buffer and on a target (kept top row first).
+TEST_F(GlGraphicsTest, RectanglesPastTheEdgesGoOutCutToTheTargetWithTheirPixels) {
+  class Recorder final : public BatchObserver {
+   public:
+    void OnBatch(const QuadBatch& batch, int, int) override {
+      const std::span<const BatchVertex> all = batch.vertices();
+      for (const uint16_t index : batch.indices()) {
+        const BatchVertex& v = all[index];
+        if (std::fabs(v.x) > v.w || std::fabs(v.y) > v.w) ++outside;
+      }
+    }
+    size_t outside = 0;
+  };
+  constexpr int kW = 16, kH = 12, kLargeW = 160, kAt = 24;
+  const TextureHandle small = SeededTexture(*g_, kW, kH, 3);
+  const TextureHandle large = SeededTexture(*g_, kLargeW, kH, 4);
+  const RenderTargetHandle target = g_->CreateRenderTarget(kSize, kSize);
+  ASSERT_NE(target, 0u);
+  RenderTargetHandle drawn_to = 0;
+  constexpr uint32_t kClear = 0xFF203040u;
+  // A kW x kH rectangle of the texture's first texels with its top left at (x, y).
+  const auto frame = [&](TextureHandle t, int width, uint32_t factor, int x, int y) {
+    EXPECT_TRUE(g_->SetRenderTarget(drawn_to));
+    g_->Clear(kClear, 1.0f);
+    g_->SetBlendEnabled(true);
+    g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    g_->SetSampler(SamplerState{});
+    g_->SetTextureFactor(factor);
+    g_->BindTexture(t);
+    TexturedRect(*g_, static_cast<float>(x), static_cast<float>(y), kW, kH, 0,
+                 static_cast<float>(kW) / static_cast<float>(width), 0, 1);
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, pixels));
+    return pixels;
+  };
+  const struct {
+    const char* what;
+    int x, y;
+  } places[] = {{"left", -5, 10},           {"right", 56, 20},    {"top", 20, -7},
+                {"bottom", 30, 58},         {"top left", -3, -4}, {"bottom right", 60, 61},
+                {"wholly outside", -80, 10}};
+  for (const RenderTargetHandle to : {RenderTargetHandle{0}, target}) {
+    drawn_to = to;
+    for (const TextureHandle t : {small, large}) {
+      const int width = t == small ? kW : kLargeW;
+      for (const uint32_t factor : {0xFFFFFFFFu, 0xFFC08040u}) {
+        const std::vector<uint32_t> inside = frame(t, width, factor, kAt, kAt);
+        ASSERT_EQ(inside.size(), static_cast<size_t>(kSize * kSize));
+        EXPECT_GT(
+            std::count_if(inside.begin(), inside.end(), [](uint32_t p) { return p != kClear; }),
+            kW * kH / 2)
+            << "the rectangle shows";
+        for (const auto& place : places) {
+          SCOPED_TRACE(std::string(place.what) + (t == small ? ", small" : ", large") +
+                       (to == 0 ? "" : ", on a target"));
+          Recorder recorder;
+          g_->SetBatchObserver(&recorder);
+          const std::vector<uint32_t> cut = frame(t, width, factor, place.x, place.y);
+          g_->SetBatchObserver(nullptr);
+          EXPECT_EQ(recorder.outside, 0u) << "every corner inside the target";
+          ASSERT_EQ(cut.size(), inside.size());
+          size_t differing = 0;
+          for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+              const int dx = x - place.x, dy = y - place.y;
+              const bool in_rect = dx >= 0 && dy >= 0 && dx < kW && dy < kH;
+              const uint32_t expected =
+                  in_rect ? inside[static_cast<size_t>(kAt + dy) * kSize + kAt + dx] : kClear;
+              if (cut[static_cast<size_t>(y) * kSize + x] != expected) ++differing;
+            }
+          }
+          EXPECT_EQ(differing, 0u);
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(g_->SetRenderTarget(0));
+  g_->DeleteRenderTarget(target);
+
+  // Drawn scaled through the linear filter, a cut would move the filter's weights: the driver
+  // clips it.
+  Recorder recorder;
+  g_->SetBatchObserver(&recorder);
+  g_->Clear(kClear, 1.0f);
+  g_->BindTexture(small);
+  TexturedRect(*g_, -8, 10, kW * 2, kH * 2, 0, 1, 0, 1);
+  std::vector<uint32_t> pixels;
+  EXPECT_TRUE(g_->ReadPixels(0, 0, 1, 1, pixels));
+  g_->SetBatchObserver(nullptr);
+  EXPECT_GT(recorder.outside, 0u) << "the scaled rectangle goes as it was drawn";
+}
+
 // Small textures drawn texel for pixel share one call whatever their order, each showing its
 // own texels; a texture changed between its draws gives each draw the texels it had then.
 TEST_F(GlGraphicsTest, SmallTexturesDrawnTexelForPixelShareACall) {
