@@ -212,9 +212,10 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
       DrawAttachedEffect(effect, *view);
       DrawStageEffect(effect, *view);
     }
+    // The kind first: the view test is asked only of the two kinds this pass draws.
     for (jObject_Monster& monster : world.monsters) {
-      if (monster.inUse == 0 || monster.visible == 0 || !monster.IsInView(*view)) continue;
       if (monster.typeId != 1010001 && monster.typeId != 1015003) continue;
+      if (monster.inUse == 0 || monster.visible == 0 || !monster.IsInView(*view)) continue;
       monster.Draw(*view, static_cast<int32_t>(0x80FFFFFFu));
       break;
     }

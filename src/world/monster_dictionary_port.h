@@ -33,6 +33,9 @@ class MonsterDictionaryPort {
   virtual std::u16string EntryName(int32_t kind) = 0;
   // Rewrites `label` (which holds the entry name) into the label's text; 0 means no label.
   virtual int32_t LabelText(int32_t kind, std::u16string& label) = 0;
+  // Moves whenever EntryName or LabelText may answer otherwise for some kind (the names' table
+  // loaded again); the string table's texts they take move StringTbl::TextsVersion instead.
+  virtual uint32_t NamesVersion() = 0;
   virtual bool IsInfinityDungeonMap() = 0;
   // Whether the current map shows monster labels at all.
   virtual bool IsMonsterLabelMap() = 0;
@@ -57,6 +60,7 @@ class NullMonsterDictionaryPort final : public MonsterDictionaryPort {
   void DrawOpenPages() override {}
   std::u16string EntryName(int32_t) override { return {}; }
   int32_t LabelText(int32_t, std::u16string&) override { return 0; }
+  uint32_t NamesVersion() override { return 0; }
   bool IsInfinityDungeonMap() override { return false; }
   bool IsMonsterLabelMap() override { return false; }
   bool IsRestrictedViewMonster(int32_t) override { return true; }

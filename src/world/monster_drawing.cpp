@@ -102,18 +102,24 @@ bool LabelShownHere(SceneDrawStagePort& stage, MonsterDictionaryPort& labels) {
   return (mode == 0 || mode == 1) && labels.IsMonsterLabelMap();
 }
 
-void DrawLabels(jProject& scene, const jObject_Monster& m, int32_t x, int32_t y) {
-  MonsterDictionaryPort& labels = GetMonsterDictionaryPort();
-  if (!LabelShownHere(GetSceneDrawStagePort(), labels)) return;
+// The kept label of a monster: by its pool slot, without a look-up each frame.
+MonsterLabelText& KeptLabel(jProject& scene, const jObject_Monster& m) {
+  std::vector<MonsterLabelText>& kept = scene.monsterLabelTexts;
+  if (kept.empty()) kept.resize(static_cast<size_t>(scene.monsters.Size()) + 1);
+  const int32_t slot = scene.monsters.IndexOf(&m);
+  return kept[slot >= 0 ? static_cast<size_t>(slot) : kept.size() - 1];
+}
+
+// `shown_here`: LabelShownHere, asked once for the walk.
+void DrawLabels(jProject& scene, const jObject_Monster& m, int32_t x, int32_t y, bool shown_here) {
+  if (!shown_here) return;
   if (m.hp <= 0 || m.maxHp <= 0 || m.typeId == 1008801 || m.typeId == 1017802) return;
-  // The label text stays within 64 characters, as the dictionary's buffer does. Cut in place:
-  // the label's name is written over the entry name's buffer, with no copy of either.
-  std::u16string text = labels.EntryName(m.typeId);
-  if (text.size() > 63) text.resize(63);
   CTextRenderer* renderer = SceneText();
-  const int32_t box = MonsterLabelBoxWidth(renderer != nullptr ? renderer->GetTextWidth(text) : 0);
-  if (labels.LabelText(m.typeId, text) == 0) return;
-  if (text.size() > 63) text.resize(63);
+  MonsterLabelText& label = KeptLabel(scene, m);
+  label.Update(renderer, GetMonsterDictionaryPort(), m.typeId);
+  if (!label.Shown()) return;
+  const std::u16string& text = label.Text();
+  const int32_t box = label.BoxWidth();
   const int32_t h = renderer != nullptr ? renderer->GetFontHeight() : 0;
   int32_t offset = MonsterLabelFactor(m.typeId) * h;
   int32_t lx = x;
@@ -196,6 +202,7 @@ void jProject::DrawMonsters(int32_t layer, jObject_MyPlayer* localPlayer) {
   }
 
   const int32_t phase = UpdateFrameCounter % 30 / 5;
+  const bool labels_here = LabelShownHere(stage, labels);
   for (jObject_Monster& m : monsters) {
     if (m.inUse == 0 || m.visible == 0) continue;
     if (restricted(m)) break;
@@ -218,7 +225,7 @@ void jProject::DrawMonsters(int32_t layer, jObject_MyPlayer* localPlayer) {
         StoreAndDrawBody(m, view, colour, current);
       }
     }
-    DrawLabels(*this, m, x, y);
+    DrawLabels(*this, m, x, y, labels_here);
     FlushSceneText();
     DrawAttached(m.effectA.get(), view, colour);
     if (!effect_behind) DrawAttached(m.effectB.get(), view, colour);

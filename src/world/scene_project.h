@@ -14,6 +14,7 @@
 #include "resources/fixed_string.h"
 #include "world/icon_quad_run.h"
 #include "world/map_images.h"
+#include "world/monster_label_text.h"
 #include "world/name_plate_text.h"
 #include "world/project_file.h"
 
@@ -517,6 +518,8 @@ class jProject {
   // one for a player from no slot (the texts are the key, so a reused slot finds them worked out
   // again); made with the first plate drawn.
   std::vector<NamePlateText> namePlateTexts;
+  // The monsters' labels as worked out, by pool slot (one more for a monster outside the pool).
+  std::vector<MonsterLabelText> monsterLabelTexts;
   // The minimap's icons ("miniicon.spr", start-up) and its darkness mask ("mask.spr", theme-9
   // maps); not owned, null draws none.
   jSprite* miniIconSprite = nullptr;

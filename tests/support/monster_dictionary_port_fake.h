@@ -48,6 +48,17 @@ class MonsterDictionaryPortFake final : public MonsterDictionaryPort {
     ++labelAsks;
     return names.count(kind) != 0 && !label.empty() ? 1 : 0;
   }
+  // Any change of `names` moves it, as the dictionary's table loaded again does.
+  uint32_t NamesVersion() override {
+    uint32_t h = 2166136261u;
+    auto mix = [&h](uint32_t v) { h = (h ^ v) * 16777619u; };
+    for (const auto& [kind, name] : names) {
+      mix(static_cast<uint32_t>(kind));
+      for (const char16_t c : name) mix(c);
+      mix(0x10000u);
+    }
+    return h;
+  }
   bool IsInfinityDungeonMap() override { return infinityDungeon; }
   bool IsMonsterLabelMap() override { return labelMap; }
   bool IsRestrictedViewMonster(int32_t kind) override { return restrictedSeen.count(kind) != 0; }

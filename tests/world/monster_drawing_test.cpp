@@ -220,6 +220,68 @@ TEST_F(MonsterDrawTest, OwnOnlyAndTheOtherLayerDrawNoMonster) {
   EXPECT_TRUE(Drawn("body").empty());
 }
 
+// A label is worked out once and kept by the monster's slot: later frames ask the dictionary
+// nothing, and it is worked out again when the kind, the dictionary's names or the renderer
+// change, while the other slot's label stays.
+TEST_F(MonsterDrawTest, LabelsAreKeptPerSlotAndRenewedWhenTheirSourcesChange) {
+  labels_.names = {{1001001, u"AAAAi"}, {1002002, u"AAAAAAAA}"}};
+  jObject_Monster& first = Monster(0, 1001001);
+  Monster(1, 1002002);
+  auto frame = [&] {
+    log_.clear();
+    TakeTexts();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    std::vector<int32_t> boxes;
+    for (const ImageDraw& d : Drawn("box")) boxes.push_back(d.w);
+    return boxes;
+  };
+  auto text_widths = [&] {
+    std::vector<float> widths;
+    for (const TextQuad& q : TakeTexts()) widths.push_back(q.w);
+    return widths;
+  };
+  EXPECT_EQ(frame(), (std::vector<int32_t>{43, 91}));
+  const std::vector<float> drawn = text_widths();
+  const int32_t asks = labels_.labelAsks;
+  EXPECT_EQ(frame(), (std::vector<int32_t>{43, 91}));
+  EXPECT_EQ(text_widths(), drawn) << "the kept labels draw the same texts";
+  EXPECT_EQ(labels_.labelAsks, asks) << "a frame with nothing changed asks nothing";
+  const std::vector<MonsterLabelText>& kept = scene().monsterLabelTexts;
+  ASSERT_GT(kept.size(), 1u);
+  EXPECT_EQ(kept[0].Builds(), 1u);
+  EXPECT_EQ(kept[0].Text(), u"AAAAi");
+
+  // The first slot's monster becomes another kind.
+  first.typeId = 1002002;
+  EXPECT_EQ(frame(), (std::vector<int32_t>{91, 91}));
+  EXPECT_EQ(kept[0].Text(), u"AAAAAAAA}");
+  EXPECT_EQ(kept[1].Builds(), 1u) << "the other slot's label stays";
+
+  // The dictionary's names change (its table loaded again).
+  labels_.names[1002002] = u"Ai";
+  EXPECT_EQ(frame(), (std::vector<int32_t>{43, 43}));
+  EXPECT_EQ(kept[0].Text(), u"Ai");
+  EXPECT_EQ(kept[1].Text(), u"Ai");
+
+  // A kind that lost its name draws no label, and a dead monster none either.
+  labels_.names.erase(1002002);
+  EXPECT_TRUE(frame().empty());
+  labels_.names[1002002] = u"AAAAi";
+  first.hp = 0;
+  EXPECT_EQ(frame(), (std::vector<int32_t>{43}));
+
+  // Another renderer measures the names again.
+  first.hp = 50;
+  const uint32_t builds = kept[1].Builds();
+  RecordingTextDevice other_device;
+  CTextRenderer other(&other_device);
+  ASSERT_TRUE(other.SelectFont("font.fnt"));
+  GetGuiServices().textRenderer = &other;
+  frame();
+  GetGuiServices().textRenderer = renderer_.get();
+  EXPECT_EQ(kept[1].Builds(), builds + 1);
+}
+
 TEST(MonsterLabelTablesTest, NameAndGaugeTablesAgree) {
   for (int32_t kind : {1006003, 1006012, 1015033, 1018505, 1060073, 1099802}) {
     EXPECT_FALSE(IsMonsterNameShown(kind)) << kind;

@@ -203,7 +203,16 @@ MonsterDictionary::MonsterDictionary() {
   Slots.fill(-1);
 }
 
+namespace {
+uint32_t g_namesVersion = 0;
+}  // namespace
+
+uint32_t MonsterDictionary::NamesVersion() {
+  return g_namesVersion;
+}
+
 bool MonsterDictionary::LoadTable(const std::u16string& path) {
+  ++g_namesVersion;
   Entries.clear();
   EntryCount = 0;
   CEtbTable table;

@@ -55,6 +55,8 @@ class MonsterDictionary {
   void GetEntryName(int32_t id, std::u16string& out) const;
   // The name shown over a monster in the world; false (nothing written) when none.
   bool GetMonsterName(int32_t id, std::u16string& out) const;
+  // Moves whenever a table is loaded, so that what was kept of the names is worked out again.
+  static uint32_t NamesVersion();
   static bool IsListedMonster(int32_t id);
   // Message 365 (1212 bytes, rewritten in place as the piece words are read) with the path of
   // "mob.mdd"; message 366 (20 bytes).

@@ -61,6 +61,10 @@ int32_t MonsterDictionaryAdapter::LabelText(int32_t kind, std::u16string& label)
   return GetMonsterDictionary().GetMonsterName(kind, label) ? 1 : 0;
 }
 
+uint32_t MonsterDictionaryAdapter::NamesVersion() {
+  return MonsterDictionary::NamesVersion();
+}
+
 bool MonsterDictionaryAdapter::IsInfinityDungeonMap() {
   return vaelmoor::IsInfinityDungeonMap();
 }

@@ -22,6 +22,7 @@ class MonsterDictionaryAdapter final : public MonsterDictionaryPort {
   void DrawOpenPages() override;
   std::u16string EntryName(int32_t kind) override;
   int32_t LabelText(int32_t kind, std::u16string& label) override;
+  uint32_t NamesVersion() override;
   bool IsInfinityDungeonMap() override;
   // Every map but the war, raid and event maps, and none of the themes above 100.
   bool IsMonsterLabelMap() override;

@@ -132,6 +132,20 @@ TEST_F(MonsterDictionaryTest, TableRowsBecomeEntriesWithTheirTextsCut) {
   EXPECT_EQ(dictionary().Entries[1].Name, u"Moss Imp");
 }
 
+// What the monster labels keep of the names is worked out again after every load, read or not.
+TEST_F(MonsterDictionaryTest, EveryLoadMovesTheNamesVersion) {
+  const uint32_t first = MonsterDictionary::NamesVersion();
+  Load({{1000021, "Moss Imp", 1}});
+  const uint32_t loaded = MonsterDictionary::NamesVersion();
+  EXPECT_NE(loaded, first);
+  RecordedMessageBoxes boxes;
+  EXPECT_FALSE(dictionary().LoadTable(u"./missing.etb"));
+  EXPECT_NE(MonsterDictionary::NamesVersion(), loaded);
+  std::u16string name;
+  dictionary().GetEntryName(1000021, name);
+  EXPECT_EQ(name, u"");
+}
+
 TEST_F(MonsterDictionaryTest, UnreadableTableShowsItsBoxAndLeavesNoEntries) {
   RecordedMessageBoxes boxes;
   EXPECT_FALSE(dictionary().LoadTable(u"./missing.etb"));
