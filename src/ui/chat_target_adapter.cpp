@@ -29,10 +29,11 @@ bool ChatTargetAdapter::ChatInputRefusedHere() {
 }
 
 // The chat box's open state and the stage keys' Enter latch: a box that takes an Enter clears
-// both, so the stage's key pass does not open the chat with that same Enter.
+// both, so the stage's key pass does not open the chat with that same Enter. A picked whisper
+// name (mode 3) opens the chat line as the whisper menus do.
 void ChatTargetAdapter::SetChatInputModes(int32_t mode, int32_t companion) {
   if (g_pMyStage == nullptr) return;
-  g_pMyStage->Chat().ChatInputActive = mode;
+  g_pMyStage->Chat().ChatInputActive = mode != 0 ? 1 : 0;
   g_pMyStage->Chat().ChatEnterArmed = static_cast<uint8_t>(companion);
 }
 

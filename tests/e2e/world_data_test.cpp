@@ -296,8 +296,9 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   // The item tooltip's rows of the sample weapons.
   for (int32_t id : {1015071, 220006, 1015003, 1015088, 110032, 1074150})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
-  // The hints over the bag's line-up and add-row buttons, and the wait between two presses.
-  for (int32_t id : {110000, 110014})
+  // The hints over the bag's line-up and add-row buttons and the minimap's quest-helper tab,
+  // and the wait between two presses.
+  for (int32_t id : {110000, 110014, 150004})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
   EXPECT_EQ(FormatW(strings.GetString(110001), 3), u"Wait 3 s to ask again.");
   // The pet item's rows, which the bag's pocket 5 shows on the road.

@@ -81,6 +81,9 @@ TEST_F(ChatTargetAdapterTest, TheChatBoxFocusAndTheCountBoxEnterSetTheStagesChat
   chat->OnFocusOut();
   EXPECT_EQ(stage_->Chat().ChatInputActive, 0);
   EXPECT_EQ(stage_->Chat().ChatEnterArmed, 1) << "armed again after the focus goes";
+  // The chat lists hand a picked whisper name on as mode 3: the line opens for it.
+  GetChatTargetPort().SetChatInputModes(3, 1);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1) << "a picked whisper name opens the line";
 
   BuildSecondSmallInputDialog();
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
