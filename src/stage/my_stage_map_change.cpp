@@ -8,6 +8,7 @@
 #include "field/field_state.h"
 #include "field/peer_slots.h"
 #include "field/udp_client.h"
+#include "gui/chat_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -26,6 +27,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/quest_progress.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_in_dun.h"
@@ -219,7 +221,8 @@ bool HoldsChargeSkill() {
 // Which HUD windows a map shows: the map-info window, the quest alarm (16053) and its companion
 // (16060), and the closed area of theme 105. The raid displays these rules also start and stop
 // belong to the raid features.
-void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop_open) {
+void ReconfigureHud(MyStage& stage, int32_t t, int32_t s, int32_t pt, int32_t ps,
+                    bool cash_shop_open) {
   auto in = [](int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; };
   if (t == 35 && s != 1)
     SetShown(kMinimapDialogId, 0);
@@ -236,9 +239,14 @@ void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop
   } else if (t == 1941) {
     for (uint32_t id : {28000u, 16053u, 16060u}) SetShown(id, 0);
   } else if (t == 105 && in(s, 11, 20)) {
+    // The closed area speaks to the party: its chat target is chosen as a click on it would.
+    if (CGUIDialog* menu = FindDialog(kChatTargetMenuDialogId))
+      if (CGUIControl* party = menu->GetControlById(kChatTargetTab2))
+        menu->SendEvent(0x0101, 1, party);
     for (uint32_t id : {22000u, 28000u, 18020u, 16053u, 16060u, 19200u, 18400u, 19300u, 18500u,
                         27010u, 70820u, 18669u})
       SetShown(id, 0);
+    ApplySoulFormSkills(stage, 0);
   } else if (t == 105) {
     SetShown(kMinimapDialogId, 1);
     SetShown(kSoulIconDialogId, 1);
@@ -248,6 +256,7 @@ void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop
     }
     SetShown(kEnergyBlastDialogId, 1);
     SetShown(kOrbSlotDialogId, 1);
+    ApplySoulFormSkills(stage, 0);
   } else if (t == 106) {
     SetShown(kQuestCallDialogId, 0);
     SetShown(kQuestCallClosedDialogId, 0);
@@ -291,7 +300,7 @@ void ReconfigureHud(int32_t t, int32_t s, int32_t pt, int32_t ps, bool cash_shop
 
 void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   const int32_t t = g_pProject->theme, s = g_pProject->stage;
-  ReconfigureHud(t, s, g_pProject->prevTheme, g_pProject->prevStage,
+  ReconfigureHud(*this, t, s, g_pProject->prevTheme, g_pProject->prevStage,
                  WindowsData().CashShopOpen != 0);
   GetStageFrameEventPort().ChangeRaidMap(t, s, g_pProject->prevTheme, g_pProject->prevStage);
   Map().RaidEntryFlag = 0;

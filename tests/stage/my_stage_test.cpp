@@ -270,6 +270,40 @@ TEST_F(MyStageTest, LeavingTheClosedAreaBringsBackTheWindowsItHid) {
   GUIManager.dialogList.RemoveAll();
 }
 
+// The chat target menu's clicks, by control id.
+std::vector<uint32_t> g_target_clicks;
+uint32_t RecordTargetClick(uint32_t eventCode, uint32_t controlId, CGUIControl*) {
+  if (eventCode == 0x0101) g_target_clicks.push_back(controlId);
+  return 0;
+}
+
+// Entering the closed area picks the party as the chat's target through a click on its tab, as
+// the player's own click would; the league's other stages and ordinary maps leave it alone.
+TEST_F(MyStageTest, TheClosedAreaChoosesThePartyChatTargetByAClickOnItsTab) {
+  CGUIDialog menu;
+  menu.id = kChatTargetMenuDialogId;
+  menu.callback = &RecordTargetClick;
+  CGUIRadioButton* party = nullptr;
+  ASSERT_TRUE(menu.AddRadioButton(kChatTargetTab2, 0, 0, 0, nullptr, 0, 0, 0, &party));
+  GUIManager.dialogList.Add(&menu);
+  struct Case {
+    int32_t theme, stage;
+    size_t clicks;
+  };
+  for (const Case c : {Case{105, 12, 1}, Case{105, 20, 1}, Case{105, 3, 0}, Case{2, 1, 0}}) {
+    g_target_clicks.clear();
+    LoadMap(1, 1);
+    WriteTestMap(c.theme, c.stage);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(c.theme, c.stage, 100, 100);
+    ASSERT_EQ(g_target_clicks.size(), c.clicks) << c.theme << "/" << c.stage;
+    if (c.clicks != 0) {
+      EXPECT_EQ(g_target_clicks[0], static_cast<uint32_t>(kChatTargetTab2));
+    }
+  }
+  GUIManager.dialogList.RemoveAll();
+}
+
 // The league's area shows the energy panel; leaving it for another theme hides the panel again,
 // unless a charge skill of the character keeps it.
 TEST_F(MyStageTest, LeavingTheLeaguesAreaTakesItsEnergyPanelAlong) {
