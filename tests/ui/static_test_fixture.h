@@ -17,6 +17,7 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/static_content_port.h"
+#include "objects/player_object.h"
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
 #include "state/state_state.h"
@@ -25,6 +26,7 @@
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
+#include "world/object_creation.h"
 
 namespace vaelmoor::test {
 
@@ -104,6 +106,12 @@ class StaticTest : public GuiTest {
     if (renderer_) renderer_->Flush();
   }
   MyInfoState& Own() { return *state_; }
+  // A stand-alone figure in a body, as the own appearance leaves it (no equipment).
+  static void WearBody(jObject_Player& figure, jSprite* body, jMotionSet* motions) {
+    ApplyCreation(figure, MakeCreationValues(body, motions, 1001, 0, 100.0, 100.0, kDrawModeWorld,
+                                             1, 1.0f, 1));
+    figure.active = 1;
+  }
   StaticContentState& Ui() { return GetStaticContentState(); }
 
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();

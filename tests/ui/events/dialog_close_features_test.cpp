@@ -126,17 +126,17 @@ TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryKeepsAClosedPageAndAPickedUpM
   EXPECT_EQ(cursor.mode, 1) << "a mark still waiting for its tab stays";
 }
 
-TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryDressesItsPreviewAfreshNextTime) {
+// Only the own appearance and look change dress the figure: closing the bag leaves it dressed.
+TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryKeepsItsFiguresLook) {
   BuildInventoryDialog();
-  PreviewAvatars& avatars = GetStaticContentState().avatars;
-  avatars.PreviewAvatar = std::make_unique<jObject_Player>();
-  avatars.PreviewAvatar->active = 1;
+  jObject_Player& figure = *GetStaticContentState().avatars.PreviewAvatar;
   jSprite body;
-  avatars.dressedBody = &body;
+  figure.sprite = &body;
+  figure.active = 1;
   Close(GetInventoryDialogs().InventoryDialog);
-  EXPECT_EQ(avatars.PreviewAvatar->active, 0);
-  EXPECT_EQ(avatars.dressedBody, nullptr);
-  EXPECT_EQ(avatars.dressedMotions, nullptr);
+  EXPECT_EQ(figure.active, 1);
+  EXPECT_EQ(figure.sprite, &body);
+  figure.sprite = nullptr;
 }
 
 TEST_F(DialogCloseFeaturesTest, TheRefineAndRewardSlotDialogsGiveTheirItemsBack) {
