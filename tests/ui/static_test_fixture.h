@@ -22,6 +22,7 @@
 #include "state/my_info_state.h"
 #include "state/state_state.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/static/preview_avatars.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
@@ -48,6 +49,7 @@ class StaticTest : public GuiTest {
     GetStaticCaseTable().Clear();
     GetGuiEventTable().Clear();
     InstallUi();
+    CreateCharacterWindowAvatars(GetStaticContentState().avatars);
     g_pMyInfoState = state_.get();
     state_->loaded = 1;
     MakeSprite(white_, {{1, 1}}, &calls_, &releases_);

@@ -34,6 +34,7 @@
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/inventory/service_reply_state.h"
+#include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
@@ -129,14 +130,16 @@ TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryKeepsAClosedPageAndAPickedUpM
 // Only the own appearance and look change dress the figure: closing the bag leaves it dressed.
 TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryKeepsItsFiguresLook) {
   BuildInventoryDialog();
-  jObject_Player& figure = *GetStaticContentState().avatars.PreviewAvatar;
+  PreviewAvatars& avatars = GetStaticContentState().avatars;
+  CreateCharacterWindowAvatars(avatars);
+  jObject_Player& figure = *avatars.PreviewAvatar;
   jSprite body;
   figure.sprite = &body;
   figure.active = 1;
   Close(GetInventoryDialogs().InventoryDialog);
   EXPECT_EQ(figure.active, 1);
   EXPECT_EQ(figure.sprite, &body);
-  figure.sprite = nullptr;
+  ReleaseCharacterWindowAvatars(avatars);
 }
 
 TEST_F(DialogCloseFeaturesTest, TheRefineAndRewardSlotDialogsGiveTheirItemsBack) {

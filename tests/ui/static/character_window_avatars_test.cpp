@@ -23,6 +23,7 @@
 #include "state/my_info_state.h"
 #include "state/state_state.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/static/preview_avatars.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_wiring.h"
@@ -45,6 +46,7 @@ class CharacterWindowAvatarTest : public StageTest {
     GetStaticCaseTable().Clear();
     GetGuiEventTable().Clear();
     InstallUi();
+    CreateCharacterWindowAvatars(GetStaticContentState().avatars);
     g_pMyInfoState = state_.get();
     state_->loaded = 1;
     MyCharacterId = kOwnId;
@@ -58,6 +60,7 @@ class CharacterWindowAvatarTest : public StageTest {
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();
     g_pMyInfoState = nullptr;
+    // The figures go before the scene whose particles they hold.
     ResetUiState();
     GetStaticCaseTable().Clear();
     GetGuiEventTable().Clear();
