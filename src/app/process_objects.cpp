@@ -46,6 +46,8 @@
 #include "tables/j_file.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/game_dialog_table.h"
+#include "ui/static/preview_avatars.h"
+#include "ui/static/static_content_state.h"
 #include "world/particle_manager.h"
 #include "world/scene_project.h"
 
@@ -255,6 +257,8 @@ bool CreateWorldSceneEntry() {
 }
 
 void ReleaseWorldSceneEntry() {
+  // The windows' figures hold particles of the scene.
+  ReleaseCharacterWindowAvatars(GetStaticContentState().avatars);
   ReleaseSceneParticles();
   ReleaseWorldScene();
   GetMyCharSelect().ResetList();

@@ -71,6 +71,8 @@
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/table_services.h"
+#include "ui/static/preview_avatars.h"
+#include "ui/static/static_content_state.h"
 #include "world/enchant_particles.h"
 #include "world/map_environment.h"
 
@@ -469,6 +471,7 @@ int InitShell3D() {
   FillChapterTable();
   MarkStartupStep("chapter table, own state and stage");
   if (InitGameData() == -1) return -1;
+  CreateCharacterWindowAvatars(GetStaticContentState().avatars);
   FillEnchantEffectRecords();
   PumpOneMessage();
   return 1;

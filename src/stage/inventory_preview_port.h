@@ -4,20 +4,24 @@ namespace vaelmoor {
 
 class jObject_Player;
 
-// The inventory window's figure of the own character, which the end of a seance loading dresses
-// in the look the change kept. Main thread, inside the stage's end of frame.
+// The stand-alone figures of the own character that the windows draw: CharacterWindowAvatar
+// (the own look) and CharacterWindowSoulAvatar (the second look drawn outside the inventory
+// while the own look is in soul form). The own appearance and look change dress them, and the
+// end of a seance loading puts the look the change kept on the first. Main thread.
 // Implemented by: ui/
 class InventoryPreviewPort {
  public:
   virtual ~InventoryPreviewPort() = default;
-  // Null while the window has not made it; not owned.
-  virtual jObject_Player* InventoryPreview() = 0;
+  // Null only without the windows; not owned.
+  virtual jObject_Player* CharacterWindowAvatar() = 0;
+  virtual jObject_Player* CharacterWindowSoulAvatar() = 0;
 };
 
-// Without the inventory window: no figure.
+// Without the windows: no figures.
 class NullInventoryPreviewPort final : public InventoryPreviewPort {
  public:
-  jObject_Player* InventoryPreview() override { return nullptr; }
+  jObject_Player* CharacterWindowAvatar() override { return nullptr; }
+  jObject_Player* CharacterWindowSoulAvatar() override { return nullptr; }
 };
 
 // Not owned; null restores the null port.

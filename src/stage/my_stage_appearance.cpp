@@ -14,6 +14,7 @@
 #include "resources/text_codec.h"
 #include "stage/aura_state_port.h"
 #include "stage/character_equipment.h"
+#include "stage/character_window_avatars.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_spawning.h"
@@ -175,7 +176,9 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     stage.LocalPlayer = own;
     UpdateWarMembers(message, character_id);
     ResolveEquipment(message, true);
-    ApplyMyPlayerEquipLook(stage, own, EquipIds(message));
+    const PlayerEquipIds ids = EquipIds(message);
+    ApplyMyPlayerEquipLook(stage, own, ids);
+    DressCharacterWindowAvatars(stage, message, ids, *own);
     if (jMapView* view = g_pProject->GetMapView()) {
       view->SetCameraX(static_cast<float>(pos_x - GetScreenWidth() / 2));
       view->SetCameraY(static_cast<float>(pos_y - GetScreenHeight() / 2) - 90.0f);

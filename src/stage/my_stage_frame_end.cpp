@@ -54,7 +54,7 @@ void UpdateEndOfFrame(MyStage& stage) {
   if (state.SeanceLoading != 0) {
     if (state.SeanceLoadingFrames == 0) {
       if (state.SeanceLookPending != 0) {
-        if (jObject_Player* preview = GetInventoryPreviewPort().InventoryPreview())
+        if (jObject_Player* preview = GetInventoryPreviewPort().CharacterWindowAvatar())
           ApplyPlayerEquipLook(stage, preview, EquipIdsFromWords(state.SeanceLookParts));
         state.SeanceLookPending = 0;
       }

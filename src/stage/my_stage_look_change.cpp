@@ -13,6 +13,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/text_codec.h"
 #include "stage/character_equipment.h"
+#include "stage/character_window_avatars.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_map.h"
@@ -115,6 +116,7 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
       me.sprite = LoadAvatarPart(base_look);
       me.motionSet = GetAvatarPart(base_look);
     }
+    ChangeCharacterWindowAvatarLook(stage, ids, base_look, me);
     jObject_Seance* own_spirit = g_pProject->GetSeance(0);
     jObject_PET* own_pet = g_pProject->GetPet(0);
     jObject_PET* own_pet_b = g_pProject->petsB.At(0);

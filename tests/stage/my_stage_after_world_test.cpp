@@ -420,7 +420,8 @@ TEST_F(AfterWorldTest, TheEndOfASeanceLoadingRedressesTheInventoryFigureInTheKep
   struct Figure final : InventoryPreviewPort {
     Figure() { SetInventoryPreviewPort(this); }
     ~Figure() override { SetInventoryPreviewPort(nullptr); }
-    jObject_Player* InventoryPreview() override { return &player; }
+    jObject_Player* CharacterWindowAvatar() override { return &player; }
+    jObject_Player* CharacterWindowSoulAvatar() override { return nullptr; }
     jObject_Player player;
   } figure;
   jSprite dress;

@@ -17,14 +17,17 @@
 #include "gui/gui_static.h"
 #include "gui/item_drag_state.h"
 #include "gui/static_content_port.h"
+#include "objects/player_object.h"
 #include "resources/text_renderer.h"
 #include "state/my_info_state.h"
 #include "state/state_state.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/static/preview_avatars.h"
 #include "ui/static/static_case_table.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
+#include "world/object_creation.h"
 
 namespace vaelmoor::test {
 
@@ -46,6 +49,7 @@ class StaticTest : public GuiTest {
     GetStaticCaseTable().Clear();
     GetGuiEventTable().Clear();
     InstallUi();
+    CreateCharacterWindowAvatars(GetStaticContentState().avatars);
     g_pMyInfoState = state_.get();
     state_->loaded = 1;
     MakeSprite(white_, {{1, 1}}, &calls_, &releases_);
@@ -104,6 +108,12 @@ class StaticTest : public GuiTest {
     if (renderer_) renderer_->Flush();
   }
   MyInfoState& Own() { return *state_; }
+  // A stand-alone figure in a body, as the own appearance leaves it (no equipment).
+  static void WearBody(jObject_Player& figure, jSprite* body, jMotionSet* motions) {
+    ApplyCreation(figure, MakeCreationValues(body, motions, 1001, 0, 100.0, 100.0, kDrawModeWorld,
+                                             1, 1.0f, 1));
+    figure.active = 1;
+  }
   StaticContentState& Ui() { return GetStaticContentState(); }
 
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();

@@ -9,14 +9,11 @@
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
-#include "objects/player_object.h"
 #include "stage/gui_dispatch_port.h"
 #include "state/my_info_state.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/events/dialog_close_cleanups.h"
 #include "ui/inventory/inventory_side_strip.h"
-#include "ui/static/preview_avatars.h"
-#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -24,14 +21,9 @@ namespace {
 constexpr uint32_t kClosedStorageDialog = kCashStorageDialogId;
 
 // The inventory closes at its narrow width, whatever page widened it, with its side strip
-// folding and its preview dressed afresh at the next opening.
+// folding. Its figure keeps the look the own appearance and look change gave it: only those
+// dress it again.
 void CleanUpInventory(CGUIDialog& inventory) {
-  PreviewAvatars& avatars = GetStaticContentState().avatars;
-  if (avatars.PreviewAvatar != nullptr) {
-    avatars.PreviewAvatar->Reset();
-    avatars.dressedBody = nullptr;
-    avatars.dressedMotions = nullptr;
-  }
   inventory.width = GuiFrameWidth(inventory.sprite, 0) + 31;
   inventory.UpdateRect();
   ResetInventorySideStrip();

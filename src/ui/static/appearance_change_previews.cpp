@@ -1,7 +1,6 @@
 #include "ui/static/appearance_change_previews.h"
 
 #include <array>
-#include <limits>
 
 #include "gamedata/item_data.h"
 #include "gamedata/item_id_rules.h"
@@ -52,18 +51,16 @@ void DrawCandidate(int32_t body_id, const LookValues& look, double x, double y) 
   jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
   const MyInfoState* own = OwnState();
   if (player == nullptr || own == nullptr) return;
-  PreviewAvatars& avatars = GetStaticContentState().avatars;
-  jObject_Player* preview = DressPreviewAvatar(avatars, *player, *own);
+  jObject_Player* preview = GetStaticContentState().avatars.PreviewAvatar.get();
   if (preview == nullptr) return;
   if (body_id != player->m_bodyAvatarId) GiveBody(*preview, body_id);
   ApplyPlayerEquipLook(preview, ToEquipIds(look), false);
   DrawAt(*preview, x, y);
-  // The own body as the local player holds it, loaded from the same base body id.
+  // Between frames the figure wears the own base body (as the local player holds it, loaded
+  // from the same base body id) and current look.
   preview->sprite = player->sprite;
   preview->motionSet = player->motionSet;
   ApplyPlayerEquipLook(preview, ToEquipIds(CurrentLook(*own)), false);
-  // The own look is dressed again on the next plain preview.
-  avatars.dressedIds.fill(std::numeric_limits<int32_t>::min());
 }
 
 void DrawLookChange(const CGUIStatic& control) {

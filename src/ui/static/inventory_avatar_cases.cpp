@@ -63,8 +63,8 @@ void DrawAvatar(const CGUIStatic& control) {
     jObject_Player* viewed = ui.avatars.ViewedPlayerAvatar.get();
     if (viewed == nullptr) return;
     DrawAt(*viewed, p, 0);
-  } else if (const MyInfoState* own = OwnState()) {
-    jObject_Player* preview = DressPreviewAvatar(ui.avatars, *player, *own);
+  } else {
+    jObject_Player* preview = ui.avatars.PreviewAvatar.get();
     const bool inventory = control.dialog != nullptr && control.dialog->id == kInventoryDialogId;
     if (preview != nullptr && preview->m_soulForm != 0 && !inventory) {
       if (jObject_Player* alt = ui.avatars.AltPreviewAvatar.get()) DrawAt(*alt, p, 1);

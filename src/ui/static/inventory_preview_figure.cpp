@@ -5,8 +5,12 @@
 
 namespace vaelmoor {
 
-jObject_Player* InventoryPreviewFigure::InventoryPreview() {
+jObject_Player* InventoryPreviewFigure::CharacterWindowAvatar() {
   return GetStaticContentState().avatars.PreviewAvatar.get();
+}
+
+jObject_Player* InventoryPreviewFigure::CharacterWindowSoulAvatar() {
+  return GetStaticContentState().avatars.AltPreviewAvatar.get();
 }
 
 }  // namespace vaelmoor

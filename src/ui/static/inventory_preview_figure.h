@@ -4,11 +4,12 @@
 
 namespace vaelmoor {
 
-// The inventory window's own look (PreviewAvatars::PreviewAvatar); null until the window first
-// dresses it.
+// The windows' own figures: PreviewAvatars::PreviewAvatar is the character window avatar and
+// PreviewAvatars::AltPreviewAvatar its soul-form stand-in.
 class InventoryPreviewFigure final : public InventoryPreviewPort {
  public:
-  jObject_Player* InventoryPreview() override;
+  jObject_Player* CharacterWindowAvatar() override;
+  jObject_Player* CharacterWindowSoulAvatar() override;
 };
 
 }  // namespace vaelmoor

@@ -81,11 +81,9 @@ void ShopDrawPriceFigure(CGUIStatic& control) {
 }
 
 void ShopDrawLookChangeAvatar(const CGUIStatic& control) {
-  jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
-  const MyInfoState* own = OwnState();
-  if (player == nullptr || own == nullptr) return;
+  if (g_pProject == nullptr || g_pProject->GetMyPlayer() == nullptr) return;
   PreviewAvatars& avatars = GetStaticContentState().avatars;
-  jObject_Player* avatar = DressPreviewAvatar(avatars, *player, *own);
+  jObject_Player* avatar = avatars.PreviewAvatar.get();
   if (avatar == nullptr) return;
   uint8_t flag = 0;
   if (avatar->m_soulForm != 0) {

@@ -34,6 +34,7 @@
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/inventory/service_reply_state.h"
+#include "ui/static/preview_avatars.h"
 #include "ui/static/static_content_state.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
@@ -126,17 +127,19 @@ TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryKeepsAClosedPageAndAPickedUpM
   EXPECT_EQ(cursor.mode, 1) << "a mark still waiting for its tab stays";
 }
 
-TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryDressesItsPreviewAfreshNextTime) {
+// Only the own appearance and look change dress the figure: closing the bag leaves it dressed.
+TEST_F(DialogCloseFeaturesTest, ClosingTheInventoryKeepsItsFiguresLook) {
   BuildInventoryDialog();
   PreviewAvatars& avatars = GetStaticContentState().avatars;
-  avatars.PreviewAvatar = std::make_unique<jObject_Player>();
-  avatars.PreviewAvatar->active = 1;
+  CreateCharacterWindowAvatars(avatars);
+  jObject_Player& figure = *avatars.PreviewAvatar;
   jSprite body;
-  avatars.dressedBody = &body;
+  figure.sprite = &body;
+  figure.active = 1;
   Close(GetInventoryDialogs().InventoryDialog);
-  EXPECT_EQ(avatars.PreviewAvatar->active, 0);
-  EXPECT_EQ(avatars.dressedBody, nullptr);
-  EXPECT_EQ(avatars.dressedMotions, nullptr);
+  EXPECT_EQ(figure.active, 1);
+  EXPECT_EQ(figure.sprite, &body);
+  ReleaseCharacterWindowAvatars(avatars);
 }
 
 TEST_F(DialogCloseFeaturesTest, TheRefineAndRewardSlotDialogsGiveTheirItemsBack) {

@@ -28,6 +28,7 @@ class AppearancePreviewTest : public StaticTest {
     MakeSprite(body_, {{40, 60}}, &calls_, &releases_);
     project_.CreateMyPlayer(&body_, motions_.get(), 1001, 0, 0.0, 0.0, 1, 1, 1.0f);
     project_.GetMyPlayer()->m_bodyAvatarId = 10;
+    WearBody(*Ui().avatars.PreviewAvatar, &body_, motions_.get());
     return *project_.GetMyPlayer();
   }
   jProject project_;

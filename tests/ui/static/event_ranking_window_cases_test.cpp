@@ -22,6 +22,7 @@
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_drawing.h"
+#include "world/object_creation.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -275,8 +276,11 @@ TEST_F(EventRankingWindowCasesTest, TheSpecialStageShowsItsEquipmentByPositionAn
   g_pProject = &project;
   project.CreateMyPlayer(&body, motions.get(), 1001, 0, 0.0, 0.0, 1, 1, 1.0f);
   // A stand-alone look of the same body stands in for the stage's character.
-  character.avatar = DressPreviewAvatar(Ui().avatars, *project.GetMyPlayer(), Own());
-  ASSERT_NE(character.avatar, nullptr);
+  jObject_Player& figure = *Ui().avatars.PreviewAvatar;
+  ApplyCreation(figure, MakeCreationValues(&body, motions.get(), 1001, 0, 0.0, 0.0, kDrawModeWorld,
+                                           1, 1.0f, 1));
+  figure.active = 1;
+  character.avatar = &figure;
   Draw(avatar);
   g_pProject = nullptr;
   const auto drawn = DrawsOf(body);

@@ -70,48 +70,54 @@ class InventoryAvatarTest : public StaticTest {
   std::unique_ptr<jMotionSet> motions_ = MakeUniformMotionSet(32);
 };
 
-TEST_F(InventoryAvatarTest, TheOwnLookStandsAtTheControlAndIsDressedAgainWhenTheEquipmentChanges) {
+// The figure is the one the own appearance and look change dress (their tests are the road's):
+// the control only places and draws it, and the own equipment alone does not dress it.
+TEST_F(InventoryAvatarTest, TheOwnLookStandsAtTheControlAndFollowsTheDialog) {
   CGUIStatic& avatar = At(*inventory_, kInventoryAvatar);
   Draw(avatar);
   EXPECT_TRUE(calls_.empty()) << "no local player";
   MakeLocalPlayer();
+  jObject_Player* preview = Ui().avatars.PreviewAvatar.get();
+  ASSERT_NE(preview, nullptr) << "made with the state";
+  WearBody(*preview, &body_, motions_.get());
   Own().Pockets().equipment[1].itemId = 8110001;
   Draw(avatar);
   auto drawn = DrawsOf(body_);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].second.x, 110 + 20 - 20);
   EXPECT_EQ(drawn[0].second.y, 70 + 85 - 30);
-  jObject_Player* preview = Ui().avatars.PreviewAvatar.get();
-  ASSERT_NE(preview, nullptr);
-  EXPECT_EQ(preview->Layer(jObject_Player::kDressLayer).value, 8110001u);
-  // Moving the dialog moves the avatar; a new dress is put on at the next draw.
+  EXPECT_EQ(preview->Layer(jObject_Player::kDressLayer).value, 0u) << "not dressed by the draw";
   inventory_->SetLocation(200, 50);
-  Own().Pockets().equipment[1].itemId = 8110002;
-  Own().Pockets().equipment[7].itemId = 9010005;
   calls_.clear();
   Draw(avatar);
   drawn = DrawsOf(body_);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].second.x, 210 + 20 - 20);
   EXPECT_EQ(Ui().avatars.PreviewAvatar.get(), preview) << "the same object";
-  EXPECT_EQ(preview->Layer(jObject_Player::kDressLayer).value, 8110002u);
-  EXPECT_EQ(preview->Layer(jObject_Player::kHairLayer).value, 9010005u);
 }
 
-TEST_F(InventoryAvatarTest, SoulFormOutsideTheInventoryAndViewingWithoutItsAvatarDrawNothing) {
+TEST_F(InventoryAvatarTest, SoulFormOutsideTheInventoryDrawsTheSecondLookAndViewingNeedsItsAvatar) {
   MakeLocalPlayer();
   CGUIDialog& messenger = Dialog(kGuildMessengerDialogId, 300, 100, 400, 300);
   CGUIStatic& own = At(*inventory_, kInventoryAvatar);
   CGUIStatic& other = At(messenger, kInventoryAvatar);
-  Draw(own);
-  ASSERT_NE(Ui().avatars.PreviewAvatar, nullptr);
+  jSprite soul_body;
+  MakeSprite(soul_body, {{40, 60}}, &calls_, &releases_);
+  WearBody(*Ui().avatars.PreviewAvatar, &body_, motions_.get());
+  WearBody(*Ui().avatars.AltPreviewAvatar, &soul_body, motions_.get());
   Ui().avatars.PreviewAvatar->m_soulForm = 1;
-  calls_.clear();
   Draw(own);
   EXPECT_EQ(DrawsOf(body_).size(), 1u) << "the inventory keeps the own look";
+  EXPECT_TRUE(DrawsOf(soul_body).empty());
   calls_.clear();
   Draw(other);
-  EXPECT_TRUE(DrawsOf(body_).empty()) << "the second look is not made";
+  EXPECT_TRUE(DrawsOf(body_).empty());
+  ASSERT_EQ(DrawsOf(soul_body).size(), 1u) << "the messenger draws the second look";
+  EXPECT_EQ(DrawsOf(soul_body)[0].second.x, 310 + 20 - 20);
+  Ui().avatars.AltPreviewAvatar.reset();
+  calls_.clear();
+  Draw(other);
+  EXPECT_TRUE(calls_.empty()) << "without the second look nothing";
   Ui().avatars.PreviewAvatar->m_soulForm = 0;
   ViewingOtherPlayer = 1;
   Draw(own);

@@ -1,0 +1,79 @@
+#include "stage/character_window_avatars.h"
+
+#include <cstddef>
+#include <string>
+
+#include "objects/my_player_object.h"
+#include "objects/player_equip_look.h"
+#include "objects/player_object.h"
+#include "resources/resource_id_maps.h"
+#include "resources/text_codec.h"
+#include "stage/inventory_preview_port.h"
+#include "stage/my_stage_characters.h"
+#include "world/object_creation.h"
+
+namespace vaelmoor {
+namespace {
+
+constexpr double kMirrorX = 100.0;
+constexpr double kMirrorY = 100.0;
+// The character window's name field holds this many characters.
+constexpr size_t kWindowNameLength = 20;
+
+void DressMirror(MyStage& stage, jObject_Player& mirror, const FieldMsg30& m,
+                 const std::u16string& name, const PlayerEquipIds& ids,
+                 const jObject_MyPlayer& own) {
+  mirror.Reset();
+  const auto base_look = static_cast<int32_t>(m.BaseLookId());
+  ApplyCreation(mirror,
+                MakeCreationValues(LoadAvatarPart(base_look), GetAvatarPart(base_look), 1001, 0,
+                                   kMirrorX, kMirrorY, kDrawModeWorld, 1, 1.0f, 1));
+  mirror.active = 1;
+  mirror.SetAction(0);
+  mirror.SetFrame(0);
+  mirror.name.Assign(name);
+  mirror.m_look0 = m.LookBytes(0);
+  mirror.m_look1 = m.LookBytes(1);
+  mirror.m_lookClass = m.LookBytes(2);
+  mirror.m_look3 = m.LookBytes(3);
+  mirror.m_look4 = m.LookBytes(4);
+  mirror.m_look5 = m.LookBytes(5);
+  mirror.SetRideMode(m.FormMode());
+  mirror.m_transformKind = m.FormKind();
+  ApplyPlayerEquipLook(stage, &mirror, ids);
+  mirror.m_soulForm = m.SoulForm();
+  mirror.m_soulDressIndex = static_cast<int32_t>(m.SoulDressId());
+  mirror.m_soulDressFlag = m.SoulDressId() != 0 ? 1 : 0;
+  mirror.serverId = own.serverId;
+}
+
+}  // namespace
+
+void DressCharacterWindowAvatars(MyStage& stage, const FieldMsg30& message,
+                                 const PlayerEquipIds& ids, const jObject_MyPlayer& own) {
+  const auto field = message.NameBytes();
+  const std::u16string name =
+      DecodeNameField(reinterpret_cast<const char*>(field.data()), field.size(), 0);
+  InventoryPreviewPort& figures = GetInventoryPreviewPort();
+  if (jObject_Player* soul = figures.CharacterWindowSoulAvatar())
+    DressMirror(stage, *soul, message, name, ids, own);
+  jObject_Player* window = figures.CharacterWindowAvatar();
+  if (window == nullptr) return;
+  DressMirror(stage, *window, message, name.substr(0, kWindowNameLength), ids, own);
+  // The soul form shows its grown body on the window's figure only.
+  if (own.m_soulForm != 0 && own.GetModeCode() != 6) ApplyPlayerGrowthLook(stage, window);
+}
+
+void ChangeCharacterWindowAvatarLook(MyStage& stage, const PlayerEquipIds& ids, int32_t baseLook,
+                                     const jObject_MyPlayer& own) {
+  jObject_Player* window = GetInventoryPreviewPort().CharacterWindowAvatar();
+  if (window == nullptr) return;
+  ApplyPlayerEquipLook(stage, window, ids);
+  window->m_soulForm = own.m_soulForm;
+  if (own.GetModeCode() == 0 && own.m_soulForm == 0 && own.m_soulDressFlag == 0) {
+    window->sprite = LoadAvatarPart(baseLook);
+    window->motionSet = GetAvatarPart(baseLook);
+  }
+}
+
+}  // namespace vaelmoor
