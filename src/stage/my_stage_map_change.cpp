@@ -218,6 +218,20 @@ bool HoldsChargeSkill() {
   return false;
 }
 
+// The windows the league's open area shows, which its closed area hides: the map info, the soul
+// icon, the quest alarm (its closed companion goes when the alarm comes back), the energy panel
+// and the orb slot.
+void ShowLeagueWindows() {
+  SetShown(kMinimapDialogId, 1);
+  SetShown(kSoulIconDialogId, 1);
+  if (!IsShown(kQuestCallDialogId)) {
+    SetShown(kQuestCallDialogId, 1);
+    SetShown(kQuestCallClosedDialogId, 0);
+  }
+  SetShown(kEnergyBlastDialogId, 1);
+  SetShown(kOrbSlotDialogId, 1);
+}
+
 // Which HUD windows a map shows: the map-info window, the quest alarm (16053) and its companion
 // (16060), and the closed area of theme 105. The raid displays these rules also start and stop
 // belong to the raid features.
@@ -248,14 +262,7 @@ void ReconfigureHud(MyStage& stage, int32_t t, int32_t s, int32_t pt, int32_t ps
       SetShown(id, 0);
     ApplySoulFormSkills(stage, 0);
   } else if (t == 105) {
-    SetShown(kMinimapDialogId, 1);
-    SetShown(kSoulIconDialogId, 1);
-    if (!IsShown(kQuestCallDialogId)) {
-      SetShown(kQuestCallDialogId, 1);
-      SetShown(kQuestCallClosedDialogId, 0);
-    }
-    SetShown(kEnergyBlastDialogId, 1);
-    SetShown(kOrbSlotDialogId, 1);
+    ShowLeagueWindows();
     ApplySoulFormSkills(stage, 0);
   } else if (t == 106) {
     SetShown(kQuestCallDialogId, 0);
@@ -281,14 +288,7 @@ void ReconfigureHud(MyStage& stage, int32_t t, int32_t s, int32_t pt, int32_t ps
       SetShown(kMinimapDialogId, 1);
     }
     if (in(ps, 11, 20)) {
-      SetShown(kMinimapDialogId, 1);
-      SetShown(kSoulIconDialogId, 1);
-      if (!IsShown(kQuestCallDialogId)) {
-        SetShown(kQuestCallDialogId, 1);
-        SetShown(kQuestCallClosedDialogId, 0);
-      }
-      SetShown(kEnergyBlastDialogId, 1);
-      SetShown(kOrbSlotDialogId, 1);
+      ShowLeagueWindows();
     }
   }
   // The league's area shows the energy panel to everyone; leaving it, the panel goes again
