@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,15 @@
 
 namespace vaelmoor {
 namespace {
+
+// The built client these tests start shows its refusals in a message box, which on a display
+// waits for a click: the binary keeps the suite's head-less environment when started by hand too.
+[[maybe_unused]] const bool kHeadlessEnvironment = [] {
+  setenv("VAELMOOR_HEADLESS", "1", 0);
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+}();
 
 std::string ReadBytes(const char* path) {
   std::ifstream in(path, std::ios::binary);
