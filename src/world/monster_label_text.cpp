@@ -1,9 +1,6 @@
 #include "world/monster_label_text.h"
 
-#include "resources/font.h"
-#include "resources/text_codec.h"
 #include "resources/text_renderer.h"
-#include "tables/string_tbl.h"
 #include "world/monster_dictionary_port.h"
 #include "world/monster_labels.h"
 
@@ -15,26 +12,18 @@ constexpr size_t kLabelLength = 63;
 
 }  // namespace
 
-bool MonsterLabelText::Matches(const CTextRenderer* renderer, MonsterDictionaryPort& names,
+bool MonsterLabelText::Matches(const SceneTextStamp& stamp, MonsterDictionaryPort& names,
                                int32_t kind) const {
-  const jFont* font = renderer != nullptr ? renderer->CurrentFont() : nullptr;
-  return built_ && kind_ == kind && renderer_ == renderer && font_ == font &&
-         fontHeight_ == (font != nullptr ? font->GetHeight() : 0) && codePage_ == TextCodePage() &&
-         strings_ == g_pStringTbl && stringsVersion_ == StringTbl::TextsVersion() &&
-         namesVersion_ == names.NamesVersion();
+  return built_ && kind_ == kind && stamp_ == stamp && namesVersion_ == names.NamesVersion();
 }
 
 void MonsterLabelText::Update(CTextRenderer* renderer, MonsterDictionaryPort& names, int32_t kind) {
-  if (Matches(renderer, names, kind)) return;
+  const SceneTextStamp stamp = SceneTextStamp::Now(renderer);
+  if (Matches(stamp, names, kind)) return;
   built_ = true;
   ++builds_;
   kind_ = kind;
-  renderer_ = renderer;
-  font_ = renderer != nullptr ? renderer->CurrentFont() : nullptr;
-  fontHeight_ = font_ != nullptr ? font_->GetHeight() : 0;
-  codePage_ = TextCodePage();
-  strings_ = g_pStringTbl;
-  stringsVersion_ = StringTbl::TextsVersion();
+  stamp_ = stamp;
   namesVersion_ = names.NamesVersion();
   // The label's name is written over the entry name's buffer, cut to it both times.
   text_ = names.EntryName(kind);

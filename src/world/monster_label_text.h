@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <string>
 
+#include "world/scene_text_stamp.h"
+
 namespace vaelmoor {
 
 class CTextRenderer;
 class MonsterDictionaryPort;
-class StringTbl;
-class jFont;
 
 class MonsterLabelText {
  public:
@@ -31,16 +31,11 @@ class MonsterLabelText {
   uint32_t Builds() const { return builds_; }
 
  private:
-  bool Matches(const CTextRenderer* renderer, MonsterDictionaryPort& names, int32_t kind) const;
+  bool Matches(const SceneTextStamp& stamp, MonsterDictionaryPort& names, int32_t kind) const;
 
   bool built_ = false;
   int32_t kind_ = 0;
-  const CTextRenderer* renderer_ = nullptr;
-  const jFont* font_ = nullptr;
-  int32_t fontHeight_ = 0;
-  uint32_t codePage_ = 0;
-  const StringTbl* strings_ = nullptr;
-  uint32_t stringsVersion_ = 0;
+  SceneTextStamp stamp_;
   uint32_t namesVersion_ = 0;
   bool shown_ = false;
   std::u16string text_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/wide_text.h"
-#include "resources/font.h"
 #include "resources/text_codec.h"
 #include "resources/text_renderer.h"
 #include "tables/string_tbl.h"
@@ -20,26 +19,19 @@ constexpr size_t kMeasuredBytes = 1023;
 
 }  // namespace
 
-bool NamePlateText::Matches(const CTextRenderer& renderer, std::u16string_view name,
+bool NamePlateText::Matches(const SceneTextStamp& stamp, std::u16string_view name,
                             std::u16string_view tag, std::u16string_view guild) const {
-  const jFont* font = renderer.CurrentFont();
-  return built_ && renderer_ == &renderer && font_ == font &&
-         fontHeight_ == (font != nullptr ? font->GetHeight() : 0) && codePage_ == TextCodePage() &&
-         strings_ == g_pStringTbl && stringsVersion_ == StringTbl::TextsVersion() &&
-         sourceName_ == name && sourceTag_ == tag && sourceGuild_ == guild;
+  return built_ && stamp_ == stamp && sourceName_ == name && sourceTag_ == tag &&
+         sourceGuild_ == guild;
 }
 
 void NamePlateText::Update(CTextRenderer& renderer, std::u16string_view name,
                            std::u16string_view tag, std::u16string_view guild) {
-  if (Matches(renderer, name, tag, guild)) return;
+  const SceneTextStamp stamp = SceneTextStamp::Now(&renderer);
+  if (Matches(stamp, name, tag, guild)) return;
   built_ = true;
   ++builds_;
-  renderer_ = &renderer;
-  font_ = renderer.CurrentFont();
-  fontHeight_ = font_ != nullptr ? font_->GetHeight() : 0;
-  codePage_ = TextCodePage();
-  strings_ = g_pStringTbl;
-  stringsVersion_ = StringTbl::TextsVersion();
+  stamp_ = stamp;
   sourceName_.assign(name);
   sourceTag_.assign(tag);
   sourceGuild_.assign(guild);

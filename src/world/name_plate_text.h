@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "world/scene_text_stamp.h"
+
 namespace vaelmoor {
 
 class CTextRenderer;
-class StringTbl;
-class jFont;
 
 class NamePlateText {
  public:
@@ -38,16 +38,11 @@ class NamePlateText {
   uint32_t Builds() const { return builds_; }
 
  private:
-  bool Matches(const CTextRenderer& renderer, std::u16string_view name, std::u16string_view tag,
+  bool Matches(const SceneTextStamp& stamp, std::u16string_view name, std::u16string_view tag,
                std::u16string_view guild) const;
 
   bool built_ = false;
-  const CTextRenderer* renderer_ = nullptr;
-  const jFont* font_ = nullptr;
-  int32_t fontHeight_ = 0;
-  uint32_t codePage_ = 0;
-  const StringTbl* strings_ = nullptr;
-  uint32_t stringsVersion_ = 0;
+  SceneTextStamp stamp_;
   std::u16string sourceName_;
   std::u16string sourceTag_;
   std::u16string sourceGuild_;
