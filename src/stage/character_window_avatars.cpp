@@ -15,22 +15,13 @@
 namespace vaelmoor {
 namespace {
 
-constexpr double kMirrorX = 100.0;
-constexpr double kMirrorY = 100.0;
 // The character window's name field holds this many characters.
 constexpr size_t kWindowNameLength = 20;
 
 void DressMirror(MyStage& stage, jObject_Player& mirror, const FieldMsg30& m,
                  const std::u16string& name, const PlayerEquipIds& ids,
                  const jObject_MyPlayer& own) {
-  mirror.Reset();
-  const auto base_look = static_cast<int32_t>(m.BaseLookId());
-  ApplyCreation(mirror,
-                MakeCreationValues(LoadAvatarPart(base_look), GetAvatarPart(base_look), 1001, 0,
-                                   kMirrorX, kMirrorY, kDrawModeWorld, 1, 1.0f, 1));
-  mirror.active = 1;
-  mirror.SetAction(0);
-  mirror.SetFrame(0);
+  MakeWindowFigure(mirror, static_cast<int32_t>(m.BaseLookId()));
   mirror.name.Assign(name);
   mirror.m_look0 = m.LookBytes(0);
   mirror.m_look1 = m.LookBytes(1);

@@ -17,6 +17,7 @@
 #include "objects/player_shadow_object.h"
 #include "objects/seance_object.h"
 #include "platform/format.h"
+#include "resources/resource_id_maps.h"
 #include "resources/text_codec.h"
 #include "world/equip_npc_parts_port.h"
 #include "world/npc_script_port.h"
@@ -58,6 +59,14 @@ CreationValues MakeCreationValues(jSprite* sprite, jMotionSet* motionSet, int32_
   values.scale = scale;
   values.movementFlag = movementFlag;
   return values;
+}
+
+void MakeWindowFigure(jObject& figure, int32_t bodyLook) {
+  figure.Reset();
+  ApplyCreation(figure, MakeCreationValues(LoadAvatarPart(bodyLook), GetAvatarPart(bodyLook), 1001,
+                                           0, 100.0, 100.0, kDrawModeWorld, 1, 1.0f, 1));
+  figure.active = 1;
+  figure.SetAction(0);
 }
 
 namespace {

@@ -58,4 +58,8 @@ CreationValues MakeCreationValues(jSprite* sprite, jMotionSet* motionSet, int32_
                                   int32_t motion, double x, double y, int32_t drawMode,
                                   int8_t direction, float scale, uint8_t movementFlag);
 
+// A stand-alone figure that a window draws: reset, then the body and motions of the avatar part
+// `bodyLook`, type id 1001, at (100, 100), in use, shown and active, in motion 0.
+void MakeWindowFigure(jObject& figure, int32_t bodyLook);
+
 }  // namespace vaelmoor

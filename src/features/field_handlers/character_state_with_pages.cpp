@@ -16,7 +16,6 @@
 #include "objects/my_player_object.h"
 #include "objects/player_equip_look.h"
 #include "objects/player_object.h"
-#include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/static/static_content_state.h"
@@ -55,13 +54,7 @@ void DressViewedAvatar(const std::vector<uint8_t>& record) {
   std::unique_ptr<jObject_Player>& owned = GetStaticContentState().avatars.ViewedPlayerAvatar;
   if (!owned) owned = std::make_unique<jObject_Player>();
   jObject_Player& avatar = *owned;
-  avatar.Reset();
-  const auto body = static_cast<int32_t>(GetLe32(record.data() + kBodyAt));
-  ApplyCreation(avatar, MakeCreationValues(LoadAvatarPart(body), GetAvatarPart(body), 1001, 0,
-                                           100.0, 100.0, kDrawModeWorld, 1, 1.0f, 1));
-  avatar.active = 1;
-  avatar.visible = 1;
-  avatar.SetAction(0);
+  MakeWindowFigure(avatar, static_cast<int32_t>(GetLe32(record.data() + kBodyAt)));
   const uint8_t* look = record.data() + kLookBytesAt;
   avatar.m_look0 = look[0];
   avatar.m_look1 = look[1];

@@ -6,7 +6,6 @@
 #include "net/wire_bytes.h"
 #include "objects/player_equip_look.h"
 #include "objects/player_object.h"
-#include "resources/resource_id_maps.h"
 #include "ui/static/static_content_state.h"
 #include "world/object_creation.h"
 
@@ -34,12 +33,7 @@ bool InspectAvatarAdapter::ShowOnPreview(const uint8_t* record, int32_t length,
   std::unique_ptr<jObject_Player>& owned = ui.avatars.InspectAvatar;
   if (!owned) owned = std::make_unique<jObject_Player>();
   jObject_Player& avatar = *owned;
-  avatar.Reset();
-  const int32_t body = RecordI32(record, kBodyAt);
-  ApplyCreation(avatar, MakeCreationValues(LoadAvatarPart(body), GetAvatarPart(body), 1001, 0,
-                                           100.0, 100.0, kDrawModeWorld, 1, 1.0f, 1));
-  avatar.active = 1;
-  avatar.SetAction(0);
+  MakeWindowFigure(avatar, RecordI32(record, kBodyAt));
   avatar.name.Assign(name.c_str());
   avatar.m_look0 = record[4];
   avatar.m_look1 = record[5];
