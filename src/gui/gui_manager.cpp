@@ -95,6 +95,19 @@ CGUIDialog* CGUIManager::FindDialog(uint32_t dialogId) const {
   return nullptr;
 }
 
+CGUIDialog* CGUIManager::FindShownDialog(uint32_t dialogId) const {
+  const IdEntry* e = FindIdEntry(dialogId);
+  if (e != nullptr && e->first->visible) return e->first;
+  if (e != nullptr && e->shared)
+    for (const auto* list : {&dialogList, &hudList})
+      for (int32_t i = 0; i < list->GetSize(); ++i)
+        if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->id == dialogId && d->visible)
+          return d;
+  if (SystemMessageDialog.id == dialogId && SystemMessageDialog.visible)
+    return &SystemMessageDialog;
+  return nullptr;
+}
+
 bool CGUIManager::IsDialogVisible(uint32_t dialogId) const {
   if (const IdEntry* e = FindIdEntry(dialogId)) {
     if (e->first->visible || (e->shared && ListsHoldId(dialogId, true))) return true;

@@ -30,6 +30,9 @@ class CGUIManager {
   CGUIDialog* FindDialog(uint32_t dialogId) const;
   // Whether some dialog with that id is visible.
   bool IsDialogVisible(uint32_t dialogId) const;
+  // The first shown dialog with that id, as FindDialog looks (an id several windows carry names
+  // the one on screen); null when none is shown.
+  CGUIDialog* FindShownDialog(uint32_t dialogId) const;
   // The first dialog of the dialog list, then the HUD list, that holds a control with that id.
   CGUIDialog* DialogHoldingControl(uint32_t controlId) const;
 

@@ -325,8 +325,9 @@ bool ProcessCashShopEscape(MyStage& stage, jObject_MyPlayer& player) {
     return true;
   }
   for (uint32_t id : {70000u, 70100u}) {
-    CGUIDialog* shop = FindDialog(id);
-    if (shop == nullptr || shop->visible == 0) continue;
+    // The other windows' buy dialogs carry the purchase dialog's id too.
+    CGUIDialog* shop = GUIManager.FindShownDialog(id);
+    if (shop == nullptr) continue;
     CGUIDialog::ClearFocus();
     if (CGUIListControl* rows = shop->GetListControl(kCashBuyChoiceList)) rows->RemoveAllRows();
     if (CGUIControl* box = shop->GetControlById(kCashBuyCheck)) box->visible = 0;

@@ -14,6 +14,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_drag_state.h"
 #include "gui/minimap_ids.h"
 #include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
@@ -125,6 +126,11 @@ void ReturnToCharSelect(MyStage& stage) {
   select.Create();
   select.ClosePanel(5);
   select.OpenPanel(1);
+
+  // What the mouse holds names a cell of the character that left.
+  HeldItemRef.Clear();
+  HeldSlotContent.Clear();
+  HeldSlotPos.Clear();
 
   stage.WorldData().HoverPlayerId = -1;
   stage.WorldData().HoverPlayerActivityId = -1;

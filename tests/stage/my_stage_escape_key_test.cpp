@@ -10,8 +10,10 @@
 #include "field/stage_messages_port.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_button.h"
+#include "gui/gui_list_control.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/menu_ids.h"
@@ -169,6 +171,27 @@ TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
   EXPECT_EQ(menu.visible, 0);
   Press({DIK_ESCAPE});
   EXPECT_EQ(menu.visible, 1);
+}
+
+// In the cash shop Esc takes back its purchase or gift dialog, the one shown: the purchase
+// dialog's id is also carried by other windows' buy dialogs, built before the shop's and hidden.
+TEST_F(EscapeKeyTest, EscInTheCashShopClosesItsShownPurchaseDialog) {
+  stage_->WindowsData().CashShopOpen = 1;
+  CGUIDialog& auctionBuy = AddDialog(kCashBuyDialogId, false);
+  CGUIDialog& buy = AddDialog(kCashBuyDialogId, true);
+  CGUIDialog& gift = AddDialog(70100, true);
+  CGUIListControl* rows = nullptr;
+  ASSERT_TRUE(buy.AddListControl(kCashBuyChoiceList, 0, 0, 100, 40, 2, nullptr, 0, 0, &rows));
+  ASSERT_EQ(rows->AddRow(u"Moor Blade", 0xFFFFFFFFu, 0, 0), S_OK);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(buy.visible, 0);
+  EXPECT_EQ(rows->GetRowCount(), 0);
+  EXPECT_EQ(auctionBuy.visible, 0);
+  EXPECT_EQ(gift.visible, 1) << "one window a press";
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(gift.visible, 0);
+  EXPECT_EQ(stage_->WindowsData().CashShopOpen, 1) << "the shop itself stays";
+  stage_->WindowsData().CashShopOpen = 0;
 }
 
 // Esc over the item-process window closes it with none of its modes left running; a window

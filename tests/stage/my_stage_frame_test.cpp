@@ -24,6 +24,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/item_drag_state.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
 #include "gui/party_window_ids.h"
@@ -177,6 +178,22 @@ TEST_F(StageFrameTest, ABaseResolutionReturnKeepsTheSavedIndexAndEmptiesTheChat)
   EXPECT_EQ(popup.visible, 0);
   EXPECT_EQ(GetStageState().CoinEventValue, 0);
   EXPECT_EQ(GetStageState().SlotPickMarker, 255);
+}
+
+// An item or skill picked up before the leave named a cell of the character that left: the next
+// character's first click would move whatever lies in that cell of its own bag.
+TEST_F(StageFrameTest, TheReturnToSelectionDropsWhatTheMouseHolds) {
+  HeldItemRef.Set(8000011, 1, 2);
+  HeldSlotContent = SlotDragRef{40101, 7, 3};
+  HeldSlotPos = SlotDragRef{40101, 0, 4};
+  stage_->BusyCounter = 1;
+  stage_->LeaveCountdown = 1;
+  stage_->Update();
+  ASSERT_EQ(ChapterIndex.load(), kChapterServerList);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(HeldItemRef.container, 0xFF);
+  EXPECT_EQ(HeldSlotContent.id, -1);
+  EXPECT_EQ(HeldSlotPos.id, -1);
 }
 
 TEST_F(StageFrameTest, PlayTimeMarksAnHourAfter141600Frames) {

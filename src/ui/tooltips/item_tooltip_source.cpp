@@ -176,10 +176,13 @@ void TagRewardItem(ItemTooltipCall& call) {
 // The item id in the hovered row and column of the multi-column list `list` of `dialog`; false
 // when the list is missing or has no hovered row.
 // A list keeps its hovered row while its window closes under the pointer (the OUT button lies
-// over the goods list): the hidden window's list names no item.
+// over the goods list), and when a box closing over it drops the hover control (the count box
+// of a purchase), so it never hears the pointer leave: a hidden list, or one the pointer is not
+// over, names no item.
 const CGUIListBoxMCol* ShownList(uint32_t dialog, uint32_t list) {
   const CGUIDialog* d = FindDialog(dialog);
-  return d != nullptr && d->visible != 0 ? d->GetListBoxMCol(list) : nullptr;
+  const CGUIListBoxMCol* box = d != nullptr && d->visible != 0 ? d->GetListBoxMCol(list) : nullptr;
+  return box != nullptr && box->ContainsPoint(GuiMouse.x, GuiMouse.y) ? box : nullptr;
 }
 
 bool HoveredListItem(uint32_t dialog, uint32_t list, int32_t& itemId) {

@@ -101,6 +101,12 @@ class ItemTooltipLinesTest : public GuiTest {
     GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
   }
   CItemTooltip& Tooltip() { return GetItemTooltip(); }
+  // Places the pointer over `list`: a list names its hovered item only under the pointer.
+  static void PointAt(CGUIControl& list) {
+    list.UpdateRects();
+    GuiMouse.x = list.rcScreen.left + 1;
+    GuiMouse.y = list.rcScreen.top + 1;
+  }
   // Puts `id` into bag cell `cell` of pocket 1, hovers it and returns the cell.
   ItemData& Hover(int32_t id, int32_t cell = 0) {
     ItemData& item = state_->Pockets().pockets[0][static_cast<size_t>(cell)];
@@ -634,11 +640,13 @@ TEST_F(ItemTooltipLinesTest, HoveredAuctionListingsNameTheirItem) {
   PutLe32(record + 92, 8800012);
   ASSERT_EQ(sold->AddRecordItem(0, record), S_OK);
   HoverItemPos.kind = 40;
+  PointAt(*bought);
   bought->hover = 0;
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr);
   EXPECT_EQ(Tooltip().comparable, 1);
   bought->hover = -1;
   sold->hover = 0;
+  sold->UpdateRects();
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
   Dialog(kCountBoxDialogId, 0, 0, 10, 10).visible = 1;
   EXPECT_TRUE(Draw().empty()) << "dialog 33000 clears the copy";
@@ -655,6 +663,7 @@ TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
   ASSERT_EQ(list->AddItem(8510011, 1, 0, 0), S_OK);
   ASSERT_EQ(list->AddItem(8110001, 1, 0, 0), S_OK);
   HoverItemPos.kind = 40;
+  PointAt(*list);
   list->hover = 0;
   list->hoverCell = 1;
   EXPECT_NE(Find(Draw(), u"Coat"), nullptr);
@@ -667,6 +676,7 @@ TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {
   CGUIListBoxMCol* goods = nullptr;
   ASSERT_TRUE(trade.AddListBoxMCol(kShopGoodsList, 0, 0, 100, 20, 4, &goods));
   ASSERT_EQ(goods->AddItem(8510011, 1, 0, 0), S_OK);
+  PointAt(*goods);
   goods->hover = 0;
   goods->hoverCell = 0;
   EXPECT_EQ(RowAfter(Draw(), u"T1015010"), (Row{{u" 44%", kWhite}}));
@@ -691,6 +701,8 @@ TEST_F(ItemTooltipLinesTest, AClosedShopsListsNameNoItem) {
     list->hoverCell = 0;
   }
   HoverItemPos.kind = 40;
+  PointAt(*goods);
+  sold->UpdateRects();
   goods->hover = 0;
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
   store.SetVisible(0);
@@ -700,6 +712,41 @@ TEST_F(ItemTooltipLinesTest, AClosedShopsListsNameNoItem) {
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
   back.SetVisible(0);
   EXPECT_TRUE(Draw().empty()) << "the buy-back list";
+}
+
+// The count box of a purchase closes over the goods list and drops the hover control, so the
+// list never hears the pointer leave: its bought item must not follow the pointer onto the bag's
+// pocket tabs.
+TEST_F(ItemTooltipLinesTest, AGoodsListThePointerLeftNamesNoItem) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
+      .Add(ItemRecordWriter(6, 8800012, u"Ale"), 6);
+  Load(file);
+  CGUIDialog& store = Dialog(kNpcShopDialogId, 300, 0, 250, 200);
+  CGUIDialog& bag = Dialog(kInventoryDialogId, 0, 0, 250, 200);
+  CGUIListBoxMCol* goods = nullptr;
+  CGUIButton* tab = nullptr;
+  ASSERT_TRUE(store.AddListBoxMCol(kShopGoodsList, 0, 40, 100, 80, 2, &goods));
+  ASSERT_TRUE(bag.AddTextButton(kInventoryPocket1Tab, 10, 150, u"1", 0, &tab));
+  tab->SetSize(30, 16);
+  store.Refresh();
+  bag.Refresh();
+  ASSERT_EQ(goods->AddItem(8110001, 1, 0, 0), S_OK);
+  ASSERT_EQ(goods->AddItem(8800012, 1, 0, 0), S_OK);
+  const auto move = [](CGUIDialog& d, int32_t x, int32_t y) {
+    GuiMouse.x = x;
+    GuiMouse.y = y;
+    d.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(x, y));
+  };
+  HoverItemPos.kind = 40;
+  move(store, goods->textRect.left + 100 + 5, goods->textRect.top + 5);
+  ASSERT_EQ(goods->hoverCell, 1);
+  EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
+  GUIHoverControl = nullptr;  // what the count box's closing does
+  move(bag, tab->rcScreen.left + 5, tab->rcScreen.top + 5);
+  EXPECT_EQ(Find(Draw(), u"Ale"), nullptr) << "the pointer is on the bag's tab";
+  move(store, goods->textRect.left + 5, goods->textRect.top + 5);
+  EXPECT_NE(Find(Draw(), u"Coat"), nullptr) << "back over the list, its other column";
 }
 
 TEST_F(ItemTooltipLinesTest, TheShopsGoodsListNamesTheHoveredColumnsItem) {
@@ -713,6 +760,7 @@ TEST_F(ItemTooltipLinesTest, TheShopsGoodsListNamesTheHoveredColumnsItem) {
   ASSERT_EQ(goods->AddItem(8110001, 1, 0, 0), S_OK);
   ASSERT_EQ(goods->AddItem(8800012, 1, 0, 0), S_OK);
   HoverItemPos.kind = 40;
+  PointAt(*goods);
   goods->hover = 0;
   for (const auto& [cell, name] : {std::pair{0, u"Coat"}, std::pair{1, u"Ale"}}) {
     goods->hoverCell = static_cast<int8_t>(cell);
