@@ -190,11 +190,16 @@ int AddMinigamePetExit(lua_State* state) {
 
 }  // namespace
 
-void FillQuestRewardSlots(int32_t quest) {
+void ClearQuestRewardSlots() {
   ScriptingState& s = GetScriptingState();
   s.QuestRewardSlots = {};
   s.RewardQuestId = -1;
   s.RewardQuestWords = {-1, -1};
+}
+
+void FillQuestRewardSlots(int32_t quest) {
+  ClearQuestRewardSlots();
+  ScriptingState& s = GetScriptingState();
   const int32_t skill = AskQuest("getRewardSkill", quest);
   const int32_t kinds = AskQuest("getRewardItemKind", quest);
   if (skill >= 1) {

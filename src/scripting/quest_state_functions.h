@@ -11,6 +11,10 @@ namespace vaelmoor {
 // null for any other name.
 lua_CFunction FindQuestStateFunction(const char* name);
 
+// The one quest reward table (RewardQuestId with its two words and QuestRewardSlots) cleared to
+// -1: no quest's rewards are shown.
+void ClearQuestRewardSlots();
+
 // The one quest reward table (RewardQuestId and QuestRewardSlots) filled for `quest` from the
 // quest script: a skill reward fills entry 0 alone, otherwise one entry per reward item with an
 // id above 0, at most four; the table's quest becomes `quest`.

@@ -14,7 +14,6 @@
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
-#include "gui/party_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
@@ -35,6 +34,7 @@
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_frame_event_port.h"
+#include "stage/stage_pet_release.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -359,12 +359,7 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
   CreateMapChangeTables();
   if (Map().MapChangePending != 0) return;
   if (g_pProject == nullptr) return;
-  if (CGUIDialog* d38000 = FindDialog(kPartyMemberDialogId)) {
-    const CGUIDialog* d18020 = FindDialog(kSoulIconDialogId);
-    d38000->x = 0;
-    d38000->y = d18020 != nullptr ? d18020->height : 0;
-    d38000->UpdateRect();
-  }
+  PlacePartyWindow();
   for (uint32_t id : {18400u, 18500u, 19200u, 19300u}) SetShown(id, 0);
   SetShown(kOrbSlotDialogId, 1);
 

@@ -19,6 +19,7 @@
 #include "platform/wide_text.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "scripting/npc_talk.h"
+#include "scripting/quest_state_functions.h"
 #include "scripting/script_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_mouse_data.h"
@@ -109,7 +110,9 @@ bool TalkToNpc(MyStage& stage, int32_t mode) {
     if (CGUIStatic* text = dialog->GetStatic(kNpcTextStaticId)) text->SetTextNoResize(u"");
   }
   spoken->clear();
-  stage.NpcTalk().NpcSelectionIds.fill(-1);
+  // The last conversation's quest rewards go with it: the NPC dialog shows a quest's rewards
+  // only once this talk's script offers that quest again.
+  ClearQuestRewardSlots();
 
   NpcSayHandler(ScriptState, &npc);
 

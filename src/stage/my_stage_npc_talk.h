@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 namespace vaelmoor {
@@ -25,9 +24,6 @@ struct MyStageNpcTalk {
   int16_t EventNpcRound = 0;
   // When the last conversation with answer buttons opened (milliseconds).
   uint32_t NpcTalkStartTime = 0;
-  // The NPC dialogue's answer and quest selection, -1 at the start of every conversation.
-  std::array<int32_t, 15> NpcSelectionIds{-1, -1, -1, -1, -1, -1, -1, -1,
-                                          -1, -1, -1, -1, -1, -1, -1};
   // What the NPC scripts read of the stage besides its event states: the PC-room type (0 none).
   uint8_t PcRoomType = 0;
 };

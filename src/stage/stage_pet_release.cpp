@@ -48,13 +48,6 @@ void HidePetHud(uint32_t id) {
   if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
 }
 
-// The party window at the left edge below the status panel.
-void PlacePartyWindow() {
-  const CGUIDialog* panel = FindDialog(kSoulIconDialogId);
-  MovePetHud(FindDialog(kPartyMemberDialogId), 0,
-             PetHudBackground(kCharacterInfoDialogId).h + (panel ? panel->height : 0));
-}
-
 // The first pet-window place: right of the status panel (and of the charge dialog's width, which
 // the stage keeps beside it), at the height of the character panel.
 void MoveToFirstPetPlace(CGUIDialog* d) {
@@ -63,6 +56,12 @@ void MoveToFirstPetPlace(CGUIDialog* d) {
 }
 
 }  // namespace
+
+void PlacePartyWindow() {
+  const CGUIDialog* panel = FindDialog(kSoulIconDialogId);
+  MovePetHud(FindDialog(kPartyMemberDialogId), 0,
+             PetHudBackground(kCharacterInfoDialogId).h + (panel ? panel->height : 0));
+}
 
 void ReleaseOwnerPet(int32_t ownerId) {
   if (g_pProject == nullptr) return;

@@ -15,5 +15,8 @@ void ReleaseOwnerPetB(int32_t ownerId);
 // owner's active pet starts fading out (unless it already does) with its motion counter cleared.
 // Nothing else changes: the slot is freed when the fade ends.
 void OnPetLeaving(const uint8_t* record, size_t size);
+// The party window at the left edge, below the character panel and the status panel under it
+// (the height of the character panel's first background frame plus the status panel's height).
+void PlacePartyWindow();
 
 }  // namespace vaelmoor

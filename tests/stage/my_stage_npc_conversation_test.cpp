@@ -114,7 +114,6 @@ TEST_F(NpcConversationTest, TheNpcsWordsOpenTheDialogWithItsButtons) {
   CGUIButton* repair = dialog_.GetButton(49105);
   ASSERT_NE(repair, nullptr);
   EXPECT_EQ(repair->userValue1, kNpcId);
-  EXPECT_EQ(stage_->NpcTalk().NpcSelectionIds[14], -1);
 }
 
 TEST_F(NpcConversationTest, AnswerButtonsAloneOpenTheDialogAndMarkTheTalkOpen) {
@@ -197,6 +196,36 @@ TEST_F(NpcKeysTest, SpaceNextToAnEventNpcWithAFullPocketShowsTheBoxAndStillTalks
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1016087");
   EXPECT_EQ(stage_->NpcTalk().NpcKeysActive, 1);
   EXPECT_EQ(dialog_.visible, 1);
+}
+
+// A finished quest's rewards (its money row and reward cells) are not shown on the next talk:
+// the talk starts with an empty reward table, and only a quest this talk's script offers
+// fills it again.
+TEST_F(NpcKeysTest, TheTalkKeyStartsWithNoQuestRewardsUntilTheScriptOffersOne) {
+  struct Case {
+    const char* script;
+    int32_t reward_quest;
+  };
+  const Case cases[] = {
+      {"NPC_SAY(id, 0, 'Welcome back')", -1},
+      {"NPC_SAY(id, 0, 'Take this on') SET_QUEST_STATE(7, 1)", 7},
+  };
+  for (const Case& c : cases) {
+    Script(c.script);
+    ScriptingState& scripts = GetScriptingState();
+    scripts.RewardQuestId = 3;  // the quest the last talk rewarded
+    scripts.RewardQuestWords = {0, 0};
+    scripts.QuestRewardSlots[0] = {8000001, 0, 1};
+    Near();
+    Press(DIK_SPACE);
+    ASSERT_EQ(dialog_.visible, 1) << c.script;
+    EXPECT_EQ(scripts.RewardQuestId, c.reward_quest) << c.script;
+    EXPECT_EQ(scripts.QuestRewardSlots[0].rewardId, -1) << c.script;
+    EXPECT_EQ(scripts.QuestRewardSlots[0].count, -1) << c.script;
+    EXPECT_EQ(scripts.RewardQuestWords[0], -1) << c.script;
+    dialog_.SetVisible(0);
+    Press(DIK_ESCAPE);  // the key up between the talks
+  }
 }
 
 TEST_F(NpcKeysTest, TheTalkKeyTalksToNobodyWhileTheScreenEffectPlays) {

@@ -23,12 +23,14 @@
 #include "core/launch_forms.h"
 #include "device/jdib16.h"
 #include "field/field_state.h"
+#include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/party_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
@@ -51,6 +53,7 @@
 #include "support/key_config_port_fake.h"
 #include "support/pack_file_builder.h"
 #include "support/server_text_port_fake.h"
+#include "support/sized_sprite.h"
 #include "support/stage_frame_dialog_port_fake.h"
 #include "support/storage_courier_port_fake.h"
 #include "support/total_world_map_port_fake.h"
@@ -267,6 +270,32 @@ TEST_F(MyStageTest, LeavingTheClosedAreaBringsBackTheWindowsItHid) {
     for (size_t i = 0; i < dialogs.size(); ++i)
       EXPECT_EQ(dialogs[i].visible, 1) << ids[i] << " back on " << theme << "/" << stage;
   }
+  GUIManager.dialogList.RemoveAll();
+}
+
+// A map change (the rise at the start point is one) puts the party window back under the
+// character panel and the status panel, where the HUD's re-layout keeps it: not over the panel.
+TEST_F(MyStageTest, AMapChangePutsThePartyWindowUnderTheCharacterPanel) {
+  const std::unique_ptr<jSprite> panel_frame = FramesOfSize({{200, 90}});
+  std::array<CGUIDialog, 3> dialogs;
+  dialogs[0].id = kCharacterInfoDialogId;
+  dialogs[0].sprite = panel_frame.get();
+  dialogs[1].id = kSoulIconDialogId;
+  dialogs[1].height = 45;
+  dialogs[2].id = kPartyMemberDialogId;
+  for (CGUIDialog& d : dialogs) {
+    d.visible = 1;
+    d.x = 777;
+    d.y = 777;
+    GUIManager.dialogList.Add(&d);
+  }
+  LoadMap(1, 1);
+  WriteTestMap(1, 2);
+  stage_->Map().MapChangePending = 0;
+  stage_->ChangeMap(1, 2, 100, 100);
+  EXPECT_EQ(dialogs[2].x, 0);
+  EXPECT_EQ(dialogs[2].y, 90 + 45);
+  EXPECT_EQ(dialogs[2].rect.top, 90 + 45);
   GUIManager.dialogList.RemoveAll();
 }
 
