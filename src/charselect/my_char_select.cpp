@@ -17,6 +17,7 @@
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
@@ -540,13 +541,18 @@ void MyCharSelect::PageButtonClick(jObject* object, bool next) {
 
 bool MyCharSelect::SecondClickPass(jObject* object) {
   switch (object->typeId) {
+    case select_ids::kBackToList:
+      BackToListClick();
+      return false;
     case select_ids::kSelectJob:
       if (current_panel_ != kPanelJob) return false;
       PlaySound2D(547, kClickSound, 0, 0);
       job_fade_.leaving = 1;
       job_fade_.back = 0;
+      PlaySoundB(0, 401, kClickSound, 0, 0);
       if (CharacterCount() < 13) {
-        BeginCreation();
+        GetCharacterListPort().SendCreateMode(1, character_page_);
+        begin_create_ = 1;
         ClosePanel(kPanelJob);
         OpenPanel(kPanelSetup);
       } else {
@@ -565,6 +571,28 @@ bool MyCharSelect::SecondClickPass(jObject* object) {
     default:
       return false;
   }
+}
+
+void MyCharSelect::BackToListClick() {
+  SelectScene* scene = Scene();
+  if (SceneParticles != nullptr) SceneParticles->Clear();
+  ResetAmbienceState();
+  PlaySoundB(0, 401, kClickSound, 0, 0);
+  // The creation preview is the one shown figure without a list slot.
+  for (int32_t i = 0; i < scene->PlayerCount(); ++i) {
+    jObject_Player* p = scene->Player(i);
+    if (p != nullptr && p->visible != 0 && p->GetServerId() == -1) p->visible = 0;
+  }
+  GetCharacterListPort().SendCreateMode(2, character_page_);
+  screen_mode_ = 2;
+  if (CGUIIMEEditBox* edit = name_box_.GetIMEEditBox(30011)) edit->buffer.Clear();
+  selected_slot_ = -1;
+  if (character_page_ == 1 || character_page_ == 2) {
+    SetSceneObjectVisible(scene, select_ids::kNextPage, character_page_ == 1);
+    SetSceneObjectVisible(scene, select_ids::kPrevPage, character_page_ == 2);
+    GetCharacterListPort().ShowCharacterPage(character_page_);
+  }
+  SetSceneObjectVisible(scene, select_ids::kStart, false);
 }
 
 void MyCharSelect::ConnectClick() {

@@ -383,6 +383,9 @@ class MyCharSelect : public CMyChapter, public Thread {
   void FirstClickPass(jObject* object);
   void CancelDeletionClick(int32_t x, int32_t y);
   bool SecondClickPass(jObject* object);
+  // Creation's way back to the character list (20002): the preview goes, the server hears
+  // that creation ended, and the page's characters stand again.
+  void BackToListClick();
   void ConnectClick();
   void PageButtonClick(jObject* object, bool next);
   void StepScenePools(bool after_panel);

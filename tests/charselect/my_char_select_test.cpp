@@ -5,8 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "device/sound_player.h"
 #include "gui/gui_button.h"
+#include "gui/gui_ime_edit_box.h"
+#include "objects/player_object.h"
 #include "platform/rect.h"
 #include "platform/wide_text.h"
 #include "resources/resource_services.h"
@@ -249,6 +254,78 @@ TEST_F(ChapterTest, BackButtonOnTheCharacterListReturnsToTheServerList) {
   chapter->Leave();
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
   EXPECT_EQ(ChapterPhase.load(), 0);
+}
+
+// Creation's button back to the list, on the two pages whose arrows it sets.
+TEST_F(ChapterTest, BackToListEndsCreationAndStandsThePageAgain) {
+  const struct {
+    int32_t page;
+    uint8_t prev_shown;
+    uint8_t next_shown;
+  } cases[] = {{1, 0, 1}, {2, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    characters.createModes.clear();
+    characters.shownPages.clear();
+    auto chapter = CreatedChapter();
+    chapter->set_screen_mode(3);
+    chapter->SetCharacterPage(c.page);
+    chapter->set_selected_slot(1);
+    jObject_Player* listed = scene.Player(0);
+    listed->inUse = listed->visible = 1;
+    listed->SetServerId(4);
+    jObject_Player* preview = scene.Player(5);
+    preview->inUse = preview->visible = 1;
+    preview->SetServerId(-1);
+    chapter->name_box().GetIMEEditBox(30011)->buffer.text = u"Bob";
+    jObject* back = scene.Find(select_ids::kBackToList);
+    if (back == nullptr) back = scene.Add(select_ids::kBackToList, {100, 100, 150, 150});
+    back->inUse = 1;
+    jObject* prev = scene.Find(select_ids::kPrevPage);
+    if (prev == nullptr) prev = scene.Add(select_ids::kPrevPage);
+    jObject* next = scene.Find(select_ids::kNextPage);
+    if (next == nullptr) next = scene.Add(select_ids::kNextPage);
+    jObject* start = scene.Find(select_ids::kStart);
+    if (start == nullptr) start = scene.Add(select_ids::kStart);
+    prev->inUse = static_cast<uint8_t>(1 - c.prev_shown);
+    next->inUse = static_cast<uint8_t>(1 - c.next_shown);
+    start->inUse = 1;
+    // Bank B plays only on an idle channel: the first case's click is over.
+    g_pMSound->StopEffectsB(-1);
+    ClearSounds();
+
+    Click(*chapter, 120, 120);
+    EXPECT_EQ(characters.createModes,
+              (std::vector<std::pair<uint16_t, int32_t>>{{uint16_t{2}, c.page}}));
+    EXPECT_EQ(chapter->screen_mode(), 2);
+    EXPECT_TRUE(chapter->name_box().GetIMEEditBox(30011)->buffer.text.empty());
+    EXPECT_EQ(chapter->selected_slot(), -1);
+    EXPECT_EQ(preview->visible, 0) << "the creation preview goes";
+    EXPECT_EQ(listed->visible, 1);
+    EXPECT_EQ(prev->inUse, c.prev_shown);
+    EXPECT_EQ(next->inUse, c.next_shown);
+    EXPECT_EQ(start->inUse, 0);
+    EXPECT_EQ(characters.shownPages, std::vector<int32_t>{c.page});
+    EXPECT_EQ(SoundsB(), std::vector<int32_t>{401});
+    preview->inUse = preview->visible = 0;
+    listed->inUse = listed->visible = 0;
+  }
+}
+
+// The job panel's select button starts the setup at once: the server hears of it, and the
+// second click sound goes to bank B.
+TEST_F(ChapterTest, SelectJobOpensTheSetupAndBeginsCreation) {
+  auto chapter = CreatedChapter();
+  chapter->ClosePanel(kPanelServer);
+  chapter->OpenPanel(kPanelJob);
+  scene.Add(select_ids::kSelectJob, {400, 700, 500, 760});
+  ClearSounds();
+  Click(*chapter, 450, 730);
+  EXPECT_EQ(chapter->current_panel(), kPanelSetup);
+  EXPECT_TRUE(chapter->begin_create());
+  EXPECT_EQ(characters.createModes, (std::vector<std::pair<uint16_t, int32_t>>{{uint16_t{1}, 1}}));
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{547});
+  EXPECT_EQ(SoundsB(), std::vector<int32_t>{401});
 }
 
 TEST_F(ChapterTest, StartButtonRefusals) {
