@@ -512,7 +512,8 @@ void MyCharSelect::PageButtonClick(jObject* object, bool next) {
   const int32_t last = LastPage();
   if (next ? character_page_ >= last : character_page_ <= 1) return;
   character_page_ = next ? std::min(character_page_ + 1, last) : std::max(character_page_ - 1, 1);
-  list_loaded_ = 0;
+  // The list's texts and overlays wait for the next list; the previews stay built.
+  list_received_ = 0;
   SelectScene* scene = Scene();
   for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
     jObject* o = scene->MapObject(kButtonObjectKind, i);

@@ -505,7 +505,7 @@ bool MyCharSelect::GoBackClick(jObject* object) {
   fade->leaving = 1;
   fade->back = 1;
   if (current_panel_ == kPanelJob) job_preview_shown_ = 0;
-  if (current_panel_ == kPanelCharList) list_loaded_ = 0;
+  if (current_panel_ == kPanelCharList) list_received_ = 0;
   return true;
 }
 

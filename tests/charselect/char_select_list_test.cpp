@@ -394,6 +394,25 @@ TEST_F(CharacterListTest, LeavingTheServerListFadesTheChannelPanelIntoTheList) {
   EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList);
 }
 
+// A page arrow takes the list's texts and overlays off until the next list; the previews, which
+// the page answer rebuilds, stay marked built so their emblems still show.
+TEST_F(CharacterListTest, PageArrowClearsTheListLoadedFlagOnly) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[3] = Character("Beta", 2, 4);
+  auto chapter = ListedChapter(entries, 2, 1);
+  chapter->set_screen_mode(2);
+  ASSERT_TRUE(chapter->list_received());
+  jObject* next = scene.Find(select_ids::kNextPage);
+  if (next == nullptr) next = scene.Add(select_ids::kNextPage);
+  scene.SetHit(next, {880, 480, 920, 520});
+  next->inUse = 1;
+  Click(*chapter, 900, 500);
+  EXPECT_EQ(chapter->character_page(), 2);
+  EXPECT_FALSE(chapter->list_received());
+  EXPECT_TRUE(chapter->previews_loaded());
+}
+
 TEST_F(CharacterListTest, CreateWithoutAFreeSlotIsRefused) {
   std::vector<CharListEntry> entries;
   for (uint32_t s = 1; s <= 12; ++s) entries.push_back(Character("C", 1, s));
@@ -782,7 +801,9 @@ TEST_F(CharacterListTest, BackFadesEachPanelOutIntoThePreviousOne) {
       EXPECT_TRUE(page_asked);
     }
     if (c.panel == kPanelCharList) {
-      EXPECT_FALSE(chapter->previews_loaded());
+      // The list's texts wait for the next list; the previews stay built.
+      EXPECT_FALSE(chapter->list_received());
+      EXPECT_TRUE(chapter->previews_loaded());
     }
   }
 }
