@@ -413,6 +413,17 @@ TEST_F(CharacterListTest, PageArrowClearsTheListLoadedFlagOnly) {
   EXPECT_TRUE(chapter->previews_loaded());
 }
 
+// The list's 20054 only clicks.
+TEST_F(CharacterListTest, Button20054OnlyPlaysTheClick) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  auto chapter = ListedChapter(entries, 0);
+  scene.Add(20054, {10, 10, 40, 40});
+  ClearSounds();
+  Click(*chapter, 20, 20);
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{547});
+  EXPECT_EQ(chapter->current_panel(), kPanelCharList);
+}
+
 TEST_F(CharacterListTest, CreateWithoutAFreeSlotIsRefused) {
   std::vector<CharListEntry> entries;
   for (uint32_t s = 1; s <= 12; ++s) entries.push_back(Character("C", 1, s));
