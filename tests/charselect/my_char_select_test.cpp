@@ -19,6 +19,7 @@
 #include "resources/sprite.h"
 #include "resources/sprite_image_port.h"
 #include "support/scoped_resource_path_table.h"
+#include "support/sized_sprite.h"
 
 #include "core/app_globals.h"
 #include "select_test_fixture.h"
@@ -441,6 +442,47 @@ TEST(SelectDrawingTest, IntroAlphaAndChannelStateFrames) {
     r.capacity = 100;
     EXPECT_EQ(ChannelStateFrame(r), c.frame) << int{c.state} << " " << c.users;
   }
+}
+
+// Frame images that record their draws.
+class RecordingImages final : public SpriteImagePort {
+ public:
+  std::unique_ptr<SpriteImage> CreateSpriteImage() override {
+    return std::make_unique<RecordingSpriteImage>(&calls, &releases);
+  }
+  std::vector<ImageDrawCall> calls;
+  int releases = 0;
+};
+
+// While the second password is asked for, the server panel lays the group backdrop over the
+// scene at the panel's alpha; otherwise the backdrop stays off.
+TEST_F(ChapterTest, TheServerPanelShowsTheBackdropWhileTheSecondPasswordIsAsked) {
+  ScopedResourcePathTable paths({"Img_Bg_SetGroup.spr"}, "Main");
+  ByteWriter w;
+  WriteSpriteHeader(w, "backdrop", "second", 1);
+  WriteSpriteFrame(w, 0, {}, {}, 4, 8, 8);
+  const std::string path = Utf16ToUtf8(ResourceUiPath(u"Img_Bg_SetGroup.spr"));
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  w.Save(path);
+  RecordingImages images;
+  SetSpriteImagePort(&images);
+  {
+    auto chapter = CreatedChapter();
+    chapter->set_panel_alpha(200.0f);
+    ASSERT_EQ(chapter->Draw(), 1);
+    EXPECT_TRUE(images.calls.empty());
+    chapter->set_second_password_overlay(true);
+    ASSERT_EQ(chapter->Draw(), 1);
+    ASSERT_EQ(images.calls.size(), 1u);
+    EXPECT_EQ(images.calls[0].colour, 0xC8FFFFFFu);
+    // Another panel draws its own images, not this backdrop.
+    images.calls.clear();
+    chapter->ClosePanel(kPanelServer);
+    chapter->OpenPanel(kPanelChannel);
+    chapter->Draw();
+    EXPECT_TRUE(images.calls.empty());
+  }
+  SetSpriteImagePort(nullptr);
 }
 
 // Frame images that count the times their texture is set aside.
