@@ -17,6 +17,7 @@
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
+#include "field/options_port.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_dialog_ids.h"
@@ -44,12 +45,16 @@ constexpr char kClickSound[] = "sound/Ui_Effect/UI_buttonselect.wav";
 constexpr char kGongSound[] = "sound/Ui_Effect/clear_gong.wav";
 constexpr char kSelectMusic[] = "sound/bgm/BGM_NewJob.mp3";
 
-// Music and bank-A effects stop; the select music loops again unless a channel move runs.
-void RestartSelectMusic(bool start) {
+// The options are read again, music and bank-A effects stop; the select music loops again
+// unless the player turned music off or a channel move runs.
+void RestartSelectMusic(bool channel_move) {
   if (g_pMSound == nullptr) return;
+  OptionsPort& options = GetOptionsPort();
+  options.LoadOptionData();
   g_pMSound->StopMusic();
   g_pMSound->StopEffects(-1);
-  if (start) g_pMSound->ChangeMusic(0, kSelectMusic, 100, 1);
+  if (options.OptionNumber(OptionsPort::kMusicOffLine) != 1 && !channel_move)
+    g_pMSound->ChangeMusic(0, kSelectMusic, 100, 1);
 }
 
 // The two dialogs' events go to the in-game interface, except the delete dialog's buttons.
@@ -273,14 +278,14 @@ void MyCharSelect::Update() {
   SelectStagePort& stage = GetSelectStagePort();
 
   if (intro_countdown_ > 0) {
-    if (intro_countdown_ == 1) RestartSelectMusic(!stage.ChannelMoveActive());
+    if (intro_countdown_ == 1) RestartSelectMusic(stage.ChannelMoveActive());
     --intro_countdown_;
     if (intro_countdown_ == 0) PlaySound2D(546, kGongSound, 0, 0);
     return;
   }
 
   if (stage.MusicRestartRequested()) {
-    RestartSelectMusic(!stage.ChannelMoveActive());
+    RestartSelectMusic(stage.ChannelMoveActive());
     stage.ClearMusicRestartRequest();
   }
 

@@ -18,6 +18,7 @@
 #include "resources/resource_test_files.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image_port.h"
+#include "support/options_port_fake.h"
 #include "support/scoped_resource_path_table.h"
 #include "support/sized_sprite.h"
 
@@ -221,6 +222,28 @@ TEST_F(ChapterTest, MusicRestartRequestIsServedOnceAndRespectsAChannelMove) {
   chapter->Update();
   EXPECT_EQ(stage.channelMoveClears, 1);
   EXPECT_FALSE(stage.channelMove);
+}
+
+// The select music reads the options again each time it would start: with music turned off
+// (line 12 holding 1) it stays off at the intro's end and on the stage's restart request.
+TEST_F(ChapterTest, SelectMusicRespectsTheMusicOffOption) {
+  for (const int32_t music_off : {0, 1}) {
+    SCOPED_TRACE(music_off);
+    OptionsPortFake options;
+    options.numbers[OptionsPort::kMusicOffLine] = music_off;
+    const size_t before = MusicStarts();
+    MyCharSelect chapter;
+    chapter.Create();
+    for (int i = 0; i < 200; ++i) chapter.Update();
+    ASSERT_EQ(chapter.intro_countdown(), 0);
+    EXPECT_EQ(options.calls, std::vector<std::string>{"LoadOptionData"});
+    EXPECT_EQ(MusicStarts() - before, music_off == 1 ? 0u : 1u);
+    stage.musicRestart = true;
+    chapter.Update();
+    EXPECT_FALSE(stage.musicRestart);
+    EXPECT_EQ(options.calls.size(), 2u) << "read again for the restart";
+    EXPECT_EQ(MusicStarts() - before, music_off == 1 ? 0u : 2u);
+  }
 }
 
 TEST_F(ChapterTest, FinishButtonLogsAndEndsTheMainLoop) {
