@@ -566,7 +566,9 @@ bool MyCharSelect::SecondClickPass(jObject* object) {
       }
       return false;
     case select_ids::kCheckName:
-      if (current_panel_ == kPanelSetup) SendNameCheck();
+      if (current_panel_ != kPanelSetup) return false;
+      object->SetAction(2);
+      SendNameCheck();
       return false;
     case select_ids::kConnect:
       ConnectClick();

@@ -684,6 +684,31 @@ TEST_F(CreationTest, RowsScrollWithinTheirOffsets) {
   EXPECT_EQ(chapter->eye_offset(), 0);
 }
 
+// The check-name button presses again and sends the typed name; a name the rules refuse shows
+// its text and sends nothing.
+TEST_F(CreationTest, CheckNameButtonSendsTheTypedName) {
+  auto chapter = SetupChapter();
+  jObject* check = scene.Find(select_ids::kCheckName);
+  if (check == nullptr) check = scene.Add(select_ids::kCheckName);
+  scene.SetHit(check, {850, 130, 900, 150});
+  check->inUse = 1;
+  check->SetAction(1);
+  NameEdit(*chapter)->buffer.text = u"Walker";
+  ClearSounds();
+  Click(*chapter, 860, 140);
+  EXPECT_EQ(check->GetMotion(), 2) << "the pressed motion plays again";
+  EXPECT_EQ(Sounds().front(), 547);
+  // Before it only the begin-creation message went out.
+  const auto sent = Sent(kCreationModeSize + kNameCheckRequestSize);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(GetLe16(sent[1].data() + 2), kNameCheckRequestType);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[1].data() + 12)), "Walker");
+
+  NameEdit(*chapter)->buffer.text = u"";
+  Click(*chapter, 860, 140);
+  EXPECT_EQ(Messages().back(), 1022052);
+}
+
 TEST_F(CreationTest, NameRulesBeforeTheCreateRequest) {
   auto chapter = SetupChapter();
   // Without a check.
