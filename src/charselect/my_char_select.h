@@ -250,6 +250,8 @@ class MyCharSelect : public CMyChapter, public Thread {
   bool ScrollEyeRow(jObject* object);
   void ShowHairRow(int32_t offset);
   void ShowEyeRow(int32_t offset);
+  // The gender's first hair and first eye buttons lit, every other look button dark.
+  void SelectFirstLooks();
   // The creation choices and state.
   int32_t gender() const { return gender_; }
   uint32_t eye_id() const { return eye_id_; }

@@ -624,6 +624,70 @@ TEST_F(CreationTest, FemaleTakesTheFemaleColumnAndFirstHairAndEyes) {
   EXPECT_EQ(preview->Layer(jObject_Player::kEyeLayer).value, 9150942u);
 }
 
+// A gender change lights the new gender's first hair and first eye buttons and darkens the rest
+// of the looks, the earlier pick among them.
+TEST_F(CreationTest, GenderChangeLightsTheFirstLooksOfTheNewGender) {
+  auto chapter = SetupChapter();
+  for (int32_t id = select_ids::kHair0; id < select_ids::kHair0 + 8; ++id)
+    if (scene.Find(id) == nullptr) scene.Add(id);
+  for (int32_t id = select_ids::kEye0; id < select_ids::kEye0 + 10; ++id)
+    if (scene.Find(id) == nullptr) scene.Add(id);
+  scene.Find(select_ids::kHair0 + 2)->SetAction(1);
+  scene.Find(select_ids::kEye0 + 3)->SetAction(1);
+  jObject* female = scene.Find(select_ids::kFemale);
+  if (female == nullptr) female = scene.Add(select_ids::kFemale);
+  ASSERT_TRUE(chapter->PickGender(female));
+  for (int32_t id = select_ids::kHair0; id < select_ids::kHair0 + 8; ++id)
+    EXPECT_EQ(scene.Find(id)->GetMotion(), id == select_ids::kHair0 + 4 ? 1 : 0) << id;
+  for (int32_t id = select_ids::kEye0; id < select_ids::kEye0 + 10; ++id)
+    EXPECT_EQ(scene.Find(id)->GetMotion(), id == select_ids::kEye0 + 5 ? 1 : 0) << id;
+}
+
+// Opening the setup through the job panel's select button lights the job's first weapon (the
+// right button of the last three jobs) and the first looks, whatever an earlier visit left lit.
+TEST_F(CharacterListTest, SetupOpensWithTheFirstWeaponAndLooksLit) {
+  const struct {
+    int32_t group;
+    int32_t lit;
+    int32_t dark;
+  } cases[] = {{0, 1531540, 0}, {1, 1531550, 1531549}};
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.group);
+    auto chapter = ListedChapter(entries, 1);
+    const int32_t group_id = c.group == 0 ? select_ids::kGroup1 : select_ids::kGroup2;
+    jObject* group = scene.Find(group_id);
+    if (group == nullptr) group = scene.Add(group_id);
+    ChooseGroup(*chapter, group);
+    for (int32_t id = select_ids::kWeapon0; id <= select_ids::kWeapon0 + 20; ++id)
+      if (scene.Find(id) == nullptr) scene.Add(id);
+    for (int32_t id = select_ids::kHair0; id < select_ids::kHair0 + 8; ++id)
+      if (scene.Find(id) == nullptr) scene.Add(id);
+    for (int32_t id = select_ids::kEye0; id < select_ids::kEye0 + 10; ++id)
+      if (scene.Find(id) == nullptr) scene.Add(id);
+    scene.Find(c.lit)->SetAction(0);
+    if (c.dark != 0) scene.Find(c.dark)->SetAction(1);
+    scene.Find(select_ids::kHair0 + 1)->SetAction(1);
+    scene.Find(select_ids::kEye0 + 2)->SetAction(1);
+    jObject* select = scene.Find(select_ids::kSelectJob);
+    if (select == nullptr) select = scene.Add(select_ids::kSelectJob);
+    scene.SetHit(select, {480, 700, 540, 760});
+    select->inUse = 1;
+    Click(*chapter, 500, 730);
+    ASSERT_EQ(chapter->current_panel(), kPanelSetup);
+    EXPECT_EQ(scene.Find(c.lit)->GetMotion(), 1);
+    EXPECT_EQ(scene.Find(c.lit)->inUse, 1);
+    if (c.dark != 0) {
+      EXPECT_EQ(scene.Find(c.dark)->GetMotion(), 0);
+    }
+    EXPECT_EQ(scene.Find(select_ids::kHair0)->GetMotion(), 1);
+    EXPECT_EQ(scene.Find(select_ids::kHair0 + 1)->GetMotion(), 0);
+    EXPECT_EQ(scene.Find(select_ids::kEye0)->GetMotion(), 1);
+    EXPECT_EQ(scene.Find(select_ids::kEye0 + 2)->GetMotion(), 0);
+  }
+}
+
 // A click on the setup panel redresses the figure: the chosen gender's body, not the grey
 // figure of the empty slot it was made from, with the chosen looks on it.
 TEST_F(CreationTest, AClickGivesTheFigureTheChosenGendersBody) {
