@@ -401,6 +401,7 @@ bool MyCharSelect::PickGender(jObject* object) {
   eye_offset_ = 0;
   ShowHairRow(0);
   ShowEyeRow(0);
+  SelectFirstLooks();
   costume_id_ = female ? row.femaleCostume : row.maleCostume;
   hair_id_ = female ? kFemaleHair[0] : kMaleHair[0];
   eye_id_ = female ? kFemaleEyes[0] : kMaleEyes[0];

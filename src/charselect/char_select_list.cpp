@@ -275,6 +275,9 @@ bool MyCharSelect::CharListPanelClick(jObject* object) {
       }
       Message(1150100);
       return false;
+    case 20054:
+      PlaySound2D(547, kClickSound, 0, 0);
+      return false;
     default:
       return false;
   }

@@ -276,17 +276,32 @@ void MyCharSelect::ShowSetupPanel(bool show) {
   const int32_t first =
       job_index_ <= 5 ? 2 * job_index_ + select_ids::kWeapon0 : 2 * job_index_ + 1531529;
   SetSceneObjectVisible(scene, first, true);
-  SetSceneObjectMotion(scene, first, 1);
-  if (first != 1531540) {
-    SetSceneObjectVisible(scene, first + 1, true);
-    SetSceneObjectMotion(scene, first + 1, 0);
+  if (first != 1531540) SetSceneObjectVisible(scene, first + 1, true);
+  // Every pair lights the button of its job's first weapon: the left one, but the right one
+  // for the last three jobs.
+  for (int32_t id : {1531530, 1531532, 1531534, 1531536, 1531538, 1531540, 1531541, 1531543}) {
+    SetSceneObjectMotion(scene, id, 1);
+    if (id != 1531540) SetSceneObjectMotion(scene, id + 1, 0);
+  }
+  for (int32_t id : {1531546, 1531548, 1531550}) {
+    SetSceneObjectMotion(scene, id, 1);
+    SetSceneObjectMotion(scene, id - 1, 0);
   }
   hair_offset_ = 0;
   eye_offset_ = 0;
   ShowHairRow(0);
   ShowEyeRow(0);
-  SetSceneObjectMotion(scene, gender_ == 2 ? select_ids::kHair0 + 4 : select_ids::kHair0, 1);
-  SetSceneObjectMotion(scene, gender_ == 2 ? select_ids::kEye0 + 5 : select_ids::kEye0, 1);
+  SelectFirstLooks();
+}
+
+void MyCharSelect::SelectFirstLooks() {
+  SelectScene* scene = Scene();
+  const int32_t hair = gender_ == 2 ? select_ids::kHair0 + 4 : select_ids::kHair0;
+  const int32_t eye = gender_ == 2 ? select_ids::kEye0 + 5 : select_ids::kEye0;
+  for (int32_t id = select_ids::kHair0; id < select_ids::kHair0 + 8; ++id)
+    SetSceneObjectMotion(scene, id, id == hair ? 1 : 0);
+  for (int32_t id = select_ids::kEye0; id < select_ids::kEye0 + 10; ++id)
+    SetSceneObjectMotion(scene, id, id == eye ? 1 : 0);
 }
 
 void MyCharSelect::DrawSetupPanel() {

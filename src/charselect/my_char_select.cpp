@@ -17,6 +17,8 @@
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
+#include "field/options_port.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
@@ -43,12 +45,16 @@ constexpr char kClickSound[] = "sound/Ui_Effect/UI_buttonselect.wav";
 constexpr char kGongSound[] = "sound/Ui_Effect/clear_gong.wav";
 constexpr char kSelectMusic[] = "sound/bgm/BGM_NewJob.mp3";
 
-// Music and bank-A effects stop; the select music loops again unless a channel move runs.
-void RestartSelectMusic(bool start) {
+// The options are read again, music and bank-A effects stop; the select music loops again
+// unless the player turned music off or a channel move runs.
+void RestartSelectMusic(bool channel_move) {
   if (g_pMSound == nullptr) return;
+  OptionsPort& options = GetOptionsPort();
+  options.LoadOptionData();
   g_pMSound->StopMusic();
   g_pMSound->StopEffects(-1);
-  if (start) g_pMSound->ChangeMusic(0, kSelectMusic, 100, 1);
+  if (options.OptionNumber(OptionsPort::kMusicOffLine) != 1 && !channel_move)
+    g_pMSound->ChangeMusic(0, kSelectMusic, 100, 1);
 }
 
 // The two dialogs' events go to the in-game interface, except the delete dialog's buttons.
@@ -272,14 +278,14 @@ void MyCharSelect::Update() {
   SelectStagePort& stage = GetSelectStagePort();
 
   if (intro_countdown_ > 0) {
-    if (intro_countdown_ == 1) RestartSelectMusic(!stage.ChannelMoveActive());
+    if (intro_countdown_ == 1) RestartSelectMusic(stage.ChannelMoveActive());
     --intro_countdown_;
     if (intro_countdown_ == 0) PlaySound2D(546, kGongSound, 0, 0);
     return;
   }
 
   if (stage.MusicRestartRequested()) {
-    RestartSelectMusic(!stage.ChannelMoveActive());
+    RestartSelectMusic(stage.ChannelMoveActive());
     stage.ClearMusicRestartRequest();
   }
 
@@ -511,7 +517,8 @@ void MyCharSelect::PageButtonClick(jObject* object, bool next) {
   const int32_t last = LastPage();
   if (next ? character_page_ >= last : character_page_ <= 1) return;
   character_page_ = next ? std::min(character_page_ + 1, last) : std::max(character_page_ - 1, 1);
-  list_loaded_ = 0;
+  // The list's texts and overlays wait for the next list; the previews stay built.
+  list_received_ = 0;
   SelectScene* scene = Scene();
   for (int32_t i = 0; i < scene->MapObjectCount(kButtonObjectKind); ++i) {
     jObject* o = scene->MapObject(kButtonObjectKind, i);
@@ -540,13 +547,18 @@ void MyCharSelect::PageButtonClick(jObject* object, bool next) {
 
 bool MyCharSelect::SecondClickPass(jObject* object) {
   switch (object->typeId) {
+    case select_ids::kBackToList:
+      BackToListClick();
+      return false;
     case select_ids::kSelectJob:
       if (current_panel_ != kPanelJob) return false;
       PlaySound2D(547, kClickSound, 0, 0);
       job_fade_.leaving = 1;
       job_fade_.back = 0;
+      PlaySoundB(0, 401, kClickSound, 0, 0);
       if (CharacterCount() < 13) {
-        BeginCreation();
+        GetCharacterListPort().SendCreateMode(1, character_page_);
+        begin_create_ = 1;
         ClosePanel(kPanelJob);
         OpenPanel(kPanelSetup);
       } else {
@@ -554,7 +566,9 @@ bool MyCharSelect::SecondClickPass(jObject* object) {
       }
       return false;
     case select_ids::kCheckName:
-      if (current_panel_ == kPanelSetup) SendNameCheck();
+      if (current_panel_ != kPanelSetup) return false;
+      object->SetAction(2);
+      SendNameCheck();
       return false;
     case select_ids::kConnect:
       ConnectClick();
@@ -565,6 +579,28 @@ bool MyCharSelect::SecondClickPass(jObject* object) {
     default:
       return false;
   }
+}
+
+void MyCharSelect::BackToListClick() {
+  SelectScene* scene = Scene();
+  if (SceneParticles != nullptr) SceneParticles->Clear();
+  ResetAmbienceState();
+  PlaySoundB(0, 401, kClickSound, 0, 0);
+  // The creation preview is the one shown figure without a list slot.
+  for (int32_t i = 0; i < scene->PlayerCount(); ++i) {
+    jObject_Player* p = scene->Player(i);
+    if (p != nullptr && p->visible != 0 && p->GetServerId() == -1) p->visible = 0;
+  }
+  GetCharacterListPort().SendCreateMode(2, character_page_);
+  screen_mode_ = 2;
+  if (CGUIIMEEditBox* edit = name_box_.GetIMEEditBox(30011)) edit->buffer.Clear();
+  selected_slot_ = -1;
+  if (character_page_ == 1 || character_page_ == 2) {
+    SetSceneObjectVisible(scene, select_ids::kNextPage, character_page_ == 1);
+    SetSceneObjectVisible(scene, select_ids::kPrevPage, character_page_ == 2);
+    GetCharacterListPort().ShowCharacterPage(character_page_);
+  }
+  SetSceneObjectVisible(scene, select_ids::kStart, false);
 }
 
 void MyCharSelect::ConnectClick() {

@@ -250,6 +250,8 @@ class MyCharSelect : public CMyChapter, public Thread {
   bool ScrollEyeRow(jObject* object);
   void ShowHairRow(int32_t offset);
   void ShowEyeRow(int32_t offset);
+  // The gender's first hair and first eye buttons lit, every other look button dark.
+  void SelectFirstLooks();
   // The creation choices and state.
   int32_t gender() const { return gender_; }
   uint32_t eye_id() const { return eye_id_; }
@@ -383,6 +385,9 @@ class MyCharSelect : public CMyChapter, public Thread {
   void FirstClickPass(jObject* object);
   void CancelDeletionClick(int32_t x, int32_t y);
   bool SecondClickPass(jObject* object);
+  // Creation's way back to the character list (20002): the preview goes, the server hears
+  // that creation ended, and the page's characters stand again.
+  void BackToListClick();
   void ConnectClick();
   void PageButtonClick(jObject* object, bool next);
   void StepScenePools(bool after_panel);

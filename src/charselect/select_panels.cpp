@@ -390,7 +390,10 @@ void MyCharSelect::ShowServerPanel(bool show) {
 
 void MyCharSelect::DrawServerPanel() {
   if (!panel_visible(kPanelServer)) return;
-  // The second-password backdrop belongs to the group panel's images (not loaded here yet).
+  // While the login side asks for the second password, the group backdrop covers the scene.
+  if (second_password_overlay_ != 0 && group_background_)
+    group_background_->DrawFrameEx(0, 0, 0, 1, 1.0f, 0.0f, PanelAlphaWhite(panel_alpha_), 0.0f,
+                                   0.0f);
 }
 
 bool MyCharSelect::UpdateServerPanel() {
@@ -505,7 +508,7 @@ bool MyCharSelect::GoBackClick(jObject* object) {
   fade->leaving = 1;
   fade->back = 1;
   if (current_panel_ == kPanelJob) job_preview_shown_ = 0;
-  if (current_panel_ == kPanelCharList) list_loaded_ = 0;
+  if (current_panel_ == kPanelCharList) list_received_ = 0;
   return true;
 }
 

@@ -7,10 +7,12 @@
 #include "charselect/project_select_scene.h"
 #include "charselect/select_scene.h"
 #include "core/app_globals.h"
+#include "core/chapter_machine.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
 #include "objects/game_object.h"
 #include "objects/player_object.h"
+#include "platform/crt_random.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "resources/motion_set.h"
@@ -294,7 +296,7 @@ void MyCharSelect::StepScenePools(bool after_panel) {
                            static_cast<int32_t>(scene->CameraX()),
                            static_cast<int32_t>(scene->CameraY()));
   for (int32_t i = 0; i < scene->PlayerCount(); ++i) {
-    jObject* p = scene->Player(i);
+    jObject_Player* p = scene->Player(i);
     if (p == nullptr || p->inUse == 0) continue;
     const int32_t motion = p->GetMotion();
     if (motion == 5 && p->IsLastFrame() && p->GetDelay() <= 1) {
@@ -306,6 +308,14 @@ void MyCharSelect::StepScenePools(bool after_panel) {
       p->SetSpeed(0.0f);
     }
     p->ProcessInView(view);
+    if (ChapterIndex.load() == kChapterCharacterList && ChapterPhase.load() == 4) {
+      // Only the chosen figure sparkles; the others drop what they still show.
+      if (p->GetServerId() == selected_slot_) {
+        if (CrtRand() % 2 == 0) p->EmitLookBurst(1, 1, 1.7f);
+      } else if (p->m_particles != nullptr) {
+        p->m_particles->Clear();
+      }
+    }
   }
   scene->ResetFreeObjects(1);
   StepMovers(2, 0);

@@ -13,6 +13,8 @@ class OptionsPort {
   // Lines of the option file whose texts the map change order reads.
   static constexpr int32_t kWindowModeLine = 10;
   static constexpr int32_t kResolutionLine = 11;
+  // 1 when the player turned the music off.
+  static constexpr int32_t kMusicOffLine = 12;
 
   virtual ~OptionsPort() = default;
   // Reads the option file into the loaded texts and the options dialog.

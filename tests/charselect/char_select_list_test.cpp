@@ -394,6 +394,36 @@ TEST_F(CharacterListTest, LeavingTheServerListFadesTheChannelPanelIntoTheList) {
   EXPECT_EQ(ChapterIndex.load(), kChapterCharacterList);
 }
 
+// A page arrow takes the list's texts and overlays off until the next list; the previews, which
+// the page answer rebuilds, stay marked built so their emblems still show.
+TEST_F(CharacterListTest, PageArrowClearsTheListLoadedFlagOnly) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  entries[3] = Character("Beta", 2, 4);
+  auto chapter = ListedChapter(entries, 2, 1);
+  chapter->set_screen_mode(2);
+  ASSERT_TRUE(chapter->list_received());
+  jObject* next = scene.Find(select_ids::kNextPage);
+  if (next == nullptr) next = scene.Add(select_ids::kNextPage);
+  scene.SetHit(next, {880, 480, 920, 520});
+  next->inUse = 1;
+  Click(*chapter, 900, 500);
+  EXPECT_EQ(chapter->character_page(), 2);
+  EXPECT_FALSE(chapter->list_received());
+  EXPECT_TRUE(chapter->previews_loaded());
+}
+
+// The list's 20054 only clicks.
+TEST_F(CharacterListTest, Button20054OnlyPlaysTheClick) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  auto chapter = ListedChapter(entries, 0);
+  scene.Add(20054, {10, 10, 40, 40});
+  ClearSounds();
+  Click(*chapter, 20, 20);
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{547});
+  EXPECT_EQ(chapter->current_panel(), kPanelCharList);
+}
+
 TEST_F(CharacterListTest, CreateWithoutAFreeSlotIsRefused) {
   std::vector<CharListEntry> entries;
   for (uint32_t s = 1; s <= 12; ++s) entries.push_back(Character("C", 1, s));
@@ -594,6 +624,70 @@ TEST_F(CreationTest, FemaleTakesTheFemaleColumnAndFirstHairAndEyes) {
   EXPECT_EQ(preview->Layer(jObject_Player::kEyeLayer).value, 9150942u);
 }
 
+// A gender change lights the new gender's first hair and first eye buttons and darkens the rest
+// of the looks, the earlier pick among them.
+TEST_F(CreationTest, GenderChangeLightsTheFirstLooksOfTheNewGender) {
+  auto chapter = SetupChapter();
+  for (int32_t id = select_ids::kHair0; id < select_ids::kHair0 + 8; ++id)
+    if (scene.Find(id) == nullptr) scene.Add(id);
+  for (int32_t id = select_ids::kEye0; id < select_ids::kEye0 + 10; ++id)
+    if (scene.Find(id) == nullptr) scene.Add(id);
+  scene.Find(select_ids::kHair0 + 2)->SetAction(1);
+  scene.Find(select_ids::kEye0 + 3)->SetAction(1);
+  jObject* female = scene.Find(select_ids::kFemale);
+  if (female == nullptr) female = scene.Add(select_ids::kFemale);
+  ASSERT_TRUE(chapter->PickGender(female));
+  for (int32_t id = select_ids::kHair0; id < select_ids::kHair0 + 8; ++id)
+    EXPECT_EQ(scene.Find(id)->GetMotion(), id == select_ids::kHair0 + 4 ? 1 : 0) << id;
+  for (int32_t id = select_ids::kEye0; id < select_ids::kEye0 + 10; ++id)
+    EXPECT_EQ(scene.Find(id)->GetMotion(), id == select_ids::kEye0 + 5 ? 1 : 0) << id;
+}
+
+// Opening the setup through the job panel's select button lights the job's first weapon (the
+// right button of the last three jobs) and the first looks, whatever an earlier visit left lit.
+TEST_F(CharacterListTest, SetupOpensWithTheFirstWeaponAndLooksLit) {
+  const struct {
+    int32_t group;
+    int32_t lit;
+    int32_t dark;
+  } cases[] = {{0, 1531540, 0}, {1, 1531550, 1531549}};
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.group);
+    auto chapter = ListedChapter(entries, 1);
+    const int32_t group_id = c.group == 0 ? select_ids::kGroup1 : select_ids::kGroup2;
+    jObject* group = scene.Find(group_id);
+    if (group == nullptr) group = scene.Add(group_id);
+    ChooseGroup(*chapter, group);
+    for (int32_t id = select_ids::kWeapon0; id <= select_ids::kWeapon0 + 20; ++id)
+      if (scene.Find(id) == nullptr) scene.Add(id);
+    for (int32_t id = select_ids::kHair0; id < select_ids::kHair0 + 8; ++id)
+      if (scene.Find(id) == nullptr) scene.Add(id);
+    for (int32_t id = select_ids::kEye0; id < select_ids::kEye0 + 10; ++id)
+      if (scene.Find(id) == nullptr) scene.Add(id);
+    scene.Find(c.lit)->SetAction(0);
+    if (c.dark != 0) scene.Find(c.dark)->SetAction(1);
+    scene.Find(select_ids::kHair0 + 1)->SetAction(1);
+    scene.Find(select_ids::kEye0 + 2)->SetAction(1);
+    jObject* select = scene.Find(select_ids::kSelectJob);
+    if (select == nullptr) select = scene.Add(select_ids::kSelectJob);
+    scene.SetHit(select, {480, 700, 540, 760});
+    select->inUse = 1;
+    Click(*chapter, 500, 730);
+    ASSERT_EQ(chapter->current_panel(), kPanelSetup);
+    EXPECT_EQ(scene.Find(c.lit)->GetMotion(), 1);
+    EXPECT_EQ(scene.Find(c.lit)->inUse, 1);
+    if (c.dark != 0) {
+      EXPECT_EQ(scene.Find(c.dark)->GetMotion(), 0);
+    }
+    EXPECT_EQ(scene.Find(select_ids::kHair0)->GetMotion(), 1);
+    EXPECT_EQ(scene.Find(select_ids::kHair0 + 1)->GetMotion(), 0);
+    EXPECT_EQ(scene.Find(select_ids::kEye0)->GetMotion(), 1);
+    EXPECT_EQ(scene.Find(select_ids::kEye0 + 2)->GetMotion(), 0);
+  }
+}
+
 // A click on the setup panel redresses the figure: the chosen gender's body, not the grey
 // figure of the empty slot it was made from, with the chosen looks on it.
 TEST_F(CreationTest, AClickGivesTheFigureTheChosenGendersBody) {
@@ -652,6 +746,31 @@ TEST_F(CreationTest, RowsScrollWithinTheirOffsets) {
   EXPECT_EQ(chapter->eye_offset(), 2);
   for (int i = 0; i < 4; ++i) chapter->ScrollEyeRow(eye_down);
   EXPECT_EQ(chapter->eye_offset(), 0);
+}
+
+// The check-name button presses again and sends the typed name; a name the rules refuse shows
+// its text and sends nothing.
+TEST_F(CreationTest, CheckNameButtonSendsTheTypedName) {
+  auto chapter = SetupChapter();
+  jObject* check = scene.Find(select_ids::kCheckName);
+  if (check == nullptr) check = scene.Add(select_ids::kCheckName);
+  scene.SetHit(check, {850, 130, 900, 150});
+  check->inUse = 1;
+  check->SetAction(1);
+  NameEdit(*chapter)->buffer.text = u"Walker";
+  ClearSounds();
+  Click(*chapter, 860, 140);
+  EXPECT_EQ(check->GetMotion(), 2) << "the pressed motion plays again";
+  EXPECT_EQ(Sounds().front(), 547);
+  // Before it only the begin-creation message went out.
+  const auto sent = Sent(kCreationModeSize + kNameCheckRequestSize);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(GetLe16(sent[1].data() + 2), kNameCheckRequestType);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[1].data() + 12)), "Walker");
+
+  NameEdit(*chapter)->buffer.text = u"";
+  Click(*chapter, 860, 140);
+  EXPECT_EQ(Messages().back(), 1022052);
 }
 
 TEST_F(CreationTest, NameRulesBeforeTheCreateRequest) {
@@ -782,7 +901,9 @@ TEST_F(CharacterListTest, BackFadesEachPanelOutIntoThePreviousOne) {
       EXPECT_TRUE(page_asked);
     }
     if (c.panel == kPanelCharList) {
-      EXPECT_FALSE(chapter->previews_loaded());
+      // The list's texts wait for the next list; the previews stay built.
+      EXPECT_FALSE(chapter->list_received());
+      EXPECT_TRUE(chapter->previews_loaded());
     }
   }
 }

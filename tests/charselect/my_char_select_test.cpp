@@ -5,15 +5,22 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "device/sound_player.h"
 #include "gui/gui_button.h"
+#include "gui/gui_ime_edit_box.h"
+#include "objects/player_object.h"
 #include "platform/rect.h"
 #include "platform/wide_text.h"
 #include "resources/resource_services.h"
 #include "resources/resource_test_files.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image_port.h"
+#include "support/options_port_fake.h"
 #include "support/scoped_resource_path_table.h"
+#include "support/sized_sprite.h"
 
 #include "core/app_globals.h"
 #include "select_test_fixture.h"
@@ -217,6 +224,28 @@ TEST_F(ChapterTest, MusicRestartRequestIsServedOnceAndRespectsAChannelMove) {
   EXPECT_FALSE(stage.channelMove);
 }
 
+// The select music reads the options again each time it would start: with music turned off
+// (line 12 holding 1) it stays off at the intro's end and on the stage's restart request.
+TEST_F(ChapterTest, SelectMusicRespectsTheMusicOffOption) {
+  for (const int32_t music_off : {0, 1}) {
+    SCOPED_TRACE(music_off);
+    OptionsPortFake options;
+    options.numbers[OptionsPort::kMusicOffLine] = music_off;
+    const size_t before = MusicStarts();
+    MyCharSelect chapter;
+    chapter.Create();
+    for (int i = 0; i < 200; ++i) chapter.Update();
+    ASSERT_EQ(chapter.intro_countdown(), 0);
+    EXPECT_EQ(options.calls, std::vector<std::string>{"LoadOptionData"});
+    EXPECT_EQ(MusicStarts() - before, music_off == 1 ? 0u : 1u);
+    stage.musicRestart = true;
+    chapter.Update();
+    EXPECT_FALSE(stage.musicRestart);
+    EXPECT_EQ(options.calls.size(), 2u) << "read again for the restart";
+    EXPECT_EQ(MusicStarts() - before, music_off == 1 ? 0u : 2u);
+  }
+}
+
 TEST_F(ChapterTest, FinishButtonLogsAndEndsTheMainLoop) {
   auto chapter = CreatedChapter();
   scene.Add(select_ids::kFinish, {600, 720, 660, 750});
@@ -249,6 +278,78 @@ TEST_F(ChapterTest, BackButtonOnTheCharacterListReturnsToTheServerList) {
   chapter->Leave();
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
   EXPECT_EQ(ChapterPhase.load(), 0);
+}
+
+// Creation's button back to the list, on the two pages whose arrows it sets.
+TEST_F(ChapterTest, BackToListEndsCreationAndStandsThePageAgain) {
+  const struct {
+    int32_t page;
+    uint8_t prev_shown;
+    uint8_t next_shown;
+  } cases[] = {{1, 0, 1}, {2, 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    characters.createModes.clear();
+    characters.shownPages.clear();
+    auto chapter = CreatedChapter();
+    chapter->set_screen_mode(3);
+    chapter->SetCharacterPage(c.page);
+    chapter->set_selected_slot(1);
+    jObject_Player* listed = scene.Player(0);
+    listed->inUse = listed->visible = 1;
+    listed->SetServerId(4);
+    jObject_Player* preview = scene.Player(5);
+    preview->inUse = preview->visible = 1;
+    preview->SetServerId(-1);
+    chapter->name_box().GetIMEEditBox(30011)->buffer.text = u"Bob";
+    jObject* back = scene.Find(select_ids::kBackToList);
+    if (back == nullptr) back = scene.Add(select_ids::kBackToList, {100, 100, 150, 150});
+    back->inUse = 1;
+    jObject* prev = scene.Find(select_ids::kPrevPage);
+    if (prev == nullptr) prev = scene.Add(select_ids::kPrevPage);
+    jObject* next = scene.Find(select_ids::kNextPage);
+    if (next == nullptr) next = scene.Add(select_ids::kNextPage);
+    jObject* start = scene.Find(select_ids::kStart);
+    if (start == nullptr) start = scene.Add(select_ids::kStart);
+    prev->inUse = static_cast<uint8_t>(1 - c.prev_shown);
+    next->inUse = static_cast<uint8_t>(1 - c.next_shown);
+    start->inUse = 1;
+    // Bank B plays only on an idle channel: the first case's click is over.
+    g_pMSound->StopEffectsB(-1);
+    ClearSounds();
+
+    Click(*chapter, 120, 120);
+    EXPECT_EQ(characters.createModes,
+              (std::vector<std::pair<uint16_t, int32_t>>{{uint16_t{2}, c.page}}));
+    EXPECT_EQ(chapter->screen_mode(), 2);
+    EXPECT_TRUE(chapter->name_box().GetIMEEditBox(30011)->buffer.text.empty());
+    EXPECT_EQ(chapter->selected_slot(), -1);
+    EXPECT_EQ(preview->visible, 0) << "the creation preview goes";
+    EXPECT_EQ(listed->visible, 1);
+    EXPECT_EQ(prev->inUse, c.prev_shown);
+    EXPECT_EQ(next->inUse, c.next_shown);
+    EXPECT_EQ(start->inUse, 0);
+    EXPECT_EQ(characters.shownPages, std::vector<int32_t>{c.page});
+    EXPECT_EQ(SoundsB(), std::vector<int32_t>{401});
+    preview->inUse = preview->visible = 0;
+    listed->inUse = listed->visible = 0;
+  }
+}
+
+// The job panel's select button starts the setup at once: the server hears of it, and the
+// second click sound goes to bank B.
+TEST_F(ChapterTest, SelectJobOpensTheSetupAndBeginsCreation) {
+  auto chapter = CreatedChapter();
+  chapter->ClosePanel(kPanelServer);
+  chapter->OpenPanel(kPanelJob);
+  scene.Add(select_ids::kSelectJob, {400, 700, 500, 760});
+  ClearSounds();
+  Click(*chapter, 450, 730);
+  EXPECT_EQ(chapter->current_panel(), kPanelSetup);
+  EXPECT_TRUE(chapter->begin_create());
+  EXPECT_EQ(characters.createModes, (std::vector<std::pair<uint16_t, int32_t>>{{uint16_t{1}, 1}}));
+  EXPECT_EQ(Sounds(), std::vector<int32_t>{547});
+  EXPECT_EQ(SoundsB(), std::vector<int32_t>{401});
 }
 
 TEST_F(ChapterTest, StartButtonRefusals) {
@@ -364,6 +465,47 @@ TEST(SelectDrawingTest, IntroAlphaAndChannelStateFrames) {
     r.capacity = 100;
     EXPECT_EQ(ChannelStateFrame(r), c.frame) << int{c.state} << " " << c.users;
   }
+}
+
+// Frame images that record their draws.
+class RecordingImages final : public SpriteImagePort {
+ public:
+  std::unique_ptr<SpriteImage> CreateSpriteImage() override {
+    return std::make_unique<RecordingSpriteImage>(&calls, &releases);
+  }
+  std::vector<ImageDrawCall> calls;
+  int releases = 0;
+};
+
+// While the second password is asked for, the server panel lays the group backdrop over the
+// scene at the panel's alpha; otherwise the backdrop stays off.
+TEST_F(ChapterTest, TheServerPanelShowsTheBackdropWhileTheSecondPasswordIsAsked) {
+  ScopedResourcePathTable paths({"Img_Bg_SetGroup.spr"}, "Main");
+  ByteWriter w;
+  WriteSpriteHeader(w, "backdrop", "second", 1);
+  WriteSpriteFrame(w, 0, {}, {}, 4, 8, 8);
+  const std::string path = Utf16ToUtf8(ResourceUiPath(u"Img_Bg_SetGroup.spr"));
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  w.Save(path);
+  RecordingImages images;
+  SetSpriteImagePort(&images);
+  {
+    auto chapter = CreatedChapter();
+    chapter->set_panel_alpha(200.0f);
+    ASSERT_EQ(chapter->Draw(), 1);
+    EXPECT_TRUE(images.calls.empty());
+    chapter->set_second_password_overlay(true);
+    ASSERT_EQ(chapter->Draw(), 1);
+    ASSERT_EQ(images.calls.size(), 1u);
+    EXPECT_EQ(images.calls[0].colour, 0xC8FFFFFFu);
+    // Another panel draws its own images, not this backdrop.
+    images.calls.clear();
+    chapter->ClosePanel(kPanelServer);
+    chapter->OpenPanel(kPanelChannel);
+    chapter->Draw();
+    EXPECT_TRUE(images.calls.empty());
+  }
+  SetSpriteImagePort(nullptr);
 }
 
 // Frame images that count the times their texture is set aside.

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
+#include "device/sprite_instance.h"
+#include "objects/player_object.h"
 #include "platform/message_box.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
@@ -14,6 +19,16 @@ namespace vaelmoor::test {
 namespace {
 
 using SceneStepTest = CharSelectTest;
+
+// A player's own particle list that counts how often it is emptied.
+class CountingParticles : public SpriteParticles {
+ public:
+  explicit CountingParticles(int32_t* clears) : clears_(clears) {}
+  void Clear() override { ++*clears_; }
+
+ private:
+  int32_t* clears_;
+};
 
 TEST(SelectSlotsTest, HitRectanglesAndStandingPoints) {
   const struct {
@@ -237,6 +252,38 @@ TEST_F(SceneStepTest, SceneObjectHelpersIgnoreMissingObjects) {
   SetSceneObjectMotion(&scene, 424242, 1);
   SetSceneObjectVisible(nullptr, select_ids::kConnect, false);
   EXPECT_EQ(FindSceneObject(nullptr, select_ids::kConnect), nullptr);
+}
+
+// On the character list only the selected figure keeps its sparkle; every other preview drops
+// its particles each update. Outside the list's running phase nothing is emptied.
+TEST_F(SceneStepTest, OnlyTheSelectedPreviewKeepsItsParticles) {
+  const struct {
+    int32_t chapter;
+    int32_t phase;
+    bool empties;
+  } cases[] = {{kChapterCharacterList, 4, true},
+               {kChapterCharacterList, 3, false},
+               {kChapterServerList, 4, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chapter * 10 + c.phase);
+    auto chapter = CreatedChapter();
+    chapter->set_selected_slot(1);
+    std::array<int32_t, 3> clears{};
+    const int32_t slots[3] = {1, 2, -1};
+    for (int32_t i = 0; i < 3; ++i) {
+      jObject_Player* p = scene.Player(i);
+      p->inUse = p->visible = 1;
+      p->SetServerId(slots[i]);
+      p->m_particles = std::make_unique<CountingParticles>(&clears[static_cast<size_t>(i)]);
+    }
+    ChapterIndex = c.chapter;
+    ChapterPhase = c.phase;
+    chapter->Update();
+    EXPECT_EQ(clears[0], 0) << "the selected figure keeps its sparkle";
+    EXPECT_EQ(clears[1], c.empties ? 1 : 0);
+    EXPECT_EQ(clears[2], c.empties ? 1 : 0);
+    for (int32_t i = 0; i < 3; ++i) scene.Player(i)->inUse = 0;
+  }
 }
 
 }  // namespace
