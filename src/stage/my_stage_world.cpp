@@ -28,6 +28,7 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/object_hit_tests.h"
@@ -406,7 +407,9 @@ void MyStage::UpdateWorld() {
 
 void UpdateCamera(MyStage& stage) {
   if (stage.StageStarted == 0 || !SceneMapShown() || stage.LocalPlayer == nullptr) return;
-  if (stage.WorldData().BossCameraOn != 0 || stage.WorldData().CameraHold != 0) return;
+  if (stage.War().CastleWarRecords[0].CentreIconOn != 0 || stage.WorldData().BossCameraOn != 0 ||
+      GetStageFrameEventPort().WhisperOfMonsterHoldsCamera())
+    return;
   jMapView& view = *g_pProject->GetMapView();
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
   const StageState& state = GetStageState();
