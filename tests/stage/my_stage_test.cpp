@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "../resources/recording_sprite_image.h"
+#include "charselect/channel_table.h"
 #include "charselect/char_select_state.h"
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
@@ -27,6 +28,7 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
 #include "gui/quest_call_ids.h"
@@ -54,6 +56,7 @@
 #include "support/stage_frame_dialog_port_fake.h"
 #include "support/storage_courier_port_fake.h"
 #include "support/total_world_map_port_fake.h"
+#include "support/world_map_port_fake.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 #include "world/scene_draw_stage_port.h"
@@ -441,6 +444,30 @@ TEST_F(MyStageTest, AMissingProjectShowsError1AndLeavesNoChangePending) {
   ASSERT_FALSE(popups.empty());
   EXPECT_EQ(popups.back().text, u"T1150014");
   EXPECT_EQ(stage_->Map().MapChangePending, 0) << "else the screen stays black";
+}
+
+// The map-info window names the map just loaded and the channel the player entered (counted
+// from 1); the world map forgets its chosen target.
+TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowAndClearsTheWorldMapTarget) {
+  CGUIDialog info;
+  info.id = kMinimapDialogId;
+  ASSERT_TRUE(info.AddStatic(kMinimapNameLine, 0, 0, nullptr, 0, 1, nullptr));
+  ASSERT_TRUE(info.AddStatic(kMinimapChannelLabel, 150, 12, nullptr, 0, 1, nullptr));
+  GUIManager.dialogList.Add(&info);
+  const std::u16string saved_server = CurrentServerName;
+  CurrentServerName = u"Vael";
+  GetMyCharSelect().SetChannelIndex(2);
+  WorldMapPortFake world_map;
+  LoadMap(1, 1);
+  WriteTestMap(1, 2);
+  stage_->ChangeMap(1, 2, 100, 100);
+  EXPECT_EQ(std::u16string(info.GetStatic(kMinimapChannelLabel)->text), u"Vael 3");
+  EXPECT_EQ(std::u16string(info.GetStatic(kMinimapNameLine)->text),
+            std::u16string(g_pProject->mapName.c_str()));
+  EXPECT_EQ(std::count(world_map.calls.begin(), world_map.calls.end(), "clear target"), 1);
+  GUIManager.dialogList.RemoveAll();
+  CurrentServerName = saved_server;
+  GetMyCharSelect().SetChannelIndex(-1);
 }
 
 TEST_F(MyStageTest, AChangeWhileOneIsPendingIsDropped) {
