@@ -18,6 +18,7 @@
 #include "gui/gui_static.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/notice_lines.h"
 #include "gui/party_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
@@ -30,6 +31,7 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/quest_progress.h"
+#include "stage/minimap_layout_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
@@ -82,6 +84,23 @@ void FillMapInfoLabels() {
     const std::u16string label = FormatW(u"%s %d", std::u16string_view(CurrentServerName),
                                          GetMyCharSelect().GetChannelIndex() + 1);
     channel->SetTextNoResize(label.c_str());
+  }
+}
+
+// The maps whose map-info window takes the compact layout; theme 101 only takes it, leaving it
+// keeps the compact layout.
+bool IsCompactMapInfoMap(int32_t theme, int32_t stage, bool with101) {
+  return (theme >= 1351 && theme <= 1355) || theme == 33 ||
+         (theme == 100 && stage >= 1 && stage <= 4) || (with101 && theme == 101);
+}
+
+void LayOutMapInfo(int32_t theme, int32_t stage, int32_t last_theme, int32_t last_stage) {
+  MinimapLayoutPort& layout = GetMinimapLayoutPort();
+  if (IsCompactMapInfoMap(theme, stage, true)) {
+    layout.TakeCompactLayout();
+    if (theme == 33) MainNoticeLines.AddLine(StringText(1100055), 255, 50, 50, 1600);
+  } else if (IsCompactMapInfoMap(last_theme, last_stage, false)) {
+    layout.TakeFullLayout();
   }
 }
 
@@ -327,6 +346,7 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   if (Map().MapBgmLock == -1) PlayMapBgm(*this, theme, stage);
   StageState& state = GetStageState();
   state.CurrentMapName = g_pProject->mapName.c_str();
+  LayOutMapInfo(theme, stage, state.LastMapTheme, state.LastMapStage);
   state.LastMapTheme = theme;
   state.LastMapStage = stage;
   GetWorldMapPort().ClearTarget();

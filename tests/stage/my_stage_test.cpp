@@ -10,6 +10,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
+#include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,7 @@
 #include "gui/gui_static.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/notice_lines.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
@@ -51,6 +53,8 @@
 #include "support/combat_messages_port_fake.h"
 #include "support/frame_event_draw_port_fake.h"
 #include "support/key_config_port_fake.h"
+#include "support/minimap_layout_port_fake.h"
+#include "support/notice_lines_record.h"
 #include "support/pack_file_builder.h"
 #include "support/server_text_port_fake.h"
 #include "support/stage_frame_dialog_port_fake.h"
@@ -468,6 +472,37 @@ TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowAndClearsTheWorldMapTarget
   GUIManager.dialogList.RemoveAll();
   CurrentServerName = saved_server;
   GetMyCharSelect().SetChannelIndex(-1);
+}
+
+// The map-info window is compact on its special maps and back to full only after the maps that
+// ask it back; theme 101 leaves it compact.
+TEST_F(MyStageTest, TheMapChangeTakesTheMapInfoLayoutOfItsMap) {
+  struct Case {
+    int32_t last_theme, last_stage, theme, stage;
+    std::vector<int32_t> layouts;
+  } cases[] = {
+      {1, 1, 1352, 1, {0}}, {1, 1, 33, 1, {0}},  {1, 1, 100, 3, {0}},  {1, 1, 101, 1, {0}},
+      {33, 1, 2, 1, {1}},   {100, 4, 2, 1, {1}}, {1355, 2, 2, 1, {1}}, {101, 1, 2, 1, {}},
+      {100, 5, 2, 1, {}},   {1, 1, 2, 1, {}},
+  };
+  MinimapLayoutPortFake layout;
+  for (const Case& c : cases) {
+    layout.layouts.clear();
+    MainNoticeLines.count = 0;
+    WriteTestMap(c.theme, c.stage);
+    GetStageState().LastMapTheme = c.last_theme;
+    GetStageState().LastMapStage = c.last_stage;
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(c.theme, c.stage, 100, 100);
+    EXPECT_EQ(layout.layouts, c.layouts)
+        << c.last_theme << "/" << c.last_stage << " -> " << c.theme << "/" << c.stage;
+    EXPECT_EQ(GetStageState().LastMapTheme, c.theme);
+    const auto notices = NoticeRecords();
+    const bool noticed = std::any_of(notices.begin(), notices.end(), [](const NoticeRecord& n) {
+      return n.text == StringText(1100055) && n.r == 255 && n.g == 50 && n.life == 1600;
+    });
+    EXPECT_EQ(noticed, c.theme == 33) << c.theme;
+  }
 }
 
 TEST_F(MyStageTest, AChangeWhileOneIsPendingIsDropped) {
