@@ -261,9 +261,23 @@ void MyStage::UpdateWorld() {
   WorldData().ClickedShopNpcId = -1;
   WorldData().PetCountA = WorldData().PetCountB = WorldData().SeanceCount = 0;
 
+  // Slot 0 is the own spirit, the only one the mouse can pick; a spirit without an owner is put
+  // back.
+  if (jObject_Seance* own = world.seances.At(0)) {
+    if (own->inUse != 0 && own->GetOwner() != nullptr && own->ownerId != -1) {
+      own->ProcessInView(view);
+      if (own->inUse != 0 && Hovered(*own)) WorldData().HoverSeanceId = own->GetTypeId();
+    } else {
+      own->Reset();
+    }
+  }
   for (int32_t i = 1; i < world.seances.Made(); ++i) {
     jObject_Seance& seance = world.seances[i];
-    if (seance.inUse == 0 || seance.active == 0) continue;
+    if (seance.inUse == 0) continue;
+    if (seance.GetOwner() == nullptr || seance.ownerId == -1) {
+      seance.Reset();
+      continue;
+    }
     ++WorldData().SeanceCount;
     seance.ProcessInView(view);
   }

@@ -17,6 +17,7 @@
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "objects/pet_object.h"
+#include "objects/seance_object.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -29,6 +30,7 @@
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "support/object_pool_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "world/scene_project.h"
 
@@ -194,6 +196,44 @@ TEST_F(StageWorldTest, TheAreaEventNpcsStandInForEachOther) {
     EXPECT_EQ(stage_->WorldData().NearNpcId, c.near) << c.kind << " " << c.state_a << c.state_b;
   }
   npc.Reset();
+}
+
+// The own spirit of slot 0 runs its update beside its owner each frame; a spirit without an owner,
+// in any slot, is put back and not counted.
+TEST_F(StageWorldTest, TheOwnSpiritFollowsItsOwnerAndOwnerlessSpiritsArePutBack) {
+  jSprite sprite;
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 4;
+  motions.motions = std::make_unique<jMotion[]>(4);
+  for (int32_t m = 0; m < 4; ++m) {
+    motions.motions[m].frameCount = 1;
+    motions.motions[m].frames = std::make_unique<MotionFrame[]>(1);
+  }
+  ObjectPoolPortFake pools;  // the spirit finds its owner through the scene's pools
+  pools.has_my_player = true;
+  pools.my_player.layer = 5;
+  jObject_Seance* made_own = g_pProject->CreateSeance(&sprite, &motions, 6820001, 0, 1, 1, 1.0f, 1);
+  jObject_Seance* made_stray =
+      g_pProject->CreateSeance(&sprite, &motions, 6820001, 0, 1, 1, 1.0f, 0);
+  ASSERT_EQ(made_own, g_pProject->seances.At(0));
+  ASSERT_NE(made_stray, nullptr);
+  jObject_Seance& own = *made_own;
+  own.SetOwner(&pools.my_player);
+  own.ownerId = 3;
+  own.layer = 0;
+  jObject_Seance& stray = *made_stray;
+  stage_->UpdateWorld();
+  EXPECT_EQ(own.inUse, 1);
+  EXPECT_EQ(own.layer, 5) << "it ran its update: it takes its owner's draw layer";
+  EXPECT_EQ(stray.inUse, 0);
+  EXPECT_EQ(stage_->WorldData().SeanceCount, 0u);
+
+  own.SetOwner(nullptr);
+  stage_->UpdateWorld();
+  EXPECT_EQ(own.inUse, 0) << "an own spirit without its owner goes";
+  EXPECT_EQ(own.ownerId, -1);
 }
 
 // The own pets of slot 0 of both pools run each update while their owner is on the map; one
