@@ -1,5 +1,7 @@
 #include <string>
 
+#include "charselect/channel_table.h"
+#include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
@@ -8,12 +10,16 @@
 #include "field/field_state.h"
 #include "field/peer_slots.h"
 #include "field/udp_client.h"
+#include "field/world_map_port.h"
 #include "gui/chat_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/notice_lines.h"
+#include "gui/party_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
 #include "objects/npc_object.h"
@@ -25,6 +31,7 @@
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
 #include "scripting/quest_progress.h"
+#include "stage/minimap_layout_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
@@ -65,6 +72,36 @@ void WarmUpNpcs() {
   for (jObject_NPC& npc : g_pProject->npcs) {
     if (npc.inUse == 0) continue;
     for (int32_t i = 0; i < kNpcWarmUpSteps; ++i) npc.Process();
+  }
+}
+
+// The map-info window's name line and channel label of the map just loaded.
+void FillMapInfoLabels() {
+  CGUIDialog* info = FindDialog(kMinimapDialogId);
+  if (info == nullptr) return;
+  if (CGUIStatic* name = info->GetStatic(kMinimapNameLine))
+    name->SetTextNoResize(g_pProject->mapName.c_str());
+  if (CGUIStatic* channel = info->GetStatic(kMinimapChannelLabel)) {
+    const std::u16string label = FormatW(u"%s %d", std::u16string_view(CurrentServerName),
+                                         GetMyCharSelect().GetChannelIndex() + 1);
+    channel->SetTextNoResize(label.c_str());
+  }
+}
+
+// The maps whose map-info window takes the compact layout; theme 101 only takes it, leaving it
+// keeps the compact layout.
+bool IsCompactMapInfoMap(int32_t theme, int32_t stage, bool with101) {
+  return (theme >= 1351 && theme <= 1355) || theme == 33 ||
+         (theme == 100 && stage >= 1 && stage <= 4) || (with101 && theme == 101);
+}
+
+void LayOutMapInfo(int32_t theme, int32_t stage, int32_t last_theme, int32_t last_stage) {
+  MinimapLayoutPort& layout = GetMinimapLayoutPort();
+  if (IsCompactMapInfoMap(theme, stage, true)) {
+    layout.TakeCompactLayout();
+    if (theme == 33) MainNoticeLines.AddLine(StringText(1100055), 255, 50, 50, 1600);
+  } else if (IsCompactMapInfoMap(last_theme, last_stage, false)) {
+    layout.TakeFullLayout();
   }
 }
 
@@ -128,6 +165,7 @@ bool MyStage::LoadOnlineMap(int32_t theme, int32_t stage, int32_t x, int32_t y) 
   if (AccountLevel.load() < 1 && (g_pProject->theme != theme || g_pProject->stage != stage))
     ShowSystemMessage(StringText(1150079), kQuitNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
                       0xFFFFFFFFu);
+  FillMapInfoLabels();
   LocalPlayer = nullptr;
   if (SceneParticles != nullptr) SceneParticles->Clear();
   PlaceCamera(x, y);
@@ -173,6 +211,7 @@ bool MyStage::LoadTutorialMap(int32_t stage, int32_t x, int32_t y) {
                       0xFFFFFFFFu);
     return false;
   }
+  FillMapInfoLabels();
   LocalPlayer = nullptr;
   if (SceneParticles != nullptr) SceneParticles->Clear();
   PlaceCamera(x, y);
@@ -308,8 +347,10 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   if (Map().MapBgmLock == -1) PlayMapBgm(*this, theme, stage);
   StageState& state = GetStageState();
   state.CurrentMapName = g_pProject->mapName.c_str();
+  LayOutMapInfo(theme, stage, state.LastMapTheme, state.LastMapStage);
   state.LastMapTheme = theme;
   state.LastMapStage = stage;
+  GetWorldMapPort().ClearTarget();
   if (SearchesDungeonGuide(t, s)) {
     const int32_t flag = DungeonGuideFlagIndex(t);
     for (size_t i = 0; i < Map().DungeonRecords.size(); ++i) {

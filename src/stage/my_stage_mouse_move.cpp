@@ -1,6 +1,7 @@
 // Mouse move with the player frame's resize, the right button, the double click and the wheel.
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "core/app_globals.h"
@@ -38,6 +39,7 @@
 #include "resources/text_codec.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_frame_overlays.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_mouse_data.h"
@@ -173,6 +175,10 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
   }
   SetHudIconHovers(*this, x, y);
   SetLetterHovers(*this, x, y);
+  // The helper marker lights up under the mouse; without the marker the flag keeps its value.
+  if (std::array<int32_t, 4> marker{}; HelperMarkerRect(*this, marker))
+    MouseData().QuestMarkerHover =
+        x >= marker[0] && x < marker[2] && y >= marker[1] && y < marker[3] ? 1 : 0;
 }
 
 void SetLetterHovers(MyStage& stage, int32_t x, int32_t y) {

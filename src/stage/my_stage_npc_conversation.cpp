@@ -14,7 +14,6 @@
 #include "gui/notice_lines.h"
 #include "objects/equip_npc_object.h"
 #include "objects/npc_object.h"
-#include "objects/pet_mode_rules_port.h"
 #include "platform/clock.h"
 #include "platform/wide_text.h"
 #include "scripting/npc_dialog_buttons.h"
@@ -26,6 +25,7 @@
 #include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/stage_state.h"
 #include "tables/map_location_port.h"
 #include "tables/npc_name_tbl.h"
 #include "tables/string_tbl.h"
@@ -80,7 +80,7 @@ bool TalkToNpc(MyStage& stage, int32_t mode) {
   else if (mode == 1)
     npc_id = stage.WorldData().NearNpcId;
   // The refusals come before the NPC is looked up.
-  if (GetPetModeRulesPort().GuildWarState() == 2) {
+  if (GetStageState().PlayerMode == 2) {
     RedNotice(1061059);
     return false;
   }

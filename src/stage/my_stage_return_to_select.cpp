@@ -7,6 +7,7 @@
 #include "core/client_log.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "field/trade_port.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -23,10 +24,13 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "net/char_sel_server.h"
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
+#include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
 #include "objects/musa_window.h"
+#include "objects/my_player_object.h"
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
@@ -34,7 +38,6 @@
 #include "stage/return_to_select_port.h"
 #include "stage/stage_field_handlers.h"
 #include "stage/stage_state.h"
-#include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
@@ -81,8 +84,10 @@ void TearDownWindows(MyStage& stage) {
     WriteFieldMsgHeader(cancel.data(), kCancelType, 12, SendSerial.load());
     GetFieldServer().SendPacket(cancel.data(), 12);
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetExchangeState();
+    GetTradePort().SetTradePartnerIndex(-1);
     CGUIDialog::ClearFocus();
     Hide(kTradeDialogId);
+    GetTradePort().ReleaseTradeSprite();
   }
   stage.WindowsData().ReturningToSelect = 1;
   if (CGUIDialog* skill_buffs = FindDialog(kSkillBuffBarDialogId)) skill_buffs->RemoveAllControls();
@@ -120,6 +125,10 @@ std::array<uint8_t, 16> ReturnToSelectReply() {
 void OnGoToCharacterSelect(MyStage& stage, const uint8_t*, size_t) {
   MyStageWindowsData& windows = stage.WindowsData();
   StageState& state = GetStageState();
+  ReturnToSelectPort& features = GetReturnToSelectPort();
+  if (features.FateWarState() != 0) features.ResetFateWar();
+  features.StopWhisperOfMonsterEffect();
+  features.StopVideoCapture();
   if (CGUIDialog* run_time = FindDialog(kRunTimeDialogId);
       (run_time != nullptr && run_time->visible != 0) || windows.RunTimeRequestCount > 0) {
     CGUIDialog::ClearFocus();
@@ -127,20 +136,31 @@ void OnGoToCharacterSelect(MyStage& stage, const uint8_t*, size_t) {
     windows.RunTimeRequestCount = 0;
     windows.RunTimeRequestId = -1;
   }
-  if (windows.ReturnBlockCount >= 1) return Refuse(1032016, 16020);
-  if (windows.ReturnBlockIds[0] != -1 && windows.ReturnBlockIds[1] != -1)
-    return Refuse(1030034, kPlainNoticeKind);
+  if (features.TimedQuestCount() >= 1) return Refuse(1032016, 16020);
+  if (features.PairRecordSet()) return Refuse(1030034, kPlainNoticeKind);
   if (IsInstanceTheme(state.CurrentTheme)) return Refuse(1064024, kPlainNoticeKind);
+  // A kite still flown by the own player comes down with the stage.
+  if (stage.LocalPlayer != nullptr && stage.LocalPlayer->m_effectRecord.shown == 1)
+    stage.LocalPlayer->m_effectRecord.Reset();
+  features.LeaveFactionZone();
   ClearNpcTarget(stage);
   if (windows.WebWindow != 0) {
     // The open web window closes first; the next 790 returns.
     ResetPendingWindows(stage);
     return;
   }
+  // A guild leader (grade 9 or 10) in a special player mode is asked first.
+  const int32_t grade = MyGuildInfo.grade;
+  if ((grade == 9 || grade == 10) && (state.PlayerMode == 1 || state.PlayerMode == 2))
+    return Refuse(1061010, 37602);
   TearDownWindows(stage);
   const std::array<uint8_t, 16> reply = ReturnToSelectReply();
-  GetReturnToSelectPort().OnReturnToCharSelectReply(reply.data(), reply.size());
+  features.OnReturnToCharSelectReply(reply.data(), reply.size());
   if (g_pProject != nullptr) StopLetterBell(g_pProject->BellLetter);
+  features.ResetBossRaid();
+  if (GetCharSelServer().IsActive()) GetCharSelServer().Disconnect();
+  features.ResetCoupleSystem();
+  features.ResetRuntimeQuestDialog();
   windows.ReturnPendingA = 1;
   windows.ReturnPendingB = 1;
   g_ClientLog.WriteLineW(u"Go to Character Select");

@@ -34,12 +34,9 @@ struct MyStageWindowsData {
   // The return-to-select screen while the mode is positive, with its frames left.
   int32_t ReturnToSelectMode = 0;
   int32_t ReturnToSelectFrames = 0;
-  // The run-time window's request (dialog 49082; id -1 none) and the GUI handlers' states that
-  // refuse the return to character selection: their pending count and their id pair (-1 none).
+  // The run-time window's request (dialog 49082; id -1 none).
   int32_t RunTimeRequestId = -1;
   int32_t RunTimeRequestCount = 0;
-  int32_t ReturnBlockCount = 0;
-  std::array<int32_t, 2> ReturnBlockIds{-1, -1};
   // Set by the return to character selection: returning, and its two pending flags.
   uint8_t ReturningToSelect = 0;
   uint8_t ReturnPendingA = 0;

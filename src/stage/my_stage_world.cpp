@@ -1,10 +1,19 @@
 #include <cmath>
+#include <initializer_list>
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
+#include "gui/captions_window_ids.h"
+#include "gui/chat_ids.h"
+#include "gui/edit_text_buffer.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/ime_input_state.h"
+#include "gui/item_processing_ids.h"
+#include "gui/look_change_ids.h"
+#include "gui/npc_dialog_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
@@ -28,6 +37,7 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/object_hit_tests.h"
@@ -42,6 +52,19 @@ constexpr int32_t kNearNpcPixels = 50;
 
 double Tenth(double v) {
   return std::round(v * 10.0) / 10.0;
+}
+
+constexpr int32_t kAreaEventNpcA = 4318001;
+constexpr int32_t kAreaEventNpcB = 4318026;
+
+// The NPC within reach is looked for only while no conversation, shop or service window is
+// shown and the chat line is not being typed in.
+bool NpcNearCheckOpen() {
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           kNpcDialogId, kNpcShopDialogId, kSystemMessageDialogId, kCaptionsDialogId,
+           kTorvaMixtureDialogId, kSexChangeDialogId, kHairChangeDialogId, kEyeChangeDialogId})
+    if (IsDialogVisible(id)) return false;
+  return ActiveEditBuffer == nullptr || ActiveEditBuffer->ownerId != kChatInputLine;
 }
 
 // A character's place for the castle-war records: record 0 plants its flag on the character it
@@ -238,9 +261,23 @@ void MyStage::UpdateWorld() {
   WorldData().ClickedShopNpcId = -1;
   WorldData().PetCountA = WorldData().PetCountB = WorldData().SeanceCount = 0;
 
+  // Slot 0 is the own spirit, the only one the mouse can pick; a spirit without an owner is put
+  // back.
+  if (jObject_Seance* own = world.seances.At(0)) {
+    if (own->inUse != 0 && own->GetOwner() != nullptr && own->ownerId != -1) {
+      own->ProcessInView(view);
+      if (own->inUse != 0 && Hovered(*own)) WorldData().HoverSeanceId = own->GetTypeId();
+    } else {
+      own->Reset();
+    }
+  }
   for (int32_t i = 1; i < world.seances.Made(); ++i) {
     jObject_Seance& seance = world.seances[i];
-    if (seance.inUse == 0 || seance.active == 0) continue;
+    if (seance.inUse == 0) continue;
+    if (seance.GetOwner() == nullptr || seance.ownerId == -1) {
+      seance.Reset();
+      continue;
+    }
     ++WorldData().SeanceCount;
     seance.ProcessInView(view);
   }
@@ -342,21 +379,27 @@ void MyStage::UpdateWorld() {
       for (CastleWarStatus& record : castle) record.SetGauge(gauge, monster.maxHp, monster.hp);
   }
 
+  const bool area_event_three = War().AreaEventStateA == 3 || War().AreaEventStateB == 3;
+  const bool near_check = NpcNearCheckOpen();
   for (jObject_NPC& npc : world.npcs) {
     if (npc.inUse == 0) continue;
+    // Two NPCs stand in for each other: one while an area event is in its third state.
+    if ((npc.GetTypeId() == kAreaEventNpcA && area_event_three) ||
+        (npc.GetTypeId() == kAreaEventNpcB && !area_event_three))
+      continue;
     npc.Process();
     behaviours.PlayNpcAmbientSound(npc);
     if (Hovered(npc)) {
       WorldData().HoverNpcId = npc.GetTypeId();
       WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = -1;
     }
-    if (LocalPlayer == nullptr) continue;
+    if (LocalPlayer == nullptr || !near_check) continue;
     if (std::fabs(Tenth(npc.x) - Tenth(LocalPlayer->x)) <= kNearNpcPixels &&
         std::fabs(Tenth(npc.y) - Tenth(LocalPlayer->y)) <= kNearNpcPixels) {
       WorldData().NearNpcX = static_cast<int32_t>(npc.x);
       WorldData().NearNpcY = static_cast<int32_t>(npc.y);
       WorldData().NearNpcId = npc.GetTypeId();
-      WorldData().NoNpcNearby = 0;
+      if (NpcIndex.count(npc.GetTypeId()) != 0) WorldData().NoNpcNearby = 0;
     } else if ((WorldData().NearNpcX != 0 || WorldData().NearNpcY != 0) &&
                (std::fabs(LocalPlayer->x - WorldData().NearNpcX) > kNearNpcPixels ||
                 std::fabs(LocalPlayer->y - WorldData().NearNpcY) > kNearNpcPixels)) {
@@ -406,7 +449,9 @@ void MyStage::UpdateWorld() {
 
 void UpdateCamera(MyStage& stage) {
   if (stage.StageStarted == 0 || !SceneMapShown() || stage.LocalPlayer == nullptr) return;
-  if (stage.WorldData().BossCameraOn != 0 || stage.WorldData().CameraHold != 0) return;
+  if (stage.War().CastleWarRecords[0].CentreIconOn != 0 || stage.WorldData().BossCameraOn != 0 ||
+      GetStageFrameEventPort().WhisperOfMonsterHoldsCamera())
+    return;
   jMapView& view = *g_pProject->GetMapView();
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
   const StageState& state = GetStageState();

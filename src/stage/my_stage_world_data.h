@@ -19,7 +19,6 @@ struct WeddingCostumeSet {
 struct MyStageWorldData {
   uint8_t ShakeOn = 0;
   uint8_t BossCameraOn = 0;
-  uint8_t CameraHold = 0;
   // Hover results of the last world update (object ids, -1 none) and the NPC near the player.
   int32_t HoverPlayerId = -1;
   int32_t HoverPlayerActivityId = -1;

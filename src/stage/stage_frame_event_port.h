@@ -28,6 +28,9 @@ class StageFrameEventPort {
   // The whisper-of-monster event's timers (before the world) and its state (end of the frame).
   virtual void UpdateWhisperOfMonsterTimers() = 0;
   virtual void UpdateWhisperOfMonsterState() = 0;
+  // The whisper-of-monster event places the camera itself (on the guardian); the stage's follow
+  // waits meanwhile.
+  virtual bool WhisperOfMonsterHoldsCamera() = 0;
   // The seance card album starts over (the leave).
   virtual void ResetSeanceCardAlbum() = 0;
   // The tutorial guide's step on the tutorial maps, while it exists.
@@ -73,6 +76,7 @@ class NullStageFrameEventPort final : public StageFrameEventPort {
   void ChangeRaidMap(int32_t, int32_t, int32_t, int32_t) override {}
   void UpdateWhisperOfMonsterTimers() override {}
   void UpdateWhisperOfMonsterState() override {}
+  bool WhisperOfMonsterHoldsCamera() override { return false; }
   void ResetSeanceCardAlbum() override {}
   void UpdateTutorialGuide() override {}
   void NotifyTutorialGuide(int32_t, int32_t) override {}

@@ -13,9 +13,11 @@
 #include "features/features_state.h"
 #include "features/features_wiring.h"
 #include "features/guild_war/guild_war_ui.h"
+#include "features/minigame/fatewar/fate_war_status.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/stage_messages.h"
+#include "field/stage_messages_port.h"
 #include "gui/chat_room_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_button.h"
@@ -25,12 +27,14 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "scripting/quest_messages.h"
 #include "stage/return_to_select_port.h"
 #include "state/own_character.h"
 #include "state/own_quests.h"
 #include "state/own_skills.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/stage_leave_case.h"
 
@@ -208,6 +212,34 @@ TEST_F(ReturnToCharSelectTest, TheServerAndBothLocalPathsReachTheHandler) {
   EXPECT_EQ(stage_->BusyCounter, 1);
   EXPECT_EQ(stage_->LeaveCountdown, 400);
   EXPECT_EQ(GetLeaveFlowState().LeaveStageFlag, 0);
+}
+
+// The server's 790 through the installed features: the timed quest's count refuses; a return
+// that goes on ends the fate war and takes its board's display down.
+TEST_F(ReturnToCharSelectTest, TheServerOrderReadsAndEndsTheFeatureStates) {
+  InstallFeatures();
+  StringTableFixture texts({1032016});
+  std::vector<uint8_t> order(12, 0);
+  WriteFieldMsgHeader(order.data(), 790, 12, 0);
+  GetQuestWindowState().TimedQuestActive = 1;
+  GetStageMessagesPort().OnStageMessage(790, order.data(), order.size());
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1032016");
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 16020);
+  EXPECT_EQ(stage_->BusyCounter, 0) << "a refused order does not start the leave";
+
+  GetQuestWindowState().TimedQuestActive = 0;
+  FateWarStatus& war = GetFateWarStatus();
+  war.SetState(2);
+  war.entryNoticeArmed = 1;
+  war.bannerKind = 4;
+  GetStageMessagesPort().OnStageMessage(790, order.data(), order.size());
+  EXPECT_EQ(war.GetState(), 0);
+  EXPECT_EQ(war.entryNoticeArmed, 0);
+  EXPECT_EQ(war.bannerKind, -1);
+  EXPECT_EQ(stage_->BusyCounter, 1);
+  EXPECT_EQ(stage_->LeaveCountdown, 400);
+  GetQuestWindowState() = {};
 }
 
 }  // namespace

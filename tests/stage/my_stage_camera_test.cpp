@@ -3,8 +3,10 @@
 #include "core/screen_size.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage_characters.h"
+#include "stage/my_stage_war.h"
 #include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
+#include "support/stage_frame_event_port_fake.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -67,10 +69,29 @@ TEST_F(CameraTest, ThePlayerIsKeptBelowTheCentre) {
 
 TEST_F(CameraTest, BlockingBytesAndAMissingPlayerStopTheCamera) {
   PlaceRightOfBox(100);
-  stage_->WorldData().BossCameraOn = 1;
-  UpdateCamera(*stage_);
-  EXPECT_FLOAT_EQ(view_->cameraX, 1000.0f);
+  StageFrameEventPortFake events;
+  struct Case {
+    const char* what;
+    uint8_t centre_icon, boss_camera;
+    bool whisper_hold;
+  } cases[] = {{"castle-war centre icon", 1, 0, false},
+               {"boss camera", 0, 1, false},
+               {"whisper-of-monster camera hold", 0, 0, true}};
+  for (const Case& c : cases) {
+    stage_->War().CastleWarRecords[0].CentreIconOn = c.centre_icon;
+    stage_->WorldData().BossCameraOn = c.boss_camera;
+    events.whisper_holds_camera = c.whisper_hold;
+    UpdateCamera(*stage_);
+    EXPECT_FLOAT_EQ(view_->cameraX, 1000.0f) << c.what;
+  }
+  stage_->War().CastleWarRecords[0].CentreIconOn = 0;
   stage_->WorldData().BossCameraOn = 0;
+  events.whisper_holds_camera = false;
+  stage_->War().CastleWarRecords[1].CentreIconOn = 1;
+  UpdateCamera(*stage_);
+  EXPECT_GT(view_->cameraX, 1000.0f) << "only record 0's centre icon holds the camera";
+  view_->SetCameraX(1000.0f);
+  stage_->War().CastleWarRecords[1].CentreIconOn = 0;
   stage_->LocalPlayer = nullptr;
   UpdateCamera(*stage_);
   EXPECT_FLOAT_EQ(view_->cameraX, 1000.0f);

@@ -7,6 +7,7 @@
 
 #include "../field/field_test_support.h"
 #include "../objects/object_fixtures.h"
+#include "../resources/recording_sprite_image.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "gui/gui_dialog.h"
@@ -19,11 +20,14 @@
 #include "platform/virtual_keys.h"
 #include "platform/window_messages.h"
 #include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_shout.h"
 #include "stage_test_fixture.h"
 #include "support/auto_hunt_port_fake.h"
@@ -377,6 +381,38 @@ TEST_F(StageMouseTest, TheShopGetsTheLeftPressOnlyWhileBothWorldMapsAreClosed) {
   stage_->WorldMap().WorldMapStateA = 0;
   stage_->WorldMap().WorldMapStateB = 0;
   stage_->WindowsData().CashShopOpen = 0;
+}
+
+// The helper marker (18 px left of and 60 px above the helper figure, as large as frame 0 of GUI
+// sprite slot 1100) lights up while the mouse is over it; without the figure the flag keeps its
+// value.
+TEST_F(StageMouseTest, TheHelperMarkerLightsUpUnderTheMouse) {
+  jSprite& marker = GlobalSpriteTable()[1100];
+  marker.frameCount = 1;
+  marker.frames = std::make_unique<jSpriteFrame[]>(1);
+  std::vector<ImageDrawCall> calls;
+  int releases = 0;
+  auto image = std::make_unique<RecordingSpriteImage>(&calls, &releases);
+  image->displayWidth = 30;
+  image->displayHeight = 20;
+  marker.frames[0].image = std::move(image);
+  marker.imagesLoaded = 1;
+  stage_->WorldMap().HelperObject = std::make_unique<jObject>();
+  stage_->WorldMap().HelperObject->SetPos(318.0, 460.0);  // the marker: (300, 400) to (330, 420)
+  struct Case {
+    int32_t x, y;
+    uint32_t hover;
+  } cases[] = {{310, 410, 1}, {300, 400, 1}, {330, 410, 0}, {310, 420, 0}, {299, 410, 0}};
+  for (const Case& c : cases) {
+    stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, c.x, c.y);
+    EXPECT_EQ(stage_->MouseData().QuestMarkerHover, c.hover) << c.x << "," << c.y;
+  }
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 310, 410);
+  stage_->WorldMap().HelperObject.reset();
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 900, 900);
+  EXPECT_EQ(stage_->MouseData().QuestMarkerHover, 1u) << "no figure: the flag is kept";
+  marker.frames.reset();
+  marker.frameCount = 0;
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_routes_data.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "support/feature_window_port_fake.h"
@@ -151,6 +152,22 @@ TEST_F(NpcConversationTest, TheTalkLockRefusesBeforeTheLookupAndNoScriptNoTalk) 
   Near();
   EXPECT_FALSE(TalkToNpc(*stage_, 1));
   EXPECT_EQ(dialog_.visible, 0);
+}
+
+// Special mode 2 refuses with its notice before any NPC is chosen; mode 1 talks.
+TEST_F(NpcConversationTest, SpecialModeTwoRefusesBeforeTheLookup) {
+  Script("NPC_SAY(id, 0, 'hi')");
+  GetStageState().PlayerMode = 2;
+  stage_->WorldData().NearNpcId = -1;
+  EXPECT_FALSE(TalkToNpc(*stage_, 1));
+  ASSERT_EQ(NoticeRecords().size(), 1u);
+  EXPECT_EQ(NoticeRecords()[0].text, u"T1061059");
+  EXPECT_EQ(NoticeRecords()[0].r, 255);
+  MainNoticeLines.count = 0;
+  GetStageState().PlayerMode = 1;
+  Near();
+  EXPECT_TRUE(TalkToNpc(*stage_, 1));
+  EXPECT_TRUE(NoticeRecords().empty());
 }
 
 TEST_F(NpcConversationTest, TalkingToTheRouteTargetEndsTheRoute) {

@@ -2,15 +2,21 @@
 // success reply with the cancel message of a busy stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/client_log.h"
 #include "field/field_state.h"
 #include "field/stage_messages_port.h"
+#include "field/trade_port.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
+#include "objects/my_player_object.h"
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
@@ -19,6 +25,7 @@
 #include "stage_link_fixture.h"
 #include "support/client_log_lines.h"
 #include "support/return_to_select_port_fake.h"
+#include "support/trade_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -43,24 +50,33 @@ class ReturnToSelectTest : public StageLinkTest {
     for (const std::u16string& l : ClientLogMessages()) n += l == line ? 1 : 0;
     return n;
   }
-  StringTableFixture texts_{{1032016, 1030034, 1064024}};
+  StringTableFixture texts_{{1032016, 1030034, 1064024, 1061010}};
   ReturnToSelectPortFake port_;
 };
 
 TEST_F(ReturnToSelectTest, EachRefusalShowsItsBoxAndHandsNothingOn) {
   struct Case {
     const char* what;
-    int32_t count, id_a, id_b, theme;
+    int32_t count;
+    bool pair;
+    int32_t theme, grade, mode;
     const char16_t* text;
     int32_t kind;
-  } cases[] = {{"pending count", 1, -1, -1, 1, u"T1032016", 16020},
-               {"id pair", 0, 4, 7, 1, u"T1030034", kPlainNoticeKind},
-               {"instance map", 0, 4, -1, 1500, u"T1064024", kPlainNoticeKind}};
+  } cases[] = {
+      {"timed quest", 1, false, 1, -1, 0, u"T1032016", 16020},
+      {"pair record", 0, true, 1, -1, 0, u"T1030034", kPlainNoticeKind},
+      {"instance map", 0, false, 1500, -1, 0, u"T1064024", kPlainNoticeKind},
+      {"guild leader in a special mode", 0, false, 1, 10, 2, u"T1061010", 37602},
+      {"guild grade 9 in mode 1", 0, false, 1, 9, 1, u"T1061010", 37602},
+  };
   for (const Case& c : cases) {
     ClearRecentSystemMessages();
-    stage_->WindowsData().ReturnBlockCount = c.count;
-    stage_->WindowsData().ReturnBlockIds = {c.id_a, c.id_b};
+    port_.calls.clear();
+    port_.timed_quest_count = c.count;
+    port_.pair_set = c.pair;
     GetStageState().CurrentTheme = c.theme;
+    MyGuildInfo.grade = c.grade;
+    GetStageState().PlayerMode = c.mode;
     Deliver790();
     const auto shown = RecentSystemMessages();
     ASSERT_EQ(shown.size(), 1u) << c.what;
@@ -68,7 +84,47 @@ TEST_F(ReturnToSelectTest, EachRefusalShowsItsBoxAndHandsNothingOn) {
     EXPECT_EQ(shown[0].kind, c.kind) << c.what;
     EXPECT_TRUE(port_.replies.empty()) << c.what;
     EXPECT_EQ(stage_->WindowsData().ReturningToSelect, 0) << c.what;
+    EXPECT_EQ(std::count(port_.calls.begin(), port_.calls.end(), "boss raid"), 0) << c.what;
   }
+  MyGuildInfo = MyGuildInfoRecord{};
+}
+
+// A grade or a mode alone does not refuse: the return goes on.
+TEST_F(ReturnToSelectTest, TheGuildCheckNeedsBothTheGradeAndTheMode) {
+  for (auto [grade, mode] : {std::pair{10, 0}, std::pair{8, 2}, std::pair{-1, 1}}) {
+    MyGuildInfo.grade = grade;
+    GetStageState().PlayerMode = mode;
+    port_.replies.clear();
+    Deliver790();
+    EXPECT_EQ(port_.replies.size(), 1u) << grade << " " << mode;
+  }
+  MyGuildInfo = MyGuildInfoRecord{};
+}
+
+// The events end before the refusals are read; the resets follow the handed-on reply.
+TEST_F(ReturnToSelectTest, TheFeatureStatesEndBeforeTheChecksAndResetAfterTheReply) {
+  port_.fate_war_state = 3;
+  Deliver790();
+  const std::vector<std::string> done = {"fate war", "whisper",   "capture", "faction zone",
+                                         "reply",    "boss raid", "couple",  "runtime quest"};
+  EXPECT_EQ(port_.calls, done);
+
+  port_.calls.clear();
+  port_.timed_quest_count = 1;
+  Deliver790();
+  const std::vector<std::string> refused = {"whisper", "capture"};
+  EXPECT_EQ(port_.calls, refused) << "a fate war at 0 is left alone; a refusal resets nothing";
+}
+
+// A kite the own player still flies comes down before the web-window check.
+TEST_F(ReturnToSelectTest, TheOwnKiteIsResetEvenWhenTheWebWindowDelaysTheReturn) {
+  stage_->WindowsData().WebWindow = 3;
+  stage_->LocalPlayer->m_effectRecord.shown = 1;
+  stage_->LocalPlayer->m_effectRecord.dragX = 40;
+  Deliver790();
+  EXPECT_TRUE(port_.replies.empty());
+  EXPECT_EQ(stage_->LocalPlayer->m_effectRecord.shown, 0);
+  EXPECT_EQ(stage_->LocalPlayer->m_effectRecord.dragX, 0);
 }
 
 TEST_F(ReturnToSelectTest, AnOpenWebWindowClosesFirstAndTheSecondMessageReturns) {
@@ -97,8 +153,14 @@ TEST_F(ReturnToSelectTest, AnOpenWebWindowClosesFirstAndTheSecondMessageReturns)
 
 TEST_F(ReturnToSelectTest, ABusyStageCancelsWithMessage150BeforeReturning) {
   stage_->BusyCounter = 1;
+  TradePortFake trade;
+  trade.partner = 6;
+  SetTradePort(&trade);
   const uint32_t serial = SendSerial.load();
   Deliver790();
+  SetTradePort(nullptr);
+  EXPECT_EQ(trade.partner, -1) << "the exchange window forgets its partner";
+  EXPECT_EQ(trade.sprite_releases, 1) << "the exchange preview goes";
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 12u);

@@ -10,6 +10,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
+#include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <tuple>
 
 #include "../resources/recording_sprite_image.h"
+#include "charselect/channel_table.h"
 #include "charselect/char_select_state.h"
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
@@ -28,8 +30,10 @@
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/notice_lines.h"
 #include "gui/party_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
@@ -51,12 +55,15 @@
 #include "support/combat_messages_port_fake.h"
 #include "support/frame_event_draw_port_fake.h"
 #include "support/key_config_port_fake.h"
+#include "support/minimap_layout_port_fake.h"
+#include "support/notice_lines_record.h"
 #include "support/pack_file_builder.h"
 #include "support/server_text_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/stage_frame_dialog_port_fake.h"
 #include "support/storage_courier_port_fake.h"
 #include "support/total_world_map_port_fake.h"
+#include "support/world_map_port_fake.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 #include "world/scene_draw_stage_port.h"
@@ -470,6 +477,61 @@ TEST_F(MyStageTest, AMissingProjectShowsError1AndLeavesNoChangePending) {
   ASSERT_FALSE(popups.empty());
   EXPECT_EQ(popups.back().text, u"T1150014");
   EXPECT_EQ(stage_->Map().MapChangePending, 0) << "else the screen stays black";
+}
+
+// The map-info window names the map just loaded and the channel the player entered (counted
+// from 1); the world map forgets its chosen target.
+TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowAndClearsTheWorldMapTarget) {
+  CGUIDialog info;
+  info.id = kMinimapDialogId;
+  ASSERT_TRUE(info.AddStatic(kMinimapNameLine, 0, 0, nullptr, 0, 1, nullptr));
+  ASSERT_TRUE(info.AddStatic(kMinimapChannelLabel, 150, 12, nullptr, 0, 1, nullptr));
+  GUIManager.dialogList.Add(&info);
+  const std::u16string saved_server = CurrentServerName;
+  CurrentServerName = u"Vael";
+  GetMyCharSelect().SetChannelIndex(2);
+  WorldMapPortFake world_map;
+  LoadMap(1, 1);
+  WriteTestMap(1, 2);
+  stage_->ChangeMap(1, 2, 100, 100);
+  EXPECT_EQ(std::u16string(info.GetStatic(kMinimapChannelLabel)->text), u"Vael 3");
+  EXPECT_EQ(std::u16string(info.GetStatic(kMinimapNameLine)->text),
+            std::u16string(g_pProject->mapName.c_str()));
+  EXPECT_EQ(std::count(world_map.calls.begin(), world_map.calls.end(), "clear target"), 1);
+  GUIManager.dialogList.RemoveAll();
+  CurrentServerName = saved_server;
+  GetMyCharSelect().SetChannelIndex(-1);
+}
+
+// The map-info window is compact on its special maps and back to full only after the maps that
+// ask it back; theme 101 leaves it compact.
+TEST_F(MyStageTest, TheMapChangeTakesTheMapInfoLayoutOfItsMap) {
+  struct Case {
+    int32_t last_theme, last_stage, theme, stage;
+    std::vector<int32_t> layouts;
+  } cases[] = {
+      {1, 1, 1352, 1, {0}}, {1, 1, 33, 1, {0}},  {1, 1, 100, 3, {0}},  {1, 1, 101, 1, {0}},
+      {33, 1, 2, 1, {1}},   {100, 4, 2, 1, {1}}, {1355, 2, 2, 1, {1}}, {101, 1, 2, 1, {}},
+      {100, 5, 2, 1, {}},   {1, 1, 2, 1, {}},
+  };
+  MinimapLayoutPortFake layout;
+  for (const Case& c : cases) {
+    layout.layouts.clear();
+    MainNoticeLines.count = 0;
+    WriteTestMap(c.theme, c.stage);
+    GetStageState().LastMapTheme = c.last_theme;
+    GetStageState().LastMapStage = c.last_stage;
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(c.theme, c.stage, 100, 100);
+    EXPECT_EQ(layout.layouts, c.layouts)
+        << c.last_theme << "/" << c.last_stage << " -> " << c.theme << "/" << c.stage;
+    EXPECT_EQ(GetStageState().LastMapTheme, c.theme);
+    const auto notices = NoticeRecords();
+    const bool noticed = std::any_of(notices.begin(), notices.end(), [](const NoticeRecord& n) {
+      return n.text == StringText(1100055) && n.r == 255 && n.g == 50 && n.life == 1600;
+    });
+    EXPECT_EQ(noticed, c.theme == 33) << c.theme;
+  }
 }
 
 TEST_F(MyStageTest, AChangeWhileOneIsPendingIsDropped) {

@@ -1,10 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
+#include "gui/captions_window_ids.h"
+#include "gui/chat_ids.h"
+#include "gui/edit_text_buffer.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/ime_input_state.h"
+#include "gui/item_processing_ids.h"
+#include "gui/look_change_ids.h"
+#include "gui/npc_dialog_ids.h"
+#include "gui/shop_window_ids.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "objects/pet_object.h"
+#include "objects/seance_object.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
@@ -17,6 +30,7 @@
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "support/object_pool_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "world/scene_project.h"
 
@@ -101,6 +115,125 @@ TEST_F(StageWorldTest, WalkingMoreThanFiftyPixelsFromTheNearNpcEndsTheTalk) {
   EXPECT_EQ(stage_->WorldData().NoNpcNearby, 1);
   EXPECT_EQ(stage_->WorldData().NearNpcX, 0);
   npc.Reset();
+}
+
+// The NPC within reach is looked for only while none of the conversation, shop and service
+// windows shows and the chat line is not typed in; an NPC the NPC map lacks does not clear the
+// no-NPC byte.
+TEST_F(StageWorldTest, TheNearNpcIsLookedForOnlyWithTheServiceWindowsClosed) {
+  jSprite sprite;
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 1;
+  motions.motions = std::make_unique<jMotion[]>(1);
+  motions.motions[0].frameCount = 1;
+  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  jObject_NPC& npc = g_pProject->npcs[0];
+  npc.inUse = 1;
+  npc.active = 1;
+  npc.sprite = &sprite;
+  npc.motionSet = &motions;
+  npc.typeId = 4300001;
+  npc.SetPos(200.0, 300.0);
+  stage_->LocalPlayer->SetPos(230.0, 300.0);
+  for (uint32_t id : std::initializer_list<uint32_t>{
+           kNpcDialogId, kNpcShopDialogId, kSystemMessageDialogId, kCaptionsDialogId,
+           kTorvaMixtureDialogId, kSexChangeDialogId, kHairChangeDialogId, kEyeChangeDialogId}) {
+    CGUIDialog shown;
+    shown.id = id;
+    shown.visible = 1;
+    GUIManager.dialogList.Add(&shown);
+    stage_->UpdateWorld();
+    GUIManager.dialogList.RemoveAll();
+    EXPECT_EQ(stage_->WorldData().NearNpcId, -1) << id;
+  }
+  CEditTextBuffer chat_line;
+  chat_line.ownerId = kChatInputLine;
+  ActiveEditBuffer = &chat_line;
+  stage_->UpdateWorld();
+  ActiveEditBuffer = nullptr;
+  EXPECT_EQ(stage_->WorldData().NearNpcId, -1) << "typing in the chat line";
+
+  stage_->WorldData().NoNpcNearby = 1;
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->WorldData().NearNpcId, 4300001);
+  EXPECT_EQ(stage_->WorldData().NoNpcNearby, 1) << "the NPC map does not hold it";
+  NpcIndex[4300001] = &npc;
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->WorldData().NoNpcNearby, 0);
+  NpcIndex.clear();
+  npc.Reset();
+}
+
+// Of the two area-event NPCs one stands while an area event is in its third state, the other
+// otherwise; a skipped NPC is neither hovered nor near.
+TEST_F(StageWorldTest, TheAreaEventNpcsStandInForEachOther) {
+  jSprite sprite;
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 1;
+  motions.motions = std::make_unique<jMotion[]>(1);
+  motions.motions[0].frameCount = 1;
+  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  jObject_NPC& npc = g_pProject->npcs[0];
+  npc.inUse = 1;
+  npc.active = 1;
+  npc.sprite = &sprite;
+  npc.motionSet = &motions;
+  npc.SetPos(200.0, 300.0);
+  stage_->LocalPlayer->SetPos(230.0, 300.0);
+  struct Case {
+    int32_t kind, state_a, state_b, near;
+  } cases[] = {{4318001, 0, 0, 4318001}, {4318001, 3, 0, -1},      {4318001, 0, 3, -1},
+               {4318026, 0, 0, -1},      {4318026, 0, 3, 4318026}, {4300001, 3, 3, 4300001}};
+  for (const Case& c : cases) {
+    npc.typeId = c.kind;
+    stage_->War().AreaEventStateA = c.state_a;
+    stage_->War().AreaEventStateB = c.state_b;
+    stage_->UpdateWorld();
+    EXPECT_EQ(stage_->WorldData().NearNpcId, c.near) << c.kind << " " << c.state_a << c.state_b;
+  }
+  npc.Reset();
+}
+
+// The own spirit of slot 0 runs its update beside its owner each frame; a spirit without an owner,
+// in any slot, is put back and not counted.
+TEST_F(StageWorldTest, TheOwnSpiritFollowsItsOwnerAndOwnerlessSpiritsArePutBack) {
+  jSprite sprite;
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 4;
+  motions.motions = std::make_unique<jMotion[]>(4);
+  for (int32_t m = 0; m < 4; ++m) {
+    motions.motions[m].frameCount = 1;
+    motions.motions[m].frames = std::make_unique<MotionFrame[]>(1);
+  }
+  ObjectPoolPortFake pools;  // the spirit finds its owner through the scene's pools
+  pools.has_my_player = true;
+  pools.my_player.layer = 5;
+  jObject_Seance* made_own = g_pProject->CreateSeance(&sprite, &motions, 6820001, 0, 1, 1, 1.0f, 1);
+  jObject_Seance* made_stray =
+      g_pProject->CreateSeance(&sprite, &motions, 6820001, 0, 1, 1, 1.0f, 0);
+  ASSERT_EQ(made_own, g_pProject->seances.At(0));
+  ASSERT_NE(made_stray, nullptr);
+  jObject_Seance& own = *made_own;
+  own.SetOwner(&pools.my_player);
+  own.ownerId = 3;
+  own.layer = 0;
+  jObject_Seance& stray = *made_stray;
+  stage_->UpdateWorld();
+  EXPECT_EQ(own.inUse, 1);
+  EXPECT_EQ(own.layer, 5) << "it ran its update: it takes its owner's draw layer";
+  EXPECT_EQ(stray.inUse, 0);
+  EXPECT_EQ(stage_->WorldData().SeanceCount, 0u);
+
+  own.SetOwner(nullptr);
+  stage_->UpdateWorld();
+  EXPECT_EQ(own.inUse, 0) << "an own spirit without its owner goes";
+  EXPECT_EQ(own.ownerId, -1);
 }
 
 // The own pets of slot 0 of both pools run each update while their owner is on the map; one

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "stage/minimap_layout_port.h"
 
@@ -24,7 +25,12 @@ class MinimapLayoutPortFake final : public MinimapLayoutPort {
     return true;
   }
 
+  void TakeCompactLayout() override { layouts.push_back(0); }
+  void TakeFullLayout() override { layouts.push_back(1); }
+
   int32_t mode = 0;
+  // The map change's layouts in order: 0 compact, 1 full.
+  std::vector<int32_t> layouts;
   std::array<std::array<int32_t, 2>, 3> frames{{{160, 120}, {200, 150}, {300, 240}}};
 };
 

@@ -25,6 +25,8 @@ class StageFrameEventPortFake : public StageFrameEventPort {
   }
   void UpdateWhisperOfMonsterTimers() override { calls.push_back("whisper timers"); }
   void UpdateWhisperOfMonsterState() override { calls.push_back("whisper state"); }
+  bool WhisperOfMonsterHoldsCamera() override { return whisper_holds_camera; }
+  bool whisper_holds_camera = false;
   void ResetSeanceCardAlbum() override { calls.push_back("album reset"); }
   void UpdateTutorialGuide() override { calls.push_back("tutorial guide"); }
   void NotifyTutorialGuide(int32_t kind, int32_t value) override {

@@ -1,6 +1,7 @@
 #include "features/field_handlers/stage_return_to_select.h"
 
 #include "features/field_handlers/return_to_char_select.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/events/stage_leave_case.h"
 
 namespace vaelmoor {
@@ -10,6 +11,46 @@ void StageReturnToSelect::OnReturnToCharSelectReply(const uint8_t* message, size
   // return as the menu's flow does before it hands its reply on.
   GetLeaveFlowState().LeaveStageFlag = 1;
   OnReturnToCharSelectMessage(message, size);
+}
+
+int32_t StageReturnToSelect::FateWarState() {
+  return leave_.FateWarState();
+}
+
+void StageReturnToSelect::ResetFateWar() {
+  leave_.ResetFateWar(true);
+}
+
+void StageReturnToSelect::StopWhisperOfMonsterEffect() {
+  leave_.StopWhisperOfMonsterEffect();
+}
+
+void StageReturnToSelect::StopVideoCapture() {
+  vaelmoor::StopVideoCapture();
+}
+
+int32_t StageReturnToSelect::TimedQuestCount() {
+  return GetQuestWindowState().TimedQuestActive;
+}
+
+bool StageReturnToSelect::PairRecordSet() {
+  return leave_.PairRecordSet();
+}
+
+void StageReturnToSelect::LeaveFactionZone() {
+  leave_.LeaveFactionZone();
+}
+
+void StageReturnToSelect::ResetBossRaid() {
+  leave_.ResetBossRaid();
+}
+
+void StageReturnToSelect::ResetCoupleSystem() {
+  leave_.ResetCoupleSystem();
+}
+
+void StageReturnToSelect::ResetRuntimeQuestDialog() {
+  leave_.ResetRuntimeQuestDialog();
 }
 
 }  // namespace vaelmoor

@@ -37,6 +37,10 @@ void StageFrameEventAdapter::UpdateWhisperOfMonsterState() {
   GetWhisperOfMonsterEvent().Update();
 }
 
+bool StageFrameEventAdapter::WhisperOfMonsterHoldsCamera() {
+  return GetWhisperOfMonsterEvent().cameraOnGuardian != 0;
+}
+
 void StageFrameEventAdapter::ResetBattleMatch() {
   GetBattleMatch().Reset();
 }

@@ -21,6 +21,7 @@ class StageFrameEventAdapter final : public StageFrameEventPort {
   // The whisper-of-monster event's own banner step, then its frame update.
   void UpdateWhisperOfMonsterTimers() override;
   void UpdateWhisperOfMonsterState() override;
+  bool WhisperOfMonsterHoldsCamera() override;
   void ResetSeanceCardAlbum() override;
   // The guide's frame step, while it exists on a special stage.
   void UpdateTutorialGuide() override;

@@ -113,23 +113,31 @@ void MoveMinimapFollowers(const CGUIDialog& minimap) {
 
 }  // namespace
 
+namespace {
+
+// From the large layout: the medium geometry with the lines and the channel list back in their
+// medium places, kept on the screen.
+void LeaveMinimapLargeLayout(CGUIDialog& d) {
+  const int32_t screen = GetScreenWidth();
+  const bool atRightEdge = d.x + d.width >= screen;
+  ApplyMinimapMediumLayout(d);
+  MoveMinimapControlX(d, kMinimapChannelList, 144);
+  MoveMinimapControlX(d, kMinimapNameLine, 89);
+  MoveMinimapControlX(d, kMinimapChannelLabel, 150);
+  if (atRightEdge) {
+    d.x = screen - d.width;
+    d.UpdateRect();
+  } else if (d.x + d.width < 10) {
+    d.x = 0;
+    d.UpdateRect();
+  }
+}
+
+}  // namespace
+
 void LayoutMinimapDialog() {
   CGUIDialog& d = LaidOutMinimap();
-  if (d.frameIndex == 2) {
-    const int32_t screen = GetScreenWidth();
-    const bool atRightEdge = d.x + d.width >= screen;
-    ApplyMinimapMediumLayout(d);
-    MoveMinimapControlX(d, kMinimapChannelList, 144);
-    MoveMinimapControlX(d, kMinimapNameLine, 89);
-    MoveMinimapControlX(d, kMinimapChannelLabel, 150);
-    if (atRightEdge) {
-      d.x = screen - d.width;
-      d.UpdateRect();
-    } else if (d.x + d.width < 10) {
-      d.x = 0;
-      d.UpdateRect();
-    }
-  }
+  if (d.frameIndex == 2) LeaveMinimapLargeLayout(d);
   if (d.frameIndex > 0) --d.frameIndex;
   if (d.frameIndex == 0) ApplyMinimapSmallLayout(d);
   d.Refresh();
@@ -149,6 +157,21 @@ void OnMinimapEnlargeButton() {
     ApplyMinimapMediumLayout(d);
   d.Refresh();
   MoveMinimapFollowers(d);
+}
+
+void TakeMinimapCompactLayout() {
+  CGUIDialog& d = LaidOutMinimap();
+  if (d.frameIndex == 2) LeaveMinimapLargeLayout(d);
+  d.frameIndex = 0;
+  ApplyMinimapSmallLayout(d);
+  d.Refresh();
+}
+
+void TakeMinimapFullLayout() {
+  CGUIDialog& d = LaidOutMinimap();
+  d.frameIndex = 1;
+  ApplyMinimapMediumLayout(d);
+  d.Refresh();
 }
 
 }  // namespace vaelmoor

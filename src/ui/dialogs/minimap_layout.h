@@ -13,5 +13,9 @@ void LayoutMinimapDialog();
 // One size up (28001), up to the large layout; nothing while a warp to the themes 1351 to 1355
 // waits or on theme 100's stages 1 to 4, a notice while a warp to theme 33 waits.
 void OnMinimapEnlargeButton();
+// The map change's layouts: the compact one (the small layout, after the medium geometry when
+// the minimap was large) and the full one (the medium layout). Only the minimap is re-laid out.
+void TakeMinimapCompactLayout();
+void TakeMinimapFullLayout();
 
 }  // namespace vaelmoor

@@ -3,6 +3,7 @@
 #include "resources/sprite.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/minimap_dialogs.h"
+#include "ui/dialogs/minimap_layout.h"
 
 namespace vaelmoor {
 namespace {
@@ -25,6 +26,14 @@ bool MinimapLayoutAdapter::FrameSize(int32_t mode, int32_t& width, int32_t& heig
   width = GuiFrameWidth(background, mode);
   height = GuiFrameHeight(background, mode);
   return true;
+}
+
+void MinimapLayoutAdapter::TakeCompactLayout() {
+  TakeMinimapCompactLayout();
+}
+
+void MinimapLayoutAdapter::TakeFullLayout() {
+  TakeMinimapFullLayout();
 }
 
 }  // namespace vaelmoor

@@ -10,6 +10,8 @@ class MinimapLayoutAdapter final : public MinimapLayoutPort {
  public:
   int32_t SizeMode() override;
   bool FrameSize(int32_t mode, int32_t& width, int32_t& height) override;
+  void TakeCompactLayout() override;
+  void TakeFullLayout() override;
 };
 
 }  // namespace vaelmoor

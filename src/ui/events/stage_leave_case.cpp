@@ -100,11 +100,6 @@ void StopLetterBellRunning() {
     g_pProject->BellLetter->active = 0;
 }
 
-void StopCapture() {
-  VideoCapturePort& capture = GetVideoCapturePort();
-  if (capture.IsCapturing()) capture.ToggleVideoCapture(GetOptionValues().CapturePreset);
-}
-
 // False when a check refused the leave (with its question or box).
 bool PassLeaveChecks(Flow flow) {
   const bool exit = flow == Flow::kExit;
@@ -285,7 +280,7 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
 void StartExit(GuiEvent& event) {
   LeaveStagePort& port = GetLeaveStagePort();
   if (port.FateWarState() != 0) port.ResetFateWar(false);
-  StopCapture();
+  StopVideoCapture();
   HideOwnerDialogResetHover(event.control);
   ReleaseItemActionLock();
   if (!PassLeaveChecks(Flow::kExit)) return;
@@ -303,7 +298,7 @@ void StartCharSelect(GuiEvent& event, bool battle) {
     if (port.FateWarState() != 0) port.ResetFateWar(true);
     port.StopWhisperOfMonsterEffect();
   }
-  StopCapture();
+  StopVideoCapture();
   CloseRunTimeWindow();
   ReleaseItemActionLock();
   if (!PassLeaveChecks(Flow::kCharSelect)) return;
@@ -400,6 +395,11 @@ void LeaveForChannelMove(bool tellChannelChange) {
 LeaveFlowState& GetLeaveFlowState() {
   static LeaveFlowState state;
   return state;
+}
+
+void StopVideoCapture() {
+  VideoCapturePort& capture = GetVideoCapturePort();
+  if (capture.IsCapturing()) capture.ToggleVideoCapture(GetOptionValues().CapturePreset);
 }
 
 std::array<uint8_t, 16> LocalLeaveReply() {

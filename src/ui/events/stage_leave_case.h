@@ -44,6 +44,9 @@ void FinishServerMove();
 // before the local reply.
 void LeaveForChannelMove(bool tellChannelChange);
 
+// A running screen-video capture stops (the capture toggles with the chosen preset).
+void StopVideoCapture();
+
 // The 16-byte leave reply the flows build instead of the server: type 201, serial 0, result 1.
 std::array<uint8_t, 16> LocalLeaveReply();
 

@@ -24,6 +24,7 @@
 #include "ui/dialogs/list_popup_adapter.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/messenger_window_state.h"
+#include "ui/dialogs/minimap_layout.h"
 #include "ui/dialogs/minimap_layout_adapter.h"
 
 namespace vaelmoor {
@@ -159,6 +160,32 @@ TEST_F(MinimapDialogsTest, TheLayoutFollowsTheMinimapsFrame) {
   EXPECT_EQ(GetMinimapLayoutPort().SizeMode(), 2);
   ASSERT_TRUE(GetMinimapLayoutPort().FrameSize(0, w, h));
   EXPECT_EQ(std::pair(w, h), std::pair(160, 120));
+}
+
+// The map change's layouts through the installed adapter: compact from the large minimap
+// passes through the medium places (the lines come back from the large ones), full is medium.
+TEST_F(MinimapDialogsTest, TheMapChangesCompactAndFullLayouts) {
+  InstallUi();
+  CGUIDialog& map = GetMinimapDialogs().MinimapDialog;
+  OnMinimapEnlargeButton();
+  ASSERT_EQ(map.frameIndex, 2);
+  ASSERT_EQ(map.GetControlById(kMinimapChannelLabel)->x, 450);
+  GetMinimapLayoutPort().TakeCompactLayout();
+  EXPECT_EQ(map.frameIndex, 0);
+  EXPECT_EQ(std::pair(map.width, map.height), std::pair(160, 120));
+  const CGUIControl* view = map.GetControlById(kMinimapView);
+  EXPECT_EQ(std::pair(view->width, view->height), std::pair(0, 0));
+  EXPECT_EQ(map.GetControlById(kMinimapChannelLabel)->x, 150);
+  EXPECT_EQ(map.GetControlById(kMinimapNameLine)->x, 89);
+  EXPECT_EQ(map.GetButton(kMinimapShrinkButton)->y, 32);
+
+  GetMinimapLayoutPort().TakeFullLayout();
+  EXPECT_EQ(map.frameIndex, 1);
+  EXPECT_EQ(std::pair(map.width, map.height), std::pair(232, 170));
+  EXPECT_EQ(std::pair(view->width, view->height), std::pair(218, 130));
+  EXPECT_EQ(
+      std::pair(map.GetButton(kMinimapShrinkButton)->x, map.GetButton(kMinimapShrinkButton)->y),
+      std::pair(190, 142));
 }
 
 TEST_F(MinimapDialogsTest, AShortBackgroundHasNoFrameForTheLargeMode) {
