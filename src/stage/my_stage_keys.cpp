@@ -8,7 +8,10 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
+#include "gui/auction_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_ids.h"
+#include "gui/event_league_ids.h"
 #include "gui/event_window_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -18,13 +21,17 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
+#include "gui/look_change_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "gui/war_result_panic_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -85,6 +92,29 @@ bool IsCashShopPassKey(const cInputLayer& input) {
   for (int action : {43, 9, 66})
     if (input.IsActionTriggered(action)) return true;
   return input.WasKeyPressed(DIK_RETURN);
+}
+
+// The auction, cash purchase and refine windows keep every key but Esc, which closes them;
+// the ending notice keeps Esc from the stage; the yut board lets only Enter through.
+bool ModalWindowTakesKeys(const cInputLayer& input) {
+  const bool esc = input.WasKeyPressed(DIK_ESCAPE);
+  for (uint32_t id : {uint32_t{kAuctionBuyDialogId}, uint32_t{kAuctionSellDialogId},
+                      uint32_t{kAuctionSearchDialogId}, uint32_t{kCashBuyDialogId},
+                      uint32_t{kEquipRefineDialogId}})
+    if (Shown(id)) return !esc;
+  if (esc && SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kQuitNoticeKind)
+    return true;
+  return Shown(kYutNoriBoardDialogId) && !input.WasKeyPressed(DIK_RETURN);
+}
+
+// The gender, hair and eye change windows and their confirmations hold the player.
+bool LookChangeOpen() {
+  if (Shown(kSexChangeDialogId) || Shown(kHairChangeDialogId) || Shown(kEyeChangeDialogId))
+    return true;
+  for (uint32_t button :
+       {kSexChangeConfirmButton, kHairChangeConfirmButton, kEyeChangeConfirmButton})
+    if (SystemMessageDialog.GetControlById(button) != nullptr) return true;
+  return false;
 }
 
 }  // namespace
@@ -275,15 +305,28 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
   if (g_pProject == nullptr || g_pProject->loaded == 0) return;
   if (stage.BusyCounter > 0 || GetStageState().StageKeyLock != 0) return;
   if (GetFieldServer().PollCloseNotice()) return;
-  // The OX quiz's lock holds the player where the answer is taken; Enter still passes.
-  if (GetEventMapPort().OxQuizHoldsKeys() && !input->WasKeyPressed(DIK_RETURN)) {
+  // Not placed yet: the player stands and takes no key.
+  if (stage.Actions().PlayerStateCode == 0) {
     player->moveSpeed = 0.0f;
+    stage.Actions().PlayerActionCode = 3;
     return;
   }
   // A game master typing in the chat box keeps every key but Esc for the box.
   if (IsEditorAccount() && !input->WasKeyPressed(DIK_ESCAPE) && EditBoxFocused != 0 &&
       GUIFocusControl != nullptr && GUIFocusControl->id == kChatInputLine)
     return;
+  if (ModalWindowTakesKeys(*input)) return;
+  if (stage.Actions().PlayerStateCode == 1) return;
+  // The OX quiz's lock holds the player where the answer is taken; Enter still passes.
+  if (GetEventMapPort().OxQuizHoldsKeys() && !input->WasKeyPressed(DIK_RETURN)) {
+    player->moveSpeed = 0.0f;
+    return;
+  }
+  if (player->m_omokSeatA != -1 && player->m_omokSeatB != -1 && Shown(kOmokDialogId)) return;
+  if (LookChangeOpen()) {
+    player->moveSpeed = 0.0f;
+    return;
+  }
   if (ProcessFactionZoneKeys(stage) || ProcessChatSizeKeys(stage) ||
       ProcessDownStateKeys(stage, *player))
     return;

@@ -282,3 +282,126 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerIsRefusedWhileThePlayerCannotGo) {
 
 }  // namespace
 }  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// The gates at the head of the key pass: which windows and states take the keys before the
+// stage sees them. Enter with the chat latch armed opens the chat line when it reaches the
+// stage; Esc reaches the escape step, which closes the window or the box on top.
+class KeyPassGateTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    BuildSystemMessageDialog(nullptr);
+    stage_->Chat().ChatEnterArmed = 1;
+  }
+  void TearDown() override {
+    SystemMessageDialog.RemoveAllControls();
+    SystemMessageDialog.visible = 0;
+    CurrentMessageBoxKind = -1;
+    StageLinkTest::TearDown();
+  }
+  bool EnterOpensChat() {
+    stage_->Chat().ChatInputActive = 0;
+    Press({DIK_RETURN});
+    const bool opened = stage_->Chat().ChatInputActive == 1;
+    stage_->Chat().ChatInputActive = 0;
+    return opened;
+  }
+};
+
+TEST_F(KeyPassGateTest, TheAuctionPurchaseAndRefineWindowsLetOnlyEscThrough) {
+  for (uint32_t id : {70692u, 70712u, 70773u, 70000u, 71687u}) {
+    SCOPED_TRACE(id);
+    CGUIDialog& window = AddDialog(id, true);
+    EXPECT_FALSE(EnterOpensChat());
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(window.visible, 0) << "Esc reaches the escape step and closes the window";
+    EXPECT_TRUE(EnterOpensChat()) << "closed, the keys reach the stage again";
+  }
+}
+
+TEST_F(KeyPassGateTest, TheYutBoardLetsOnlyEnterThrough) {
+  CGUIDialog& board = AddDialog(71642, true);
+  EXPECT_TRUE(EnterOpensChat());
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(board.visible, 1);
+  EXPECT_EQ(stage_->Chat().ChatTab, 0);
+}
+
+// The ending notice keeps Esc from the stage, which would close the box; a plain notice closes.
+TEST_F(KeyPassGateTest, EscLeavesTheEndingNoticeOpen) {
+  for (const auto& [kind, stays] : {std::pair{kQuitNoticeKind, true}, {kPlainNoticeKind, false}}) {
+    SCOPED_TRACE(kind);
+    ShowSystemMessage(u"x", kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ASSERT_EQ(SystemMessageDialog.visible, 1);
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(SystemMessageDialog.visible != 0, stays);
+    SystemMessageDialog.visible = 0;
+    CurrentMessageBoxKind = -1;
+  }
+}
+
+// A player not placed yet stands with the quick-action code; a blocked one takes no key either.
+TEST_F(KeyPassGateTest, APlayerNotPlacedOrBlockedTakesNoKey) {
+  player_.moveSpeed = 3.0f;
+  stage_->Actions().PlayerStateCode = 0;
+  EXPECT_FALSE(EnterOpensChat());
+  EXPECT_EQ(player_.moveSpeed, 0.0f);
+  EXPECT_EQ(stage_->Actions().PlayerActionCode, 3);
+  stage_->Actions().PlayerActionCode = 0;
+  stage_->Actions().PlayerStateCode = 1;
+  EXPECT_FALSE(EnterOpensChat());
+  EXPECT_EQ(stage_->Actions().PlayerActionCode, 0);
+  stage_->Actions().PlayerStateCode = -1;
+  EXPECT_TRUE(EnterOpensChat());
+}
+
+TEST_F(KeyPassGateTest, SeatedAtTheOmokBoardTheKeysWait) {
+  CGUIDialog& board = AddDialog(29223, true);
+  struct Case {
+    int8_t seatA, seatB;
+    bool shown, takes;
+  };
+  for (const Case& c : {Case{0, 1, true, false}, Case{0, -1, true, true}, Case{-1, 1, true, true},
+                        Case{0, 1, false, true}}) {
+    SCOPED_TRACE(testing::Message() << int{c.seatA} << " " << int{c.seatB} << " " << c.shown);
+    player_.m_omokSeatA = c.seatA;
+    player_.m_omokSeatB = c.seatB;
+    board.visible = c.shown ? 1 : 0;
+    EXPECT_EQ(EnterOpensChat(), c.takes);
+  }
+}
+
+// The gender, hair and eye change windows, and the box asking to confirm one, hold the player:
+// no chat and no walking.
+TEST_F(KeyPassGateTest, TheLookChangeWindowsAndTheirConfirmationHoldThePlayer) {
+  const auto walks = [&] {
+    player_.moveSpeed = 0.0f;
+    Press({DIK_RIGHT});
+    const bool moved = player_.moveSpeed != 0.0f;
+    player_.moveSpeed = 0.0f;
+    return moved;
+  };
+  ASSERT_TRUE(walks());
+  for (uint32_t id : {37780u, 37792u, 37801u}) {
+    SCOPED_TRACE(id);
+    CGUIDialog& window = AddDialog(id, true);
+    EXPECT_FALSE(EnterOpensChat());
+    EXPECT_FALSE(walks());
+    window.visible = 0;
+    EXPECT_TRUE(EnterOpensChat());
+  }
+  for (uint32_t button : {37779u, 37800u, 37809u}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(SystemMessageDialog.AddTextButton(button, 0, 0, u"OK", 0, nullptr));
+    EXPECT_FALSE(EnterOpensChat());
+    EXPECT_FALSE(walks());
+    SystemMessageDialog.RemoveControl(button);
+    EXPECT_TRUE(walks());
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
