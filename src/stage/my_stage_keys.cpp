@@ -12,6 +12,7 @@
 #include "gui/cash_buy_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/event_window_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -39,6 +40,7 @@
 #include "objects/monster_touch_port.h"
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
+#include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -48,6 +50,7 @@
 #include "stage/my_stage_riding_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -131,6 +134,13 @@ void FreeRefusedTradeRow() {
 
 bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
+  // An arrow or Enter puts the premium window and the chain-effect guide away.
+  if (input->WasKeyPressed(DIK_UP) || input->WasKeyPressed(DIK_DOWN) ||
+      input->WasKeyPressed(DIK_LEFT) || input->WasKeyPressed(DIK_RIGHT) ||
+      input->WasKeyPressed(DIK_RETURN))
+    for (uint32_t id : {uint32_t{kPremiumDialogId}, uint32_t{kChainEffectGuideDialogId}})
+      if (CGUIDialog* small = FindDialog(id); small != nullptr && small->visible != 0)
+        small->SetVisible(0);
   if (input->WasKeyPressed(DIK_RETURN) || input->WasKeyPressed(DIK_NUMPADENTER)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
     if (SystemMessageDialog.visible != 0 && AnswerMessageBoxByEnter(stage, player)) return true;
@@ -175,12 +185,16 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
       }
     }
   }
+  // The player-name window takes Tab for its names.
+  if (input->WasKeyPressed(DIK_TAB) && Shown(kPanicMessageDialogId)) CyclePlayerNames(stage);
   if (input->IsActionTriggered(kActionChatTab) && !Shown(kPanicMessageDialogId)) {
+    if (GetEventMapPort().IsGtEventMap()) return true;
     // The tab key walks 0, 2, 1, 4, 5, 6 and back to 0; tab 3 (whisper) is chosen elsewhere.
     static constexpr int8_t kNext[7] = {2, 4, 1, 4, 5, 6, 0};
     if (stage.Chat().ChatTab >= 0 && stage.Chat().ChatTab <= 6)
       stage.Chat().ChatTab = kNext[stage.Chat().ChatTab];
     ShowChatTabFilters(stage);
+    GetGuiDispatchPort().OnChatTabButton();
     SwapEditBoxFocus(stage);
     if (stage.Chat().ChatTab != 3)
       if (CGUIDialog* chat = FindDialog(kChatWindowDialogId))

@@ -33,6 +33,7 @@
 #include "support/card_album_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/feature_window_port_fake.h"
+#include "support/gui_dispatch_port_fake.h"
 #include "support/kb_quiz_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/message_handler_recorder.h"
@@ -43,23 +44,7 @@
 namespace vaelmoor::test {
 namespace {
 
-class GuiDispatchFake final : public GuiDispatchPort {
- public:
-  GuiDispatchFake() { SetGuiDispatchPort(this); }
-  ~GuiDispatchFake() override { SetGuiDispatchPort(nullptr); }
-  void ApplyChatTabFilter(int32_t a, int32_t b, int32_t c) override {
-    calls.push_back("filter " + std::to_string(a) + std::to_string(b) + std::to_string(c));
-  }
-  void ApplyOptionControls() override { calls.push_back("apply options"); }
-  void SendOptionFlags() override { calls.push_back("send options"); }
-  void FillItemListControls() override { calls.push_back("fill events"); }
-  void UpdateInventoryControls() override {}
-  void CloseHellDungeonDialog() override { calls.push_back("hell dungeon"); }
-  void OpenKeyConfigDialog() override { calls.push_back("key config"); }
-  void SortKeyConfigGroup(bool, int32_t) override {}
-  void RefreshBeautyShopLooks() override { calls.push_back("beauty looks"); }
-  std::vector<std::string> calls;
-};
+using GuiDispatchFake = GuiDispatchPortFake;
 
 // Records the clicks its dialogs' buttons raise.
 std::vector<uint32_t> g_clicks;

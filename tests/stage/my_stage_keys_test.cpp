@@ -16,12 +16,15 @@
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_war.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 #include "stage_link_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
 #include "state/own_trade.h"
 #include "support/display_port_fake.h"
+#include "support/event_map_port_fake.h"
+#include "support/gui_dispatch_port_fake.h"
 #include "support/monster_touch_port_fake.h"
 #include "support/string_table_fixture.h"
 
@@ -401,6 +404,52 @@ TEST_F(KeyPassGateTest, TheLookChangeWindowsAndTheirConfirmationHoldThePlayer) {
     SystemMessageDialog.RemoveControl(button);
     EXPECT_TRUE(walks());
   }
+}
+
+// An arrow or Enter puts the premium window and the chain-effect guide away, even while the
+// chat line takes text; another key leaves them.
+TEST_F(KeyPassGateTest, ArrowsAndEnterPutThePremiumWindowAndTheChainGuideAway) {
+  CGUIDialog& premium = AddDialog(24211);
+  CGUIDialog& guide = AddDialog(29521);
+  struct Case {
+    uint8_t key;
+    bool closes;
+  };
+  for (const Case& c : {Case{DIK_UP, true}, Case{DIK_DOWN, true}, Case{DIK_LEFT, true},
+                        Case{DIK_RIGHT, true}, Case{DIK_RETURN, true}, Case{DIK_F, false}}) {
+    SCOPED_TRACE(int{c.key});
+    for (const uint8_t typing : {0, 1}) {
+      premium.visible = guide.visible = 1;
+      stage_->Chat().ChatInputActive = typing;
+      Press({c.key});
+      EXPECT_EQ(premium.visible == 0, c.closes);
+      EXPECT_EQ(guide.visible == 0, c.closes);
+    }
+  }
+}
+
+// The chat tab key fills the chat list again for the new tab; on the battle event map it does
+// nothing; while the player-name window shows, Tab steps its names instead.
+TEST_F(KeyPassGateTest, TheChatTabKeyRefillsTheListAndThePlayerNameWindowTakesTab) {
+  GuiDispatchPortFake dispatch;
+  EventMapPortFake events;
+  stage_->Chat().ChatTab = 0;
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->Chat().ChatTab, 2);
+  EXPECT_EQ(dispatch.calls, (std::vector<std::string>{"chat tab"}));
+  dispatch.calls.clear();
+  events.gt_event = true;
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->Chat().ChatTab, 2);
+  EXPECT_TRUE(dispatch.calls.empty());
+  events.gt_event = false;
+  AddDialog(70593, true);
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->Chat().ChatTab, 2) << "the tabs stay while the names cycle";
+  EXPECT_TRUE(dispatch.calls.empty());
+  EXPECT_EQ(stage_->WorldData().NameCycleCounter, 1);
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->WorldData().NameCycleCounter, 0) << "nobody about: the cycle starts again";
 }
 
 }  // namespace
