@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "state/own_trade.h"
 #include "support/display_port_fake.h"
 #include "support/event_map_port_fake.h"
+#include "support/faction_zone_event_port_fake.h"
 #include "support/gui_dispatch_port_fake.h"
 #include "support/monster_touch_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -450,6 +452,54 @@ TEST_F(KeyPassGateTest, TheChatTabKeyRefillsTheListAndThePlayerNameWindowTakesTa
   EXPECT_EQ(stage_->WorldData().NameCycleCounter, 1);
   Press({DIK_TAB});
   EXPECT_EQ(stage_->WorldData().NameCycleCounter, 0) << "nobody about: the cycle starts again";
+}
+
+// On the faction zone's map, while the event waits (state 1), only Enter gets past: Esc asks
+// the warp question, and with the question up Enter takes the random warp and Esc puts it away.
+TEST_F(KeyPassGateTest, TheFactionZonesQuestionTakesTheKeysWhileTheEventWaits) {
+  StringTableFixture texts{{1010049, 1010050}};
+  FactionZoneEventPortFake zone;
+  zone.state = 1;
+  GetStageState().CurrentTheme = 10;
+  GetStageState().CurrentStage = 21;
+  const auto walks = [&] {
+    player_.moveSpeed = 0.0f;
+    Press({DIK_RIGHT});
+    const bool moved = player_.moveSpeed != 0.0f;
+    player_.moveSpeed = 0.0f;
+    return moved;
+  };
+  const auto question = [] {
+    const CGUIStatic* text = SystemMessageDialog.GetStatic(kSystemMessageText);
+    return SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kPlainNoticeKind &&
+           text != nullptr && std::u16string(text->text) == StringText(1010049);
+  };
+  EXPECT_FALSE(walks());
+  Press({DIK_ESCAPE});
+  ASSERT_TRUE(question());
+  EXPECT_FALSE(walks());
+  EXPECT_TRUE(question());
+  Press({DIK_ESCAPE});
+  EXPECT_FALSE(question());
+  EXPECT_TRUE(zone.updates.empty());
+  Press({DIK_ESCAPE});
+  Press({DIK_RETURN});
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_EQ(zone.updates, (std::vector<std::array<int32_t, 2>>{{-1, -1}}));
+  EXPECT_TRUE(EnterOpensChat()) << "Enter passes without the question";
+  // Another text in the box is not the question: Esc asks it anew.
+  ShowSystemMessage(StringText(1010050), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  Press({DIK_ESCAPE});
+  EXPECT_TRUE(question());
+  SystemMessageDialog.visible = 0;
+  CurrentMessageBoxKind = -1;
+  for (const auto& [state, theme] : {std::pair{2, 10}, {0, 10}, {1, 1}}) {
+    SCOPED_TRACE(testing::Message() << state << " " << theme);
+    zone.state = state;
+    GetStageState().CurrentTheme = theme;
+    EXPECT_TRUE(walks());
+  }
+  EXPECT_EQ(zone.updates.size(), 1u);
 }
 
 }  // namespace
