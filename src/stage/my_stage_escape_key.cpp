@@ -65,6 +65,7 @@
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "gui/tutorial_window_ids.h"
+#include "gui/user_info_ids.h"
 #include "gui/whisper_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
@@ -227,6 +228,9 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case kChatRoomDialogId:
       Ask(70364, 1043020);
       return PreClose::kClosedWithoutHiding;
+    case kUserInfoDialogId:
+      ResetDialog36000Fields(stage);
+      break;
     case kMessengerDialogId:
       break;
     case 70826:

@@ -28,6 +28,7 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/user_info_ids.h"
 #include "gui/war_result_panic_ids.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
@@ -633,6 +634,17 @@ TEST_F(EscapeKeyTest, EscEmptiesTheAuctionChoicesAndListsAndUnticksThePurchaseCh
   EXPECT_EQ(purchase.visible, 0);
   EXPECT_EQ(check->checked, 0);
   EXPECT_EQ(check->visible, 0);
+}
+
+// Closing the user information window with Esc forgets whom it was opened for.
+TEST_F(EscapeKeyTest, EscOverTheUserInformationForgetsItsTarget) {
+  CGUIDialog& info = AddDialog(kUserInfoDialogId, true);
+  stage_->WindowsData().UserInfoTarget = 17;
+  stage_->WindowsData().UserInfoPending = 1;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(info.visible, 0);
+  EXPECT_EQ(stage_->WindowsData().UserInfoTarget, -1);
+  EXPECT_EQ(stage_->WindowsData().UserInfoPending, 0);
 }
 
 }  // namespace
