@@ -10,6 +10,7 @@
 #include "field/field_server.h"
 #include "field/quick_slots_port.h"
 #include "field/trade_port.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/gate_stage_port.h"
 #include "gamedata/item_data.h"
 #include "gui/channel_change_port.h"
@@ -94,10 +95,16 @@ bool ProcessBlockingStates(MyStage& stage, jObject_MyPlayer& player) {
       MainNoticeLines.AddLine(StringText(1030030), 255, 50, 50, 1600);
     return true;
   }
-  // The TraGr field keeps still whoever is matched, selling, seated at a board or down.
-  if (GetStageState().CurrentTheme == 106 &&
-      (player.m_omokSeatA != -1 || player.m_omokSeatB != -1 || player.GetStatusValue() > 0))
-    return true;
+  // The TraGr field stages hold everyone while the event's round is locked, and keep still
+  // whoever is fishing, gathering, seated at a board or down.
+  if (IsTraGrFieldStage()) {
+    EventMapPort& events = GetEventMapPort();
+    const int32_t score = events.TraGrEventScore();
+    if ((score == 2 || score == 3) && events.TraGrEventGuard()) return true;
+    if (player.m_fishingState > 0 || player.m_gatherState > 0 || player.m_omokSeatA != -1 ||
+        player.m_omokSeatB != -1 || player.GetStatusValue() > 0)
+      return true;
+  }
   return false;
 }
 

@@ -502,5 +502,48 @@ TEST_F(KeyPassGateTest, TheFactionZonesQuestionTakesTheKeysWhileTheEventWaits) {
   EXPECT_EQ(zone.updates.size(), 1u);
 }
 
+// The TraGr field stages hold everyone while the event's round is locked (score 2 or 3 with the
+// guard) and whoever fishes, gathers, sits at a board or is down; elsewhere those walk on.
+TEST_F(KeyPassGateTest, TheTraGrFieldStagesHoldThePlayerWhileLockedOrBusy) {
+  EventMapPortFake events;
+  struct Case {
+    const char* name;
+    int32_t stage;
+    int32_t score;
+    bool guard;
+    uint8_t fishing, gathering;
+    int8_t seat;
+    int32_t down;
+    bool walks;
+  };
+  const Case cases[] = {
+      {"free", 5, 0, false, 0, 0, -1, 0, true},
+      {"round locked", 5, 2, true, 0, 0, -1, 0, false},
+      {"round locked, score 3", 11, 3, true, 0, 0, -1, 0, false},
+      {"score without the guard", 5, 2, false, 0, 0, -1, 0, true},
+      {"guard with score 1", 5, 1, true, 0, 0, -1, 0, true},
+      {"fishing", 3, 0, false, 1, 0, -1, 0, false},
+      {"gathering", 5, 0, false, 0, 1, -1, 0, false},
+      {"seated", 5, 0, false, 0, 0, 0, 0, false},
+      {"down", 5, 0, false, 0, 0, -1, 1, false},
+      {"seated off the field", 1, 0, false, 0, 0, 0, 0, true},
+      {"locked off the field", 12, 2, true, 0, 0, -1, 0, true},
+  };
+  GetStageState().CurrentTheme = 106;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetStageState().CurrentStage = c.stage;
+    events.tra_gr_score = c.score;
+    events.tra_gr_guard = c.guard;
+    player_.m_fishingState = c.fishing;
+    player_.m_gatherState = c.gathering;
+    player_.m_omokSeatA = c.seat;
+    player_.m_dead = c.down;
+    player_.moveSpeed = 0.0f;
+    Press({DIK_RIGHT});
+    EXPECT_EQ(player_.moveSpeed != 0.0f, c.walks);
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
