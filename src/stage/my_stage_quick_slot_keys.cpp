@@ -33,6 +33,7 @@
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/quick_slot_key.h"
 #include "stage/space_key.h"
@@ -166,7 +167,8 @@ bool ProcessQuickSlotKeys(MyStage& stage, jObject_MyPlayer& player) {
   const QuickSlotEntry entry =
       GetQuickSlotsPort().Entry(QuickSlotsPort::kLive, row * kQuickBarCells + cell);
   stage.Actions().QuickSlotKey = entry.pocket;
-  if (GetStageState().CurrentTheme == 106 && input->IsKeyDown(DIK_LCONTROL) &&
+  if (IsSpecialStage()) NotifySpecialStage(stage, 6, entry.itemId);
+  if (IsTraGrFieldStage() && input->IsKeyDown(DIK_LCONTROL) &&
       (input->WasKeyPressed(DIK_Z) || input->WasKeyPressed(DIK_X) || input->WasKeyPressed(DIK_C) ||
        input->WasKeyPressed(DIK_V) || input->WasKeyPressed(DIK_B)))
     return true;
@@ -184,7 +186,7 @@ bool ProcessQuickSlotKeys(MyStage& stage, jObject_MyPlayer& player) {
       return false;
     case QuickSlotContent::kQuickUse:
     case QuickSlotContent::kItem:
-      if (GetEventMapPort().IsOxQuizMap()) return true;
+      if (GetEventMapPort().IsOxQuizMap() || IsKbQuizMap()) return true;
       if (QuickSlotContentOf(entry.itemId) == QuickSlotContent::kQuickUse &&
           stage.Actions().PvpMatchActive == 0)
         return UseQuickUseItem(stage, player, entry.itemId, entry.slot);
