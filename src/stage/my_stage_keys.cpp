@@ -51,6 +51,7 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/stage_click_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -350,6 +351,7 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
     return;
   }
   if (ProcessMapKeys(stage, *player)) return;
+  if (GetStageClickPort().GambleOpen()) return;
   if (ProcessEscapeQuestions(stage) || ProcessEscapeKey(stage, *player)) return;
   if (GetStageState().CurrentTheme != 0) {
     if (ProcessEmoticonKeys(stage)) return;

@@ -28,6 +28,7 @@
 #include "support/faction_zone_event_port_fake.h"
 #include "support/gui_dispatch_port_fake.h"
 #include "support/monster_touch_port_fake.h"
+#include "support/stage_click_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
@@ -543,6 +544,15 @@ TEST_F(KeyPassGateTest, TheTraGrFieldStagesHoldThePlayerWhileLockedOrBusy) {
     Press({DIK_RIGHT});
     EXPECT_EQ(player_.moveSpeed != 0.0f, c.walks);
   }
+}
+
+// The open gamble window keeps every key after the event keys: the chat does not open.
+TEST_F(KeyPassGateTest, TheOpenGambleWindowKeepsTheKeys) {
+  StageClickPortFake features;
+  features.gamble_open = true;
+  EXPECT_FALSE(EnterOpensChat());
+  features.gamble_open = false;
+  EXPECT_TRUE(EnterOpensChat());
 }
 
 }  // namespace
