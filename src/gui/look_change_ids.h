@@ -17,6 +17,10 @@ enum LookChangeControlId {
   kSexChangeItemNames = 37788,
   kSexChangeStartButton = 37789,
   kSexChangeCancelButton = 37790,
+  // The message box's confirmation buttons of the three windows.
+  kSexChangeConfirmButton = 37779,
+  kHairChangeConfirmButton = 37800,
+  kEyeChangeConfirmButton = 37809,
   kHairChangeDialogId = 37792,
   kHairChangePreview = 37793,
   kHairChangePrevButton = 37794,

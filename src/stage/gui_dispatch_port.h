@@ -25,6 +25,8 @@ class GuiDispatchPort {
   virtual void SortKeyConfigGroup(bool actionGroup, int32_t groupIndex) = 0;
   // The beauty shop refills its chosen tab and dresses its preview in the worn look again.
   virtual void RefreshBeautyShopLooks() = 0;
+  // The chat list is filled again with the lines of the ticked filter boxes.
+  virtual void OnChatTabButton() = 0;
 };
 
 // No dispatch yet: nothing is applied, sent, filled or opened.
@@ -39,6 +41,7 @@ class NullGuiDispatchPort final : public GuiDispatchPort {
   void OpenKeyConfigDialog() override {}
   void SortKeyConfigGroup(bool, int32_t) override {}
   void RefreshBeautyShopLooks() override {}
+  void OnChatTabButton() override {}
 };
 
 // Not owned; null restores the null port.

@@ -9,6 +9,7 @@
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "field/trade_port.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/beauty_shop_ids.h"
@@ -197,7 +198,9 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
                       0xFFFFFFFFu);
     return true;
   }
-  if ((theme == 1 && stage == 96) || my_stage.Map().MapChangePending != 0) return true;
+  if ((theme == 1 && stage == 96) || IsPvpLeagueMatchMap() || IsGtEventMap() ||
+      my_stage.Map().MapChangePending != 0)
+    return true;
   const bool secondForm = player.m_soulForm != 0;
   if (theme == 100 && stage > 0 && stage != 6 && !secondForm) {
     Refuse(1020091);

@@ -28,9 +28,12 @@
 #include "gui/exchange_shop_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -62,6 +65,7 @@
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "gui/tutorial_window_ids.h"
+#include "gui/user_info_ids.h"
 #include "gui/whisper_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
@@ -110,6 +114,25 @@ void EmptyEditBox(CGUIDialog& dialog, uint32_t id) {
 
 void EmptyStatic(CGUIDialog& dialog, uint32_t id) {
   if (CGUIStatic* text = dialog.GetStatic(id)) text->SetTextNoResize(nullptr);
+}
+
+void EmptyCombo(CGUIDialog& dialog, uint32_t id) {
+  if (auto* combo = static_cast<CGUIComboBox*>(dialog.GetControl(id, kGuiComboBox)))
+    combo->RemoveAllItems();
+}
+
+// The auction's result lists: listings (buy, sell) and named listings (inspect).
+void EmptyListings(CGUIDialog& dialog, uint32_t id) {
+  if (CGUIListBoxMCol* list = dialog.GetListBoxMCol(id)) list->RemoveAllItemsB();
+}
+
+void EmptyNamedListings(CGUIDialog& dialog, uint32_t id) {
+  if (CGUIListBoxMCol* list = dialog.GetListBoxMCol(id)) list->RemoveAllItemsC();
+}
+
+// A quiz's question window stays while its quiz runs (states other than 0 and 7).
+bool QuizRuns(int32_t state) {
+  return state != 0 && state != 7;
 }
 
 void EmptySlot(CGUIDialog& dialog, uint32_t id) {
@@ -205,6 +228,9 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case kChatRoomDialogId:
       Ask(70364, 1043020);
       return PreClose::kClosedWithoutHiding;
+    case kUserInfoDialogId:
+      ResetDialog36000Fields(stage);
+      break;
     case kMessengerDialogId:
       break;
     case 70826:
@@ -261,7 +287,16 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       break;
     case kCashBuyDialogId:
       if (CGUIListControl* rows = d.GetListControl(kCashBuyChoiceList)) rows->RemoveAllRows();
-      if (CGUIControl* box = d.GetControlById(kCashBuyCheck)) box->visible = 0;
+      if (CGUICheckBox* box = d.GetCheckBox(kCashBuyCheck)) {
+        box->SetCheck(0);
+        box->visible = 0;
+      }
+      break;
+    case kOxQuizQuestionWindow:
+      if (QuizRuns(GetOxQuizPort().OxQuizState())) return PreClose::kEndPass;
+      break;
+    case kKbQuizQuestionDialog:
+      if (QuizRuns(GetKbQuizPort().KeyboardBattleState())) return PreClose::kEndPass;
       break;
     case kEquipRefineDialogId:
       CGUIDialog::ClearFocus();
@@ -272,23 +307,35 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       for (uint32_t id = kAuctionBuyNameEdit; id <= kAuctionBuyMaxPriceEdit; ++id)
         EmptyEditBox(d, id);
       EmptyStatic(d, kAuctionBuyPage);
+      EmptyCombo(d, kAuctionBuyGroupCombo);
+      EmptyCombo(d, kAuctionBuySubGroupCombo);
+      EmptyListings(d, kAuctionBuyList);
       d.RemoveNonFixedControls();
       break;
     case kAuctionSellDialogId:
       EmptyEditBox(d, kAuctionSellPriceEdit);
       EmptyStatic(d, kAuctionSellPage);
+      for (uint32_t id : {kAuctionPeriodCombo, kAuctionColourCombo, kAuctionMaxCountCombo,
+                          kAuctionFirstPlaceCombo, kAuctionHighlightCombo})
+        EmptyCombo(d, id);
+      EmptyListings(d, kAuctionSellList);
       EmptySlot(d, kAuctionSellCell);
       d.RemoveNonFixedControls();
       break;
     case kRecycleDialogId:
       for (uint32_t id = kRecycleFirstCell; id <= kRecycleLastCell; ++id) EmptySlot(d, id);
       EmptyStatic(d, kRecycleItemName);
+      EmptyCombo(d, kRecycleCategoryCombo);
+      if (auto* recipes = static_cast<CGUIListBox*>(d.GetControl(kRecycleRecipeList, kGuiListBox)))
+        recipes->RemoveAllItems();
       d.RemoveNonFixedControls();
       break;
     case kAuctionSearchDialogId:
       for (uint32_t id = kAuctionSearchNameEdit; id <= kAuctionSearchMaxPriceEdit; ++id)
         EmptyEditBox(d, id);
       EmptyStatic(d, kAuctionSearchPage);
+      EmptyCombo(d, kAuctionSearchGroupCombo);
+      EmptyNamedListings(d, kAuctionSearchList);
       d.RemoveNonFixedControls();
       break;
     default:

@@ -8,7 +8,11 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
+#include "gui/auction_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_ids.h"
+#include "gui/event_league_ids.h"
+#include "gui/event_notice_ids.h"
 #include "gui/event_window_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
@@ -18,13 +22,17 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/item_work_ids.h"
+#include "gui/look_change_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "gui/war_result_panic_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -32,6 +40,7 @@
 #include "objects/monster_touch_port.h"
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
+#include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -41,6 +50,8 @@
 #include "stage/my_stage_riding_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_data.h"
+#include "stage/stage_click_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -87,6 +98,29 @@ bool IsCashShopPassKey(const cInputLayer& input) {
   return input.WasKeyPressed(DIK_RETURN);
 }
 
+// The auction, cash purchase and refine windows keep every key but Esc, which closes them;
+// the ending notice keeps Esc from the stage; the yut board lets only Enter through.
+bool ModalWindowTakesKeys(const cInputLayer& input) {
+  const bool esc = input.WasKeyPressed(DIK_ESCAPE);
+  for (uint32_t id : {uint32_t{kAuctionBuyDialogId}, uint32_t{kAuctionSellDialogId},
+                      uint32_t{kAuctionSearchDialogId}, uint32_t{kCashBuyDialogId},
+                      uint32_t{kEquipRefineDialogId}})
+    if (Shown(id)) return !esc;
+  if (esc && SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kQuitNoticeKind)
+    return true;
+  return Shown(kYutNoriBoardDialogId) && !input.WasKeyPressed(DIK_RETURN);
+}
+
+// The gender, hair and eye change windows and their confirmations hold the player.
+bool LookChangeOpen() {
+  if (Shown(kSexChangeDialogId) || Shown(kHairChangeDialogId) || Shown(kEyeChangeDialogId))
+    return true;
+  for (uint32_t button :
+       {kSexChangeConfirmButton, kHairChangeConfirmButton, kEyeChangeConfirmButton})
+    if (SystemMessageDialog.GetControlById(button) != nullptr) return true;
+  return false;
+}
+
 }  // namespace
 
 // The trade notice 1016015 takes back the trade row the trade window filled last.
@@ -101,6 +135,13 @@ void FreeRefusedTradeRow() {
 
 bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
+  // An arrow or Enter puts the premium window and the chain-effect guide away.
+  if (input->WasKeyPressed(DIK_UP) || input->WasKeyPressed(DIK_DOWN) ||
+      input->WasKeyPressed(DIK_LEFT) || input->WasKeyPressed(DIK_RIGHT) ||
+      input->WasKeyPressed(DIK_RETURN))
+    for (uint32_t id : {uint32_t{kPremiumDialogId}, uint32_t{kChainEffectGuideDialogId}})
+      if (CGUIDialog* small = FindDialog(id); small != nullptr && small->visible != 0)
+        small->SetVisible(0);
   if (input->WasKeyPressed(DIK_RETURN) || input->WasKeyPressed(DIK_NUMPADENTER)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
     if (SystemMessageDialog.visible != 0 && AnswerMessageBoxByEnter(stage, player)) return true;
@@ -145,12 +186,16 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
       }
     }
   }
+  // The player-name window takes Tab for its names.
+  if (input->WasKeyPressed(DIK_TAB) && Shown(kPanicMessageDialogId)) CyclePlayerNames(stage);
   if (input->IsActionTriggered(kActionChatTab) && !Shown(kPanicMessageDialogId)) {
+    if (GetEventMapPort().IsGtEventMap()) return true;
     // The tab key walks 0, 2, 1, 4, 5, 6 and back to 0; tab 3 (whisper) is chosen elsewhere.
     static constexpr int8_t kNext[7] = {2, 4, 1, 4, 5, 6, 0};
     if (stage.Chat().ChatTab >= 0 && stage.Chat().ChatTab <= 6)
       stage.Chat().ChatTab = kNext[stage.Chat().ChatTab];
     ShowChatTabFilters(stage);
+    GetGuiDispatchPort().OnChatTabButton();
     SwapEditBoxFocus(stage);
     if (stage.Chat().ChatTab != 3)
       if (CGUIDialog* chat = FindDialog(kChatWindowDialogId))
@@ -275,15 +320,28 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
   if (g_pProject == nullptr || g_pProject->loaded == 0) return;
   if (stage.BusyCounter > 0 || GetStageState().StageKeyLock != 0) return;
   if (GetFieldServer().PollCloseNotice()) return;
-  // The OX quiz's lock holds the player where the answer is taken; Enter still passes.
-  if (GetEventMapPort().OxQuizHoldsKeys() && !input->WasKeyPressed(DIK_RETURN)) {
+  // Not placed yet: the player stands and takes no key.
+  if (stage.Actions().PlayerStateCode == 0) {
     player->moveSpeed = 0.0f;
+    stage.Actions().PlayerActionCode = 3;
     return;
   }
   // A game master typing in the chat box keeps every key but Esc for the box.
   if (IsEditorAccount() && !input->WasKeyPressed(DIK_ESCAPE) && EditBoxFocused != 0 &&
       GUIFocusControl != nullptr && GUIFocusControl->id == kChatInputLine)
     return;
+  if (ModalWindowTakesKeys(*input)) return;
+  if (stage.Actions().PlayerStateCode == 1) return;
+  // The OX quiz's lock holds the player where the answer is taken; Enter still passes.
+  if (GetEventMapPort().OxQuizHoldsKeys() && !input->WasKeyPressed(DIK_RETURN)) {
+    player->moveSpeed = 0.0f;
+    return;
+  }
+  if (player->m_omokSeatA != -1 && player->m_omokSeatB != -1 && Shown(kOmokDialogId)) return;
+  if (LookChangeOpen()) {
+    player->moveSpeed = 0.0f;
+    return;
+  }
   if (ProcessFactionZoneKeys(stage) || ProcessChatSizeKeys(stage) ||
       ProcessDownStateKeys(stage, *player))
     return;
@@ -293,6 +351,7 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
     return;
   }
   if (ProcessMapKeys(stage, *player)) return;
+  if (GetStageClickPort().GambleOpen()) return;
   if (ProcessEscapeQuestions(stage) || ProcessEscapeKey(stage, *player)) return;
   if (GetStageState().CurrentTheme != 0) {
     if (ProcessEmoticonKeys(stage)) return;

@@ -10,6 +10,7 @@
 #include "field/field_server.h"
 #include "field/quick_slots_port.h"
 #include "field/trade_port.h"
+#include "gamedata/event_map_rules.h"
 #include "gamedata/gate_stage_port.h"
 #include "gamedata/item_data.h"
 #include "gui/channel_change_port.h"
@@ -32,6 +33,7 @@
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/quick_slot_key.h"
 #include "stage/space_key.h"
@@ -94,10 +96,16 @@ bool ProcessBlockingStates(MyStage& stage, jObject_MyPlayer& player) {
       MainNoticeLines.AddLine(StringText(1030030), 255, 50, 50, 1600);
     return true;
   }
-  // The TraGr field keeps still whoever is matched, selling, seated at a board or down.
-  if (GetStageState().CurrentTheme == 106 &&
-      (player.m_omokSeatA != -1 || player.m_omokSeatB != -1 || player.GetStatusValue() > 0))
-    return true;
+  // The TraGr field stages hold everyone while the event's round is locked, and keep still
+  // whoever is fishing, gathering, seated at a board or down.
+  if (IsTraGrFieldStage()) {
+    EventMapPort& events = GetEventMapPort();
+    const int32_t score = events.TraGrEventScore();
+    if ((score == 2 || score == 3) && events.TraGrEventGuard()) return true;
+    if (player.m_fishingState > 0 || player.m_gatherState > 0 || player.m_omokSeatA != -1 ||
+        player.m_omokSeatB != -1 || player.GetStatusValue() > 0)
+      return true;
+  }
   return false;
 }
 
@@ -159,7 +167,8 @@ bool ProcessQuickSlotKeys(MyStage& stage, jObject_MyPlayer& player) {
   const QuickSlotEntry entry =
       GetQuickSlotsPort().Entry(QuickSlotsPort::kLive, row * kQuickBarCells + cell);
   stage.Actions().QuickSlotKey = entry.pocket;
-  if (GetStageState().CurrentTheme == 106 && input->IsKeyDown(DIK_LCONTROL) &&
+  if (IsSpecialStage()) NotifySpecialStage(stage, 6, entry.itemId);
+  if (IsTraGrFieldStage() && input->IsKeyDown(DIK_LCONTROL) &&
       (input->WasKeyPressed(DIK_Z) || input->WasKeyPressed(DIK_X) || input->WasKeyPressed(DIK_C) ||
        input->WasKeyPressed(DIK_V) || input->WasKeyPressed(DIK_B)))
     return true;
@@ -177,7 +186,7 @@ bool ProcessQuickSlotKeys(MyStage& stage, jObject_MyPlayer& player) {
       return false;
     case QuickSlotContent::kQuickUse:
     case QuickSlotContent::kItem:
-      if (GetEventMapPort().IsOxQuizMap()) return true;
+      if (GetEventMapPort().IsOxQuizMap() || IsKbQuizMap()) return true;
       if (QuickSlotContentOf(entry.itemId) == QuickSlotContent::kQuickUse &&
           stage.Actions().PvpMatchActive == 0)
         return UseQuickUseItem(stage, player, entry.itemId, entry.slot);

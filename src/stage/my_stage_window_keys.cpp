@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "core/app_globals.h"
@@ -50,6 +51,7 @@
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_state.h"
+#include "state/faction_zone_event_port.h"
 #include "tables/string_tbl.h"
 #include "world/scene_event_state_port.h"
 
@@ -57,6 +59,8 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kEmoticonWait = 120;
+// The faction zone's question whether to warp at random.
+constexpr int32_t kFactionZoneWarpText = 1010049;
 
 cInputLayer& Input() {
   return *cInputLayer::Instance();
@@ -85,8 +89,24 @@ bool ClickDialogButton(MyStage& stage, uint32_t dialogId, uint32_t buttonId) {
 }
 
 bool ProcessFactionZoneKeys(MyStage& stage) {
-  // The faction zone's random warp belongs to its event, which is not part of the client yet.
-  return false;
+  // While the event waits for the player's answer (state 1) only Enter gets past it.
+  if (!IsFactionZoneEventMap(0) || GetFactionZoneEventPort().State() != 1) return false;
+  cInputLayer& in = Input();
+  const bool enter = in.WasKeyPressed(DIK_RETURN);
+  const char16_t* question = StringText(kFactionZoneWarpText);
+  const CGUIStatic* text = SystemMessageDialog.GetStatic(kSystemMessageText);
+  if (SystemMessageDialog.visible != 0 && text != nullptr &&
+      std::u16string_view(text->text) == std::u16string_view(question)) {
+    // Enter takes the random warp; Esc only puts the question away.
+    if (enter) GetFactionZoneEventPort().Update(-1, -1);
+    if (enter || in.WasKeyPressed(DIK_ESCAPE)) CloseSystemMessage();
+    return true;
+  }
+  if (in.WasKeyPressed(DIK_ESCAPE)) {
+    PlainBox(kFactionZoneWarpText);
+    return true;
+  }
+  return !enter;
 }
 
 bool ProcessChatSizeKeys(MyStage& stage) {

@@ -220,6 +220,7 @@ void TalkToOwnSeance(MyStage& stage) {
   auto* text = dynamic_cast<CGUIStatic*>(dialog->GetControlById(kNpcTextStaticId));
   if (text != nullptr) text->SetTextNoResize(u"");
   spirit.lastSpokenText.clear();
+  stage.NpcTalk().NpcSelectionIds.fill(-1);
   // The spirit's dialogue script fills its last spoken text through NPC_SAY.
   NpcSayHandlerSeance(ScriptState, spirit);
   auto focus_dialog = [dialog] {

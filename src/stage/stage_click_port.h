@@ -16,6 +16,8 @@ class StageClickPort {
   virtual ~StageClickPort() = default;
   // Gates: the gamble mini-game runs; the current map is a faction-zone event map in mode 2.
   virtual bool GambleRunning() = 0;
+  // GambleSystem::IsOpen: the gamble window shows; it keeps the keys and the portals.
+  virtual bool GambleOpen() = 0;
   virtual bool FactionZoneBlocksClicks() = 0;
   // The IE dialog window.
   virtual bool IEDialogShown() = 0;
@@ -89,6 +91,7 @@ class StageClickPort {
 class NullStageClickPort final : public StageClickPort {
  public:
   bool GambleRunning() override { return false; }
+  bool GambleOpen() override { return false; }
   bool FactionZoneBlocksClicks() override { return false; }
   bool IEDialogShown() override { return false; }
   void IEDialogMouseUp(uint32_t, uint32_t, uint32_t) override {}

@@ -16,6 +16,9 @@ class FactionZoneEventPort {
   virtual int32_t Countdown(int32_t which) = 0;
   virtual void SetCountdown(int32_t which, int32_t value) = 0;
   virtual int32_t Counter() = 0;
+  // FactionZoneEvent::Update: the end of the player's part (side -1: the current theme's side;
+  // reason -1: no result notice) with the move to a home point.
+  virtual void Update(int32_t side, int32_t reason) = 0;
 };
 
 // No event: state 0, nothing counted.
@@ -25,6 +28,7 @@ class NullFactionZoneEventPort final : public FactionZoneEventPort {
   int32_t Countdown(int32_t) override { return 0; }
   void SetCountdown(int32_t, int32_t) override {}
   int32_t Counter() override { return 0; }
+  void Update(int32_t, int32_t) override {}
 };
 
 // Null restores the null implementation; the port is not owned.

@@ -4,6 +4,7 @@
 #include "stage/stage_state.h"
 #include "ui/events/beauty_shop_tabs.h"
 #include "ui/events/chat_shop_controls_case.h"
+#include "ui/events/chat_tab_buttons.h"
 #include "ui/events/event_integration_case.h"
 #include "ui/events/hell_dungeon_handlers.h"
 #include "ui/events/options_dialog_case.h"
@@ -57,6 +58,10 @@ void GuiDispatchAdapter::SortKeyConfigGroup(bool actionGroup, int32_t groupIndex
     keys.SortActionGroup(groupIndex);
   else
     keys.SortShortcutGroup(groupIndex);
+}
+
+void GuiDispatchAdapter::OnChatTabButton() {
+  vaelmoor::OnChatTabButton();
 }
 
 }  // namespace vaelmoor

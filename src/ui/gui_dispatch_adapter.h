@@ -18,6 +18,7 @@ class GuiDispatchAdapter final : public GuiDispatchPort {
   void RefreshBeautyShopLooks() override;
   void OpenKeyConfigDialog() override;
   void SortKeyConfigGroup(bool actionGroup, int32_t groupIndex) override;
+  void OnChatTabButton() override;
 };
 
 }  // namespace vaelmoor

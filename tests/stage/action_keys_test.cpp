@@ -295,5 +295,22 @@ TEST_F(ActionKeysTest, TheBuffBarKeyFoldsThePanelAndSwitchesTheStatusBar) {
   GUIManager.dialogList.RemoveAll();
 }
 
+// The PvP league's and the battle event's maps take the form key without a word; theme 105's
+// other stages let it through.
+TEST_F(ActionKeysTest, TheLeagueAndBattleEventMapsKeepTheFormKey) {
+  GetStageState().CurrentTheme = 105;
+  for (const int32_t stage : {1, 3, 11, 20}) {
+    GetStageState().CurrentStage = stage;
+    Press({DIK_LSHIFT});
+  }
+  EXPECT_TRUE(Sent(0).empty());
+  EXPECT_TRUE(NoticeRecords().empty());
+  GetStageState().CurrentStage = 5;
+  Press({DIK_LSHIFT});
+  const auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 608);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

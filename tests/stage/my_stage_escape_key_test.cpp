@@ -8,21 +8,28 @@
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "field/stage_messages_port.h"
+#include "gui/auction_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_combo_box.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_control.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/kb_quiz_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/ox_quiz_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/user_info_ids.h"
 #include "gui/war_result_panic_ids.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
@@ -35,6 +42,7 @@
 #include "support/card_album_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/feature_window_port_fake.h"
+#include "support/gui_dispatch_port_fake.h"
 #include "support/kb_quiz_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/message_handler_recorder.h"
@@ -45,23 +53,7 @@
 namespace vaelmoor::test {
 namespace {
 
-class GuiDispatchFake final : public GuiDispatchPort {
- public:
-  GuiDispatchFake() { SetGuiDispatchPort(this); }
-  ~GuiDispatchFake() override { SetGuiDispatchPort(nullptr); }
-  void ApplyChatTabFilter(int32_t a, int32_t b, int32_t c) override {
-    calls.push_back("filter " + std::to_string(a) + std::to_string(b) + std::to_string(c));
-  }
-  void ApplyOptionControls() override { calls.push_back("apply options"); }
-  void SendOptionFlags() override { calls.push_back("send options"); }
-  void FillItemListControls() override { calls.push_back("fill events"); }
-  void UpdateInventoryControls() override {}
-  void CloseHellDungeonDialog() override { calls.push_back("hell dungeon"); }
-  void OpenKeyConfigDialog() override { calls.push_back("key config"); }
-  void SortKeyConfigGroup(bool, int32_t) override {}
-  void RefreshBeautyShopLooks() override { calls.push_back("beauty looks"); }
-  std::vector<std::string> calls;
-};
+using GuiDispatchFake = GuiDispatchPortFake;
 
 // Records the clicks its dialogs' buttons raise.
 std::vector<uint32_t> g_clicks;
@@ -595,6 +587,86 @@ TEST_F(EscapeKeyTest, TheLookChangeNoticeRefreshesTheBeautyShop) {
   const std::vector<uint8_t> message(16, 0);
   GetStageMessagesPort().OnStageMessage(951, message.data(), message.size());
   EXPECT_EQ(dispatch_.calls, std::vector<std::string>{"beauty looks"});
+}
+
+// A quiz's question window stays open under Esc while its quiz runs; before the first question
+// (state 0) and after the last (7) Esc closes it.
+TEST_F(EscapeKeyTest, EscLeavesAQuizQuestionWindowOpenWhileItsQuizRuns) {
+  OxQuizPortFake ox;
+  KbQuizPortFake kb;
+  CGUIDialog& oxWindow = AddDialog(kOxQuizQuestionWindow);
+  CGUIDialog& kbWindow = AddDialog(kKbQuizQuestionDialog);
+  for (const auto& [state, stays] : {std::pair{3, true}, {1, true}, {0, false}, {7, false}}) {
+    SCOPED_TRACE(state);
+    ox.state = kb.state = state;
+    for (CGUIDialog* window : {&oxWindow, &kbWindow}) {
+      window->visible = 1;
+      Press({DIK_ESCAPE});
+      EXPECT_EQ(window->visible != 0, stays) << window->id;
+      window->visible = 0;
+    }
+  }
+}
+
+// Esc over the auction windows and the cash purchase window leaves nothing behind for the next
+// opening: their choice boxes, result lists and the purchase check box are emptied.
+TEST_F(EscapeKeyTest, EscEmptiesTheAuctionChoicesAndListsAndUnticksThePurchaseCheck) {
+  struct Window {
+    uint32_t dialog;
+    std::vector<uint32_t> combos;
+    uint32_t list;
+    bool named;
+  };
+  const Window windows[] = {
+      {kAuctionBuyDialogId,
+       {kAuctionBuyGroupCombo, kAuctionBuySubGroupCombo},
+       kAuctionBuyList,
+       false},
+      {kAuctionSellDialogId,
+       {kAuctionPeriodCombo, kAuctionColourCombo, kAuctionMaxCountCombo, kAuctionFirstPlaceCombo,
+        kAuctionHighlightCombo},
+       kAuctionSellList,
+       false},
+      {kAuctionSearchDialogId, {kAuctionSearchGroupCombo}, kAuctionSearchList, true}};
+  for (const Window& w : windows) {
+    SCOPED_TRACE(w.dialog);
+    CGUIDialog& d = AddDialog(w.dialog, true);
+    for (uint32_t id : w.combos) {
+      CGUIComboBox* combo = nullptr;
+      ASSERT_TRUE(d.AddComboBox(id, 0, 0, 50, 15, nullptr, 0, 0, &combo));
+      combo->AddItem(1, u"a", 0);
+    }
+    CGUIListBoxMCol* list = nullptr;
+    ASSERT_TRUE(d.AddListBoxMCol(w.list, 0, 0, 100, 20, 5, &list));
+    if (w.named)
+      list->NamedListings.Add(new MColNamedListingEntry{});
+    else
+      list->Listings.Add(new MColListingEntry{});
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(d.visible, 0);
+    for (uint32_t id : w.combos)
+      EXPECT_EQ(static_cast<CGUIComboBox*>(d.GetControl(id, kGuiComboBox))->GetItemCount(), 0)
+          << id;
+    EXPECT_EQ(list->Listings.GetSize() + list->NamedListings.GetSize(), 0);
+  }
+  CGUIDialog& purchase = AddDialog(kCashBuyDialogId, true);
+  CGUICheckBox* check = nullptr;
+  ASSERT_TRUE(purchase.AddCheckBox(kCashBuyCheck, 0, 0, nullptr, 0, 0, 1, &check));
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(purchase.visible, 0);
+  EXPECT_EQ(check->checked, 0);
+  EXPECT_EQ(check->visible, 0);
+}
+
+// Closing the user information window with Esc forgets whom it was opened for.
+TEST_F(EscapeKeyTest, EscOverTheUserInformationForgetsItsTarget) {
+  CGUIDialog& info = AddDialog(kUserInfoDialogId, true);
+  stage_->WindowsData().UserInfoTarget = 17;
+  stage_->WindowsData().UserInfoPending = 1;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(info.visible, 0);
+  EXPECT_EQ(stage_->WindowsData().UserInfoTarget, -1);
+  EXPECT_EQ(stage_->WindowsData().UserInfoPending, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,13 +17,18 @@
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_war.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 #include "stage_link_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
 #include "state/own_trade.h"
 #include "support/display_port_fake.h"
+#include "support/event_map_port_fake.h"
+#include "support/faction_zone_event_port_fake.h"
+#include "support/gui_dispatch_port_fake.h"
 #include "support/monster_touch_port_fake.h"
+#include "support/stage_click_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
@@ -278,6 +284,275 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerIsRefusedWhileThePlayerCannotGo) {
     SystemMessageDialog.visible = 0;
     CurrentMessageBoxKind = -1;
   }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// The gates at the head of the key pass: which windows and states take the keys before the
+// stage sees them. Enter with the chat latch armed opens the chat line when it reaches the
+// stage; Esc reaches the escape step, which closes the window or the box on top.
+class KeyPassGateTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    BuildSystemMessageDialog(nullptr);
+    stage_->Chat().ChatEnterArmed = 1;
+  }
+  void TearDown() override {
+    SystemMessageDialog.RemoveAllControls();
+    SystemMessageDialog.visible = 0;
+    CurrentMessageBoxKind = -1;
+    StageLinkTest::TearDown();
+  }
+  bool EnterOpensChat() {
+    stage_->Chat().ChatInputActive = 0;
+    Press({DIK_RETURN});
+    const bool opened = stage_->Chat().ChatInputActive == 1;
+    stage_->Chat().ChatInputActive = 0;
+    return opened;
+  }
+};
+
+TEST_F(KeyPassGateTest, TheAuctionPurchaseAndRefineWindowsLetOnlyEscThrough) {
+  for (uint32_t id : {70692u, 70712u, 70773u, 70000u, 71687u}) {
+    SCOPED_TRACE(id);
+    CGUIDialog& window = AddDialog(id, true);
+    EXPECT_FALSE(EnterOpensChat());
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(window.visible, 0) << "Esc reaches the escape step and closes the window";
+    EXPECT_TRUE(EnterOpensChat()) << "closed, the keys reach the stage again";
+  }
+}
+
+TEST_F(KeyPassGateTest, TheYutBoardLetsOnlyEnterThrough) {
+  CGUIDialog& board = AddDialog(71642, true);
+  EXPECT_TRUE(EnterOpensChat());
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(board.visible, 1);
+  EXPECT_EQ(stage_->Chat().ChatTab, 0);
+}
+
+// The ending notice keeps Esc from the stage, which would close the box; a plain notice closes.
+TEST_F(KeyPassGateTest, EscLeavesTheEndingNoticeOpen) {
+  for (const auto& [kind, stays] : {std::pair{kQuitNoticeKind, true}, {kPlainNoticeKind, false}}) {
+    SCOPED_TRACE(kind);
+    ShowSystemMessage(u"x", kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+    ASSERT_EQ(SystemMessageDialog.visible, 1);
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(SystemMessageDialog.visible != 0, stays);
+    SystemMessageDialog.visible = 0;
+    CurrentMessageBoxKind = -1;
+  }
+}
+
+// A player not placed yet stands with the quick-action code; a blocked one takes no key either.
+TEST_F(KeyPassGateTest, APlayerNotPlacedOrBlockedTakesNoKey) {
+  player_.moveSpeed = 3.0f;
+  stage_->Actions().PlayerStateCode = 0;
+  EXPECT_FALSE(EnterOpensChat());
+  EXPECT_EQ(player_.moveSpeed, 0.0f);
+  EXPECT_EQ(stage_->Actions().PlayerActionCode, 3);
+  stage_->Actions().PlayerActionCode = 0;
+  stage_->Actions().PlayerStateCode = 1;
+  EXPECT_FALSE(EnterOpensChat());
+  EXPECT_EQ(stage_->Actions().PlayerActionCode, 0);
+  stage_->Actions().PlayerStateCode = -1;
+  EXPECT_TRUE(EnterOpensChat());
+}
+
+TEST_F(KeyPassGateTest, SeatedAtTheOmokBoardTheKeysWait) {
+  CGUIDialog& board = AddDialog(29223, true);
+  struct Case {
+    int8_t seatA, seatB;
+    bool shown, takes;
+  };
+  for (const Case& c : {Case{0, 1, true, false}, Case{0, -1, true, true}, Case{-1, 1, true, true},
+                        Case{0, 1, false, true}}) {
+    SCOPED_TRACE(testing::Message() << int{c.seatA} << " " << int{c.seatB} << " " << c.shown);
+    player_.m_omokSeatA = c.seatA;
+    player_.m_omokSeatB = c.seatB;
+    board.visible = c.shown ? 1 : 0;
+    EXPECT_EQ(EnterOpensChat(), c.takes);
+  }
+}
+
+// The gender, hair and eye change windows, and the box asking to confirm one, hold the player:
+// no chat and no walking.
+TEST_F(KeyPassGateTest, TheLookChangeWindowsAndTheirConfirmationHoldThePlayer) {
+  const auto walks = [&] {
+    player_.moveSpeed = 0.0f;
+    Press({DIK_RIGHT});
+    const bool moved = player_.moveSpeed != 0.0f;
+    player_.moveSpeed = 0.0f;
+    return moved;
+  };
+  ASSERT_TRUE(walks());
+  for (uint32_t id : {37780u, 37792u, 37801u}) {
+    SCOPED_TRACE(id);
+    CGUIDialog& window = AddDialog(id, true);
+    EXPECT_FALSE(EnterOpensChat());
+    EXPECT_FALSE(walks());
+    window.visible = 0;
+    EXPECT_TRUE(EnterOpensChat());
+  }
+  for (uint32_t button : {37779u, 37800u, 37809u}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(SystemMessageDialog.AddTextButton(button, 0, 0, u"OK", 0, nullptr));
+    EXPECT_FALSE(EnterOpensChat());
+    EXPECT_FALSE(walks());
+    SystemMessageDialog.RemoveControl(button);
+    EXPECT_TRUE(walks());
+  }
+}
+
+// An arrow or Enter puts the premium window and the chain-effect guide away, even while the
+// chat line takes text; another key leaves them.
+TEST_F(KeyPassGateTest, ArrowsAndEnterPutThePremiumWindowAndTheChainGuideAway) {
+  CGUIDialog& premium = AddDialog(24211);
+  CGUIDialog& guide = AddDialog(29521);
+  struct Case {
+    uint8_t key;
+    bool closes;
+  };
+  for (const Case& c : {Case{DIK_UP, true}, Case{DIK_DOWN, true}, Case{DIK_LEFT, true},
+                        Case{DIK_RIGHT, true}, Case{DIK_RETURN, true}, Case{DIK_F, false}}) {
+    SCOPED_TRACE(int{c.key});
+    for (const uint8_t typing : {0, 1}) {
+      premium.visible = guide.visible = 1;
+      stage_->Chat().ChatInputActive = typing;
+      Press({c.key});
+      EXPECT_EQ(premium.visible == 0, c.closes);
+      EXPECT_EQ(guide.visible == 0, c.closes);
+    }
+  }
+}
+
+// The chat tab key fills the chat list again for the new tab; on the battle event map it does
+// nothing; while the player-name window shows, Tab steps its names instead.
+TEST_F(KeyPassGateTest, TheChatTabKeyRefillsTheListAndThePlayerNameWindowTakesTab) {
+  GuiDispatchPortFake dispatch;
+  EventMapPortFake events;
+  stage_->Chat().ChatTab = 0;
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->Chat().ChatTab, 2);
+  EXPECT_EQ(dispatch.calls, (std::vector<std::string>{"chat tab"}));
+  dispatch.calls.clear();
+  events.gt_event = true;
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->Chat().ChatTab, 2);
+  EXPECT_TRUE(dispatch.calls.empty());
+  events.gt_event = false;
+  AddDialog(70593, true);
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->Chat().ChatTab, 2) << "the tabs stay while the names cycle";
+  EXPECT_TRUE(dispatch.calls.empty());
+  EXPECT_EQ(stage_->WorldData().NameCycleCounter, 1);
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->WorldData().NameCycleCounter, 0) << "nobody about: the cycle starts again";
+}
+
+// On the faction zone's map, while the event waits (state 1), only Enter gets past: Esc asks
+// the warp question, and with the question up Enter takes the random warp and Esc puts it away.
+TEST_F(KeyPassGateTest, TheFactionZonesQuestionTakesTheKeysWhileTheEventWaits) {
+  StringTableFixture texts{{1010049, 1010050}};
+  FactionZoneEventPortFake zone;
+  zone.state = 1;
+  GetStageState().CurrentTheme = 10;
+  GetStageState().CurrentStage = 21;
+  const auto walks = [&] {
+    player_.moveSpeed = 0.0f;
+    Press({DIK_RIGHT});
+    const bool moved = player_.moveSpeed != 0.0f;
+    player_.moveSpeed = 0.0f;
+    return moved;
+  };
+  const auto question = [] {
+    const CGUIStatic* text = SystemMessageDialog.GetStatic(kSystemMessageText);
+    return SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kPlainNoticeKind &&
+           text != nullptr && std::u16string(text->text) == StringText(1010049);
+  };
+  EXPECT_FALSE(walks());
+  Press({DIK_ESCAPE});
+  ASSERT_TRUE(question());
+  EXPECT_FALSE(walks());
+  EXPECT_TRUE(question());
+  Press({DIK_ESCAPE});
+  EXPECT_FALSE(question());
+  EXPECT_TRUE(zone.updates.empty());
+  Press({DIK_ESCAPE});
+  Press({DIK_RETURN});
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_EQ(zone.updates, (std::vector<std::array<int32_t, 2>>{{-1, -1}}));
+  EXPECT_TRUE(EnterOpensChat()) << "Enter passes without the question";
+  // Another text in the box is not the question: Esc asks it anew.
+  ShowSystemMessage(StringText(1010050), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  Press({DIK_ESCAPE});
+  EXPECT_TRUE(question());
+  SystemMessageDialog.visible = 0;
+  CurrentMessageBoxKind = -1;
+  for (const auto& [state, theme] : {std::pair{2, 10}, {0, 10}, {1, 1}}) {
+    SCOPED_TRACE(testing::Message() << state << " " << theme);
+    zone.state = state;
+    GetStageState().CurrentTheme = theme;
+    EXPECT_TRUE(walks());
+  }
+  EXPECT_EQ(zone.updates.size(), 1u);
+}
+
+// The TraGr field stages hold everyone while the event's round is locked (score 2 or 3 with the
+// guard) and whoever fishes, gathers, sits at a board or is down; elsewhere those walk on.
+TEST_F(KeyPassGateTest, TheTraGrFieldStagesHoldThePlayerWhileLockedOrBusy) {
+  EventMapPortFake events;
+  struct Case {
+    const char* name;
+    int32_t stage;
+    int32_t score;
+    bool guard;
+    uint8_t fishing, gathering;
+    int8_t seat;
+    int32_t down;
+    bool walks;
+  };
+  const Case cases[] = {
+      {"free", 5, 0, false, 0, 0, -1, 0, true},
+      {"round locked", 5, 2, true, 0, 0, -1, 0, false},
+      {"round locked, score 3", 11, 3, true, 0, 0, -1, 0, false},
+      {"score without the guard", 5, 2, false, 0, 0, -1, 0, true},
+      {"guard with score 1", 5, 1, true, 0, 0, -1, 0, true},
+      {"fishing", 3, 0, false, 1, 0, -1, 0, false},
+      {"gathering", 5, 0, false, 0, 1, -1, 0, false},
+      {"seated", 5, 0, false, 0, 0, 0, 0, false},
+      {"down", 5, 0, false, 0, 0, -1, 1, false},
+      {"seated off the field", 1, 0, false, 0, 0, 0, 0, true},
+      {"locked off the field", 12, 2, true, 0, 0, -1, 0, true},
+  };
+  GetStageState().CurrentTheme = 106;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetStageState().CurrentStage = c.stage;
+    events.tra_gr_score = c.score;
+    events.tra_gr_guard = c.guard;
+    player_.m_fishingState = c.fishing;
+    player_.m_gatherState = c.gathering;
+    player_.m_omokSeatA = c.seat;
+    player_.m_dead = c.down;
+    player_.moveSpeed = 0.0f;
+    Press({DIK_RIGHT});
+    EXPECT_EQ(player_.moveSpeed != 0.0f, c.walks);
+  }
+}
+
+// The open gamble window keeps every key after the event keys: the chat does not open.
+TEST_F(KeyPassGateTest, TheOpenGambleWindowKeepsTheKeys) {
+  StageClickPortFake features;
+  features.gamble_open = true;
+  EXPECT_FALSE(EnterOpensChat());
+  features.gamble_open = false;
+  EXPECT_TRUE(EnterOpensChat());
 }
 
 }  // namespace

@@ -401,5 +401,17 @@ TEST_F(StageReleaseTest, TheOpenFactionRankingHoldsPressAndReleaseAndTheLotteryG
   EXPECT_EQ(std::count(features_.calls.begin(), features_.calls.end(), "lottery"), 0);
 }
 
+// Talking to the own spirit starts a fresh dialogue: the answers of the last conversation are
+// forgotten as an NPC's conversation forgets them.
+TEST_F(StageReleaseTest, TalkingToTheOwnSpiritForgetsTheLastAnswers) {
+  TestDialogs dialogs;
+  dialogs.Add(kNpcDialogId, false);
+  ASSERT_GT(g_pProject->seances.Size(), 0);
+  stage_->WorldData().HoverSeanceId = 7;
+  stage_->NpcTalk().NpcSelectionIds.fill(3);
+  Release();
+  for (const int32_t answer : stage_->NpcTalk().NpcSelectionIds) EXPECT_EQ(answer, -1);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "device/input_layer.h"
@@ -25,6 +27,7 @@
 #include "support/gate_stage_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
+#include "support/stage_frame_event_port_fake.h"
 #include "support/stage_skill_port_fake.h"
 #include "support/trade_port_fake.h"
 
@@ -225,6 +228,41 @@ TEST_F(QuickSlotStageTest, TheTutorialNotesItsKeysAndATradeKeepsTheBar) {
   ASSERT_EQ(list->GetItemCount(), 1);
   EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"T1042022");
   EXPECT_EQ(list->GetItem(0)->colour, 0xFFFF0000u);
+}
+
+// On the special stage the guide hears of each quick-slot key with the cell's content; the
+// keyboard quiz's map keeps the bar's items as the OX quiz's does, and the TraGr keep-still
+// chord holds only on its field stages.
+TEST_F(QuickSlotStageTest, TheSpecialStageHearsTheKeyAndTheQuizAndTraGrMapsKeepTheirRules) {
+  StageFrameEventPortFake events;
+  GetStageState().CurrentStage = 93;
+  Press({DIK_Z});
+  EXPECT_EQ(events.calls, (std::vector<std::string>{"tutorial notify 6,12"}));
+  EXPECT_EQ(skills_.used.size(), 1u);
+  GetStageState().CurrentStage = 20;
+  events.calls.clear();
+  Press({DIK_Z});
+  EXPECT_TRUE(events.calls.empty()) << "not the special stage";
+  EXPECT_EQ(skills_.used.size(), 2u);
+
+  slots_.banks[0][1] = {8000001, 3, 4};  // an item in (0, 1)
+  player_.SetPos(100, 100);
+  for (const auto& [theme, stage, walks] : {std::tuple{1, 20, true}, {100, 43, false}}) {
+    SCOPED_TRACE(theme);
+    GetStageState().CurrentTheme = theme;
+    GetStageState().CurrentStage = stage;
+    player_.moveSpeed = 0.0f;
+    Press({DIK_X, DIK_RIGHT});
+    EXPECT_EQ(player_.moveSpeed != 0.0f, walks) << "the quiz map ends the pass at the item";
+  }
+  GetStageState().CurrentTheme = 106;
+  for (const auto& [stage, used] : {std::pair{5, false}, {1, true}}) {
+    SCOPED_TRACE(stage);
+    GetStageState().CurrentStage = stage;
+    const size_t before = skills_.used.size();
+    Press({DIK_LCONTROL, DIK_Z});
+    EXPECT_EQ(skills_.used.size() > before, used);
+  }
 }
 
 }  // namespace

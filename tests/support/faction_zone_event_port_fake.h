@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "state/faction_zone_event_port.h"
 
@@ -19,10 +20,12 @@ class FactionZoneEventPortFake final : public FactionZoneEventPort {
   int32_t Countdown(int32_t which) override { return countdowns[Index(which)]; }
   void SetCountdown(int32_t which, int32_t value) override { countdowns[Index(which)] = value; }
   int32_t Counter() override { return counter; }
+  void Update(int32_t side, int32_t reason) override { updates.push_back({side, reason}); }
 
   int32_t state = 0;
   std::array<int32_t, 2> countdowns{-1, -1};
   int32_t counter = 0;
+  std::vector<std::array<int32_t, 2>> updates;
 
  private:
   static size_t Index(int32_t which) { return which == 1 ? 1u : 0u; }

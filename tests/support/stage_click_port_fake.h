@@ -14,6 +14,7 @@ class StageClickPortFake : public StageClickPort {
   StageClickPortFake() { SetStageClickPort(this); }
   ~StageClickPortFake() override { SetStageClickPort(nullptr); }
   bool GambleRunning() override { return gamble; }
+  bool GambleOpen() override { return gamble_open; }
   bool FactionZoneBlocksClicks() override { return faction_zone; }
   bool IEDialogShown() override { return ie_dialog; }
   void IEDialogMouseUp(uint32_t, uint32_t, uint32_t) override { calls.push_back("ie"); }
@@ -86,6 +87,7 @@ class StageClickPortFake : public StageClickPort {
   }
 
   bool gamble = false;
+  bool gamble_open = false;
   bool faction_zone = false;
   bool ie_dialog = false;
   bool divination = false;

@@ -23,4 +23,8 @@ int32_t FactionZoneEventAdapter::Counter() {
   return GetFeaturesState().FactionZone.ResultCount;
 }
 
+void FactionZoneEventAdapter::Update(int32_t side, int32_t reason) {
+  GetFeaturesState().FactionZone.Update(side, reason);
+}
+
 }  // namespace vaelmoor

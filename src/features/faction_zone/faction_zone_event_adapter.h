@@ -13,6 +13,7 @@ class FactionZoneEventAdapter final : public FactionZoneEventPort {
   int32_t Countdown(int32_t which) override;
   void SetCountdown(int32_t which, int32_t value) override;
   int32_t Counter() override;
+  void Update(int32_t side, int32_t reason) override;
 };
 
 }  // namespace vaelmoor

@@ -63,6 +63,11 @@ bool StageClickAdapter::GambleRunning() {
   return wheel != nullptr && wheel->active != 0;
 }
 
+bool StageClickAdapter::GambleOpen() {
+  const GambleSystem* wheel = GetGambleSystem();
+  return wheel != nullptr && wheel->IsOpen();
+}
+
 namespace {
 
 // Each visible game window takes the message: 2P, ranking, then 1P.

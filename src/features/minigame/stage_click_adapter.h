@@ -10,6 +10,7 @@ class StageClickAdapter final : public StageClickPort {
  public:
   // The wheel shows its ring.
   bool GambleRunning() override;
+  bool GambleOpen() override;
   // A faction-zone event map while the event's state is 2.
   bool FactionZoneBlocksClicks() override;
   // The NPC scene window takes the release while it shows.

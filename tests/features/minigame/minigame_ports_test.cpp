@@ -43,10 +43,12 @@ TEST_F(MinigamePortsTest, TheGambleGatesFollowTheWheel) {
   GambleSystem& wheel = CreateGambleSystem();
   EXPECT_FALSE(GetEventGamesPort().GambleOpen());
   EXPECT_FALSE(GetStageClickPort().GambleRunning());
+  EXPECT_FALSE(GetStageClickPort().GambleOpen());
   wheel.PrepareOpen();
   wheel.Open();
   EXPECT_TRUE(GetEventGamesPort().GambleOpen());
   EXPECT_TRUE(GetStageClickPort().GambleRunning()) << "the ring shows";
+  EXPECT_TRUE(GetStageClickPort().GambleOpen());
 
   // The stage's frame steps the idle ring: it closes in.
   const int32_t spread = wheel.spreadX;

@@ -119,6 +119,7 @@ TEST(StageClickChatFilterTest, ThePresetGoesToTheStagesGuiDispatch) {
     void OpenKeyConfigDialog() override {}
     void SortKeyConfigGroup(bool, int32_t) override {}
     void RefreshBeautyShopLooks() override {}
+    void OnChatTabButton() override {}
   } dispatch;
   SetGuiDispatchPort(&dispatch);
   StageClickAdapter().ApplyChatTabFilter(7, 7, -1);
