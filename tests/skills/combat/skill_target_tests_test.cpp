@@ -18,6 +18,8 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_war_maps.h"
 #include "stage/stage_state.h"
+#include "support/event_map_port_fake.h"
+#include "support/pet_mode_rules_port_fake.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -300,6 +302,69 @@ TEST_F(SkillTargetTestsTest, OnAnArenaMapAnyPlayerOutsideTheCastersGroupIsATarge
   EXPECT_FALSE(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetNearest));
   EXPECT_FALSE(SkillTargetTests::HitTestPlayers(*own_, 100, 1, 50, -70, kTargetNearest))
       << "the plain player test keeps to opponents and the stage's flag";
+}
+
+// On the event battle maps no monster is a target while the league's or the gt_ event's
+// enabling byte is set: the plain monster test looks at the event alone, the mixed one at both.
+TEST_F(SkillTargetTestsTest, EventMapsSpareMonstersWhileTheirObjectIsEnabled) {
+  struct Case {
+    bool map;
+    bool league;
+    bool event;
+    bool a;
+    bool b;
+  };
+  const Case cases[] = {
+      {true, false, false, true, true},
+      {true, true, false, true, false},
+      {true, false, true, false, false},
+      {false, true, true, true, true},
+  };
+  EventMapPortFake events;
+  stage_->War().PlayersHittable = 1;
+  Monster(0, 450.0, 300.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "map " << c.map << " league " << c.league << " event " << c.event);
+    events.gt_event = c.map;
+    events.pvp_league = c.league;
+    events.gt_enabled = c.event;
+    EXPECT_EQ(A(kTargetNearest), c.a);
+    EXPECT_EQ(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetNearest), c.b);
+  }
+}
+
+// A player of the caster's chaos war team (or of team 255) is spared only while the war runs
+// on its map.
+TEST_F(SkillTargetTestsTest, TheChaosWarSparesTheCastersTeamWhileItRuns) {
+  struct Case {
+    int32_t war_state;
+    int32_t server_war_state;
+    bool war_map;
+    bool server_stage;
+    int8_t team;
+    bool target;
+  };
+  const Case cases[] = {
+      {0, 0, true, true, 5, true},    {1, 0, true, false, 5, false}, {1, 0, false, false, 5, true},
+      {0, 1, false, true, 5, false},  {0, 1, true, false, 5, true},  {1, 0, true, false, 4, true},
+      {1, 0, true, false, -1, false},
+  };
+  EventMapPortFake events;
+  PetModeRulesPortFake maps;
+  stage_->War().PlayersHittable = 1;
+  jObject_Player& p = Opponent(0, 55, 450.0, 300.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "war " << c.war_state << "/" << c.server_war_state << " maps " << c.war_map
+                 << "/" << c.server_stage << " team " << static_cast<int32_t>(c.team));
+    events.chaos_war = c.war_state;
+    events.chaos_server_war = c.server_war_state;
+    maps.chaos_war = c.war_map;
+    maps.chaos_server_stage = c.server_stage;
+    p.m_sideByte = c.team;
+    EXPECT_EQ(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetNearest), c.target);
+  }
 }
 
 TEST_F(SkillTargetTestsTest, AGuildBattleTakesOnlyListedPlayersOfTheBattle) {
