@@ -347,6 +347,12 @@ int32_t LocalSide() {
   return own != nullptr ? own->m_sideByte : -1;
 }
 
+// The local player's faction (255 none), which its spirit carries as its owner's.
+int32_t LocalFaction() {
+  const jObject_MyPlayer* own = LocalPlayer();
+  return own != nullptr ? own->m_nFaction : 255;
+}
+
 // The guild of the spirit's owner: the stage's own guild for the own spirit, else the owning
 // player's.
 int32_t OwnerGuildId(const jObject_Seance& spirit) {
@@ -551,11 +557,16 @@ bool SkillTargetTests::HitTestMonstersBForSummon(jObject_Seance& spirit, int32_t
   if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   MonsterRules mr;
   mr.guildBattle = mr.leagueMap = mr.eventMap = mr.contestSides = true;
-  mr.side = LocalSide();
+  // The guardians compare the owner's faction here, not its side.
+  mr.side = LocalFaction();
   mr.guild = OwnerGuildId(spirit);
+  // The faction zone spares the owner's faction and then its side.
+  PlayerRules pr = SpiritPlayerRules(true);
+  pr.zoneSides[0] = LocalFaction();
+  pr.zoneSides[1] = LocalSide();
+  pr.zoneSideCount = 2;
   Pass pass = MakePass(BlockOf(spirit), mode, maxTargets, kKindMonsters, kMonsterIdOffset);
-  return TwoPools(pass, spirit, BoxOf(range, dyMax, dyMin), mr, SpiritPlayerRules(true), mapAllows,
-                  0, true);
+  return TwoPools(pass, spirit, BoxOf(range, dyMax, dyMin), mr, pr, mapAllows, 0, true);
 }
 
 bool SkillTargetTests::HitTestMixedForSummon(jObject_Seance& spirit, int32_t range,

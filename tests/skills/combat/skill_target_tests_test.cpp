@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "charselect/my_char_select.h"
 #include "field/field_state.h"
 #include "objects/monster_object.h"
 #include "objects/pet_object.h"
@@ -472,6 +473,48 @@ TEST_F(SkillTargetTestsTest, TheSpiritFillsItsOwnBlock) {
       SkillTargetTests::HitTestMonstersBForSummon(spirit, 100, 1, 50, -70, kTargetFarthest));
   EXPECT_EQ(spirit.targetKind, 1);
   EXPECT_EQ(spirit.targetIds[0], 55);
+}
+
+// The spirit's two-pool test spares the guardians by its owner's faction, and in the faction
+// zone the players of the owner's faction and of its side.
+TEST_F(SkillTargetTestsTest, TheSpiritsTwoPoolTestComparesItsOwnersFactionAndSide) {
+  jObject_Seance spirit;
+  spirit.inUse = 1;
+  spirit.SetPos(400.0, 300.0);
+  spirit.direction = 1;
+  own_->m_nFaction = 1;
+  own_->m_sideByte = 5;
+  stage_->War().PlayersHittable = 1;
+  auto b = [&] {
+    return SkillTargetTests::HitTestMonstersBForSummon(spirit, 100, 1, 50, -70, kTargetNearest);
+  };
+  struct GuardianCase {
+    int32_t type;
+    bool target;
+  };
+  for (const GuardianCase& c :
+       {GuardianCase{1000022, false}, GuardianCase{1000024, false}, GuardianCase{1000021, true}}) {
+    SCOPED_TRACE(c.type);
+    Monster(0, 450.0, 300.0, c.type);
+    EXPECT_EQ(b(), c.target);
+  }
+  g_pProject->GetMonster(0)->inUse = 0;
+
+  GetStageState().CurrentTheme = 10;
+  GetStageState().CurrentStage = 25;
+  GetMyCharSelect().SetChannelIndex(5);
+  jObject_Player& p = Opponent(0, 55, 450.0, 300.0);
+  p.m_campMark = 0;
+  struct ZoneCase {
+    int32_t faction;
+    bool target;
+  };
+  for (const ZoneCase& c : {ZoneCase{1, false}, ZoneCase{5, false}, ZoneCase{2, true}}) {
+    SCOPED_TRACE(c.faction);
+    p.m_factionSide = c.faction;
+    EXPECT_EQ(b(), c.target);
+  }
+  GetMyCharSelect().SetChannelIndex(-1);
 }
 
 TEST_F(SkillTargetTestsTest, ThePositionMembersReportTheChosenTargetsPlace) {
