@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "field/event_features_port.h"
 #include "field/field_state.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -372,8 +373,9 @@ int32_t OwnerGuildId(const jObject_PET& pet) {
   return player != nullptr ? player->m_guildId : -1;
 }
 
+// The battle match's fight is on.
 bool MatchRunning() {
-  return g_pMyStage != nullptr && g_pMyStage->War().BattleMatchOn != 0;
+  return GetEventFeaturesPort().PvpFightOn();
 }
 
 PlayerRules SpiritPlayerRules(bool pvp) {

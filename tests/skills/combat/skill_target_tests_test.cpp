@@ -19,6 +19,7 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_war_maps.h"
 #include "stage/stage_state.h"
+#include "support/event_features_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/pet_mode_rules_port_fake.h"
 #include "world/map_view.h"
@@ -415,6 +416,22 @@ TEST_F(SkillTargetTestsTest, SlotsWithoutATargetAreCleared) {
   EXPECT_EQ(Block(), (Entries{-1, -1, -1, 3, 3, 3}));
   EXPECT_FALSE(TargetSlotFill::FillTargetSlotPlayers(*own_, 100, 3, 100, -100, 0, kTargetSlotFill))
       << "no battle match runs";
+  // The battle match's fight lets the player slot fill run; the stage's own player flag does not.
+  Opponent(0, 55, 470.0, 300.0);
+  stage_->War().PlayersHittable = 1;
+  EXPECT_FALSE(TargetSlotFill::FillTargetSlotPlayers(*own_, 100, 3, 100, -100, 0, kTargetSlotFill));
+  {
+    EventFeaturesPortFake events;
+    events.pvp_fight_on = true;
+    EXPECT_TRUE(
+        TargetSlotFill::FillTargetSlotPlayers(*own_, 100, 3, 100, -100, 0, kTargetSlotFill));
+    EXPECT_EQ(own_->m_targetKind, 1);
+    EXPECT_EQ(Block()[0], 55);
+  }
+  g_pProject->players[0].inUse = 0;
+  stage_->War().PlayersHittable = 0;
+  own_->m_targetKind = 0;
+  own_->m_targetIds = {-1, -1, -1, 3, 3, 3};
 
   // A block still naming targets names the previous slot's again.
   own_->m_targetKind = 2;
@@ -598,6 +615,7 @@ class PetTargetTest : public SkillTargetTestsTest {
 
   jObject_PET pet_;
   jObject_Player owner_;
+  EventFeaturesPortFake events_;
 };
 
 TEST_F(PetTargetTest, APetFightsOtherPetsFromSlotOneOnlyWhileAMatchRuns) {
@@ -605,7 +623,7 @@ TEST_F(PetTargetTest, APetFightsOtherPetsFromSlotOneOnlyWhileAMatchRuns) {
   Pet(1, 901, 450.0);
   Pet(2, 902, 460.0);
   EXPECT_FALSE(SkillTargetTests::HitTestPetsForPet(pet_, 100, 3, 50, -50, kTargetList));
-  stage_->War().BattleMatchOn = 1;
+  events_.pvp_fight_on = true;  // the battle match's fight started
   ASSERT_TRUE(SkillTargetTests::HitTestPetsForPet(pet_, 100, 3, 50, -50, kTargetList));
   EXPECT_EQ(pet_.targetKind, 2);
   // Slot 0 is never a candidate, and a short list repeats nothing.
@@ -625,7 +643,7 @@ TEST_F(PetTargetTest, APetFightsPlayersOnlyInAMatchAndMonstersAnywhere) {
   Opponent(0, 55, 450.0, 300.0);
   EXPECT_FALSE(SkillTargetTests::HitTestPlayersForPet(pet_, 100, 1, 50, -50, kTargetNearest))
       << "player hits alone do not let a pet fight";
-  stage_->War().BattleMatchOn = 1;
+  events_.pvp_fight_on = true;  // the battle match's fight started
   ASSERT_TRUE(SkillTargetTests::HitTestPlayersForPet(pet_, 100, 1, 50, -50, kTargetNearest));
   EXPECT_EQ(pet_.targetKind, 1);
   EXPECT_EQ(pet_.targetIds[0], 55);
