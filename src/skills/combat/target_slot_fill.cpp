@@ -118,6 +118,8 @@ bool FillMixed(jObject_MyPlayer& player, int32_t range, int32_t dyMax, int32_t d
     PlayerRules rules = LocalPlayerRules(player, false, relaxed);
     rules.zoneRule = true;
     rules.zoneChannelOnTheme15 = false;
+    // The faction zone spares the players of the caster's faction here, not of its side.
+    rules.zoneSides[0] = player.m_nFaction;
     FillPlayer(fill, player,
                {kSlotNearEdge, range, dyMax + kPlayerWindowGrowth, dyMin - kPlayerWindowGrowth},
                rules, mapAllows);

@@ -441,6 +441,30 @@ TEST_F(SkillTargetTestsTest, SlotsWithoutATargetAreCleared) {
   EXPECT_EQ(Block()[2], 10005);
 }
 
+// In the faction zone the mixed slot fill spares the players of the caster's faction; theme
+// 15 needs no channel 5 here.
+TEST_F(SkillTargetTestsTest, TheMixedSlotFillSparesTheCastersFactionInTheZone) {
+  own_->m_nFaction = 1;
+  own_->m_sideByte = 5;
+  GetStageState().CurrentTheme = 15;
+  GetStageState().CurrentStage = 22;
+  jObject_Player& p = Opponent(0, 55, 470.0, 300.0);
+  p.m_campMark = 0;
+  struct Case {
+    int32_t faction;
+    bool target;
+  };
+  for (const Case& c : {Case{1, false}, Case{5, true}}) {
+    SCOPED_TRACE(c.faction);
+    p.m_factionSide = c.faction;
+    own_->m_targetKind = 0;
+    own_->m_targetIds = kUntouched;
+    EXPECT_EQ(
+        TargetSlotFill::FillTargetSlotMixed(*own_, 100, 2, 150, -150, 0, kTargetSlotFillOrClear),
+        c.target);
+  }
+}
+
 TEST_F(SkillTargetTestsTest, SlotFillOrClearClearsTheSlotAndTheKind) {
   Monster(0, 470.0, 300.0);
   auto fill = [&](int32_t slot) {
