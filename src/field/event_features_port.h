@@ -41,6 +41,8 @@ class EventFeaturesPort {
   virtual bool BattleMatchActive() = 0;
   // The PvP damage rules apply (the battle match's rules byte, also set on the arena maps).
   virtual bool PvpRulesOn() = 0;
+  // The battle match's fight is on (its fight byte, set when the fight starts).
+  virtual bool PvpFightOn() = 0;
   // ChaosWarStatus::SetState and its flag byte.
   virtual void SetChaosWarState(uint32_t state) = 0;
   virtual void SetChaosWarFlag(uint8_t flag) = 0;
@@ -69,6 +71,7 @@ class NullEventFeaturesPort final : public EventFeaturesPort {
   void SetBattleMatchResult(const uint8_t*) override {}
   bool BattleMatchActive() override { return false; }
   bool PvpRulesOn() override { return false; }
+  bool PvpFightOn() override { return false; }
   void SetChaosWarState(uint32_t) override {}
   void SetChaosWarFlag(uint8_t) override {}
   void OnOwnMapEntry(int32_t, int32_t, int32_t, int32_t) override {}

@@ -44,6 +44,7 @@ class EventFeaturesPortFake final : public EventFeaturesPort {
   void SetBattleMatchResult(const uint8_t*) override { calls.push_back("SetBattleMatchResult()"); }
   bool BattleMatchActive() override { return battle_match_active; }
   bool PvpRulesOn() override { return pvp_rules_on; }
+  bool PvpFightOn() override { return pvp_fight_on; }
   void SetChaosWarState(uint32_t state) override {
     calls.push_back("SetChaosWarState(" + std::to_string(state) + ")");
   }
@@ -62,6 +63,7 @@ class EventFeaturesPortFake final : public EventFeaturesPort {
   bool qwkeeper = false;
   bool battle_match_active = false;
   bool pvp_rules_on = false;
+  bool pvp_fight_on = false;
   int32_t from_stage = -1;
   int32_t chain_count = 0;
   std::vector<Forwarded> forwarded;

@@ -29,11 +29,13 @@ class FeatureWindowsPortFake final : public FeatureWindowsPort {
   }
   void SetBossHpBarShown(uint8_t value) override { shown = value; }
   bool MiniGameRunning() override { return mini_game; }
+  bool MiniGameStateOne() override { return mini_game_state_one; }
   bool GtEventActive() override { return gt_event; }
 
   std::vector<BossBar> bars;
   int32_t shown = -1;  // -1: never set
   bool mini_game = false;
+  bool mini_game_state_one = false;
   bool gt_event = false;
 };
 

@@ -25,4 +25,8 @@ bool FeatureWindowsAdapter::MiniGameRunning() {
   return minigame::TheMinigameHud().Running();
 }
 
+bool FeatureWindowsAdapter::MiniGameStateOne() {
+  return minigame::TheMinigameHud().Active == 1;
+}
+
 }  // namespace vaelmoor

@@ -15,6 +15,7 @@ class FeatureWindowsAdapter final : public FeatureWindowsPort {
   void SetBossHpBarShown(uint8_t shown) override;
   // The mini-game HUD's state words are armed.
   bool MiniGameRunning() override;
+  bool MiniGameStateOne() override;
   // From the first state message of a run until its reset.
   bool GtEventActive() override;
 };

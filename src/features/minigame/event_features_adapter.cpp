@@ -201,6 +201,10 @@ bool EventFeaturesAdapter::PvpRulesOn() {
   return GetBattleMatch().PvpRulesOn != 0;
 }
 
+bool EventFeaturesAdapter::PvpFightOn() {
+  return GetBattleMatch().PvpFightOn != 0;
+}
+
 bool EventFeaturesAdapter::BattleMatchActive() {
   const BattleMatch& match = GetBattleMatch();
   return match.PvpFightOn != 0 || match.PvpRulesOn != 0;

@@ -28,6 +28,8 @@ class EventFeaturesAdapter final : public EventFeaturesPort {
   bool BattleMatchActive() override;
   // BattleMatch's PvpRulesOn.
   bool PvpRulesOn() override;
+  // BattleMatch's PvpFightOn.
+  bool PvpFightOn() override;
   // ChaosWarStatus::SetState and 776's entry open byte.
   void SetChaosWarState(uint32_t state) override;
   void SetChaosWarFlag(uint8_t flag) override;

@@ -6,7 +6,8 @@ namespace vaelmoor {
 
 // What the combat handlers ask of the feature windows: the boss HP bar (BossHpBar and the byte
 // BossHpBarShown that makes the stage draw it), whether a mini-game runs (the mini-game HUD's
-// state words armed) and whether the gt_ event is active. Main thread.
+// state words armed), whether the HUD's state word alone is 1 and whether the gt_ event is
+// active. Main thread.
 // Implemented by: features/
 class FeatureWindowsPort {
  public:
@@ -16,6 +17,7 @@ class FeatureWindowsPort {
                              int16_t time, uint8_t flag) = 0;
   virtual void SetBossHpBarShown(uint8_t shown) = 0;
   virtual bool MiniGameRunning() = 0;
+  virtual bool MiniGameStateOne() = 0;
   virtual bool GtEventActive() = 0;
 };
 
@@ -25,6 +27,7 @@ class NullFeatureWindowsPort final : public FeatureWindowsPort {
   void ShowBossHpBar(float, float, float, uint8_t, bool, int16_t, uint8_t) override {}
   void SetBossHpBarShown(uint8_t) override {}
   bool MiniGameRunning() override { return false; }
+  bool MiniGameStateOne() override { return false; }
   bool GtEventActive() override { return false; }
 };
 

@@ -45,7 +45,8 @@ struct StunBase {
 StunBase FindStunBase(bool local, StunColumn column) {
   const size_t c = ColumnIndex(column);
   const bool heavy = column == StunColumn::kHeavy;
-  if (!local && heavy && GetFeatureWindowsPort().MiniGameRunning()) return {80};
+  // Another player's heavy hit looks at the HUD's state word alone, before the map rows.
+  if (!local && heavy && GetFeatureWindowsPort().MiniGameStateOne()) return {80};
   if (local && AtWar() && column != StunColumn::kNoReaction)
     return {20, true, column == StunColumn::kMiss};
   const StunRow arena_local{kNone, 32, 32, 32, 32};

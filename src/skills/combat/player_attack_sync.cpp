@@ -11,6 +11,7 @@
 #include "skills/combat/mini_games_port.h"
 #include "skills/combat/status_effects.h"
 #include "skills/dialog_rules_port.h"
+#include "skills/hit_effect_spawner.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
@@ -142,8 +143,10 @@ void RealHit(MyStage& stage, const CombatTarget& t, const PlayerDefenceMsg& m) {
   if ((t.C().elementWord & 0x100) != 0) {
     const int32_t element = t.C().elementWord & 0x7;
     if (element == 4) t.ElementFlags()[3] = 1;
-    effects.SpawnHitEffect(t.Id(), GetDialogRulesPort().GetElementEffectKind(element), t.X(), t.Y(),
-                           t.Facing(), t.Layer(), 0, 1);
+    // The element hit's own spawner: its kinds grow and sound as the damage report's do.
+    HitEffectSpawner::SpawnRelayHitEffect(stage, t.Id(),
+                                          GetDialogRulesPort().GetElementEffectKind(element), t.X(),
+                                          t.Y(), 0, t.Layer());
   }
   if (t.ElementFlags()[4] != 0) {
     damage += static_cast<int32_t>(static_cast<double>(damage) * -0.1);

@@ -13,16 +13,19 @@
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
+#include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "objects/player_report_sink.h"
 #include "objects/seance_object.h"
 #include "skills/combat/combat_target.h"
 #include "skills/combat/monster_action_steps.h"
+#include "skills/combat/pet_relay.h"
 #include "skills/combat/player_movement.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
 #include "state/own_stats.h"
+#include "state/party_state.h"
 #include "world/map_view.h"
 #include "world/scene_map_view.h"
 #include "world/scene_project.h"
@@ -75,7 +78,78 @@ void ClearDeadCharacter(const CombatTarget& t) {
   }
 }
 
-void ApplySync(const CombatTarget& t, const FieldMsg38& m) {
+// One pet block of the sync, as its fields stand in the message.
+struct PetBlock {
+  bool reported;
+  uint32_t field1;
+  uint8_t field2;
+  uint32_t field3;
+  float x, y, speed;
+  uint8_t field7, field8;
+  float field9, field10;
+};
+
+PetBlock PetABlock(const FieldMsg38& m) {
+  return {m.PetAReported() != 0, m.PetAOwnerId(),     m.PetATargetKind(),
+          m.PetATargetId(),      m.PetAX(),           m.PetAY(),
+          m.PetASpeed(),         m.PetAPose(),        m.PetAFacing(),
+          m.PetAFlightValue1(),  m.PetAFlightValue2()};
+}
+
+PetBlock PetBBlock(const FieldMsg38& m) {
+  return {m.PetBReported() != 0, m.PetBOwnerId(),     m.PetBTargetKind(),
+          m.PetBTargetId(),      m.PetBX(),           m.PetBY(),
+          m.PetBSpeed(),         m.PetBPose(),        m.PetBFacing(),
+          m.PetBFlightValue1(),  m.PetBFlightValue2()};
+}
+
+// A reported pet block moves the pet as its owner's walking (267) or flying (269) report would;
+// a pet that is missing, being put away or neither walks nor flies is left alone.
+void SyncPet(MyStage& stage, const jObject_PET* pet, const PetBlock& b, uint8_t shared) {
+  if (!b.reported || pet == nullptr || pet->inUse == 0 || pet->fadeState == 2) return;
+  namespace at = pet_msg_at;
+  if (pet->moveKind == 1) {
+    PetMoveMsg walk;
+    walk.Init();
+    walk.SetU32(at::kOwner, b.field1);
+    walk.SetF32(at::kMoveX, b.x);
+    walk.SetF32(at::kMoveY, b.y);
+    walk.SetF32(at::kMoveSpeed, b.speed);
+    walk.SetU8(at::kMoveMode, b.field7);
+    walk.SetU8(at::kMoveDirection, b.field8);
+    walk.SetU8(at::kMoveRide, shared);
+    walk.SetU8(at::kMoveType, pet->petClass);
+    OnPetMove(stage, walk);
+  } else if (pet->moveKind == 2) {
+    PetMoveBirdMsg flight;
+    flight.Init();
+    flight.SetU32(at::kOwner, b.field1);
+    flight.SetU8(at::kBirdTargetKind, b.field2);
+    flight.SetU32(at::kBirdTargetId, b.field3);
+    flight.SetF32(at::kBirdX, b.x);
+    flight.SetF32(at::kBirdY, b.y);
+    flight.SetF32(at::kBirdSpeed, b.speed);
+    flight.SetU8(at::kBirdMode, b.field7);
+    flight.SetU8(at::kBirdDirection, b.field8);
+    flight.SetF32(at::kBirdFlightA, b.field9);
+    flight.SetF32(at::kBirdFlightB, b.field10);
+    flight.SetU8(at::kBirdRide, shared);
+    flight.SetU8(at::kBirdType, pet->petClass);
+    OnPetMoveBird(stage, flight);
+  }
+}
+
+// The own pets are the first slots of the two pools; another character's are found by owner.
+void SyncPets(MyStage& stage, const CombatTarget& t, const FieldMsg38& m) {
+  const bool own = t.Local();
+  const int32_t owner = static_cast<int32_t>(m.CharacterIndex());
+  jObject_PET* a = own ? g_pProject->pets.At(0) : g_pProject->FindPetByOwnerId(owner, 1);
+  SyncPet(stage, a, PetABlock(m), m.PetARidden());
+  jObject_PET* b = own ? g_pProject->petsB.At(0) : g_pProject->FindPetBByOwnerId(owner, 1);
+  SyncPet(stage, b, PetBBlock(m), m.PetARidden());
+}
+
+void ApplySync(MyStage& stage, const CombatTarget& t, const FieldMsg38& m) {
   t.body->SetDirection(static_cast<int8_t>(m.Facing()));
   t.HorizontalSpeed() = m.HorizontalSpeed();
   t.body->SetPos(m.PositionX(), m.PositionY());
@@ -108,6 +182,7 @@ void ApplySync(const CombatTarget& t, const FieldMsg38& m) {
     if (t.Local()) ClearOwnCondition();
     t.body->SetAction(20);
   }
+  SyncPets(stage, t, m);
 }
 
 void PlayDeathSound(MyStage& stage, const jObject_Player& p) {
@@ -118,6 +193,17 @@ void PlayDeathSound(MyStage& stage, const jObject_Player& p) {
               first ? "sound/Cha_Effect/Cha_death_1.wav" : "sound/Cha_Effect/Cha_death_2.wav",
               static_cast<float>(ear.x), static_cast<float>(ear.y), static_cast<float>(p.GetX()),
               static_cast<float>(p.GetY()), 0);
+}
+
+// A party member's death empties its current hit and skill points in the party table.
+void ClearPartyGauges(int32_t id) {
+  auto& members = GetPartyState().PartyMemberTable;
+  if (members[0].id == -1) return;
+  for (PartyTableMember& member : members) {
+    if (member.id != id) continue;
+    member.gauges[1] = 0;
+    member.gauges[3] = 0;
+  }
 }
 
 // Knocked down: into the air, fast when the fall boost is set, the death motion.
@@ -149,7 +235,7 @@ void OnPlayerSync(MyStage& stage, const FieldMsg38& m) {
   if (!SceneMapShown()) return;
   if (const std::optional<CombatTarget> t =
           FindCombatCharacter(stage, static_cast<int32_t>(m.CharacterIndex())))
-    ApplySync(*t, m);
+    ApplySync(stage, *t, m);
 }
 
 void OnPlayerDead(MyStage& stage, const PlayerDeadMsg& m) {
@@ -159,6 +245,7 @@ void OnPlayerDead(MyStage& stage, const PlayerDeadMsg& m) {
   const CombatTarget& t = *found;
   const auto dead = static_cast<int8_t>(m.U8(16));
   t.Dead() = dead;
+  if (!t.Local()) ClearPartyGauges(t.Id());
   if (t.Local()) {
     GetOwnStateStagePort().HideAutoHuntSubDialogs();
     if (dead <= 0) return;

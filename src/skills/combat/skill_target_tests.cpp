@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "field/event_features_port.h"
 #include "field/field_state.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -347,6 +348,12 @@ int32_t LocalSide() {
   return own != nullptr ? own->m_sideByte : -1;
 }
 
+// The local player's faction (255 none), which its spirit carries as its owner's.
+int32_t LocalFaction() {
+  const jObject_MyPlayer* own = LocalPlayer();
+  return own != nullptr ? own->m_nFaction : 255;
+}
+
 // The guild of the spirit's owner: the stage's own guild for the own spirit, else the owning
 // player's.
 int32_t OwnerGuildId(const jObject_Seance& spirit) {
@@ -366,8 +373,9 @@ int32_t OwnerGuildId(const jObject_PET& pet) {
   return player != nullptr ? player->m_guildId : -1;
 }
 
+// The battle match's fight is on.
 bool MatchRunning() {
-  return g_pMyStage != nullptr && g_pMyStage->War().BattleMatchOn != 0;
+  return GetEventFeaturesPort().PvpFightOn();
 }
 
 PlayerRules SpiritPlayerRules(bool pvp) {
@@ -551,11 +559,16 @@ bool SkillTargetTests::HitTestMonstersBForSummon(jObject_Seance& spirit, int32_t
   if (!Supports(kBasicModes, mode) || !SceneMapShown()) return false;
   MonsterRules mr;
   mr.guildBattle = mr.leagueMap = mr.eventMap = mr.contestSides = true;
-  mr.side = LocalSide();
+  // The guardians compare the owner's faction here, not its side.
+  mr.side = LocalFaction();
   mr.guild = OwnerGuildId(spirit);
+  // The faction zone spares the owner's faction and then its side.
+  PlayerRules pr = SpiritPlayerRules(true);
+  pr.zoneSides[0] = LocalFaction();
+  pr.zoneSides[1] = LocalSide();
+  pr.zoneSideCount = 2;
   Pass pass = MakePass(BlockOf(spirit), mode, maxTargets, kKindMonsters, kMonsterIdOffset);
-  return TwoPools(pass, spirit, BoxOf(range, dyMax, dyMin), mr, SpiritPlayerRules(true), mapAllows,
-                  0, true);
+  return TwoPools(pass, spirit, BoxOf(range, dyMax, dyMin), mr, pr, mapAllows, 0, true);
 }
 
 bool SkillTargetTests::HitTestMixedForSummon(jObject_Seance& spirit, int32_t range,

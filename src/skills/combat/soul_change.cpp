@@ -24,11 +24,15 @@
 #include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
 #include "objects/effect_object.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
+#include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "objects/soul_form_layout.h"
+#include "platform/clock.h"
 #include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
 #include "skills/combat/combat_target.h"
 #include "skills/skills_state.h"
 #include "stage/my_stage.h"
@@ -106,7 +110,7 @@ void ApplyGrowthLook(MyStage& stage, const CombatTarget& t) {
 
 // Parts 73 and 74 of the dress: the dress is worn once part 73 loaded, its weapon once part 74
 // did.
-void WearDress(const CombatTarget& t, CVaelmoor_Musa& soul, int32_t dress) {
+void WearDress(const CombatTarget& t, CVaelmoor_Musa& soul, int32_t dress, const jObject& at) {
   int32_t entry = -1;
   jSprite* sprite = LoadJQVAvatarPart(entry, dress, kDressPart);
   if (entry == -1) return;
@@ -128,7 +132,7 @@ void WearDress(const CombatTarget& t, CVaelmoor_Musa& soul, int32_t dress) {
     weapon->sprite = weapon_sprite;
     weapon->motionSet = weapon_motions;
     weapon->value = static_cast<uint32_t>(part_index);
-    weapon->setPosition(t.body->GetX(), t.body->GetY());
+    weapon->setPosition(at.GetX(), at.GetY());
   }
 }
 
@@ -166,6 +170,50 @@ void HideFormWindows() {
   for (uint32_t id : kFormWindows)
     if (CGUIDialog* dialog = FindDialog(id)) dialog->SetVisible(0);
   GUIHoverControl = nullptr;
+  // The soul window goes back to the width of its background.
+  if (CGUIDialog* soul = FindDialog(kSoulWindowDialogId)) {
+    jSpriteFrame* frame = soul->sprite != nullptr ? SpriteSet::GetFrame(soul->sprite, 0) : nullptr;
+    if (frame != nullptr && frame->image) soul->width = frame->image->width;
+    soul->UpdateRect();
+  }
+}
+
+// The soul window's selected slot shows its soul again.
+void RefillSelectedSoulSlot() {
+  MusaWindow& musa = g_MusaWindow;
+  if (musa.m_nSelectedSlot < 0) return;
+  if (const SoulSlot* slot = musa.SlotAt(musa.m_nSelectedSlot)) musa.FillSoulSlotInfo(slot->id);
+}
+
+// The character window's figure of the own character (OwnAvatarA) follows the own look; the
+// second figure (OwnAvatarB) keeps only the soul-form flag.
+void FigureTakesSoulBody(MyStage& stage, const FieldMsg609& m) {
+  if (OwnAvatarA != nullptr) {
+    TakeSoulBody(CombatTarget::Of(*OwnAvatarA), *OwnAvatarA, m);
+    ApplyPlayerGrowthLook(stage, OwnAvatarA);
+  }
+  if (OwnAvatarB != nullptr) OwnAvatarB->m_soulForm = 1;
+}
+
+void FigureLeavesForm(int32_t body_id, bool keepDress, int32_t dressId) {
+  jObject_Player* figure = OwnAvatarA;
+  if (figure == nullptr) return;
+  TakeLook(*figure, LoadAvatarPart(body_id), GetAvatarPart(body_id));
+  figure->RewindMotion();
+  const CombatTarget t = CombatTarget::Of(*figure);
+  t.SkillId() = 0;
+  t.AttackStep() = 0;
+  figure->m_soulForm = 0;
+  ResetSoulParts(*figure);
+  if (keepDress) return;
+  figure->m_soulDressFlag = 0;
+  figure->m_soulDressIndex = dressId;
+}
+
+void FigureUndresses(MyStage& stage) {
+  jObject_Player* figure = OwnAvatarA;
+  if (figure == nullptr) return;
+  Undress(stage, CombatTarget::Of(*figure), *figure);
 }
 
 constexpr QuickSlotEntry kEmptyEntry{};
@@ -278,6 +326,7 @@ void ShowSkillButtons() {
 // The own release by kind 4, or the return of another kind while in soul form.
 void ReleaseOwn(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m, bool byRelease) {
   const CombatTarget t = CombatTarget::Of(own);
+  g_MusaWindow.m_bSoulFormChanging = 1;
   PlaySound2D(2601, "sound/JQV_SND/qz_cancel.wav", 0, 0);
   if (m.U8(22) != 0) MainNoticeLines.AddLine(StringText(1020016), 255, 0, 0, 1600);
   SwitchOffBarSkills(stage, own);
@@ -290,47 +339,62 @@ void ReleaseOwn(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m, boo
   AttachSoulEffect(own, own, true);
   TakeLook(own, LoadAvatarPart(own.m_bodyAvatarId), GetAvatarPart(own.m_bodyAvatarId));
   LeaveForm(t, own, !byRelease, m.I32(16));
+  FigureLeavesForm(own.m_bodyAvatarId, !byRelease, m.I32(16));
   ShowSkillButtons();
   own.m_soulCooldown = kReleaseTimer;
   ApplyFormPages(0);
+  RefillSelectedSoulSlot();
+  g_MusaWindow.m_bSoulFormChanging = 0;
 }
 
 void OnOwnSoulChange(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m) {
   const CombatTarget t = CombatTarget::Of(own);
   switch (m.U16(14)) {
     case kChangeBegins:
+      g_MusaWindow.m_bSoulFormChanging = 1;
       PlaySound2D(2600, "sound/JQV_SND/qz_change.wav", 0, 0);
       HideFormWindows();
       own.m_soulTargetId = static_cast<int16_t>(m.U16(12));
       own.m_soulState = 0;
       AttachSoulEffect(own, own, false);
+      g_MusaWindow.m_bSoulFormChanging = 0;
       SwitchOffBasicSkill(stage);
       return;
     case kSoulForm:
       HeldItemRef.Clear();
+      g_MusaWindow.m_bSoulFormChanging = 1;
       SwapToSoulSet();
       GetSkillEffectSpawnPort().SpawnHitEffect(MyCharacterId, kChangeHitEffect, t.X(), t.Y(), 1,
                                                static_cast<uint8_t>(own.GetDirection()), 0, 1);
       TakeSoulBody(t, own, m);
       ApplyMyPlayerGrowthLook(stage, &own);
+      FigureTakesSoulBody(stage, m);
       stage.BuffBarsData().OwnSoulFormActive = own.m_soulForm;
       ClearOtherDragReferences();
+      ApplyFormPages(1);
+      g_MusaWindow.m_nDrainTime = TickCount();
+      RefillSelectedSoulSlot();
+      own.m_soulParticles.reset();
+      g_MusaWindow.m_bSoulFormChanging = 0;
       // MyStage::ClearMapBuffs: the area buffs of the normal form go off with their icons.
       ApplySoulFormSkills(stage, 0);
-      ApplyFormPages(1);
       return;
     case kSoulDress:
-      WearDress(t, own, m.I32(16));
+      WearDress(t, own, m.I32(16), own);
+      if (OwnAvatarA != nullptr)
+        WearDress(CombatTarget::Of(*OwnAvatarA), *OwnAvatarA, m.I32(16), own);
       return;
     case kRelease:
       ReleaseOwn(stage, own, m, true);
       return;
     default:
       if (own.m_soulForm == 0) return;
-      if (own.m_soulDressFlag == 0)
+      if (own.m_soulDressFlag == 0) {
         ReleaseOwn(stage, own, m, false);
-      else
+      } else {
         Undress(stage, t, own);
+        FigureUndresses(stage);
+      }
       return;
   }
 }
@@ -349,9 +413,10 @@ void OnOtherSoulChange(MyStage& stage, jObject_Player& p, const FieldMsg609& m) 
                                                static_cast<uint8_t>(p.GetDirection()), 0, 1);
       TakeSoulBody(t, p, m);
       ApplyPlayerGrowthLook(stage, &p);
+      p.m_soulParticles.reset();
       return;
     case kSoulDress:
-      WearDress(t, p, m.I32(16));
+      WearDress(t, p, m.I32(16), p);
       return;
     case kRelease: {
       PlaySound2D(2601, "sound/JQV_SND/qz_cancel.wav", 0, 0);

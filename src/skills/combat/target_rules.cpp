@@ -37,15 +37,23 @@ int32_t OwnGuildId() {
   return g_pMyStage != nullptr ? g_pMyStage->WarMaps().PlayerGuildId : 0;
 }
 
-// The league's and the event's maps while their match runs.
+// The league's and the event's maps while their object's enabling byte is set.
 bool LeagueMapRunning() {
-  return g_pMyStage != nullptr && g_pMyStage->War().LeagueMatchState != 0 &&
-         GetEventMapPort().IsGtEventMap();
+  EventMapPort& events = GetEventMapPort();
+  return events.PvpLeagueMatchEnabled() && events.IsGtEventMap();
 }
 
 bool EventMapRunning() {
-  return g_pMyStage != nullptr && g_pMyStage->War().GtEventState != 0 &&
-         GetEventMapPort().IsGtEventMap();
+  EventMapPort& events = GetEventMapPort();
+  return events.GtEventEnabled() && events.IsGtEventMap();
+}
+
+// A chaos war, or its cross-server twin, running on the current map.
+bool ChaosWarHere(int32_t theme, int32_t stage) {
+  EventMapPort& events = GetEventMapPort();
+  PetModeRulesPort& maps = GetPetModeRulesPort();
+  return (events.ChaosWarState() == 1 && maps.IsChaosWarMap(theme, stage)) ||
+         (events.ChaosServerWarState() == 1 && maps.IsChaosServerWarStage(theme, stage));
 }
 
 bool GuildBattleRunning() {
@@ -111,9 +119,7 @@ bool PlayerIsTarget(const jObject_Player& p, const PlayerRules& rules, bool mapA
       if (p.m_factionSide == rules.zoneSides[i]) return false;
   }
   if (!rules.pvpRules) return true;
-  // The war states are kept by the war features; the team rule holds on their maps.
-  PetModeRulesPort& maps = GetPetModeRulesPort();
-  if (maps.IsChaosWarMap(theme, stage) || maps.IsChaosServerWarStage(theme, stage)) {
+  if (ChaosWarHere(theme, stage)) {
     if (p.m_sideByte == rules.warTeam || static_cast<uint8_t>(p.m_sideByte) == 255) return false;
   }
   if (rules.leagueGroups && LeagueMapRunning() && InEventGroup(p, rules)) return false;

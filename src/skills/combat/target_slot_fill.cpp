@@ -3,6 +3,7 @@
 
 #include "skills/combat/target_slot_fill.h"
 
+#include "field/event_features_port.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -117,6 +118,8 @@ bool FillMixed(jObject_MyPlayer& player, int32_t range, int32_t dyMax, int32_t d
     PlayerRules rules = LocalPlayerRules(player, false, relaxed);
     rules.zoneRule = true;
     rules.zoneChannelOnTheme15 = false;
+    // The faction zone spares the players of the caster's faction here, not of its side.
+    rules.zoneSides[0] = player.m_nFaction;
     FillPlayer(fill, player,
                {kSlotNearEdge, range, dyMax + kPlayerWindowGrowth, dyMin - kPlayerWindowGrowth},
                rules, mapAllows);
@@ -141,8 +144,8 @@ bool TargetSlotFill::FillTargetSlotMonsters(jObject_MyPlayer& player, int32_t ra
 bool TargetSlotFill::FillTargetSlotPlayers(jObject_MyPlayer& player, int32_t range, int32_t,
                                            int32_t dyMax, int32_t dyMin, int32_t slot,
                                            int32_t mode) {
-  if (g_pMyStage == nullptr || g_pMyStage->War().BattleMatchOn == 0 || !SceneMapShown())
-    return false;
+  // Only while the battle match's fight is on.
+  if (!GetEventFeaturesPort().PvpFightOn() || !SceneMapShown()) return false;
   Fill fill{TargetBlockOf(player), slot, mode};
   FillPlayer(fill, player, {kSlotNearEdge, range, dyMax, dyMin},
              LocalPlayerRules(player, false, false), false);

@@ -163,8 +163,13 @@ void Accept(MyStage& stage, const CUserData& peer) {
     g_pMyInfoState->Trade().tradeMode = 1;
     g_pMyInfoState->Trade().tradeByte = 1;
   }
+  // An item window open beside the trade gives up its display values and objects.
   for (uint32_t id : kDisplayWindows) {
     if (!Visible(id)) continue;
+    if (g_pMyInfoState != nullptr) {
+      g_pMyInfoState->ResetDisplayState();
+      g_pMyInfoState->ResetEmbeddedObjects();
+    }
     HideIfVisible(kDisplayDialog);
     break;
   }

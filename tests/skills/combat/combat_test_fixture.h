@@ -100,16 +100,21 @@ class CombatTest : public SkillsTest {
 
   // The monster attack effect pack ("mattack") with a one-frame record for each id.
   static void WriteMonsterEffectPack(const std::vector<uint32_t>& ids) {
+    WriteEffectPack(43, "data/obj/effect/mattack", ids);
+  }
+  // The pack of effect group `group` at `stem` with a one-frame record for each id.
+  static void WriteEffectPack(int32_t group, const std::string& stem,
+                              const std::vector<uint32_t>& ids) {
     std::vector<PackRecord> sprites, motions;
     for (uint32_t id : ids) {
       sprites.push_back({0, 0, {id}, PlainSpriteRecord("fx", 1)});
       motions.push_back({0, 0, {id}, PlainMotionRecord("fx", 1)});
     }
-    std::filesystem::create_directories("data/obj/effect");
-    WriteBytes("data/obj/effect/mattack.csp", SpritePackBytes(sprites));
-    WriteBytes("data/obj/effect/mattack.cmo", MotionPackBytes(motions));
-    ASSERT_TRUE(LoadSpriteIntoEx(43, u"./data/obj/effect/mattack.csp",
-                                 u"./data/obj/effect/mattack.cmo", false));
+    std::filesystem::create_directories(std::filesystem::path(stem).parent_path());
+    WriteBytes(stem + ".csp", SpritePackBytes(sprites));
+    WriteBytes(stem + ".cmo", MotionPackBytes(motions));
+    const std::u16string wide(stem.begin(), stem.end());
+    ASSERT_TRUE(LoadSpriteIntoEx(group, u"./" + wide + u".csp", u"./" + wide + u".cmo", false));
   }
   static void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)

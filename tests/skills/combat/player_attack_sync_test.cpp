@@ -6,6 +6,8 @@
 #include "skills/combat/player_combat_fixture.h"
 #include "state/own_combat.h"
 #include "state/own_skills.h"
+#include "support/dialog_rules_port_fake.h"
+#include "support/recording_sound_player.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -178,6 +180,28 @@ TEST_F(PlayerAttackSyncTest, ElementHitSetsTheReflectFlag) {
   Relay(m);
   EXPECT_EQ(p.m_resultFlags[3], 1);
   EXPECT_TRUE(numbers_.numbers.empty());
+}
+
+// An element hit shows the element's effect through the element hit spawner: kind 2550 for
+// element 1, grown from scale 1.3 with its own sound, owned by the victim.
+TEST_F(PlayerAttackSyncTest, ElementHitShowsTheGrowingElementEffect) {
+  DialogRulesPortFake rules;
+  WriteEffectPack(40, "data/obj/effect/normal", {2104, 2550});
+  RecordingSoundPlayer sounds({"sound/Skill_Effect/Skill_2B_11.wav"});
+  Character(3, kAttackPeer, 600.0, 300.0);
+  std::vector<uint8_t> m = Defence(kAttackPeer, 2, 30);
+  PutLe16(m.data() + defence_at::kElementWord, 0x101);
+  Relay(m);
+  jObject_Effect* element = nullptr;
+  for (jObject_Effect& e : g_pProject->effects)
+    if (e.inUse != 0 && e.typeId == 2550) element = &e;
+  ASSERT_NE(element, nullptr);
+  EXPECT_EQ(element->serverId, kAttackPeer);
+  EXPECT_FLOAT_EQ(element->GetScale(), 1.3f);
+  EXPECT_EQ(element->growing, 1);
+  EXPECT_FLOAT_EQ(element->scaleStep, 0.05f);
+  ASSERT_EQ(sounds.Started().size(), 1u);
+  EXPECT_EQ(sounds.Started()[0].id, 666);
 }
 
 // Kind 35 lasts 200 ticks on the local player and 400 on others; kind 6 is stored alone; 37 is

@@ -269,6 +269,32 @@ TEST_F(PlayerDamageTest, StunTableByMap) {
   }
 }
 
+// The mini-game's heavy stun of 80: another player's looks at the HUD's state word before the
+// map rows, the local player's at the armed state words after them.
+TEST_F(PlayerDamageTest, MiniGameHeavyStunByWhoIsHit) {
+  struct Case {
+    int32_t stage;
+    bool state_one;
+    bool running;
+    bool local;
+    int32_t stun;
+  };
+  const std::vector<Case> cases = {
+      {65, true, false, false, 80}, {65, false, true, false, 45}, {40, false, true, false, 60},
+      {65, true, true, true, 32},   {40, false, true, true, 80},  {40, true, false, true, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "stage " << c.stage << " state " << c.state_one
+                                    << " running " << c.running << (c.local ? " local" : " other"));
+    SetMap(10, c.stage);
+    windows_.mini_game_state_one = c.state_one;
+    windows_.mini_game = c.running;
+    jObject& body = c.local ? static_cast<jObject&>(*own_) : Victim();
+    Relay(Damage(c.local ? kOwnId : kDamagedPeer, 80, 3));
+    EXPECT_EQ(body.GetTimer(), c.stun);
+  }
+}
+
 TEST_F(PlayerDamageTest, AuraMarksMultiplyTheStun) {
   own_->m_combat.auraMultiplier = {2, 3, 5};
   PlayerDamageMsg m = Damage(kOwnId, 30, 3);

@@ -8,10 +8,12 @@
 
 #include "field/field_server.h"
 #include "net/field_msg_header.h"
+#include "objects/pet_object.h"
 #include "objects/player_report_sink.h"
 #include "objects/seance_object.h"
 #include "skills/combat/player_combat_fixture.h"
 #include "state/own_combat.h"
+#include "state/party_state.h"
 #include "support/event_map_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/recording_sound_player.h"
@@ -160,6 +162,84 @@ TEST_F(PlayerSyncTest, AShortCopyIsRefused) {
   EXPECT_EQ(p.m_dead, 0);
   OnRelayPlayerSync(m.data(), m.size());
   EXPECT_DOUBLE_EQ(p.GetX(), 500.0);
+}
+
+// The sync's two pet blocks move another character's pets as its own pet reports would: a
+// walking pet as a PetMove, a flying one as a PetMoveBird. Unreported or put-away pets stay.
+TEST_F(PlayerSyncTest, ThePetBlocksMoveTheCharactersPets) {
+  jObject_Player& owner = Character(3, kPeer);
+  std::unique_ptr<jMotionSet> motions = MakeUniformMotionSet(12);
+  jObject_PET& walker = g_pProject->pets[4];
+  jObject_PET& flyer = g_pProject->petsB[2];
+  for (jObject_PET* pet : {&walker, &flyer}) {
+    pet->inUse = 1;
+    pet->owner = &owner;
+    pet->motionSet = motions.get();
+    pet->SetPos(600.0, 300.0);
+  }
+  walker.moveKind = 1;
+  walker.petClass = 1;
+  flyer.moveKind = 2;
+  flyer.petClass = 3;
+  std::vector<uint8_t> m = Sync(kPeer, 0.0f);
+  m[36] = 1;
+  PutLe32(m.data() + 40, static_cast<uint32_t>(kPeer));
+  PutF32(m, 52, 480.0f);
+  PutF32(m, 56, 250.0f);
+  PutF32(m, 60, 3.0f);
+  m[64] = 1;
+  m[65] = 255;
+  m[76] = 1;
+  PutLe32(m.data() + 80, static_cast<uint32_t>(kPeer));
+  m[84] = 2;
+  PutLe32(m.data() + 88, 9);
+  PutF32(m, 92, 470.0f);
+  PutF32(m, 96, 240.0f);
+  PutF32(m, 100, 2.0f);
+  m[104] = 1;
+  m[105] = 1;
+  PutF32(m, 108, 4.0f);
+  PutF32(m, 112, 5.0f);
+  Relay(m);
+  EXPECT_DOUBLE_EQ(walker.GetX(), 480.0);
+  EXPECT_DOUBLE_EQ(walker.GetY(), 250.0);
+  EXPECT_EQ(walker.GetDirection(), -1);
+  EXPECT_FLOAT_EQ(walker.targetSpeed, 3.0f);
+  EXPECT_DOUBLE_EQ(flyer.GetX(), 470.0);
+  EXPECT_DOUBLE_EQ(flyer.GetY(), 240.0);
+  EXPECT_EQ(flyer.attachKind, 2);
+  EXPECT_EQ(flyer.attachId, 9);
+  EXPECT_FLOAT_EQ(flyer.attachOffsetY, 5.0f);
+
+  // Being put away (fade state 2), or not reported, the pet keeps its place.
+  walker.fadeState = 2;
+  PutF32(m, 52, 300.0f);
+  m[76] = 0;
+  PutF32(m, 92, 300.0f);
+  Relay(m);
+  EXPECT_DOUBLE_EQ(walker.GetX(), 480.0);
+  EXPECT_DOUBLE_EQ(flyer.GetX(), 470.0);
+}
+
+// A party member's death report empties its current hit and skill points in the party table,
+// whatever its dead byte; without a party nothing changes.
+TEST_F(PlayerSyncTest, AMembersDeathEmptiesItsPartyGauges) {
+  Character(3, kPeer);
+  auto& members = GetPartyState().PartyMemberTable;
+  for (const bool party : {true, false}) {
+    SCOPED_TRACE(party);
+    members[0].id = party ? kOwnId : -1;
+    members[2].id = kPeer;
+    members[2].gauges = {100, 80, 50, 40};
+    members[3].id = 22;
+    members[3].gauges = {100, 70, 50, 30};
+    Relay(Dead(kPeer, 0));
+    const std::array<uint32_t, 4> cleared{100, 0, 50, 0};
+    const std::array<uint32_t, 4> kept{100, 80, 50, 40};
+    EXPECT_EQ(members[2].gauges, party ? cleared : kept);
+    EXPECT_EQ(members[3].gauges, (std::array<uint32_t, 4>{100, 70, 50, 30}));
+  }
+  members = {};
 }
 
 TEST_F(PlayerSyncTest, ADeathInViewPlaysItsSoundAndClearsTheEffects) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "charselect/my_char_select.h"
 #include "field/field_state.h"
 #include "objects/monster_object.h"
 #include "objects/pet_object.h"
@@ -18,6 +19,9 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_war_maps.h"
 #include "stage/stage_state.h"
+#include "support/event_features_port_fake.h"
+#include "support/event_map_port_fake.h"
+#include "support/pet_mode_rules_port_fake.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -302,6 +306,69 @@ TEST_F(SkillTargetTestsTest, OnAnArenaMapAnyPlayerOutsideTheCastersGroupIsATarge
       << "the plain player test keeps to opponents and the stage's flag";
 }
 
+// On the event battle maps no monster is a target while the league's or the gt_ event's
+// enabling byte is set: the plain monster test looks at the event alone, the mixed one at both.
+TEST_F(SkillTargetTestsTest, EventMapsSpareMonstersWhileTheirObjectIsEnabled) {
+  struct Case {
+    bool map;
+    bool league;
+    bool event;
+    bool a;
+    bool b;
+  };
+  const Case cases[] = {
+      {true, false, false, true, true},
+      {true, true, false, true, false},
+      {true, false, true, false, false},
+      {false, true, true, true, true},
+  };
+  EventMapPortFake events;
+  stage_->War().PlayersHittable = 1;
+  Monster(0, 450.0, 300.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "map " << c.map << " league " << c.league << " event " << c.event);
+    events.gt_event = c.map;
+    events.pvp_league = c.league;
+    events.gt_enabled = c.event;
+    EXPECT_EQ(A(kTargetNearest), c.a);
+    EXPECT_EQ(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetNearest), c.b);
+  }
+}
+
+// A player of the caster's chaos war team (or of team 255) is spared only while the war runs
+// on its map.
+TEST_F(SkillTargetTestsTest, TheChaosWarSparesTheCastersTeamWhileItRuns) {
+  struct Case {
+    int32_t war_state;
+    int32_t server_war_state;
+    bool war_map;
+    bool server_stage;
+    int8_t team;
+    bool target;
+  };
+  const Case cases[] = {
+      {0, 0, true, true, 5, true},    {1, 0, true, false, 5, false}, {1, 0, false, false, 5, true},
+      {0, 1, false, true, 5, false},  {0, 1, true, false, 5, true},  {1, 0, true, false, 4, true},
+      {1, 0, true, false, -1, false},
+  };
+  EventMapPortFake events;
+  PetModeRulesPortFake maps;
+  stage_->War().PlayersHittable = 1;
+  jObject_Player& p = Opponent(0, 55, 450.0, 300.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "war " << c.war_state << "/" << c.server_war_state << " maps " << c.war_map
+                 << "/" << c.server_stage << " team " << static_cast<int32_t>(c.team));
+    events.chaos_war = c.war_state;
+    events.chaos_server_war = c.server_war_state;
+    maps.chaos_war = c.war_map;
+    maps.chaos_server_stage = c.server_stage;
+    p.m_sideByte = c.team;
+    EXPECT_EQ(SkillTargetTests::HitTestMonstersB(*own_, 100, 1, 50, -70, kTargetNearest), c.target);
+  }
+}
+
 TEST_F(SkillTargetTestsTest, AGuildBattleTakesOnlyListedPlayersOfTheBattle) {
   GuildWarState = 2;
   stage_->War().PlayersHittable = 1;
@@ -349,6 +416,22 @@ TEST_F(SkillTargetTestsTest, SlotsWithoutATargetAreCleared) {
   EXPECT_EQ(Block(), (Entries{-1, -1, -1, 3, 3, 3}));
   EXPECT_FALSE(TargetSlotFill::FillTargetSlotPlayers(*own_, 100, 3, 100, -100, 0, kTargetSlotFill))
       << "no battle match runs";
+  // The battle match's fight lets the player slot fill run; the stage's own player flag does not.
+  Opponent(0, 55, 470.0, 300.0);
+  stage_->War().PlayersHittable = 1;
+  EXPECT_FALSE(TargetSlotFill::FillTargetSlotPlayers(*own_, 100, 3, 100, -100, 0, kTargetSlotFill));
+  {
+    EventFeaturesPortFake events;
+    events.pvp_fight_on = true;
+    EXPECT_TRUE(
+        TargetSlotFill::FillTargetSlotPlayers(*own_, 100, 3, 100, -100, 0, kTargetSlotFill));
+    EXPECT_EQ(own_->m_targetKind, 1);
+    EXPECT_EQ(Block()[0], 55);
+  }
+  g_pProject->players[0].inUse = 0;
+  stage_->War().PlayersHittable = 0;
+  own_->m_targetKind = 0;
+  own_->m_targetIds = {-1, -1, -1, 3, 3, 3};
 
   // A block still naming targets names the previous slot's again.
   own_->m_targetKind = 2;
@@ -356,6 +439,30 @@ TEST_F(SkillTargetTestsTest, SlotsWithoutATargetAreCleared) {
   EXPECT_TRUE(fill(2));
   EXPECT_EQ(own_->m_targetKind, 2);
   EXPECT_EQ(Block()[2], 10005);
+}
+
+// In the faction zone the mixed slot fill spares the players of the caster's faction; theme
+// 15 needs no channel 5 here.
+TEST_F(SkillTargetTestsTest, TheMixedSlotFillSparesTheCastersFactionInTheZone) {
+  own_->m_nFaction = 1;
+  own_->m_sideByte = 5;
+  GetStageState().CurrentTheme = 15;
+  GetStageState().CurrentStage = 22;
+  jObject_Player& p = Opponent(0, 55, 470.0, 300.0);
+  p.m_campMark = 0;
+  struct Case {
+    int32_t faction;
+    bool target;
+  };
+  for (const Case& c : {Case{1, false}, Case{5, true}}) {
+    SCOPED_TRACE(c.faction);
+    p.m_factionSide = c.faction;
+    own_->m_targetKind = 0;
+    own_->m_targetIds = kUntouched;
+    EXPECT_EQ(
+        TargetSlotFill::FillTargetSlotMixed(*own_, 100, 2, 150, -150, 0, kTargetSlotFillOrClear),
+        c.target);
+  }
 }
 
 TEST_F(SkillTargetTestsTest, SlotFillOrClearClearsTheSlotAndTheKind) {
@@ -407,6 +514,48 @@ TEST_F(SkillTargetTestsTest, TheSpiritFillsItsOwnBlock) {
       SkillTargetTests::HitTestMonstersBForSummon(spirit, 100, 1, 50, -70, kTargetFarthest));
   EXPECT_EQ(spirit.targetKind, 1);
   EXPECT_EQ(spirit.targetIds[0], 55);
+}
+
+// The spirit's two-pool test spares the guardians by its owner's faction, and in the faction
+// zone the players of the owner's faction and of its side.
+TEST_F(SkillTargetTestsTest, TheSpiritsTwoPoolTestComparesItsOwnersFactionAndSide) {
+  jObject_Seance spirit;
+  spirit.inUse = 1;
+  spirit.SetPos(400.0, 300.0);
+  spirit.direction = 1;
+  own_->m_nFaction = 1;
+  own_->m_sideByte = 5;
+  stage_->War().PlayersHittable = 1;
+  auto b = [&] {
+    return SkillTargetTests::HitTestMonstersBForSummon(spirit, 100, 1, 50, -70, kTargetNearest);
+  };
+  struct GuardianCase {
+    int32_t type;
+    bool target;
+  };
+  for (const GuardianCase& c :
+       {GuardianCase{1000022, false}, GuardianCase{1000024, false}, GuardianCase{1000021, true}}) {
+    SCOPED_TRACE(c.type);
+    Monster(0, 450.0, 300.0, c.type);
+    EXPECT_EQ(b(), c.target);
+  }
+  g_pProject->GetMonster(0)->inUse = 0;
+
+  GetStageState().CurrentTheme = 10;
+  GetStageState().CurrentStage = 25;
+  GetMyCharSelect().SetChannelIndex(5);
+  jObject_Player& p = Opponent(0, 55, 450.0, 300.0);
+  p.m_campMark = 0;
+  struct ZoneCase {
+    int32_t faction;
+    bool target;
+  };
+  for (const ZoneCase& c : {ZoneCase{1, false}, ZoneCase{5, false}, ZoneCase{2, true}}) {
+    SCOPED_TRACE(c.faction);
+    p.m_factionSide = c.faction;
+    EXPECT_EQ(b(), c.target);
+  }
+  GetMyCharSelect().SetChannelIndex(-1);
 }
 
 TEST_F(SkillTargetTestsTest, ThePositionMembersReportTheChosenTargetsPlace) {
@@ -490,6 +639,7 @@ class PetTargetTest : public SkillTargetTestsTest {
 
   jObject_PET pet_;
   jObject_Player owner_;
+  EventFeaturesPortFake events_;
 };
 
 TEST_F(PetTargetTest, APetFightsOtherPetsFromSlotOneOnlyWhileAMatchRuns) {
@@ -497,7 +647,7 @@ TEST_F(PetTargetTest, APetFightsOtherPetsFromSlotOneOnlyWhileAMatchRuns) {
   Pet(1, 901, 450.0);
   Pet(2, 902, 460.0);
   EXPECT_FALSE(SkillTargetTests::HitTestPetsForPet(pet_, 100, 3, 50, -50, kTargetList));
-  stage_->War().BattleMatchOn = 1;
+  events_.pvp_fight_on = true;  // the battle match's fight started
   ASSERT_TRUE(SkillTargetTests::HitTestPetsForPet(pet_, 100, 3, 50, -50, kTargetList));
   EXPECT_EQ(pet_.targetKind, 2);
   // Slot 0 is never a candidate, and a short list repeats nothing.
@@ -517,7 +667,7 @@ TEST_F(PetTargetTest, APetFightsPlayersOnlyInAMatchAndMonstersAnywhere) {
   Opponent(0, 55, 450.0, 300.0);
   EXPECT_FALSE(SkillTargetTests::HitTestPlayersForPet(pet_, 100, 1, 50, -50, kTargetNearest))
       << "player hits alone do not let a pet fight";
-  stage_->War().BattleMatchOn = 1;
+  events_.pvp_fight_on = true;  // the battle match's fight started
   ASSERT_TRUE(SkillTargetTests::HitTestPlayersForPet(pet_, 100, 1, 50, -50, kTargetNearest));
   EXPECT_EQ(pet_.targetKind, 1);
   EXPECT_EQ(pet_.targetIds[0], 55);

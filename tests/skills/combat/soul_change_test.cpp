@@ -7,6 +7,8 @@
 #include "gamedata/startup_data.h"
 #include "gui/item_drag_state.h"
 #include "objects/effect_object.h"
+#include "objects/objects_state.h"
+#include "objects/player_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "skills/combat/combat_messages.h"
@@ -76,6 +78,30 @@ TEST_F(SoulChangeTest, TheSoulFormSwapsTheSkillBarAndASecondOneLosesTheNormalSet
   Change(kOwnId, 2);
   EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarNormalSave][0].itemId, 201);
   EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarLive][0].itemId, 201);
+}
+
+// The character window's figure of the own character takes the soul body with it and leaves it
+// again on the release, keeping the dress id; the second figure only takes the soul-form flag.
+TEST_F(SoulChangeTest, TheCharacterWindowsFigureFollowsTheOwnForm) {
+  jObject_Player figure;
+  jObject_Player second;
+  OwnAvatarA = &figure;
+  OwnAvatarB = &second;
+  Change(kOwnId, 2);
+  EXPECT_EQ(figure.m_soulForm, 1);
+  EXPECT_EQ(figure.sprite, &soul_body_);
+  ASSERT_NE(figure.GetPart(66), nullptr);
+  EXPECT_EQ(figure.GetPart(66)->enchantLevel(), 7);
+  EXPECT_EQ(second.m_soulForm, 1);
+  EXPECT_EQ(second.sprite, nullptr) << "the second figure keeps its look";
+
+  Change(kOwnId, 4, 77);
+  EXPECT_EQ(figure.m_soulForm, 0);
+  EXPECT_NE(figure.sprite, &soul_body_);
+  EXPECT_EQ(figure.sprite, own_->sprite) << "both take the body of the own body avatar";
+  EXPECT_EQ(figure.m_soulDressIndex, 77);
+  OwnAvatarA = nullptr;
+  OwnAvatarB = nullptr;
 }
 
 TEST_F(SoulChangeTest, TheReleaseRestoresTheNormalSetButAMovedPocket3ItemComesBackEmpty) {

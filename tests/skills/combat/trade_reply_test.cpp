@@ -1,4 +1,5 @@
 #include "skills/combat/trade_reply.h"
+#include "gui/captions_window_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
@@ -21,6 +22,8 @@
 #include "skills/combat/combat_messages.h"
 #include "skills/combat/player_combat_fixture.h"
 #include "stage/my_stage_windows_data.h"
+#include "state/own_display.h"
+#include "state/own_effects.h"
 #include "state/own_trade.h"
 #include "support/couple_window_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -164,6 +167,35 @@ TEST_F(TradeReplyTest, AnAcceptanceOpensTheWindowAndTellsTheServer) {
   EXPECT_EQ(accept->x, 137);
   EXPECT_EQ(accept->y, 249);
   EXPECT_EQ(lines_->GetItemCount(), 3) << "the rest stays";
+}
+
+// An item window (500025 or 500033) open beside the accepted trade gives up its display values
+// and objects and closes the item-process window 800000; without one they stay.
+TEST_F(TradeReplyTest, AnAcceptanceClosesAnOpenItemWindowsDisplay) {
+  for (const uint32_t open : {0u, 500025u, 500033u}) {
+    SCOPED_TRACE(open);
+    CGUIDialog item_window;
+    item_window.id = open;
+    item_window.visible = 1;
+    CGUIDialog process;
+    process.id = kCaptionsDialogId;
+    process.visible = 1;
+    if (open != 0) GUIManager.dialogList.Add(&item_window);
+    GUIManager.dialogList.Add(&process);
+    OwnDisplay& display = info_->Display();
+    display.service.serviceBusy = 1;
+    display.displayState.modeFlags[3] = 1;
+    jObject& shown = info_->Effects().effectObjects[0];
+    shown.typeId = 2101;
+    Reply(1, kTradePartner);
+    const bool reset = open != 0;
+    EXPECT_EQ(display.service.serviceBusy, reset ? 0 : 1);
+    EXPECT_EQ(display.displayState.modeFlags[3], reset ? 0 : 1);
+    EXPECT_EQ(shown.typeId, reset ? 0 : 2101);
+    EXPECT_EQ(process.visible, reset ? 0 : 1);
+    GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&process));
+    if (open != 0) GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&item_window));
+  }
 }
 
 TEST_F(TradeReplyTest, APartnerNotOnTheMapIsNotRemembered) {
