@@ -37,6 +37,7 @@
 #include "platform/numeric.h"
 #include "scripting/npc_talk.h"
 #include "scripting/quest_progress.h"
+#include "scripting/quest_state_functions.h"
 #include "scripting/script_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -220,7 +221,7 @@ void TalkToOwnSeance(MyStage& stage) {
   auto* text = dynamic_cast<CGUIStatic*>(dialog->GetControlById(kNpcTextStaticId));
   if (text != nullptr) text->SetTextNoResize(u"");
   spirit.lastSpokenText.clear();
-  stage.NpcTalk().NpcSelectionIds.fill(-1);
+  ClearQuestRewardSlots();
   // The spirit's dialogue script fills its last spoken text through NPC_SAY.
   NpcSayHandlerSeance(ScriptState, spirit);
   auto focus_dialog = [dialog] {

@@ -33,6 +33,7 @@
 #include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
+#include "scripting/scripting_state.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_mouse_data.h"
@@ -408,9 +409,14 @@ TEST_F(StageReleaseTest, TalkingToTheOwnSpiritForgetsTheLastAnswers) {
   dialogs.Add(kNpcDialogId, false);
   ASSERT_GT(g_pProject->seances.Size(), 0);
   stage_->WorldData().HoverSeanceId = 7;
-  stage_->NpcTalk().NpcSelectionIds.fill(3);
+  ScriptingState& scripts = GetScriptingState();
+  scripts.RewardQuestId = 3;  // the quest the last talk rewarded
+  scripts.RewardQuestWords = {0, 0};
+  scripts.QuestRewardSlots[0] = {8000001, 0, 1};
   Release();
-  for (const int32_t answer : stage_->NpcTalk().NpcSelectionIds) EXPECT_EQ(answer, -1);
+  EXPECT_EQ(scripts.RewardQuestId, -1);
+  EXPECT_EQ(scripts.RewardQuestWords[0], -1);
+  EXPECT_EQ(scripts.QuestRewardSlots[0].rewardId, -1);
 }
 
 }  // namespace
