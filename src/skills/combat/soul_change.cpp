@@ -343,8 +343,9 @@ void ReleaseOwn(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m, boo
   ClearOtherDragReferences();
   AttachSoulEffect(own, own, true);
   TakeLook(own, LoadAvatarPart(own.m_bodyAvatarId), GetAvatarPart(own.m_bodyAvatarId));
-  LeaveForm(t, own, !byRelease, m.I32(16));
-  FigureLeavesForm(own.m_bodyAvatarId, !byRelease, m.I32(16));
+  const int32_t dress = m.I32(16);
+  LeaveForm(t, own, !byRelease, dress);
+  FigureLeavesForm(own.m_bodyAvatarId, !byRelease, dress);
   ShowSkillButtons();
   own.m_soulCooldown = kReleaseTimer;
   ApplyFormPages(0);
@@ -384,11 +385,13 @@ void OnOwnSoulChange(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m
       // MyStage::ClearMapBuffs: the area buffs of the normal form go off with their icons.
       ApplySoulFormSkills(stage, 0);
       return;
-    case kSoulDress:
-      WearDress(t, own, m.I32(16), own);
+    case kSoulDress: {
+      const int32_t dress = m.I32(16);
+      WearDress(t, own, dress, own);
       if (jObject_Player* figure = WindowFigure())
-        WearDress(CombatTarget::Of(*figure), *figure, m.I32(16), own);
+        WearDress(CombatTarget::Of(*figure), *figure, dress, own);
       return;
+    }
     case kRelease:
       ReleaseOwn(stage, own, m, true);
       return;
