@@ -158,24 +158,13 @@ void ZeroHit(const CombatTarget& t) {
   }
 }
 
+// Three floating items of 9900003 around the victim fly to it, as the spirit's pick items do
+// (items of the item pool: the helper lifts them 30 above the point it is given).
 void Burst(MyStage& stage, const CombatTarget& t) {
   for (int32_t i = 0; i < 3; ++i) {
     const int32_t dy = CrtRand() % 150;
     const int32_t dx = CrtRand() % 160;
-    jObject_Effect* e =
-        CreateEffectObject(stage, GetItemIconSprite(kBurstItem), GetEffectSpriteOfItem(kBurstItem),
-                           kBurstItem, 0, t.X() - 80 + dx, t.Y() + 50 - dy, 6, 1);
-    if (e == nullptr) continue;
-    e->serverId = t.Id();
-    e->SetVisible(0);
-    e->SetSpeed(0.0f);
-    e->MoveToward(e->GetX(), e->GetY(), 32);
-    e->SetAction(2);
-    e->SetScale(0.05f);
-    e->moveSpeed = 4.0f;
-    e->accel = 1.0f;
-    e->workA = 400;
-    e->workF = 0.0f;
+    CreateFloatingItem(stage, kBurstItem, t.X() - 80 + dx, t.Y() + 50 - dy + 30, t.Id());
   }
 }
 

@@ -26,7 +26,6 @@
 #include "objects/effect_object.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
-#include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "objects/soul_form_layout.h"
@@ -35,6 +34,7 @@
 #include "resources/sprite.h"
 #include "skills/combat/combat_target.h"
 #include "skills/skills_state.h"
+#include "stage/inventory_preview_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
@@ -185,18 +185,23 @@ void RefillSelectedSoulSlot() {
   if (const SoulSlot* slot = musa.SlotAt(musa.m_nSelectedSlot)) musa.FillSoulSlotInfo(slot->id);
 }
 
-// The character window's figure of the own character (OwnAvatarA) follows the own look; the
-// second figure (OwnAvatarB) keeps only the soul-form flag.
+// The character window's figure of the own character follows the own look; the second figure
+// keeps only the soul-form flag.
+jObject_Player* WindowFigure() {
+  return GetInventoryPreviewPort().CharacterWindowAvatar();
+}
+
 void FigureTakesSoulBody(MyStage& stage, const FieldMsg609& m) {
-  if (OwnAvatarA != nullptr) {
-    TakeSoulBody(CombatTarget::Of(*OwnAvatarA), *OwnAvatarA, m);
-    ApplyPlayerGrowthLook(stage, OwnAvatarA);
+  if (jObject_Player* figure = WindowFigure()) {
+    TakeSoulBody(CombatTarget::Of(*figure), *figure, m);
+    ApplyPlayerGrowthLook(stage, figure);
   }
-  if (OwnAvatarB != nullptr) OwnAvatarB->m_soulForm = 1;
+  if (jObject_Player* second = GetInventoryPreviewPort().CharacterWindowSoulAvatar())
+    second->m_soulForm = 1;
 }
 
 void FigureLeavesForm(int32_t body_id, bool keepDress, int32_t dressId) {
-  jObject_Player* figure = OwnAvatarA;
+  jObject_Player* figure = WindowFigure();
   if (figure == nullptr) return;
   TakeLook(*figure, LoadAvatarPart(body_id), GetAvatarPart(body_id));
   figure->RewindMotion();
@@ -211,7 +216,7 @@ void FigureLeavesForm(int32_t body_id, bool keepDress, int32_t dressId) {
 }
 
 void FigureUndresses(MyStage& stage) {
-  jObject_Player* figure = OwnAvatarA;
+  jObject_Player* figure = WindowFigure();
   if (figure == nullptr) return;
   Undress(stage, CombatTarget::Of(*figure), *figure);
 }
@@ -338,9 +343,9 @@ void ReleaseOwn(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m, boo
   ClearOtherDragReferences();
   AttachSoulEffect(own, own, true);
   TakeLook(own, LoadAvatarPart(own.m_bodyAvatarId), GetAvatarPart(own.m_bodyAvatarId));
-  const int32_t form = m.I32(16);
-  LeaveForm(t, own, !byRelease, form);
-  FigureLeavesForm(own.m_bodyAvatarId, !byRelease, form);
+  const int32_t dress = m.I32(16);
+  LeaveForm(t, own, !byRelease, dress);
+  FigureLeavesForm(own.m_bodyAvatarId, !byRelease, dress);
   ShowSkillButtons();
   own.m_soulCooldown = kReleaseTimer;
   ApplyFormPages(0);
@@ -383,7 +388,8 @@ void OnOwnSoulChange(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m
     case kSoulDress: {
       const int32_t dress = m.I32(16);
       WearDress(t, own, dress, own);
-      if (OwnAvatarA != nullptr) WearDress(CombatTarget::Of(*OwnAvatarA), *OwnAvatarA, dress, own);
+      if (jObject_Player* figure = WindowFigure())
+        WearDress(CombatTarget::Of(*figure), *figure, dress, own);
       return;
     }
     case kRelease:

@@ -5,7 +5,9 @@
 #include "core/app_globals.h"
 #include "field/field_state.h"
 #include "gui/notice_lines.h"
+#include "objects/item_object.h"
 #include "platform/crt_random.h"
+#include "resources/resource_id_maps.h"
 #include "skills/combat/player_combat_fixture.h"
 #include "state/own_stats.h"
 #include "support/notice_lines_record.h"
@@ -172,6 +174,43 @@ TEST_F(PlayerDamageTest, ZeroHitMotionFollowsTheSpeed) {
     own_->m_soulForm = c.soul;
     Relay(Damage(kOwnId, 0));
     EXPECT_EQ(own_->GetMotion(), c.motion);
+  }
+}
+
+// Flag bit 0 bursts three floating items of 9900003 out around the victim, which fly back to
+// it; a zero hit bursts nothing.
+TEST_F(PlayerDamageTest, TheBurstBitThrowsThreeFloatingItemsAroundTheVictim) {
+  WriteBytes("items.csp", SpritePackBytes({{0, 0, {9900003}, PlainSpriteRecord("icon", 1)}}));
+  WriteBytes("items.cmo", MotionPackBytes({{0, 0, {9900003}, ItemMotionRecord("icon")}}));
+  ASSERT_TRUE(LoadItemIconGroup(0, u"./items.csp", u"./items.cmo"));
+  ASSERT_TRUE(LoadItemIconGroup(23, u"./items.csp", u"./items.cmo"));
+  Victim();
+  auto items = [] {
+    std::vector<const jObject_Item*> found;
+    for (const jObject_Item& item : g_pProject->items)
+      if (item.inUse != 0) found.push_back(&item);
+    return found;
+  };
+  PlayerDamageMsg m = Damage(kDamagedPeer, 0, 3);
+  m.SetU8(damage_at::kFlags, 1);
+  Relay(m);
+  EXPECT_TRUE(items().empty());
+  m.SetU32(damage_at::kHitValue, 30);
+  Relay(m);
+  const std::vector<const jObject_Item*> burst = items();
+  ASSERT_EQ(burst.size(), 3u);
+  for (const jObject_Item* item : burst) {
+    EXPECT_EQ(item->typeId, 9900003);
+    EXPECT_EQ(item->linkA, kDamagedPeer) << "it flies to the victim";
+    EXPECT_GE(item->GetX(), 600.0 - 80.0);
+    EXPECT_LT(item->GetX(), 600.0 + 80.0);
+    EXPECT_GT(item->GetY(), 300.0 + 50.0 - 150.0);
+    EXPECT_LE(item->GetY(), 300.0 + 50.0);
+    EXPECT_EQ(item->GetMotion(), 2);
+    EXPECT_FLOAT_EQ(item->scale, 0.05f);
+    EXPECT_FLOAT_EQ(item->moveSpeed, 4.0f);
+    EXPECT_EQ(item->lifetime, 400);
+    EXPECT_FLOAT_EQ(item->accel, 1.0f);
   }
 }
 

@@ -7,7 +7,6 @@
 #include "gamedata/startup_data.h"
 #include "gui/item_drag_state.h"
 #include "objects/effect_object.h"
-#include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "resources/motion_set.h"
 #include "resources/sprite.h"
@@ -17,6 +16,7 @@
 #include "stage/my_stage_buff_bars_data.h"
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
+#include "support/inventory_preview_port_fake.h"
 #include "support/quick_slots_port_fake.h"
 
 namespace vaelmoor::test {
@@ -85,8 +85,9 @@ TEST_F(SoulChangeTest, TheSoulFormSwapsTheSkillBarAndASecondOneLosesTheNormalSet
 TEST_F(SoulChangeTest, TheCharacterWindowsFigureFollowsTheOwnForm) {
   jObject_Player figure;
   jObject_Player second;
-  OwnAvatarA = &figure;
-  OwnAvatarB = &second;
+  InventoryPreviewPortFake figures;
+  figures.window = &figure;
+  figures.soul = &second;
   Change(kOwnId, 2);
   EXPECT_EQ(figure.m_soulForm, 1);
   EXPECT_EQ(figure.sprite, &soul_body_);
@@ -100,8 +101,6 @@ TEST_F(SoulChangeTest, TheCharacterWindowsFigureFollowsTheOwnForm) {
   EXPECT_NE(figure.sprite, &soul_body_);
   EXPECT_EQ(figure.sprite, own_->sprite) << "both take the body of the own body avatar";
   EXPECT_EQ(figure.m_soulDressIndex, 77);
-  OwnAvatarA = nullptr;
-  OwnAvatarB = nullptr;
 }
 
 TEST_F(SoulChangeTest, TheReleaseRestoresTheNormalSetButAMovedPocket3ItemComesBackEmpty) {
