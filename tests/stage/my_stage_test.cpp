@@ -28,6 +28,7 @@
 #include "gui/chat_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/minimap_ids.h"
@@ -191,6 +192,21 @@ TEST_F(MyStageTest, ThePvpIconsSitBesideTheMapInfoDialog) {
   EXPECT_EQ(stage_->HudData().HudIcons[7].rect.left, 0) << "without its sprite an icon has no area";
   EXPECT_EQ(stage_->StageStarted, 1);
   GUIManager.dialogList.RemoveAll();
+}
+
+// The stage's creation selects the channel entered in the map-info window's channel list.
+TEST_F(MyStageTest, CreateSelectsTheEnteredChannelInTheChannelList) {
+  CGUIDialog info;
+  info.id = kMinimapDialogId;
+  CGUIListControl* channels = nullptr;
+  ASSERT_TRUE(
+      info.AddListControl(kMinimapChannelList, 146, 27, 58, 114, 1, nullptr, 0, 0, &channels));
+  GUIManager.dialogList.Add(&info);
+  GetMyCharSelect().SetChannelIndex(4);
+  stage_->Create();
+  EXPECT_EQ(channels->selected, 4);
+  GUIManager.dialogList.RemoveAll();
+  GetMyCharSelect().SetChannelIndex(-1);
 }
 
 TEST_F(MyStageTest, ASecondCreateRebuildsOnlyTheGuildWarInterface) {
