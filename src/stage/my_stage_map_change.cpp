@@ -6,6 +6,7 @@
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
+#include "device/sound_player.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
@@ -371,6 +372,8 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   }
   ResetInDunState(*this, 1);
   PickDungeonEntry(*this, t, s);
+  // The last map's ambient loops go with it.
+  if (g_pMSound != nullptr) g_pMSound->ResetEffectsB();
 }
 
 void PickDungeonEntry(MyStage& my_stage, int32_t theme, int32_t stage) {
@@ -399,6 +402,10 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
   CreateMapChangeTables();
   if (Map().MapChangePending != 0) return;
   if (g_pProject == nullptr) return;
+  if (g_pMSound != nullptr) {
+    g_pMSound->StopMusic2();
+    g_pMSound->StopEffectsB(-1);
+  }
   if (CGUIDialog* d38000 = FindDialog(kPartyMemberDialogId)) {
     const CGUIDialog* d18020 = FindDialog(kSoulIconDialogId);
     d38000->x = 0;

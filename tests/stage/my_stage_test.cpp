@@ -57,6 +57,7 @@
 #include "support/minimap_layout_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/pack_file_builder.h"
+#include "support/recording_sound_player.h"
 #include "support/server_text_port_fake.h"
 #include "support/stage_frame_dialog_port_fake.h"
 #include "support/storage_courier_port_fake.h"
@@ -619,6 +620,24 @@ TEST_F(MyStageTest, TheTutorialAppearanceWearsTheStartingEquipmentOfTheBodyKind)
     EXPECT_EQ(m.U8(217), 1) << "the initialiser's show flags stay";
   }
   g_pMyInfoState = nullptr;
+}
+
+// The map change stops the last map's ambient loops and gives bank B new handles; bank A keeps
+// its own.
+TEST_F(MyStageTest, TheMapChangeStopsAndRenewsTheAmbientBank) {
+  RecordingSoundPlayer sounds({"sound/ETC/ambient_loop.wav"});
+  ASSERT_NE(g_pMSound, nullptr);
+  ASSERT_EQ(g_pMSound->PlayEffectB(470, "sound/ETC/ambient_loop.wav", 3, 100, 0, 1), 3);
+  const AudioSample ambient = g_pMSound->BankB(3);
+  const AudioSample effect = g_pMSound->BankA(0);
+  ASSERT_EQ(sounds.output()->Status(ambient), kAudioPlaying);
+  LoadMap(1, 1);
+  WriteTestMap(1, 2);
+  stage_->ChangeMap(1, 2, 100, 100);
+  ASSERT_EQ(g_pProject->stage, 2);
+  EXPECT_NE(g_pMSound->BankB(3), ambient) << "bank B is reallocated";
+  EXPECT_NE(sounds.output()->Status(g_pMSound->BankB(3)), kAudioPlaying);
+  EXPECT_EQ(g_pMSound->BankA(0), effect) << "bank A stays";
 }
 
 TEST_F(MyStageTest, TheDarkMapSetsItsMaskAlphaAndOtherMapsDropTheMask) {
