@@ -23,6 +23,7 @@
 #include "gui/party_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
+#include "net/frame_pacing_port.h"
 #include "objects/npc_object.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -347,6 +348,8 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   if (Map().MapBgmLock == -1) PlayMapBgm(*this, theme, stage);
   StageState& state = GetStageState();
   state.CurrentMapName = g_pProject->mapName.c_str();
+  // The new map's first updates run at the set pace, not to catch up the load's time.
+  GetFramePacingPort().ResetFramePacing();
   LayOutMapInfo(theme, stage, state.LastMapTheme, state.LastMapStage);
   state.LastMapTheme = theme;
   state.LastMapStage = stage;

@@ -53,6 +53,7 @@
 #include "state/own_stats.h"
 #include "support/combat_messages_port_fake.h"
 #include "support/frame_event_draw_port_fake.h"
+#include "support/frame_pacing_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/minimap_layout_port_fake.h"
 #include "support/notice_lines_record.h"
@@ -468,8 +469,8 @@ TEST_F(MyStageTest, AMissingProjectShowsError1AndLeavesNoChangePending) {
 }
 
 // The map-info window names the map just loaded and the channel the player entered (counted
-// from 1); the world map forgets its chosen target.
-TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowAndClearsTheWorldMapTarget) {
+// from 1); the world map forgets its chosen target and the update pacing starts over.
+TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowClearsTheWorldMapTargetAndResetsThePacing) {
   CGUIDialog info;
   info.id = kMinimapDialogId;
   ASSERT_TRUE(info.AddStatic(kMinimapNameLine, 0, 0, nullptr, 0, 1, nullptr));
@@ -479,6 +480,7 @@ TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowAndClearsTheWorldMapTarget
   CurrentServerName = u"Vael";
   GetMyCharSelect().SetChannelIndex(2);
   WorldMapPortFake world_map;
+  FramePacingPortFake pacing;
   LoadMap(1, 1);
   WriteTestMap(1, 2);
   stage_->ChangeMap(1, 2, 100, 100);
@@ -486,6 +488,7 @@ TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowAndClearsTheWorldMapTarget
   EXPECT_EQ(std::u16string(info.GetStatic(kMinimapNameLine)->text),
             std::u16string(g_pProject->mapName.c_str()));
   EXPECT_EQ(std::count(world_map.calls.begin(), world_map.calls.end(), "clear target"), 1);
+  EXPECT_EQ(pacing.resets, 1) << "the update pacing starts over";
   GUIManager.dialogList.RemoveAll();
   CurrentServerName = saved_server;
   GetMyCharSelect().SetChannelIndex(-1);
