@@ -256,6 +256,15 @@ void CMSound::StopEffectsB(int32_t channel) {
   }
 }
 
+void CMSound::ResetEffectsB() {
+  if (!HasDriver()) return;
+  for (AudioSample& s : bank_b_) {
+    if (output_->Status(s) == kAudioPlaying) output_->Stop(s);
+    output_->ReleaseSample(s);
+    s = output_->AllocateSample();
+  }
+}
+
 void CMSound::ResetAllEffects() {
   if (!HasDriver()) return;
   for (int32_t i = 0; i < kBankChannels; ++i) {

@@ -75,6 +75,8 @@ class CMSound {
                       int32_t pan, int32_t loop);
   int32_t CheckChannelB(int32_t channel);
   void StopEffectsB(int32_t channel);
+  // Bank B's channels stopped and given new handles (map change); bank A and the cache stay.
+  void ResetEffectsB();
   // New handles for both banks and an empty cache (map change).
   void ResetAllEffects();
 

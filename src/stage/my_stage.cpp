@@ -20,6 +20,7 @@
 #include "gui/cash_shop_port.h"
 #include "gui/chat_window_port.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/key_config_port.h"
 #include "gui/minimap_ids.h"
@@ -259,6 +260,10 @@ void MyStage::Create() {
   LoadAreaLinks(*this);
   ClearNpcTarget(*this);
   LoadUISprite(Map().ChannelSignalSprite, u"img_channel_state_signal.spr");
+  // The channel list shows the channel entered as its selected row.
+  if (CGUIDialog* info = FindDialog(kMinimapDialogId))
+    if (CGUIListControl* channels = info->GetListControl(kMinimapChannelList))
+      channels->selected = GetMyCharSelect().GetChannelIndex();
   WindowsData().GmDisplaySwitch = 1;
 }
 

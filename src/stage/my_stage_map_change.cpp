@@ -6,6 +6,7 @@
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
+#include "device/sound_player.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
@@ -22,6 +23,7 @@
 #include "gui/party_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
+#include "net/frame_pacing_port.h"
 #include "objects/npc_object.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -347,6 +349,8 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   if (Map().MapBgmLock == -1) PlayMapBgm(*this, theme, stage);
   StageState& state = GetStageState();
   state.CurrentMapName = g_pProject->mapName.c_str();
+  // The new map's first updates run at the set pace, not to catch up the load's time.
+  GetFramePacingPort().ResetFramePacing();
   LayOutMapInfo(theme, stage, state.LastMapTheme, state.LastMapStage);
   state.LastMapTheme = theme;
   state.LastMapStage = stage;
@@ -372,6 +376,8 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   }
   ResetInDunState(*this, 1);
   PickDungeonEntry(*this, t, s);
+  // The last map's ambient loops go with it.
+  if (g_pMSound != nullptr) g_pMSound->ResetEffectsB();
 }
 
 void PickDungeonEntry(MyStage& my_stage, int32_t theme, int32_t stage) {
@@ -400,6 +406,10 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
   CreateMapChangeTables();
   if (Map().MapChangePending != 0) return;
   if (g_pProject == nullptr) return;
+  if (g_pMSound != nullptr) {
+    g_pMSound->StopMusic2();
+    g_pMSound->StopEffectsB(-1);
+  }
   PlacePartyWindow();
   for (uint32_t id : {18400u, 18500u, 19200u, 19300u}) SetShown(id, 0);
   SetShown(kOrbSlotDialogId, 1);

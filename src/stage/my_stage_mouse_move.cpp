@@ -9,7 +9,9 @@
 #include "device/auto_hunt_port.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "field/realm_war_port.h"
 #include "field/world_map_port.h"
+#include "gamedata/event_map_rules.h"
 #include "gui/cash_shop_port.h"
 #include "gui/event_league_ids.h"
 #include "gui/gui_codes.h"
@@ -248,9 +250,15 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     GetCashShopPort().CashShopRButtonUp(window, message, wparam, lparam, x, y);
   if (StageStarted == 0 || !MapLoaded() || WindowsData().ReturnToSelectMode > 0) return;
   const StageState& s = GetStageState();
-  if (s.CurrentTheme == 15 && s.CurrentStage >= 21 && s.CurrentStage <= 28) return;
+  // The war stages of themes 10 and 15 take no right release (theme 10's while the fate war's
+  // first state runs).
+  const bool war_stage = s.CurrentStage >= 21 && s.CurrentStage <= 28;
+  if (war_stage &&
+      (s.CurrentTheme == 15 || (s.CurrentTheme == 10 && GetRealmWarPort().FateWarState() == 1)))
+    return;
   if (WorldMap().WorldMapStateA == 2) {
     WorldMap().WorldMapStateA = 3;
+    GetWorldMapPort().ClearTarget();
     WorldMap().WorldMapStateB = 5;
     return;
   }
@@ -259,6 +267,10 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
       WorldMap().WorldMapStateB = 3;
       WorldMap().WorldMapStateA = 5;
     }
+    return;
+  }
+  if (IsTraGrMap()) {
+    RedNotice(1065264);
     return;
   }
   MouseData().FrameOverlayResizing = 0;

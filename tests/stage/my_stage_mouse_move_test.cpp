@@ -13,6 +13,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/notice_lines.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/window_input_port.h"
 #include "objects/player_object.h"
@@ -29,12 +30,16 @@
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_shout.h"
+#include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/cash_shop_port_fake.h"
 #include "support/loopback_server.h"
+#include "support/notice_lines_record.h"
+#include "support/realm_war_port_fake.h"
 #include "support/stage_click_port_fake.h"
 #include "support/window_input_port_fake.h"
+#include "support/world_map_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -413,6 +418,51 @@ TEST_F(StageMouseTest, TheHelperMarkerLightsUpUnderTheMouse) {
   EXPECT_EQ(stage_->MouseData().QuestMarkerHover, 1u) << "no figure: the flag is kept";
   marker.frames.reset();
   marker.frameCount = 0;
+}
+
+// A right release on theme 10's war stages while the fate war's first state runs, and on theme
+// 15's, does nothing; on the TraGr map it says so in red and ends; closing world map A forgets
+// its target.
+TEST_F(StageMouseTest, TheRightReleaseKeepsOutOfTheWarStagesAndTheTraGrMap) {
+  RealmWarPortFake realm;
+  StringTableFixture texts({1065264});
+  struct Case {
+    int32_t theme, stage, fate;
+    bool released;
+  } cases[] = {{10, 22, 1, false},
+               {10, 22, 0, true},
+               {10, 20, 1, true},
+               {15, 28, 0, false},
+               {15, 29, 0, true}};
+  for (const Case& c : cases) {
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    realm.fate_state = c.fate;
+    stage_->MouseData().FrameOverlayResizing = 1;
+    RightRelease();
+    EXPECT_EQ(stage_->MouseData().FrameOverlayResizing == 0, c.released)
+        << c.theme << "/" << c.stage << " fate " << c.fate;
+  }
+  GetStageState().CurrentTheme = 106;
+  GetStageState().CurrentStage = 1;
+  MainNoticeLines.count = 0;
+  stage_->MouseData().FrameOverlayResizing = 1;
+  RightRelease();
+  const auto notices = NoticeRecords();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].text, u"T1065264");
+  EXPECT_EQ(notices[0].life, 1600);
+  EXPECT_EQ(stage_->MouseData().FrameOverlayResizing, 1u) << "the release ends at the notice";
+  MainNoticeLines.count = 0;
+
+  GetStageState().CurrentTheme = 1;
+  WorldMapPortFake world_map;
+  stage_->WorldMap().WorldMapStateA = 2;
+  RightRelease();
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 3);
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateB, 5);
+  EXPECT_EQ(std::count(world_map.calls.begin(), world_map.calls.end(), "clear target"), 1);
+  stage_->WorldMap().WorldMapStateA = stage_->WorldMap().WorldMapStateB = 0;
 }
 
 }  // namespace

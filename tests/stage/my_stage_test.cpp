@@ -29,6 +29,7 @@
 #include "gui/chat_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/minimap_ids.h"
@@ -54,10 +55,12 @@
 #include "state/own_stats.h"
 #include "support/combat_messages_port_fake.h"
 #include "support/frame_event_draw_port_fake.h"
+#include "support/frame_pacing_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/minimap_layout_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/pack_file_builder.h"
+#include "support/recording_sound_player.h"
 #include "support/server_text_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/stage_frame_dialog_port_fake.h"
@@ -194,6 +197,21 @@ TEST_F(MyStageTest, ThePvpIconsSitBesideTheMapInfoDialog) {
   EXPECT_EQ(stage_->HudData().HudIcons[7].rect.left, 0) << "without its sprite an icon has no area";
   EXPECT_EQ(stage_->StageStarted, 1);
   GUIManager.dialogList.RemoveAll();
+}
+
+// The stage's creation selects the channel entered in the map-info window's channel list.
+TEST_F(MyStageTest, CreateSelectsTheEnteredChannelInTheChannelList) {
+  CGUIDialog info;
+  info.id = kMinimapDialogId;
+  CGUIListControl* channels = nullptr;
+  ASSERT_TRUE(
+      info.AddListControl(kMinimapChannelList, 146, 27, 58, 114, 1, nullptr, 0, 0, &channels));
+  GUIManager.dialogList.Add(&info);
+  GetMyCharSelect().SetChannelIndex(4);
+  stage_->Create();
+  EXPECT_EQ(channels->selected, 4);
+  GUIManager.dialogList.RemoveAll();
+  GetMyCharSelect().SetChannelIndex(-1);
 }
 
 TEST_F(MyStageTest, ASecondCreateRebuildsOnlyTheGuildWarInterface) {
@@ -480,8 +498,8 @@ TEST_F(MyStageTest, AMissingProjectShowsError1AndLeavesNoChangePending) {
 }
 
 // The map-info window names the map just loaded and the channel the player entered (counted
-// from 1); the world map forgets its chosen target.
-TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowAndClearsTheWorldMapTarget) {
+// from 1); the world map forgets its chosen target and the update pacing starts over.
+TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowClearsTheWorldMapTargetAndResetsThePacing) {
   CGUIDialog info;
   info.id = kMinimapDialogId;
   ASSERT_TRUE(info.AddStatic(kMinimapNameLine, 0, 0, nullptr, 0, 1, nullptr));
@@ -491,6 +509,7 @@ TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowAndClearsTheWorldMapTarget
   CurrentServerName = u"Vael";
   GetMyCharSelect().SetChannelIndex(2);
   WorldMapPortFake world_map;
+  FramePacingPortFake pacing;
   LoadMap(1, 1);
   WriteTestMap(1, 2);
   stage_->ChangeMap(1, 2, 100, 100);
@@ -498,6 +517,7 @@ TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowAndClearsTheWorldMapTarget
   EXPECT_EQ(std::u16string(info.GetStatic(kMinimapNameLine)->text),
             std::u16string(g_pProject->mapName.c_str()));
   EXPECT_EQ(std::count(world_map.calls.begin(), world_map.calls.end(), "clear target"), 1);
+  EXPECT_EQ(pacing.resets, 1) << "the update pacing starts over";
   GUIManager.dialogList.RemoveAll();
   CurrentServerName = saved_server;
   GetMyCharSelect().SetChannelIndex(-1);
@@ -632,6 +652,24 @@ TEST_F(MyStageTest, TheTutorialAppearanceWearsTheStartingEquipmentOfTheBodyKind)
     EXPECT_EQ(m.U8(217), 1) << "the initialiser's show flags stay";
   }
   g_pMyInfoState = nullptr;
+}
+
+// The map change stops the last map's ambient loops and gives bank B new handles; bank A keeps
+// its own.
+TEST_F(MyStageTest, TheMapChangeStopsAndRenewsTheAmbientBank) {
+  RecordingSoundPlayer sounds({"sound/ETC/ambient_loop.wav"});
+  ASSERT_NE(g_pMSound, nullptr);
+  ASSERT_EQ(g_pMSound->PlayEffectB(470, "sound/ETC/ambient_loop.wav", 3, 100, 0, 1), 3);
+  const AudioSample ambient = g_pMSound->BankB(3);
+  const AudioSample effect = g_pMSound->BankA(0);
+  ASSERT_EQ(sounds.output()->Status(ambient), kAudioPlaying);
+  LoadMap(1, 1);
+  WriteTestMap(1, 2);
+  stage_->ChangeMap(1, 2, 100, 100);
+  ASSERT_EQ(g_pProject->stage, 2);
+  EXPECT_NE(g_pMSound->BankB(3), ambient) << "bank B is reallocated";
+  EXPECT_NE(sounds.output()->Status(g_pMSound->BankB(3)), kAudioPlaying);
+  EXPECT_EQ(g_pMSound->BankA(0), effect) << "bank A stays";
 }
 
 TEST_F(MyStageTest, TheDarkMapSetsItsMaskAlphaAndOtherMapsDropTheMask) {
