@@ -21,6 +21,8 @@
 #include "stage/stage_state.h"
 #include "stage_link_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/own_trade.h"
 #include "support/display_port_fake.h"
@@ -553,6 +555,31 @@ TEST_F(KeyPassGateTest, TheOpenGambleWindowKeepsTheKeys) {
   EXPECT_FALSE(EnterOpensChat());
   features.gamble_open = false;
   EXPECT_TRUE(EnterOpensChat());
+}
+
+// Space attacks only a ready player: seated (action code 2), in a quick action (3) or holding
+// the defence stance nothing starts; every press forgets the chain value.
+TEST_F(KeyPassGateTest, SpaceAttacksOnlyAReadyPlayerAndForgetsTheChainValue) {
+  info_->Pockets().equipment[0].itemId = 8010001;
+  info_->Combat().attackDelay = 0;
+  struct Case {
+    const char* name;
+    int32_t actionCode;
+    int32_t pendingMove;
+    bool attacks;
+  };
+  for (const Case& c : {Case{"ready", 0, 0, true}, Case{"seated", 2, 0, false},
+                        Case{"quick action", 3, 0, false}, Case{"defence", 0, 1, false}}) {
+    SCOPED_TRACE(c.name);
+    player_.SetSkillStep(0);
+    stage_->Actions().PlayerActionCode = c.actionCode;
+    player_.PendingMove = c.pendingMove;
+    player_.m_holdByte = 1;  // the stance stays through the frame
+    stage_->Actions().OwnChainValueB = 5;
+    Press({DIK_SPACE});
+    EXPECT_EQ(player_.GetSkillStep() != 0, c.attacks);
+    EXPECT_EQ(stage_->Actions().OwnChainValueB, 0);
+  }
 }
 
 }  // namespace
