@@ -330,7 +330,9 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
     return false;
   }
   if (triggered(1)) {
-    ClickDialogButton(stage, kInformationWindowDialogId, kInfoInventoryButton);
+    // The divination's cards keep the bag closed.
+    if (!GetStageClickPort().DivinationActive())
+      ClickDialogButton(stage, kInformationWindowDialogId, kInfoInventoryButton);
     return false;
   }
   if (triggered(4)) {
@@ -353,8 +355,12 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
     return false;
   }
   if (triggered(65)) {
-    if (GetStageState().CurrentTheme == 106)
+    if (GetEventMapPort().ChaosWarRunsHere(1))
+      MainNoticeLines.AddLine(StringText(1065198), 255, 50, 50, 1600);
+    else if (GetStageState().CurrentTheme == 106)
       MainNoticeLines.AddLine(StringText(1065264), 255, 0, 0, 1600);
+    else if (GetEventMapPort().ChaosWarRunsHere(2))
+      MainNoticeLines.AddLine(StringText(1065208), 255, 50, 50, 1600);
     else
       ClickDialogButton(stage, kInformationWindowDialogId, kInfoSeanceAlbumButton);
     return false;
