@@ -12,10 +12,12 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "platform/clock.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
@@ -580,6 +582,28 @@ TEST_F(KeyPassGateTest, SpaceAttacksOnlyAReadyPlayerAndForgetsTheChainValue) {
     EXPECT_EQ(player_.GetSkillStep() != 0, c.attacks);
     EXPECT_EQ(stage_->Actions().OwnChainValueB, 0);
   }
+}
+
+// Space that confirms a message box is spent on it: no attack in that press. Once a later poll
+// finds nothing open the key is free again, to attack and to talk to an NPC.
+TEST_F(KeyPassGateTest, SpaceOnAMessageBoxIsSpentThereAndFreeAgainAfterwards) {
+  info_->Pockets().equipment[0].itemId = 8010001;
+  info_->Combat().attackDelay = 0;
+  SetTestClock(10000, LocalTime{});
+  ShowSystemMessage(u"x", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  Press({DIK_SPACE});
+  EXPECT_EQ(player_.GetSkillStep(), 0) << "the press went to the box";
+  EXPECT_EQ(stage_->NpcTalk().NpcKeyUsed, 1);
+  SystemMessageDialog.visible = 0;  // the box's answer closed it
+  CurrentMessageBoxKind = -1;
+  Press({DIK_SPACE});
+  EXPECT_EQ(player_.GetSkillStep(), 0) << "still the same press's latch";
+  Press({});
+  EXPECT_EQ(stage_->NpcTalk().NpcKeyUsed, 0) << "a talk key may start a conversation again";
+  EXPECT_EQ(stage_->Actions().NpcBoxKeyUsed, 0);
+  Press({DIK_SPACE});
+  EXPECT_NE(player_.GetSkillStep(), 0) << "the next press attacks";
+  ClearTestClock();
 }
 
 }  // namespace
