@@ -606,5 +606,16 @@ TEST_F(KeyPassGateTest, SpaceOnAMessageBoxIsSpentThereAndFreeAgainAfterwards) {
   ClearTestClock();
 }
 
+// The stage without a map (theme 0) has no chat keys: Tab leaves the chat tab.
+TEST_F(KeyPassGateTest, TheStageWithoutAMapHasNoChatKeys) {
+  stage_->Chat().ChatTab = 0;
+  GetStageState().CurrentTheme = 0;
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->Chat().ChatTab, 0);
+  GetStageState().CurrentTheme = 1;
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->Chat().ChatTab, 2);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
