@@ -1,5 +1,6 @@
 #include <array>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "core/screen_size.h"
@@ -9,7 +10,9 @@
 #include "field/realm_war_port.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
+#include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "objects/seance_object.h"
 #include "resources/resource_id_maps.h"
 #include "resources/text_codec.h"
 #include "stage/aura_state_port.h"
@@ -105,6 +108,45 @@ void SendStatusMessages(const FieldMsg30& m) {
                       0);
 }
 
+std::u16string NameField(std::span<const uint8_t> field) {
+  return DecodeNameField(reinterpret_cast<const char*>(field.data()), field.size(), 0);
+}
+
+// The companions of another character: its spirit and both pets, each pet's record kept for
+// the pets spawned again later. A pet the character rides goes straight to fading out.
+void SpawnPlayerCompanions(MyStage& stage, jObject_Player& player, const FieldMsg30& m) {
+  if (jObject_Seance* spirit =
+          SpawnSeance(stage, static_cast<int32_t>(m.SeanceId()), m.SeanceLevel(), &player, false)) {
+    spirit->spawnByteA = player.m_look5;
+    player.m_stageRecord.hasSeance = 1;
+  } else {
+    player.m_stageRecord.hasSeance = 0;
+  }
+  const auto pet_id = static_cast<int32_t>(m.PetId());
+  const std::u16string pet_name = NameField(m.PetNameBytes());
+  if (pet_id > 0)
+    player.m_stageRecord.petA = {pet_id,        pet_name,      m.PetLevel(),
+                                 m.PetValue1(), m.PetValue2(), m.PetExp(),
+                                 m.PetDecoId(), m.PetOption(), m.PetFlag()};
+  if (jObject_PET* pet =
+          SpawnPet(stage, pet_id, pet_name, m.PetLevel(), m.PetValue1(), m.PetValue2(), m.PetExp(),
+                   m.PetDecoId(), m.PetOption(), m.PetFlag(), &player, false)) {
+    if (m.RidingPet() == 0) {
+      pet->appearFlag = 1;
+    } else {
+      pet->fadeState = 2;
+      pet->fadeValue = 255.0f;
+    }
+  }
+  const auto pet_b_id = static_cast<int32_t>(m.PetBId());
+  const std::u16string pet_b_name = NameField(m.PetBNameBytes());
+  if (pet_b_id > 0)
+    player.m_stageRecord.petB = {pet_b_id,       pet_b_name,     m.PetBLevel(),
+                                 m.PetBValue1(), m.PetBValue2(), m.PetBExp()};
+  SpawnPetB(stage, pet_b_id, pet_b_name, m.PetBLevel(), m.PetBValue1(), m.PetBValue2(), m.PetBExp(),
+            0, 0, 0, &player, false);
+}
+
 // E0..E10 in the look operations' order.
 PlayerEquipIds EquipIds(const FieldMsg30& m) {
   const std::array<uint32_t, 11> ids = {m.E0(), m.E1(), m.E2(), m.E3(), m.E4(), m.E5(),
@@ -164,6 +206,9 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     UpdateWarMembers(message, character_id);
     ResolveEquipment(message, true);
     StoreEquipIds(*player, EquipIds(message), base_look, true);
+    player->m_look5 = message.LookBytes(5);
+    SpawnPlayerCompanions(stage, *player, message);
+    player->m_stageRecord.weddingRole = message.WeddingRole();
     player->SetbRenderAutoHuntIcon(message.AutoHuntIcon());
   } else {
     jObject_MyPlayer* own =

@@ -68,10 +68,13 @@ void BasicAttack(MyStage& stage, jObject_MyPlayer& player) {
   const bool bowWeapon = (in.weapon >= 8050000 && in.weapon <= 8069999) ||
                          (in.weapon >= 18050000 && in.weapon <= 18069999);
   in.value = static_cast<int32_t>(bowWeapon ? info.RollAttackDamageB(1) : info.RollAttackDamage(1));
+  stage.Actions().OwnChainValueB = 0;
   if (stage.Actions().NpcBoxKeyUsed != 0) return;
 
-  const bool idle =
-      player.GetSkillStep() == 0 && player.GetActState() != 2 && player.GetLockState() == 0;
+  // Seated, in a quick action or holding the defence stance the player does not attack.
+  const bool idle = player.GetSkillStep() == 0 && stage.Actions().PlayerActionCode == 0 &&
+                    player.GetActState() != 2 && player.PendingMove == 0 &&
+                    player.GetLockState() == 0;
   if (!idle) return;
   bool delayRestarted = false;
   if (!battleMap) {

@@ -353,11 +353,12 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
   if (ProcessMapKeys(stage, *player)) return;
   if (GetStageClickPort().GambleOpen()) return;
   if (ProcessEscapeQuestions(stage) || ProcessEscapeKey(stage, *player)) return;
+  // The stage without a map (theme 0) has no window, emoticon or chat keys.
   if (GetStageState().CurrentTheme != 0) {
     if (ProcessEmoticonKeys(stage)) return;
     if (ProcessWindowHotKeys(stage, *player)) return;
+    if (ProcessChatKeys(stage, *player)) return;
   }
-  if (ProcessChatKeys(stage, *player)) return;
   // Typed text keeps the keys: no movement, quick slot or attack while the chat box or any
   // edit box has the focus (a box that lost it stays the focus control until another takes
   // over, so the box's own flag decides).

@@ -147,6 +147,12 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
     const bool other = box_now || Shown(kNpcShopDialogId) || Shown(kCaptionsDialogId) ||
                        Shown(kTorvaMixtureDialogId);
     if (!other) {
+      // A later poll with nothing open lets go of the key that advanced the last box or page,
+      // so that Space talks and attacks again.
+      if (!talk && !enter) {
+        stage.NpcTalk().NpcKeyUsed = 0;
+        stage.Actions().NpcBoxKeyUsed = 0;
+      }
       stage.NpcTalk().NpcHighlightState = 1;
       stage.NpcTalk().NpcHighlight = kFirstAnswer;
       stage.NpcTalk().NpcHighlightScroll = 0;

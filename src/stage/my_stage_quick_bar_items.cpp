@@ -8,6 +8,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "charselect/my_char_select.h"
 #include "core/id_bands.h"
 #include "core/one_of.h"
 #include "core/screen_size.h"
@@ -24,6 +25,7 @@
 #include "gamedata/shared_lookups.h"
 #include "gui/captions_window_ids.h"
 #include "gui/channel_change_port.h"
+#include "gui/feature_window_port.h"
 #include "gui/free_warp_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -38,6 +40,7 @@
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_mode_rules_port.h"
 #include "platform/clock.h"
@@ -181,8 +184,10 @@ Outcome ReturnRule(MyStage& stage, int32_t t, int32_t s) {
   if (state.FishingStateA > 0) return refuse(1120016);
   if (state.FishingStateB > 0) return refuse(1120046);
   if (GetFieldOwnStatePort().MatchState() == 2) return refuse(1061051);
-  // (Theme 10's stages join them only while the fate war runs, which its feature tells.)
-  if (theme == 15 && InBand(st, 21, 28)) return refuse(1065118);
+  // Theme 10's stages join them while the fate war runs on channel 5.
+  if (InBand(st, 21, 28) && (theme == 15 || (theme == 10 && GetEventMapPort().FateWarState() == 1 &&
+                                             GetMyCharSelect().GetChannelIndex() == 5)))
+    return refuse(1065118);
   PetModeRulesPort& maps = GetPetModeRulesPort();
   if (maps.IsChaosWarMap(theme, st)) return refuse(1065197);
   if (maps.IsInfinityDungeonMap()) return refuse(1074285);
@@ -247,7 +252,8 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
     return Outcome::kEnd;
   };
   // 2. (The fate war's item lock of rule 1 belongs to the fate war feature.)
-  if (theme == 100 && st == 42) return end(1010195, 255, 0, 0, 1000);
+  if (theme == 100 && (st == 42 || (st == 41 && GetFeatureWindowPort().RuntimeQuestActive())))
+    return end(1010195, 255, 0, 0, 1000);
   // 3.
   if (r.bodyType != 0 && r.bodyType != g_pMyInfoState->Character().sex) return Outcome::kEnd;
   // 4.

@@ -67,8 +67,9 @@ void HideWhenShown(uint32_t id) {
 
 bool ProcessSpaceKey(MyStage& my_stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
+  // Space that advanced a box or a page in this press is spent.
   if (input == nullptr || !input->IsActionTriggered(kActionSpace) || input->IsKeyDown(DIK_DOWN) ||
-      input->IsKeyDown(DIK_LCONTROL))
+      input->IsKeyDown(DIK_LCONTROL) || my_stage.Actions().NpcBoxKeyUsed != 0)
     return false;
   if (player.GetModeCode() == 3) return true;
   const StageState& state = GetStageState();

@@ -9,11 +9,13 @@
 
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "core/text_buffers.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
 #include "gamedata/event_map_rules.h"
+#include "gamedata/text_routines.h"
 #include "gui/card_album_port.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
@@ -330,7 +332,9 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
     return false;
   }
   if (triggered(1)) {
-    ClickDialogButton(stage, kInformationWindowDialogId, kInfoInventoryButton);
+    // The divination's cards keep the bag closed.
+    if (!GetStageClickPort().DivinationActive())
+      ClickDialogButton(stage, kInformationWindowDialogId, kInfoInventoryButton);
     return false;
   }
   if (triggered(4)) {
@@ -353,8 +357,12 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
     return false;
   }
   if (triggered(65)) {
-    if (GetStageState().CurrentTheme == 106)
+    if (GetEventMapPort().ChaosWarRunsHere(1))
+      MainNoticeLines.AddLine(StringText(1065198), 255, 50, 50, 1600);
+    else if (GetStageState().CurrentTheme == 106)
       MainNoticeLines.AddLine(StringText(1065264), 255, 0, 0, 1600);
+    else if (GetEventMapPort().ChaosWarRunsHere(2))
+      MainNoticeLines.AddLine(StringText(1065208), 255, 50, 50, 1600);
     else
       ClickDialogButton(stage, kInformationWindowDialogId, kInfoSeanceAlbumButton);
     return false;
@@ -415,12 +423,15 @@ void ProcessLateKeys(MyStage& stage) {
   cInputLayer& in = Input();
   StageState& state = GetStageState();
   if (Level() >= 1 && Level() <= 3 && in.WasKeyPressed(DIK_COMMA)) CycleDebugView();
+  // The game masters' traffic recording starts under its test title.
+  if (Level() >= 1 && Level() <= 3 && in.WasKeyPressed(DIK_SLASH)) InitTextBuffers(u"testfile");
   if ((Level() == 1 || Level() == 2) && in.IsKeyDown(DIK_LCONTROL)) {
     if (in.WasKeyPressed(DIK_F10)) {
       state.HudHidden = state.HudHidden ? 0 : 1;
       if (CGUIDialog* hud = FindDialog(kMainMenuBarDialogId)) hud->SetVisible(hud->visible ? 0 : 1);
       for (uint32_t id = kCharacterSubmenuDialogId; id <= kSettingSubmenuDialogId; ++id)
         if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
+      ToggleViewFlagDialogs(state.HudHidden != 0);
     }
     if (in.WasKeyPressed(DIK_F12)) state.GmDebugView = state.GmDebugView ? 0 : 1;
   }

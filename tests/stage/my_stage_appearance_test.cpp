@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "field/field_msg_layouts.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/my_stage_characters.h"
+#include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
 #include "support/auto_hunt_port_fake.h"
@@ -221,6 +225,55 @@ TEST_F(AppearanceTest, TheOwnRecordsAutoHuntByteReachesTheRunningBot) {
   own = Appearance(5, 600, 500);
   OnCharacterAppear(*stage_, own);
   EXPECT_FALSE(hunt.running) << "the byte 0 left the bot running";
+}
+
+// Another character arriving through the field link keeps its pets' records for the spawns
+// later, its look byte and its wedding role; without a pet id no record is kept.
+TEST_F(AppearanceTest, ANewCharacterKeepsItsPetsRecordsLookAndWeddingRole) {
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 1;
+  FieldMsg30 m = Appearance(40, 100, 400);
+  m.SetTheme(1);
+  m.SetStage(1);
+  m.SetU8(65 + 5, 7);  // look byte 5
+  m.SetPetId(9210101);
+  std::memcpy(m.data() + 136, "Pup", 3);
+  m.SetPetLevel(3);
+  m.SetPetValue1(10);
+  m.SetPetValue2(20);
+  m.SetPetDecoId(9220011);
+  m.SetPetBId(9232001);
+  std::memcpy(m.data() + 180, "Doll", 4);
+  m.SetPetBLevel(4);
+  m.SetPetBValue2(30);
+  m.SetWeddingRole(2);
+  GetFieldServer().SetActive(1);  // as a linked field server hands messages on
+  GetFieldServer().OnPacket(30, m.data(), FieldMsg30::kBytes);
+  jObject_Player* player = FindPlayer(40);
+  ASSERT_NE(player, nullptr);
+  const PlayerStageRecord& r = player->m_stageRecord;
+  EXPECT_EQ(r.petA.id, 9210101);
+  EXPECT_EQ(r.petA.name, u"Pup");
+  EXPECT_EQ(r.petA.level, 3);
+  EXPECT_EQ(r.petA.value1, 10);
+  EXPECT_EQ(r.petA.value2, 20);
+  EXPECT_EQ(r.petA.decorationId, 9220011u);
+  EXPECT_EQ(r.petB.id, 9232001);
+  EXPECT_EQ(r.petB.name, u"Doll");
+  EXPECT_EQ(r.petB.level, 4);
+  EXPECT_EQ(r.petB.value2, 30);
+  EXPECT_EQ(r.weddingRole, 2);
+  EXPECT_EQ(r.hasSeance, 0) << "no spirit named";
+  EXPECT_EQ(player->m_look5, 7);
+
+  FieldMsg30 plain = Appearance(41, 200, 400);
+  plain.SetTheme(1);
+  plain.SetStage(1);
+  GetFieldServer().OnPacket(30, plain.data(), FieldMsg30::kBytes);
+  ASSERT_NE(FindPlayer(41), nullptr);
+  EXPECT_EQ(FindPlayer(41)->m_stageRecord.petA.id, 0);
+  EXPECT_EQ(FindPlayer(41)->m_stageRecord.petB.id, 0);
+  GetFieldServer().SetActive(0);
 }
 
 }  // namespace

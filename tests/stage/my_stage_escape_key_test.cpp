@@ -48,6 +48,7 @@
 #include "support/message_handler_recorder.h"
 #include "support/ox_quiz_port_fake.h"
 #include "support/scene_event_state_port_fake.h"
+#include "support/stage_click_port_fake.h"
 #include "support/world_map_port_fake.h"
 
 namespace vaelmoor::test {
@@ -667,6 +668,44 @@ TEST_F(EscapeKeyTest, EscOverTheUserInformationForgetsItsTarget) {
   EXPECT_EQ(info.visible, 0);
   EXPECT_EQ(stage_->WindowsData().UserInfoTarget, -1);
   EXPECT_EQ(stage_->WindowsData().UserInfoPending, 0);
+}
+
+// The slash key opens the seance album unless a war runs here: the Chaos War and the
+// cross-server war say so in a red line, as the TraGr map does; the divination keeps the bag.
+TEST_F(EscapeKeyTest, TheAlbumKeyWaitsForTheWarsAndTheBagKeyForTheDivination) {
+  StringTableFixture texts{{1065198, 1065208, 1065264}};
+  WithButtons(kInformationWindowDialogId, {kInfoSeanceAlbumButton, kInfoInventoryButton});
+  EventMapPortFake events;
+  struct Case {
+    const char* name;
+    int32_t war;  // 0 none, 1 the Chaos War, 2 the cross-server war
+    int32_t theme;
+    int32_t notice;
+  };
+  for (const Case& c : {Case{"chaos war", 1, 1, 1065198}, Case{"cross-server war", 2, 1, 1065208},
+                        Case{"TraGr", 0, 106, 1065264}, Case{"peace", 0, 1, 0}}) {
+    SCOPED_TRACE(c.name);
+    MainNoticeLines.count = 0;
+    g_clicks.clear();
+    events.chaos_war_kind = c.war;
+    GetStageState().CurrentTheme = c.theme;
+    Press({DIK_SLASH});
+    if (c.notice != 0) {
+      EXPECT_EQ(Notices(), (std::vector<int32_t>{c.notice}));
+      EXPECT_TRUE(g_clicks.empty());
+    } else {
+      EXPECT_TRUE(Notices().empty());
+      EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoSeanceAlbumButton}));
+    }
+  }
+  StageClickPortFake features;
+  features.divination = true;
+  g_clicks.clear();
+  Press({DIK_I});
+  EXPECT_TRUE(g_clicks.empty());
+  features.divination = false;
+  Press({DIK_I});
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoInventoryButton}));
 }
 
 }  // namespace

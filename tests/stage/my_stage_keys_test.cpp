@@ -12,15 +12,19 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "platform/clock.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 #include "stage_link_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_combat.h"
+#include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/own_trade.h"
 #include "support/display_port_fake.h"
@@ -553,6 +557,64 @@ TEST_F(KeyPassGateTest, TheOpenGambleWindowKeepsTheKeys) {
   EXPECT_FALSE(EnterOpensChat());
   features.gamble_open = false;
   EXPECT_TRUE(EnterOpensChat());
+}
+
+// Space attacks only a ready player: seated (action code 2), in a quick action (3) or holding
+// the defence stance nothing starts; every press forgets the chain value.
+TEST_F(KeyPassGateTest, SpaceAttacksOnlyAReadyPlayerAndForgetsTheChainValue) {
+  info_->Pockets().equipment[0].itemId = 8010001;
+  info_->Combat().attackDelay = 0;
+  struct Case {
+    const char* name;
+    int32_t actionCode;
+    int32_t pendingMove;
+    bool attacks;
+  };
+  for (const Case& c : {Case{"ready", 0, 0, true}, Case{"seated", 2, 0, false},
+                        Case{"quick action", 3, 0, false}, Case{"defence", 0, 1, false}}) {
+    SCOPED_TRACE(c.name);
+    player_.SetSkillStep(0);
+    stage_->Actions().PlayerActionCode = c.actionCode;
+    player_.PendingMove = c.pendingMove;
+    player_.m_holdByte = 1;  // the stance stays through the frame
+    stage_->Actions().OwnChainValueB = 5;
+    Press({DIK_SPACE});
+    EXPECT_EQ(player_.GetSkillStep() != 0, c.attacks);
+    EXPECT_EQ(stage_->Actions().OwnChainValueB, 0);
+  }
+}
+
+// Space that confirms a message box is spent on it: no attack in that press. Once a later poll
+// finds nothing open the key is free again, to attack and to talk to an NPC.
+TEST_F(KeyPassGateTest, SpaceOnAMessageBoxIsSpentThereAndFreeAgainAfterwards) {
+  info_->Pockets().equipment[0].itemId = 8010001;
+  info_->Combat().attackDelay = 0;
+  SetTestClock(10000, LocalTime{});
+  ShowSystemMessage(u"x", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
+  Press({DIK_SPACE});
+  EXPECT_EQ(player_.GetSkillStep(), 0) << "the press went to the box";
+  EXPECT_EQ(stage_->NpcTalk().NpcKeyUsed, 1);
+  SystemMessageDialog.visible = 0;  // the box's answer closed it
+  CurrentMessageBoxKind = -1;
+  Press({DIK_SPACE});
+  EXPECT_EQ(player_.GetSkillStep(), 0) << "still the same press's latch";
+  Press({});
+  EXPECT_EQ(stage_->NpcTalk().NpcKeyUsed, 0) << "a talk key may start a conversation again";
+  EXPECT_EQ(stage_->Actions().NpcBoxKeyUsed, 0);
+  Press({DIK_SPACE});
+  EXPECT_NE(player_.GetSkillStep(), 0) << "the next press attacks";
+  ClearTestClock();
+}
+
+// The stage without a map (theme 0) has no chat keys: Tab leaves the chat tab.
+TEST_F(KeyPassGateTest, TheStageWithoutAMapHasNoChatKeys) {
+  stage_->Chat().ChatTab = 0;
+  GetStageState().CurrentTheme = 0;
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->Chat().ChatTab, 0);
+  GetStageState().CurrentTheme = 1;
+  Press({DIK_TAB});
+  EXPECT_EQ(stage_->Chat().ChatTab, 2);
 }
 
 }  // namespace

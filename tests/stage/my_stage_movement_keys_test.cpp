@@ -3,6 +3,12 @@
 // report, the battle map's jumps and speeds, the walking speeds and the windows walking closes.
 #include <gtest/gtest.h>
 
+#include "core/core_state.h"
+
+#include "gamedata/text_routines.h"
+
+#include "core/text_buffers.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -940,6 +946,29 @@ TEST_F(MovementKeysTest, ReversedArrowsOpenNoPortalWithUp) {
   EXPECT_EQ(player_.y, 400.0);
   g_pProject->warps.clear();
   g_pProject->warpCount = 0;
+}
+
+// The game masters' late keys: Ctrl+F10 hides the interface and the view-flag dialogs with it,
+// the slash starts the traffic recording under its test title.
+TEST_F(MovementKeysTest, TheGameMastersLateKeysHideTheViewFlagDialogsAndStartTheRecording) {
+  AccountLevel = 1;
+  g_CoreState.textBuffers = TextBuffers{};
+  Idle();
+  Press({DIK_LCONTROL, DIK_F10});
+  EXPECT_EQ(GetStageState().HudHidden, 1);
+  EXPECT_EQ(ViewFlagDialogsHidden, 1);
+  Press({DIK_LCONTROL, DIK_F10});
+  EXPECT_EQ(GetStageState().HudHidden, 0);
+  EXPECT_EQ(ViewFlagDialogsHidden, 0);
+  AccountLevel = 0;
+  Press({DIK_SLASH});
+  EXPECT_FALSE(GetTextBuffers().Allocated()) << "players do not record";
+  AccountLevel = 3;
+  Press({DIK_SLASH});
+  EXPECT_TRUE(GetTextBuffers().Allocated());
+  EXPECT_EQ(GetTextBuffers().title, u"testfile");
+  g_CoreState.textBuffers = TextBuffers{};
+  AccountLevel = 0;
 }
 
 }  // namespace

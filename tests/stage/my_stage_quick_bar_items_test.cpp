@@ -4,10 +4,12 @@
 
 #include <cstring>
 
+#include "charselect/my_char_select.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "platform/input_keys.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_notices.h"
@@ -17,6 +19,8 @@
 #include "state/own_character.h"
 #include "state/party_state.h"
 #include "state/state_state.h"
+#include "support/event_map_port_fake.h"
+#include "support/feature_window_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -325,6 +329,66 @@ TEST_F(QuickBarItemsTest, TheReturnItemsAreRefusedOnTheWarMaps) {
     }
   }
   SetPetModeRulesPort(nullptr);
+}
+
+// The return items on the faction war's stages: theme 15 always, theme 10 only while the fate
+// war runs on channel 5; the quick-slot key is the way in.
+TEST_F(QuickBarItemsTest, TheReturnItemsWaitOnTheFateWarsStagesOfChannelFive) {
+  StringTableFixture texts{{1065118}};
+  EventMapPortFake events;
+  LoadItems({{8850011, 5}});
+  struct Case {
+    int32_t theme, stage, fateWar, channel;
+    bool refused;
+  };
+  const Case cases[] = {{15, 21, 0, 0, true},  {15, 28, 0, 0, true},  {10, 25, 1, 5, true},
+                        {10, 25, 1, 4, false}, {10, 25, 0, 5, false}, {10, 29, 1, 5, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.theme << "/" << c.stage << " war " << c.fateWar << " channel " << c.channel);
+    MainNoticeLines = CNoticeLines();
+    Stack(3, 2, 8850011, 3);
+    slots_.banks[0][0] = {8850011, 3, 2};
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    events.fate_war = c.fateWar;
+    GetMyCharSelect().SetChannelIndex(c.channel);
+    Press({DIK_Z});
+    bool refused = false;
+    for (const NoticeRecord& r : NoticeRecords()) refused = refused || r.text == u"T1065118";
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(Types(Sent()).empty(), c.refused);
+  }
+  GetMyCharSelect().SetChannelIndex(-1);
+}
+
+// On the runtime quest's stage 41 of theme 100 the bar's items wait while its timer runs;
+// stage 42 always keeps them.
+TEST_F(QuickBarItemsTest, TheRuntimeQuestsStageKeepsTheItemsWhileItsTimerRuns) {
+  StringTableFixture texts{{1010195}};
+  FeatureWindowPortFake windows;
+  LoadItems({{8810001, 5}});
+  GetStageState().CurrentTheme = 100;
+  struct Case {
+    int32_t stage;
+    bool timer, refused;
+  };
+  for (const Case& c : {Case{41, true, true}, Case{41, false, false}, Case{42, false, true},
+                        Case{40, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.stage << " " << c.timer);
+    MainNoticeLines = CNoticeLines();
+    Stack(3, 2, 8810001, 3);
+    slots_.banks[0][0] = {8810001, 3, 2};
+    GetStageState().CurrentStage = c.stage;
+    windows.runtimeQuest = c.timer;
+    Press({DIK_Z});
+    EXPECT_EQ(Types(Sent()).empty(), c.refused);
+    if (c.refused) {
+      ASSERT_EQ(NoticeRecords().size(), 1u);
+      EXPECT_EQ(NoticeRecords()[0].text, u"T1010195");
+      EXPECT_EQ(NoticeRecords()[0].life, 1000);
+    }
+  }
 }
 
 }  // namespace

@@ -387,6 +387,7 @@ TEST_F(MyStageUpdateTest, WalkingSpeedsAndStops) {
 
 TEST_F(MyStageUpdateTest, TheChatTabKeyWalksTheTabsInItsOrder) {
   LoadMap(1, 1);
+  GetStageState().CurrentTheme = 1;  // the stage without a map has no chat keys
   std::vector<int> seen;
   for (int i = 0; i < 7; ++i) {
     Keys({});
@@ -466,6 +467,7 @@ TEST_F(MyStageUpdateTest, EnterClosesAPlainNoticeBeforeItOpensTheChat) {
 // tab k channel k alone), shows the chat list again and clears the whisper target's caption.
 TEST_F(MyStageUpdateTest, TheChatTabKeySetsTheFilterBoxesFromTheNewTab) {
   LoadMap(1, 1);
+  GetStageState().CurrentTheme = 1;  // the stage without a map has no chat keys
   TestDialogs dialogs;
   CGUIDialog& chat = dialogs.Add(kChatWindowDialogId);
   CGUIListBox* list = nullptr;
