@@ -1179,8 +1179,10 @@ const std::vector<WorldText>& WorldTexts() {
       // The menu's soul-shop question, and the stall's map refusal (the STALL entry and the
       // stall's own opening both give it off the market maps).
       {190102, "Go to the soul shop?"},
-      // Its refusal while a shop of the guide is open.
+      // Its refusal while a shop of the guide is open, and while a skill or quick-slot entry
+      // picked up from the quick slots is still held (the aura skill's has no icon at the mouse).
       {1130043, "Close the shop first."},
+      {1090037, "Put down the skill you are holding first."},
       {1040036, "A stall can be set up only in the market."},
       // The cash shop's take-out question and its notices.
       {1016082, "Move this item to your inventory?"},
