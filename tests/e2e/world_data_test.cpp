@@ -337,6 +337,8 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
                      1030074, 810001, 1010002, 160400})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
   EXPECT_NE(std::u16string(strings.GetString(1040036)).find(u"stall"), std::u16string::npos);
+  // The cash shop's buy refused for want of cash.
+  EXPECT_NE(std::u16string(strings.GetString(1130019)).find(u"cash"), std::u16string::npos);
   // The menu bar's SHOP refused while a quick slot's skill is held.
   EXPECT_NE(std::u16string(strings.GetString(1090037)).find(u"skill"), std::u16string::npos);
   EXPECT_EQ(std::u16string(strings.GetString(1010002)).find(u"alliance"), std::u16string::npos);

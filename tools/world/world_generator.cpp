@@ -1191,6 +1191,8 @@ const std::vector<WorldText>& WorldTexts() {
       {940013, "Purchases are not available for this account."},
       {940015, "Gifts are not available for this account."},
       {1132012, "These items can be tried on only at a PC cafe."},
+      // The buy dialog's OK when the price is more than the cash and the bonus hold.
+      {1130019, "You do not have enough cash."},
       // The chat's money lines: what a purchase cost, what was got and a bonus beside it.
       {1071003, "You spent %I64d gold."},
       {1071004, "You got %I64d gold."},
