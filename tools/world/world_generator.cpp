@@ -1009,9 +1009,10 @@ const std::vector<WorldText>& WorldTexts() {
       {1010104, "Repair the worn gear?"},
       {1017003, "This page does not run out."},
       {1017004, "This page is closed."},
-      // The storage's money box: its prompts to put money in and to take it out.
-      {1016012, "How much gold to put in?"},
-      {1016064, "How much gold to take out?"},
+      // The storage's money box: its prompts to put money in and to take it out, each on the
+      // one line of the box's 150-pixel prompt (the prompt wraps within a word).
+      {1016012, "Gold to put in?"},
+      {1016064, "Gold to take out?"},
       // The stone mending window: its button, title, slot captions, help line and refusals.
       {kFieldNpcMendText, kFieldNpcMendCaption},
       {300040, kFieldMendTitle},
