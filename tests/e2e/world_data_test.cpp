@@ -337,6 +337,17 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
                      1030074, 810001, 1010002, 160400})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
   EXPECT_NE(std::u16string(strings.GetString(1040036)).find(u"stall"), std::u16string::npos);
+  // The storage's money box prompts stand on one line of the box's 150-pixel prompt, which the
+  // road's font fills with 21 characters ("How much gold to put i") and then wraps, within a
+  // word as well.
+  for (int32_t id : {1016012, 1016064}) {
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+    EXPECT_LE(std::u16string(strings.GetString(id)).size(), 18u) << id;
+  }
+  // The cash shop's buy refused for want of cash.
+  EXPECT_NE(std::u16string(strings.GetString(1130019)).find(u"cash"), std::u16string::npos);
+  // The menu bar's SHOP refused while a quick slot's skill is held.
+  EXPECT_NE(std::u16string(strings.GetString(1090037)).find(u"skill"), std::u16string::npos);
   EXPECT_EQ(std::u16string(strings.GetString(1010002)).find(u"alliance"), std::u16string::npos);
 }
 

@@ -138,7 +138,21 @@ std::optional<std::vector<Canvas>> CashShopArt(const std::string& name) {
     buy.Text(20, 351, "TOTAL", 1, kGold);
     return std::vector<Canvas>{buy};
   }
-  if (name == "dialog_gift.spr") return std::vector<Canvas>{Dialog(290, 544, "GIFT")};
+  // The gift dialog names its boxes: the friend's name left of its box at (99, 129), whose
+  // frame ends where CHECK at x 209 begins, the message above its box at (29, 171); and, as the
+  // buy dialog, its figures at x 110 on the rows 425, 447 and 475.
+  if (name == "dialog_gift.spr") {
+    Canvas gift = Dialog(290, 544, "GIFT");
+    gift.Text(20, 133, "TO", 1, kGold);
+    gift.Frame(97, 127, 111, 20, 1, kGold);
+    gift.Text(29, 160, "MESSAGE", 1, kGold);
+    gift.Frame(27, 169, 217, 108, 1, kGold);
+    gift.Text(20, 429, "CASH", 1, kGold);
+    gift.Text(20, 451, "BONUS", 1, kGold);
+    gift.FillRect(20, 468, 250, 1, kGold);
+    gift.Text(20, 479, "TOTAL", 1, kGold);
+    return std::vector<Canvas>{gift};
+  }
   if (name == "cash_charge_loding.spr")
     return std::vector<Canvas>{Dialog(300, 600, "CHARGING CASH")};
   struct Button {

@@ -1009,9 +1009,10 @@ const std::vector<WorldText>& WorldTexts() {
       {1010104, "Repair the worn gear?"},
       {1017003, "This page does not run out."},
       {1017004, "This page is closed."},
-      // The storage's money box: its prompts to put money in and to take it out.
-      {1016012, "How much gold to put in?"},
-      {1016064, "How much gold to take out?"},
+      // The storage's money box: its prompts to put money in and to take it out, each on the
+      // one line of the box's 150-pixel prompt (the prompt wraps within a word).
+      {1016012, "Gold to put in?"},
+      {1016064, "Gold to take out?"},
       // The stone mending window: its button, title, slot captions, help line and refusals.
       {kFieldNpcMendText, kFieldNpcMendCaption},
       {300040, kFieldMendTitle},
@@ -1179,8 +1180,10 @@ const std::vector<WorldText>& WorldTexts() {
       // The menu's soul-shop question, and the stall's map refusal (the STALL entry and the
       // stall's own opening both give it off the market maps).
       {190102, "Go to the soul shop?"},
-      // Its refusal while a shop of the guide is open.
+      // Its refusal while a shop of the guide is open, and while a skill or quick-slot entry
+      // picked up from the quick slots is still held (the aura skill's has no icon at the mouse).
       {1130043, "Close the shop first."},
+      {1090037, "Put down the skill you are holding first."},
       {1040036, "A stall can be set up only in the market."},
       // The cash shop's take-out question and its notices.
       {1016082, "Move this item to your inventory?"},
@@ -1189,6 +1192,8 @@ const std::vector<WorldText>& WorldTexts() {
       {940013, "Purchases are not available for this account."},
       {940015, "Gifts are not available for this account."},
       {1132012, "These items can be tried on only at a PC cafe."},
+      // The buy dialog's OK when the price is more than the cash and the bonus hold.
+      {1130019, "You do not have enough cash."},
       // The chat's money lines: what a purchase cost, what was got and a bonus beside it.
       {1071003, "You spent %I64d gold."},
       {1071004, "You got %I64d gold."},
