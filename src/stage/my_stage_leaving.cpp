@@ -16,6 +16,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "gui/minimap_ids.h"
+#include "gui/notice_lines.h"
 #include "gui/pet_toy_window_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message.h"
@@ -131,6 +132,9 @@ void ReturnToCharSelect(MyStage& stage) {
   HeldItemRef.Clear();
   HeldSlotContent.Clear();
   HeldSlotPos.Clear();
+  // The notices age only while a stage runs: the next entry would show this one's as new.
+  for (CNoticeLines* lines : {&MainNoticeLines, &TopNoticeLines, &BannerNoticeLines})
+    *lines = CNoticeLines{};
 
   stage.WorldData().HoverPlayerId = -1;
   stage.WorldData().HoverPlayerActivityId = -1;

@@ -12,6 +12,8 @@
 #include "app/config_files.h"
 #include "app/main_window.h"
 #include "core/chapter_machine.h"
+#include "field/death_report.h"
+#include "field/field_server.h"
 #include "field_role_fixture.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
@@ -130,6 +132,30 @@ TEST_F(FieldRoleDeathTest, TheBeetlesBlowsKillAndTheRiseButtonRevivesAtTheStartP
   ASSERT_NO_FATAL_FAILURE(Rise());
   EXPECT_NEAR(player_->GetX(), settings_.start_x, 40.0) << "not back at the start point";
   EXPECT_FALSE(Shown(kFallenWindow));
+}
+
+// The client takes some blows without a damage report (a hit drawn as effect 66 or 67, the
+// felling blow itself): the HP the role counts may stay above 0 when the client's own reaches
+// it. The client then reports its death (71), and the role takes that as the death: the rise's
+// map move is its revive, not a move to nowhere.
+class FieldRoleDeathReportTest : public FieldRoleDeathTest {
+ protected:
+  void ChooseSettings() override {
+    FieldRoleDeathTest::ChooseSettings();
+    settings_.field_hp = settings_.field_max_hp;
+    settings_.field_monster_attack_ms = 60000;
+  }
+};
+
+TEST_F(FieldRoleDeathReportTest, TheClientsOwnDeathReportIsTheDeath) {
+  GetFieldServer().SendMsg71(BuildDeathReport().data());
+  ASSERT_TRUE(Frames([&] { return Shown(kFallenWindow); }, 3000)) << "the role sent no death";
+  EXPECT_EQ(info_.Stats().hp, 0);
+  Click(kFallenWindow, kRiseButton);
+  Click(kMessageBox, kMessageBoxYes);
+  ASSERT_TRUE(Frames([&] { return Count(133) > 0; }, 200));
+  ASSERT_NO_FATAL_FAILURE(Rise());
+  EXPECT_NEAR(player_->GetX(), settings_.start_x, 40.0) << "not back at the start point";
 }
 
 // The fall line: with the sample world's own HP and the beetle's blows far apart, the line makes

@@ -109,5 +109,27 @@ TEST_F(MessengerRoleTest, TheClientLogsInAndHandlesTheRolesScript) {
   EXPECT_EQ(role.Messages().size(), before);
 }
 
+// The stage's leave closes the link and the next entry opens a new one. A closed link reads as
+// nothing waiting, so the role hears the new one come instead: the second entry is served its
+// opening and its script as the first was.
+TEST_F(MessengerRoleTest, AFreshLinkAfterTheLeaveIsServedAgain) {
+  MessengerTestServer role(0, 20000);
+  ASSERT_TRUE(role.ok());
+  ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", std::to_string(role.port())), 1);
+  ASSERT_TRUE(Pump([&] { return link_.SendAllowed() && role.ScriptSent(); }));
+  link_.Disconnect();
+  ASSERT_FALSE(link_.SendAllowed());
+
+  ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", std::to_string(role.port())), 1);
+  EXPECT_TRUE(Pump([&] { return link_.SendAllowed(); })) << "the role's opening, 3000";
+  size_t logins = 0;
+  for (int i = 0; i < 400 && logins < 2; ++i) {
+    logins = 0;
+    for (const MessengerMessage& m : role.Messages()) logins += m.id == 3002 ? 1 : 0;
+    if (logins < 2) SleepMs(5);
+  }
+  EXPECT_EQ(logins, 2u) << "the second login reached the role";
+}
+
 }  // namespace
 }  // namespace vaelmoor::world

@@ -277,14 +277,14 @@ TEST_F(WorldDataTest, StringTableHoldsEveryWorldText) {
 }
 
 // The texts the stage's road shows: the money lines after a purchase, the character window's
-// title and stat tooltips, the menu bar's tooltip, the options' save question and the exit
-// question. Formats keep the argument their caller passes.
+// title and stat tooltips, the menu bar's tooltip, the options' save question, the exit question
+// and the refused map move's box. Formats keep the argument their caller passes.
 TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   Generate(LaunchForm::kArea);
   StringTbl strings;
   ASSERT_TRUE(strings.Load());
   for (int32_t id : {1071003, 1071004, 1050976, 1022205, 1090140, 1090137, 1090142, 1090136, 190101,
-                     190100, 1130014, 100070, 1013004, 100031}) {
+                     190100, 1130014, 100070, 1013004, 100031, 1010199}) {
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
   }
   EXPECT_EQ(FormatW(strings.GetString(1071003), int64_t{250}), u"You spent 250 gold.");

@@ -27,6 +27,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/notice_lines.h"
 #include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/pet_toy_window_ids.h"
@@ -194,6 +195,22 @@ TEST_F(StageFrameTest, TheReturnToSelectionDropsWhatTheMouseHolds) {
   EXPECT_EQ(HeldItemRef.container, 0xFF);
   EXPECT_EQ(HeldSlotContent.id, -1);
   EXPECT_EQ(HeldSlotPos.id, -1);
+}
+
+// The notice lines age only while a stage runs: the leaving character's would greet the next
+// one as fresh.
+TEST_F(StageFrameTest, TheReturnToSelectionDropsTheStagesNotices) {
+  for (CNoticeLines* lines : {&MainNoticeLines, &TopNoticeLines, &BannerNoticeLines})
+    lines->AddLine(u"The siege begins in 3 minutes.", 255, 255, 0, 1600);
+  stage_->BusyCounter = 1;
+  stage_->LeaveCountdown = 1;
+  stage_->Update();
+  ASSERT_EQ(ChapterIndex.load(), kChapterServerList);
+  for (const CNoticeLines* lines : {&MainNoticeLines, &TopNoticeLines, &BannerNoticeLines}) {
+    EXPECT_EQ(lines->count, 0);
+    for (int32_t slot = 0; slot < CNoticeLines::kSlots; ++slot)
+      EXPECT_EQ(lines->GetLineLife(slot), 0) << slot;
+  }
 }
 
 TEST_F(StageFrameTest, PlayTimeMarksAnHourAfter141600Frames) {

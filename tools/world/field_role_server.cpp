@@ -54,6 +54,9 @@ constexpr uint16_t kHitReportType = 0x0045;
 constexpr uint16_t kDamageReportType = 70;
 constexpr size_t kDamageReportBytes = 32;
 constexpr uint16_t kOwnDeathType = 72;
+// The client's report of its own death (header only): a blow it takes without a damage report
+// (the felling one, a hit drawn as effect 66 or 67) leaves the HP counted here above 0.
+constexpr uint16_t kDeathReportType = 71;
 constexpr uint16_t kOwnDeathSize = 24;
 constexpr size_t kHitReportBytes = 52;
 // The own character's pick-up request: the item's server id (12) and item id (16).
@@ -707,6 +710,10 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           down = true;
           open = SendRecorded(peer, connection, OwnDeath(settings_));
         }
+      } else if (type == kDeathReportType && arrived && !down) {
+        bag.TakeDamage(bag.hp());
+        down = true;
+        open = SendRecorded(peer, connection, OwnDeath(settings_));
       } else if (type == kArrivalType) {
         arrived = true;
         own_x_ = settings_.start_x;

@@ -126,11 +126,15 @@ bool MessengerTestServer::WaitForId(uint16_t id, uint32_t timeout_ms) const {
 void MessengerTestServer::Serve() {
   const uint32_t start = TickCount();
   while (!stop_ && TickCount() - start < lifetime_ms_) {
-    const SocketHandle peer = TcpAccept(listener_, kAcceptWaitMs);
+    SocketHandle peer = next_peer_;
+    next_peer_ = kInvalidSocket;
+    if (peer == kInvalidSocket) peer = TcpAccept(listener_, kAcceptWaitMs);
     if (peer == kInvalidSocket) continue;
     ServeConnection(peer);
     SocketClose(peer);
   }
+  SocketClose(next_peer_);
+  next_peer_ = kInvalidSocket;
   stop_ = true;
   finished_ = true;
 }
@@ -161,7 +165,13 @@ void MessengerTestServer::ServeConnection(SocketHandle peer) {
   while (!stop_ && TickCount() - began < lifetime_ms_) {
     const PeerRead read = ReadWaiting(peer, pending);
     if (read == PeerRead::kClosed) return;
-    if (read == PeerRead::kNothing) continue;
+    if (read == PeerRead::kNothing) {
+      // The client keeps one link: a new one means it has left this one, whose close reads as
+      // nothing waiting.
+      next_peer_ = TcpAccept(listener_, 0);
+      if (next_peer_ != kInvalidSocket) return;
+      continue;
+    }
     while (pending.size() >= 8) {
       if (pending[0] != 0xAA || pending[1] != 0x55) return;  // the client frames strictly
       const uint32_t n = GetLe32(pending.data() + 2);

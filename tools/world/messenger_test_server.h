@@ -63,10 +63,12 @@ class MessengerTestServer {
 
  private:
   void Serve();
+  // Serves one link until it closes or a newer one comes; a newer link is left in next_peer_.
   void ServeConnection(SocketHandle peer);
   void SendSealed(SocketHandle peer, const std::vector<uint8_t>& message);
 
   SocketHandle listener_ = kInvalidSocket;
+  SocketHandle next_peer_ = kInvalidSocket;  // the worker's only
   uint16_t port_ = 0;
   uint32_t lifetime_ms_ = 0;
   std::vector<std::vector<uint8_t>> script_;

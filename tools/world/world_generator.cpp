@@ -1084,6 +1084,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1032009, "Quests"},
       {1050001, "%s invites you to a party. Join?"},
       {100035, "Move to channel %d?"},
+      // The role's refusal of a map move.
+      {1010199, "You cannot go there now."},
       // The minimap's quest-helper tab names itself in a green hint while the mouse is on it.
       {150004, "Quest helper: where your quests lead"},
       {100040, "You got %s."},
