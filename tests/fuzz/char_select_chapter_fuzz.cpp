@@ -5,6 +5,7 @@
 
 #include "charselect/char_select_link_adapter.h"
 #include "charselect/my_char_select.h"
+#include "fuzz/fuzz_support.h"
 #include "net/char_sel_server.h"
 #include "net/char_select_port.h"
 #include "net/my_tcp.h"
@@ -12,6 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vaelmoor;
+  fuzz::BindMainThread();
   RecordedMessageBoxes boxes;
   if (size < 2 || size > static_cast<size_t>(kTcpRecvCapacity)) return 0;
   static CCharSelServer* link = new CCharSelServer();

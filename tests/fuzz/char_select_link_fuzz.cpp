@@ -10,6 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vaelmoor;
+  fuzz::BindMainThread();
   RecordedMessageBoxes boxes;
   if (size == 0 || size > static_cast<size_t>(kTcpRecvCapacity)) return 0;
   // One link for the process (its buffers are large); each input starts from an empty buffer.

@@ -12,6 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vaelmoor;
+  fuzz::BindMainThread();
   static const bool ciphers = (SetUpLinkCiphers(), true);
   (void)ciphers;
   RecordedMessageBoxes boxes;

@@ -14,6 +14,8 @@
 #include <span>
 #include <string>
 
+#include "platform/message_queue.h"
+
 namespace vaelmoor::fuzz {
 
 inline std::filesystem::path& WorkDirPath() {
@@ -36,6 +38,14 @@ inline void EnterWorkDir() {
     std::filesystem::current_path(WorkDirPath().parent_path(), ec);
     std::filesystem::remove_all(WorkDirPath(), ec);
   });
+}
+
+// The harness's thread is the client's main thread, where every link's handlers run: the popups
+// they ask for are shown at once, as in play, instead of queued for a message pump that no
+// harness runs (the queue would only grow, input after input). Once; later calls do nothing.
+inline void BindMainThread() {
+  static const bool bound = (BindMessageQueueToThisThread(), true);
+  (void)bound;
 }
 
 // Puts the input at `path` (relative to the working directory), creating its folders.

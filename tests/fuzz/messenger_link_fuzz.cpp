@@ -11,6 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vaelmoor;
+  fuzz::BindMainThread();
   static const bool ciphers = (SetUpLinkCiphers(), true);
   (void)ciphers;
   if (size > 0x7FFFFFFF) return 0;

@@ -132,6 +132,7 @@ std::vector<std::span<const uint8_t>> StageRig::Messages(std::span<const uint8_t
 
 StageRig::StageRig() : parts_(*new Parts()) {
   EnterWorkDir();
+  BindMainThread();
   SetUpLinkCiphers();
   SetTestClock(100000, LocalTime{});
   ClientCodePage = 949;
