@@ -264,6 +264,7 @@ TEST_F(WorldStoreRoadTest, TheSoldStaffIsListedInTheBuybackWindowAndComesBack) {
   CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;
   EXPECT_TRUE(back.visible);
   EXPECT_FALSE(Shop().visible);
+  EXPECT_EQ(std::u16string(back.GetStatic(kShopRepurchaseTitle)->text), u"Sold items");
   CGUIListBoxMCol* entries = back.GetListBoxMCol(kShopRepurchaseList);
   ASSERT_EQ(entries->ItemPairRows.GetSize(), 1);
   EXPECT_EQ(entries->GetItem(0)->itemId[0], kFieldStoreBuys[0].item);
