@@ -8,6 +8,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/code_page_fonts.h"
@@ -801,6 +802,68 @@ TEST_F(FieldRoleSocketTest, TheMoneyComesWithTheItemsAndAPurchaseIsAnsweredOnThe
   EXPECT_EQ(GetLe16(seen.back().data() + 302), 3);
   ASSERT_TRUE(WaitFor(role, 2));
   EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 965}));
+}
+
+// The buy-back road on the link: the staff sold (35), the list asked for (755 with -1) brings it
+// at what the store paid (756), its buy-back (755 with its entry) the pocket, the money and the
+// empty list; the storage's money put in (174) and taken out (175) is answered with the stored
+// money (171) and the bag's (107).
+TEST_F(FieldRoleSocketTest, TheBuybackAndTheStoragesMoneyAreAnsweredOnTheLink) {
+  settings_.field_monster_attack_ms = 60000;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  Send(PlainMessage(29, 24));
+  std::vector<std::vector<uint8_t>> seen;
+  ASSERT_TRUE(ReadUntilType(socket_, 87, seen));
+  const WorldSaleGoods staff = kFieldStoreBuys[0];
+  const int64_t paid = staff.price / kFieldSalePriceDivisor;
+  std::vector<uint8_t> sale = PlainMessage(35, 20);
+  PutLe32(sale.data() + 12, static_cast<uint32_t>(staff.item));
+  sale[16] = 1;
+  sale[17] = 1;
+  PutLe16(sale.data() + 18, 1);
+  Send(sale);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 107, seen));
+  std::vector<uint8_t> ask = PlainMessage(755, 20);
+  PutLe32(ask.data() + 12, 0xFFFFFFFFu);
+  Send(ask);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 756, seen));
+  ASSERT_EQ(seen.back().size(), 1128u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(seen.back().data() + 12)), staff.item);
+  EXPECT_EQ(GetLe32(seen.back().data() + 696), static_cast<uint32_t>(paid));
+  std::vector<uint8_t> back = PlainMessage(755, 20);
+  PutLe32(back.data() + 12, 0);
+  PutLe32(back.data() + 16, static_cast<uint32_t>(staff.item));
+  Send(back);
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 756, seen));
+  ASSERT_GE(seen.size(), 3u);
+  const auto& pocket = seen[seen.size() - 3];
+  EXPECT_EQ(GetLe16(pocket.data() + 2), 102);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(pocket.data() + 16)), staff.item);
+  EXPECT_EQ(GetLe16(seen[seen.size() - 2].data() + 2), 107);
+  EXPECT_EQ(GetLe32(seen[seen.size() - 2].data() + 12), static_cast<uint32_t>(kFieldMoney));
+  EXPECT_EQ(GetLe32(seen.back().data() + 12), 0u) << "the list is empty again";
+
+  for (const auto& [type, amount, stored, purse] :
+       {std::tuple<uint16_t, uint32_t, uint32_t, uint32_t>{174, 1200, 1200, kFieldMoney - 1200},
+        {175, 200, 1000, kFieldMoney - 1000}}) {
+    std::vector<uint8_t> move = PlainMessage(type, 20);
+    PutLe32(move.data() + 12, amount);
+    PutLe32(move.data() + 16, 0);
+    Send(move);
+    seen.clear();
+    ASSERT_TRUE(ReadUntilType(socket_, 107, seen)) << type;
+    ASSERT_GE(seen.size(), 2u);
+    const auto& kept = seen[seen.size() - 2];
+    EXPECT_EQ(GetLe16(kept.data() + 2), 171) << type;
+    EXPECT_EQ(GetLe32(kept.data() + 12), stored) << type;
+    EXPECT_EQ(GetLe32(seen.back().data() + 12), purse) << type;
+  }
+  ASSERT_TRUE(WaitFor(role, 6));
+  EXPECT_EQ(role.Types(), (std::vector<uint16_t>{29, 35, 755, 755, 174, 175}));
 }
 
 // A map move to the shop map is granted and the next arrival brings the catalogue before the own

@@ -84,5 +84,78 @@ TEST(WorldStorageTest, ADepositTheStorageCannotTakeIsNotAnswered) {
   EXPECT_EQ(bag.At(1, 1).id, second);
 }
 
+std::vector<uint8_t> MoneyMove(uint16_t type, int64_t amount) {
+  std::vector<uint8_t> m(20, 0);
+  WriteFieldMsgHeader(m.data(), type, 20, 0);
+  const auto bits = static_cast<uint64_t>(amount);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(bits));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(bits >> 32));
+  return m;
+}
+
+int64_t MoneyAt12(const std::vector<uint8_t>& m) {
+  return static_cast<int64_t>(static_cast<uint64_t>(GetLe32(m.data() + 12)) |
+                              static_cast<uint64_t>(GetLe32(m.data() + 16)) << 32);
+}
+
+// Put in (174) moves money from the bag into the storage, take out (175) back; each answer is
+// the stored money (171) and the bag's money (107).
+TEST(WorldStorageTest, MoneyMovesBetweenTheBagAndTheStorage) {
+  WorldBag bag(GetWorldSettings());
+  bag.money = 5000;
+  WorldStorage storage;
+  auto answers = storage.AnswerMoney(bag, MoneyMove(174, 1200));
+  ASSERT_EQ(answers.size(), 2u);
+  ASSERT_EQ(answers[0].size(), 20u);
+  EXPECT_EQ(GetLe16(answers[0].data() + 2), 171);
+  EXPECT_EQ(MoneyAt12(answers[0]), 1200);
+  ASSERT_EQ(answers[1].size(), 28u);
+  EXPECT_EQ(GetLe16(answers[1].data() + 2), 107);
+  EXPECT_EQ(MoneyAt12(answers[1]), 3800);
+  answers = storage.AnswerMoney(bag, MoneyMove(175, 200));
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(MoneyAt12(answers[0]), 1000);
+  EXPECT_EQ(MoneyAt12(answers[1]), 4000);
+  // All of either side may move.
+  ASSERT_EQ(storage.AnswerMoney(bag, MoneyMove(175, 1000)).size(), 2u);
+  EXPECT_EQ(storage.money(), 0);
+  ASSERT_EQ(storage.AnswerMoney(bag, MoneyMove(174, 5000)).size(), 2u);
+  EXPECT_EQ(bag.money, 0);
+  EXPECT_EQ(storage.money(), 5000);
+}
+
+TEST(WorldStorageTest, AMoneyMoveEitherSideCannotTakeIsNotAnswered) {
+  constexpr int64_t kCeiling = WorldStorage::kMoneyCeiling;
+  const struct {
+    const char* what;
+    int64_t bag;
+    int64_t stored;
+    std::vector<uint8_t> message;
+  } cases[] = {{"more than the bag holds", 100, 0, MoneyMove(174, 101)},
+               {"more than the storage holds", 100, 50, MoneyMove(175, 51)},
+               {"nothing", 100, 50, MoneyMove(174, 0)},
+               {"a negative amount in", 100, 50, MoneyMove(174, -10)},
+               {"a negative amount out", 100, 50, MoneyMove(175, -10)},
+               {"the storage at the ceiling", kCeiling, kCeiling - 100, MoneyMove(174, 100)},
+               {"the bag at the ceiling", kCeiling - 99, kCeiling - 1, MoneyMove(175, 99)},
+               {"another type", 100, 50, MoneyMove(173, 10)},
+               {"short", 100, 50, std::vector<uint8_t>(16, 0)}};
+  for (const auto& c : cases) {
+    WorldBag bag(GetWorldSettings());
+    bag.money = c.stored;
+    WorldStorage storage;
+    ASSERT_EQ(storage.AnswerMoney(bag, MoneyMove(174, c.stored)).empty(), c.stored == 0);
+    bag.money = c.bag;
+    EXPECT_TRUE(storage.AnswerMoney(bag, c.message).empty()) << c.what;
+    EXPECT_EQ(bag.money, c.bag) << c.what;
+    EXPECT_EQ(storage.money(), c.stored) << c.what;
+  }
+  // One below the ceiling is taken.
+  WorldBag bag(GetWorldSettings());
+  bag.money = kCeiling - 1;
+  WorldStorage storage;
+  EXPECT_EQ(storage.AnswerMoney(bag, MoneyMove(174, kCeiling - 1)).size(), 2u);
+}
+
 }  // namespace
 }  // namespace vaelmoor::world

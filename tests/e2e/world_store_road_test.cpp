@@ -4,9 +4,15 @@
 // real client.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "field/character_state_port.h"
+#include "field/field_own_state_port.h"
+#include "field/field_server.h"
+#include "field/stage_messages_port.h"
 #include "gamedata/gui_item_rules.h"
 #include "gamedata/item_database.h"
 #include "gamedata/startup_data.h"
@@ -24,7 +30,11 @@
 #include "platform/window_messages.h"
 #include "scripting/npc_talk.h"
 #include "scripting/script_loader.h"
+#include "stage/my_stage.h"
+#include "stage/stage_character_state.h"
+#include "stage/stage_messages_adapter.h"
 #include "state/own_pockets.h"
+#include "state/state_field_own_state.h"
 #include "support/map_location_port_fake.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
@@ -41,6 +51,7 @@
 #include "world/world_field_map.h"
 #include "world/world_generator.h"
 #include "world/world_shop.h"
+#include "world/world_storage.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -202,6 +213,112 @@ TEST_F(WorldStoreRoadTest, TheGuidesStoreBuysTheStaffAndRefusesTheBlade) {
   EXPECT_EQ(state_->Pockets().money, kFieldMoney + kFieldStoreBuys[0].price / 5);
   // Sold once, the staff is gone: the same sale again gets no answer.
   EXPECT_TRUE(world.Sell(sent[0]).empty());
+}
+
+// The buy-back road: after the sale the store's BUY BACK button asks for the list (755 with -1),
+// and the role's answer (756), taken by the client's field dispatcher, shows the staff in the
+// buy-back window at what the store paid; its buy-back answer fills the bag and empties the list.
+TEST_F(WorldStoreRoadTest, TheSoldStaffIsListedInTheBuybackWindowAndComesBack) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  StageMessagesAdapter stage_messages;
+  SetStageMessagesPort(&stage_messages);
+  StageCharacterState character;
+  SetCharacterStatePort(&character);
+  StateFieldOwnState own_state;
+  SetFieldOwnStatePort(&own_state);
+  struct Unset {
+    ~Unset() {
+      SetStageMessagesPort(nullptr);
+      SetCharacterStatePort(nullptr);
+      SetFieldOwnStatePort(nullptr);
+      g_pMyStage = nullptr;
+    }
+  } unset;
+  Npc().SetVisible(1);
+  ASSERT_FALSE(NpcSayHandler(ScriptState, &npc_));
+  Click(Npc().GetButton(49008));
+  ASSERT_TRUE(Shop().visible);
+  WorldBag bag(GetWorldSettings());
+  WorldStore world(&bag);
+  std::vector<uint8_t> sale(20, 0);
+  WriteFieldMsgHeader(sale.data(), 35, 20, 0);
+  PutLe32(sale.data() + 12, static_cast<uint32_t>(kFieldStoreBuys[0].item));
+  sale[16] = 1;
+  sale[17] = 1;
+  PutLe16(sale.data() + 18, 1);
+  for (const auto& m : world.Sell(sale)) GetFieldServer().OnPacket(Type(m), m.data(), m.size());
+  const int64_t paid = kFieldStoreBuys[0].price / kFieldSalePriceDivisor;
+  ASSERT_EQ(state_->Pockets().money, kFieldMoney + paid);
+
+  Click(Shop().GetButton(kShopRepurchaseButton));
+  std::vector<std::vector<uint8_t>> asks;
+  for (const auto& m : Sent())
+    if (Type(m) == 755) asks.push_back(m);
+  ASSERT_EQ(asks.size(), 1u);
+  EXPECT_EQ(GetLe32(asks[0].data() + 12), 0xFFFFFFFFu);
+  const auto list = world.AnswerBuyback(asks[0]);
+  ASSERT_EQ(list.size(), 1u);
+  GetFieldServer().OnPacket(Type(list[0]), list[0].data(), list[0].size());
+  CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;
+  EXPECT_TRUE(back.visible);
+  EXPECT_FALSE(Shop().visible);
+  EXPECT_EQ(std::u16string(back.GetStatic(kShopRepurchaseTitle)->text), u"Sold items");
+  CGUIListBoxMCol* entries = back.GetListBoxMCol(kShopRepurchaseList);
+  ASSERT_EQ(entries->ItemPairRows.GetSize(), 1);
+  EXPECT_EQ(entries->GetItem(0)->itemId[0], kFieldStoreBuys[0].item);
+  EXPECT_EQ(entries->GetItem(0)->amount[0], paid);
+  EXPECT_EQ(entries->GetItem(0)->itemId[1], 0);
+
+  std::vector<uint8_t> buy(20, 0);
+  WriteFieldMsgHeader(buy.data(), 755, 20, 0);
+  PutLe32(buy.data() + 16, static_cast<uint32_t>(kFieldStoreBuys[0].item));
+  for (const auto& m : world.AnswerBuyback(buy))
+    GetFieldServer().OnPacket(Type(m), m.data(), m.size());
+  EXPECT_EQ(state_->Pockets().money, kFieldMoney);
+  EXPECT_EQ(state_->Pockets().pockets[0][1].itemId, kFieldStoreBuys[0].item);
+  EXPECT_EQ(entries->ItemPairRows.GetSize(), 0) << "the list is empty again";
+}
+
+// The storage's money road: OK in the money dialog sends the amount put in (174) or taken out
+// (175); the role's answers, through the client's dispatcher, change the bag's and the stored
+// money the storage window shows.
+TEST_F(WorldStoreRoadTest, TheStoragesMoneyMovesThroughTheMoneyDialog) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  StageCharacterState character;
+  SetCharacterStatePort(&character);
+  StateFieldOwnState own_state;
+  SetFieldOwnStatePort(&own_state);
+  struct Unset {
+    ~Unset() {
+      SetCharacterStatePort(nullptr);
+      SetFieldOwnStatePort(nullptr);
+    }
+  } unset;
+  BuildStorageDialog();
+  BuildMoneyInOutDialog();
+  GetShopDialogs().StorageDialog.SetVisible(1);
+  WorldBag bag(GetWorldSettings());
+  WorldStorage storage;
+  CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
+  for (const auto& [button, typed, stored, purse] :
+       {std::tuple<uint32_t, std::u16string, int64_t, int64_t>{kStorageMoneyInButton, u"1200", 1200,
+                                                               kFieldMoney - 1200},
+        {kStorageMoneyOutButton, u"200", 1000, kFieldMoney - 1000}}) {
+    Click(GetShopDialogs().StorageDialog.GetButton(button));
+    CGUIIMEEditBox* edit = money.GetIMEEditBox(kMoneyInOutEntry);
+    edit->buffer.SetText(typed.c_str(), static_cast<int32_t>(typed.size()));
+    Click(money.GetButton(kMoneyInOutOkButton));
+    std::vector<std::vector<uint8_t>> moves;
+    for (const auto& m : Sent())
+      if (Type(m) == 174 || Type(m) == 175) moves.push_back(m);
+    ASSERT_EQ(moves.size(), 1u) << button;
+    for (const auto& m : storage.AnswerMoney(bag, moves[0]))
+      GetFieldServer().OnPacket(Type(m), m.data(), m.size());
+    EXPECT_EQ(state_->Pockets().storedMoney, stored) << button;
+    EXPECT_EQ(state_->Pockets().money, purse) << button;
+  }
 }
 
 // The bag's road to the weapon slot, through the bag window's own mouse routing: the press on the

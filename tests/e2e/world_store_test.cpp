@@ -158,6 +158,125 @@ TEST(WorldStoreTest, ASaleTheStoreCannotTakeIsNotAnswered) {
   EXPECT_TRUE(without_bag.Sell(Sale(kStaff.item, 1, 1, 1)).empty());
 }
 
+std::vector<uint8_t> Buyback(int32_t index, int32_t item) {
+  std::vector<uint8_t> m(20, 0);
+  WriteFieldMsgHeader(m.data(), 755, 20, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(index));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(item));
+  return m;
+}
+
+// Entry `i` of a buy-back list (756): item id, stack count and price.
+struct ListEntry {
+  int32_t item;
+  int16_t count;
+  int64_t price;
+};
+ListEntry EntryOf(const std::vector<uint8_t>& list, size_t i) {
+  const uint64_t low = GetLe32(list.data() + 696 + 8 * i);
+  const uint64_t high = GetLe32(list.data() + 700 + 8 * i);
+  return {static_cast<int32_t>(GetLe32(list.data() + 12 + 4 * i)),
+          static_cast<int16_t>(GetLe16(list.data() + 60 + 2 * i)),
+          static_cast<int64_t>(low | high << 32)};
+}
+
+// Before a sale the list is empty; the sold staff is listed at what the store paid, and bought
+// back for that into a free cell of its pocket, after which the list is empty again.
+TEST(WorldStoreTest, TheSoldStaffIsListedAndBoughtBackForWhatTheStorePaid) {
+  WorldBag bag(GetWorldSettings());
+  WorldStore store(&bag);
+  auto answer = store.AnswerBuyback(Buyback(-1, 0));
+  ASSERT_EQ(answer.size(), 1u);
+  ASSERT_EQ(answer[0].size(), 1128u);
+  EXPECT_EQ(GetLe16(answer[0].data() + 2), 756);
+  EXPECT_EQ(EntryOf(answer[0], 0).item, 0) << "nothing sold yet";
+  for (size_t i = 0; i < 12; ++i) EXPECT_EQ(GetLe32(answer[0].data() + 552 + 4 * i), 100u) << i;
+
+  ASSERT_FALSE(store.Sell(Sale(kStaff.item, 1, 1, 1)).empty());
+  const int64_t paid = kStaff.price / 5;
+  answer = store.AnswerBuyback(Buyback(-1, 0));
+  ASSERT_EQ(answer.size(), 1u);
+  EXPECT_EQ(EntryOf(answer[0], 0).item, kStaff.item);
+  EXPECT_EQ(EntryOf(answer[0], 0).count, 1);
+  EXPECT_EQ(EntryOf(answer[0], 0).price, paid);
+  EXPECT_EQ(EntryOf(answer[0], 1).item, 0);
+
+  answer = store.AnswerBuyback(Buyback(0, kStaff.item));
+  ASSERT_EQ(answer.size(), 3u);
+  EXPECT_EQ(GetLe16(answer[0].data() + 2), 102) << "pocket 1's contents";
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(answer[0].data() + 16)), kStaff.item)
+      << "back in the cell it left, the first free one";
+  EXPECT_EQ(GetLe16(answer[1].data() + 2), 107);
+  EXPECT_EQ(MoneyOf(answer[1]), kFieldMoney);
+  EXPECT_EQ(GetLe16(answer[2].data() + 2), 756);
+  EXPECT_EQ(EntryOf(answer[2], 0).item, 0) << "bought back, it leaves the list";
+  EXPECT_EQ(bag.At(1, 1).id, kStaff.item);
+  EXPECT_TRUE(store.AnswerBuyback(Buyback(0, kStaff.item)).empty()) << "only once";
+}
+
+// The newest sale comes first; a thirteenth pushes the oldest out; a buy-back of a later entry
+// keeps the others in order, and a second staff goes into a cell of its own.
+TEST(WorldStoreTest, TheListKeepsTheTwelveNewestSalesNewestFirst) {
+  WorldBag bag(GetWorldSettings());
+  bag.money = 0;
+  WorldStore store(&bag);
+  // Sell, buy back and sell again: each sale is listed, the money stays what the store paid.
+  for (int i = 0; i < 13; ++i) {
+    ASSERT_FALSE(store.Sell(Sale(kStaff.item, 1, 1, 1)).empty()) << i;
+    ASSERT_TRUE(bag.PutInFreeCell(1, kStaff.item, 1));
+    ASSERT_EQ(bag.At(1, 1).id, kStaff.item);
+  }
+  std::vector<uint8_t> list = store.BuybackMessage();
+  for (size_t i = 0; i < 12; ++i) EXPECT_EQ(EntryOf(list, i).item, kStaff.item) << i;
+  EXPECT_EQ(bag.money, 13 * (kStaff.price / 5));
+  // Entry 11 bought back: the staff goes into a cell of its own beside the one the bag holds.
+  const auto answer = store.AnswerBuyback(Buyback(11, kStaff.item));
+  ASSERT_EQ(answer.size(), 3u);
+  int staffs = 0;
+  for (int32_t cell = 0; cell < WorldBag::kCells; ++cell)
+    staffs += bag.At(1, cell).id == kStaff.item ? 1 : 0;
+  EXPECT_EQ(staffs, 2);
+  EXPECT_EQ(EntryOf(answer[2], 10).item, kStaff.item);
+  EXPECT_EQ(EntryOf(answer[2], 11).item, 0);
+}
+
+TEST(WorldStoreTest, ABuybackTheStoreCannotServeIsNotAnswered) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> message;
+    int64_t money;
+  };
+  const std::vector<Case> cases = {
+      {"an entry past the list", Buyback(1, kStaff.item), kFieldMoney},
+      {"a negative entry", Buyback(-2, kStaff.item), kFieldMoney},
+      {"another item at the entry", Buyback(0, kBlade.item), kFieldMoney},
+      {"too little money", Buyback(0, kStaff.item), kStaff.price / 5 - 1},
+      {"short", std::vector<uint8_t>(16, 0), kFieldMoney},
+  };
+  for (const Case& c : cases) {
+    WorldBag bag(GetWorldSettings());
+    WorldStore store(&bag);
+    ASSERT_FALSE(store.Sell(Sale(kStaff.item, 1, 1, 1)).empty());
+    bag.money = c.money;
+    EXPECT_TRUE(store.AnswerBuyback(c.message).empty()) << c.what;
+    EXPECT_EQ(bag.money, c.money) << c.what;
+    EXPECT_EQ(bag.At(1, 1).id, 0) << c.what;
+    EXPECT_EQ(EntryOf(store.BuybackMessage(), 0).item, kStaff.item) << c.what;
+  }
+  // A full pocket keeps the entry and the money.
+  WorldBag bag(GetWorldSettings());
+  WorldStore store(&bag);
+  ASSERT_FALSE(store.Sell(Sale(kStaff.item, 1, 1, 1)).empty());
+  while (bag.PutInFreeCell(1, kBlade.item, 1)) {
+  }
+  const int64_t money = bag.money;
+  EXPECT_TRUE(store.AnswerBuyback(Buyback(0, kStaff.item)).empty()) << "a full pocket";
+  EXPECT_EQ(bag.money, money);
+  EXPECT_EQ(EntryOf(store.BuybackMessage(), 0).item, kStaff.item);
+  WorldStore without_bag;
+  EXPECT_TRUE(without_bag.AnswerBuyback(Buyback(-1, 0)).empty());
+}
+
 class WorldStoreDataTest : public test::ScratchDirTest {
  protected:
   void SetUp() override {

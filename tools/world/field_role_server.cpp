@@ -116,6 +116,11 @@ constexpr uint16_t kStorePurchaseType = 965;
 constexpr uint16_t kStoreSaleType = 35;
 // The item storage's deposit (172).
 constexpr uint16_t kStorageDepositType = 172;
+// The storage's money put in (174) and taken out (175).
+constexpr uint16_t kStorageMoneyInType = 174;
+constexpr uint16_t kStorageMoneyOutType = 175;
+// The shop's buy-back: its list asked for, or an entry of it bought back.
+constexpr uint16_t kBuybackType = 755;
 // The own character's skill use: the skill's tab (12) and index (13).
 constexpr uint16_t kSkillUseType = 118;
 // The acceptance of a quest's offer: the quest id at 12.
@@ -784,6 +789,12 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = open && SendRecorded(peer, connection, answer);
       } else if (type == kStorageDepositType) {
         for (const auto& answer : storage.AnswerDeposit(bag, m.payload))
+          open = open && SendRecorded(peer, connection, answer);
+      } else if (type == kStorageMoneyInType || type == kStorageMoneyOutType) {
+        for (const auto& answer : storage.AnswerMoney(bag, m.payload))
+          open = open && SendRecorded(peer, connection, answer);
+      } else if (type == kBuybackType) {
+        for (const auto& answer : store.AnswerBuyback(m.payload))
           open = open && SendRecorded(peer, connection, answer);
       } else if (type == kChatType && m.payload.size() >= kChatBytes) {
         const char* text = reinterpret_cast<const char*>(m.payload.data() + kChatTextAt);

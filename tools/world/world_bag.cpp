@@ -240,6 +240,18 @@ bool WorldBag::AddToPocket(int32_t pocket, int32_t itemId, int32_t count, int32_
   return true;
 }
 
+bool WorldBag::PutInFreeCell(int32_t pocket, int32_t itemId, int32_t count) {
+  if (pocket < 1 || pocket > kPockets || count < 1) return false;
+  auto& cells = pockets_[static_cast<size_t>(pocket - 1)];
+  const auto free =
+      std::find_if(cells.begin(), cells.end(), [](const Cell& c) { return c.id <= 0; });
+  if (free == cells.end()) return false;
+  *free = Cell{};
+  free->id = itemId;
+  free->count = static_cast<int16_t>(count);
+  return true;
+}
+
 bool WorldBag::TakeFromCell(int32_t pocket, int32_t cell, int32_t itemId, int32_t count) {
   if (pocket < 1 || pocket > kPockets || cell < 0 || cell >= kCells || count < 1) return false;
   Cell& held = pockets_[static_cast<size_t>(pocket - 1)][static_cast<size_t>(cell)];

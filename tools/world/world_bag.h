@@ -61,6 +61,9 @@ class WorldBag {
   // `count` of an item put into pocket `pocket` (1-5): onto the first stack of the same item,
   // up to `stackLimit`, else into the first free cell. False when the pocket is full.
   bool AddToPocket(int32_t pocket, int32_t itemId, int32_t count, int32_t stackLimit);
+  // `count` of an item put into the first free cell of pocket `pocket` (1-5), beside any stack
+  // of it. False when the pocket is full.
+  bool PutInFreeCell(int32_t pocket, int32_t itemId, int32_t count);
   // `count` of the item `itemId` taken from cell `cell` of pocket `pocket` (1-5), the cell
   // emptied when none is left. False, and nothing taken, when the cell holds another item or
   // fewer than `count`.

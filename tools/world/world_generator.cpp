@@ -1128,6 +1128,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1043034, "Whisper to whom? Type the name."},
       // The quest journal's title row, above its area groups.
       {1120100, "Daily missions"},
+      // The buy-back window's caption above what was sold.
+      {1011057, "Sold items"},
       {1032021, "Level quests open at level 17."},
       {1015557, "Money: %d"},
       {1015558, "Experience: %d"},

@@ -7,6 +7,7 @@
 #include "net/wire_bytes.h"
 #include "world/world_bag.h"
 #include "world/world_field_map.h"
+#include "world/world_message.h"
 
 namespace vaelmoor::world {
 namespace {
@@ -17,6 +18,15 @@ constexpr size_t kPocket3Ids = 12;
 constexpr size_t kPocket3Counts = 300;
 constexpr size_t kPocketCells = 72;
 constexpr int32_t kMostAtOnce = 100;
+// The buy-back list (756) and its request (755).
+constexpr uint16_t kBuybackListType = 756;
+constexpr size_t kBuybackListBytes = 1128;
+constexpr size_t kBuybackIdsAt = 12;
+constexpr size_t kBuybackCountsAt = 60;
+constexpr size_t kBuybackDurabilityAt = 552;
+constexpr uint32_t kBuybackFullDurability = 100;
+constexpr size_t kBuybackPricesAt = 696;
+constexpr size_t kBuybackRequestBytes = 20;
 
 void Bytes(TblFileWriter& table, const std::vector<uint8_t>& cells) {
   for (uint8_t b : cells) table.U8(b);
@@ -118,8 +128,42 @@ std::vector<std::vector<uint8_t>> WorldStore::Sell(const std::vector<uint8_t>& m
   if (bought == kFieldStoreBuys.end() || count < 1 ||
       !bag_->TakeFromCell(pocket, cell, item, count))
     return {};
-  bag_->money += static_cast<int64_t>(bought->price / kFieldSalePriceDivisor) * count;
+  const int64_t paid = static_cast<int64_t>(bought->price / kFieldSalePriceDivisor) * count;
+  bag_->money += paid;
+  sold_.insert(sold_.begin(), SoldEntry{item, count, paid});
+  if (sold_.size() > kBuybackEntries) sold_.resize(kBuybackEntries);
   return {bag_->PocketMessage(pocket), MoneyMessage(bag_->money)};
+}
+
+std::vector<uint8_t> WorldStore::BuybackMessage() const {
+  std::vector<uint8_t> m = BlankFieldMessage(kBuybackListType, kBuybackListBytes);
+  for (size_t i = 0; i < kBuybackEntries; ++i)
+    PutLe32(m.data() + kBuybackDurabilityAt + 4 * i, kBuybackFullDurability);
+  for (size_t i = 0; i < sold_.size(); ++i) {
+    PutLe32(m.data() + kBuybackIdsAt + 4 * i, static_cast<uint32_t>(sold_[i].item));
+    PutLe16(m.data() + kBuybackCountsAt + 2 * i, static_cast<uint16_t>(sold_[i].count));
+    const auto price = static_cast<uint64_t>(sold_[i].price);
+    PutLe32(m.data() + kBuybackPricesAt + 8 * i, static_cast<uint32_t>(price));
+    PutLe32(m.data() + kBuybackPricesAt + 8 * i + 4, static_cast<uint32_t>(price >> 32));
+  }
+  return m;
+}
+
+std::vector<std::vector<uint8_t>> WorldStore::AnswerBuyback(const std::vector<uint8_t>& message) {
+  if (bag_ == nullptr || message.size() < kBuybackRequestBytes) return {};
+  const auto index = static_cast<int32_t>(GetLe32(message.data() + 12));
+  const auto item = static_cast<int32_t>(GetLe32(message.data() + 16));
+  if (index == -1) return {BuybackMessage()};
+  if (index < 0 || static_cast<size_t>(index) >= sold_.size()) return {};
+  const SoldEntry entry = sold_[static_cast<size_t>(index)];
+  const int32_t pocket = GetItemPocket(entry.item, -1);
+  if (entry.item != item || entry.price > bag_->money || pocket < 1 || pocket > WorldBag::kPockets)
+    return {};
+  // The item goes back into a cell of its own, as it was sold.
+  if (!bag_->PutInFreeCell(pocket, entry.item, entry.count)) return {};
+  bag_->money -= entry.price;
+  sold_.erase(sold_.begin() + index);
+  return {bag_->PocketMessage(pocket), MoneyMessage(bag_->money), BuybackMessage()};
 }
 
 }  // namespace vaelmoor::world

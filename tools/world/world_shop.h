@@ -61,6 +61,14 @@ class WorldStore {
   // the price of each sold (107). Nothing without a bag, for an item the store does not buy, a
   // cell that does not hold it or a count outside 1 to what the cell holds.
   std::vector<std::vector<uint8_t>> Sell(const std::vector<uint8_t>& message);
+  // The answer to the buy-back message (755: entry index at 12, item id at 16). Index -1 asks
+  // for the list: the buy-back list (756) of what was sold here, newest first. Another index
+  // buys that entry back for what the store paid: the item into its pocket (102-106), the money
+  // (107) and the shorter list. Nothing without a bag, for an entry the list does not hold or
+  // another item there, too little money or a full pocket.
+  std::vector<std::vector<uint8_t>> AnswerBuyback(const std::vector<uint8_t>& message);
+  // The buy-back list (756): twelve entries as parallel arrays.
+  std::vector<uint8_t> BuybackMessage() const;
   int64_t money() const;
 
  private:
@@ -68,6 +76,15 @@ class WorldStore {
   int64_t money_;
   // Pocket 3 from slot 0: item id and count.
   std::vector<std::pair<int32_t, int32_t>> pocket3_;
+  // What was sold here, newest first, at most kBuybackEntries: the price is what the store paid.
+  struct SoldEntry {
+    int32_t item;
+    int16_t count;
+    int64_t price;
+  };
+  std::vector<SoldEntry> sold_;
 };
+// The entries the buy-back list holds; an older sale drops out of it.
+inline constexpr size_t kBuybackEntries = 12;
 
 }  // namespace vaelmoor::world

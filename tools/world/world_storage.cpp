@@ -16,6 +16,15 @@ constexpr size_t kRecordCountAt = 40;
 constexpr size_t kRecordExpiryAt = 48;
 constexpr size_t kPageWordAt = 7376;
 constexpr size_t kDepositBytes = 24;
+constexpr uint16_t kMoneyInType = 174;
+constexpr uint16_t kMoneyOutType = 175;
+constexpr size_t kMoneyMoveBytes = 20;
+constexpr uint16_t kStoredMoneyType = 171;
+constexpr size_t kStoredMoneyBytes = 20;
+
+int64_t GetLe64(const uint8_t* p) {
+  return static_cast<int64_t>(GetLe32(p) | (static_cast<uint64_t>(GetLe32(p + 4)) << 32));
+}
 
 }  // namespace
 
@@ -56,6 +65,28 @@ std::vector<std::vector<uint8_t>> WorldStorage::AnswerDeposit(WorldBag& bag,
   into = from;
   into.count = static_cast<int16_t>(from.count <= 1 ? from.count : moved);
   return {bag.PocketMessage(pocket), PageMessage()};
+}
+
+std::vector<uint8_t> WorldStorage::MoneyMessage() const {
+  std::vector<uint8_t> m = BlankFieldMessage(kStoredMoneyType, kStoredMoneyBytes);
+  const auto bits = static_cast<uint64_t>(money_);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(bits));
+  PutLe32(m.data() + 16, static_cast<uint32_t>(bits >> 32));
+  return m;
+}
+
+std::vector<std::vector<uint8_t>> WorldStorage::AnswerMoney(WorldBag& bag,
+                                                            const std::vector<uint8_t>& message) {
+  if (message.size() < kMoneyMoveBytes) return {};
+  const uint16_t type = GetLe16(message.data() + 2);
+  if (type != kMoneyInType && type != kMoneyOutType) return {};
+  const int64_t amount = GetLe64(message.data() + 12);
+  int64_t& from = type == kMoneyInType ? bag.money : money_;
+  int64_t& to = type == kMoneyInType ? money_ : bag.money;
+  if (amount < 1 || amount > from || amount >= kMoneyCeiling - to) return {};
+  from -= amount;
+  to += amount;
+  return {MoneyMessage(), vaelmoor::world::MoneyMessage(bag.money)};
 }
 
 }  // namespace vaelmoor::world

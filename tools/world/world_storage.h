@@ -9,9 +9,10 @@
 namespace vaelmoor::world {
 
 // The item storage of one character of the field role: its first page of 40 cells, which does
-// not run out. It tells the client the page (170) and answers the deposit (172) as the field
-// server does: the item leaves its bag cell for the storage cell the client names, and the
-// changed pocket and the page are sent back. One link owns one storage; not thread-safe.
+// not run out, and its money. It tells the client the page (170) and answers the deposit (172)
+// as the field server does: the item leaves its bag cell for the storage cell the client names,
+// and the changed pocket and the page are sent back; money moves between the bag and the
+// storage (174, 175). One link owns one storage; not thread-safe.
 class WorldStorage {
  public:
   static constexpr int32_t kCells = 40;
@@ -24,9 +25,21 @@ class WorldStorage {
   // pocket's contents and the page.
   std::vector<std::vector<uint8_t>> AnswerDeposit(WorldBag& bag,
                                                   const std::vector<uint8_t>& message);
+  // The answers to a whole client message 174 (put in) or 175 (take out), the amount an i64 at
+  // 12: the stored money (171) and the bag's money (107). Nothing for a short message, an amount
+  // below 1 or above what its side holds, or one that would bring the other side to
+  // kMoneyCeiling.
+  std::vector<std::vector<uint8_t>> AnswerMoney(WorldBag& bag, const std::vector<uint8_t>& message);
+  // The stored money (171).
+  std::vector<uint8_t> MoneyMessage() const;
+  int64_t money() const { return money_; }
+
+  // Neither the bag's nor the stored money may reach it.
+  static constexpr int64_t kMoneyCeiling = 100000000000;
 
  private:
   std::array<WorldBag::Cell, kCells> cells_{};
+  int64_t money_ = 0;
 };
 
 }  // namespace vaelmoor::world
