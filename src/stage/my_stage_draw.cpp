@@ -272,7 +272,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
     RenderDialogs(kMenuBar);
   // The helper guide is part of the screen under the windows: a window opened over the right
   // edge hides it. Its tooltip is drawn with the overlays, after the windows.
-  if (stage.WindowsData().ReturnToSelectMode <= 0 && stage.WorldMap().HelperObject &&
+  if (stage.BusyCounter <= 0 && stage.WorldMap().HelperObject &&
       stage.WindowsData().CashShopOpen == 0 && stage.WindowsData().ModalScreenMode == -1)
     DrawHelperGuide(stage);
   DrawSkillCaption(stage, 1);
@@ -386,7 +386,7 @@ int MyStage::Draw() {
   jMapView* map_view = world.GetMapView();
   if (map_view == nullptr || world.loaded == 0 || LocalPlayer == nullptr) return 0;
 
-  if (WindowsData().ReturnToSelectMode <= 0 && WindowsData().StageExitPending == 0) {
+  if (BusyCounter <= 0 && WindowsData().StageExitPending == 0) {
     // A personal shop of the own character or the omok board owns the screen: no world.
     const bool own_screen =
         GetStageState().PersonalShopMode != 0 || GetFrameEventDrawPort().IsOmokOpen();

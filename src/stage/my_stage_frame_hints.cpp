@@ -283,8 +283,7 @@ void DrawHudHints(MyStage& stage) {
   const CGUIDialog* hud = FindDialog(kMinimapDialogId);
   const MyStageOverlaysData& o = stage.OverlaysData();
   if (hud == nullptr || hud->visible == 0 || stage.WindowsData().CashShopOpen != 0 ||
-      stage.WindowsData().ReturnToSelectMode > 0 || GetStageState().PersonalShopMode != 0 ||
-      o.HudHintsBlocked != 0)
+      stage.BusyCounter > 0 || GetStageState().PersonalShopMode != 0 || o.HudHintsBlocked != 0)
     return;
   if (o.HudHintOn != 0) GreenTooltip(150000);
   if (Hovered(*hud, kMinimapQuestHelperTab)) GreenTooltip(150004);

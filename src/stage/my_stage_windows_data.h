@@ -31,9 +31,6 @@ struct MyStageWindowsData {
   // request flag; the window's close forgets both.
   int32_t UserInfoTarget = -1;
   uint8_t UserInfoPending = 0;
-  // The return-to-select screen while the mode is positive, with its frames left.
-  int32_t ReturnToSelectMode = 0;
-  int32_t ReturnToSelectFrames = 0;
   // The run-time window's request (dialog 49082; id -1 none).
   int32_t RunTimeRequestId = -1;
   int32_t RunTimeRequestCount = 0;
