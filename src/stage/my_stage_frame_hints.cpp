@@ -209,7 +209,7 @@ void DrawCastleWarStateIcon(MyStage& stage) {
   const StageState& state = GetStageState();
   const int32_t s = state.CastleWarState;
   jSprite* icon = stage.OverlaysData().CastleWarStateSprite;
-  if (s < 1 || s > 4 || icon == nullptr || stage.WindowsData().ModalScreenMode != -1 ||
+  if (s < 1 || s > 4 || icon == nullptr || GetStageState().EventShotChoice != -1 ||
       state.HudHidden != 0)
     return;
   const int32_t n = CountStripIcons(stage, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);

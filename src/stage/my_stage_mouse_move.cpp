@@ -346,7 +346,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
 void MyStage::OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t wparam,
                               uint32_t lparam, int32_t x, int32_t y) {
   if (StageStarted == 0 || !MapLoaded()) return;
-  if (WindowsData().ModalScreenMode >= 0 || BusyCounter > 0 || WorldMap().WorldMapStateA != 0)
+  if (GetStageState().EventShotChoice >= 0 || BusyCounter > 0 || WorldMap().WorldMapStateA != 0)
     return;
   // Dialogs only: neither the double click nor the wheel reaches the world.
   if (PassFirst({kSystemMessageDialogId, 71490u, 33000u}, window, message, wparam, lparam)) return;

@@ -22,7 +22,6 @@ struct MyStageWindowsData {
   // Set by the quest window's own button: a developer's "//nq" then leaves the information
   // window as it is and clears this instead.
   uint8_t QuestJournalInfoLinked = 0;
-  int8_t ModalScreenMode = -1;
   uint8_t WebEventFirstClick = 1;
   int32_t WebPageStateA = 0;
   int32_t WebPageStateB = 0;

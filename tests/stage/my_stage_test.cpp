@@ -10,6 +10,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 
@@ -152,7 +153,7 @@ TEST_F(MyStageTest, APressWithTheMessageBoxShownReachesOnlyTheMessageBox) {
   EXPECT_EQ(ActiveDialog, nullptr) << "an open world map keeps the press from the dialogs";
   stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, at, 10, 10);
   EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 0);
-  stage_->WindowsData().ModalScreenMode = 0;
+  GetStageState().EventShotChoice = 0;
   stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 10, 10);
   EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 0) << "a full-screen mode blocks the stage's mouse";
   ActiveDialog = nullptr;
@@ -967,10 +968,10 @@ TEST_F(MyStageTest, TheHelperGuideIsDrawnBeforeTheWindowsOverIt) {
   EXPECT_FALSE(drawn(guide_drawn)) << "cash shop";
   stage_->WindowsData().CashShopOpen = 0;
   calls.clear();
-  stage_->WindowsData().ModalScreenMode = 0;
+  GetStageState().EventShotChoice = 0;
   stage_->Draw();
   EXPECT_FALSE(drawn(guide_drawn)) << "full-screen mode";
-  stage_->WindowsData().ModalScreenMode = -1;
+  GetStageState().EventShotChoice = -1;
 
   GUIManager.dialogList.RemoveAll();
   stage_->WorldMap().HelperObject.reset();
