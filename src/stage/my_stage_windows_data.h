@@ -43,7 +43,8 @@ struct MyStageWindowsData {
   int32_t RecordWindowValueB = 0;
   std::unique_ptr<FourChoiceDialog> AttachedPanel;
   // Set while the stage waits before leaving for character selection: the draw shows only the
-  // blackout and the waiting text.
+  // blackout and the waiting text. No leave path sets it yet (the return to character selection
+  // counts down with BusyCounter).
   uint8_t StageExitPending = 0;
   // The pressed-button mark: buttons 38100 to 38131 draw pressed while it is set and names them.
   uint8_t PressedButtonSet = 0;
