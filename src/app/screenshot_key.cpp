@@ -8,8 +8,8 @@
 #include "device/render_device.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_overlays_data.h"
+#include "stage/stage_state.h"
 #include "tables/string_tbl.h"
-#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -20,7 +20,7 @@ constexpr int32_t kTextScreenshotTitle = 100010;
 
 void SaveScreenshotWithChat() {
   std::array<char16_t, kScreenshotPathChars> path{};
-  const int8_t choice = GetUiState().EventShotChoice;
+  const int8_t choice = GetStageState().EventShotChoice;
   // The rectangle starts as the whole screen, so a stage that does not fill it (no map, or an
   // interface mode of 2 and above) still saves the whole picture.
   Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
@@ -43,7 +43,7 @@ void HandleScreenshotKey() {
   if (!ScreenshotRequested.load()) return;
   SaveScreenshotWithChat();
   ScreenshotRequested.store(false);
-  GetUiState().EventShotChoice = -1;
+  GetStageState().EventShotChoice = -1;
 }
 
 }  // namespace vaelmoor

@@ -267,19 +267,19 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   StorageCourierPort& courier = GetStorageCourierPort();
   const bool hud =
       stage.WindowsData().CashShopOpen == 0 && state.HudHidden == 0 && state.GmViewMode != 3;
-  if (hud && stage.WindowsData().ModalScreenMode == -1) courier.DrawWorld();
-  if (IsDialogVisible(kMainMenuBarDialogId) && stage.WindowsData().ModalScreenMode == -1)
+  if (hud && GetStageState().EventShotChoice == -1) courier.DrawWorld();
+  if (IsDialogVisible(kMainMenuBarDialogId) && GetStageState().EventShotChoice == -1)
     RenderDialogs(kMenuBar);
   // The helper guide is part of the screen under the windows: a window opened over the right
   // edge hides it. Its tooltip is drawn with the overlays, after the windows.
-  if (stage.WindowsData().ReturnToSelectMode <= 0 && stage.WorldMap().HelperObject &&
-      stage.WindowsData().CashShopOpen == 0 && stage.WindowsData().ModalScreenMode == -1)
+  if (stage.BusyCounter <= 0 && stage.WorldMap().HelperObject &&
+      stage.WindowsData().CashShopOpen == 0 && GetStageState().EventShotChoice == -1)
     DrawHelperGuide(stage);
   DrawSkillCaption(stage, 1);
   if (hud) {
-    if (stage.WindowsData().ModalScreenMode < 0) {
+    if (GetStageState().EventShotChoice < 0) {
       GUIManager.RenderDialogs();
-    } else if (stage.WindowsData().ModalScreenMode > 1) {
+    } else if (GetStageState().EventShotChoice > 1) {
       RenderDialogs({kChatWindowDialogId, kChatTargetMenuDialogId, kChatFilterBarDialogId});
       RenderDialogs(kMenuBar);
     }
@@ -291,7 +291,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawMoneySlotTooltip(stage);
   DrawShortcutBarLabels(stage);
   DrawGuildMessengerTooltip(stage);
-  if (hud && stage.WindowsData().ModalScreenMode == -1) courier.DrawOverlay();
+  if (hud && GetStageState().EventShotChoice == -1) courier.DrawOverlay();
   if (CGUIDialog* money = FindDialog(kCountBoxDialogId)) money->OnRender();
   DrawSmallOverlays(stage);
   DrawLetterBell(world.BellLetter);
@@ -386,7 +386,7 @@ int MyStage::Draw() {
   jMapView* map_view = world.GetMapView();
   if (map_view == nullptr || world.loaded == 0 || LocalPlayer == nullptr) return 0;
 
-  if (WindowsData().ReturnToSelectMode <= 0 && WindowsData().StageExitPending == 0) {
+  if (BusyCounter <= 0 && WindowsData().StageExitPending == 0) {
     // A personal shop of the own character or the omok board owns the screen: no world.
     const bool own_screen =
         GetStageState().PersonalShopMode != 0 || GetFrameEventDrawPort().IsOmokOpen();

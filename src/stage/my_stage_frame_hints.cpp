@@ -209,7 +209,7 @@ void DrawCastleWarStateIcon(MyStage& stage) {
   const StageState& state = GetStageState();
   const int32_t s = state.CastleWarState;
   jSprite* icon = stage.OverlaysData().CastleWarStateSprite;
-  if (s < 1 || s > 4 || icon == nullptr || stage.WindowsData().ModalScreenMode != -1 ||
+  if (s < 1 || s > 4 || icon == nullptr || GetStageState().EventShotChoice != -1 ||
       state.HudHidden != 0)
     return;
   const int32_t n = CountStripIcons(stage, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
@@ -283,8 +283,7 @@ void DrawHudHints(MyStage& stage) {
   const CGUIDialog* hud = FindDialog(kMinimapDialogId);
   const MyStageOverlaysData& o = stage.OverlaysData();
   if (hud == nullptr || hud->visible == 0 || stage.WindowsData().CashShopOpen != 0 ||
-      stage.WindowsData().ReturnToSelectMode > 0 || GetStageState().PersonalShopMode != 0 ||
-      o.HudHintsBlocked != 0)
+      stage.BusyCounter > 0 || GetStageState().PersonalShopMode != 0 || o.HudHintsBlocked != 0)
     return;
   if (o.HudHintOn != 0) GreenTooltip(150000);
   if (Hovered(*hud, kMinimapQuestHelperTab)) GreenTooltip(150004);

@@ -396,7 +396,7 @@ void DrawKillCounters(MyStage& stage) {
 }
 
 void DrawReturnToSelectScreen(MyStage& stage) {
-  if (stage.WindowsData().ReturnToSelectMode <= 0) return;
+  if (stage.BusyCounter <= 0) return;
   const int32_t sw = GetScreenWidth(), sh = GetScreenHeight();
   if (jSprite* white = GetGuiServices().fillSprite)
     white->DrawFrameRegionCentered(0, sw / 2, sh / 2, sw, sh, 0, kOutline);
@@ -410,9 +410,8 @@ void DrawReturnToSelectScreen(MyStage& stage) {
   SelectGuiFontSlot(2);
   Text(*text, sw / 2, sh / 2 + 22, StringText(1150004), 0x1001, 1.0f, 0xFFFFFFFFu);
   if (tall) Text(*text, sw / 2, sh / 2 + 42, StringText(1010173), 0x1001, 1.0f, 0xFFFFFF00u);
-  Text(*text, sw / 2, sh / 2 + (tall ? 69 : 51),
-       FormatW(u"%d", stage.WindowsData().ReturnToSelectFrames / 40 + 1), 0x1001, 1.0f,
-       0xFF64FF64u);
+  Text(*text, sw / 2, sh / 2 + (tall ? 69 : 51), FormatW(u"%d", stage.LeaveCountdown / 40 + 1),
+       0x1001, 1.0f, 0xFF64FF64u);
   SelectGuiFontSlot(0);
 }
 

@@ -75,7 +75,7 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
   if (StageStarted == 0 || g_pProject == nullptr || g_pProject->loaded == 0) return;
   StageClickPort& features = GetStageClickPort();
   if (features.FactionZoneBlocksClicks()) return;
-  if (WindowsData().ModalScreenMode >= 0 || WindowsData().ReturnToSelectMode > 0) return;
+  if (GetStageState().EventShotChoice >= 0 || BusyCounter > 0) return;
   if (features.GambleRunning()) return;
   MouseData().LeftButtonHeld = 1;
   if (features.FactionRankingOpen()) {
@@ -303,8 +303,7 @@ void MyStage::OpenEventWindow() {
 void RouteMouseToDialogs(MyStage& stage, ChapterWindow window, uint32_t message, uint32_t wparam,
                          uint32_t lparam, int32_t, int32_t) {
   if (GetStageClickPort().FactionZoneBlocksClicks()) return;
-  if (stage.WindowsData().ModalScreenMode >= 0 || stage.WindowsData().ReturnToSelectMode > 0)
-    return;
+  if (GetStageState().EventShotChoice >= 0 || stage.BusyCounter > 0) return;
   for (uint32_t id : {kSystemMessageDialogId, 33000u, 15100u})
     if (Pass(Visible(id), window, message, wparam, lparam)) return;
   if (FourChoiceDialog* panel = stage.WindowsData().AttachedPanel.get();

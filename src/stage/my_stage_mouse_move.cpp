@@ -226,8 +226,7 @@ void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
                             uint32_t lparam, int32_t x, int32_t y) {
   if (WindowsData().CashShopOpen != 0)
     GetCashShopPort().CashShopRButtonDown(window, message, wparam, lparam, x, y);
-  if (StageStarted == 0 || !MapLoaded() || WindowsData().ReturnToSelectMode > 0 ||
-      WorldMap().WorldMapStateA != 0)
+  if (StageStarted == 0 || !MapLoaded() || BusyCounter > 0 || WorldMap().WorldMapStateA != 0)
     return;
   MouseData().FrameOverlayResizing = 1;
   MouseData().LastMouseX = x;
@@ -248,7 +247,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
                           int32_t x, int32_t y) {
   if (WindowsData().CashShopOpen != 0)
     GetCashShopPort().CashShopRButtonUp(window, message, wparam, lparam, x, y);
-  if (StageStarted == 0 || !MapLoaded() || WindowsData().ReturnToSelectMode > 0) return;
+  if (StageStarted == 0 || !MapLoaded() || BusyCounter > 0) return;
   const StageState& s = GetStageState();
   // The war stages of themes 10 and 15 take no right release (theme 10's while the fate war's
   // first state runs).
@@ -347,8 +346,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
 void MyStage::OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t wparam,
                               uint32_t lparam, int32_t x, int32_t y) {
   if (StageStarted == 0 || !MapLoaded()) return;
-  if (WindowsData().ModalScreenMode >= 0 || WindowsData().ReturnToSelectMode > 0 ||
-      WorldMap().WorldMapStateA != 0)
+  if (GetStageState().EventShotChoice >= 0 || BusyCounter > 0 || WorldMap().WorldMapStateA != 0)
     return;
   // Dialogs only: neither the double click nor the wheel reaches the world.
   if (PassFirst({kSystemMessageDialogId, 71490u, 33000u}, window, message, wparam, lparam)) return;

@@ -106,7 +106,8 @@ struct MyStageOverlaysData {
   std::array<jSprite*, 2> ComboDigitSprites{};
   std::array<jSprite*, 2> ComboBackSprites{};
   // The castle-war state icon ("cwstate.spr", frames 0-3) and the wedding shout's panel
-  // ("Dialog_WeddingShout.spr"), borrowed likewise; the shout is shown while WeddingShoutOn.
+  // ("Dialog_WeddingShout.spr"), borrowed likewise; the shout is shown while WeddingShoutOn,
+  // which no message or window turns on yet.
   jSprite* CastleWarStateSprite = nullptr;
   jSprite* WeddingShoutSprite = nullptr;
   uint8_t WeddingShoutOn = 0;
@@ -115,7 +116,8 @@ struct MyStageOverlaysData {
   jSprite* TalkPanelSprite = nullptr;
   jSprite* TalkClickSprite = nullptr;
   jSprite* MiniIconSprite = nullptr;
-  // While the Flash frame (dialog 35400) is up the talk panel is not painted.
+  // While the Flash frame (dialog 35400) is up the talk panel is not painted; nothing shows
+  // that frame yet, so nothing sets this.
   uint8_t FlashFrameOn = 0;
 };
 

@@ -22,7 +22,6 @@ struct MyStageWindowsData {
   // Set by the quest window's own button: a developer's "//nq" then leaves the information
   // window as it is and clears this instead.
   uint8_t QuestJournalInfoLinked = 0;
-  int8_t ModalScreenMode = -1;
   uint8_t WebEventFirstClick = 1;
   int32_t WebPageStateA = 0;
   int32_t WebPageStateB = 0;
@@ -31,9 +30,6 @@ struct MyStageWindowsData {
   // request flag; the window's close forgets both.
   int32_t UserInfoTarget = -1;
   uint8_t UserInfoPending = 0;
-  // The return-to-select screen while the mode is positive, with its frames left.
-  int32_t ReturnToSelectMode = 0;
-  int32_t ReturnToSelectFrames = 0;
   // The run-time window's request (dialog 49082; id -1 none).
   int32_t RunTimeRequestId = -1;
   int32_t RunTimeRequestCount = 0;
@@ -47,7 +43,8 @@ struct MyStageWindowsData {
   int32_t RecordWindowValueB = 0;
   std::unique_ptr<FourChoiceDialog> AttachedPanel;
   // Set while the stage waits before leaving for character selection: the draw shows only the
-  // blackout and the waiting text.
+  // blackout and the waiting text. No leave path sets it yet (the return to character selection
+  // counts down with BusyCounter).
   uint8_t StageExitPending = 0;
   // The pressed-button mark: buttons 38100 to 38131 draw pressed while it is set and names them.
   uint8_t PressedButtonSet = 0;

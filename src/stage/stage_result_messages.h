@@ -4,6 +4,7 @@
 #include <string>
 
 #include "field/result_messages_port.h"
+#include "stage/stage_state.h"
 
 namespace vaelmoor {
 
@@ -15,8 +16,8 @@ class StageResultMessages final : public ResultMessagesPort {
   // flag's clearers (the 487 and 489 results) clear it only while their animation runs, so the
   // flag set alone, without the animation those two values start, would hold the window busy.
   void MarkPropertyInventoryPending() override {}
-  // Waits for: which own-state byte 638 sets (named only as "a flag byte") and a reader of it.
-  void SetFlag638() override {}
+  // 638's success: the own character's next appearance starts its countdown.
+  void SetFlag638() override { GetStageState().AppearTimerPendingB = 1; }
   // The item's name from the own state; empty without a loaded state.
   std::u16string BuildItemInfoText(int32_t item, int32_t count) override;
   // Waits for: a reader of the stage's notice text buffer (the handler shows its own notice; no

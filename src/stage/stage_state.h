@@ -319,6 +319,9 @@ struct StageState {
   int32_t MessengerRequestKind = -1;
   uint32_t MessengerRequestTime = 0;
   int32_t OmokPartnerId = -1;
+  // The event list's screenshot choice (0 to 3, -1 none): while one waits, the stage takes no
+  // mouse input and draws no hints over the world; taking the screenshot clears it.
+  int8_t EventShotChoice = -1;
   uint8_t PersonalShopMode = 0;
   int32_t PersonalShopDeal = 0;
   double PersonalShopX = 0.0;

@@ -27,9 +27,6 @@ inline constexpr std::array<uint8_t, 18> MakeOpenSlotTable() {
 
 // The dialog layer's value globals. Main thread.
 struct UiState {
-  // The screenshot option chosen and not yet taken (0 or more); -1 none. The item and skill
-  // tooltips draw nothing while one is pending.
-  int8_t EventShotChoice = -1;
   // Whether each quick-slot cell 19001-19018 is open; a locked cell shows its hint when hovered.
   // Open until something locks them.
   std::array<uint8_t, 18> SlotOpenTable = MakeOpenSlotTable();

@@ -21,9 +21,9 @@
 #include "platform/registry.h"
 #include "platform/wide_text.h"
 #include "platform/window_system.h"
+#include "stage/stage_state.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
-#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -41,7 +41,7 @@ class ScreenshotKeyTest : public test::ScratchDirTest {
     MainNoticeLines = CNoticeLines{};
     SetScreenshotPort(&owner_);
     ScreenshotRequested = false;
-    GetUiState().EventShotChoice = -1;
+    GetStageState().EventShotChoice = -1;
   }
   void TearDown() override {
     g_pRenderDevice = nullptr;
@@ -49,7 +49,7 @@ class ScreenshotKeyTest : public test::ScratchDirTest {
     SetRegistryFile(savedRegistry_);
     MainNoticeLines = CNoticeLines{};
     ScreenshotRequested = false;
-    GetUiState().EventShotChoice = -1;
+    GetStageState().EventShotChoice = -1;
     ScratchDirTest::TearDown();
   }
   void UseGlDevice() {
@@ -92,14 +92,14 @@ class ScreenshotKeyTest : public test::ScratchDirTest {
 TEST_F(ScreenshotKeyTest, ARequestWritesOneJpgAndTellsThePlayer) {
   UseGlDevice();
   ScreenshotRequested = true;
-  GetUiState().EventShotChoice = 2;  // the whole screen: no stage to narrow it
+  GetStageState().EventShotChoice = 2;  // the whole screen: no stage to narrow it
   HandleScreenshotKey();
   EXPECT_EQ(Shots(), 1);
   EXPECT_EQ(Companions(), 1) << "the chat lines are kept beside the picture";
   ASSERT_EQ(MainNoticeLines.count, 1);
   EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"T1014005");
   EXPECT_FALSE(ScreenshotRequested.load());
-  EXPECT_EQ(GetUiState().EventShotChoice, -1);
+  EXPECT_EQ(GetStageState().EventShotChoice, -1);
 
   // The request was taken: the next frames write nothing more.
   HandleScreenshotKey();
@@ -113,10 +113,10 @@ TEST_F(ScreenshotKeyTest, AFailedCaptureStillEndsTheRequestAndTheChoice) {
   g_pRenderDevice = &device_;
   for (int8_t choice : {int8_t{-1}, int8_t{0}}) {
     ScreenshotRequested = true;
-    GetUiState().EventShotChoice = choice;
+    GetStageState().EventShotChoice = choice;
     HandleScreenshotKey();
     EXPECT_FALSE(ScreenshotRequested.load());
-    EXPECT_EQ(GetUiState().EventShotChoice, -1);
+    EXPECT_EQ(GetStageState().EventShotChoice, -1);
   }
   EXPECT_EQ(Shots(), 0);
   EXPECT_EQ(Companions(), 0);
@@ -125,22 +125,22 @@ TEST_F(ScreenshotKeyTest, AFailedCaptureStillEndsTheRequestAndTheChoice) {
 
 TEST_F(ScreenshotKeyTest, WithoutARequestNothingIsWritten) {
   UseGlDevice();
-  GetUiState().EventShotChoice = 1;
+  GetStageState().EventShotChoice = 1;
   HandleScreenshotKey();
   EXPECT_EQ(Shots(), 0);
   EXPECT_EQ(MainNoticeLines.count, 0);
-  EXPECT_EQ(GetUiState().EventShotChoice, 1);  // a choice waits for its request
+  EXPECT_EQ(GetStageState().EventShotChoice, 1);  // a choice waits for its request
 }
 
 TEST_F(ScreenshotKeyTest, AFinishedTradeSavesThePictureWithItsChatAndKeepsTheChoice) {
   UseGlDevice();
-  GetUiState().EventShotChoice = 1;
+  GetStageState().EventShotChoice = 1;
   // The trade's path: the state's trade port asks the installed screenshot owner.
   GetScreenshotPort().SaveScreenWithChat();
   EXPECT_EQ(Shots(), 1);
   EXPECT_EQ(Companions(), 1);
   EXPECT_EQ(MainNoticeLines.count, 1);
-  EXPECT_EQ(GetUiState().EventShotChoice, 1);
+  EXPECT_EQ(GetStageState().EventShotChoice, 1);
   EXPECT_FALSE(ScreenshotRequested.load()) << "no key request is made";
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "../stage/stage_link_fixture.h"
@@ -30,10 +31,14 @@
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "scripting/quest_messages.h"
+#include "stage/my_stage_frame.h"
+#include "stage/my_stage_frame_overlays.h"
 #include "stage/return_to_select_port.h"
 #include "state/own_character.h"
 #include "state/own_quests.h"
 #include "state/own_skills.h"
+#include "support/sized_sprite.h"
+#include "support/test_text_renderer.h"
 #include "ui/dialogs/quest_window_state.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/stage_leave_case.h"
@@ -240,6 +245,55 @@ TEST_F(ReturnToCharSelectTest, TheServerOrderReadsAndEndsTheFeatureStates) {
   EXPECT_EQ(stage_->BusyCounter, 1);
   EXPECT_EQ(stage_->LeaveCountdown, 400);
   GetQuestWindowState() = {};
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// The granted leave from the stage's menu shows the count-down screen: black, its text and the
+// seconds left, which count down with the leave's own updates.
+TEST_F(ReturnToCharSelectTest, TheGrantedLeaveShowsTheCountDownScreenUntilItEnds) {
+  InstallFeatures();
+  StringTableFixture texts({1150004, 1010173});
+  RecordingTextDevice device;
+  std::unique_ptr<CTextRenderer> renderer = UseTestTextRenderer(device);
+  ASSERT_NE(renderer, nullptr);
+  std::vector<ImageDrawCall> calls;
+  auto white = FramesOfSize({{4, 4}}, &calls);
+  GetGuiServices().fillSprite = white.get();
+  // The digits of the green seconds one screen draws (8 pixels a glyph), 0 when none.
+  const auto screen = [&] {
+    calls.clear();
+    device.quads.clear();
+    DrawReturnToSelectScreen(*stage_);
+    renderer->Flush();
+    for (const QuadCall& q : device.quads) {
+      if (q.colour == 0xFF64FF64u) return static_cast<int>(q.v[1].x - q.v[0].x + 0.5f) / 8;
+    }
+    return 0;
+  };
+  EXPECT_EQ(screen(), 0);
+  EXPECT_TRUE(calls.empty()) << "no screen while the stage runs";
+
+  GetLeaveFlowState().LeaveStageFlag = 1;
+  GetLeaveStagePort().OnReturnToCharSelectReply(LocalLeaveReply());
+  EXPECT_EQ(screen(), 2) << "400 frames: 11";
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].colour, 0xFF000000u);
+  for (int i = 0; i < 360; ++i) UpdateLeave(*stage_);
+  EXPECT_EQ(screen(), 1) << "40 frames left: 2";
+  EXPECT_EQ(calls.size(), 1u);
+
+  // The quit the menu's exit asks for counts down the same way.
+  stage_->BusyCounter = 0;
+  GetLeaveStagePort().OnReturnToCharSelectReply(LocalLeaveReply());
+  ASSERT_EQ(stage_->BusyCounter, 2);
+  EXPECT_EQ(screen(), 1) << "120 frames: 4";
+  GetGuiServices().fillSprite = nullptr;
+  GetGuiServices().textRenderer = nullptr;
 }
 
 }  // namespace

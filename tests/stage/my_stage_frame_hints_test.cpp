@@ -135,14 +135,14 @@ TEST_F(FrameHintTest, TheHudHintsShowOverAShownHudUnlessBlocked) {
   EXPECT_TRUE(Colours().contains(0xFF32FA32u)) << "the hovered button's hint";
   for (auto block : {+[](MyStage& s) { s.OverlaysData().HudHintsBlocked = 1; },
                      +[](MyStage& s) { s.WindowsData().CashShopOpen = 1; },
-                     +[](MyStage& s) { s.WindowsData().ReturnToSelectMode = 1; },
+                     +[](MyStage& s) { s.BusyCounter = 1; },
                      +[](MyStage&) { GetStageState().PersonalShopMode = 1; }}) {
     block(*stage_);
     DrawHudHints(*stage_);
     EXPECT_FALSE(Colours().contains(0xFF32FA32u));
     stage_->OverlaysData().HudHintsBlocked = 0;
     stage_->WindowsData().CashShopOpen = 0;
-    stage_->WindowsData().ReturnToSelectMode = 0;
+    stage_->BusyCounter = 0;
     GetStageState().PersonalShopMode = 0;
   }
 }

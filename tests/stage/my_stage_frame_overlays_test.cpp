@@ -162,8 +162,8 @@ TEST_F(FrameOverlayTest, TheReturnToSelectScreenIsBlackWithItsTextAndTheSecondsL
   DrawReturnToSelectScreen(*stage_);
   EXPECT_TRUE(calls.empty()) << "nothing while the mode is not positive";
 
-  stage_->WindowsData().ReturnToSelectMode = 1;
-  stage_->WindowsData().ReturnToSelectFrames = 400;
+  stage_->BusyCounter = 1;
+  stage_->LeaveCountdown = 400;
   DrawReturnToSelectScreen(*stage_);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].colour, 0xFF000000u);

@@ -10,12 +10,15 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/stage_state.h"
+#include "stage/stage_wiring.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "../resources/recording_sprite_image.h"
@@ -25,6 +28,8 @@
 #include "core/launch_forms.h"
 #include "device/jdib16.h"
 #include "field/field_state.h"
+#include "field/result_messages.h"
+#include "field/result_messages_port.h"
 #include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/energy_orb_panel_ids.h"
@@ -152,7 +157,7 @@ TEST_F(MyStageTest, APressWithTheMessageBoxShownReachesOnlyTheMessageBox) {
   EXPECT_EQ(ActiveDialog, nullptr) << "an open world map keeps the press from the dialogs";
   stage_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, at, 10, 10);
   EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 0);
-  stage_->WindowsData().ModalScreenMode = 0;
+  GetStageState().EventShotChoice = 0;
   stage_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 1, at, 10, 10);
   EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 0) << "a full-screen mode blocks the stage's mouse";
   ActiveDialog = nullptr;
@@ -967,10 +972,10 @@ TEST_F(MyStageTest, TheHelperGuideIsDrawnBeforeTheWindowsOverIt) {
   EXPECT_FALSE(drawn(guide_drawn)) << "cash shop";
   stage_->WindowsData().CashShopOpen = 0;
   calls.clear();
-  stage_->WindowsData().ModalScreenMode = 0;
+  GetStageState().EventShotChoice = 0;
   stage_->Draw();
   EXPECT_FALSE(drawn(guide_drawn)) << "full-screen mode";
-  stage_->WindowsData().ModalScreenMode = -1;
+  GetStageState().EventShotChoice = -1;
 
   GUIManager.dialogList.RemoveAll();
   stage_->WorldMap().HelperObject.reset();
@@ -1042,6 +1047,31 @@ TEST_F(MyStageTest, BothAppearTimersStartTheOwnCountdownAndAreCleared) {
   EXPECT_EQ(state.AppearTimerPendingA, 0);
   EXPECT_EQ(state.AppearTimerPendingB, 0);
   EXPECT_EQ(state.StatusCountdownFlag, 0);
+}
+
+// Message 638's success marks the next own appearance; its refusals do not.
+TEST_F(MyStageTest, TheSuccessOf638StartsTheNextOwnAppearancesCountdown) {
+  LoadMap(1, 1);
+  InstallStage();
+  jSprite sprite;
+  jMotionSet motions;
+  OneFrame(sprite, motions);
+  const auto result = [](int32_t code) {
+    std::vector<uint8_t> m(20, 0);
+    m[4] = static_cast<uint8_t>(m.size());
+    std::memcpy(m.data() + 12, &code, sizeof code);
+    OnResult638(m.data(), m.size());
+  };
+  result(1);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->GetTimer(), 0) << "a refusal marks nothing";
+  result(0);
+  own = CreateMyPlayer(*stage_, &sprite, &motions, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->GetTimer(), 200);
+  EXPECT_EQ(GetStageState().AppearTimerPendingB, 0) << "used up";
+  SetResultMessagesPort(nullptr);
 }
 
 TEST_F(MyStageTest, PetEffectsOnlyForTheirKinds) {

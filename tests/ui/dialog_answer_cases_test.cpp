@@ -29,7 +29,6 @@
 #include "ui/events/npc_count_exchange_case.h"
 #include "ui/events/npc_travel_reply_case.h"
 #include "ui/events/small_window_answers_case.h"
-#include "ui/ui_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -253,14 +252,14 @@ TEST_F(DialogAnswerCasesTest, TheEventWindowKeepsTheFirstSelectedRowAndNoneChang
   event.AddButton(kEvent2OkButton, 0, 0, nullptr, 0, 1, nullptr);
   Listed listed(event);
   g_pMyInfoState->Character().event2Choice = 3;
-  GetUiState().EventShotChoice = -1;
+  GetStageState().EventShotChoice = -1;
   Click(event.GetButton(kEvent2OkButton));
   EXPECT_EQ(g_pMyInfoState->Character().event2Choice, 3) << "no row selected";
-  EXPECT_EQ(GetUiState().EventShotChoice, -1);
+  EXPECT_EQ(GetStageState().EventShotChoice, -1);
   list->SelectRow(2);
   Click(event.GetButton(kEvent2OkButton));
   EXPECT_EQ(g_pMyInfoState->Character().event2Choice, 2);
-  EXPECT_EQ(GetUiState().EventShotChoice, 2) << "the screenshot's choice";
+  EXPECT_EQ(GetStageState().EventShotChoice, 2) << "the screenshot's choice";
 }
 
 TEST_F(DialogAnswerCasesTest, TheMoveBackGoesToTheReturnPointAndEndsThePendingReturn) {

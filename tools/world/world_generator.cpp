@@ -966,6 +966,7 @@ const std::vector<WorldText>& WorldTexts() {
       {1140259, "Stand on your answer!"},
       {1140261, "Almost there!"},
       {1150002, "The server is busy (%d). Please try again later."},
+      {1150004, "Returning to character selection."},
       {1150006, "Vaelmoor is already running."},
       {1150008, "This account is blocked."},
       {1150009, "Please start Vaelmoor from its launcher."},

@@ -149,7 +149,7 @@ void StorageCourier::Create(int32_t item_kind, int32_t doll_kind) {
 bool StorageCourier::InputBlocked() const {
   if (g_pMyStage == nullptr) return true;
   const MyStageWindowsData& w = g_pMyStage->WindowsData();
-  return w.ReturnToSelectMode != 0 || w.StageExitPending != 0;
+  return g_pMyStage->BusyCounter != 0 || w.StageExitPending != 0;
 }
 
 bool StorageCourier::MouseOnIcon(int32_t x, int32_t y) const {

@@ -20,7 +20,6 @@
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/map_move_request.h"
-#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -37,7 +36,7 @@ void ChooseEventRow() {
   if (row < 0 || row >= 4) return;
   // The choice is also the screenshot's: while it is set the picture is cut to the stage's
   // rectangle, and taking it clears the choice.
-  GetUiState().EventShotChoice = static_cast<int8_t>(row);
+  GetStageState().EventShotChoice = static_cast<int8_t>(row);
   if (g_pMyInfoState != nullptr)
     g_pMyInfoState->Character().event2Choice = static_cast<uint8_t>(row);
 }

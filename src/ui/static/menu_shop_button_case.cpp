@@ -2,8 +2,7 @@
 
 #include "gui/gui_static.h"
 #include "objects/game_object.h"
-#include "stage/my_stage.h"
-#include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
 #include "ui/dialogs/menu_dialogs.h"
 #include "ui/static/static_drawing.h"
 #include "world/scene_project.h"
@@ -13,8 +12,7 @@ namespace vaelmoor {
 void MenuShopButtonCase::Draw(CGUIStatic& control) {
   jObject* shop = g_pProject != nullptr ? g_pProject->ShopButtonObject : nullptr;
   if (shop == nullptr) return;
-  // The event list's choice: -1 while no full-screen mode is chosen.
-  if (g_pMyStage != nullptr && g_pMyStage->WindowsData().ModalScreenMode != -1) return;
+  if (GetStageState().EventShotChoice != -1) return;
   if (shop->IsVisible() != 1) return;
   const ScreenPoint p = ControlPoint(control);
   shop->SetPos(p.x, p.y);

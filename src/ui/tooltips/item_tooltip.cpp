@@ -16,7 +16,6 @@
 #include "ui/tooltips/item_tooltip_box.h"
 #include "ui/tooltips/item_tooltip_closing.h"
 #include "ui/tooltips/item_tooltip_source.h"
-#include "ui/ui_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -259,7 +258,7 @@ void CItemTooltip::DrawItemTooltip(int32_t itemId, int32_t expiry, uint8_t compa
   if (comparison == 0 && !inHoverPass_) drawnBoxes.clear();
   const StageState& stage = GetStageState();
   // The interface hide level is the stage's view mode.
-  if (stage.GmViewMode >= 1 || GetUiState().EventShotChoice >= 0 || stage.HudHidden != 0) return;
+  if (stage.GmViewMode >= 1 || GetStageState().EventShotChoice >= 0 || stage.HudHidden != 0) return;
   if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
 
   ItemTooltipCall call;

@@ -163,7 +163,7 @@ bool SkillHasCountedEffect(int32_t skillId) {
 
 void CItemTooltip::DrawSkillTooltip(int32_t skillId) {
   const StageState& stage = GetStageState();
-  if (stage.GmViewMode >= 1 || GetUiState().EventShotChoice >= 0 || stage.HudHidden != 0 ||
+  if (stage.GmViewMode >= 1 || GetStageState().EventShotChoice >= 0 || stage.HudHidden != 0 ||
       skillId <= 0)
     return;
   const int32_t mx = TooltipMouseX();

@@ -370,9 +370,9 @@ TEST_F(ItemTooltipLinesTest, AEventShotChoiceDrawsNothing) {
   file.Add(ItemRecordWriter(6, 8800011, u"Potion"), 6);
   Load(file);
   Hover(8800011);
-  GetUiState().EventShotChoice = 0;
+  GetStageState().EventShotChoice = 0;
   EXPECT_TRUE(Draw().empty());
-  GetUiState().EventShotChoice = -1;
+  GetStageState().EventShotChoice = -1;
   EXPECT_NE(Find(Draw(), u"Potion"), nullptr);
 }
 

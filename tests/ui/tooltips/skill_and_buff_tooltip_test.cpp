@@ -378,7 +378,7 @@ TEST_F(SkillAndBuffTooltipTest, AltModeSwapsTheWeaponAndLevelRowsAndNoPlayerDraw
   EXPECT_EQ(Find(box, u"T220003 "), nullptr);
   EXPECT_EQ(Find(box, u"level 0"), nullptr);
   GetUiState().LocalPlayerAltMode = 0;
-  GetUiState().EventShotChoice = 1;
+  GetStageState().EventShotChoice = 1;
   Tooltip().DrawHoverTooltip();
   EXPECT_TRUE(Tooltip().drawnBoxes.empty());
 }
