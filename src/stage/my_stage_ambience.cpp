@@ -13,8 +13,10 @@
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
+#include "stage/pvp.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
@@ -307,7 +309,8 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
   } else if (pt == 11 && (ps == 32 || ps == 37 || ps == 42 || ps == 47) &&
              AllBroken(my_stage.War().CastleWarRecords[1].GateState)) {
     FadeDown(tint, 120, 4);
-  } else if ((my_stage.War().BattleMatchOn != 0 && my_stage.War().PvpMode == -2 && t != 102) ||
+  } else if ((my_stage.Notices().PvpActive != 0 && my_stage.Pvp().Mode == PVP::kNoResult &&
+              t != 102) ||
              (t == 105 && InBand(s, 11, 20) &&
               ((my_stage.War().GtEventState == 4 && my_stage.War().GtEventTimer > 5000) ||
                my_stage.War().LeagueMatchState == 3 || my_stage.War().LeagueMatchState == 5))) {

@@ -9,8 +9,6 @@ namespace vaelmoor {
 
 // Event and war states: battle match, PvP, raids, castle war and league states.
 struct MyStageWar {
-  uint8_t BattleMatchOn = 0;
-  int32_t PvpMode = 0;
   int32_t AreaEventStateA = 0;
   int32_t AreaEventFlagA = 0;
   int32_t AreaEventStateB = 0;

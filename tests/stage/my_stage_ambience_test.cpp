@@ -13,7 +13,9 @@
 #include "objects/map_object.h"
 #include "platform/crt_random.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
+#include "stage/pvp.h"
 #include "stage_test_fixture.h"
 #include "support/recording_sound_player.h"
 #include "world/particle_manager.h"
@@ -231,6 +233,32 @@ TEST_F(AmbienceTest, TheDarkConditionDimsToTwentyWithinThirtySteps) {
   stage_->Map().OwnStateCode = 0;
   UpdateAmbience(*stage_, 1);
   EXPECT_EQ(stage_->Map().AmbientTint[0], 28) << "the plain map's rule takes over";
+}
+
+// The battle match's countdown dims the world until the match has its result, off theme 102.
+TEST_F(AmbienceTest, TheBattleMatchDimsTheWorldUntilItsResult) {
+  struct Case {
+    const char* what;
+    uint8_t on;
+    int32_t mode;
+    int32_t theme;
+    int32_t entry;
+  };
+  const Case cases[] = {{"running", 1, PVP::kNoResult, 1, 120},
+                        {"with its result", 1, 7, 1, 255},
+                        {"not running", 0, PVP::kNoResult, 1, 255},
+                        {"on theme 102", 1, PVP::kNoResult, 102, 255}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GetStageState().CurrentTheme = c.theme;
+    stage_->Notices().PvpActive = c.on;
+    stage_->Pvp().Mode = c.mode;
+    stage_->Map().AmbientTint = {255, 255, 255};
+    UpdateAmbience(*stage_, 0);
+    EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{c.entry, c.entry, c.entry}));
+  }
+  stage_->Notices().PvpActive = 0;
+  stage_->Pvp().Mode = PVP::kNoResult;
 }
 
 // The big-hit overlay a monster's death arms pulses the world's tint while above 120 frames.
