@@ -7,6 +7,8 @@
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
+#include "field/event_windows_port.h"
+#include "objects/event_map_port.h"
 #include "objects/map_object.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
@@ -286,6 +288,8 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
   const int32_t pt = g_pProject->theme, ps = g_pProject->stage;
   Tint& tint = my_stage.Map().AmbientTint;
   const int32_t tint_mode = my_stage.Map().MapEnvironment.values[0];
+  EventMapPort& events = GetEventMapPort();
+  const int32_t league = GetEventWindowsPort().PvpLeagueMatchStateWord();
 
   if (my_stage.Map().OwnStateCode == 3 || my_stage.Map().OwnStateCode == 12 ||
       my_stage.Map().OwnStateCode == 67) {
@@ -312,8 +316,8 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
   } else if ((my_stage.Notices().PvpActive != 0 && my_stage.Pvp().Mode == PVP::kNoResult &&
               t != 102) ||
              (t == 105 && InBand(s, 11, 20) &&
-              ((my_stage.War().GtEventState == 4 && my_stage.War().GtEventTimer > 5000) ||
-               my_stage.War().LeagueMatchState == 3 || my_stage.War().LeagueMatchState == 5))) {
+              ((events.GtEventState() == 4 && events.GtEventElapsed() > 5000) || league == 3 ||
+               league == 5))) {
     if (enter)
       SetAll(tint, 120);
     else

@@ -21,9 +21,6 @@ struct MyStageWar {
   int32_t BossRaidStateB = 0;  // the first boss raid (theme 35)
   // The castle-war HUD records: 0 the messenger's war and message 411, 1 message 419.
   std::array<CastleWarStatus, 2> CastleWarRecords;
-  int32_t GtEventState = 0;
-  int32_t GtEventTimer = 0;
-  int32_t LeagueMatchState = 0;
   std::array<uint8_t, 2> WhisperEventFlags{};
   int32_t WarMode = 0;
   uint8_t WarSide = 0;

@@ -17,6 +17,8 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/pvp.h"
 #include "stage_test_fixture.h"
+#include "support/event_map_port_fake.h"
+#include "support/event_windows_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "world/particle_manager.h"
 
@@ -259,6 +261,36 @@ TEST_F(AmbienceTest, TheBattleMatchDimsTheWorldUntilItsResult) {
   }
   stage_->Notices().PvpActive = 0;
   stage_->Pvp().Mode = PVP::kNoResult;
+}
+
+// On the gt battle maps the gt event's fight past its first five seconds and the league match's
+// states 3 and 5 dim the world; elsewhere, or in the other states, the map keeps its light.
+TEST_F(AmbienceTest, TheGtEventAndTheLeagueMatchDimTheirBattleMaps) {
+  EventMapPortFake events;
+  EventWindowsPortFake windows;
+  struct Case {
+    const char* what;
+    int32_t stage, gt_state;
+    uint32_t gt_elapsed;
+    int32_t league;
+    int32_t entry;
+  };
+  const Case cases[] = {
+      {"gt fight", 11, 4, 5001, 0, 120},       {"gt fight starting", 11, 4, 5000, 0, 255},
+      {"gt other state", 20, 3, 9000, 0, 255}, {"league 3", 20, 0, 0, 3, 120},
+      {"league 5", 15, 0, 0, 5, 120},          {"league 4", 15, 0, 0, 4, 255},
+      {"off the maps", 21, 4, 9000, 3, 255}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GetStageState().CurrentTheme = 105;
+    GetStageState().CurrentStage = c.stage;
+    events.gt_state = c.gt_state;
+    events.gt_elapsed = c.gt_elapsed;
+    windows.league_state = c.league;
+    stage_->Map().AmbientTint = {255, 255, 255};
+    UpdateAmbience(*stage_, 0);
+    EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{c.entry, c.entry, c.entry}));
+  }
 }
 
 // The big-hit overlay a monster's death arms pulses the world's tint while above 120 frames.
