@@ -9,10 +9,6 @@ namespace vaelmoor {
 
 // Event and war states: battle match, PvP, raids, castle war and league states.
 struct MyStageWar {
-  int32_t AreaEventStateA = 0;
-  int32_t AreaEventFlagA = 0;
-  int32_t AreaEventStateB = 0;
-  int32_t AreaEventFlagB = 0;
   int32_t RaidCounter = 0;
   // Event and war states the music and the tint read (their features set them).
   int32_t CastleWarStageValue = 0;

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/app_globals.h"
 #include "field/field_state.h"
+#include "field/stage_messages_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_dialog_ids.h"
+#include "net/wire_bytes.h"
 #include "objects/map_object.h"
 #include "platform/crt_random.h"
 #include "stage/my_stage_map.h"
@@ -29,6 +32,9 @@ constexpr std::string_view kChungumgwan = "sound/bgm/BGM_chungumgwan.mp3";
 constexpr std::string_view kWarZone1 = "sound/bgm/BGM_WarZone1.mp3";
 constexpr std::string_view kWarZone2 = "sound/bgm/BGM_WarZone2.mp3";
 constexpr std::string_view kTower = "sound/bgm/BGM_tower1.mp3";
+constexpr std::string_view kCastle1 = "sound/bgm/BGM_newhanyacastle1.mp3";
+constexpr std::string_view kCastle2 = "sound/bgm/BGM_newhanyacastle2.mp3";
+constexpr std::string_view kCastle3 = "sound/bgm/BGM_newhanyacastle3.mp3";
 
 class MusicTest : public StageTest {
  protected:
@@ -54,7 +60,8 @@ class MusicTest : public StageTest {
     box_->checked = music_on;
     GUIManager.dialogList.Add(&options_);
   }
-  RecordingSoundPlayer sound_{{kChungumgwan, kWarZone1, kWarZone2, kTower}};
+  RecordingSoundPlayer sound_{
+      {kChungumgwan, kWarZone1, kWarZone2, kTower, kCastle1, kCastle2, kCastle3}};
   CGUIDialog options_;
   CGUICheckBox* box_ = nullptr;
 };
@@ -107,6 +114,32 @@ TEST_F(MusicTest, TheThemeTableChoosesByStageAndWarpStage) {
   PlayMapBgm(*stage_, 3, 75);
   EXPECT_EQ(MusicStarts().size(), before);
   EXPECT_FALSE(MusicPlaying());
+}
+
+// Theme 42's music follows the two area events of message 687: an event in its third state, then
+// the two phases.
+TEST_F(MusicTest, TheAreaEventsMessageChoosesTheCastleMusic) {
+  struct Case {
+    int8_t a, p, b, q;
+    std::string_view file;
+  };
+  const Case cases[] = {{3, 0, 0, 0, kCastle2}, {0, 0, 3, 0, kCastle2}, {0, 0, 0, 0, kCastle1},
+                        {4, 2, 4, 2, kCastle1}, {4, 1, 4, 2, kCastle3}, {4, 0, 4, 1, kCastle3},
+                        {1, 1, 0, 0, kCastle1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.a} << int{c.p} << int{c.b} << int{c.q});
+    std::array<uint8_t, 16> m{};
+    PutLe16(m.data() + 2, 687);
+    m[12] = static_cast<uint8_t>(c.a);
+    m[13] = static_cast<uint8_t>(c.p);
+    m[14] = static_cast<uint8_t>(c.b);
+    m[15] = static_cast<uint8_t>(c.q);
+    GetStageMessagesPort().OnStageMessage(687, m.data(), m.size());
+    g_pMSound->StopMusic();
+    PlayMapBgm(*stage_, 42, 1);
+    ASSERT_FALSE(MusicStarts().empty());
+    EXPECT_EQ(MusicStarts().back(), c.file);
+  }
 }
 
 TEST_F(MusicTest, MapMusicPlaysOnceOrLoopsAsItsThemeSays) {
