@@ -36,6 +36,9 @@ class EventMapPort {
   // The enable bytes of the PvP-league match object and of the gt event object.
   virtual bool PvpLeagueMatchEnabled() = 0;
   virtual bool GtEventEnabled() = 0;
+  // The gt event's state word (0 to 7) and the milliseconds its timer has run.
+  virtual int32_t GtEventState() = 0;
+  virtual uint32_t GtEventElapsed() = 0;
   // The chaos war (1) and its cross-server twin (2) run on the current map.
   virtual bool ChaosWarRunsHere(int32_t kind) = 0;
   // One of the event rounds that let players fight on the current map is on: the mini-game
@@ -60,6 +63,8 @@ class NullEventMapPort final : public EventMapPort {
   int32_t ChaosServerWarState() override { return 0; }
   bool PvpLeagueMatchEnabled() override { return false; }
   bool GtEventEnabled() override { return false; }
+  int32_t GtEventState() override { return 0; }
+  uint32_t GtEventElapsed() override { return 0; }
   bool ChaosWarRunsHere(int32_t) override { return false; }
   bool EventRoundAllowsFights() override { return false; }
 };

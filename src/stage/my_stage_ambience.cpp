@@ -7,14 +7,18 @@
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
+#include "field/event_windows_port.h"
+#include "objects/event_map_port.h"
 #include "objects/map_object.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
+#include "stage/pvp.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
@@ -284,6 +288,8 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
   const int32_t pt = g_pProject->theme, ps = g_pProject->stage;
   Tint& tint = my_stage.Map().AmbientTint;
   const int32_t tint_mode = my_stage.Map().MapEnvironment.values[0];
+  EventMapPort& events = GetEventMapPort();
+  const int32_t league = GetEventWindowsPort().PvpLeagueMatchStateWord();
 
   if (my_stage.Map().OwnStateCode == 3 || my_stage.Map().OwnStateCode == 12 ||
       my_stage.Map().OwnStateCode == 67) {
@@ -307,10 +313,11 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
   } else if (pt == 11 && (ps == 32 || ps == 37 || ps == 42 || ps == 47) &&
              AllBroken(my_stage.War().CastleWarRecords[1].GateState)) {
     FadeDown(tint, 120, 4);
-  } else if ((my_stage.War().BattleMatchOn != 0 && my_stage.War().PvpMode == -2 && t != 102) ||
+  } else if ((my_stage.Notices().PvpActive != 0 && my_stage.Pvp().Mode == PVP::kNoResult &&
+              t != 102) ||
              (t == 105 && InBand(s, 11, 20) &&
-              ((my_stage.War().GtEventState == 4 && my_stage.War().GtEventTimer > 5000) ||
-               my_stage.War().LeagueMatchState == 3 || my_stage.War().LeagueMatchState == 5))) {
+              ((events.GtEventState() == 4 && events.GtEventElapsed() > 5000) || league == 3 ||
+               league == 5))) {
     if (enter)
       SetAll(tint, 120);
     else

@@ -28,6 +28,7 @@
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_hud_data.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
@@ -433,7 +434,7 @@ void StepPvpIcon(const MyStage& stage, HudIconRecord& icon, jSprite* sprite, uin
 // the divination state is other than 2.
 bool PvpEventIconOffered(const MyStage& stage, uint32_t kind) {
   const StageState& s = GetStageState();
-  if (stage.War().BattleMatchOn != 0 || stage.WindowsData().CashShopOpen != 0) return false;
+  if (stage.Notices().PvpActive != 0 || stage.WindowsData().CashShopOpen != 0) return false;
   if (g_pMyInfoState == nullptr || g_pMyInfoState->Character().level < 60) return false;
   if (s.PvpEventOpen == 0 || s.PvpEventIconKind != kind) return false;
   const int32_t theme = s.CurrentTheme;

@@ -226,7 +226,7 @@ bool AnswerMessageBoxByEnter(MyStage& stage, jObject_MyPlayer& player) {
 void AnswerEventHallQuestion(MyStage& stage, jObject_MyPlayer& player) {
   // A busy or downed player keeps the question open.
   if (stage.Actions().PlayerStateCode > 0 || player.GetStatusValue() > 0) return;
-  if (stage.War().BattleMatchOn != 0) {
+  if (player.m_combat.duelFlag != 0) {
     MainNoticeLines.AddLine(StringText(1100089), 255, 0, 0, 500);
     return;
   }

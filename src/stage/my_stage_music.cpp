@@ -17,6 +17,7 @@
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_world_map.h"
@@ -173,10 +174,10 @@ BgmChoice ChooseBgm(const MyStage& stage, int32_t t, int32_t s) {
     case 41:
       return Loop("BGM_turtle_b1");
     case 42:
-      if (stage.War().AreaEventStateA == 3 || stage.War().AreaEventStateB == 3)
+      if (stage.Events().EventStateA == 3 || stage.Events().EventStateB == 3)
         return Loop("BGM_newhanyacastle2");
-      if ((stage.War().AreaEventFlagA == 2 && stage.War().AreaEventFlagB == 2) ||
-          (stage.War().AreaEventFlagA != 1 && stage.War().AreaEventFlagB != 1))
+      if ((stage.Events().EventPhaseA == 2 && stage.Events().EventPhaseB == 2) ||
+          (stage.Events().EventPhaseA != 1 && stage.Events().EventPhaseB != 1))
         return Loop("BGM_newhanyacastle1");
       return Loop("BGM_newhanyacastle3");
     case 43:
@@ -321,9 +322,9 @@ void ReloadMapBackground(MyStage& stage) {
   if (view == nullptr) return;
   const StageState& s = GetStageState();
   const bool event_on =
-      (InBand(stage.War().AreaEventStateA, 1, 3) && stage.War().AreaEventFlagA == 0) ||
-      (InBand(stage.War().AreaEventStateB, 1, 3) && stage.War().AreaEventFlagB == 0) ||
-      stage.War().AreaEventFlagA == 1 || stage.War().AreaEventFlagB == 1;
+      (InBand(stage.Events().EventStateA, 1, 3) && stage.Events().EventPhaseA == 0) ||
+      (InBand(stage.Events().EventStateB, 1, 3) && stage.Events().EventPhaseB == 0) ||
+      stage.Events().EventPhaseA == 1 || stage.Events().EventPhaseB == 1;
   const std::u16string previous(g_pProject->backgroundName.view());
   std::u16string file = previous;
   jString folder = g_pProject->baseFolder;

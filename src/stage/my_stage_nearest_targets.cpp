@@ -56,9 +56,8 @@ CasterSides SidesOf(const jObject_MyPlayer& caster) {
 
 // Gt_ battle maps while the league match or the gt_ event runs: no monster is a target there.
 bool GtBattleRunning() {
-  if (g_pMyStage == nullptr) return false;
-  return (g_pMyStage->War().LeagueMatchState != 0 || g_pMyStage->War().GtEventState != 0) &&
-         GetEventMapPort().IsGtEventMap();
+  EventMapPort& events = GetEventMapPort();
+  return (events.PvpLeagueMatchEnabled() || events.GtEventEnabled()) && events.IsGtEventMap();
 }
 
 // Monsters the plain monster search never takes.

@@ -196,7 +196,7 @@ Outcome ReturnRule(MyStage& stage, int32_t t, int32_t s) {
   if (player != nullptr) {
     if (player->m_riding != 0) return refuse(1073040);
     if (player->m_steeringMode == 1) return refuse(1074243);
-    if (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 || stage.War().BattleMatchOn != 0)
+    if (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 || player->m_combat.duelFlag != 0)
       return refuse(1030058);
   }
   SwitchOffActiveSkills(stage, 1);

@@ -9,27 +9,25 @@ namespace vaelmoor {
 
 // Event and war states: battle match, PvP, raids, castle war and league states.
 struct MyStageWar {
-  uint8_t BattleMatchOn = 0;
-  int32_t PvpMode = 0;
-  int32_t AreaEventStateA = 0;
-  int32_t AreaEventFlagA = 0;
-  int32_t AreaEventStateB = 0;
-  int32_t AreaEventFlagB = 0;
+  // The raid time message's word (374); the frame counts it down to 40.
   int32_t RaidCounter = 0;
   // Event and war states the music and the tint read (their features set them).
   int32_t CastleWarStageValue = 0;
+  // Nothing sets it yet: the second boss raid's phase 1 to 3 has no writer on the raid path.
   int32_t RaidPhaseB = 0;
+  // Nothing sets them yet: the raid states 1 and 2 of the two raids' BossRaidStatus, which
+  // the one raid status object here does not keep.
   int32_t BossRaidStateA = 0;  // the second boss raid (theme 23)
   int32_t BossRaidStateB = 0;  // the first boss raid (theme 35)
   // The castle-war HUD records: 0 the messenger's war and message 411, 1 message 419.
   std::array<CastleWarStatus, 2> CastleWarRecords;
-  int32_t GtEventState = 0;
-  int32_t GtEventTimer = 0;
-  int32_t LeagueMatchState = 0;
+  // Nothing sets them yet: no handler of the monster-whisper event sets its two flag bytes.
   std::array<uint8_t, 2> WhisperEventFlags{};
+  // Nothing sets it yet: no message or feature names the value of the war mode 10.
   int32_t WarMode = 0;
   uint8_t WarSide = 0;
   // The stage's own side id, which the war-side markers compare with the war's two sides.
+  // Nothing sets it yet: no message names the side id it holds.
   int32_t OwnSideId = 0;
   // Other players may be hit (the duel and the battle match set it).
   uint8_t PlayersHittable = 0;

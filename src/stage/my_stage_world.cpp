@@ -33,6 +33,7 @@
 #include "stage/effect_update_port.h"
 #include "stage/map_object_behaviour_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
@@ -379,7 +380,7 @@ void MyStage::UpdateWorld() {
       for (CastleWarStatus& record : castle) record.SetGauge(gauge, monster.maxHp, monster.hp);
   }
 
-  const bool area_event_three = War().AreaEventStateA == 3 || War().AreaEventStateB == 3;
+  const bool area_event_three = Events().EventStateA == 3 || Events().EventStateB == 3;
   const bool near_check = NpcNearCheckOpen();
   for (jObject_NPC& npc : world.npcs) {
     if (npc.inUse == 0) continue;

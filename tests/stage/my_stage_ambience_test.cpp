@@ -1,20 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/app_globals.h"
 #include "field/field_state.h"
+#include "field/stage_messages_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/system_dialog_ids.h"
+#include "net/wire_bytes.h"
 #include "objects/map_object.h"
 #include "platform/crt_random.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
+#include "stage/pvp.h"
 #include "stage_test_fixture.h"
+#include "support/event_map_port_fake.h"
+#include "support/event_windows_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "world/particle_manager.h"
 
@@ -25,6 +32,9 @@ constexpr std::string_view kChungumgwan = "sound/bgm/BGM_chungumgwan.mp3";
 constexpr std::string_view kWarZone1 = "sound/bgm/BGM_WarZone1.mp3";
 constexpr std::string_view kWarZone2 = "sound/bgm/BGM_WarZone2.mp3";
 constexpr std::string_view kTower = "sound/bgm/BGM_tower1.mp3";
+constexpr std::string_view kCastle1 = "sound/bgm/BGM_newhanyacastle1.mp3";
+constexpr std::string_view kCastle2 = "sound/bgm/BGM_newhanyacastle2.mp3";
+constexpr std::string_view kCastle3 = "sound/bgm/BGM_newhanyacastle3.mp3";
 
 class MusicTest : public StageTest {
  protected:
@@ -50,7 +60,8 @@ class MusicTest : public StageTest {
     box_->checked = music_on;
     GUIManager.dialogList.Add(&options_);
   }
-  RecordingSoundPlayer sound_{{kChungumgwan, kWarZone1, kWarZone2, kTower}};
+  RecordingSoundPlayer sound_{
+      {kChungumgwan, kWarZone1, kWarZone2, kTower, kCastle1, kCastle2, kCastle3}};
   CGUIDialog options_;
   CGUICheckBox* box_ = nullptr;
 };
@@ -103,6 +114,32 @@ TEST_F(MusicTest, TheThemeTableChoosesByStageAndWarpStage) {
   PlayMapBgm(*stage_, 3, 75);
   EXPECT_EQ(MusicStarts().size(), before);
   EXPECT_FALSE(MusicPlaying());
+}
+
+// Theme 42's music follows the two area events of message 687: an event in its third state, then
+// the two phases.
+TEST_F(MusicTest, TheAreaEventsMessageChoosesTheCastleMusic) {
+  struct Case {
+    int8_t a, p, b, q;
+    std::string_view file;
+  };
+  const Case cases[] = {{3, 0, 0, 0, kCastle2}, {0, 0, 3, 0, kCastle2}, {0, 0, 0, 0, kCastle1},
+                        {4, 2, 4, 2, kCastle1}, {4, 1, 4, 2, kCastle3}, {4, 0, 4, 1, kCastle3},
+                        {1, 1, 0, 0, kCastle1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int{c.a} << int{c.p} << int{c.b} << int{c.q});
+    std::array<uint8_t, 16> m{};
+    PutLe16(m.data() + 2, 687);
+    m[12] = static_cast<uint8_t>(c.a);
+    m[13] = static_cast<uint8_t>(c.p);
+    m[14] = static_cast<uint8_t>(c.b);
+    m[15] = static_cast<uint8_t>(c.q);
+    GetStageMessagesPort().OnStageMessage(687, m.data(), m.size());
+    g_pMSound->StopMusic();
+    PlayMapBgm(*stage_, 42, 1);
+    ASSERT_FALSE(MusicStarts().empty());
+    EXPECT_EQ(MusicStarts().back(), c.file);
+  }
 }
 
 TEST_F(MusicTest, MapMusicPlaysOnceOrLoopsAsItsThemeSays) {
@@ -231,6 +268,62 @@ TEST_F(AmbienceTest, TheDarkConditionDimsToTwentyWithinThirtySteps) {
   stage_->Map().OwnStateCode = 0;
   UpdateAmbience(*stage_, 1);
   EXPECT_EQ(stage_->Map().AmbientTint[0], 28) << "the plain map's rule takes over";
+}
+
+// The battle match's countdown dims the world until the match has its result, off theme 102.
+TEST_F(AmbienceTest, TheBattleMatchDimsTheWorldUntilItsResult) {
+  struct Case {
+    const char* what;
+    uint8_t on;
+    int32_t mode;
+    int32_t theme;
+    int32_t entry;
+  };
+  const Case cases[] = {{"running", 1, PVP::kNoResult, 1, 120},
+                        {"with its result", 1, 7, 1, 255},
+                        {"not running", 0, PVP::kNoResult, 1, 255},
+                        {"on theme 102", 1, PVP::kNoResult, 102, 255}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GetStageState().CurrentTheme = c.theme;
+    stage_->Notices().PvpActive = c.on;
+    stage_->Pvp().Mode = c.mode;
+    stage_->Map().AmbientTint = {255, 255, 255};
+    UpdateAmbience(*stage_, 0);
+    EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{c.entry, c.entry, c.entry}));
+  }
+  stage_->Notices().PvpActive = 0;
+  stage_->Pvp().Mode = PVP::kNoResult;
+}
+
+// On the gt battle maps the gt event's fight past its first five seconds and the league match's
+// states 3 and 5 dim the world; elsewhere, or in the other states, the map keeps its light.
+TEST_F(AmbienceTest, TheGtEventAndTheLeagueMatchDimTheirBattleMaps) {
+  EventMapPortFake events;
+  EventWindowsPortFake windows;
+  struct Case {
+    const char* what;
+    int32_t stage, gt_state;
+    uint32_t gt_elapsed;
+    int32_t league;
+    int32_t entry;
+  };
+  const Case cases[] = {
+      {"gt fight", 11, 4, 5001, 0, 120},       {"gt fight starting", 11, 4, 5000, 0, 255},
+      {"gt other state", 20, 3, 9000, 0, 255}, {"league 3", 20, 0, 0, 3, 120},
+      {"league 5", 15, 0, 0, 5, 120},          {"league 4", 15, 0, 0, 4, 255},
+      {"off the maps", 21, 4, 9000, 3, 255}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GetStageState().CurrentTheme = 105;
+    GetStageState().CurrentStage = c.stage;
+    events.gt_state = c.gt_state;
+    events.gt_elapsed = c.gt_elapsed;
+    windows.league_state = c.league;
+    stage_->Map().AmbientTint = {255, 255, 255};
+    UpdateAmbience(*stage_, 0);
+    EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{c.entry, c.entry, c.entry}));
+  }
 }
 
 // The big-hit overlay a monster's death arms pulses the world's tint while above 120 frames.

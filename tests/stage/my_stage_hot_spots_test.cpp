@@ -137,7 +137,7 @@ TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
   };
   for (const Case& c : {
            Case{"level 59", [](MyStage&, MyInfoState&i) { i.Character().level = 59; }},
-           Case{"a duel runs", [](MyStage&s, MyInfoState&) { s.War().BattleMatchOn = 1; }},
+           Case{"a duel runs", [](MyStage&s, MyInfoState&) { s.Notices().PvpActive = 1; }},
            Case{"the cash shop", [](MyStage&s, MyInfoState&) { s.WindowsData().CashShopOpen = 1; }},
            Case{"an inventory open",
                 [](MyStage&, MyInfoState&) { FindDialog(kAuctionSellDialogId)->visible = 1; }},
@@ -149,7 +149,7 @@ TEST_F(HotSpotTest, ThePvpIconsStayShutForLowLevelsBattlesAndOpenInventories) {
     Press();
     EXPECT_FALSE(Shown(kAllServerBattleRequestDialogId)) << c.name;
     info_->Character().level = 60;
-    stage_->War().BattleMatchOn = 0;
+    stage_->Notices().PvpActive = 0;
     stage_->WindowsData().CashShopOpen = 0;
     FindDialog(kAuctionSellDialogId)->visible = 0;
     At(1, 1);

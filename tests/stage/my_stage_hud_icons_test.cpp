@@ -166,7 +166,7 @@ TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
   const Case cases[] = {
       {"all hold", [](MyStage&, MyInfoState&, HudEvents&) {}, {1}},
       {"battle match",
-       [](MyStage& st, MyInfoState&, HudEvents&) { st.War().BattleMatchOn = 1; },
+       [](MyStage& st, MyInfoState&, HudEvents&) { st.Notices().PvpActive = 1; },
        {}},
       {"level 59", [](MyStage&, MyInfoState& i, HudEvents&) { i.Character().level = 59; }, {}},
       {"form 0 on channel 8",
@@ -223,7 +223,7 @@ TEST_F(StageHudIconsTest, EachConditionOfThePvpIconsHidesThem) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    stage_->War().BattleMatchOn = 0;
+    stage_->Notices().PvpActive = 0;
     stage_->WindowsData().CashShopOpen = 0;
     info_->Character().level = 60;
     ServiceArea = 0;

@@ -262,7 +262,7 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerIsRefusedWhileThePlayerCannotGo) {
     MainNoticeLines.count = 0;
     stage_->Actions().PlayerStateCode = c.stateCode;
     player_.m_dead = c.down;
-    stage_->War().BattleMatchOn = c.battleMatch;
+    player_.m_combat.duelFlag = c.battleMatch;
     player_.m_soulForm = c.secondForm;
     player_.m_riding = 1;
     ShowBox(37523, 37523);

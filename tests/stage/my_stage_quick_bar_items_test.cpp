@@ -362,6 +362,35 @@ TEST_F(QuickBarItemsTest, TheReturnItemsWaitOnTheFateWarsStagesOfChannelFive) {
   GetMyCharSelect().SetChannelIndex(-1);
 }
 
+// A seated player or a fighter of the battle match keeps the return items; the key is the way in.
+TEST_F(QuickBarItemsTest, TheReturnItemsWaitWhileThePlayerIsSeatedOrInABattleMatch) {
+  StringTableFixture texts{{1030058}};
+  LoadItems({{8850011, 5}});
+  struct Case {
+    const char* what;
+    int8_t seat;
+    uint8_t duel;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"seated", 1, 0, true}, {"in a battle match", -1, 1, true}, {"free", -1, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainNoticeLines = CNoticeLines();
+    Stack(3, 2, 8850011, 3);
+    slots_.banks[0][0] = {8850011, 3, 2};
+    player_.m_omokSeatA = c.seat;
+    player_.m_combat.duelFlag = c.duel;
+    Press({DIK_Z});
+    bool refused = false;
+    for (const NoticeRecord& r : NoticeRecords()) refused = refused || r.text == u"T1030058";
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_EQ(Types(Sent()).empty(), c.refused);
+  }
+  player_.m_omokSeatA = -1;
+  player_.m_combat.duelFlag = 0;
+}
+
 // On the runtime quest's stage 41 of theme 100 the bar's items wait while its timer runs;
 // stage 42 always keeps them.
 TEST_F(QuickBarItemsTest, TheRuntimeQuestsStageKeepsTheItemsWhileItsTimerRuns) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 
+#include "field/stage_messages_port.h"
 #include "gui/captions_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/edit_text_buffer.h"
@@ -12,6 +14,7 @@
 #include "gui/look_change_ids.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/shop_window_ids.h"
+#include "net/wire_bytes.h"
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -190,8 +193,11 @@ TEST_F(StageWorldTest, TheAreaEventNpcsStandInForEachOther) {
                {4318026, 0, 0, -1},      {4318026, 0, 3, 4318026}, {4300001, 3, 3, 4300001}};
   for (const Case& c : cases) {
     npc.typeId = c.kind;
-    stage_->War().AreaEventStateA = c.state_a;
-    stage_->War().AreaEventStateB = c.state_b;
+    std::array<uint8_t, 16> m{};
+    PutLe16(m.data() + 2, 687);
+    m[12] = static_cast<uint8_t>(c.state_a);
+    m[14] = static_cast<uint8_t>(c.state_b);
+    GetStageMessagesPort().OnStageMessage(687, m.data(), m.size());
     stage_->UpdateWorld();
     EXPECT_EQ(stage_->WorldData().NearNpcId, c.near) << c.kind << " " << c.state_a << c.state_b;
   }

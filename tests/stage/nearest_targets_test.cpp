@@ -12,6 +12,7 @@
 #include "stage/my_stage_war.h"
 #include "stage/nearest_target_hit_tests.h"
 #include "stage_test_fixture.h"
+#include "support/event_map_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -109,6 +110,28 @@ TEST_F(NearestTargetsTest, FilteredMonstersAreNotTargets) {
   EXPECT_EQ(HitTestNearestMonsters(&caster_, kRange, 0, kLow, kHigh), 0);
   caster_.m_sideByte = 1;
   EXPECT_EQ(HitTestNearestMonsters(&caster_, kRange, 0, kLow, kHigh), 1);
+}
+
+// While the league match or the gt event runs, no monster on a gt battle map is a target.
+TEST_F(NearestTargetsTest, TheRunningGtBattlesSpareTheMonstersOfTheirMaps) {
+  EventMapPortFake events;
+  Monster(0, 1, 600, 600);
+  struct Case {
+    const char* what;
+    bool league, gt, gt_map;
+    int32_t found;
+  };
+  const Case cases[] = {{"the league on its map", true, false, true, 0},
+                        {"the gt event on its map", false, true, true, 0},
+                        {"both off their map", true, true, false, 1},
+                        {"neither running", false, false, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    events.pvp_league = c.league;
+    events.gt_enabled = c.gt;
+    events.gt_event = c.gt_map;
+    EXPECT_EQ(HitTestNearestMonsters(&caster_, kRange, 0, kLow, kHigh), c.found);
+  }
 }
 
 TEST_F(NearestTargetsTest, WithoutAHitTheEarlierTargetListStays) {

@@ -25,6 +25,8 @@ class EventMapPortFake final : public EventMapPort {
   int32_t ChaosServerWarState() override { return chaos_server_war; }
   bool PvpLeagueMatchEnabled() override { return pvp_league; }
   bool GtEventEnabled() override { return gt_enabled; }
+  int32_t GtEventState() override { return gt_state; }
+  uint32_t GtEventElapsed() override { return gt_elapsed; }
   bool ChaosWarRunsHere(int32_t kind) override { return kind == chaos_war_kind; }
   bool EventRoundAllowsFights() override { return event_round; }
 
@@ -41,6 +43,8 @@ class EventMapPortFake final : public EventMapPort {
   int32_t chaos_server_war = 0;
   bool pvp_league = false;
   bool gt_enabled = false;
+  int32_t gt_state = 0;
+  uint32_t gt_elapsed = 0;
   int32_t chaos_war_kind = 0;
   bool event_round = false;
 };

@@ -536,9 +536,9 @@ TEST_F(SoulShopButtonTest, TheChecksOfEveryPressComeFirst) {
   map_.stage = 1;
 
   // The gt_ event's map and its running state refuse in silence.
-  stage_.War().GtEventState = 1;
+  events_.gt_state = 1;
   EXPECT_EQ(Press(), std::pair(Texts{}, std::u16string()));
-  stage_.War().GtEventState = 0;
+  events_.gt_state = 0;
   map_.theme = 105;
   map_.stage = 11;
   EXPECT_EQ(Press(), std::pair(Texts{}, std::u16string()));

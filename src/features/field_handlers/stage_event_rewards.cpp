@@ -11,6 +11,7 @@
 #include "features/minigame/minigame_timer.h"
 #include "features/minigame/raid/raid_hooks.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_war.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -83,6 +84,10 @@ void StageEventRewards::SetRaidTimerDuration(int32_t ms) {
 
 void StageEventRewards::MarkRaidTime() {
   raid::MarkRaidClock();
+}
+
+void StageEventRewards::SetRaidTimeWord(int32_t value) {
+  if (g_pMyStage != nullptr) g_pMyStage->War().RaidCounter = value;
 }
 
 void StageEventRewards::SetRaidEntryValue(int32_t value) {

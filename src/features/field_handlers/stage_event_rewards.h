@@ -28,8 +28,8 @@ class StageEventRewards final : public TimedEventsPort {
   void SetRaidTimerDuration(int32_t ms) override;
   void MarkRaidTime() override;
   void SetRaidEntryValue(int32_t v) override;
-  // Waits for: the raid's time word; the raid time message sets it and nothing reads it.
-  void SetRaidTimeWord(int32_t v) override { rest_.SetRaidTimeWord(v); }
+  // The raid's time word is the stage's raid counter.
+  void SetRaidTimeWord(int32_t v) override;
   void SetRaidValues(uint32_t a, uint32_t b, uint32_t c, uint32_t d) override;
   void SetRaidPhase(int32_t p) override;
   void SetRaidResult(int32_t r) override;

@@ -41,6 +41,14 @@ bool EventMapAdapter::GtEventEnabled() {
   return GetGtEvent().Running != 0;
 }
 
+int32_t EventMapAdapter::GtEventState() {
+  return GetGtEvent().State;
+}
+
+uint32_t EventMapAdapter::GtEventElapsed() {
+  return GetGtEvent().Elapsed;
+}
+
 int32_t EventMapAdapter::TraGrEventScore() {
   const TraGrEvent* event = GetTraGrEvent();
   return event != nullptr ? event->GetPhase() : 0;

@@ -26,6 +26,8 @@ class EventMapAdapter final : public EventMapPort {
   int32_t ChaosServerWarState() override;
   bool PvpLeagueMatchEnabled() override;
   bool GtEventEnabled() override;
+  int32_t GtEventState() override;
+  uint32_t GtEventElapsed() override;
   // Kind 1, the Chaos war; the cross-server war (2) waits for its status object.
   bool ChaosWarRunsHere(int32_t kind) override;
   // The mini-game HUD's armed round, the league's or the gt_ event's running match on its

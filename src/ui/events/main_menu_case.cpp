@@ -25,7 +25,6 @@
 #include "objects/pet_mode_rules_port.h"
 #include "skills/event_games_port.h"
 #include "stage/my_stage.h"
-#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -113,7 +112,7 @@ bool MenuPassesCommonChecks() {
     return false;
   if (GetFieldStagePort().TutorialGuideExists() && IsSpecialStage()) return MenuRedNotice(1100123);
   if (IsGtEventMap()) return false;
-  if (g_pMyStage != nullptr && g_pMyStage->War().GtEventState == 1) return false;
+  if (GetEventMapPort().GtEventState() == 1) return false;
   if (theme == 15 && MenuIn(stage, 21, 28)) return MenuRedNotice(1063025);
   if (theme == 10 && MenuIn(stage, 21, 28) && GetEventMapPort().FateWarState() == 1 &&
       GetMyCharSelect().GetChannelIndex() == 5)

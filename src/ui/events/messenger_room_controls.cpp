@@ -33,7 +33,6 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
-#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -265,9 +264,7 @@ void OnChatRoomInviteConfirm() {
 
 void OnPartyAddButton() {
   EventMapPort& events = GetEventMapPort();
-  if ((g_pMyStage != nullptr && g_pMyStage->War().GtEventState == 1) || events.IsGtEventMap() ||
-      IsGtEventMapCopy())
-    return;
+  if (events.GtEventState() == 1 || events.IsGtEventMap() || IsGtEventMapCopy()) return;
   if (GetPartyState().PartyActive() != 0 && !OwnCharacterLeadsParty()) {
     AddTextNotice(1050047, 255, 0, 0, 1600);
     return;

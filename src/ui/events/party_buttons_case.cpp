@@ -18,7 +18,6 @@
 #include "objects/event_map_port.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
-#include "stage/my_stage_war.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -44,7 +43,7 @@ bool PartyButtonsInParty() {
 bool GtEventHoldsParty() {
   EventMapPort& events = GetEventMapPort();
   if (!events.GtEventEnabled()) return false;
-  return events.IsGtEventMap() || (g_pMyStage != nullptr && g_pMyStage->War().GtEventState == 1);
+  return events.IsGtEventMap() || events.GtEventState() == 1;
 }
 
 void ShowPartyOptionButton(uint32_t id, bool shown) {

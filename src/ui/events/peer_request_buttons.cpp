@@ -26,7 +26,6 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_mouse_data.h"
-#include "stage/my_stage_war.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/party_state.h"
@@ -166,8 +165,8 @@ bool PartyInviteRefused(int32_t theme, int32_t stage) {
   if (IsChaosWarMap(theme, stage)) return Refuse(1065197), true;
   if (ChaosServerWarHere(theme, stage)) return Refuse(1065207), true;
   if (IsInfinityDungeonMap()) return Refuse(1074285), true;
-  const int32_t gt_state = g_pMyStage != nullptr ? g_pMyStage->War().GtEventState : 0;
-  if (GetEventMapPort().GtEventEnabled() && (IsGtEventMap() || gt_state == 1))
+  EventMapPort& events = GetEventMapPort();
+  if (events.GtEventEnabled() && (IsGtEventMap() || events.GtEventState() == 1))
     return Refuse(1065233), true;
   return false;
 }
@@ -183,8 +182,8 @@ bool PartyFullOrLedByAnother() {
 bool PvpRefusedBeforeTarget() {
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
-  const int32_t gt_state = g_pMyStage != nullptr ? g_pMyStage->War().GtEventState : 0;
-  if (GetEventMapPort().GtEventEnabled() && gt_state == 1) return Refuse(1074285), true;
+  EventMapPort& events = GetEventMapPort();
+  if (events.GtEventEnabled() && events.GtEventState() == 1) return Refuse(1074285), true;
   if (theme == 1961 && StageBetween(stage, 1, 3)) return Refuse(1065078), true;
   if (RecruitmentUnderWay()) return Refuse(1050933), true;
   return PeerTargetId() < 0 || PeerTargetPlayer() == nullptr || theme == kQuietTheme ||

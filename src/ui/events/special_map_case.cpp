@@ -63,7 +63,7 @@ bool SpecialMapCase::OnGuiEvent(GuiEvent& event) {
     ShowTextBox(1100157);
     return true;
   }
-  if (stage.War().BattleMatchOn != 0) {
+  if (player.m_combat.duelFlag != 0) {
     AddTextNotice(1100089, 255, 0, 0, 500);
     return true;
   }

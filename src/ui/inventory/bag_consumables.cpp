@@ -235,7 +235,7 @@ void Kind25(int32_t id, int32_t cell, const Consumable& s, const MyInfoState& st
   if (CurrentStage() >= 30) return Box(1073008);
   if (const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
       player != nullptr &&
-      (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 || g_pMyStage->War().BattleMatchOn != 0))
+      (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 || player->m_combat.duelFlag != 0))
     return Notice(1030058, 255, 0, 0, 1600);
   if (level >= requirement) {
     SystemMessageCell() = cell;

@@ -86,7 +86,7 @@ int32_t TransformRefusal() {
   if (scenePlayer != nullptr && scenePlayer->m_steeringMode == 1) return 1074243;
   const bool seated = scenePlayer != nullptr && (scenePlayer->m_omokSeatA > 0 ||
                                                  (player != nullptr && player->m_omokSeatB > 0));
-  const bool matched = player != nullptr && g_pMyStage->War().BattleMatchOn != 0;
+  const bool matched = player != nullptr && player->m_combat.duelFlag != 0;
   if (seated || matched) return 1030058;
   const int32_t busy = GetDialogRulesPort().PropertyInventoryBusy();
   if (busy == 1) return 1082015;
@@ -166,8 +166,8 @@ void OpenPocketListItem(int32_t cell) {
     return;
   }
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
-  if (player != nullptr && (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 ||
-                            g_pMyStage->War().BattleMatchOn != 0)) {
+  if (player != nullptr &&
+      (player->m_omokSeatA > 0 || player->m_omokSeatB > 0 || player->m_combat.duelFlag != 0)) {
     Notice(1030058, 255, 0, 0, 1600);
     return;
   }

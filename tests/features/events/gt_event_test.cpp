@@ -16,6 +16,7 @@
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
 #include "platform/clock.h"
 #include "skills/combat/feature_windows_port.h"
 #include "stage/my_stage_notices.h"
@@ -69,6 +70,21 @@ class GtEventTest : public test::FeaturesTest {
   int32_t previous_channel_ = -1;
   test::StringTableFixture texts_{{1065222, 1010146, 1065221, 1050031, 1050033, 1065234, 1065228}};
 };
+
+// The stage and the windows read the event's state word and its timer through the event maps.
+TEST_F(GtEventTest, TheEventMapsAnswerTheStateWordAndTheTimerOfTheMessages) {
+  EventMapPort& events = GetEventMapPort();
+  EXPECT_FALSE(events.GtEventEnabled());
+  State(1);
+  EXPECT_TRUE(events.GtEventEnabled());
+  EXPECT_EQ(events.GtEventState(), 1);
+  State(4);
+  EXPECT_EQ(events.GtEventState(), 4);
+  SetTestClock(106000, LocalTime{});
+  Gt().Update();
+  EXPECT_EQ(events.GtEventElapsed(), Gt().Elapsed);
+  EXPECT_GT(events.GtEventElapsed(), 5000u);
+}
 
 // The table: results -5 to 1, and a value outside it, each with its text or none.
 TEST_F(GtEventTest, JoinResultsShowTheirTexts) {

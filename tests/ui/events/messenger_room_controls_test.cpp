@@ -29,6 +29,7 @@
 #include "state/own_messenger.h"
 #include "state/own_trade.h"
 #include "support/couple_window_port_fake.h"
+#include "support/event_map_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/messenger_dialogs.h"
@@ -205,6 +206,18 @@ TEST_F(MessengerRoomControlsTest, ThePartyInvitationByNameRefusesTheOwnNameAndSe
   ASSERT_EQ(sent[0].size(), 36u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 0xFFFFFFFFu);
   EXPECT_EQ(NameAt(sent[0], 16), "Ada");
+}
+
+// The gt event in its first state keeps the party invitation's name box shut.
+TEST_F(MessengerRoomControlsTest, TheGtEventsFirstStateKeepsThePartyInvitationShut) {
+  test::EventMapPortFake events;
+  GetPartyState().PartyActive() = 0;
+  events.gt_state = 1;
+  ClickIn(Window(), kMessengerPartyAddButton);
+  EXPECT_EQ(NameBox().visible, 0);
+  events.gt_state = 4;
+  ClickIn(Window(), kMessengerPartyAddButton);
+  EXPECT_EQ(NameBox().visible, 1);
 }
 
 TEST_F(MessengerRoomControlsTest, TheBlockBoxRefusesTwoFullListsAndOtherwiseToggles) {

@@ -172,8 +172,11 @@ TEST_F(PartyButtonsCaseTest, EntrustAndKickRefusals) {
     bool gt_map;
     uint32_t button;
     const char16_t* notice;  // none: nothing said
+    int32_t gt_state = 0;    // the running gt event's state word
   };
   const Case cases[] = {
+      {"entrust in the gt event's first state", kButtonsOwnId, 1, false, kPartyLeaderEntrustButton,
+       u"T1065232", 1},
       {"entrust, not the leader", kButtonsRivalId, 1, false, kPartyLeaderEntrustButton,
        u"T1050047"},
       {"entrust, nobody chosen", kButtonsOwnId, -1, false, kPartyLeaderEntrustButton, u"T1050026"},
@@ -188,8 +191,9 @@ TEST_F(PartyButtonsCaseTest, EntrustAndKickRefusals) {
     MainNoticeLines = CNoticeLines{};
     ClearRecentSystemMessages();
     Members(c.leader);
-    events_.gt_enabled = c.gt_map;
+    events_.gt_enabled = c.gt_map || c.gt_state != 0;
     events_.gt_event = c.gt_map;
+    events_.gt_state = c.gt_state;
     ChooseFirstRow();
     GetStaticContentState().PartyMenuRow = c.row;
     Press(c.button);

@@ -123,7 +123,7 @@ TEST_F(SpecialMapCaseTest, TheOwnPlayersStatesRefuseInTheirOrder) {
   EXPECT_TRUE(BoxTexts().empty());
   stage_->Actions().PlayerStateCode = -1;
   player_->m_soulForm = 1;
-  stage_->War().BattleMatchOn = 1;
+  player_->m_combat.duelFlag = 1;
   Reply();
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1100157"}) << "the changed form first";
   player_->m_soulForm = 0;

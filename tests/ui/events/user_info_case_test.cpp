@@ -248,6 +248,41 @@ TEST_F(UserInfoCaseTest, TheMenusPartyInvitationLeavesTheMenuOpenWithoutThePopup
   EXPECT_TRUE(OfType(155).empty());
 }
 
+// Off its maps the running gt event in its first state still holds the party invitation and the
+// match request; a state word without the running event holds nothing.
+TEST_F(UserInfoCaseTest, TheGtEventsFirstStateHoldsThePartyInvitationAndTheMatchRequest) {
+  CGUIDialog menu;
+  menu.id = kMinimapAreaMenuDialogId;
+  menu.visible = 1;
+  menu.AddButton(kMinimapAreaPartyButton, 0, 0, nullptr, 0, 0, nullptr);
+  struct Case {
+    const char* what;
+    bool running;
+    int32_t state;
+    bool held;
+  };
+  const Case cases[] = {{"first state", true, 1, true},
+                        {"a later state", true, 4, false},
+                        {"not running", false, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    events_.gt_enabled = c.running;
+    events_.gt_state = c.state;
+    ClearRecentSystemMessages();
+    Sent();
+    Click(menu.GetButton(kMinimapAreaPartyButton));
+    EXPECT_EQ(OfType(155).empty(), c.held);
+    EXPECT_EQ(LastBox() == StringText(1065233), c.held);
+    ClearRecentSystemMessages();
+    Popup().visible = 1;
+    Press(kUserInfoMatchButton);
+    EXPECT_EQ(OfType(164).empty(), c.held);
+    EXPECT_EQ(LastBox() == StringText(1074285), c.held);
+  }
+  events_.gt_enabled = false;
+  events_.gt_state = 0;
+}
+
 TEST_F(UserInfoCaseTest, TheMatchRequestTakesTenLevelsEitherWayAndNotEleven) {
   struct Row {
     int32_t peer_level;

@@ -287,6 +287,41 @@ TEST_F(BagConsumablesTest, BoxesOfKind25AskOnlyFromTheirLevel) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// A seated player or a fighter of the battle match is refused before the box asks.
+TEST_F(BagConsumablesTest, BoxesOfKind25WaitWhileThePlayerIsSeatedOrInABattleMatch) {
+  test::StringTableFixture texts({1030058, 1073007}, {});
+  Items({{8843950, 25, 15}});
+  Put(3, 2, 8843950);
+  state_->Character().level = 15;
+  jSprite body;
+  jMotionSet motions;
+  jProject project;
+  jObject_MyPlayer* player = project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  ASSERT_NE(player, nullptr);
+  auto stage = std::make_unique<MyStage>();
+  stage->LocalPlayer = player;
+  g_pMyStage = stage.get();
+  struct Case {
+    const char* what;
+    void (*set)(jObject_MyPlayer&);
+  };
+  for (const Case& c :
+       {Case{"seated", [](jObject_MyPlayer& p) { p.m_omokSeatB = 1; }},
+        Case{"in a battle match", [](jObject_MyPlayer& p) { p.m_combat.duelFlag = 1; }}}) {
+    SCOPED_TRACE(c.what);
+    MainNoticeLines.count = 0;
+    c.set(*player);
+    Press(2, WM_RBUTTONDOWN);
+    EXPECT_EQ(LastNotice(), u"T1030058");
+    EXPECT_NE(LastBox(), u"T1073007");
+    player->m_omokSeatB = -1;
+    player->m_combat.duelFlag = 0;
+  }
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastBox(), u"T1073007");
+  g_pMyStage = nullptr;
+}
+
 }  // namespace
 }  // namespace vaelmoor
 
@@ -1032,6 +1067,7 @@ TEST_F(BagConsumablesTest, TransformationItemsAreRefusedByEachStateThatBarsThem)
       {"riding", [](P& p, O&, W&, R&) { p.m_riding = 1; }, u"T1073040"},
       {"steering", [](P& p, O&, W&, R&) { p.m_steeringMode = 1; }, u"T1074243"},
       {"seated", [](P& p, O&, W&, R&) { p.m_omokSeatA = 1; }, u"T1030058"},
+      {"in a battle match", [](P& p, O&, W&, R&) { p.m_combat.duelFlag = 1; }, u"T1030058"},
       {"property first", [](P&, O&, W&, R& r) { r.inventory_busy = 1; }, u"T1082015"},
       {"property second", [](P&, O&, W&, R& r) { r.inventory_busy = 2; }, u"T1080040"},
   };
@@ -1043,6 +1079,7 @@ TEST_F(BagConsumablesTest, TransformationItemsAreRefusedByEachStateThatBarsThem)
     map_.stage = c.stage;
     player->m_riding = player->m_steeringMode = 0;
     player->m_omokSeatA = -1;
+    player->m_combat.duelFlag = 0;
     GetStageState().FishingStateA = GetStageState().FishingStateB = 0;
     GuildWarState = 0;
     war.fate_state = 0;
@@ -1459,6 +1496,12 @@ TEST_F(BagConsumablesTest, ThePocketListItemsRefuseABusyPlayerBeforeTheirListOpe
   Press(6, WM_RBUTTONDOWN);
   EXPECT_EQ(LastNotice(), u"T1030058");
   player->m_omokSeatA = -1;
+  MainNoticeLines.count = 0;
+  player->m_combat.duelFlag = 1;
+  Press(6, WM_RBUTTONDOWN);
+  EXPECT_EQ(LastNotice(), u"T1030058") << "a fighter of the battle match";
+  EXPECT_FALSE(list.visible);
+  player->m_combat.duelFlag = 0;
   for (const auto& [busy, text] : {std::pair{1, u"T1082015"}, std::pair{2, u"T1080041"}}) {
     rules.inventory_busy = busy;
     Press(6, WM_RBUTTONDOWN);

@@ -5,14 +5,21 @@
 #include <utility>
 #include <vector>
 
+#include "../../features_test_fixture.h"
 #include "core/screen_size.h"
+#include "features/features_wiring.h"
 #include "features/field_handlers/stage_event_rewards.h"
 #include "features/field_handlers/stage_leave.h"
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/raid/raid_hooks.h"
+#include "field/field_feature_message_wiring.h"
+#include "field/field_message_registry.h"
 #include "gui/gui_services.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
+#include "stage/my_stage_war.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
 
@@ -261,3 +268,32 @@ TEST_F(BossRaidsTest, TheStoneRaidDrawsItsGaugesBannerAndResult) {
 
 }  // namespace
 }  // namespace vaelmoor::raid
+
+namespace vaelmoor {
+namespace {
+
+class RaidTimeMessageTest : public test::FeaturesTest {
+ protected:
+  void SetUp() override {
+    FeaturesTest::SetUp();
+    InstallFeatures();
+    InstallFieldFeatureMessages();
+  }
+};
+
+// The raid time message leaves its word in the stage's raid counter, which the frame counts down
+// and the raid maps' light and objects read.
+TEST_F(RaidTimeMessageTest, TheRaidTimeWordBecomesTheStagesRaidCounter) {
+  for (const int32_t value : {4800, 9000, 41}) {
+    std::array<uint8_t, 16> m{};
+    WriteFieldMsgHeader(m.data(), 374, static_cast<uint16_t>(m.size()), 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(value));
+    FieldMessageHandler* handler = GetFieldMessageRegistry().Find(374);
+    ASSERT_NE(handler, nullptr);
+    handler->OnFieldMessage(m.data(), m.size());
+    EXPECT_EQ(stage_->War().RaidCounter, value);
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor
