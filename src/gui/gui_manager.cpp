@@ -64,13 +64,13 @@ void CGUIManager::IndexIds() const {
   indexedHud_ = hudList.Generation();
 }
 
-bool CGUIManager::ListsHoldId(uint32_t dialogId, bool visibleOnly) const {
+CGUIDialog* CGUIManager::ListedDialog(uint32_t dialogId, bool visibleOnly) const {
   for (const auto* list : {&dialogList, &hudList})
     for (int32_t i = 0; i < list->GetSize(); ++i)
       if (CGUIDialog* d = list->GetAt(i);
           d != nullptr && d->id == dialogId && (!visibleOnly || d->visible))
-        return true;
-  return false;
+        return d;
+  return nullptr;
 }
 
 const CGUIManager::IdEntry* CGUIManager::FindIdEntry(uint32_t dialogId) const {
@@ -83,7 +83,7 @@ const CGUIManager::IdEntry* CGUIManager::FindIdEntry(uint32_t dialogId) const {
     if (e.first != nullptr && e.first->id == dialogId) return &e;
     // A listed dialog built again in place may have taken this id, or given it up: only a walk
     // of the lists tells, and then the index is stale.
-    if (pass > 0 || !ListsHoldId(dialogId, false)) return nullptr;
+    if (pass > 0 || ListedDialog(dialogId, false) == nullptr) return nullptr;
     IndexIds();
   }
   return nullptr;
@@ -96,23 +96,18 @@ CGUIDialog* CGUIManager::FindDialog(uint32_t dialogId) const {
 }
 
 CGUIDialog* CGUIManager::FindShownDialog(uint32_t dialogId) const {
-  const IdEntry* e = FindIdEntry(dialogId);
-  if (e != nullptr && e->first->visible) return e->first;
-  if (e != nullptr && e->shared)
-    for (const auto* list : {&dialogList, &hudList})
-      for (int32_t i = 0; i < list->GetSize(); ++i)
-        if (CGUIDialog* d = list->GetAt(i); d != nullptr && d->id == dialogId && d->visible)
-          return d;
+  if (const IdEntry* e = FindIdEntry(dialogId)) {
+    if (e->first->visible) return e->first;
+    if (e->shared)
+      if (CGUIDialog* d = ListedDialog(dialogId, true)) return d;
+  }
   if (SystemMessageDialog.id == dialogId && SystemMessageDialog.visible)
     return &SystemMessageDialog;
   return nullptr;
 }
 
 bool CGUIManager::IsDialogVisible(uint32_t dialogId) const {
-  if (const IdEntry* e = FindIdEntry(dialogId)) {
-    if (e->first->visible || (e->shared && ListsHoldId(dialogId, true))) return true;
-  }
-  return SystemMessageDialog.id == dialogId && SystemMessageDialog.visible;
+  return FindShownDialog(dialogId) != nullptr;
 }
 
 CGUIDialog* CGUIManager::DialogHoldingControl(uint32_t controlId) const {

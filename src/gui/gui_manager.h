@@ -55,8 +55,9 @@ class CGUIManager {
     CGUIDialog* first;
   };
   const IdEntry* FindIdEntry(uint32_t dialogId) const;
-  // Whether a listed dialog has the id (and is shown, with `visibleOnly`), by a walk.
-  bool ListsHoldId(uint32_t dialogId, bool visibleOnly) const;
+  // The first listed dialog with the id (a shown one, with `visibleOnly`), by a walk; null when
+  // none.
+  CGUIDialog* ListedDialog(uint32_t dialogId, bool visibleOnly) const;
   void IndexIds() const;
   mutable std::vector<IdEntry> idIndex_;
   mutable uint64_t indexedDialogs_ = ~uint64_t{0};

@@ -111,10 +111,6 @@ void MoveMinimapFollowers(const CGUIDialog& minimap) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // From the large layout: the medium geometry with the lines and the channel list back in their
 // medium places, kept on the screen.
 void LeaveMinimapLargeLayout(CGUIDialog& d) {
