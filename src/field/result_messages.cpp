@@ -32,6 +32,7 @@
 #include "gui/party_window_ids.h"
 #include "net/field_msg_header.h"
 #include "net/net_services.h"
+#include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 
@@ -227,8 +228,7 @@ void OnTimedText505(const uint8_t* message, size_t available) {
 void OnResult518(const uint8_t* message, size_t available) {
   const auto r = LocalFieldRecord(518, 44, message, available);
   const int32_t result = I32(r, 12);
-  const auto amount = static_cast<int64_t>(GetLe32(r.data() + 16) |
-                                           static_cast<uint64_t>(GetLe32(r.data() + 20)) << 32);
+  const auto amount = static_cast<int64_t>(GetLe64(r.data() + 16));
   if (result == 0) {
     NetShowMessage(FormatW(NetString(1071002), amount));
   } else if (result == 1) {

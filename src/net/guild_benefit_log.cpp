@@ -13,8 +13,7 @@ int32_t GuildBenefitLog::UsedEntries() const {
 int64_t GuildBenefitLog::Amount(int32_t entry) const {
   if (entry < 0 || entry >= kEntries) return 0;
   const uint8_t* p = record.data() + kAmountOffset + 8 * entry;
-  return static_cast<int64_t>(static_cast<uint64_t>(GetLe32(p)) |
-                              static_cast<uint64_t>(GetLe32(p + 4)) << 32);
+  return static_cast<int64_t>(GetLe64(p));
 }
 
 uint32_t GuildBenefitLog::BenefitId(int32_t entry) const {

@@ -14,8 +14,7 @@ int32_t GuildInfoFund(const CMessengerServer& link) {
 
 int64_t GuildBenefitsMoney(CMessengerServer& link) {
   const uint8_t* record = link.Records().guildBenefits.data();
-  return static_cast<int64_t>(static_cast<uint64_t>(GetLe32(record + 2)) |
-                              static_cast<uint64_t>(GetLe32(record + 6)) << 32);
+  return static_cast<int64_t>(GetLe64(record + 2));
 }
 
 }  // namespace vaelmoor

@@ -44,11 +44,6 @@ void CopyBenefitRecord(std::array<uint8_t, N>& record, const uint8_t* message, i
     std::memcpy(record.data(), message, std::min<size_t>(N, static_cast<size_t>(length)));
 }
 
-int64_t BenefitLe64(const uint8_t* p) {
-  return static_cast<int64_t>(static_cast<uint64_t>(GetLe32(p)) |
-                              static_cast<uint64_t>(GetLe32(p + 4)) << 32);
-}
-
 // A 20-byte name field as wide text, ending at its NUL or the field's end.
 std::u16string ContributorName(const uint8_t* field) {
   size_t n = 0;
@@ -92,7 +87,7 @@ void CMessengerServer::OnGuildBenefits(const uint8_t* message, int32_t length) {
   if (list == nullptr) return;
   list->RemoveAllRows();
   for (int32_t i = 0; i < kContributors; ++i) {
-    const int64_t amount = BenefitLe64(record.data() + 10 + 8 * i);
+    const auto amount = static_cast<int64_t>(GetLe64(record.data() + 10 + 8 * i));
     if (amount == 0) continue;
     list->AddRow(ContributorName(record.data() + 290 + kContributorNameBytes * i), kWhite, 0, 1);
     // The cells go to the row just added, so that a zero amount leaves no gap.

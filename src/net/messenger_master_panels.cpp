@@ -197,7 +197,7 @@ void CMessengerServer::UpdateDialogA(const uint8_t* record) {
     if (follower.empty()) break;
     const auto follower_channel = static_cast<int8_t>(e[32]);
     const uint32_t colour = follower_channel == -1 ? kMentorOfflineColour : kMentorWhite;
-    const uint64_t amount = (static_cast<uint64_t>(GetLe32(e + 24)) << 32) | GetLe32(e + 20);
+    const uint64_t amount = GetLe64(e + 20);
     followers->AddRow(MentorDecimal(GetLe32(e + 28)), colour, 0, 1);
     const int32_t row = followers->GetRowCount() - 1;
     followers->SetCellText(row, 1, follower);

@@ -52,8 +52,7 @@ CPacketStream& CPacketStream::PutU32(uint32_t v) {
 }
 CPacketStream& CPacketStream::PutU64(uint64_t v) {
   uint8_t b[8];
-  PutLe32(b, static_cast<uint32_t>(v));
-  PutLe32(b + 4, static_cast<uint32_t>(v >> 32));
+  PutLe64(b, v);
   return PutRaw(b, 8);
 }
 CPacketStream& CPacketStream::PutBytes(const uint8_t* bytes, int32_t count) {
@@ -89,7 +88,7 @@ CPacketStream& CPacketStream::GetU32(uint32_t& v) {
 CPacketStream& CPacketStream::GetU64(uint64_t& v) {
   uint8_t b[8] = {};
   GetRaw(b, 8);
-  v = GetLe32(b) | (static_cast<uint64_t>(GetLe32(b + 4)) << 32);
+  v = GetLe64(b);
   return *this;
 }
 CPacketStream& CPacketStream::GetBytes(uint8_t* out, int32_t count) {

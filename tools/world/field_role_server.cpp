@@ -1005,9 +1005,7 @@ std::vector<uint8_t> FieldRoleServer::LevelUp(const WorldSettings& settings) {
 std::vector<uint8_t> FieldRoleServer::LevelUpExperience(const WorldSettings& settings) {
   std::vector<uint8_t> m = BlankFieldMessage(91, 40);
   m[12] = settings.field_level_up_level;
-  const auto experience = static_cast<uint64_t>(settings.field_level_up_experience);
-  PutLe32(m.data() + 16, static_cast<uint32_t>(experience));
-  PutLe32(m.data() + 20, static_cast<uint32_t>(experience >> 32));
+  PutLe64(m.data() + 16, static_cast<uint64_t>(settings.field_level_up_experience));
   return m;
 }
 

@@ -221,8 +221,7 @@ std::vector<uint8_t> WorldBag::ItemsMessage() const {
   for (int32_t i = 0; i < kCells; ++i)
     PutPetCell(m, kItemsPocket5Pets, i, pockets_[4][static_cast<size_t>(i)], pet_name_);
   PutLe32(m.data() + kPetOut, 0xFFFFFFFFu);
-  PutLe32(m.data() + kMoneyAt, static_cast<uint32_t>(static_cast<uint64_t>(money)));
-  PutLe32(m.data() + kMoneyAt + 4, static_cast<uint32_t>(static_cast<uint64_t>(money) >> 32));
+  PutLe64(m.data() + kMoneyAt, static_cast<uint64_t>(money));
   m[kItemsAmmoSlot] = 0xFF;
   return m;
 }
@@ -282,8 +281,7 @@ std::vector<uint8_t> WorldBag::PocketMessage(int32_t pocket) const {
 
 std::vector<uint8_t> MoneyMessage(int64_t money) {
   std::vector<uint8_t> m = BlankFieldMessage(107, 28);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(static_cast<uint64_t>(money)));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(static_cast<uint64_t>(money) >> 32));
+  PutLe64(m.data() + 12, static_cast<uint64_t>(money));
   return m;
 }
 

@@ -80,9 +80,7 @@ std::vector<std::vector<uint8_t>> WorldGuildMessages() {
   PutLe32(info.data() + 88, 0xFFFFFFFFu);
 
   auto benefits = GuildMessage(3915, 490);
-  const auto money = static_cast<uint64_t>(kWorldGuildMoney);
-  PutLe32(benefits.data() + 2, static_cast<uint32_t>(money));
-  PutLe32(benefits.data() + 6, static_cast<uint32_t>(money >> 32));
+  PutLe64(benefits.data() + 2, static_cast<uint64_t>(kWorldGuildMoney));
   const std::pair<const char*, uint32_t> givers[] = {
       {"Heath", 2000000}, {"Bram", 900000}, {"Elsa", 500000}};
   for (size_t i = 0; i < 3; ++i) {

@@ -142,9 +142,7 @@ std::vector<uint8_t> WorldStore::BuybackMessage() const {
   for (size_t i = 0; i < sold_.size(); ++i) {
     PutLe32(m.data() + kBuybackIdsAt + 4 * i, static_cast<uint32_t>(sold_[i].item));
     PutLe16(m.data() + kBuybackCountsAt + 2 * i, static_cast<uint16_t>(sold_[i].count));
-    const auto price = static_cast<uint64_t>(sold_[i].price);
-    PutLe32(m.data() + kBuybackPricesAt + 8 * i, static_cast<uint32_t>(price));
-    PutLe32(m.data() + kBuybackPricesAt + 8 * i + 4, static_cast<uint32_t>(price >> 32));
+    PutLe64(m.data() + kBuybackPricesAt + 8 * i, static_cast<uint64_t>(sold_[i].price));
   }
   return m;
 }

@@ -22,10 +22,6 @@ constexpr size_t kMoneyMoveBytes = 20;
 constexpr uint16_t kStoredMoneyType = 171;
 constexpr size_t kStoredMoneyBytes = 20;
 
-int64_t GetLe64(const uint8_t* p) {
-  return static_cast<int64_t>(GetLe32(p) | (static_cast<uint64_t>(GetLe32(p + 4)) << 32));
-}
-
 }  // namespace
 
 WorldBag::Cell WorldStorage::At(int32_t cell) const {
@@ -69,9 +65,7 @@ std::vector<std::vector<uint8_t>> WorldStorage::AnswerDeposit(WorldBag& bag,
 
 std::vector<uint8_t> WorldStorage::MoneyMessage() const {
   std::vector<uint8_t> m = BlankFieldMessage(kStoredMoneyType, kStoredMoneyBytes);
-  const auto bits = static_cast<uint64_t>(money_);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(bits));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(bits >> 32));
+  PutLe64(m.data() + 12, static_cast<uint64_t>(money_));
   return m;
 }
 
@@ -80,7 +74,7 @@ std::vector<std::vector<uint8_t>> WorldStorage::AnswerMoney(WorldBag& bag,
   if (message.size() < kMoneyMoveBytes) return {};
   const uint16_t type = GetLe16(message.data() + 2);
   if (type != kMoneyInType && type != kMoneyOutType) return {};
-  const int64_t amount = GetLe64(message.data() + 12);
+  const auto amount = static_cast<int64_t>(GetLe64(message.data() + 12));
   int64_t& from = type == kMoneyInType ? bag.money : money_;
   int64_t& to = type == kMoneyInType ? money_ : bag.money;
   if (amount < 1 || amount > from || amount >= kMoneyCeiling - to) return {};
