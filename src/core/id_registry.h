@@ -23,18 +23,11 @@ class IdRegistry {
       return false;
     }
     entries_.insert(it, Entry{id, &handler});
-    if (id < kDirectIds) {
-      if (direct_.size() <= id) direct_.resize(size_t{id} + 1, nullptr);
-      direct_[id] = &handler;
-    }
     return true;
   }
 
-  // The handler of `id`, or null when nobody registered it. A small id (every message id) is
-  // looked up directly: the dispatcher asks for every message it hands on.
+  // The handler of `id`, or null when nobody registered it.
   Handler* Find(uint32_t id) const {
-    if (id < direct_.size()) return direct_[id];
-    if (id < kDirectIds) return nullptr;
     const auto it = Lower(entries_, id);
     return it != entries_.end() && it->id == id ? it->handler : nullptr;
   }
@@ -53,7 +46,6 @@ class IdRegistry {
   // Forgets every handler and refusal (tests).
   void Clear() {
     entries_.clear();
-    direct_.clear();
     refused_.clear();
   }
 
@@ -70,12 +62,7 @@ class IdRegistry {
                             [](const Entry& e, uint32_t key) { return e.id < key; });
   }
 
-  // Ids below this also have their handler at their index in direct_, which grows only as far as
-  // the largest of them registered.
-  static constexpr uint32_t kDirectIds = 4096;
-
   std::vector<Entry> entries_;
-  std::vector<Handler*> direct_;
   std::vector<uint32_t> refused_;
 };
 

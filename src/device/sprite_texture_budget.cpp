@@ -5,6 +5,7 @@
 
 #include "device/device_sprite_image.h"
 #include "platform/platform_settings.h"
+#include "platform/process_memory.h"
 
 namespace vaelmoor {
 
@@ -25,11 +26,19 @@ void SpriteTextureBudget::Enforce() {
             [](const DeviceSpriteImage* a, const DeviceSpriteImage* b) {
               return a->lastDrawn_ < b->lastDrawn_;
             });
+  const int64_t before = bytes_;
   for (DeviceSpriteImage* image : unseen) {
     if (bytes_ <= settings.sprite_texture_budget_bytes) break;
     // A frame whose pixels its owner holds keeps its texture, and its place in the list.
     image->SetTextureAside();
   }
+  GiveBack(before - bytes_);
+}
+
+void SpriteTextureBudget::GiveBack(int64_t released) {
+  // The driver keeps a texture's texels in this process's heap, where what it frees stays
+  // resident until the allocator hands its free pages back.
+  if (released >= kGiveBackBytes) ReturnFreeHeap();
 }
 
 void SpriteTextureBudget::OwnerClosed(const void* owner) {
@@ -79,12 +88,14 @@ void SpriteTextureBudget::EnforceClosed() {
               return a->closedAt_ != b->closedAt_ ? a->closedAt_ < b->closedAt_
                                                   : a->lastDrawn_ < b->lastDrawn_;
             });
+  const int64_t before = bytes;
   for (DeviceSpriteImage* image : closed) {
     if (bytes <= budget) break;
     const int64_t counted = image->budgetBytes_;
     // A frame whose pixels its owner holds keeps its texture.
     if (image->SetTextureAside()) bytes -= counted;
   }
+  GiveBack(before - bytes);
 }
 
 void SpriteTextureBudget::Add(DeviceSpriteImage& image) {

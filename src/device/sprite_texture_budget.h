@@ -53,6 +53,9 @@ class SpriteTextureBudget {
  private:
   // Sets aside what the closed owners' budget asks for.
   static void EnforceClosed();
+  // Hands the heap's free pages back once `released` texture bytes went.
+  static void GiveBack(int64_t released);
+  static constexpr int64_t kGiveBackBytes = int64_t{1} << 20;
 
   // The frames listed, linked through the frames themselves: nothing here is destroyed at exit,
   // so frames that outlive it (sprites of the whole run) leave the list as they go.

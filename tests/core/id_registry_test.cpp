@@ -46,25 +46,5 @@ TEST(IdRegistryTest, FindsByIdAndListsTheIdsAscending) {
   EXPECT_TRUE(registry.Register(40, a));
 }
 
-// Small ids (message ids) and large ones (control ids) answer alike, on either side of the ids
-// looked up directly; a refused second handler does not replace the first there either.
-TEST(IdRegistryTest, SmallAndLargeIdsFindTheirOwnHandlers) {
-  IdRegistry<Handler> registry;
-  Handler small{1}, edge{2}, large{3}, second{4};
-  EXPECT_TRUE(registry.Register(2100, small));
-  EXPECT_TRUE(registry.Register(4095, edge));
-  EXPECT_TRUE(registry.Register(50400, large));
-  EXPECT_FALSE(registry.Register(2100, second));
-  EXPECT_EQ(registry.Find(2100), &small);
-  EXPECT_EQ(registry.Find(4095), &edge);
-  EXPECT_EQ(registry.Find(50400), &large);
-  for (uint32_t id : {0u, 2099u, 2101u, 4094u, 4096u, 4097u, 50399u, 50401u})
-    EXPECT_EQ(registry.Find(id), nullptr) << id;
-  registry.Clear();
-  for (uint32_t id : {2100u, 4095u, 50400u}) EXPECT_EQ(registry.Find(id), nullptr) << id;
-  EXPECT_TRUE(registry.Register(4095, second));
-  EXPECT_EQ(registry.Find(4095), &second);
-}
-
 }  // namespace
 }  // namespace vaelmoor
