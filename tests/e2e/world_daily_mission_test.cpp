@@ -36,7 +36,7 @@ class WorldDailyMissionTest : public FieldRoleStageTest {
     ASSERT_NO_FATAL_FAILURE(EnterWorldStage(true));
     // The item file names the gathering mission's item.
     ClearPathCache();
-    ASSERT_EQ(InitGameData(), 1);
+    ASSERT_NE(GetItemDatabase().LoadItemFile(TableFilePath(u"item.itm").c_str()), 0);
   }
   void TearDown() override {
     GetItemDatabase() = ItemDatabase{};
@@ -75,6 +75,9 @@ TEST_F(WorldDailyMissionTest, TheDaysMissionsFillTheirLinesAndTheSearchAndReward
   EXPECT_EQ(mission.FormatMissionText(2, false), u"Hunt moor beetles (3)");
   EXPECT_EQ(mission.FormatMissionText(0, true), u"Heath Bloom");
   EXPECT_EQ(mission.MissionDone(1), 0);
+  // None done on a running day: the banner waits its seven seconds.
+  EXPECT_EQ(Window758.NoticeState, 1);
+  EXPECT_EQ(Window758.NoticeDelay, 7000u);
 
   // The search reports the search mission (757); the role's new message marks it done.
   CGUIDialog* search = FindDialog(kNpcSearchDialogId);
