@@ -25,6 +25,7 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "objects/musa_window.h"
 #include "objects/pet_object.h"
@@ -286,6 +287,35 @@ HoverText PetGaugeText(uint32_t id) {
   return chosen;
 }
 
+// 18513-18516: the pet's four skill buttons name the skill, or the level it waits for. The record
+// keeps one signed level per button (columns E, the loader's constant 1, F and G): 0 never opens,
+// 1 always does, any other level once the summoned pet has reached it.
+HoverText PetSkillSlotText(uint32_t id) {
+  if (g_pMyInfoState == nullptr || g_pProject == nullptr) return {};
+  const PetRecord* record = GetItemDatabase().FindPet(g_pMyInfoState->Pets().ownPetA.id);
+  const jObject_PET* pet = g_pProject->GetPet(0);
+  if (record == nullptr || pet == nullptr) return {};
+  const int32_t k = static_cast<int32_t>(id - kPetGetItemButton);
+  const uint8_t levels[4] = {record->byteE, record->constant, record->byteF, record->byteG};
+  const auto need = static_cast<int8_t>(levels[k]);
+  HoverText chosen;
+  chosen.placement = HoverPlacement::kBelowColoured;
+  if (need == 0) {
+    chosen.text = StringText(1010090);
+    chosen.colour = 0xFFFF0000;
+    return chosen;
+  }
+  const std::u16string name = StringText(160001 + k);
+  if (need == 1 || pet->level >= need) {
+    chosen.text = name;
+    chosen.colour = 0xFF00FF00;
+    return chosen;
+  }
+  chosen.text = TooltipFormat(StringText(1074019), name, static_cast<int32_t>(need));
+  chosen.colour = 0xFFFF0000;
+  return chosen;
+}
+
 // kSoulIcon: the soul icon window takes the focus from the top dialog once, while none of the three
 // windows that keep it is open. No tooltip.
 void ReleaseTopDialogFocus() {
@@ -411,6 +441,11 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
     case kPetBarSpHover:
     case kToyBarSpHover:
       return PetGaugeText(id);
+    case kPetGetItemButton:
+    case kPetCallButton:
+    case kPetGuardButton:
+    case kPetBothButton:
+      return PetSkillSlotText(id);
     case kPetName:
     case kToyName: {
       HoverText chosen = Text(160000, HoverPlacement::kIfEmpty);
