@@ -11,6 +11,7 @@
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/auction_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_check_box.h"
@@ -29,6 +30,7 @@
 #include "gui/system_dialog_ids.h"
 #include "objects/musa_window.h"
 #include "objects/pet_object.h"
+#include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
@@ -560,6 +562,27 @@ void HoverTooltipDispatch::DrawTailHints(CItemTooltip& record) {
   if (mouse.LetterHoverC != 0) hint(160210, 160211);
 }
 
+namespace {
+
+// With no hover tooltip running, the auction's ticket icon tells until when the ticket lasts.
+void DrawTicketExpiryHint(CItemTooltip& record, const CGUIControl* hover) {
+  if (hover == nullptr || hover->id != kAuctionTicket || !IsDialogVisible(kAuctionSellDialogId))
+    return;
+  const int32_t expiry = ListingDateTimes[5];
+  if (expiry <= 0) return;
+  const LocalTime t = LocalTimeFromUnix(expiry);
+  ItemTooltipCall box;
+  box.SelectFont(kHoverFontSlot7);
+  AddTooltipBodyLine(box, StringText(1046034), kTipWhite, 0x11000);
+  AddTooltipBodyLine(box,
+                     FormatW(StringText(1046008), static_cast<int32_t>(t.month),
+                             static_cast<int32_t>(t.day), static_cast<int32_t>(t.hour)),
+                     0xFFFFFF00, 0x11000);
+  FlushHoverBox(record, box, TooltipMouseX(), TooltipMouseY() + 30);
+}
+
+}  // namespace
+
 void HoverTooltipDispatch::Draw(CItemTooltip& record) {
   // The soul window's own tooltip comes before the hover control's, whatever is hovered.
   MusaWindowTooltip::DrawTooltip(record);
@@ -572,6 +595,8 @@ void HoverTooltipDispatch::Draw(CItemTooltip& record) {
         !GetPremiumBeautyShopPort().DrawHoverTooltip(record, hover->id) &&
         !CompositeHoverTooltips::Draw(record, *hover))
       Place(record, *hover, ChooseText(*hover));
+  } else {
+    DrawTicketExpiryHint(record, hover);
   }
   DrawTailHints(record);
 }

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/auction_ids.h"
 #include "gui/pet_toy_window_ids.h"
+#include "platform/clock.h"
+#include "platform/format.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -550,6 +553,36 @@ TEST_F(HoverTooltipDispatchTest, PetSkillButtonsNameTheSkillOrTheLevelItWaitsFor
   EXPECT_EQ(line(kPetCallButton).first, u"(none)");
   g_pProject = nullptr;
   GetItemDatabase() = ItemDatabase{};
+}
+
+// Where no hover tooltip runs (theme 0), the auction's ticket icon shows until when the ticket
+// lasts, while the auction window is shown and the ticket has a time.
+TEST_F(HoverTooltipDispatchTest, TheTicketIconShowsItsExpiryWhereNoHoverTooltipRuns) {
+  test::StringTableFixture texts{{1046034}, {{1046008, "until %d/%d %dh"}}};
+  CGUIDialog& auction = Dialog(kAuctionSellDialogId, 0, 0, 400, 300);
+  CGUIControl* ticket = Static(auction, kAuctionTicket, 597, 32);
+  ListingDateTimes[5] = 1700000000;
+  const LocalTime t = LocalTimeFromUnix(1700000000);
+  const std::u16string until = FormatW(u"until %d/%d %dh", static_cast<int32_t>(t.month),
+                                       static_cast<int32_t>(t.day), static_cast<int32_t>(t.hour));
+  auto lines = [&]() {
+    std::vector<std::u16string> out;
+    for (const auto& b : Record().drawnBoxes)
+      for (const TooltipText& x : b.texts)
+        if (x.kind == Kind::kLine) out.push_back(x.text);
+    return out;
+  };
+  GetStageState().CurrentTheme = 0;
+  Hover(ticket);
+  EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T1046034", until}));
+  ListingDateTimes[5] = 0;
+  Hover(ticket);
+  EXPECT_TRUE(lines().empty());
+  ListingDateTimes[5] = 1700000000;
+  auction.visible = 0;
+  Hover(ticket);
+  EXPECT_TRUE(lines().empty());
+  ListingDateTimes[5] = 0;
 }
 
 TEST_F(HoverTooltipDispatchTest, PetBarsShowExperienceHitPointsAndGaugesOfTheOwnPets) {
