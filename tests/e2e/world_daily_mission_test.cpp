@@ -78,6 +78,9 @@ TEST_F(WorldDailyMissionTest, TheDaysMissionsFillTheirLinesAndTheSearchAndReward
   // None done on a running day: the banner waits its seven seconds.
   EXPECT_EQ(Window758.NoticeState, 1);
   EXPECT_EQ(Window758.NoticeDelay, 7000u);
+  // The stage's frame brings the new missions' banner up once the wait is over.
+  EXPECT_TRUE(Frames([] { return Window758.NoticeState == 2; }, 6000))
+      << "banner state " << Window758.NoticeState;
 
   // The search reports the search mission (757); the role's new message marks it done.
   CGUIDialog* search = FindDialog(kNpcSearchDialogId);
