@@ -127,7 +127,9 @@ void jObject_MyPlayer::StopAtBlockingMonsters() {
 int32_t jObject_MyPlayer::StepFacing() const {
   const int32_t facing = GetDirection() < 0 ? -1 : 1;
   if (m_lockState != 0 || m_nHitState == 2 || m_dead != 0) return -facing;
-  return facing;
+  bool reverse = false;
+  GetObjectStagePort().TutorialFreeze(&reverse);
+  return reverse ? -facing : facing;
 }
 
 bool jObject_MyPlayer::GroundStepAllowed() const {
@@ -144,6 +146,8 @@ bool jObject_MyPlayer::GroundStepAllowed() const {
 
 void jObject_MyPlayer::GroundStep() {
   if (!GetObjectPoolPort().SceneExists() || moveSpeed == 0.0f) return;
+  bool reverse = false;
+  if (GetObjectStagePort().TutorialFreeze(&reverse)) return;
   if (!GroundStepAllowed()) return;
   ObjectMapPort& map = GetObjectMapPort();
   if (!map.HasMapView()) return;
@@ -276,7 +280,9 @@ void jObject_MyPlayer::SetLandingMotion(bool modeFiveKeepsFall) {
 
 void jObject_MyPlayer::LandingAndGravity() {
   ObjectMapPort& map = GetObjectMapPort();
-  if (m_bFloorCheck == 0 || !map.HasMapView()) return;
+  bool reverse = false;
+  if (m_bFloorCheck == 0 || !map.HasMapView() || GetObjectStagePort().TutorialFreeze(&reverse))
+    return;
   bool g = map.IsOnFloorLine(layer, x, y + 1.0);
   const int32_t below = map.GetTileAttribute(layer, FloatToInt(x), FloatToInt(y) + 1);
   if (below != -1 && below != 2 && m_airState == 3 && speed < 13.0f) g = false;

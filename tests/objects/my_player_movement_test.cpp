@@ -41,6 +41,26 @@ TEST_F(MyPlayerMovementTest, WalksThreePixelsAFrameAlongAFlatFloor) {
   EXPECT_EQ(player_.x, 303.0);
 }
 
+TEST_F(MyPlayerMovementTest, TheTutorialGuideHoldsOrTurnsTheCharacter) {
+  player_.SetAction(1);
+  player_.moveSpeed = 3.0f;
+  stage_.tutorial_reverse = true;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 297.0) << "the walk goes the other way";
+  stage_.tutorial_freeze = true;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 297.0) << "held still";
+  // Held in the air: no gravity either.
+  player_.SetPos(297.0, 100.0);
+  player_.SetAction(4);
+  player_.UpdateAction();
+  EXPECT_EQ(player_.speed, 0.0f);
+  EXPECT_EQ(player_.m_bAirborne, 0);
+  stage_.tutorial_freeze = false;
+  player_.UpdateAction();
+  EXPECT_FLOAT_EQ(player_.speed, 1.4f);
+}
+
 TEST_F(MyPlayerMovementTest, AWallAheadRefusesTheStep) {
   player_.SetPos(310.0, 399.0);
   map_.SetCell(1, 330, 390, 4);  // the cell column from x 320
