@@ -23,6 +23,7 @@
 #include "net/channel_server.h"
 #include "net/login_state.h"
 #include "net/my_tcp.h"
+#include "objects/musa_window.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "resources/sprite.h"
@@ -194,6 +195,7 @@ void ReturnToCharSelect(MyStage& stage) {
   HideDialog(kQuestCallDialogId);
   HideDialog(kQuestCallClosedDialogId);
   state.ViewFlagSwitch = 0;
+  g_MusaWindow.Reset();
   stage.BusyCounter = 0;
   stage.LeaveCountdown = 0;
 }
