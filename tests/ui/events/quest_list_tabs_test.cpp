@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "field/field_server.h"
+#include "field/world_messages.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
 #include "scripting/quest_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -44,6 +48,10 @@ class QuestListTabsTest : public test::UiCaseTest {
   }
   void TearDown() override {
     ClearQuestTable();
+    // The letter quest's mark is the field's; the next test starts without one.
+    LetterQuestState = 0;
+    CurrentLetterQuest = 0;
+    QuestMarkValue = 0;
     test::UiCaseTest::TearDown();
   }
   static std::u16string Digits(int k) {
@@ -177,7 +185,7 @@ TEST_F(QuestListTabsTest, TheLettersTabShowsTheButtonOfTheLetterQuestsState) {
   for (const auto& [state, shown] : {std::pair<uint32_t, uint32_t>{0, kQuestJournalAcceptButton},
                                      {1, kQuestJournalRefuseButton},
                                      {2, kQuestJournalCompleteButton}}) {
-    GetQuestWindowState().LetterQuestState = state;
+    LetterQuestState = state;
     GetQuestWindowState().ChosenLetterQuest = 7;
     Show(kQuestJournalLetterTab);
     for (uint32_t id :
@@ -187,12 +195,32 @@ TEST_F(QuestListTabsTest, TheLettersTabShowsTheButtonOfTheLetterQuestsState) {
     EXPECT_TRUE(Journal().GetControlById(kQuestJournalOptionCheck)->visible);
   }
   // Another state leaves the buttons as they were.
-  GetQuestWindowState().LetterQuestState = 3;
+  LetterQuestState = 3;
   Show(kQuestJournalLetterTab);
   EXPECT_TRUE(Journal().GetButton(kQuestJournalCompleteButton)->visible);
   Show(kQuestJournalListTab);
   EXPECT_FALSE(Journal().GetControlById(kQuestJournalOptionCheck)->visible)
       << "the available tab hides the box";
+}
+
+// The letter quest's state comes from message 862 as the field server hands it on.
+TEST_F(QuestListTabsTest, TheLetterQuestMarkOfTheFieldChoosesTheLetterButton) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  for (const auto& [state, shown] : {std::pair<uint8_t, uint32_t>{2, kQuestJournalCompleteButton},
+                                     {1, kQuestJournalRefuseButton},
+                                     {0, kQuestJournalAcceptButton}}) {
+    auto mark = NewUnnumberedFieldMessage<24>(862);
+    PutLe32(mark.data() + 12, 4100u);
+    PutLe32(mark.data() + 16, 3u);
+    mark[20] = state;
+    mark[21] = 0;  // kept without a box
+    GetFieldServer().OnPacket(862, mark.data(), mark.size());
+    EXPECT_EQ(CurrentLetterQuest, 4100u);
+    Show(kQuestJournalLetterTab);
+    for (uint32_t id :
+         {kQuestJournalAcceptButton, kQuestJournalRefuseButton, kQuestJournalCompleteButton})
+      EXPECT_EQ(Journal().GetButton(id)->visible != 0, id == shown) << int{state} << " " << id;
+  }
 }
 
 }  // namespace
