@@ -526,16 +526,17 @@ struct TB_RARODALINKBUFF {
 };
 static_assert(sizeof(TB_RARODALINKBUFF) == 24);
 
-// The letter quest table: the quest a row belongs to, its level band, its goal (text and count)
-// and its name, as the quest progress list shows them.
+// The letter quest table: whether a row is listed, the quest it belongs to, its level band, its
+// area (group and text), its goal (text and count) and its name, as the quest progress list
+// and the journal's letters tab show them.
 struct TB_LETTERQUEST {
   int32_t nID;
-  uint8_t cell04;
+  uint8_t listed;
   uint32_t questId;
   uint8_t minLevel;
   uint8_t maxLevel;
-  uint8_t value;
-  TblTextRef szText12;
+  uint8_t areaGroup;
+  TblTextRef areaText;
   uint8_t cells16[4];
   TblTextRef goalText;
   uint8_t cell24;

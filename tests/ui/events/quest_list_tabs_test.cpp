@@ -22,6 +22,8 @@
 #include "state/own_quests.h"
 #include "support/string_table_fixture.h"
 #include "support/world_map_port_fake.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_builder.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_tree_filling.h"
 #include "ui/dialogs/quest_window_state.h"
@@ -179,6 +181,54 @@ TEST_F(QuestListTabsTest, WithoutAreaNamesTheTabsHaveOnlyTheirTitle) {
   Show(kQuestJournalListTab);
   EXPECT_EQ(TopLevel(0).size(), 1u);
   EXPECT_EQ(Tree()->FindNodeByData(0, 50), nullptr);
+}
+
+// The letters tab lists the listed rows of the letter quest table under their area's group,
+// each carrying its letter quest; the filter leaves out the rows whose level the player passed.
+TEST_F(QuestListTabsTest, TheLettersTabListsTheListedLetterQuestsUnderTheirAreas) {
+  struct Row {
+    uint8_t listed;
+    uint32_t quest;
+    uint8_t level, group;
+    const char* title;
+  };
+  test::TblFileBuilder table;
+  table.Column(5, "nID").Column(1, "listed").Column(5, "quest").Column(1, "low").Column(1, "high");
+  table.Column(1, "group").Column(7, "area").Column(5, "c16").Column(7, "goal").Column(1, "c24");
+  table.Column(3, "count").Column(5, "c27").Column(1, "c31").Column(7, "name").Column(7, "c36");
+  int32_t key = 1;
+  for (const Row& r : {Row{1, 4100, 60, 2, "Letters"}, Row{0, 4200, 60, 2, "Unlisted"},
+                       Row{1, 4300, 40, 5, "Old letters"}, Row{1, 4400, 70, 5, "Far letters"}})
+    table.Record()
+        .U32(static_cast<uint32_t>(key++))
+        .U8(r.listed)
+        .U32(r.quest)
+        .U8(r.level)
+        .U8(99)
+        .U8(r.group)
+        .Text("[Area]")
+        .U32(0)
+        .Text("goal")
+        .U8(0)
+        .U16(1)
+        .U32(0)
+        .U8(0)
+        .Text(r.title)
+        .Text("");
+  table.WriteChart("tb_LetterQuest.tbl");
+  g_pLetterQuestTbl = std::make_unique<LetterQuestTbl>();
+  Show(kQuestJournalLetterTab);
+  EXPECT_EQ(Under(3, 2), (std::vector<uint32_t>{4100}));
+  EXPECT_EQ(Under(3, 5), (std::vector<uint32_t>{4300, 4400}));
+  const ListBoxTreeNode* node = Tree()->FindNodeByData(3, 4100);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(std::u16string(node->text), u"Letters");
+  // The filter: the player (level 50) has passed level 40.
+  GetQuestWindowState().QuestJournalFilter = 1;
+  Show(kQuestJournalLetterTab);
+  EXPECT_EQ(Under(3, 5), (std::vector<uint32_t>{4400}));
+  GetQuestWindowState().QuestJournalFilter = 0;
+  g_pLetterQuestTbl.reset();
 }
 
 TEST_F(QuestListTabsTest, TheLettersTabShowsTheButtonOfTheLetterQuestsState) {
