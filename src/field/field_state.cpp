@@ -78,9 +78,9 @@ int32_t& ProcessingResultState = g_FieldState.processingResultState;
 Window758State& Window758 = g_FieldState.window758;
 int32_t& AllFlagsClearPending = g_FieldState.allFlagsClearPending;
 uint16_t& Value838 = g_FieldState.value838;
-int32_t& Value862 = g_FieldState.value862;
-int32_t& Value862First = g_FieldState.value862First;
-int32_t& Value862Second = g_FieldState.value862Second;
+uint32_t& LetterQuestState = g_FieldState.letterQuestState;
+uint32_t& CurrentLetterQuest = g_FieldState.currentLetterQuest;
+uint32_t& QuestMarkValue = g_FieldState.questMarkValue;
 char (&Text1043)[17] = g_FieldState.text1043;
 uint8_t& ViewingOtherPlayer = g_FieldState.viewingOtherPlayer;
 

@@ -273,9 +273,9 @@ struct FieldState {
   int32_t allFlagsClearPending = 0;
   // The world messages (field/world_messages.h).
   uint16_t value838 = 0;
-  int32_t value862 = 0;
-  int32_t value862First = 0;
-  int32_t value862Second = 0;
+  uint32_t letterQuestState = 0;
+  uint32_t currentLetterQuest = 0;
+  uint32_t questMarkValue = 0;
   char text1043[17] = {};
   // The link's send switch (field/field_server.h).
   uint8_t viewingOtherPlayer = 0;

@@ -42,9 +42,6 @@ struct QuestWindowState {
   // The quest the journal's tree selected (-1 none) and the letter quest picked in it (0 none).
   int32_t QuestListSelectedQuest = -1;
   uint32_t ChosenLetterQuest = 0;
-  // The letter quest on offer and its state (0, 1 or 2 chooses the journal's letter button).
-  uint32_t LetterQuestState = 0;
-  uint32_t CurrentLetterQuest = 0;
   // The level quest that the quest window's level-quest panel shows (0 none), its lowest
   // level, and whether every goal item of it is held (set by the window's goal display).
   int32_t CurrentLevelQuest = 0;

@@ -32,10 +32,12 @@ struct ModeWorkRecord {
 };
 
 // A mode's work record: its running flag and tick counter (the own state's animation of the
-// service where the state has one) and the values the dialog layer keeps for it.
+// service where the state has one), its second flag (the own state's sent mark where its
+// animation sets one, else the record's) and the values the dialog layer keeps for it.
 struct ModeWorkView {
   uint8_t& running;
   int32_t& ticks;
+  uint8_t& second;
   ModeWorkRecord& own;
 };
 

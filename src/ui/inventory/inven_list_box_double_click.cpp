@@ -7,6 +7,7 @@
 #include "device/auto_hunt_port.h"
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_own_state_port.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
@@ -309,6 +310,11 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
       if (missing) return true;
       if (petShown != 0) {
         Notice(petShown, 255, 50, 50, 1600);
+        return Handled();
+      }
+      // No pet is called out during a match.
+      if (GetFieldOwnStatePort().MatchState() == 1) {
+        RedNotice(1030032, 1600);
         return Handled();
       }
     }

@@ -65,7 +65,7 @@ bool RequestPending(int32_t mode) {
   return ModeWork(static_cast<uint32_t>(mode)).running != 0;
 }
 bool SecondFlag(int32_t mode) {
-  return ModeWork(static_cast<uint32_t>(mode)).own.second != 0;
+  return ModeWork(static_cast<uint32_t>(mode)).second != 0;
 }
 
 void ListedPocketRefusal() {

@@ -182,7 +182,7 @@ bool AppraiseLockA() {
 }
 
 bool AppraiseLockB() {
-  return ModeWork(500014).own.second != 0;
+  return ModeWork(500014).second != 0;
 }
 
 int32_t SetCollectorKey() {

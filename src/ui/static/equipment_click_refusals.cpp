@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "field/field_own_state_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_gates.h"
@@ -149,6 +150,8 @@ std::optional<EquipRefusal> RefuseForSlot10(const MyInfoState& s, int32_t held) 
   if (auto refused = RefuseOnWarMaps(1000)) return refused;
   if (CaptionUsesHeld({500005, 500044, 500057}))
     return Notice(1074335, 255, 50, 50, 1600, EquipRefusal::kStop);
+  if (GetFieldOwnStatePort().MatchState() == 1)
+    return Notice(1030032, 255, 50, 50, 1600, EquipRefusal::kStop);
   if (QuizRunning(GetOxQuizPort().OxQuizState()) && OnStage(100, 40))
     return Notice(1140207, 255, 50, 50, 1600, EquipRefusal::kStop);
   if (GetSceneEventStatePort().KbQuizMap())
@@ -168,6 +171,8 @@ std::optional<EquipRefusal> RefuseForSlot10(const MyInfoState& s, int32_t held) 
 std::optional<EquipRefusal> RefuseForSlot15() {
   if (auto refused = RefuseOnWarMaps(1600)) return refused;
   if (CaptionUsesHeld({500006})) return Notice(1074335, 255, 50, 50, 1600, EquipRefusal::kStop);
+  if (GetFieldOwnStatePort().MatchState() == 1)
+    return Notice(1030032, 255, 50, 50, 1600, EquipRefusal::kStop);
   if (QuizRunning(GetOxQuizPort().OxQuizState()) && OnStage(100, 40))
     return Notice(1074405, 255, 50, 50, 1600, EquipRefusal::kStop);
   if (QuizRunning(GetKbQuizPort().KeyboardBattleState()) && GetSceneEventStatePort().KbQuizMap())

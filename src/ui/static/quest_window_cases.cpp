@@ -18,6 +18,7 @@
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/static/quest_goal_lines.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -147,6 +148,21 @@ void DrawGoalLine(int32_t x, int32_t y, const char16_t* text) {
   DrawStaticText(x, y, text, 0x10001, kGreen);
 }
 
+// The level-quest panel's mark, which its tab reads: every goal item of the level quest is held
+// in its count.
+void MarkLevelQuestGoal() {
+  QuestWindowState& s = GetQuestWindowState();
+  const int32_t quest = s.CurrentLevelQuest;
+  bool reached = true;
+  const int32_t kinds = QuestScriptInt("getGoalItemKind", quest);
+  for (int32_t n = 1; n <= kinds && reached; ++n) {
+    const int32_t item = QuestScriptInt("getGoalItem", quest, n, 2);
+    const int32_t need = QuestScriptInt("getGoalItemCount", quest, n, 2);
+    if (item > 0 && HeldItemCount(item) < need) reached = false;
+  }
+  s.LevelQuestGoalReached = reached ? 1 : 0;
+}
+
 // The goal panel: the shown quest's kill and item counts; every tested goal sets or clears the
 // reached mark, and the complete button follows it.
 void DrawGoalPanel(CGUIStatic& control) {
@@ -196,6 +212,7 @@ void DrawGoalPanel(CGUIStatic& control) {
       DrawGoalLine(p.x + 10, p.y + 180, text);
     }
   }
+  if (!journal) MarkLevelQuestGoal();
   if (control.dialog == nullptr) return;
   if (CGUIButton* complete = control.dialog->GetButton(
           journal ? uint32_t{kQuestJournalCompleteButton} : uint32_t{kQuestLevelCompleteButton}))

@@ -27,6 +27,7 @@
 #include "gui/auction_ids.h"
 #include "gui/free_warp_ids.h"
 #include "gui/gui_button.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/guild_window_ids.h"
 #include "gui/hud_bar_ids.h"
@@ -82,6 +83,7 @@
 #include "support/string_table_fixture.h"
 #include "support/world_map_port_fake.h"
 #include "tables/table_catalogue.h"
+#include "tables/tbl_file_builder.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -1294,16 +1296,34 @@ TEST_F(BagConsumablesTest, TheAppraisalItemOpensTheAuctionSearchOnlyInTheAuction
   SetGuiHandlersPort(&handlers);
   CGUIDialog& search = Dialog(kAuctionSearchDialogId, 0, 0, 300, 300);
   search.visible = 0;
+  search.AddComboBox(kAuctionSearchGroupCombo, 37, 235, 230, 15, nullptr, 0, 0, nullptr);
+  auto& groups = *dynamic_cast<CGUIComboBox*>(search.GetControlById(kAuctionSearchGroupCombo));
+  // The search table: groups 11000 and 12000, a sub-group row and a gap before 14000.
+  test::TblFileBuilder table;
+  table.Column(5, "nID").Column(1, "c4").Column(7, "szName");
+  for (uint32_t key : {11000u, 11001u, 12000u, 14000u})
+    table.Record().U32(key).U8(0).Text("g" + std::to_string(key));
+  table.WriteChart("tb_AucTionSearch.tbl");
+  g_pAuctionBuyCtrlTbl = std::make_unique<AuctionBuyCtrlTbl>();
   map_.theme = 1;
   map_.stage = 49;
   Press(5, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"T1074582");
   EXPECT_EQ(search.visible, 0);
+  EXPECT_EQ(groups.GetItemCount(), 0);
+  EXPECT_NE(bag_->visible, 0);
   map_.stage = 52;
   Press(5, WM_RBUTTONDOWN);
   EXPECT_NE(search.visible, 0);
+  EXPECT_EQ(bag_->visible, 0) << "the search opens in the bag's place";
+  ASSERT_EQ(groups.GetItemCount(), 2) << "the groups up to the first missing thousand";
+  EXPECT_EQ(groups.GetItem(0)->data, 11000u);
+  EXPECT_EQ(groups.GetItem(1)->data, 12000u);
+  EXPECT_EQ(std::u16string(groups.GetItem(1)->text), u"g12000");
+  EXPECT_EQ(groups.selected, 0);
   EXPECT_EQ(GetAuctionState().AuctionSearchItemId, 8849040) << "the search's appraisal item";
   SetGuiHandlersPort(nullptr);
+  g_pAuctionBuyCtrlTbl.reset();
   EXPECT_TRUE(Sent().empty());
 }
 

@@ -40,6 +40,7 @@
 #include "support/dialog_objects_port_fake.h"
 #include "support/event_features_port_fake.h"
 #include "support/feature_window_port_fake.h"
+#include "support/field_own_state_port_fake.h"
 #include "support/gate_stage_port_fake.h"
 #include "support/gui_block_port_fake.h"
 #include "support/kb_quiz_port_fake.h"
@@ -1127,14 +1128,16 @@ TEST_F(DoubleClickTest, APetTheProcessWindowHoldsIsNotEquipped) {
 }
 
 TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
-  test::StringTableFixture texts({1065196, 1065206, 1074405, 1032254, 1140207, 1032255});
+  test::StringTableFixture texts({1065196, 1065206, 1074405, 1032254, 1140207, 1032255, 1030032});
+  test::FieldOwnStatePortFake own;
+  SetFieldOwnStatePort(&own);
   test::MapLocationPortFake map;
   test::RideMapPortFake ride;
   test::FeatureWindowPortFake windows;
   test::OxQuizPortFake ox_quiz;
   test::KbQuizPortFake kb_quiz;
   test::SceneEventStatePortFake events;
-  enum Setting { kNone, kChaosWar, kServerWar, kOxQuiz, kKbQuiz, kKbMapOnly };
+  enum Setting { kNone, kChaosWar, kServerWar, kOxQuiz, kKbQuiz, kKbMapOnly, kMatch };
   struct Case {
     int32_t item;
     Setting setting;
@@ -1146,6 +1149,7 @@ TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
       {9231011, kOxQuiz, u"T1074405", false},    {9231011, kKbQuiz, u"T1032254", false},
       {9231011, kKbMapOnly, u"", false},         {9212000, kOxQuiz, u"T1140207", false},
       {9212000, kKbMapOnly, u"T1032255", false}, {9212000, kNone, u"", false},
+      {9212000, kMatch, u"T1030032", false},     {9231011, kMatch, u"", false},
   };
   ShowTab(5);
   for (const Case& c : cases) {
@@ -1157,6 +1161,7 @@ TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
     ox_quiz.state = c.setting == kOxQuiz ? 1 : 0;
     kb_quiz.state = c.setting == kKbQuiz ? 1 : 0;
     events.kb_quiz_map = c.setting == kKbQuiz || c.setting == kKbMapOnly;
+    own.match_state = c.setting == kMatch ? 1 : 0;
     MainNoticeLines.count = 0;
     sent_.sent.clear();
     Put(5, 2, c.item);
@@ -1168,6 +1173,7 @@ TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
     EXPECT_EQ(sent_.sent.empty(), !c.notice.empty()) << c.item << " setting " << c.setting;
     EXPECT_EQ(HeldItemRef.itemId > 0, c.held) << c.item << " setting " << c.setting;
   }
+  SetFieldOwnStatePort(nullptr);
 }
 
 TEST_F(DoubleClickTest, PetEquipmentGoesOnOnlyToAPetOfItsKind) {

@@ -212,7 +212,7 @@ TEST_F(ItemRegistrationRulesTest, Mode500014AppraisesWithTheGradeTitleAndPrice) 
   EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 7991012);
   EXPECT_EQ(Text(kCaptionsText1), u"title A T1130142");
   EXPECT_EQ(Text(kCaptionsHelpLine), u"price 9,800") << "2 x 100 x 7 x 7";
-  ModeWork(500014).own.second = 1;
+  ModeWork(500014).second = 1;
   EXPECT_FALSE(IsItemUseAllowed(7991012, 2, 1));
 }
 
