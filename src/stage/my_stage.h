@@ -177,6 +177,10 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   bool LoadTutorialMap(int32_t stage, int32_t x, int32_t y);
   void PlaceCamera(int32_t x, int32_t y);
   void FinishMapChange(int32_t theme, int32_t stage);
+  void RestoreTimerPlates();
+  // The right button's attached panel and quest-tracker spot (my_stage_mouse_move.cpp).
+  bool PassAttachedPanel(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam);
+  void ToggleQuestTrackerOnRightPress(int32_t x, int32_t y);
   // The HUD hot spots of a left press; true when a row ends the press.
   bool PressHudIcons(int32_t x, int32_t y);
   void OpenEventWindow();
