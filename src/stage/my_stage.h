@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 
 #include "core/chapter_machine.h"
 #include "field/field_msg_layouts.h"
 #include "net/thread.h"
+#include "objects/cursor_look.h"
 #include "platform/web_component.h"
 
 namespace vaelmoor {
@@ -178,6 +180,8 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void PlaceCamera(int32_t x, int32_t y);
   void FinishMapChange(int32_t theme, int32_t stage);
   void RestoreTimerPlates();
+  // The world update's cursor look over what the mouse points at (my_stage_world.cpp).
+  void ShowHoverCursor(CursorMotion motion, std::initializer_list<CursorMotion> keep);
   // The right button's attached panel and quest-tracker spot (my_stage_mouse_move.cpp).
   bool PassAttachedPanel(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam);
   void ToggleQuestTrackerOnRightPress(int32_t x, int32_t y);

@@ -15,6 +15,7 @@
 #include "gui/npc_dialog_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
+#include "objects/cursor_look.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/instant_item_object.h"
@@ -23,6 +24,7 @@
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
+#include "objects/objects_state.h"
 #include "objects/other_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -252,6 +254,17 @@ bool MyStage::Hovered(const jObject& object) const {
   return TestObjectBoxesInScene(view, &object, static_cast<float>(mx), static_cast<float>(my));
 }
 
+// The sprite cursor takes `motion`, shown and from its first frame, unless its motion is one of
+// `keep` (the idle animation, the hover look or the held button).
+void MyStage::ShowHoverCursor(CursorMotion motion, std::initializer_list<CursorMotion> keep) {
+  if (!CursorObject) return;
+  jObject& cursor = *CursorObject;
+  for (CursorMotion kept : keep)
+    if (cursor.GetMotion() == kept) return;
+  SetCursorLook(cursor, 1, motion);
+  cursor.SetFrame(0);
+}
+
 void MyStage::UpdateWorld() {
   if (StageStarted == 0 || !SceneMapShown() || g_pProject->loaded == 0) return;
   jProject& world = *g_pProject;
@@ -321,6 +334,10 @@ void MyStage::UpdateWorld() {
       if (player.m_statusValue > 0) WorldData().HoverPlayerActivityId = player.serverId;
     }
   }
+  if (WorldData().HoverPlayerId == -1)
+    ShowHoverCursor(kCursorNormal, {kCursorIdle, kCursorHover, kCursorHeld});
+  else
+    ShowHoverCursor(kCursorHover, {kCursorHover, kCursorHeld});
 
   // Shadows without an owner, or of an owner that has left (server id -1), are freed. The
   // battle match's filters are left out: no view flag and no players' match flag exist, and
@@ -422,6 +439,15 @@ void MyStage::UpdateWorld() {
     npc.Process();
     if (Hovered(npc)) WorldData().HoverShopNpcId = npc.serverId;
   }
+  // The cursor again, now that the summons and the NPCs are known (a summon's hover leaves it
+  // alone on theme 101).
+  const MyStageWorldData& hover = WorldData();
+  const bool summon = hover.HoverSeanceId != -1 && GetStageState().CurrentTheme != 101;
+  if (hover.HoverSeanceId == -1 && hover.HoverNpcId == -1 && hover.HoverPlayerId == -1)
+    ShowHoverCursor(kCursorNormal, {kCursorIdle, kCursorHeld});
+  else if (summon || hover.HoverNpcId != -1 ||
+           (hover.HoverPlayerId != -1 && hover.HoverShopNpcId != -1))
+    ShowHoverCursor(kCursorHover, {kCursorHover, kCursorHeld});
   for (jObject_Other& other : world.others)
     if (other.inUse != 0) other.Process();
   for (int32_t kind : {7, 5, 4}) {

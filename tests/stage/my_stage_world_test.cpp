@@ -2,7 +2,10 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
+#include <utility>
 
+#include "core/app_globals.h"
 #include "field/stage_messages_port.h"
 #include "gui/captions_window_ids.h"
 #include "gui/chat_ids.h"
@@ -19,6 +22,7 @@
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
+#include "objects/objects_state.h"
 #include "objects/pet_object.h"
 #include "objects/seance_object.h"
 #include "platform/clock.h"
@@ -319,6 +323,41 @@ TEST_F(StageWorldTest, TheWorldStepPlacesTheActiveCastleWarRecordsAndFillsTheirG
   for (jObject_Monster* m : {base, gate, last}) m->Reset();
   stage_->UpdateWorld();
   EXPECT_EQ(castle[0].TargetX, -1.0) << "no base monster: no target";
+}
+
+// With nothing under the mouse the world update puts the sprite cursor back to its normal look
+// from the first frame, shown; its idle animation and the held button's look are left alone.
+TEST_F(StageWorldTest, TheCursorLeavesItsHoverLookWhenNothingIsUnderTheMouse) {
+  jMotionSet motions;
+  motions.motionCount = 4;
+  motions.motions = std::make_unique<jMotion[]>(4);
+  for (int32_t i = 0; i < 4; ++i) {
+    motions.motions[i].frameCount = 2;
+    motions.motions[i].frames = std::make_unique<MotionFrame[]>(2);
+  }
+  CursorObject = std::make_unique<jObject>();
+  jObject& cursor = *CursorObject;
+  cursor.motionSet = &motions;
+  MouseX.store(5);
+  MouseY.store(5);
+  const std::pair<int32_t, int32_t> cases[] = {{2, 0}, {0, 0}, {1, 1}, {3, 3}};
+  for (const auto& [before, after] : cases) {
+    cursor.SetMotion(before);
+    cursor.SetFrame(1);
+    cursor.SetVisible(0);
+    stage_->UpdateWorld();
+    EXPECT_EQ(cursor.GetMotion(), after) << before;
+    if (after != before || before == 0) {
+      EXPECT_EQ(cursor.GetFrame(), 0) << before;
+      EXPECT_EQ(cursor.IsVisible(), 1) << before;
+    } else {
+      EXPECT_EQ(cursor.GetFrame(), 1) << "kept: " << before;
+      EXPECT_EQ(cursor.IsVisible(), 0) << "kept: " << before;
+    }
+  }
+  CursorObject.reset();
+  MouseX.store(0);
+  MouseY.store(0);
 }
 
 TEST_F(StageWorldTest, HoverResultsAreResetEveryUpdate) {
