@@ -664,12 +664,13 @@ struct PreGameDialog {
 
 const std::vector<PreGameDialog>& PreGameDialogs() {
   static const std::vector<PreGameDialog> dialogs = {
-      {30000, "GuiLoginScreen::Build", "app/login_screen.cpp", "app/login_screen.h",
+      {30000, "GuiLoginScreen::Build", "app/login_screen.cpp", "gui/login_dialog_ids.h",
        "OnLoginGUIEvent (app/login_screen.cpp): start sends the login request, end quits; the "
        "select screens' popups go to OnCharSelectGUIEvent",
        "kLoginAccountBoxId, kLoginPasswordBoxId, kLoginStartButtonId, kLoginEndButtonId"},
       {30010, "MyCharSelect::BuildNameBox", "charselect/my_char_select.cpp",
-       "charselect/char_select_creation.cpp (kNameBoxEditId)",
+       "gui/login_dialog_ids.h (kCharacterNameDialogId; kNameBoxEditId in "
+       "charselect/char_select_creation.cpp)",
        "SelectDialogEvent (charselect/my_char_select.cpp) through SelectDialogPort "
        "(ui/events/select_dialog_adapter.cpp); the name is read by the creation "
        "(charselect/char_select_creation.cpp)",
