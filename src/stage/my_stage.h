@@ -182,6 +182,10 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   void RestoreTimerPlates();
   // The world update's cursor look over what the mouse points at (my_stage_world.cpp).
   void ShowHoverCursor(CursorMotion motion, std::initializer_list<CursorMotion> keep);
+  // The first tutorial map's hints: an object within `reach` of the local player in x and in y,
+  // and the hint object put over the player.
+  bool WithinOfLocalPlayer(const jObject& object, double reach) const;
+  void ShowTutorialHint(int32_t type_id, int32_t motion);
   // The right button's attached panel and quest-tracker spot (my_stage_mouse_move.cpp).
   bool PassAttachedPanel(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam);
   void ToggleQuestTrackerOnRightPress(int32_t x, int32_t y);
