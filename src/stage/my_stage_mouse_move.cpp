@@ -50,6 +50,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/preview_players.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_shout.h"
 #include "stage/stage_state.h"
@@ -334,6 +335,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     } else {
       if (CGUIDialog* profile = FindDialog(kUserInfoDialogId)) profile->SetVisible(0);
       jObject_Player& target = *MouseData().ContextPlayer;
+      CopyToPartnerFigure(*this, target);
       const bool self_busy =
           LocalPlayer != nullptr && StateBytesSet(static_cast<int8_t>(LocalPlayer->m_nCondition),
                                                   static_cast<int8_t>(LocalPlayer->m_bHitEffect));

@@ -32,6 +32,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/preview_players.h"
 #include "stage/stage_shout.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
@@ -269,6 +270,20 @@ TEST_F(StageMouseTest, ARightReleaseOverAPlayerAsksForTheProfileOrSendsTheShowCo
     }
   }
   EXPECT_EQ(stage_->MouseData().ContextPlayerId, 40);
+}
+
+// The player right-released on is copied into the partner's figure.
+TEST_F(StageMouseTest, ARightReleaseOverAPlayerDressesThePartnersFigureAsThatPlayer) {
+  CreatePreviewPlayers();
+  ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
+  stage_->WorldData().HoverPlayerId = 40;
+  RightRelease();
+  const jObject_Player* figure = GetPreviewPlayers().Get(PreviewPlayers::kPartnerFigure);
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(std::u16string(figure->name.c_str()), u"Wren");
+  EXPECT_EQ(figure->typeId, 1001);
+  EXPECT_EQ(figure->IsVisible(), 1);
+  ResetPreviewPlayers();
 }
 
 TEST_F(StageMouseTest, TheShowCommandIsCutToItsSixtyBytesOnAWholeCharacter) {
