@@ -271,6 +271,20 @@ TEST_F(QuestWindowCaseTest, TheCompleteButtonSendsTheRecordedMeetingFirstAndEnds
   npc.RemoveAllControls();
 }
 
+// The build adds the category nodes of tabs 0, 1 and 2 only.
+TEST_F(QuestWindowCaseTest, TheBuildGivesCategoryNodesToTheFirstThreeTabsOnly) {
+  BuildQuestDialog();
+  auto* tree =
+      dynamic_cast<CGUIListBoxTree*>(GetNpcQuestDialogs().QuestDialog.GetControlById(kQuestTree));
+  ASSERT_NE(tree, nullptr);
+  for (uint32_t tab = 0; tab < 3; ++tab) {
+    EXPECT_FALSE(tree->categories[tab].empty()) << tab;
+    EXPECT_NE(tree->FindNodeById(tab, GetQuestWindowState().QuestTreeNodes[tab].first), nullptr)
+        << tab;
+  }
+  EXPECT_TRUE(tree->categories[3].empty());
+}
+
 TEST_F(QuestWindowCaseTest, TheLevelQuestPanelTakesAndGivesUpItsQuestAndSwapsItsButtons) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   BuildQuestDialog();
