@@ -194,15 +194,6 @@ struct ResultBoardRecord {
   int32_t extraValue = 0;
 };
 
-// The cell whose text the edit box holds: the tab, the list row (not the screen row, so a scroll
-// between two presses keeps it) and the column; tab -1 before the first press, when the box's
-// place names the cell.
-struct EmoticonEditCell {
-  int32_t tab = -1;
-  int32_t row = 0;
-  int32_t column = 0;
-};
-
 // The preloaded sprites the static content draws (null until the loading binds them; a null
 // sprite draws nothing).
 struct StaticContentSprites {
@@ -304,7 +295,6 @@ struct StaticContentState {
   ResultBoardRecord ResultBoardData;
   // The mix result window's eight texts of 20 characters.
   std::array<std::array<char16_t, 20>, 8> MixResultTexts{};
-  EmoticonEditCell EmoticonEditedCell;
   // The user information dialogs (36000, 71327): the first record for 36000 (the field
   // server's answer), the second for 71327 (the messenger's); the shown player (null until the
   // messenger's first answer points it at InspectAvatar).

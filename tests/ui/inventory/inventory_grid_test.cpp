@@ -797,6 +797,23 @@ TEST_F(DoubleClickTest, AnEmblemAsksFirstAndKeepsTheRequest) {
   EXPECT_TRUE(sent_.sent.empty());
 }
 
+// An emblem the own state may not move is refused with its red notice for 1600 and let go.
+TEST_F(DoubleClickTest, AnEmblemTheOwnStateRefusesIsToldForItsTimeAndLetGo) {
+  test::StringTableFixture texts({1074238});
+  Put(1, 4, 8100003);
+  state_->Party().slotFlagB = 1;  // the own state refuses every move
+  MainNoticeLines.count = 0;
+  ClearRecentSystemMessages();
+  EXPECT_FALSE(DoubleClick(4));
+  ASSERT_EQ(MainNoticeLines.count, 1);
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[0]), u"T1074238");
+  EXPECT_EQ(MainNoticeLines.life[0], 1600);
+  EXPECT_EQ(MainNoticeLines.green[0], 50);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "no question";
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  state_->Party().slotFlagB = 0;
+}
+
 // The group-17009 consumables of pocket 3 ask to be used past their level gates; the gates differ
 // from the right click's.
 TEST_F(DoubleClickTest, Pocket3ConsumablesAskPastTheirLevelGates) {
