@@ -266,9 +266,7 @@ struct StaticContentState {
   PendingEquipMove PendingLockedEquip;
   int32_t SocketTargetSlot = -1;
   std::array<int32_t, 3> SocketEffectPosition{};  // screen x, screen y, source slot
-  // The inventory's special item of pocket 15 (pocket 13's list is the ui state's
-  // PreviewItemIds), the slot-10 substitute icon.
-  int32_t Pocket15Item = 0;
+  // The slot-10 substitute icon.
   int32_t Slot10IconId = 0;
   // The guild messenger window's page (0-7) and the own member tag ("%02d_%s": grade, name).
   int32_t GuildMessengerPageNumber = 0;
