@@ -252,7 +252,6 @@ struct StaticContentState {
   int16_t ShownQuestId = 0;
   int16_t ShownQuestKind = 0;
   uint8_t QuestGoalReached = 0;
-  uint8_t DailyMissionViewShown = 0;
   // The stage's experience rate (100 normal).
   int32_t ExpRatePercent = 100;
   // The mouse cases' marks.
