@@ -276,6 +276,13 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
     ClearHeld();
     return false;
   }
+  // The fishing or mining work holds the equipment.
+  if (GetStageState().FishingStateB > 0) {
+    Notice(1120050, 255, 0, 0, 1000);
+    PlayMoveSound();
+    ClearHeld();
+    return false;
+  }
   if (auto refused = RefuseBeforeSend()) return Refused(*refused);
   if (CGUIDialog* inventory = ShownDialog(kInventoryDialogId)) {
     CGUIDialog::ClearFocus();
