@@ -76,12 +76,13 @@ struct StageState {
   int64_t KeptExperienceChange = 0;
   // The three interface locks; the HUD card slot takes hovering only while all are clear.
   std::array<uint8_t, 3> StageUiLockFlags{};
-  int32_t WarpTheme = 0;
-  int32_t WarpStage = 0;
+  // The warp target kept before the map is left; until one is kept, the start town's gate.
+  int32_t WarpTheme = 1;
+  int32_t WarpStage = 90;
   // 0 normally; 1 and 2 are the special modes in which requests of other players are refused.
   int32_t PlayerMode = 0;
-  int32_t WarpX = 0;
-  int32_t WarpY = 0;
+  int32_t WarpX = 200;
+  int32_t WarpY = 644;
   // The map the previous change loaded (the map-info layout rule) and its name.
   int32_t LastMapTheme = 0;
   int32_t LastMapStage = 0;

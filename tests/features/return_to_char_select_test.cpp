@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state/my_info_state.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -227,14 +229,14 @@ TEST_F(ReturnToCharSelectTest, TheServerOrderReadsAndEndsTheFeatureStates) {
   StringTableFixture texts({1032016});
   std::vector<uint8_t> order(12, 0);
   WriteFieldMsgHeader(order.data(), 790, 12, 0);
-  GetQuestWindowState().TimedQuestActive = 1;
+  g_pMyInfoState->SetLevelPair(30);  // a timed quest's clock runs
   GetStageMessagesPort().OnStageMessage(790, order.data(), order.size());
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1032016");
   EXPECT_EQ(RecentSystemMessages()[0].kind, 16020);
   EXPECT_EQ(stage_->BusyCounter, 0) << "a refused order does not start the leave";
 
-  GetQuestWindowState().TimedQuestActive = 0;
+  g_pMyInfoState->ClearTargetMarks();
   FateWarStatus& war = GetFateWarStatus();
   war.SetState(2);
   war.entryNoticeArmed = 1;

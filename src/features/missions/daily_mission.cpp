@@ -180,7 +180,7 @@ int32_t DailyMission::CountTokens(int32_t itemId) {
 
 void DailyMission::OpenRewardDlg() {
   ShowPanel = 0;
-  QuestTrees.pageZeroToggle = 0;  // the journal's toggle is the panel's flag while it draws
+  QuestTrees.DailyMissionViewShown = 0;  // the journal's toggle is the panel's flag while it draws
   CGUIDialog* d = FindDialog(kRewardDialog);
   if (d == nullptr) return;
   const std::pair<uint32_t, int32_t> texts[] = {{kMissionRewardTitle, 1120116},

@@ -22,9 +22,6 @@ struct QuestWindowState {
   std::array<QuestTreeTabNodes, 4> QuestListCategoryNodes{};
   // The completion dialog's quest, rewards and chosen reward are the scripting's
   // (CompletionQuestId, UseItemQuestReward, ChosenRewardIndex).
-  // Whether a timed quest runs and which.
-  int32_t TimedQuestActive = 0;
-  int32_t TimedQuestId = 0;
   // Which of the two quest call panels is showing.
   uint8_t QuestCallPanelOpen = 0;
   uint8_t QuestCallPanelClosed = 0;
@@ -65,5 +62,10 @@ struct QuestWindowState {
 };
 
 QuestWindowState& GetQuestWindowState();
+
+// Whether a timed quest runs (1 while the own state's clock has time left, else 0) and which
+// quest the clock names (0 none): the clock is the only record of it.
+int32_t TimedQuestActive();
+int32_t TimedQuestId();
 
 }  // namespace vaelmoor

@@ -203,7 +203,10 @@ bool OwnItemService() {
       return true;
     }
   }
-  if (!CaptionsSlotAt(1).Filled()) {
+  // The start confirmed with the special item stops silently without the main slot.
+  const CaptionsSlot main = CaptionsSlotAt(1);
+  if (st.charmAnswered != 0 && !main.Exists()) return true;
+  if (!main.Filled()) {
     CaptionsRedLine(1080024);
     return true;
   }

@@ -302,7 +302,9 @@ bool EnchantAccessory() {
       return true;
     }
   }
-  if (!BelowUpgradeLimit(equipment, {3, 4, 18, 22, 25})) return true;
+  // The start confirmed with the special item does not test the limit.
+  if (GetCaptionsState().charmAnswered == 0 && !BelowUpgradeLimit(equipment, {3, 4, 18, 22, 25}))
+    return true;
   StartModeWork(500011);
   HideCaptionsButtons(true);
   return true;

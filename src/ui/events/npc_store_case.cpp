@@ -431,7 +431,7 @@ bool OnBuybackListBack(GuiEvent& event) {
   GetShopState().BuybackRequestAllowed = 0;
   // The store opens again as it was opened: without its NPC, or as its NPC's button opens it.
   if (g_StateState.fixedStore.PortableStoreOpen != 0 && Own() != nullptr)
-    Own()->OpenFixedNpcStore();
+    Own()->FillListDialog();
   else
     OnNpcStoreButton(event);
   shops.NpcShopDialog.SetLocation(x, y);

@@ -36,7 +36,7 @@ void Move(uint32_t id, int32_t x, int32_t y) {
 
 // Closes the side panel the tree's first row opens.
 void ClosePanel() {
-  QuestTrees.pageZeroToggle = 0;
+  QuestTrees.DailyMissionViewShown = 0;
   SetShown(kQuestJournalMissionRewardButton, kGuiButton, false);
 }
 

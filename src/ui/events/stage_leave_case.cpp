@@ -104,7 +104,7 @@ void StopLetterBellRunning() {
 // False when a check refused the leave (with its question or box).
 bool PassLeaveChecks(Flow flow) {
   const bool exit = flow == Flow::kExit;
-  if (GetQuestWindowState().TimedQuestActive > 0) {
+  if (TimedQuestActive() > 0) {
     ShowTextBox(1032016, exit ? 16022 : 16020);
     return false;
   }
@@ -120,10 +120,9 @@ bool PassLeaveChecks(Flow flow) {
 }
 
 void GiveUpTimedQuest() {
-  QuestWindowState& quest = GetQuestWindowState();
-  if (quest.TimedQuestActive > 0 && quest.TimedQuestId >= 0) {
+  if (TimedQuestActive() > 0 && TimedQuestId() >= 0) {
     FieldMsg123 m;
-    m.Init().SetQuestId(static_cast<uint16_t>(quest.TimedQuestId));
+    m.Init().SetQuestId(static_cast<uint16_t>(TimedQuestId()));
     GetFieldServer().SendMsg123(m.data());
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
     HideDialog(kQuestTimeDialogId);

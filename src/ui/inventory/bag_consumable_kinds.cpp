@@ -220,18 +220,23 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
     return Question(id == 8844101 ? 70208 : 70217, id == 8844101 ? 1080112 : 1080142), true;
   }
   if (In(id, 8844024, 8844027) && !shop) {
-    inv.Question70569Pocket = 3;
-    inv.Question70569Cell = cell;
+    inv.Question70565Pocket = 3;
+    inv.Question70565Cell = cell;
     return Question(70565, 1080102), true;
   }
   if (id == 8890327) {
     inv.QuestionItemCell = static_cast<int16_t>(cell);
     return AskNamed(70938, 1074028, id), true;
   }
-  if ((In(id, 8863801, 8863804) || id == 8849014 || id == 8844107) && !shop) {
+  if (id == 8844107 && !shop) {
+    inv.Question70571Pocket = 3;
+    inv.Question70571Cell = cell;
+    return Question(70571, 1072010), true;
+  }
+  if ((In(id, 8863801, 8863804) || id == 8849014) && !shop) {
     inv.Question70569Pocket = 3;
     inv.Question70569Cell = cell;
-    return Question(id == 8844107 ? 70571 : 70569, id == 8844107 ? 1072010 : 1072009), true;
+    return Question(70569, 1072009), true;
   }
   if (id == 8844105 && !shop) {
     stage.Box70567Slot = cell;

@@ -276,7 +276,11 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
   const bool allowed = state->CheckMoveRequirements(msg.data(), FieldMsg108::kSize);
   StaticContentState& pending = GetStaticContentState();
   if (to.pocket == 0 && to.slot == 16) {
-    if (!allowed) return Refuse(1074238);
+    if (!allowed) {
+      HeldItemRef.Clear();
+      RedNotice(1074238, 1600);
+      return false;
+    }
     Question(38059, equipment[16].itemId > 0 ? 1073074 : 1072016);
     pending.PendingEmblemEquip = {pocket, cell, to.pocket, to.slot, 0};
     HeldItemRef.Clear();

@@ -163,8 +163,13 @@ std::optional<EquipRefusal> RefuseForSlot10(const MyInfoState& s, int32_t held) 
     if (cell >= entries.size() || static_cast<int32_t>(entries[cell][0]) <= 0)
       return EquipRefusal::kDrop;
   }
-  if (s.Pockets().equipment[10].itemId > 0 && g_pMyStage != nullptr && IsRidingPet(*g_pMyStage))
-    return Notice(1113078, 255, 255, 255, 1000, EquipRefusal::kKeep);
+  // A pet already in slot 10: the fishing or mining work only says so; riding keeps the item.
+  if (s.Pockets().equipment[10].itemId > 0) {
+    if (GetStageState().FishingStateB > 0)
+      Notice(1120049, 255, 0, 0, 1000, EquipRefusal::kKeep);
+    else if (g_pMyStage != nullptr && IsRidingPet(*g_pMyStage))
+      return Notice(1113078, 255, 255, 255, 1000, EquipRefusal::kKeep);
+  }
   return std::nullopt;
 }
 

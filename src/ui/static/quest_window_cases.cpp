@@ -7,6 +7,7 @@
 #include "gamedata/item_database.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
@@ -108,7 +109,7 @@ void DrawJournalTabPictures(const CGUIStatic& control) {
 void DrawDescription(CGUIStatic& control) {
   const bool journal = control.id == kQuestJournalDescription;
   if (journal) {
-    if (GetStaticContentState().DailyMissionViewShown != 0) return;
+    if (QuestTrees.DailyMissionViewShown != 0) return;
     DrawJournalTabPictures(control);
   }
   if (control.text[0] == 0) return;
@@ -124,7 +125,7 @@ void DrawDescription(CGUIStatic& control) {
 
 // The title, cut to the first characters that reach 279 pixels and "..." when it is 299 wide.
 void DrawTitle(CGUIStatic& control) {
-  if (GetStaticContentState().DailyMissionViewShown != 0 || control.text[0] == 0) return;
+  if (QuestTrees.DailyMissionViewShown != 0 || control.text[0] == 0) return;
   CTextRenderer* r = StaticTextRenderer();
   if (r == nullptr) return;
   SelectStaticFont(1);

@@ -31,6 +31,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
+#include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/ui_state.h"
@@ -273,9 +274,9 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
                      control.dialog != nullptr ? static_cast<int32_t>(control.dialog->id) : -1);
     } else if (id >= kInventoryFirstExtendedCell && id <= kInventoryLastPreviewCell) {
       const int32_t k = static_cast<int32_t>(id - kInventoryFirstExtendedCell);
-      SetHoveredSlot(13, k, GetUiState().PreviewItemIds[static_cast<size_t>(k)]);
+      SetHoveredSlot(13, k, SpecialPocketItemId(13, k));
     } else if (id == kInventoryPocket15Cell) {
-      SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
+      SetHoveredSlot(15, 0, SpecialPocketItemId(15, 0));
     } else if (id == kKeeperOnePlayerSoulItem || OwnKeeperSoulCounter(id)) {
       // The keeper windows' item cells show equipment slot 5.
       SetHoveredSlot(0, 5,

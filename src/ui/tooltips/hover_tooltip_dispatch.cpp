@@ -589,7 +589,7 @@ void HoverTooltipDispatch::Draw(CItemTooltip& record) {
   const CGUIControl* hover = GUIHoverControl;
   if (hover != nullptr && GetStageState().CurrentTheme != 0) {
     // While the journal's tree shows its pop-up, its text hints nothing and no tail hint runs.
-    if (hover->id == kQuestJournalText && QuestTextShown() && QuestTrees.pageZeroToggle != 0)
+    if (hover->id == kQuestJournalText && QuestTextShown() && QuestTrees.DailyMissionViewShown != 0)
       return;
     if (!AutoHuntHoverTooltips::Draw(record, *hover) &&
         !GetPremiumBeautyShopPort().DrawHoverTooltip(record, hover->id) &&

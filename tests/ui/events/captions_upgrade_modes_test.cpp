@@ -244,3 +244,55 @@ TEST_F(CaptionsUpgradeModesTest, TheSpecialTicketsYesStartsTheEnchantPastItsQues
 
 }  // namespace
 }  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The accessory enchant's start button stops at the upgrade limit; the same start confirmed with
+// the special item does not test the limit.
+TEST_F(CaptionsUpgradeModesTest, TheConfirmedAccessoryEnchantSkipsTheUpgradeLimit) {
+  // The ring in section 3 with an upgrade limit of 5: the limit byte sits at 120 of the record in
+  // memory, inside a wider field; the file's record follows the header and four section counts.
+  const ItemSectionLayout& layout = GetItemSectionLayout(3);
+  size_t in_file = 0;
+  bool found = false;
+  for (int f = 0; f < layout.fieldCount && !found; ++f) {
+    const int start = layout.memoryOffset[static_cast<size_t>(f)];
+    const int width = layout.width[static_cast<size_t>(f)];
+    if (120 >= start && 120 < start + width) {
+      in_file += static_cast<size_t>(120 - start);
+      found = true;
+    } else {
+      in_file += static_cast<size_t>(width);
+    }
+  }
+  ASSERT_TRUE(found);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(3, kRing, u"Ring"), 3);
+  auto bytes = file.Bytes();
+  bytes[200 + 4 * 4 + in_file] = 5;
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  g_pMyInfoState->Pockets().money = 10000000;
+  Hold(1, 8921921, 4, 0);
+  Hold(2, kRing, 2, 0);
+  g_pMyInfoState->Pockets().pockets[1][0].HeadValue = 5;
+  Press(500011);
+  EXPECT_EQ(Box(), StringText(1080114));
+  EXPECT_EQ(ModeWork(500011).running, 0);
+
+  St().UsedItemRef.Set(8844030, 3, 4);
+  Put(3, 4, 8844030);
+  Press(500011);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().kind, 71096);
+  EXPECT_EQ(ModeWork(500011).running, 0);
+  CGUIDialog box;
+  box.id = kSystemMessageDialogId;
+  box.visible = 1;
+  box.AddButton(71097, 0, 0, nullptr, 0, 0, nullptr);
+  Click(box.GetButton(71097));
+  EXPECT_EQ(ModeWork(500011).running, 1);
+}
+
+}  // namespace
+}  // namespace vaelmoor

@@ -361,7 +361,7 @@ TEST_F(NpcStoreTest, ABuyBackBoughtFromTheListSendsTheStoresRequest) {
 TEST_F(NpcStoreTest, TheBuyBackListReturnsToTheStoreOpenedWithoutItsNpc) {
   Lists({{6, 10045, 4210002, 0, 0, 1, {1, 0, 0, 0, 0}, "Anywhere"}});
   Goods({{21, 10045, 1, 1, kStoreBlade, 100, 0, -1}});
-  state_->OpenFixedNpcStore();
+  state_->FillListDialog();
   ASSERT_TRUE(Shop().visible);
   Click(Shop().GetButton(kShopRepurchaseButton));
   CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;

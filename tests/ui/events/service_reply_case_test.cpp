@@ -612,8 +612,10 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
     EXPECT_EQ(npc.visible, 1) << "nothing while the item service window is shown";
     EXPECT_EQ(mixture.visible, 0);
   }
+  button->pressed = 1;
   Click(button);
   EXPECT_EQ(npc.visible, 0);
+  EXPECT_EQ(button->pressed, 0) << "the option's button is not left pressed";
   EXPECT_EQ(mixture.visible, 1);
   EXPECT_EQ(mixture.x, 300);
   EXPECT_EQ(mixture.GetSlot(kTorvaMixtureAdditiveCell)->ContentId, -1);
@@ -626,8 +628,10 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
   repair.GetSlot(kEnchantRepairCell)->SetContent(8010011, 1, 0);
   npc.visible = 1;
   npc.AddButton(49105, 0, 0, nullptr, 0, 0, &button);
+  button->pressed = 1;
   Click(button);
   EXPECT_EQ(npc.visible, 0);
+  EXPECT_EQ(button->pressed, 0);
   EXPECT_EQ(repair.visible, 1);
   EXPECT_EQ(repair.GetSlot(kEnchantRepairCell)->ContentId, -1);
   npc.RemoveAllControls();

@@ -23,6 +23,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/party_state.h"
 #include "support/client_log_lines.h"
@@ -127,8 +128,9 @@ TEST_F(StageLeaveCaseTest, ARefusedExitHasAlreadyResetFateWarCaptureAndTheBox) {
 
 TEST_F(StageLeaveCaseTest, ATimedQuestAsksFirstAndItsConfirmGivesItUp) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  GetQuestWindowState().TimedQuestActive = 1;
-  GetQuestWindowState().TimedQuestId = 321;
+  // The own state's clock runs for quest 321.
+  g_pMyInfoState->Display().displayState.targetMark = 321;
+  g_pMyInfoState->SetLevelPair(30);
   Confirm(17014);
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1032016"});
   EXPECT_EQ(RecentSystemMessages()[0].kind, 16022);
@@ -140,9 +142,10 @@ TEST_F(StageLeaveCaseTest, ATimedQuestAsksFirstAndItsConfirmGivesItUp) {
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 321);
   EXPECT_FALSE(SystemMessageDialog.visible);
   EXPECT_EQ(GetLeaveFlowState().StageEnding, 1);
-  // A quest id below 0 is not given up, but the exit goes on.
+  // The given-up quest's clock has stopped: a second confirm gives nothing up, but the exit
+  // goes on.
+  EXPECT_EQ(TimedQuestActive(), 0);
   GetLeaveFlowState() = {};
-  GetQuestWindowState().TimedQuestId = -1;
   Confirm(16023);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(GetLeaveFlowState().StageEnding, 1);
@@ -208,13 +211,13 @@ TEST_F(StageLeaveCaseTest, TheCharacterSelectButtonLeavesThroughTheMenu) {
 }
 
 TEST_F(StageLeaveCaseTest, ARefusedReturnAsksWithTheCharacterSelectKinds) {
-  GetQuestWindowState().TimedQuestActive = 2;
+  g_pMyInfoState->SetLevelPair(30);
   Menu().SetVisible(1);
   Click(Menu().GetButton(kSystemMenuChannelSelectButton));
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].kind, 16020);
   EXPECT_TRUE(leave_.replies.empty());
-  GetQuestWindowState().TimedQuestActive = 0;
+  g_pMyInfoState->ClearTargetMarks();
   leave_.pair_set = true;
   ClearRecentSystemMessages();
   Click(Menu().GetButton(kSystemMenuChannelSelectButton));

@@ -422,6 +422,25 @@ TEST_F(BagConsumablesTest, APricedItemAsksWithThePriceOnlyWhenTheMoneyIsThere) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// The three item-window tickets each keep their own question's cell: a later question does not
+// take the place of an earlier one.
+TEST_F(BagConsumablesTest, TheItemWindowTicketsKeepOneQuestionContextEach) {
+  Items({{8844025, 1, 0}, {8849014, 1, 0}, {8844107, 1, 0}});
+  Put(3, 2, 8844025);
+  Put(3, 3, 8849014);
+  Put(3, 4, 8844107);
+  const std::pair<int32_t, int32_t> asks[] = {{2, 70565}, {3, 70569}, {4, 70571}};
+  for (const auto& [cell, kind] : asks) {
+    Press(cell, WM_RBUTTONDOWN);
+    ASSERT_FALSE(RecentSystemMessages().empty());
+    EXPECT_EQ(RecentSystemMessages().back().kind, kind);
+  }
+  const InventoryState& inv = Inventory();
+  EXPECT_EQ(std::make_pair(inv.Question70565Pocket, inv.Question70565Cell), std::make_pair(3, 2));
+  EXPECT_EQ(std::make_pair(inv.Question70569Pocket, inv.Question70569Cell), std::make_pair(3, 3));
+  EXPECT_EQ(std::make_pair(inv.Question70571Pocket, inv.Question70571Cell), std::make_pair(3, 4));
+}
+
 TEST_F(BagConsumablesTest, ApplyQuestionsKeepThePendingItemUnlessAnItemWindowIsOpen) {
   test::StringTableFixture texts({1010194}, {{1074028, "apply %s"}});
   Items({{8844017, 1, 0}, {8844015, 1, 0}});

@@ -450,6 +450,19 @@ TEST_F(ItemProcessWindowTest, TheLookChangeRefusesAnItemWhoseRecordHoldsTheTicke
   EXPECT_EQ(Cell(1).ContentId, 8610002);
 }
 
+// The look change lays the set's items out from cell 2 on, as far as the window's cells go:
+// the sixth reaches cell 7.
+TEST_F(ItemProcessWindowTest, TheLookChangeLaysTheSetOutOverEveryCellFromTwoOn) {
+  Activate(500040);
+  GetStageState().PendingItemId = 8849020;
+  test::ItemFileWriter file;
+  for (int32_t id = 8610001; id <= 8610008; ++id) file.Add(test::ItemRecordWriter(8, id), 8);
+  LoadItems(file);
+  Click(1, 8610001, 2, 0);
+  ASSERT_EQ(Cell(1).ContentId, 8610001);
+  for (int32_t n = 2; n <= 7; ++n) EXPECT_EQ(Cell(n).ContentId, 8610001 + n - 2) << n;
+}
+
 TEST_F(ItemProcessWindowTest, TheTooltipOverACollectedSetMemberShowsItWithThePiecesRecord) {
   Activate(500040);
   Captions().visible = 1;

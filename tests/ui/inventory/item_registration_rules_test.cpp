@@ -514,8 +514,12 @@ TEST_F(ItemRegistrationRulesTest, Mode500052StoresThePlaceOfThePlacedPieceEachTi
 TEST_F(ItemRegistrationRulesTest, Mode500023KeepsThePlacedItemsPocketInTheDialog) {
   Activate(500023);
   Put(1, 3, 8844107);
+  Inventory().Question70571Pocket = 1;
+  Inventory().Question70571Cell = 3;
+  // Another ticket's question since then does not change the one this mode reads.
+  Put(1, 5, 8849014);
   Inventory().Question70569Pocket = 1;
-  Inventory().Question70569Cell = 3;
+  Inventory().Question70569Cell = 5;
   Put(2, 4, 8100002);
   Captions().userValue = 0;
   UseInventoryItem(8100002, 4, 2);

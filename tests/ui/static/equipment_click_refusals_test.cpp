@@ -98,9 +98,9 @@ class EquipRefusalTest : public StaticTest {
   std::unique_ptr<KbQuizPortFake> kb_quiz_;
   std::unique_ptr<RideMapPortFake> map_;
   std::unique_ptr<FieldOwnStatePortFake> own_;
-  StringTableFixture texts_{{1010195, 1022017, 1074244, 1074403, 1080077, 1073083, 1065264, 1065196,
-                             1065206, 1074335, 1140207, 1032255, 1113078, 1074405, 1032254, 1010062,
-                             1030032, 1074406, 1090040}};
+  StringTableFixture texts_{{1010195, 1022017, 1074244, 1074403, 1080077, 1073083, 1065264,
+                             1065196, 1065206, 1074335, 1140207, 1032255, 1113078, 1074405,
+                             1032254, 1010062, 1030032, 1074406, 1090040, 1120049, 1120050}};
 };
 
 TEST_F(EquipRefusalTest, RefusalsBeforeAnythingElseStopTheClickAndDropTheItem) {
@@ -269,6 +269,28 @@ TEST_F(EquipRefusalTest, SlotFifteenRefusesTheKeyboardQuizOnlyOnItsMap) {
   Hold(9230000);
   Press(kInventorySlot15Cell);
   EXPECT_EQ(sent_.size(), 1u) << "the cross-server war only on its stage";
+}
+
+// The fishing or mining work drops any move before it is sent with its move sound; on slot 10
+// over a pet it only says so first.
+TEST_F(EquipRefusalTest, TheFishingWorkDropsTheMoveAndOnlyWarnsOverASlotTenPet) {
+  GetStageState().FishingStateB = 1;
+  Hold(8610000);
+  EXPECT_FALSE(Press(kInventorySlot6Cell));
+  EXPECT_TRUE(Held(-1));
+  EXPECT_EQ(LastNotice(), u"T1120050");
+  EXPECT_TRUE(sent_.empty());
+  Own().Pockets().equipment[10].itemId = 9239001;
+  Hold(9239999);
+  Press(kInventorySlot10Cell);
+  EXPECT_EQ(MainNoticeLines.count >= 2
+                ? std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 2])
+                : std::u16string(),
+            u"T1120049")
+      << "said before the move's own refusal";
+  EXPECT_EQ(LastNotice(), u"T1120050");
+  GetStageState().FishingStateB = 0;
+  Own().Pockets().equipment[10].itemId = 0;
 }
 
 TEST_F(EquipRefusalTest, ATradeAndTheItemInAnotherWindowsSlotStopTheMoveBeforeItIsSent) {

@@ -187,7 +187,7 @@ TEST_F(QuestWindowTest, TheJournalFillsTwoColumnsAndHidesInTheDailyMissionView) 
   EXPECT_EQ(at, (std::vector<std::pair<int32_t, int32_t>>{
                     {0, 105}, {150, 105}, {0, 118}, {150, 118}, {0, 131}}));
   ClearDrawn();
-  Ui().DailyMissionViewShown = 1;
+  QuestTrees.DailyMissionViewShown = 1;  // as the journal tree's first row toggles it
   Draw(text);
   EXPECT_TRUE(Texts().empty());
 }

@@ -125,7 +125,7 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
   CGUIDialog& inspect = Dialog(kUserInfoDialogId, 0, 0, 300, 400);
   CGUIDialog& keeper = Dialog(kKeeperOnePlayerExit, 0, 0, 300, 400);
   inspect.visible = 0;
-  GetUiState().PreviewItemIds[1] = 7300005;
+  g_pMyInfoState->Pockets().msg968Values[1] = 7300005;
   struct Case {
     CGUIDialog* dialog;
     uint32_t id;

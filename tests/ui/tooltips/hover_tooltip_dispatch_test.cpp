@@ -697,7 +697,7 @@ TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNa
 
   // While the tree's pop-up shows, the call ends before the tail hints.
   MouseX.store(300);
-  QuestTrees.pageZeroToggle = 1;
+  QuestTrees.DailyMissionViewShown = 1;
   EXPECT_TRUE(lines().empty());
   // Another tab, or an empty text, hints nothing of the words; the pop-up then stops nothing.
   tab->checked = 0;
@@ -705,7 +705,7 @@ TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNa
   tab->checked = 1;
   text->SetTextNoResize(nullptr);
   EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T160006"}));
-  QuestTrees.pageZeroToggle = 0;
+  QuestTrees.DailyMissionViewShown = 0;
   QuestTrees.linkSpans.clear();
 }
 
