@@ -280,7 +280,7 @@ TEST_F(CaptionsUpgradeModesTest, TheConfirmedAccessoryEnchantSkipsTheUpgradeLimi
   EXPECT_EQ(Box(), StringText(1080114));
   EXPECT_EQ(ModeWork(500011).running, 0);
 
-  St().UsedItemRef.Set(8844030, 3, 4);
+  PendingItemRef.Set(8844030, 3, 4);
   Put(3, 4, 8844030);
   Press(500011);
   ASSERT_FALSE(RecentSystemMessages().empty());
