@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -323,6 +325,11 @@ void FieldRoleServer::SetCharacterSource(CharacterSource source) {
   character_source_ = std::move(source);
 }
 
+std::string FieldRoleServer::EnteredName() const {
+  std::lock_guard<std::mutex> lock(source_mutex_);
+  return entered_name_;
+}
+
 std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& settings,
                                                     const std::string& name,
                                                     uint16_t own_port_network,
@@ -544,6 +551,21 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   std::optional<CharListEntry> character;
   // The monster's HP on this link; it lives once the monster list went out.
   int32_t monster_hp = 0;
+  // The monster as this link knows it: one that stands again after its death is a new monster
+  // with the next server id, as a server spawns it, so that the client's auto-hunt (which never
+  // picks the monster that died last) hunts it again.
+  WorldSettings beetle = settings_;
+  bool beetle_fell = false;
+  auto place_beetle = [&] {
+    if (beetle_fell) {
+      beetle.field_monster_id =
+          static_cast<int16_t>(beetle.field_monster_id < INT16_MAX ? beetle.field_monster_id + 1
+                                                                   : settings_.field_monster_id);
+      beetle_fell = false;
+    }
+    monster_hp = settings_.field_monster_hp;
+    return MonsterList(beetle);
+  };
   // The loot lies on the ground from the monster's death until it is picked up.
   bool loot_lying = false;
   // The aura skill's aura, from its use until field_aura_ms later.
@@ -578,11 +600,14 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   bool open = SendRecorded(peer, connection, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
-    // The beetle leaves a fallen character alone.
-    if (monster_hp > 0 && !down && TickCount() - last_attack >= settings_.field_monster_attack_ms) {
+    // The beetle leaves a fallen character alone, and one that stands out of its reach.
+    const bool in_reach = std::abs(own_x_.load() - int32_t{settings_.field_monster_x}) <=
+                          settings_.field_monster_reach;
+    if (monster_hp > 0 && !down && in_reach &&
+        TickCount() - last_attack >= settings_.field_monster_attack_ms) {
       last_attack = TickCount();
       open = SendRecorded(peer, connection,
-                          MonsterAction(settings_, kMonsterAttack, 0, monster_hp,
+                          MonsterAction(beetle, kMonsterAttack, 0, monster_hp,
                                         static_cast<int32_t>(settings_.field_character_index)));
       if (!open) break;
     }
@@ -617,6 +642,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         {
           std::lock_guard<std::mutex> lock(source_mutex_);
           character = character_source_ ? character_source_(name) : std::nullopt;
+          entered_name_ = name;
         }
         // The bag wears what the appearance wears: the figure in the bag is the one on the map.
         bag = WorldBag(settings_, character ? &*character : nullptr);
@@ -698,8 +724,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         // sample map (a rise, or the way back from the shop) the map change has taken the living
         // beetle off the client's map: it comes again, whole.
         if (here.map_theme == kHuntingGroundTheme || (home && monster_hp > 0)) {
-          open = open && SendRecorded(peer, connection, MonsterList(settings_));
-          monster_hp = settings_.field_monster_hp;
+          open = open && SendRecorded(peer, connection, place_beetle());
           last_attack = TickCount();
         }
         if (revived) {
@@ -734,8 +759,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                 OwnPetLookMessage(settings_, character ? &*character : nullptr);
             !pet.empty())
           open = open && SendRecorded(peer, connection, pet);
-        open = open && SendRecorded(peer, connection, MonsterList(settings_));
-        monster_hp = settings_.field_monster_hp;
+        open = open && SendRecorded(peer, connection, place_beetle());
         last_attack = TickCount();
         open = open && SendRecorded(peer, connection, TimedBuff(settings_, false));
         open = open && SendRecorded(peer, connection, ItemBanner(settings_, name));
@@ -810,13 +834,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           felling = !down;
           if (!down) {
             // A beetle killed before the line stands again, whole, to strike.
-            if (monster_hp <= 0) {
-              monster_hp = settings_.field_monster_hp;
-              open = SendRecorded(peer, connection, MonsterList(settings_));
-            }
+            if (monster_hp <= 0) open = SendRecorded(peer, connection, place_beetle());
             last_attack = TickCount();
-            open =
-                open && SendRecorded(peer, connection, FellingBlow(settings_, monster_hp, own_x_));
+            open = open && SendRecorded(peer, connection, FellingBlow(beetle, monster_hp, own_x_));
           }
         } else if (!settings_.field_trade_chat.empty() && line == settings_.field_trade_chat) {
           trade_asked = true;
@@ -855,7 +875,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         // hurts with its blows), so the character is not held in hit stun while it stands there.
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
                  static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
-                     settings_.field_monster_id) {
+                     beetle.field_monster_id) {
         // The quick-slot skill's shot takes less than a blow, so the beetle outlives it.
         const bool skill_shot =
             static_cast<int32_t>(GetLe32(m.payload.data() + kHitReportSkillAt)) ==
@@ -875,11 +895,12 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open &&
                (monster_hp > 0
                     ? SendRecorded(peer, connection,
-                                   MonsterAction(settings_, kMonsterHit, damage, monster_hp, 0))
+                                   MonsterAction(beetle, kMonsterHit, damage, monster_hp, 0))
                     : SendRecorded(
                           peer, connection,
-                          MonsterAction(settings_, kMonsterDeath, damage, 0,
+                          MonsterAction(beetle, kMonsterDeath, damage, 0,
                                         static_cast<int32_t>(settings_.field_character_index))));
+        beetle_fell = beetle_fell || monster_hp == 0;
         if (open && monster_hp == 0) {
           open = SendRecorded(peer, connection, MonsterLoot(settings_));
           loot_lying = true;

@@ -89,6 +89,8 @@ class FieldRoleServer {
   // the source does not know, it wears the world's own look.
   using CharacterSource = std::function<std::optional<CharListEntry>(const std::string& name)>;
   void SetCharacterSource(CharacterSource source);
+  // The name the last character entered under (its entry reply), empty before one entered.
+  std::string EnteredName() const;
 
   // The messages the role sends, exposed for the tests.
   static std::vector<uint8_t> EntryMessage(const WorldSettings& settings, uint16_t relay_port);
@@ -241,6 +243,7 @@ class FieldRoleServer {
   WorldSettings settings_;
   mutable std::mutex source_mutex_;
   CharacterSource character_source_;
+  std::string entered_name_;  // under source_mutex_
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};
   std::atomic<int32_t> open_links_{0};
