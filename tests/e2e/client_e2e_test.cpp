@@ -4571,6 +4571,7 @@ constexpr int32_t kBagCoatX = 132;
 
 struct RepairRun {
   bool opened = false;
+  bool announced = false;  // the role's announcement answered the repair
   int32_t gear_drawn = 0;  // changed pixels of the GEAR cell once the blade is put there
   std::vector<uint8_t> request;
 };
@@ -4590,6 +4591,16 @@ RepairRun RepairTheBlade(GuideWalk& w) {
     r.gear_drawn = ChangedPixels(before, *w.picture, 384, 373, 418, 407);
   w.click(300 + 44 + 27, 150 + 346 + 10);  // OK
   w.wait_until([&] { return !(r.request = w.client_sent(479)).empty(); }, 5000);
+  r.announced =
+      !r.request.empty() &&
+      w.wait_until(
+          [&] {
+            return w.role_sent(17, [](const std::vector<uint8_t>& m) {
+              return m.size() >= 76 && std::string(reinterpret_cast<const char*>(m.data() + 13)) ==
+                                           GetWorldSettings().field_repair_announcement;
+            });
+          },
+          5000);
   w.click(300 + 110 + 27, 150 + 346 + 10);  // NO
   w.click(264, 168);                        // the bag's X
   SleepMs(500);
@@ -5042,6 +5053,7 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
     EXPECT_EQ(GetLe16(repair_run.request.data() + 12), 1u) << "the blade's pocket";
     EXPECT_EQ(GetLe16(repair_run.request.data() + 14), 0u) << "the blade's cell";
   }
+  EXPECT_TRUE(repair_run.announced) << "the repair brought no announcement (17)";
   EXPECT_TRUE(deposit_run.opened) << "the guide's storage line opened nothing (talk.xwd)";
   EXPECT_FALSE(deposit_run.request.empty())
       << "a right click on the blade sent no deposit (172) (storage-open.xwd)";

@@ -628,6 +628,25 @@ TEST_F(FieldRoleSocketTest, TheQuizLineMovesToTheQuizMapWhereTheQuizIsAnnounced)
 
 // The dead monster leaves its loot, owned by the own character; the own character's pick-up
 // request for it gets its pick-up, once, and a request for anything else gets nothing.
+// The repair window's OK (479) changes nothing in the window: the role answers it with an
+// announcement, so that the player sees the repair done.
+TEST_F(FieldRoleSocketTest, ARepairIsAnsweredWithItsAnnouncement) {
+  settings_.field_monster_attack_ms = 60000;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  std::vector<std::vector<uint8_t>> seen;
+  Send(PlainMessage(29, 24));
+  ASSERT_TRUE(ReadUntilType(socket_, 66, seen));
+  seen.clear();
+  Send(PlainMessage(479, 16));
+  ASSERT_TRUE(ReadUntilType(socket_, 17, seen));
+  const std::vector<uint8_t>& notice = seen.back();
+  ASSERT_EQ(notice.size(), 76u);
+  EXPECT_EQ(notice[12], 1) << "a plain text";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(notice.data() + 13)),
+            settings_.field_repair_announcement);
+}
+
 TEST_F(FieldRoleSocketTest, TheDeadMonsterLeavesItsLootAndAnswersItsPickUpOnce) {
   settings_.field_monster_attack_ms = 60000;
   settings_.field_monster_damage = settings_.field_monster_hp;  // one hit kills it

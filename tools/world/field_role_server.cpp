@@ -123,6 +123,8 @@ constexpr uint16_t kStorageMoneyInType = 174;
 constexpr uint16_t kStorageMoneyOutType = 175;
 // The shop's buy-back: its list asked for, or an entry of it bought back.
 constexpr uint16_t kBuybackType = 755;
+// The repair window's request of the item put on its cell.
+constexpr uint16_t kRepairType = 479;
 // The own character's skill use: the skill's tab (12) and index (13).
 constexpr uint16_t kSkillUseType = 118;
 // The acceptance of a quest's offer: the quest id at 12.
@@ -551,18 +553,15 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   std::optional<CharListEntry> character;
   // The monster's HP on this link; it lives once the monster list went out.
   int32_t monster_hp = 0;
-  // The monster as this link knows it: one that stands again after its death is a new monster
-  // with the next server id, as a server spawns it, so that the client's auto-hunt (which never
-  // picks the monster that died last) hunts it again.
+  // The monster as this link knows it: one placed after a death (on this link or an earlier
+  // one: the client keeps the last dead monster across its entries) is a new monster with the
+  // next server id, as a server spawns it, so that the client's auto-hunt (which never picks the
+  // monster that died last) hunts it again.
   WorldSettings beetle = settings_;
-  bool beetle_fell = false;
   auto place_beetle = [&] {
-    if (beetle_fell) {
-      beetle.field_monster_id =
-          static_cast<int16_t>(beetle.field_monster_id < INT16_MAX ? beetle.field_monster_id + 1
-                                                                   : settings_.field_monster_id);
-      beetle_fell = false;
-    }
+    const int32_t first = settings_.field_monster_id;
+    beetle.field_monster_id =
+        static_cast<int16_t>(first + fallen_monsters_.load() % std::max(INT16_MAX - first, 1));
     monster_hp = settings_.field_monster_hp;
     return MonsterList(beetle);
   };
@@ -803,6 +802,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         answer[12] = m.payload[12] == 1 ? 1 : 0;
         open = SendRecorded(peer, connection, HuntInfo(settings_)) &&
                SendRecorded(peer, connection, answer);
+      } else if (type == kRepairType && !settings_.field_repair_announcement.empty()) {
+        // The repair is done at once: an announcement says so, for the window changes nothing.
+        open = SendRecorded(peer, connection, Announcement(settings_.field_repair_announcement));
       } else if (type == kStorageListRequestType) {
         open = SendRecorded(peer, connection, StorageList());
       } else if (type == kStorePurchaseType) {
@@ -900,7 +902,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                           peer, connection,
                           MonsterAction(beetle, kMonsterDeath, damage, 0,
                                         static_cast<int32_t>(settings_.field_character_index))));
-        beetle_fell = beetle_fell || monster_hp == 0;
+        if (monster_hp == 0) ++fallen_monsters_;
         if (open && monster_hp == 0) {
           open = SendRecorded(peer, connection, MonsterLoot(settings_));
           loot_lying = true;
@@ -1157,13 +1159,16 @@ std::vector<uint8_t> FieldRoleServer::TimedBuff(const WorldSettings& settings, b
 }
 
 std::vector<uint8_t> FieldRoleServer::ChatAnnouncement(const WorldSettings& settings) {
+  return Announcement(settings.field_chat_announcement);
+}
+
+std::vector<uint8_t> FieldRoleServer::Announcement(const std::string& text) {
   constexpr uint16_t kAnnouncementType = 17;
   constexpr uint16_t kAnnouncementBytes = 76;
   constexpr size_t kTextAt = 13;
   std::vector<uint8_t> m(kAnnouncementBytes, 0);
   WriteFieldMsgHeader(m.data(), kAnnouncementType, kAnnouncementBytes, 0);
   m[12] = 1;  // a plain text
-  const std::string& text = settings.field_chat_announcement;
   std::memcpy(m.data() + kTextAt, text.data(),
               std::min(text.size(), kAnnouncementBytes - kTextAt - 1));
   return m;

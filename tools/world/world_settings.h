@@ -225,6 +225,8 @@ struct WorldSettings {
   // Every other chat line is echoed and answered with this announcement (message 17, kind 1),
   // which the client shows on its server notice lines.
   std::string field_chat_announcement = "The moor hears you";
+  // The repair request (479) is answered with this announcement (empty: not answered).
+  std::string field_repair_announcement = "Your gear is mended.";
   // What the monster leaves when it dies (message 74, owned by the own character): one item of
   // the sample item file under this server id. The own character's pick-up request (76) for it
   // is answered with its pick-up (77) into this slot of the item's pocket.
