@@ -5459,8 +5459,9 @@ TEST_F(ClientE2eTest, AutoHuntOnTheHuntingMoorStrikesTheBeetle) {
         ++hits;
     return hits;
   };
+  // The role's sends stand in its record file only.
   auto beetle_fell = [&] {
-    for (const ReceivedMessage& m : field_role.Messages())
+    for (const ReceivedMessage& m : RecordFile("field-record.txt", false).Lines())
       if (m.sent && m.payload.size() >= 96 && GetLe16(m.payload.data() + 2) == 56 &&
           m.payload[12] == FieldRoleServer::kMonsterDeath)
         return true;

@@ -498,7 +498,7 @@ TEST_F(FieldRoleStageKeysTest, TheMonsterAttacksOnTheRolesTimerOnlyWithinItsReac
         1500);
     EXPECT_EQ(attacked, c.attacked);
     if (!c.attacked) {
-      EXPECT_EQ(Count(56), 0u) << "the role sent a blow out of reach";
+      EXPECT_EQ(Count(70), 0u) << "HP lost out of the beetle's reach";
     }
     TearDown();
     SetUp();
