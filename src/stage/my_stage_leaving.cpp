@@ -25,9 +25,11 @@
 #include "net/my_tcp.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
+#include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_notices.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/pvp.h"
@@ -158,6 +160,8 @@ void ReturnToCharSelect(MyStage& stage) {
   HideDialog(kMinimapAreaMenuDialogId);
 
   stage.Pvp().ReleaseSprites();
+  // The count-down's picture is done with: the loading screen makes what it draws of it again.
+  if (jSprite* opening = stage.OverlaysData().OpeningSprite) opening->SetTexturesAside();
   for (CastleWarStatus& record : stage.War().CastleWarRecords) record.Release();
   if (stage.Notices().PvpActive != 0) {
     stage.Notices().PvpActive = 0;
