@@ -337,6 +337,12 @@ void ReconfigureHud(MyStage& stage, int32_t t, int32_t s, int32_t pt, int32_t ps
     }
     if (in(ps, 11, 20)) {
       ShowLeagueWindows();
+      // Out of the closed area its party chat ends: the chat target its entry chose goes back
+      // to all, as a click on ALL would, unless the player chose another since.
+      if (!(t == 105 && in(s, 11, 20)) && stage.Chat().ChatTab == 2)
+        if (CGUIDialog* menu = FindDialog(kChatTargetMenuDialogId))
+          if (CGUIControl* all = menu->GetControlById(kChatTargetAll))
+            menu->SendEvent(0x0101, 1, all);
     }
   }
   // The league's area shows the energy panel to everyone; leaving it, the panel goes again

@@ -1,6 +1,7 @@
 #include "stage/my_stage.h"
 #include "gui/system_message_ids.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_chat.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
@@ -365,6 +366,43 @@ TEST_F(MyStageTest, TheClosedAreaChoosesThePartyChatTargetByAClickOnItsTab) {
     if (c.clicks != 0) {
       EXPECT_EQ(g_target_clicks[0], static_cast<uint32_t>(kChatTargetTab2));
     }
+  }
+  GUIManager.dialogList.RemoveAll();
+}
+
+// Leaving the closed area gives its party chat back to all by a click on ALL, as the entry chose
+// the party by a click: the lines typed after the battle go out as all-chat again. A target the
+// player chose since, or a move within the area, keeps the target.
+TEST_F(MyStageTest, LeavingTheClosedAreaPutsItsPartyChatTargetBackToAll) {
+  CGUIDialog menu;
+  menu.id = kChatTargetMenuDialogId;
+  menu.callback = &RecordTargetClick;
+  CGUIRadioButton* party = nullptr;
+  CGUIRadioButton* all = nullptr;
+  ASSERT_TRUE(menu.AddRadioButton(kChatTargetTab2, 0, 0, 0, nullptr, 0, 0, 0, &party));
+  ASSERT_TRUE(menu.AddRadioButton(kChatTargetAll, 0, 0, 0, nullptr, 0, 0, 0, &all));
+  GUIManager.dialogList.Add(&menu);
+  struct Case {
+    int32_t theme, stage;
+    int8_t tab;  // the chat tab when the area is left
+    bool back_to_all;
+  };
+  for (const Case c : {Case{1, 1, 2, true}, Case{105, 3, 2, true}, Case{1, 1, 0, false},
+                       Case{1, 1, 3, false}, Case{105, 13, 2, false}}) {
+    SCOPED_TRACE(std::to_string(c.theme) + "/" + std::to_string(c.stage) + " tab " +
+                 std::to_string(c.tab));
+    LoadMap(1, 1);
+    WriteTestMap(105, 12);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(105, 12, 100, 100);
+    stage_->Chat().ChatTab = c.tab;
+    g_target_clicks.clear();
+    WriteTestMap(c.theme, c.stage);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(c.theme, c.stage, 100, 100);
+    const bool clicked_all =
+        std::count(g_target_clicks.begin(), g_target_clicks.end(), kChatTargetAll) > 0;
+    EXPECT_EQ(clicked_all, c.back_to_all);
   }
   GUIManager.dialogList.RemoveAll();
 }

@@ -6,6 +6,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -122,6 +124,8 @@ constexpr uint16_t kStorageMoneyInType = 174;
 constexpr uint16_t kStorageMoneyOutType = 175;
 // The shop's buy-back: its list asked for, or an entry of it bought back.
 constexpr uint16_t kBuybackType = 755;
+// The repair window's request of the item put on its cell.
+constexpr uint16_t kRepairType = 479;
 // The own character's skill use: the skill's tab (12) and index (13).
 constexpr uint16_t kSkillUseType = 118;
 // The acceptance of a quest's offer: the quest id at 12.
@@ -348,6 +352,11 @@ void FieldRoleServer::SetCharacterSource(CharacterSource source) {
   character_source_ = std::move(source);
 }
 
+std::string FieldRoleServer::EnteredName() const {
+  std::lock_guard<std::mutex> lock(source_mutex_);
+  return entered_name_;
+}
+
 std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& settings,
                                                     const std::string& name,
                                                     uint16_t own_port_network,
@@ -569,6 +578,18 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   std::optional<CharListEntry> character;
   // The monster's HP on this link; it lives once the monster list went out.
   int32_t monster_hp = 0;
+  // The monster as this link knows it: one placed after a death (on this link or an earlier
+  // one: the client keeps the last dead monster across its entries) is a new monster with the
+  // next server id, as a server spawns it, so that the client's auto-hunt (which never picks the
+  // monster that died last) hunts it again.
+  WorldSettings beetle = settings_;
+  auto place_beetle = [&] {
+    const int32_t first = settings_.field_monster_id;
+    beetle.field_monster_id =
+        static_cast<int16_t>(first + fallen_monsters_.load() % std::max(INT16_MAX - first, 1));
+    monster_hp = settings_.field_monster_hp;
+    return MonsterList(beetle);
+  };
   // The loot lies on the ground from the monster's death until it is picked up.
   bool loot_lying = false;
   // The aura skill's aura, from its use until field_aura_ms later.
@@ -604,11 +625,14 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   bool open = SendRecorded(peer, connection, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
-    // The beetle leaves a fallen character alone.
-    if (monster_hp > 0 && !down && TickCount() - last_attack >= settings_.field_monster_attack_ms) {
+    // The beetle leaves a fallen character alone, and one that stands out of its reach.
+    const bool in_reach = std::abs(own_x_.load() - int32_t{settings_.field_monster_x}) <=
+                          settings_.field_monster_reach;
+    if (monster_hp > 0 && !down && in_reach &&
+        TickCount() - last_attack >= settings_.field_monster_attack_ms) {
       last_attack = TickCount();
       open = SendRecorded(peer, connection,
-                          MonsterAction(settings_, kMonsterAttack, 0, monster_hp,
+                          MonsterAction(beetle, kMonsterAttack, 0, monster_hp,
                                         static_cast<int32_t>(settings_.field_character_index)));
       if (!open) break;
     }
@@ -643,6 +667,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         {
           std::lock_guard<std::mutex> lock(source_mutex_);
           character = character_source_ ? character_source_(name) : std::nullopt;
+          entered_name_ = name;
         }
         // The bag wears what the appearance wears: the figure in the bag is the one on the map.
         bag = WorldBag(settings_, character ? &*character : nullptr);
@@ -724,8 +749,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         // sample map (a rise, or the way back from the shop) the map change has taken the living
         // beetle off the client's map: it comes again, whole.
         if (here.map_theme == kHuntingGroundTheme || (home && monster_hp > 0)) {
-          open = open && SendRecorded(peer, connection, MonsterList(settings_));
-          monster_hp = settings_.field_monster_hp;
+          open = open && SendRecorded(peer, connection, place_beetle());
           last_attack = TickCount();
         }
         if (revived) {
@@ -760,8 +784,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                 OwnPetLookMessage(settings_, character ? &*character : nullptr);
             !pet.empty())
           open = open && SendRecorded(peer, connection, pet);
-        open = open && SendRecorded(peer, connection, MonsterList(settings_));
-        monster_hp = settings_.field_monster_hp;
+        open = open && SendRecorded(peer, connection, place_beetle());
         last_attack = TickCount();
         open = open && SendRecorded(peer, connection, TimedBuff(settings_, false));
         open = open && SendRecorded(peer, connection, ItemBanner(settings_, name));
@@ -833,6 +856,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = SendRecorded(peer, connection, bag.PocketMessage(4)) &&
                  SendRecorded(peer, connection, MoneyMessage(bag.money));
         }
+      } else if (type == kRepairType && !settings_.field_repair_announcement.empty()) {
+        // The repair is done at once: an announcement says so, for the window changes nothing.
+        open = SendRecorded(peer, connection, Announcement(settings_.field_repair_announcement));
       } else if (type == kStorageListRequestType) {
         open = SendRecorded(peer, connection, StorageList());
       } else if (type == kStorePurchaseType) {
@@ -864,13 +890,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           felling = !down;
           if (!down) {
             // A beetle killed before the line stands again, whole, to strike.
-            if (monster_hp <= 0) {
-              monster_hp = settings_.field_monster_hp;
-              open = SendRecorded(peer, connection, MonsterList(settings_));
-            }
+            if (monster_hp <= 0) open = SendRecorded(peer, connection, place_beetle());
             last_attack = TickCount();
-            open =
-                open && SendRecorded(peer, connection, FellingBlow(settings_, monster_hp, own_x_));
+            open = open && SendRecorded(peer, connection, FellingBlow(beetle, monster_hp, own_x_));
           }
         } else if (!settings_.field_trade_chat.empty() && line == settings_.field_trade_chat) {
           trade_asked = true;
@@ -909,7 +931,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         // hurts with its blows), so the character is not held in hit stun while it stands there.
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
                  static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
-                     settings_.field_monster_id) {
+                     beetle.field_monster_id) {
         // The quick-slot skill's shot takes less than a blow, so the beetle outlives it.
         const bool skill_shot =
             static_cast<int32_t>(GetLe32(m.payload.data() + kHitReportSkillAt)) ==
@@ -929,11 +951,12 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open &&
                (monster_hp > 0
                     ? SendRecorded(peer, connection,
-                                   MonsterAction(settings_, kMonsterHit, damage, monster_hp, 0))
+                                   MonsterAction(beetle, kMonsterHit, damage, monster_hp, 0))
                     : SendRecorded(
                           peer, connection,
-                          MonsterAction(settings_, kMonsterDeath, damage, 0,
+                          MonsterAction(beetle, kMonsterDeath, damage, 0,
                                         static_cast<int32_t>(settings_.field_character_index))));
+        if (monster_hp == 0) ++fallen_monsters_;
         if (open && monster_hp == 0) {
           open = SendRecorded(peer, connection, MonsterLoot(settings_));
           loot_lying = true;
@@ -1190,13 +1213,16 @@ std::vector<uint8_t> FieldRoleServer::TimedBuff(const WorldSettings& settings, b
 }
 
 std::vector<uint8_t> FieldRoleServer::ChatAnnouncement(const WorldSettings& settings) {
+  return Announcement(settings.field_chat_announcement);
+}
+
+std::vector<uint8_t> FieldRoleServer::Announcement(const std::string& text) {
   constexpr uint16_t kAnnouncementType = 17;
   constexpr uint16_t kAnnouncementBytes = 76;
   constexpr size_t kTextAt = 13;
   std::vector<uint8_t> m(kAnnouncementBytes, 0);
   WriteFieldMsgHeader(m.data(), kAnnouncementType, kAnnouncementBytes, 0);
   m[12] = 1;  // a plain text
-  const std::string& text = settings.field_chat_announcement;
   std::memcpy(m.data() + kTextAt, text.data(),
               std::min(text.size(), kAnnouncementBytes - kTextAt - 1));
   return m;

@@ -872,6 +872,8 @@ const std::vector<WorldText>& WorldTexts() {
       {111100, "That skill does not go in this cell."},
       {1065205, "No auto hunt while in a party."},
       {1074564, "Not while the character is down."},
+      // A bag item clicked while the character cannot act (down, or held by a lock).
+      {1022017, "You cannot do that now."},
       {1020054, "The pet cannot act now."},
       // The bag's sort and add refusals.
       {1016008, "Close the open window first."},
@@ -1014,6 +1016,12 @@ const std::vector<WorldText>& WorldTexts() {
       // one line of the box's 150-pixel prompt (the prompt wraps within a word).
       {1016012, "Gold to put in?"},
       {1016064, "Gold to take out?"},
+      // A bag item put into the storage with a count (a right click with the storage open):
+      // the count box's prompt, and the refusals of a count the item does not hold or of a
+      // full page.
+      {1016010, "How many to put in?"},
+      {1074231, "The count is not right."},
+      {1016034, "The storage page is full."},
       // The stone mending window: its button, title, slot captions, help line and refusals.
       {kFieldNpcMendText, kFieldNpcMendCaption},
       {300040, kFieldMendTitle},
@@ -1504,6 +1512,12 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       // The blade is the cash shop's item too: its kind lets the shop sell it.
       {0, kCashShopItem, u"Moor Blade", 0, 1, 1000, u"", 0, false, 1},
       {0, kFieldStoreBuys[0].item, u"Heather Staff", 0, 1, kFieldStoreBuys[0].price, u"", 0, true},
+      // The guide's weapons, the first the quest's reward: their tooltips name them and their
+      // rows, and Ctrl compares them with the worn blade.
+      {0, kFieldNpcWeapons[0].first, u"Heather Blade", 0, 1,
+       static_cast<uint32_t>(kFieldNpcWeapons[0].second), u"", 0, false},
+      {0, kFieldNpcWeapons[1].first, u"Gold Blade", 0, 1,
+       static_cast<uint32_t>(kFieldNpcWeapons[1].second), u"", 0, false},
       {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0,
        u"An ale of heather that wards the body.", 1},
       {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0,
