@@ -6,19 +6,13 @@
 
 #include "app/login_chapter.h"
 #include "gui/gui_dialog.h"
+#include "gui/login_dialog_ids.h"
 
 namespace vaelmoor {
 
 class jSprite;
 class CGUIIMEEditBox;
 class CGUIButton;
-
-// Control ids of the login dialog.
-inline constexpr uint32_t kLoginDialogId = 30000;
-inline constexpr uint32_t kLoginStartButtonId = 30001;
-inline constexpr uint32_t kLoginEndButtonId = 30003;
-inline constexpr uint32_t kLoginAccountBoxId = 30004;
-inline constexpr uint32_t kLoginPasswordBoxId = 30005;
 
 // The event callback of the login and message dialogs: a click of the start button sends the
 // login request; the select screens answer their popups; other events are dropped.

@@ -243,8 +243,8 @@ void ReleaseGameWindows() {
   DestroyQWKeeperGame();
   GUIManager.hudList.RemoveAll();
   GUIManager.dialogList.RemoveAll();
-  g_GuiState.focusControl = nullptr;
-  g_GuiState.hoverControl = nullptr;
+  g_GuiState.guiFocusControl = nullptr;
+  g_GuiState.guiHoverControl = nullptr;
   g_GuiState.activeDialog = nullptr;
   g_GuiState.userInfoCompanionDialog = nullptr;
   GetProcessOwnedObjects().Release();

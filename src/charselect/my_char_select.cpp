@@ -20,6 +20,7 @@
 #include "field/options_port.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/login_dialog_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
@@ -99,7 +100,7 @@ void RenewMyCharSelect() {
 }
 
 MyCharSelect::MyCharSelect() {
-  name_box_.id = 30010;
+  name_box_.id = kCharacterNameDialogId;
   delete_dialog_.id = 18606;
   selected_channel_ = 0;
   selected_channel_ = -1;

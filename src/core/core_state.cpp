@@ -25,13 +25,13 @@ float& SecondPeriod = g_CoreState.app.secondPeriod;
 Rect& FeatureScreenRect = g_CoreState.app.featureScreenRect;
 int32_t& MainWindowLeft = g_CoreState.app.mainWindowLeft;
 int32_t& MainWindowTop = g_CoreState.app.mainWindowTop;
-std::vector<DisplayMode>& DisplayModes = g_CoreState.app.displayModes.modes;
-DisplayMode& CurrentDisplayMode = g_CoreState.app.displayModes.current;
+std::vector<DisplayMode>& DisplayModes = g_CoreState.app.displayModeValues.displayModes;
+DisplayMode& CurrentDisplayMode = g_CoreState.app.displayModeValues.currentDisplayMode;
 std::atomic<int32_t>& AccountLevel = g_CoreState.accountLevel;
 int32_t& RenderFps = g_CoreState.frame.renderFps;
 int32_t& UpdateFrameCounter = g_CoreState.frame.updateFrameCounter;
-std::atomic<int32_t>& MouseX = g_CoreState.mouse.x;
-std::atomic<int32_t>& MouseY = g_CoreState.mouse.y;
+std::atomic<int32_t>& MouseX = g_CoreState.mouse.mouseX;
+std::atomic<int32_t>& MouseY = g_CoreState.mouse.mouseY;
 std::atomic<uint8_t>& ResourceLoadState = g_CoreState.resourceLoadState;
 
 std::string& LaunchLine = g_CoreState.launch.launchLine;
@@ -79,7 +79,7 @@ void ResetAppGlobals() {
 }
 
 void ResetDisplayModes() {
-  g_CoreState.app.displayModes = {};
+  g_CoreState.app.displayModeValues = {};
 }
 
 void ResetLaunchGlobals() {

@@ -22,8 +22,8 @@ namespace vaelmoor {
 struct CoreState {
   // display_modes.h
   struct DisplayModeValues {
-    std::vector<DisplayMode> modes;
-    DisplayMode current{};
+    std::vector<DisplayMode> displayModes;
+    DisplayMode currentDisplayMode{};
   };
   // app_globals.h: what ResetAppGlobals puts back.
   struct AppValues {
@@ -39,7 +39,7 @@ struct CoreState {
     Rect featureScreenRect{};
     int32_t mainWindowLeft = 0;
     int32_t mainWindowTop = 0;
-    DisplayModeValues displayModes;
+    DisplayModeValues displayModeValues;
   };
   // The frame loop's counters (its reset puts them back).
   struct FrameValues {
@@ -48,8 +48,8 @@ struct CoreState {
   };
   // The window procedure's last mouse position (its reset puts it back).
   struct MouseValues {
-    ResettableAtomic<int32_t> x{0};
-    ResettableAtomic<int32_t> y{0};
+    ResettableAtomic<int32_t> mouseX{0};
+    ResettableAtomic<int32_t> mouseY{0};
   };
   // launch_forms.h: what ResetLaunchGlobals puts back.
   struct LaunchValues {

@@ -14,7 +14,7 @@ namespace vaelmoor {
 
 DeviceState g_DeviceState;
 
-bool& SoundOnFlag = g_DeviceState.soundOn;
+bool& SoundOnFlag = g_DeviceState.soundOnFlag;
 bool& CursorShown = g_DeviceState.cursorShown;
 int32_t& StretchOnlyDrawMode = g_DeviceState.stretchOnlyDrawMode;
 float (&UnitQuad)[12] = g_DeviceState.unitQuad;

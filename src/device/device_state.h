@@ -9,7 +9,7 @@ class jDib16;
 // The device folder's value globals in one place. The names the rest of the client uses
 // (SoundOnFlag, CursorShown, StretchOnlyDrawMode, UnitQuad) refer to these members. Main thread.
 struct DeviceState {
-  bool soundOn = true;
+  bool soundOnFlag = true;
   bool cursorShown = true;
   int32_t stretchOnlyDrawMode = 0;
   // The unit quad image draws fan out: x, y, z per corner; SetQuadDepth moves the z.

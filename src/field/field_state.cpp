@@ -61,7 +61,6 @@ uint32_t& PetModeValue = g_FieldState.petModeValue;
 std::string& SkillSlotLabel = g_FieldState.skillSlotLabel;
 uint32_t& TooltipValue709 = g_FieldState.tooltipValue709;
 // The gui's top set is the one the frame draws centred near the top of the screen.
-CNoticeLines& ServerNoticeLines = g_GuiState.topNoticeLines;
 uint8_t& StatusFlagA = g_FieldState.statusFlagA;
 uint8_t& StatusFlagB = g_FieldState.statusFlagB;
 uint16_t& ForceFaceRight = g_FieldState.forceFaceRight;
@@ -82,7 +81,7 @@ int32_t& Value862 = g_FieldState.value862;
 int32_t& Value862First = g_FieldState.value862First;
 int32_t& Value862Second = g_FieldState.value862Second;
 char (&Text1043)[17] = g_FieldState.text1043;
-uint8_t& ViewingOtherPlayer = g_FieldState.fieldSendBlocked;
+uint8_t& ViewingOtherPlayer = g_FieldState.viewingOtherPlayer;
 
 void ResetFieldState() {
   g_FieldState = {};
@@ -91,7 +90,7 @@ void ResetFieldState() {
   ResetPeriodicStatus();
   ResetAllPeerSlots();
   GetUdpClient().ResetState();
-  ServerNoticeLines = CNoticeLines{};
+  TopNoticeLines = CNoticeLines{};
 }
 
 }  // namespace vaelmoor

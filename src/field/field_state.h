@@ -182,9 +182,6 @@ extern uint8_t& PetMode;
 extern uint32_t& PetModeValue;
 extern std::string& SkillSlotLabel;
 extern uint32_t& TooltipValue709;
-// The notice lines drawn centred near the top of the screen: announcements and server texts.
-// The gui's TopNoticeLines under the field's name (one set, drawn by the frame).
-extern CNoticeLines& ServerNoticeLines;
 // The local player's two input flags (its update sets them, GUI events clear them) and the
 // state byte that the status message carries.
 extern uint8_t& StatusFlagA;
@@ -277,7 +274,7 @@ struct FieldState {
   int32_t value862Second = 0;
   char text1043[17] = {};
   // The link's send switch (field/field_server.h).
-  uint8_t fieldSendBlocked = 0;
+  uint8_t viewingOtherPlayer = 0;
   // The current map's extent in pixels for the message checks (field/field_msg_numbers.h).
   double mapPixelWidth = 0.0;
   double mapPixelHeight = 0.0;

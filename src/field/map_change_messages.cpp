@@ -229,7 +229,7 @@ void OnMapChangeOrder(CFieldServer& link, const uint8_t* message, size_t availab
   CloseTopDialogs();
   if (IsQuickSlotBackupArrival(theme, map_stage, x, y)) GetMapChangePort().BackupQuickSlots();
   if (GetFieldOwnStatePort().Level() < 10 && CurrentTheme() == 44 && CurrentStage() == 1)
-    ServerNoticeLines.AddLine(NetString(1100098), 50, 255, 50, 1800);
+    TopNoticeLines.AddLine(NetString(1100098), 50, 255, 50, 1800);
   ShowDialog(kMinimapDialogId, 1);
   CGUIDialog::ClearFocus();
   if (theme == -1 && map_stage == -1) {

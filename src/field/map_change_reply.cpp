@@ -100,7 +100,7 @@ void OnMapChangeReply(CFieldServer& link, const uint8_t* message, size_t availab
     Theme77StatusQ = player && (player->flagI > 0 || player->specialMode == 2) ? 1 : 0;
   }
   if (GetFieldOwnStatePort().Level() < 10 && theme == 44 && stage == 1) {
-    ServerNoticeLines.AddLine(NetString(1100098), 50, 255, 50, 250);
+    TopNoticeLines.AddLine(NetString(1100098), 50, 255, 50, 250);
   } else if (const int32_t event = port.WorldEventState(); event == 1 || event == 2) {
     if (theme == 3 && InBand(stage, 70, 74)) {
       RefusalLine(1061052, 0, 255, 0, 1000);

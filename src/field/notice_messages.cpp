@@ -108,18 +108,18 @@ void OnAnnouncement(const uint8_t* message, size_t available) {
       if (EqualsTextNoCase(text, 1072012) || GetNoticeChatPort().IsFlashPlaying()) return;
       for (const TrainingKey& k : kTrainingKeys) {
         if (narrow != k.key) continue;
-        ServerNoticeLines.AddLine(NetString(k.text), 255, 255, 255, kServerLife);
+        TopNoticeLines.AddLine(NetString(k.text), 255, 255, 255, kServerLife);
         return;
       }
-      ServerNoticeLines.AddLine(text, 255, 255, 255, kServerLife);
+      TopNoticeLines.AddLine(text, 255, 255, 255, kServerLife);
       return;
     }
     case 4:
     case 5:
-      ServerNoticeLines.AddLine(Wide(narrow), 50, 255, 50, kServerLife);
+      TopNoticeLines.AddLine(Wide(narrow), 50, 255, 50, kServerLife);
       return;
     case 100:
-      ServerNoticeLines.AddLine(Wide(narrow), 255, 255, 0, kServerLife);
+      TopNoticeLines.AddLine(Wide(narrow), 255, 255, 0, kServerLife);
       return;
     case 6:
       SendMoveOrder(narrow);

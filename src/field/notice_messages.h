@@ -12,7 +12,7 @@ namespace vaelmoor {
 // The texts the field server puts in front of the player. Each takes the whole message and
 // the number of its readable bytes and works on its own local copy. Main thread, inside a
 // receive step.
-// 17, announcement: a text by kind on ServerNoticeLines, or (kind 6) a map move order.
+// 17, announcement: a text by kind on TopNoticeLines, or (kind 6) a map move order.
 void OnAnnouncement(const uint8_t* message, size_t available);
 // 18: a text by kind in a message box or the centre notice box; the messenger reconnect; the
 // end of the connection.

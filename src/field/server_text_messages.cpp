@@ -206,11 +206,11 @@ void OnServerText(const uint8_t* message, size_t available) {
     case 3:
       if (text_id == 1051143 || text_id == 1051144) {
         if (!RepeatGuardPasses(text_id)) return;
-        ServerNoticeLines.AddLine(result, 255, 255, 255, 1800);
+        TopNoticeLines.AddLine(result, 255, 255, 255, 1800);
         MainNoticeLines.AddLine(result, 255, 0, 0, 1600);
         return;
       }
-      ServerNoticeLines.AddLine(result, 255, 255, 255, 1800);
+      TopNoticeLines.AddLine(result, 255, 255, 255, 1800);
       return;
     case 4:
       ShowBossGaugeText(result);

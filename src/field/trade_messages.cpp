@@ -54,7 +54,7 @@ void HideDialog(uint32_t id) {
 
 // The window goes away with its sprite.
 void CloseTradeWindow() {
-  g_GuiState.hoverControl = nullptr;
+  g_GuiState.guiHoverControl = nullptr;
   CGUIDialog::ClearFocus();
   if (CGUIDialog* dialog = FindDialog(kTradeDialog)) dialog->SetVisible(0);
   GetTradePort().ReleaseTradeSprite();

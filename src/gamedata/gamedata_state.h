@@ -56,7 +56,7 @@ struct GameDataState {
   std::array<int32_t, 13> socket_stat_counters{};
   std::vector<NameTableRecord> name_table;
   int32_t name_table_count = 0;
-  std::vector<MonsterDropRecord> monster_drops;
+  std::vector<MonsterDropRecord> monster_drop_records;
   std::array<ItemData, kMonsterDropListSize> monster_drop_list{};
   int32_t monster_drop_count = 0;
   // skill_tables.h

@@ -18,6 +18,7 @@
 #include "gui/guild_window_ids.h"
 #include "gui/ime_input_state.h"
 #include "gui/kb_quiz_ids.h"
+#include "gui/login_dialog_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
@@ -42,10 +43,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kLoginDialogId = 30000;
-constexpr uint32_t kNameDialogId = 30010;
-constexpr uint32_t kAccountBoxId = 30004;
-constexpr uint32_t kPasswordBoxId = 30005;
 constexpr uint32_t kEmoticonEditorId = kEmoticonListShortcutEdit;
 // The login and name boxes take characters while their text is below this many bytes.
 constexpr int32_t kLoginBoxBytes = 12;
@@ -166,7 +163,7 @@ CGUIIMEEditBox::~CGUIIMEEditBox() {
 }
 
 bool CGUIIMEEditBox::IsMasked() const {
-  return id == kPasswordBoxId || (id >= 18664 && id <= 18666);
+  return id == kLoginPasswordBoxId || (id >= 18664 && id <= 18666);
 }
 
 std::u16string CGUIIMEEditBox::ShownText() const {
@@ -187,7 +184,8 @@ bool CGUIIMEEditBox::HandleLoginKeyboard(uint32_t message, uint64_t wParam, int6
         return true;
       case VK_TAB:
         if (CGUIControl* next = dialog->GetControl(
-                id != kAccountBoxId ? kAccountBoxId : kPasswordBoxId, kGuiIMEEditBox))
+                id != kLoginAccountBoxId ? kLoginAccountBoxId : kLoginPasswordBoxId,
+                kGuiIMEEditBox))
           dialog->RequestFocus(next);
         return true;
       case VK_RETURN:
@@ -197,7 +195,7 @@ bool CGUIIMEEditBox::HandleLoginKeyboard(uint32_t message, uint64_t wParam, int6
         break;
     }
     if (ActiveEditBuffer == nullptr) return false;
-    if (id == kPasswordBoxId) IMEInputState.ImeOff(nullptr);
+    if (id == kLoginPasswordBoxId) IMEInputState.ImeOff(nullptr);
   }
   const std::u16string_view measured =
       std::u16string_view(buffer.text).substr(0, kMeasuredCharacters);
@@ -260,7 +258,7 @@ bool CGUIIMEEditBox::HandleKeyboard(uint32_t message, uint64_t wParam, int64_t l
   switch (dialog->id) {
     case kLoginDialogId:
       return HandleLoginKeyboard(message, wParam, lParam);
-    case kNameDialogId:
+    case kCharacterNameDialogId:
       return HandleNameKeyboard(message, wParam, lParam);
     case kCountBoxDialogId:
       return HandleNumberKeyboard(message, wParam, lParam);
@@ -473,7 +471,7 @@ void CGUIIMEEditBox::Render() {
     int32_t caretX = 0;
     int32_t caretY = 0;
     const int32_t caretEnd = std::clamp(buffer.caret, first, static_cast<int32_t>(shown.size()));
-    if (id == kPasswordBoxId) {
+    if (id == kLoginPasswordBoxId) {
       caretX = TextWidth(shown);
     } else if (!multiLine) {
       caretX = TextWidth(std::u16string_view(shown).substr(static_cast<size_t>(first),

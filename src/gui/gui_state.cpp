@@ -49,13 +49,13 @@ namespace vaelmoor {
 
 GuiState g_GuiState;
 
-GuiMousePosition& GuiMouse = g_GuiState.mouse;
-CGUIControl*& GUIFocusControl = g_GuiState.focusControl;
-CGUIControl*& GUIHoverControl = g_GuiState.hoverControl;
-uint8_t& GUIDialogDragging = g_GuiState.dialogDragging;
-uint8_t& GUIDialog19400Dragging = g_GuiState.dialog19400Dragging;
-int32_t& GUISnapAccumX = g_GuiState.snapAccumX;
-int32_t& GUISnapAccumY = g_GuiState.snapAccumY;
+GuiMousePosition& GuiMouse = g_GuiState.guiMouse;
+CGUIControl*& GUIFocusControl = g_GuiState.guiFocusControl;
+CGUIControl*& GUIHoverControl = g_GuiState.guiHoverControl;
+uint8_t& GUIDialogDragging = g_GuiState.guiDialogDragging;
+uint8_t& GUIDialog19400Dragging = g_GuiState.guiDialog19400Dragging;
+int32_t& GUISnapAccumX = g_GuiState.guiSnapAccumX;
+int32_t& GUISnapAccumY = g_GuiState.guiSnapAccumY;
 CGUIDialog*& ActiveDialog = g_GuiState.activeDialog;
 int32_t& MessengerMenuHoverId = g_GuiState.messengerMenuHoverId;
 int32_t& MessengerSelectedMenuId = g_GuiState.messengerSelectedMenuId;
@@ -87,18 +87,18 @@ CGUIDialog*& UserInfoCompanionDialog = g_GuiState.userInfoCompanionDialog;
 std::vector<CaptionEntry>& CaptionEntryList = g_GuiState.captionEntryList;
 int32_t& ChatHandleAlpha = g_GuiState.chatHandleAlpha;
 int32_t& HellBadgeBlinkCounter = g_GuiState.hellBadgeBlinkCounter;
-uint8_t& ShopTradeMode = g_GuiState.shopTrade.mode;
-uint8_t& ShopBuyArmed = g_GuiState.shopTrade.buyArmed;
-int32_t& ShopBuyClicks = g_GuiState.shopTrade.buyClicks;
-ShopPurchaseRecord& ShopPurchase = g_GuiState.shopTrade.purchase;
-uint8_t& ShopPurchaseSingle = g_GuiState.shopTrade.purchaseSingle;
+uint8_t& ShopTradeMode = g_GuiState.shopTrade.shopTradeMode;
+uint8_t& ShopBuyArmed = g_GuiState.shopTrade.shopBuyArmed;
+int32_t& ShopBuyClicks = g_GuiState.shopTrade.shopBuyClicks;
+ShopPurchaseRecord& ShopPurchase = g_GuiState.shopTrade.shopPurchase;
+uint8_t& ShopPurchaseSingle = g_GuiState.shopTrade.shopPurchaseSingle;
 int32_t& CurrentStoreId = g_GuiState.shopTrade.currentStoreId;
 StoreItemMatchRecord& StoreItemMatch = g_GuiState.shopTrade.storeItemMatch;
 ItemDragRef& SaleItem = g_GuiState.shopTrade.saleItem;
 int32_t& HeldEmoticonId = g_GuiState.shopTrade.heldEmoticonId;
 std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists>& ShopPriceLists =
-    g_GuiState.shopTrade.priceLists;
-std::vector<ShopPriceRecord>& ShopExtraPrices = g_GuiState.shopTrade.extraPrices;
+    g_GuiState.shopTrade.shopPriceLists;
+std::vector<ShopPriceRecord>& ShopExtraPrices = g_GuiState.shopTrade.shopExtraPrices;
 
 ShopState& GetShopState() {
   return g_GuiState.shopTrade;

@@ -26,13 +26,13 @@ class CGUIDialog;
 // `= {}`. The pointers are not owned. Main thread.
 struct GuiState {
   GuiServices services;
-  GuiMousePosition mouse;
-  CGUIControl* focusControl = nullptr;
-  CGUIControl* hoverControl = nullptr;
-  uint8_t dialogDragging = 0;
-  uint8_t dialog19400Dragging = 0;
-  int32_t snapAccumX = 0;
-  int32_t snapAccumY = 0;
+  GuiMousePosition guiMouse;
+  CGUIControl* guiFocusControl = nullptr;
+  CGUIControl* guiHoverControl = nullptr;
+  uint8_t guiDialogDragging = 0;
+  uint8_t guiDialog19400Dragging = 0;
+  int32_t guiSnapAccumX = 0;
+  int32_t guiSnapAccumY = 0;
   CGUIDialog* activeDialog = nullptr;
   int32_t messengerMenuHoverId = -1;
   int32_t messengerSelectedMenuId = -1;

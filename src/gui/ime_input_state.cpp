@@ -24,7 +24,7 @@
 namespace vaelmoor {
 
 CIMEInputState& IMEInputState = g_GuiState.imeInputState;
-CEditTextBuffer*& ActiveEditBuffer = g_GuiState.imeInputState.activeBuffer;
+CEditTextBuffer*& ActiveEditBuffer = g_GuiState.imeInputState.activeEditBuffer;
 std::string& QuickName = g_GuiState.quickName;
 
 namespace {
@@ -137,14 +137,14 @@ bool CIMEInputState::MsgProc(void* hwnd, uint32_t message, uint64_t wParam, int6
     default:
       break;
   }
-  if (activeBuffer == nullptr) return false;
+  if (activeEditBuffer == nullptr) return false;
   switch (message) {
     case WM_INPUTLANGCHANGE:
       OnInputLanguageChange(static_cast<uint64_t>(lParam));
       return true;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      if (wParam == VK_SHIFT) activeBuffer->anchor = activeBuffer->caret;
+      if (wParam == VK_SHIFT) activeEditBuffer->anchor = activeEditBuffer->caret;
       return OnKeyDown(wParam);
     case WM_CHAR:
       OnChar(wParam);
@@ -158,8 +158,8 @@ bool CIMEInputState::MsgProc(void* hwnd, uint32_t message, uint64_t wParam, int6
 }
 
 void CIMEInputState::ClearActiveText() {
-  if (activeBuffer != nullptr) activeBuffer->Clear();
-  activeBuffer = nullptr;
+  if (activeEditBuffer != nullptr) activeEditBuffer->Clear();
+  activeEditBuffer = nullptr;
 }
 
 void CIMEInputState::CancelComposition() {
@@ -251,15 +251,15 @@ bool CIMEInputState::OnNotify(uint64_t command) {
 void CIMEInputState::OnComposition(void* hwnd, uint64_t wParam, int64_t lParam) {
   window = hwnd;
   WindowInputPort& input = GetWindowInputPort();
-  if (!input.HasInputContext() || activeBuffer == nullptr) return;
-  const uint32_t owner = activeBuffer->ownerId;
+  if (!input.HasInputContext() || activeEditBuffer == nullptr) return;
+  const uint32_t owner = activeEditBuffer->ownerId;
   // The message's character: the latest one the composition changed.
   const bool digit = IsDigit(static_cast<char16_t>(wParam & 0xFFFF));
   if (IsNumericBox(owner) && !digit) {
     ShowNotice(kNotDigitText);
     return;
   }
-  UpdateOverLimit(*activeBuffer);
+  UpdateOverLimit(*activeEditBuffer);
   if ((owner == kMoneyInOutEntry || owner == kCountBoxEntry) && !digit) return;
   const auto flags = static_cast<uint64_t>(lParam);
   if ((flags & GCS_COMPSTR) != 0 &&
@@ -268,7 +268,7 @@ void CIMEInputState::OnComposition(void* hwnd, uint64_t wParam, int64_t lParam) 
   if ((flags & GCS_RESULTSTR) != 0) {
     const std::u16string result = input.ResultString();
     if (static_cast<int32_t>(result.size()) <= kResultMaxCharacters)
-      activeBuffer->InsertRange(result.data(), result.data() + result.size());
+      activeEditBuffer->InsertRange(result.data(), result.data() + result.size());
   }
   if ((flags & GCS_COMPATTR) != 0) {
     // No clause attributes reach us: no clause is a conversion target.
@@ -284,7 +284,7 @@ void CIMEInputState::OnEndComposition() {
 }
 
 bool CIMEInputState::OnKeyDown(uint64_t key) {
-  CEditTextBuffer& b = *activeBuffer;
+  CEditTextBuffer& b = *activeEditBuffer;
   const bool control = GetWindowInputPort().KeyHeld(VK_CONTROL);
   switch (key) {
     case VK_RETURN:
@@ -324,7 +324,7 @@ bool CIMEInputState::OnKeyDown(uint64_t key) {
 }
 
 void CIMEInputState::OnChar(uint64_t character) {
-  CEditTextBuffer& b = *activeBuffer;
+  CEditTextBuffer& b = *activeEditBuffer;
   switch (character) {
     case 1:
       b.anchor = 0;

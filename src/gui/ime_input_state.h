@@ -59,7 +59,7 @@ class CIMEInputState {
   uint8_t verticalCandidates = 0;
   uint32_t imeId[2] = {};
   void* window = nullptr;
-  CEditTextBuffer* activeBuffer = nullptr;
+  CEditTextBuffer* activeEditBuffer = nullptr;
   int32_t historyIndex = -1;
   std::deque<std::u16string> history;  // newest first
   int32_t historyCount = 0;

@@ -40,17 +40,17 @@ inline constexpr int32_t kShopPriceListRecords = 300;
 // handlers fill the price lists; the GUI event handlers set the mode and the store and clear the
 // arming. Main thread.
 struct ShopState {
-  uint8_t mode = 0;  // 1: dialogs 27000 and 27010 with the number popup; 0: dialog 27006
-  uint8_t buyArmed = 0;
-  int32_t buyClicks = 0;
-  ShopPurchaseRecord purchase;
-  uint8_t purchaseSingle = 0;
+  uint8_t shopTradeMode = 0;  // 1: dialogs 27000 and 27010 with the number popup; 0: dialog 27006
+  uint8_t shopBuyArmed = 0;
+  int32_t shopBuyClicks = 0;
+  ShopPurchaseRecord shopPurchase;
+  uint8_t shopPurchaseSingle = 0;
   int32_t currentStoreId = 0;
   StoreItemMatchRecord storeItemMatch;
   ItemDragRef saleItem;
   int32_t heldEmoticonId = 0;
-  std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists> priceLists{};
-  std::vector<ShopPriceRecord> extraPrices;
+  std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists> shopPriceLists{};
+  std::vector<ShopPriceRecord> shopExtraPrices;
   // The store's entry in the store list table; every purchase carries it.
   int16_t NpcStoreListId = 0;
   // The tab values of the store list record last taken.

@@ -118,7 +118,7 @@ void CChannelServer::OnLoginAck(const uint8_t* payload, int32_t length) {
       SendServerListReq(0);
     const LocalTime now = GetLocalTime();
     NetLog(FormatA("%d/%d/%d %s", now.year, now.month, now.day, account));
-    StageReentryStep = 2;
+    ServerMoveStep = 2;
     return;
   }
 
@@ -284,8 +284,8 @@ void CChannelServer::OnServerAck(const uint8_t* payload, int32_t length) {
         break;
     }
   }
-  StageReentryStep = 3;
-  StageReentryByte = 0;
+  ServerMoveStep = 3;
+  ServerMoveSelectSent = 0;
 }
 
 void CChannelServer::OnSubPasswordAck(const uint8_t* payload, int32_t length) {

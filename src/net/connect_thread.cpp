@@ -116,9 +116,9 @@ void CConnectThread::Relogin() {
 }
 
 void CConnectThread::ConnectCharacterSelect() {
-  if (StageReentryPending.load() == 1) {
+  if (ServerMoveRequested.load() == 1) {
     SleepMs(100);
-    if (StageReentryStep.load() == 3) GetStagePort().ReentryConnect();
+    if (ServerMoveStep.load() == 3) GetStagePort().ReentryConnect();
     return;
   }
   SleepMs(100);

@@ -8,9 +8,9 @@ void ResetLoginState() {
   g_NetState.login = {};
   AccountLevel = 0;
   // The re-entry bytes live in core but are the login's.
-  StageReentryPending = 0;
-  StageReentryStep = 0;
-  StageReentryByte = 0;
+  ServerMoveRequested = 0;
+  ServerMoveStep = 0;
+  ServerMoveSelectSent = 0;
 }
 
 std::string CutToPlace(std::string_view text, size_t capacity) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "core/chapter_machine.h"
 #include "core/resettable_atomic.h"
 
 namespace vaelmoor {
@@ -68,12 +69,9 @@ extern std::string& WebCookieText;
 extern std::string& KeptPasswordProof;
 extern std::atomic<uint32_t>& KeptProofMask;
 
-// Stage re-entry through a fresh login: core's three server-move bytes (`ServerMoveRequested`,
-// `ServerMoveStep`, `ServerMoveSelectSent`) under the login answers' names, so the stage, the
-// login answers and the chapter machine read one move.
-extern std::atomic<uint8_t>& StageReentryPending;
-extern std::atomic<uint8_t>& StageReentryStep;
-extern std::atomic<uint8_t>& StageReentryByte;
+// Stage re-entry through a fresh login is core's server move (`ServerMoveRequested`,
+// `ServerMoveStep`, `ServerMoveSelectSent` in core/chapter_machine.h): the stage, the login
+// answers and the chapter machine read one move.
 
 extern std::atomic<uint8_t>& MessengerEnabled;
 extern std::atomic<uint32_t>& MessengerRetryTime;

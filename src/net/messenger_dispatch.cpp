@@ -541,7 +541,7 @@ void CMessengerServer::OnWindowState(const uint8_t* message, int32_t length) {
                                static_cast<int32_t>(channel + 1)),
                        kMinimapChannelQuestion);
         own.SetChannelMoveTarget(channel + 1);
-        StageReentryStep = 1;
+        ServerMoveStep = 1;
       }
       windowKeptWords.fill(0);
       windowSecondFlag = 0;

@@ -1,6 +1,5 @@
 #include "net/net_state.h"
 
-#include "core/core_state.h"
 #include "net/guild_benefit_log_port.h"
 #include "net/guild_marks.h"
 #include "net/guild_war_port.h"
@@ -40,19 +39,16 @@ std::string& LaunchText4 = g_NetState.login.launchText4;
 std::string& WebCookieText = g_NetState.login.webCookieText;
 std::string& KeptPasswordProof = g_NetState.login.keptPasswordProof;
 std::atomic<uint32_t>& KeptProofMask = g_NetState.login.keptProofMask;
-std::atomic<uint8_t>& StageReentryPending = g_CoreState.serverMoveRequested;
-std::atomic<uint8_t>& StageReentryStep = g_CoreState.serverMoveStep;
-std::atomic<uint8_t>& StageReentryByte = g_CoreState.serverMoveSelectSent;
 std::atomic<uint8_t>& MessengerEnabled = g_NetState.login.messengerEnabled;
 std::atomic<uint32_t>& MessengerRetryTime = g_NetState.login.messengerRetryTime;
 std::atomic<int32_t>& DisconnectReason = g_NetState.login.disconnectReason;
 std::string& LocalAddressText = g_NetState.localAddressText;
 std::array<uint8_t, 4>& LocalAddressBytes = g_NetState.localAddressBytes;
 std::atomic<uint32_t>& SendSerial = g_NetState.sendSerial;
-MessengerNoticeState& g_MessengerNoticeState = g_NetState.messengerNotice;
+MessengerNoticeState& g_MessengerNoticeState = g_NetState.messengerNoticeState;
 std::u16string& PendingStageNotice = g_NetState.pendingStageNotice;
-MessengerViewState& g_MessengerViewState = g_NetState.messengerView;
-ChatRoomState& g_ChatRoomState = g_NetState.chatRoom;
+MessengerViewState& g_MessengerViewState = g_NetState.messengerViewState;
+ChatRoomState& g_ChatRoomState = g_NetState.chatRoomState;
 
 void ResetNetState() {
   g_NetState = {};

@@ -53,9 +53,9 @@ struct NetState {
   std::string localAddressText;
   std::array<uint8_t, 4> localAddressBytes{};
   ResettableAtomic<uint32_t> sendSerial{kFirstSendSerial};
-  MessengerNoticeState messengerNotice;
+  MessengerNoticeState messengerNoticeState;
   std::u16string pendingStageNotice;
-  MessengerViewState messengerView;
+  MessengerViewState messengerViewState;
   MessengerWarStateBlock messengerWarState;
   MessengerCastleStatus castleStatus;
   // The guild directory's ids and names by directory index, for the tooltips and windows; the
@@ -68,7 +68,7 @@ struct NetState {
   int32_t guildSlotItemCount = 0;
   MessengerQuestionNames messengerQuestions;
   MyGuildInfoRecord myGuildInfo;
-  ChatRoomState chatRoom;
+  ChatRoomState chatRoomState;
 };
 extern VAELMOOR_CONSTINIT NetState g_NetState;
 extern MessengerWarStateBlock& MessengerWarState;

@@ -7,7 +7,7 @@ namespace vaelmoor {
 ObjectsState g_ObjectsState;
 int32_t& MonsterSpinStep = g_ObjectsState.monsterSpinStep;
 int8_t& MonsterDeathDelay = g_ObjectsState.monsterDeathDelay;
-ExplosionBurst& MonsterExplosionBurst = g_ObjectsState.explosionBurst;
+ExplosionBurst& MonsterExplosionBurst = g_ObjectsState.monsterExplosionBurst;
 uint8_t& WorldLeaving = g_ObjectsState.worldLeaving;
 std::unique_ptr<jObject>& GroundMarkObjectA = g_ObjectsState.groundMarks[0];
 std::unique_ptr<jObject>& GroundMarkObjectB = g_ObjectsState.groundMarks[1];

@@ -16,10 +16,10 @@ class jObject_Player;
 // The game objects' value globals. The names the rest of the client uses refer to these members;
 // ResetObjectsState puts them back with `= {}`. Main thread.
 struct ObjectsState {
-  int32_t monsterSpinStep = 2;    // degrees per frame of the spinning monster type
-  int8_t monsterDeathDelay = 0;   // shared countdown of two slow-dying monster types
-  ExplosionBurst explosionBurst;  // the one burst the stage runs while it is active
-  uint8_t worldLeaving = 0;       // set while the client leaves the world for a selection screen
+  int32_t monsterSpinStep = 2;           // degrees per frame of the spinning monster type
+  int8_t monsterDeathDelay = 0;          // shared countdown of two slow-dying monster types
+  ExplosionBurst monsterExplosionBurst;  // the one burst the stage runs while it is active
+  uint8_t worldLeaving = 0;  // set while the client leaves the world for a selection screen
   // The four ground-effect objects under players' feet, set up by the dialog builder; null
   // until then.
   std::array<std::unique_ptr<jObject>, 4> groundMarks;

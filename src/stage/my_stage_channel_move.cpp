@@ -74,7 +74,7 @@ void ReconnectForChannelMove(MyStage& stage) {
   AccountIdText = CutToPlace(WideToMultiByte(ServiceCodePage(), LoginAccountId), 256);
   const auto request = BuildCharListRequest(AccountIdText, SendSerial.load());
   charSel.SendCharListReq(request.data());
-  if (StageReentryPending.load() == 1) {
+  if (ServerMoveRequested.load() == 1) {
     charSel.Disconnect();
     PostChapterChange(kChapterStage, 0);
   }

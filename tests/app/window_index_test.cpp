@@ -664,12 +664,13 @@ struct PreGameDialog {
 
 const std::vector<PreGameDialog>& PreGameDialogs() {
   static const std::vector<PreGameDialog> dialogs = {
-      {30000, "GuiLoginScreen::Build", "app/login_screen.cpp", "app/login_screen.h",
+      {30000, "GuiLoginScreen::Build", "app/login_screen.cpp", "gui/login_dialog_ids.h",
        "OnLoginGUIEvent (app/login_screen.cpp): start sends the login request, end quits; the "
        "select screens' popups go to OnCharSelectGUIEvent",
        "kLoginAccountBoxId, kLoginPasswordBoxId, kLoginStartButtonId, kLoginEndButtonId"},
       {30010, "MyCharSelect::BuildNameBox", "charselect/my_char_select.cpp",
-       "charselect/char_select_creation.cpp (kNameBoxEditId)",
+       "gui/login_dialog_ids.h (kCharacterNameDialogId; kNameBoxEditId in "
+       "charselect/char_select_creation.cpp)",
        "SelectDialogEvent (charselect/my_char_select.cpp) through SelectDialogPort "
        "(ui/events/select_dialog_adapter.cpp); the name is read by the creation "
        "(charselect/char_select_creation.cpp)",
@@ -698,27 +699,37 @@ std::string Fitted(const std::vector<std::string>& items, size_t budget, const c
   return out.empty() ? "none" : out;
 }
 
-// Paths with their folder written once: "ui/events/ a.cpp", "b.cpp"; a file of `home` (a
-// card's builder folder) by its name alone.
-std::vector<std::string> ByFolder(const std::vector<std::string>& paths,
-                                  const std::string& home = "") {
+// Every item, none cut off: a line that would run past about 500 characters goes on below.
+std::string Listed(const std::vector<std::string>& items, const char* glue = ", ") {
+  std::string out;
+  size_t line = 0;
+  for (const std::string& item : items) {
+    if (!out.empty() && line + item.size() > 500) {
+      std::string end = glue;
+      while (end.ends_with(' ')) end.pop_back();
+      out += end + "\n    ";
+      line = 4;
+    } else if (!out.empty()) {
+      out += glue;
+      line += std::string(glue).size();
+    }
+    out += item;
+    line += item.size();
+  }
+  return out.empty() ? "none" : out;
+}
+
+// Paths with their folder written once for a run of files in it: "ui/events/ a.cpp", "b.cpp".
+std::vector<std::string> ByFolder(const std::vector<std::string>& paths) {
   std::vector<std::string> out;
   std::string folder;
   for (const std::string& p : paths) {
     const size_t slash = p.rfind('/');
     const std::string here = p.substr(0, slash + 1);
-    out.push_back(here == folder || here == home ? p.substr(slash + 1)
-                                                 : here + " " + p.substr(slash + 1));
+    out.push_back(here == folder ? p.substr(slash + 1) : here + " " + p.substr(slash + 1));
     folder = here;
   }
   return out;
-}
-
-// A path as a card shows it: by its name alone when it lies in `home`, the card's builder
-// folder.
-std::string Near(const std::string& home, const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return path.substr(0, slash + 1) == home ? path.substr(slash + 1) : path;
 }
 
 // "ui/events/a.cpp" -> "a.cpp".
@@ -796,17 +807,19 @@ std::vector<IndexedDialog> BuildIndexedDialogs() {
   return dialogs;
 }
 
-// Per builder file, the window its dialogs make together: their ids, files and ports.
+// Per builder function, the window its dialogs make together: their ids, files and ports.
 struct Window {
+  std::string file;   // the builder's file
+  std::string block;  // the builder function's name
   std::vector<uint32_t> ids;
-  std::set<std::string> blocks;  // the builder functions' names
   std::set<std::string> files;
   std::set<std::string> caseFiles;  // the click, mouse and combo cases
   std::set<std::string> drawFiles;  // the static and cell drawing and hovers
   std::set<uint32_t> controls;
   std::set<std::string> ports;
   std::set<std::string> idsHeaders;
-  std::map<uint32_t, NamedId> names;  // the window's own ids by their enum names
+  std::set<std::string> namingHeaders;  // those of idsHeaders that name the window's own ids
+  std::map<uint32_t, NamedId> names;    // the window's own ids by their enum names
   std::set<std::string> ownNames;
   std::set<std::string> reachedBy;
   std::set<std::string> states;
@@ -835,27 +848,26 @@ std::string CamelOf(const std::string& path) {
 }
 
 // A window's card: its builder, files, ids, state, controls, drops, sends with their answers,
-// receives, the files that use its ids and its ports, a few lines of at most about 600
-// characters (the sections below list everything in full).
-std::string WindowCard(const std::string& builder, const Window& window) {
+// receives and the files that use its ids. What is the window's own (its builder, dialogs, ids
+// headers, state, cases, drawing and controls) is listed whole, every file with its folder;
+// only the lists of what lies outside it (the messages it receives, the files that reach it)
+// end in "+N more".
+std::string WindowCard(const Window& window) {
+  const std::string& builder = window.file;
   // Each dialog id once, in build order (several rows may build one id).
   std::vector<std::string> ids;
   for (uint32_t id : window.ids)
     if (std::find(ids.begin(), ids.end(), std::to_string(id)) == ids.end())
       ids.push_back(std::to_string(id));
-  std::vector<std::string> blocks(window.blocks.begin(), window.blocks.end());
-  const std::string home = builder.substr(0, builder.rfind('/') + 1);
-  std::vector<std::string> headers;
-  for (const std::string& h : window.idsHeaders) headers.push_back(Near(home, h));
+  std::vector<std::string> headers(window.namingHeaders.begin(), window.namingHeaders.end());
   // The window's state struct: its state headers, else the window objects named as the window.
   std::vector<std::string> states;
   for (const std::string& h : window.ownStates)
-    if (h.ends_with("_state.h")) states.push_back(Near(home, h));
-  if (states.empty())
-    for (const std::string& h : window.ownStates) states.push_back(Near(home, h));
+    if (h.ends_with("_state.h")) states.push_back(h);
+  if (states.empty()) states.assign(window.ownStates.begin(), window.ownStates.end());
   std::ostringstream card;
-  card << "- **" << builder << "** (" << Fitted(ids, 20) << "): built by " << Fitted(blocks, 25)
-       << "; ids " << Fitted(headers, 35) << "; state " << Fitted(states, 35) << "\n";
+  card << "- **" << window.block << "** in " << builder << " (" << Listed(ids) << "): ids "
+       << Listed(headers) << "; state " << Listed(states) << "\n";
   std::set<std::string> cases = window.caseFiles;
   cases.erase(builder);
   // The files named as the window come first.
@@ -872,8 +884,8 @@ std::string WindowCard(const std::string& builder, const Window& window) {
     own.insert(own.end(), other.begin(), other.end());
     return own;
   };
-  card << "  - cases: " << Fitted(ByFolder(own_first(cases), home), 55)
-       << "; drawing: " << Fitted(ByFolder(own_first(window.drawFiles), home), 40) << "\n";
+  card << "  - cases: " << Listed(ByFolder(own_first(cases)))
+       << "; drawing: " << Listed(ByFolder(own_first(window.drawFiles))) << "\n";
   std::set<std::string> enums;
   std::vector<std::string> names;
   for (const auto& [id, named] : window.names) {
@@ -881,8 +893,8 @@ std::string WindowCard(const std::string& builder, const Window& window) {
     enums.insert(named.enumName);
     names.push_back(named.name);
   }
-  card << "  - controls (" << Fitted(std::vector<std::string>(enums.begin(), enums.end()), 30)
-       << "): " << Fitted(names, 30) << "\n";
+  card << "  - controls (" << Listed(std::vector<std::string>(enums.begin(), enums.end()))
+       << "): " << Listed(names) << "\n";
   // Drops that one function handles share a line.
   std::map<std::string, std::vector<const DropTarget*>> drops;
   for (const DropTarget* drop : window.drops) drops[drop->function].push_back(drop);
@@ -893,11 +905,9 @@ std::string WindowCard(const std::string& builder, const Window& window) {
       on += (on.empty() ? "" : ", ") +
             (named == window.names.end() ? std::to_string(drop->control) : named->second.name);
     }
-    std::vector<std::string> senders;
-    for (const std::string& f : targets.front()->senders) senders.push_back(Base(f));
     card << "  - drop on " << on << ": " << targets.front()->does << " (" << function << ", "
          << targets.front()->file << "), sends " << targets.front()->sends << " ("
-         << Fitted(senders, 60) << ")\n";
+         << Listed(ByFolder(targets.front()->senders)) << ")\n";
   }
   // Sends grouped by the file that handles their answers.
   std::map<std::string, std::vector<std::string>> answered;
@@ -908,18 +918,16 @@ std::string WindowCard(const std::string& builder, const Window& window) {
       unanswered.push_back(std::to_string(id));
     else  // the sender is named unless it is the builder
       answered[it->second.second.file].push_back(
-          std::to_string(id) +
-          (*files.begin() == builder ? "" : " (" + Base(*files.begin()) + ")") + " -> " +
-          std::to_string(it->second.first) + " " + it->second.second.name);
+          std::to_string(id) + (*files.begin() == builder ? "" : " (" + *files.begin() + ")") +
+          " -> " + std::to_string(it->second.first) + " " + it->second.second.name);
   }
   std::vector<std::string> sends;
-  for (const auto& [file, pairs] : answered)
-    sends.push_back(Fitted(pairs, 100) + " in " + Near(home, file));
+  for (const auto& [file, pairs] : answered) sends.push_back(Listed(pairs) + " in " + file);
   if (!sends.empty())
-    card << "  - sends -> answer: " << Fitted(sends, 120, "; ")
-         << (unanswered.empty() ? "" : "; unanswered: " + Fitted(unanswered, 8)) << "\n";
+    card << "  - sends -> answer: " << Listed(sends, "; ")
+         << (unanswered.empty() ? "" : "; unanswered: " + Listed(unanswered)) << "\n";
   else if (!unanswered.empty())
-    card << "  - sends (no answer handled): " << Fitted(unanswered, 25) << "\n";
+    card << "  - sends (no answer handled): " << Listed(unanswered) << "\n";
   else
     card << "  - sends: none\n";
   // An answer on the sends line is not repeated here.
@@ -931,12 +939,12 @@ std::string WindowCard(const std::string& builder, const Window& window) {
       if (answers.count(id) == 0)
         by_file[f] += (by_file[f].empty() ? "" : ", ") + std::to_string(id);
   std::vector<std::string> received;
-  for (const auto& [f, list] : by_file) received.push_back(list + " in " + Near(home, f));
+  for (const auto& [f, list] : by_file) received.push_back(list + " in " + f);
   card << "  - " << (answers.empty() ? "receives" : "also receives") << ": "
        << Fitted(received, 60, "; ") << "\n";
   std::vector<std::string> reached;
-  for (const std::string& f : window.reachedBy) reached.push_back(Near(home, f));
-  card << "  - reached by: " << Fitted(reached, 30);
+  card << "  - reached by: "
+       << Fitted(std::vector<std::string>(window.reachedBy.begin(), window.reachedBy.end()), 120);
   return card.str();
 }
 
@@ -973,7 +981,7 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   std::ostringstream waiting_out;
   std::map<uint32_t, std::set<std::string>> dialogs_of_id;
   std::set<uint32_t> waiting_seen;
-  std::map<std::string, Window> windows;
+  std::map<std::pair<std::string, std::string>, Window> windows;
   for (const IndexedDialog& d : dialogs) {
     const std::string label = std::to_string(d.id) + " " + d.builder.name;
     std::set<std::string> files = {d.builder.file};
@@ -1009,9 +1017,10 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
       for (const std::string& p : PortsRead(f)) ports.insert(p);
     files.insert(case_files.begin(), case_files.end());
     if (!d.builder.file.empty()) {
-      Window& window = windows[d.builder.file];
+      Window& window = windows[{d.builder.file, d.builder.name}];
+      window.file = d.builder.file;
+      window.block = d.builder.name;
       window.ids.push_back(d.id);
-      window.blocks.insert(d.builder.name);
       window.files.insert(files.begin(), files.end());
       window.ports.insert(ports.begin(), ports.end());
       window.caseFiles.insert(click_files.begin(), click_files.end());
@@ -1064,11 +1073,15 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   std::map<uint32_t, const RegisteredMessage*> field_handlers;
   for (const RegisteredMessage& m : registered)
     if (std::string(m.kind) == "field") field_handlers[m.id] = &m;
-  for (auto& [builder, window] : windows) {
+  for (auto& [key, window] : windows) {
+    const std::string& builder = window.file;
     window.idsHeaders = IdsHeaders(builder);
     for (const std::string& header : window.idsHeaders)
       for (const auto& [id, named] : NamedIds(header))
-        if (window.controls.count(id) != 0 && window.names.count(id) == 0) window.names[id] = named;
+        if (window.controls.count(id) != 0) {
+          window.namingHeaders.insert(header);
+          if (window.names.count(id) == 0) window.names[id] = named;
+        }
     for (const auto& [id, named] : window.names) window.ownNames.insert(named.name);
     for (const auto& [path, text] : test::SourceFiles()) {
       if (window.idsHeaders.count(path) != 0 || path == "ui/dialogs/game_dialog_table.cpp")
@@ -1192,22 +1205,24 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   }
 
   std::ostringstream by_window;
-  for (const auto& [builder, window] : windows) by_window << WindowCard(builder, window) << "\n";
+  for (const auto& [key, window] : windows) by_window << WindowCard(window) << "\n";
   for (const PreGameDialog& d : PreGameDialogs()) by_window << PreGameCard(d) << "\n";
 
   std::ofstream out(IndexPath(), std::ios::binary | std::ios::trunc);
   ASSERT_TRUE(out.good()) << IndexPath();
   out << "# Window index\n\n"
       << "Written by app_tests (WindowIndexTest) from the dialog table and the case tables of the\n"
-      << "installed client. One card per builder file: the dialogs it builds and its blocks, its\n"
-      << "ids headers and its own state; its case files and drawing files; its controls by\n"
-      << "their enum names; what a drop on a control does and sends; each message it sends\n"
-      << "with the handler of its answer; the messages whose handler touches its ids or its\n"
-      << "state; the files that use its ids (\"reached by\"). Long lists end in \"+N more\": the\n"
-      << "dialogs' lines and the controls of each dialog below list everything. Then a card for\n"
-      << "each dialog made before the game. Paths are relative to src/; on a card, a file\n"
-      << "named alone lies in the folder of the card's builder file.\n\n"
-      << "## Windows by builder file\n\n"
+      << "installed client. One card per window, that is per builder function: the dialogs it\n"
+      << "builds, its ids headers and its own state; its case files and drawing files; its\n"
+      << "controls by their enum names; what a drop on a control does and sends; each message\n"
+      << "it sends with the handler of its answer; the messages whose handler touches its ids\n"
+      << "or its state; the files that use its ids (\"reached by\"). What is the window's own is\n"
+      << "listed whole; the messages it receives and the files that reach it end in \"+N more\"\n"
+      << "where they are long (the dialogs' lines and the controls of each dialog below list\n"
+      << "everything). Then a card for each dialog made before the game. Paths are relative to\n"
+      << "src/; a run of files in one folder names the folder once (\"ui/events/ a.cpp, "
+         "b.cpp\").\n\n"
+      << "## Windows by builder\n\n"
       << by_window.str() << "\n## Dialogs\n\n"
       << summary.str() << "\n## Control ids shared by several dialogs\n\n"
       << shared.str() << "\n## Clickable controls waiting for their work\n\n"
@@ -1225,7 +1240,7 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
     if (c == '\n') c = ' ';
   std::ostringstream written;
   written << std::ifstream(IndexPath(), std::ios::binary).rdbuf();
-  for (const char* section : {"Windows by builder file", "Dialogs", "Controls of each dialog",
+  for (const char* section : {"Windows by builder", "Dialogs", "Controls of each dialog",
                               "Control ids shared by several dialogs"}) {
     EXPECT_NE(readme.find(std::string("\"") + section + "\""), std::string::npos) << section;
     EXPECT_NE(written.str().find(std::string("## ") + section + "\n"), std::string::npos)
@@ -1237,18 +1252,17 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 600u) << line;
   }
   // Every card stays short enough to read at a glance.
-  std::map<std::string, std::string> cards;
-  for (const auto& [builder, window] : windows) {
-    cards[builder] = WindowCard(builder, window);
-    // A drop row comes on top of the card's own lines.
-    size_t drops = 0;
-    std::istringstream lines(cards[builder]);
+  std::map<std::pair<std::string, std::string>, std::string> cards;
+  for (const auto& [key, window] : windows) {
+    cards[key] = WindowCard(window);
+    // Nothing of the window's own is cut off; only what lies outside it may end in "+N more".
+    std::istringstream lines(cards[key]);
     for (std::string line; std::getline(lines, line);)
-      if (line.starts_with("  - drop on ")) {
-        EXPECT_LE(line.size(), 200u) << line;
-        drops += line.size() + 1;
+      if (line.find(" more") != std::string::npos && line.find("+") != std::string::npos) {
+        EXPECT_TRUE(line.starts_with("  - reached by: ") || line.starts_with("  - also receives") ||
+                    line.starts_with("  - receives"))
+            << line;
       }
-    EXPECT_LE(cards[builder].size() - drops, 600u) << cards[builder];
   }
   for (const PreGameDialog& d : PreGameDialogs()) {
     EXPECT_LE(PreGameCard(d).size(), 600u) << PreGameCard(d);
@@ -1275,25 +1289,29 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   }
   // The cash shop's purchase: its case sends 231, whose answer 232 the shop's messages handle.
   const std::string cash_shop = "features/cash_shop/cash_shop_opening.cpp";
-  ASSERT_EQ(windows.count(cash_shop), 1u);
-  const Window& shop_window = windows.at(cash_shop);
+  auto shop_key = std::find_if(windows.begin(), windows.end(), [&cash_shop](const auto& w) {
+    return w.first.first == cash_shop && w.second.sent.count(231) != 0;
+  });
+  ASSERT_NE(shop_key, windows.end()) << "no window of " << cash_shop << " sends 231";
+  const Window& shop_window = shop_key->second;
   ASSERT_EQ(shop_window.answers.count(231), 1u);
   EXPECT_EQ(shop_window.answers.at(231).first, 232u);
   EXPECT_EQ(shop_window.answers.at(231).second.file, "features/cash_shop/cash_shop_messages.cpp");
   EXPECT_EQ(shop_window.sent.at(231).count("features/cash_shop/cash_purchase_case.cpp"), 1u);
-  EXPECT_NE(cards.at(cash_shop).find("231 (cash_purchase_case.cpp) -> 232 " +
-                                     shop_window.answers.at(231).second.name),
+  EXPECT_NE(cards.at(shop_key->first)
+                .find("231 (features/cash_shop/cash_purchase_case.cpp) -> 232 " +
+                      shop_window.answers.at(231).second.name),
             std::string::npos)
-      << cards.at(cash_shop);
+      << cards.at(shop_key->first);
 
   // The source map's worked card: the index's card of its builder starts with the same line,
   // and what its other lines claim holds for the window.
   std::smatch claim;
-  ASSERT_TRUE(
-      std::regex_search(readme, claim, std::regex(R"(- \*\*([^*]+)\*\* \(([\d, ]+)\): built by)")))
+  ASSERT_TRUE(std::regex_search(readme, claim,
+                                std::regex(R"(- \*\*([^*]+)\*\* in ([\w/.]+) \(([\d, ]+)\): ids)")))
       << "the README shows no window's card";
-  const std::string builder = claim[1].str();
-  ASSERT_EQ(windows.count(builder), 1u) << builder << " has no card";
+  const std::pair<std::string, std::string> builder = {claim[2].str(), claim[1].str()};
+  ASSERT_EQ(windows.count(builder), 1u) << builder.second << " has no card";
   const Window& window = windows.at(builder);
   const std::string& card = cards.at(builder);
   const size_t shown_at = readme.find(claim[0].str());
@@ -1311,7 +1329,7 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
   }
   ASSERT_TRUE(std::regex_search(
       shown, part,
-      std::regex(R"(sends -> answer: (\d+) \(([\w.]+)\) -> (\d+) (\w+) in ([\w/.]+))")));
+      std::regex(R"(sends -> answer: (\d+) \(([\w/.]+)\) -> (\d+) (\w+) in ([\w/.]+))")));
   const uint32_t sent_id = static_cast<uint32_t>(std::stoul(part[1].str()));
   ASSERT_EQ(window.answers.count(sent_id), 1u) << sent_id;
   EXPECT_EQ(window.answers.at(sent_id).first, std::stoul(part[3].str()));

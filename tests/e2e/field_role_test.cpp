@@ -541,13 +541,13 @@ TEST_F(FieldRoleSocketTest, TheReturnChatLineSendsTheClientBackToCharacterSelect
   // The echo is followed by the announcement, which the client puts on its server lines.
   ASSERT_TRUE(ReadUntilType(socket_, 17, seen));
   ASSERT_EQ(seen.back().size(), 76u);
-  ServerNoticeLines = CNoticeLines{};
+  TopNoticeLines = CNoticeLines{};
   const uint32_t code_page = ClientCodePage;
   ClientCodePage = 949;
   OnAnnouncement(seen.back().data(), seen.back().size());
   ClientCodePage = code_page;
-  ASSERT_EQ(ServerNoticeLines.count, 1);
-  EXPECT_EQ(std::u16string(ServerNoticeLines.texts[0]),
+  ASSERT_EQ(TopNoticeLines.count, 1);
+  EXPECT_EQ(std::u16string(TopNoticeLines.texts[0]),
             std::u16string(settings_.field_chat_announcement.begin(),
                            settings_.field_chat_announcement.end()));
   seen.clear();

@@ -46,12 +46,12 @@ std::vector<test::ResetCase> FieldValues() {
          PendingItemConfirm = {4, 12};
        },
        [] { return PendingItemConfirm.kind == -1 && PendingItemConfirm.slot == -1; }},
-      {"ServerNoticeLines",
+      {"TopNoticeLines",
        [] {
-         ServerNoticeLines.texts[0][0] = u'x';
-         ServerNoticeLines.count = 1;
+         TopNoticeLines.texts[0][0] = u'x';
+         TopNoticeLines.count = 1;
        },
-       [] { return ServerNoticeLines.texts[0][0] == 0 && ServerNoticeLines.count == 0; }},
+       [] { return TopNoticeLines.texts[0][0] == 0 && TopNoticeLines.count == 0; }},
       {"InspectRecord", [] { InspectRecord.assign(30820, 1); },
        [] { return InspectRecord.empty(); }},
       {"Text1043", [] { std::memcpy(Text1043, "abc", 4); }, [] { return Text1043[0] == 0; }},

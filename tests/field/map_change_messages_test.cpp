@@ -235,14 +235,14 @@ TEST_F(MapChangeMessagesTest, ALowLevelLeavingTheFirstTownIsToldOnTheServerNotic
   Activate();
   for (const auto& [level, theme, shown] :
        {std::tuple{9, 44, true}, std::tuple{10, 44, false}, std::tuple{9, 43, false}}) {
-    ServerNoticeLines = CNoticeLines{};
+    TopNoticeLines = CNoticeLines{};
     own_.level = level;
     map_.theme = theme;
     map_.stage = 1;
     Dispatch(Order(3, 4, 5, 6));
-    EXPECT_EQ(ServerNoticeLines.count, shown ? 1 : 0) << level << " " << theme;
+    EXPECT_EQ(TopNoticeLines.count, shown ? 1 : 0) << level << " " << theme;
   }
-  ServerNoticeLines = CNoticeLines{};
+  TopNoticeLines = CNoticeLines{};
 }
 
 TEST_F(MapChangeMessagesTest, TheBossStagesOfTheme35AskTheTimerOffWhileItRuns) {

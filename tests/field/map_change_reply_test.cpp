@@ -171,9 +171,9 @@ TEST_F(MapChangeReplyTest, WorldEventMapsAreRefusedOnlyWhileTheEventRuns) {
   change_.world_event = 1;
   own_.level = 9;
   Reply(1, 44, 1);
-  EXPECT_EQ(ServerNoticeLines.count, 1);
-  EXPECT_EQ(std::u16string(ServerNoticeLines.texts[0]), u"T1100098");
-  EXPECT_EQ(ServerNoticeLines.life[0], 250);
+  EXPECT_EQ(TopNoticeLines.count, 1);
+  EXPECT_EQ(std::u16string(TopNoticeLines.texts[0]), u"T1100098");
+  EXPECT_EQ(TopNoticeLines.life[0], 250);
   EXPECT_EQ(stage_.warp[0], 44);
 }
 

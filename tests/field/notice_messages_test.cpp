@@ -62,7 +62,7 @@ class NoticeMessagesTest : public FieldTest {
  protected:
   void SetUp() override {
     FieldTest::SetUp();
-    ServerNoticeLines = CNoticeLines{};
+    TopNoticeLines = CNoticeLines{};
     SetFieldOwnStatePort(&own_);
     SetOwnStateStagePort(&own_stage_);
     SetTradePort(&trade_);
@@ -169,9 +169,9 @@ TEST_F(NoticeMessagesTest, AnnouncementsGoToTheServerLinesByKind) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ServerNoticeLines = CNoticeLines{};
+    TopNoticeLines = CNoticeLines{};
     Announce(c.kind, c.text);
-    const auto lines = NoticeRecords(ServerNoticeLines);
+    const auto lines = NoticeRecords(TopNoticeLines);
     if (c.shown.empty()) {
       EXPECT_TRUE(lines.empty());
       continue;
@@ -182,10 +182,10 @@ TEST_F(NoticeMessagesTest, AnnouncementsGoToTheServerLinesByKind) {
               (std::array<int32_t, 4>{c.r, c.g, c.b, 1800}));
   }
   // A cut-scene keeps kind 1 quiet.
-  ServerNoticeLines = CNoticeLines{};
+  TopNoticeLines = CNoticeLines{};
   chat_.flash_playing = true;
   Announce(1, "Welcome");
-  EXPECT_TRUE(NoticeRecords(ServerNoticeLines).empty());
+  EXPECT_TRUE(NoticeRecords(TopNoticeLines).empty());
 }
 
 TEST_F(NoticeMessagesTest, KindThreeKeysFormatTheirTexts) {
@@ -253,7 +253,7 @@ TEST_F(NoticeMessagesTest, MoveOrderSendsTheFourNumbers) {
   ConnectTo(server);
   // The link refuses to send before the entry; the move is built either way and nothing shows.
   Announce(6, "3 4 100 200");
-  EXPECT_TRUE(NoticeRecords(ServerNoticeLines).empty());
+  EXPECT_TRUE(NoticeRecords(TopNoticeLines).empty());
   EXPECT_TRUE(Boxes().empty());
 }
 

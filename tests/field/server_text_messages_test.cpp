@@ -30,7 +30,7 @@ class ServerTextMessagesTest : public FieldTest {
  protected:
   void SetUp() override {
     FieldTest::SetUp();
-    ServerNoticeLines = CNoticeLines{};
+    TopNoticeLines = CNoticeLines{};
     ClientCodePage = 949;
   }
   void TearDown() override {
@@ -88,7 +88,7 @@ TEST_F(ServerTextMessagesTest, StylesDecideWhereTheTextGoes) {
   Send(ServerText(504, 7, -1));
   EXPECT_TRUE(Boxes().empty());
   EXPECT_TRUE(NoticeRecords().empty());
-  EXPECT_TRUE(NoticeRecords(ServerNoticeLines).empty());
+  EXPECT_TRUE(NoticeRecords(TopNoticeLines).empty());
 
   Send(ServerText(1150001, 9, 0));
   ASSERT_EQ(Boxes().size(), 1u);
@@ -107,7 +107,7 @@ TEST_F(ServerTextMessagesTest, StylesDecideWhereTheTextGoes) {
   EXPECT_EQ(stage_.wait_counters, std::vector<int32_t>{200});
 
   Send(ServerText(600, 1, 2));
-  const auto server_lines = NoticeRecords(ServerNoticeLines);
+  const auto server_lines = NoticeRecords(TopNoticeLines);
   ASSERT_EQ(server_lines.size(), 1u);
   EXPECT_EQ(server_lines[0].text, u"Line 2");
   EXPECT_EQ(server_lines[0].life, 1800);
@@ -122,16 +122,16 @@ TEST_F(ServerTextMessagesTest, GuardedTextsRepeatAfterHalfAnHour) {
   SetTestClock(1000, LocalTime{});
   Send(ServerText(1051143, 1, 0));
   Send(ServerText(1051143, 1, 0));
-  EXPECT_EQ(NoticeRecords(ServerNoticeLines).size(), 1u);
+  EXPECT_EQ(NoticeRecords(TopNoticeLines).size(), 1u);
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].r, 255);
   EXPECT_EQ(NoticeRecords()[0].g, 0);
   Send(ServerText(1051144, 1, 0));
   Send(ServerText(1051143, 1, 0));
-  EXPECT_EQ(NoticeRecords(ServerNoticeLines).size(), 3u) << "another id resets the guard";
+  EXPECT_EQ(NoticeRecords(TopNoticeLines).size(), 3u) << "another id resets the guard";
   AdvanceTestClock(1800000);
   Send(ServerText(1051143, 1, 0));
-  EXPECT_EQ(NoticeRecords(ServerNoticeLines).size(), 4u);
+  EXPECT_EQ(NoticeRecords(TopNoticeLines).size(), 4u);
 }
 
 TEST_F(ServerTextMessagesTest, ServerCodes) {

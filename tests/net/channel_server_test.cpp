@@ -304,7 +304,7 @@ TEST_F(LoginAnswerTest, SuccessOnTheLoginScreenFadesOutAndRewritesTheLaunchLine)
             "INETOFF 4321 player1 " + E("player1", 4321) + " " + kDigest + " 0 0 noname 1");
   EXPECT_EQ(AccountIdText, "player1");
   EXPECT_TRUE(LaunchText1.empty());
-  EXPECT_EQ(StageReentryStep.load(), 2);
+  EXPECT_EQ(ServerMoveStep.load(), 2);
   EXPECT_TRUE(Messages().empty());
   for (const auto& line : log_.Lines()) EXPECT_EQ(line.find(kDigest), std::string::npos);
 }
@@ -499,7 +499,7 @@ TEST_F(LoginAnswerTest, SelectionAnswers) {
     EXPECT_EQ(selections, std::vector<std::string>{"127.0.0.1:17000"});
     EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
     EXPECT_EQ(ChapterPhase.load(), 6);
-    EXPECT_EQ(StageReentryStep.load(), 3);
+    EXPECT_EQ(ServerMoveStep.load(), 3);
   }
   {
     LoopbackServer server;
@@ -514,13 +514,13 @@ TEST_F(LoginAnswerTest, SelectionAnswers) {
     EXPECT_EQ(Messages()[0].kind, kQuitNoticeKind);
   }
   {
-    StageReentryStep = 1;
+    ServerMoveStep = 1;
     CChannelServer ch;
     CPacketServerAck ack;
     ack.result = 23;
     Answer(ch, ack);
     EXPECT_EQ(ChapterPhase.load(), 3);
-    EXPECT_EQ(StageReentryStep.load(), 1);
+    EXPECT_EQ(ServerMoveStep.load(), 1);
   }
 }
 

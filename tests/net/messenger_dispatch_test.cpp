@@ -483,7 +483,7 @@ class MessengerWindowTest : public test::MessengerLinkFixture {
   }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();
-    StageReentryStep = 0;
+    ServerMoveStep = 0;
     MessengerLinkFixture::TearDown();
   }
   std::vector<uint8_t> State(uint8_t result, uint32_t channel = 0, uint32_t value = 0) {
@@ -536,13 +536,13 @@ TEST_F(MessengerWindowTest, ATradeOnAnotherChannelAsksToMoveThere) {
   EXPECT_EQ(Line(MainNoticeLines), u"T1050916");
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(link_.windowKeptWords[3], 0u);
-  EXPECT_EQ(StageReentryStep.load(), 0);
+  EXPECT_EQ(ServerMoveStep.load(), 0);
   On(State(0, 4));
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].text, u"Move to Cy on 5?");
   EXPECT_EQ(Messages()[0].kind, kMinimapChannelQuestion);
   EXPECT_EQ(own_.channelMoveTarget, 5u);
-  EXPECT_EQ(StageReentryStep.load(), 1);
+  EXPECT_EQ(ServerMoveStep.load(), 1);
 }
 
 TEST_F(MessengerWindowTest, APlacedTradeShowsItsItemTheServerTextAndThePeriod) {

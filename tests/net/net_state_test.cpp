@@ -74,13 +74,13 @@ TEST_F(NetStateTest, TheResetPutsEveryKindOfValueBackToItsInitialValue) {
 TEST_F(NetStateTest, TheLoginResetLeavesTheAddressAndTheSerial) {
   LoginNumber = 77;
   WebCookieText = "cookie";
-  StageReentryStep = 2;
+  ServerMoveStep = 2;
   LocalAddressText = "10.0.0.5";
   SendSerial = 900;
   ResetLoginState();
   EXPECT_EQ(LoginNumber.load(), 0);
   EXPECT_TRUE(WebCookieText.empty());
-  EXPECT_EQ(StageReentryStep.load(), 0);
+  EXPECT_EQ(ServerMoveStep.load(), 0);
   EXPECT_EQ(LocalAddressText, "10.0.0.5");
   EXPECT_EQ(SendSerial.load(), 900u);
 }
@@ -89,18 +89,18 @@ TEST_F(NetStateTest, TheLoginResetLeavesTheAddressAndTheSerial) {
 // starts is the one the answers advance and the chapter machine and connection thread act on.
 TEST_F(NetStateTest, TheReentryBytesAreTheServerMoveBytes) {
   ResetCoreState();
-  StageReentryPending = 1;
-  StageReentryStep = 2;
-  StageReentryByte = 1;
+  ServerMoveRequested = 1;
+  ServerMoveStep = 2;
+  ServerMoveSelectSent = 1;
   EXPECT_EQ(ServerMoveRequested.load(), 1);
   EXPECT_EQ(ServerMoveStep.load(), 2);
   EXPECT_EQ(ServerMoveSelectSent.load(), 1);
   ServerMoveStep = 3;
-  EXPECT_EQ(StageReentryStep.load(), 3);
+  EXPECT_EQ(ServerMoveStep.load(), 3);
   ResetCoreState();
-  EXPECT_EQ(StageReentryPending.load(), 0);
-  EXPECT_EQ(StageReentryStep.load(), 0);
-  EXPECT_EQ(StageReentryByte.load(), 0);
+  EXPECT_EQ(ServerMoveRequested.load(), 0);
+  EXPECT_EQ(ServerMoveStep.load(), 0);
+  EXPECT_EQ(ServerMoveSelectSent.load(), 0);
 }
 
 }  // namespace

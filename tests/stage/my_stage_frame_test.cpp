@@ -475,7 +475,7 @@ TEST_F(StageFrameTest, AFailedChannelMoveConnectGoesBackToTheServerList) {
   }
   CharSelServerAddress = "127.0.0.1";
   CharSelServerPort = std::to_string(closed);
-  StageReentryPending = 1;
+  ServerMoveRequested = 1;
   GetStageState().TargetChannelNumber = 3;
   ChapterIndex = kChapterCharacterList;
   ChapterPhase = 1;
@@ -496,7 +496,7 @@ TEST_F(StageFrameTest, AFailedChannelMoveConnectGoesBackToTheServerList) {
   EXPECT_EQ(shown.back().kind, kPlainNoticeKind);
   EXPECT_EQ(GetMyCharSelect().GetChannelIndex(), 2);
   GetCharSelServer().Disconnect();
-  StageReentryPending = 0;
+  ServerMoveRequested = 0;
   CharSelServerAddress.clear();
   CharSelServerPort.clear();
   ResetMessageQueue();
@@ -637,7 +637,7 @@ TEST_F(StageFrameTest, AChannelMoveReconnectAsksForTheListAndGoesBackToTheStage)
   CharSelServerAddress = "127.0.0.1";
   CharSelServerPort = std::to_string(charSel.port());
   LoginAccountId = u"wren";
-  StageReentryPending = 1;
+  ServerMoveRequested = 1;
   GetStageState().TargetChannelNumber = 1;
   ChapterIndex = kChapterCharacterList;
   ChapterPhase = 1;
@@ -656,7 +656,7 @@ TEST_F(StageFrameTest, AChannelMoveReconnectAsksForTheListAndGoesBackToTheStage)
   EXPECT_EQ(ChapterIndex.load(), kChapterStage);
   EXPECT_EQ(ChapterPhase.load(), 0);
   EXPECT_EQ(GetMyCharSelect().GetChannelIndex(), 0);
-  StageReentryPending = 0;
+  ServerMoveRequested = 0;
   CharSelServerAddress.clear();
   CharSelServerPort.clear();
   LoginAccountId.clear();

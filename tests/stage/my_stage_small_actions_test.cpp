@@ -181,10 +181,10 @@ TEST_F(SearchAndFollowTest, TheFollowWindowOpensWithAnEmptyFocusedNameBoxAndClos
   EXPECT_EQ(std::u16string(caption->text), u"T1015499");
   EXPECT_TRUE(box->buffer.text.empty());
   EXPECT_EQ(window.focus, 1);
-  EXPECT_EQ(g_GuiState.focusControl, box);
+  EXPECT_EQ(g_GuiState.guiFocusControl, box);
   ToggleFollowWindow(*stage_);
   EXPECT_EQ(window.visible, 0);
-  EXPECT_EQ(g_GuiState.focusControl, nullptr);
+  EXPECT_EQ(g_GuiState.guiFocusControl, nullptr);
 }
 
 class MinimapPopupTest : public StageLinkTest {

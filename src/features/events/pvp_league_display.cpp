@@ -155,7 +155,7 @@ void PvpLeagueMatch::BuildScoreBoard() {
 
 uint32_t PvpLeagueMatch::OnDialogEvent(uint32_t, uint32_t, CGUIControl* control) {
   if (control == nullptr || control->id != kLeagueCancel) return 0;
-  g_GuiState.hoverControl = nullptr;
+  g_GuiState.guiHoverControl = nullptr;
   SendQueueRequest(0);
   return 0;
 }
