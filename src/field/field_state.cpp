@@ -30,6 +30,7 @@ std::array<uint8_t, 2604>& ParcelList = g_FieldState.parcelList;
 int32_t& ConsignmentShopValue = g_FieldState.consignmentShopValue;
 std::array<int32_t, 6>& ListingDateTimes = g_FieldState.listingDateTimes;
 ResultTextState& ResultTexts = g_FieldState.resultTexts;
+std::u16string& AnnouncementText = g_FieldState.announcementText;
 TimedEventState& TimedEvents = g_FieldState.timedEvents;
 DuelState& Duel = g_FieldState.duel;
 FateWarAnnounceState& FateWarAnnounce = g_FieldState.fateWarAnnounce;

@@ -203,8 +203,6 @@ struct StageState {
   int32_t Box70567Slot = 0;
   int32_t PendingItemId = 0;
   int32_t PendingItemSlot = 0;
-  int32_t PendingItemRef = -1;
-  std::array<uint8_t, 2> PendingItemRefBytes{255, 255};
   // Set by field message 694 (its flag byte) and the state word of message 980.
   uint8_t Msg694Flag = 0;
   int32_t Msg980State = 0;

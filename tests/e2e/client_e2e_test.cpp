@@ -333,7 +333,7 @@ bool FindArt(const WindowPicture& picture, const Canvas& art, int32_t x0, int32_
 // display's name and key go to files, for the test's X tools.
 constexpr const char* kDisplayScript =
     "echo \"$DISPLAY\" >display; echo \"$XAUTHORITY\" >xauthority; "
-    "client=$1; shift; \"$client\" \"$@\" >client-output.txt 2>&1 & pid=$!; "
+    "client=$1; shift; \"$client\" \"$@\" >client-output.txt 2>&1 & pid=$!; echo $pid >client-pid; "
     "while [ ! -f stop ] && kill -0 $pid 2>/dev/null; do sleep 0.05; done; "
     "if [ ! -f stop ]; then echo early >client-ended-early; fi; "
     "if [ -f stop ] && command -v xwd >/dev/null; then xwd -root -silent >screen.xwd; fi; "
@@ -447,6 +447,7 @@ class ClientSession {
     ClientRun run;
     if (!ended()) {
       SleepMs(linger_ms);
+      PrintResident();
       std::ofstream("stop") << "\n";
       // A loaded machine can take a while to end the client: up to 30 seconds.
       for (int i = 0; i < 1500 && !ended(); ++i) SleepMs(20);
@@ -467,6 +468,21 @@ class ClientSession {
   }
 
  private:
+  // The client's resident memory at the end of its run, for the benchmark's notes.
+  static void PrintResident() {
+    const std::string pid = Trimmed(ReadText("client-pid"));
+    if (pid.empty()) return;
+    std::ifstream status("/proc/" + pid + "/status");
+    std::string line, resident, peak;
+    while (std::getline(status, line)) {
+      if (line.rfind("VmRSS:", 0) == 0) resident = line.substr(6);
+      if (line.rfind("VmHWM:", 0) == 0) peak = line.substr(6);
+    }
+    if (!resident.empty())
+      std::printf("client resident at the end of the run:%s (high-water%s)\n", resident.c_str(),
+                  peak.c_str());
+  }
+
   static std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;

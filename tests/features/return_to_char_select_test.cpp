@@ -33,6 +33,7 @@
 #include "scripting/quest_messages.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_frame_overlays.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage/return_to_select_port.h"
 #include "state/own_character.h"
 #include "state/own_quests.h"
@@ -294,6 +295,28 @@ TEST_F(ReturnToCharSelectTest, TheGrantedLeaveShowsTheCountDownScreenUntilItEnds
   EXPECT_EQ(screen(), 1) << "120 frames: 4";
   GetGuiServices().fillSprite = nullptr;
   GetGuiServices().textRenderer = nullptr;
+}
+
+// At the count-down's end the stage goes back to the select screen, and the screen's picture
+// gives up its textures: only the loading screen draws from it again, and it makes what it draws.
+TEST_F(ReturnToCharSelectTest, TheCountDownsPictureGivesUpItsTexturesWhenTheReturnEnds) {
+  InstallFeatures();
+  std::vector<ImageDrawCall> calls;
+  auto opening = FramesOfSize({{256, 150}, {16, 16}}, &calls);
+  stage_->OverlaysData().OpeningSprite = opening.get();
+  const auto asides = [&](int frame) {
+    return static_cast<const RecordingSpriteImage&>(*opening->frames[frame].image).asides();
+  };
+  GetLeaveFlowState().LeaveStageFlag = 1;
+  GetLeaveStagePort().OnReturnToCharSelectReply(LocalLeaveReply());
+  ASSERT_EQ(stage_->BusyCounter, 1);
+  for (int i = 0; i < 399; ++i) UpdateLeave(*stage_);
+  EXPECT_EQ(asides(0), 0) << "kept while the count-down shows it";
+  UpdateLeave(*stage_);
+  EXPECT_EQ(stage_->BusyCounter, 0);
+  EXPECT_EQ(asides(0), 1);
+  EXPECT_EQ(asides(1), 1);
+  stage_->OverlaysData().OpeningSprite = nullptr;
 }
 
 }  // namespace

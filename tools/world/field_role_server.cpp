@@ -3,6 +3,7 @@
 #include <liblzf/lzf.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -136,6 +137,17 @@ constexpr size_t kQuestFinishBytes = 24;
 constexpr size_t kSkillUseBytes = 29;
 // The auto-hunt running request (0x0744, the wanted state at 12), its answer (0x0745) and the
 // window's information (0x073F).
+// The daily missions: the day's missions and their done flags (758), the client's own report
+// of a mission it saw (757: value, count, kind) and the reward window's request (216, its
+// request kind 11 and the tier 0-3 as its first value).
+constexpr uint16_t kDailyMissionType = 758;
+constexpr uint16_t kDailyMissionSize = 40;
+constexpr uint16_t kMissionReportType = 757;
+constexpr uint16_t kMissionReportBytes = 24;
+constexpr uint16_t kGeneralRequestType = 216;
+constexpr uint16_t kGeneralRequestBytes = 44;
+constexpr uint16_t kMissionRewardRequest = 11;
+constexpr std::array<int16_t, 4> kMissionRewardTokens{3, 7, 15, 30};
 constexpr uint16_t kHuntRunRequestType = 0x0744;
 constexpr uint16_t kHuntRunAnswerType = 0x0745;
 constexpr uint16_t kHuntInfoType = 0x073F;
@@ -199,6 +211,19 @@ Cut CutMessage(std::vector<uint8_t>& pending, const PacketCipher& cipher, Receiv
 
 int16_t FieldRoleServer::MonsterY() {
   return static_cast<int16_t>(kFieldFloorRow * 32);
+}
+
+std::vector<uint8_t> FieldRoleServer::DailyMissionMessage(const WorldSettings& settings,
+                                                          const std::array<bool, 3>& done) {
+  std::vector<uint8_t> m = BlankFieldMessage(kDailyMissionType, kDailyMissionSize);
+  bool all = true;
+  for (size_t i = 0; i < 3; ++i) {
+    PutLe32(m.data() + 12 + 4 * i, settings.field_daily_missions[i].key);
+    m[36 + i] = done[i] ? 1 : 0;
+    all = all && done[i];
+  }
+  m[39] = all ? 1 : 0;
+  return m;
 }
 
 std::vector<uint8_t> FieldRoleServer::MonsterList(const WorldSettings& s) {
@@ -566,6 +591,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   WorldStore store(&bag);
   WorldStorage storage;
   int32_t cash = kCashShopCash;  // the link's cash in the cash shop
+  std::array<bool, 3> missions_done{};
   // The map the character stands on, from the first arrival on, and map moves change it.
   WorldSettings here = settings_;
   bool arrived = false;
@@ -746,6 +772,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, MonsterPieces());
         // The item storage's first page, empty and open for good.
         open = open && SendRecorded(peer, connection, storage.PageMessage());
+        open =
+            open && SendRecorded(peer, connection, DailyMissionMessage(settings_, missions_done));
         buff_running = true;
         buff_start = TickCount();
       } else if (type == kItemMoveType || type == kItemUseType) {
@@ -779,6 +807,32 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         answer[12] = m.payload[12] == 1 ? 1 : 0;
         open = SendRecorded(peer, connection, HuntInfo(settings_)) &&
                SendRecorded(peer, connection, answer);
+      } else if (type == kMissionReportType && m.payload.size() >= kMissionReportBytes) {
+        // A reported mission of today's list is done; a report of another kind changes nothing.
+        bool changed = false;
+        for (size_t i = 0; i < 3; ++i) {
+          const WorldDailyMission& mission = settings_.field_daily_missions[i];
+          if (!missions_done[i] && m.payload[20] == mission.kind &&
+              static_cast<int32_t>(GetLe32(m.payload.data() + 12)) == mission.value) {
+            missions_done[i] = true;
+            changed = true;
+          }
+        }
+        if (changed)
+          open = SendRecorded(peer, connection, DailyMissionMessage(settings_, missions_done));
+      } else if (type == kGeneralRequestType && m.payload.size() >= kGeneralRequestBytes &&
+                 GetLe16(m.payload.data() + 12) == kMissionRewardRequest) {
+        // The tier's tokens are taken from their cell and its money paid; a tier outside 0-3
+        // or more tokens than the cell holds is not answered.
+        const auto tier = static_cast<int32_t>(GetLe32(m.payload.data() + 24));
+        if (tier >= 0 && tier < static_cast<int32_t>(kMissionRewardTokens.size()) &&
+            bag.TakeFromCell(4, static_cast<int32_t>(settings_.field_mission_token_cell),
+                             settings_.field_mission_token,
+                             kMissionRewardTokens[static_cast<size_t>(tier)])) {
+          bag.money += settings_.field_mission_reward_step * (tier + 1);
+          open = SendRecorded(peer, connection, bag.PocketMessage(4)) &&
+                 SendRecorded(peer, connection, MoneyMessage(bag.money));
+        }
       } else if (type == kStorageListRequestType) {
         open = SendRecorded(peer, connection, StorageList());
       } else if (type == kStorePurchaseType) {

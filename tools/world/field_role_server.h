@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -211,6 +212,9 @@ class FieldRoleServer {
   // The encyclopedia's pieces (365): the first piece word, the field monster's ("mob.mdd" names
   // it first), holds some of its pieces; sent last on arrival.
   static std::vector<uint8_t> MonsterPieces();
+  // The day's missions (758) with the flags of those done; the day's state 1 once all are.
+  static std::vector<uint8_t> DailyMissionMessage(const WorldSettings& settings,
+                                                  const std::array<bool, 3>& done);
   // The quest list (121) with the guide's quest in `state` (0 offered, 1 under way), and its
   // progress (128) with `kills`.
   static std::vector<uint8_t> QuestList(const WorldSettings& settings, uint8_t state);

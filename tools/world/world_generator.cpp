@@ -1129,6 +1129,22 @@ const std::vector<WorldText>& WorldTexts() {
       {1043034, "Whisper to whom? Type the name."},
       // The quest journal's title row, above its area groups.
       {1120100, "Daily missions"},
+      // The daily missions' lines: the kinds' texts, a line with its count, the gathering
+      // lines, the reward window's captions and its refusals.
+      {1120105, "Hunt moor beetles"},
+      {1120114, "Look someone up in the NPC search"},
+      {1120125, "%s (%d)"},
+      {1120126, "Gather %s (%d)"},
+      {1120116, "Trade mission tokens"},
+      {1120117, "3 tokens: 500 gold"},
+      {1120118, "7 tokens: 1,000 gold"},
+      {1120119, "15 tokens: 1,500 gold"},
+      {1120120, "30 tokens: 2,000 gold"},
+      {1120122, "You do not have enough mission tokens."},
+      {1120123, "Choose a reward first."},
+      // The chat line's command that opens the NPC search with the name after it and searches.
+      {1015914, "/find"},
+      {1010033, "Type at least two letters to search."},
       // The buy-back window's caption above what was sold.
       {1011057, "Sold items"},
       {1032021, "Level quests open at level 17."},
@@ -1426,6 +1442,13 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         for (int i = 6; i < 31; ++i) table.U8(cells[static_cast<size_t>(i)]);
         table.Text(t.about).Text(t.more);
       }
+    } else if (row.file == u"tb_Daymission.tbl") {
+      // Key, kind, then the value and the count, byte by byte (little-endian).
+      for (const WorldDailyMission& m : settings.field_daily_missions) {
+        table.Record().U32(m.key).U8(m.kind);
+        for (uint32_t word : {static_cast<uint32_t>(m.value), m.count})
+          for (int shift = 0; shift < 32; shift += 8) table.U8(static_cast<uint8_t>(word >> shift));
+      }
     } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
       uint32_t id = 1;
       for (const char* word : {"badword", "cheat"}) table.Record().U32(id++).Text(word);
@@ -1495,6 +1518,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       // Not for instant use: its right click opens the window instead.
       {6, settings.field_look_change_ticket, u"Mirror Ticket", 1, 0, 0,
        u"Opens the look change window on the look you wear.", 0},
+      // The daily missions' tokens and the flower the gathering mission asks for.
+      {6, settings.field_mission_token, u"Mission Token", kFieldDraughtStack, 0, 0,
+       u"Earned by the daily missions; the quest journal's rewards take them.", 0},
+      {6, settings.field_daily_missions[0].value, u"Heath Bloom", kFieldDraughtStack, 0, 0,
+       u"A bloom of the heather.", 0},
       // The exchange's crests, ten to a unit.
       {6, settings.field_donation_item, u"Fen Crest", kFieldDraughtStack, 0, 0,
        u"Ten of them buy one unit of the exchange.", 1},

@@ -26,6 +26,15 @@ struct WorldTitle {
   std::string more = {};
 };
 
+// One of the day's missions: its key in tb_Daymission.tbl, its kind, its value (an item, a map
+// or a monster code) and how many it asks for.
+struct WorldDailyMission {
+  uint32_t key;
+  uint8_t kind;
+  int32_t value;
+  uint32_t count;
+};
+
 // The one place that holds what the sample world, its login server and the client's command
 // line must agree on. Nothing here is a secret of a real service: the account is a test account
 // of the sample world only, and none of these values is ever written to a log.
@@ -285,6 +294,21 @@ struct WorldSettings {
   // The guide's quest is under way at the arrival (the quest list, 121) with its kill goal: this
   // many beetles; the beetle's death brings its progress (128) with the kill counted.
   int32_t field_quest_kill_count = 1;
+  // The day's three missions that the field role's mission message (758) names at the arrival,
+  // none done yet: gather heath blooms (kind 0), look someone up in the NPC search (kind 11,
+  // which the client itself reports, 757: the role marks it done and sends 758 again) and
+  // hunt beetles (kind 2).
+  std::array<WorldDailyMission, 3> field_daily_missions{{
+      {101, 0, 8810042, 5},
+      {102, 11, 0, 1},
+      {103, 2, 1001, 3},
+  }};
+  // The mission tokens in pocket 4's third cell, which the reward window trades (216, kind 11)
+  // for a tier: 3, 7, 15 or 30 tokens, each tier paying this much money more.
+  int32_t field_mission_token = 8990157;
+  int16_t field_mission_token_count = 8;
+  size_t field_mission_token_cell = 2;
+  int64_t field_mission_reward_step = 500;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };

@@ -103,11 +103,10 @@ void DailyMission::Reset() {
   ShowPanel = 0;
   RewardChoice = 0;
   RewardDlgOpen = 0;
-  NoticeState = 0;
-  NoticeStart = PhaseStart = 0;
+  PhaseStart = 0;
   MarkAlpha = TextAlpha = Fade = 0.0f;
   TokenCount = 0;
-  NoticeDelay = Elapsed = 0;
+  Elapsed = 0;
   BannerY = 0;
   PhaseLength = 0;
   TimeScale = 0.0f;

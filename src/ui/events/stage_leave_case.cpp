@@ -27,6 +27,7 @@
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
@@ -270,6 +271,8 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
   port.ResetRuntimeQuestDialog();
   flags.StageEnding = 1;
   flags.ReturnToCharSelect = 1;
+  // The next character starts without this one's souls.
+  g_MusaWindow.Reset();
   if (battle) return;
   g_ClientLog.WriteLineW(u"Go to Character Select");
   ClearDisplayedCountdown();

@@ -216,7 +216,7 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
   if ((id == 8844101 || id == 8844059) && !shop) {
     if (Visible(kParcelServiceDialogId)) return Box(1010194), true;
     inv.QuestionItemCell = static_cast<int16_t>(cell);
-    if (id == 8844059) inv.PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
+    if (id == 8844059) PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
     return Question(id == 8844101 ? 70208 : 70217, id == 8844101 ? 1080112 : 1080142), true;
   }
   if (In(id, 8844024, 8844027) && !shop) {
@@ -246,7 +246,7 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
   }
   if (In(id, 8844051, 8844054)) {
     if (process) return Notice(1010062, 255, 50, 50, 1600), true;
-    inv.PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
+    PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
     inv.QuestionItemCell = static_cast<int16_t>(cell);
     return Question(70656, 1073028), true;
   }

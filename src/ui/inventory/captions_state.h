@@ -64,8 +64,6 @@ struct CaptionsRollState {
 // The item service window's values between its opening, its start button and the works it
 // starts. Part of the dialog layer's reset. Main thread.
 struct CaptionsState {
-  // The pocket-3 ticket whose use opened the window (an item id of 0 or less: opened otherwise).
-  ItemDragRef UsedItemRef;
   // The item the inventory last asked about (pocket, slot).
   int32_t QuestionItemPocket = -1;
   int32_t QuestionItemSlot = -1;

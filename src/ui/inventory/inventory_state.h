@@ -21,8 +21,6 @@ struct InventoryState {
   ItemDragRef WarehouseSelRef;
   // The item picked out of the private-shop list and not yet put back.
   ItemDragRef ShopListDragRef;
-  // The item an open question box is about.
-  ItemDragRef PendingItemRef;
   // The last move into pocket 3, for the answer's handler.
   ItemDragRef MoveSourceRef;
   ItemDragRef MoveTargetRef;

@@ -197,7 +197,7 @@ void ClearSetCollectorPick() {
 }
 
 int32_t ApplyingStoneId() {
-  return Inventory().PendingItemRef.itemId;
+  return PendingItemRef.itemId;
 }
 
 int FieldAtRecordOffset(int section, size_t offset) {

@@ -424,9 +424,9 @@ TEST_F(CaptionsStartCaseTest, ThePetPairRefusesTheSamePetAndTheHandoversReachThe
   Press(500005);
   EXPECT_EQ(Box(), StringText(1113030));
   Press(500013);
-  St().UsedItemRef.Set(8844031, 3, 0);
+  PendingItemRef.Set(8844031, 3, 0);
   Press(500012);
-  St().UsedItemRef.Clear();
+  PendingItemRef.Clear();
   Press(500012);
   EXPECT_EQ(property.calls, "sc");
 }

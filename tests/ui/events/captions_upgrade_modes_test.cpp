@@ -103,7 +103,7 @@ TEST_F(CaptionsUpgradeModesTest, TheRepairNeedsTheTierItsMaterialNames) {
   Hold(1, 8921022, 4, 0);
   Press(500008);
   EXPECT_EQ(Box(), StringText(1070010));
-  St().UsedItemRef.Set(8844000, 3, 0);
+  PendingItemRef.Set(8844000, 3, 0);
   Put(3, 0, 8844000);
   Press(500008);
   EXPECT_EQ(ModeWork(500008).running, 1);
@@ -137,7 +137,7 @@ TEST_F(CaptionsUpgradeModesTest, TheEnchantFeeFollowsTheMaterialAndTheLimitStops
 
 TEST_F(CaptionsUpgradeModesTest, AGoneTicketShowsItsBoxAndClosesTheWindow) {
   Database(0, 5);
-  St().UsedItemRef.Set(8844011, 3, 4);
+  PendingItemRef.Set(8844011, 3, 4);
   Put(3, 4, 8844012);
   Hold(2, kBlade, 1, 0);
   Hold(1, 8510012, 2, 0);
@@ -154,12 +154,12 @@ TEST_F(CaptionsUpgradeModesTest, TheCharmsEnchantStartsTheCharm) {
   Database(0, 5);
   Hold(2, kBlade, 1, 0);
   Hold(1, 8510012, 2, 0);
-  St().UsedItemRef.Set(8844000, 3, 4);
+  PendingItemRef.Set(8844000, 3, 4);
   Put(3, 4, 8844000);
   Press(500009);
   EXPECT_EQ(GetProtectCharm().GetCount(), 0);
   ClearModeWork(500009);
-  St().UsedItemRef.Set(ProtectCharm::kItem, 3, 4);
+  PendingItemRef.Set(ProtectCharm::kItem, 3, 4);
   Put(3, 4, ProtectCharm::kItem);
   Press(500009);
   EXPECT_EQ(GetProtectCharm().enabled, 1);
@@ -224,7 +224,7 @@ TEST_F(CaptionsUpgradeModesTest, TheSpecialTicketsYesStartsTheEnchantPastItsQues
   Database(0, 5);
   Hold(2, kBlade, 1, 0);
   Hold(1, 8510011, 2, 0);
-  St().UsedItemRef.Set(8844018, 3, 4);
+  PendingItemRef.Set(8844018, 3, 4);
   Put(3, 4, 8844018);
   Press(500009);
   EXPECT_EQ(ModeWork(500009).running, 0);

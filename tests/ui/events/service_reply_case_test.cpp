@@ -192,14 +192,14 @@ TEST_F(ServiceReplyCaseTest, TheCountDialogSendsTheTypedCountOrOneForAnEmptyBox)
   };
   for (const Row& r : {Row{u"", 1}, Row{u"abc", 1}, Row{u"3", 3}, Row{u"4", 0}}) {
     ClearRecentSystemMessages();
-    Inventory().PendingItemRef.Set(8860500, 3, 7);
+    PendingItemRef.Set(8860500, 3, 7);
     edit->buffer.text = r.typed;
     Reply(70898);
     const auto sent = OfType(35);
     if (r.sent == 0) {
       EXPECT_TRUE(sent.empty());
       ExpectOneBox(kPlainNoticeKind, u"T1042044");
-      EXPECT_EQ(+Inventory().PendingItemRef.itemId, 8860500) << "kept for another try";
+      EXPECT_EQ(+PendingItemRef.itemId, 8860500) << "kept for another try";
       continue;
     }
     ASSERT_EQ(sent.size(), 1u) << std::string(r.typed.begin(), r.typed.end());
@@ -209,8 +209,8 @@ TEST_F(ServiceReplyCaseTest, TheCountDialogSendsTheTypedCountOrOneForAnEmptyBox)
     EXPECT_EQ(sent[0][16], 3);
     EXPECT_EQ(sent[0][17], 7);
     EXPECT_EQ(GetLe16(sent[0].data() + 18), r.sent);
-    EXPECT_EQ(+Inventory().PendingItemRef.itemId, -1);
-    EXPECT_EQ(Inventory().PendingItemRef.container, 0xFF);
+    EXPECT_EQ(+PendingItemRef.itemId, -1);
+    EXPECT_EQ(PendingItemRef.container, 0xFF);
   }
 }
 

@@ -15,6 +15,8 @@
 #include "gui/system_message_ids.h"
 #include "gui/war_result_panic_ids.h"
 #include "net/my_guild_info.h"
+#include "objects/musa_window.h"
+#include "objects/soul_form_layout.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_overlays_data.h"
@@ -185,8 +187,15 @@ TEST_F(StageLeaveCaseTest, TheCharacterSelectButtonLeavesThroughTheMenu) {
   ResolutionIndex = 0;
   Menu().SetVisible(1);
   GetOptionValues().PreviousResolutionIndex = 4;
+  g_MusaWindow.m_aSlot[2].id = 3010001;
+  g_MusaWindow.m_nEquippedSlot = 2;
+  g_CharSidePanel.open = 1;
   Click(Menu().GetButton(kSystemMenuChannelSelectButton));
   EXPECT_FALSE(Menu().visible) << "the remembered control's dialog is hidden";
+  EXPECT_EQ(g_MusaWindow.m_aSlot[2].id, 0) << "the next character starts without these souls";
+  EXPECT_EQ(g_MusaWindow.m_nEquippedSlot, -1);
+  EXPECT_EQ(g_CharSidePanel.open, 0);
+  EXPECT_EQ(g_CharSidePanel.sliding, 1);
   ASSERT_EQ(leave_.replies.size(), 1u);
   EXPECT_EQ(leave_.calls, (std::vector<std::string>{"autohunt", "gt", "whisper", "faction", "reply",
                                                     "bossraid", "couple", "runtime"}));

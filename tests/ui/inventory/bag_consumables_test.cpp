@@ -428,8 +428,8 @@ TEST_F(BagConsumablesTest, ApplyQuestionsKeepThePendingItemUnlessAnItemWindowIsO
   Dialog(kParcelServiceDialogId, 0, 0, 10, 10);
   Press(3, WM_RBUTTONDOWN);
   EXPECT_EQ(RecentSystemMessages().back().kind, 28031) << "the parcel window does not refuse it";
-  EXPECT_EQ(+Inventory().PendingItemRef.itemId, 8844017);
-  EXPECT_EQ(Inventory().PendingItemRef.cell, 3);
+  EXPECT_EQ(+PendingItemRef.itemId, 8844017);
+  EXPECT_EQ(PendingItemRef.cell, 3);
   Press(4, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"T1010194");
 }
@@ -1019,8 +1019,8 @@ TEST_F(BagConsumablesTest, AMissingCardOpensItsPageBesideTheBagAndAsks) {
   EXPECT_EQ(dictionary.calls, (std::vector<std::string>{"clear", "card 1100112", "tab 1"}));
   EXPECT_EQ(LastBox(), u"T1031002");
   EXPECT_EQ(bag_->gameValues[0], 7);
-  EXPECT_EQ(Inventory().PendingItemRef.itemId, 1100112);
-  EXPECT_EQ(Inventory().PendingItemRef.cell, 7);
+  EXPECT_EQ(PendingItemRef.itemId, 1100112);
+  EXPECT_EQ(PendingItemRef.cell, 7);
   EXPECT_TRUE(Sent().empty());
 }
 

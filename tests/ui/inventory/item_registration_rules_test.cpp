@@ -51,7 +51,7 @@ class ItemRegistrationRulesTest : public CaptionsCaseTest {
   }
   void TearDown() override {
     HeldItemRef.Clear();
-    Inventory().PendingItemRef.Clear();
+    PendingItemRef.Clear();
     GetStageState().PendingItemId = 0;
     RegisterCounter = 0;
     GetItemDatabase() = ItemDatabase{};
@@ -268,7 +268,7 @@ TEST_F(ItemRegistrationRulesTest, Mode500009FollowsTheHeldStone) {
 
   // The stone whose use opened the mode is the bag's pending item: it picks its half of the
   // equipment for the tint and for the right click's placement alike.
-  ItemDragRef& stone = Inventory().PendingItemRef;
+  ItemDragRef& stone = PendingItemRef;
   stone.Set(8844011, 3, 5);
   EXPECT_TRUE(IsItemUseAllowed(8010011, 0, 1));
   EXPECT_FALSE(IsItemUseAllowed(8110011, 1, 1)) << "an armour stone refuses weapons";
@@ -608,7 +608,7 @@ TEST_F(ItemRegistrationRulesTest, ThePendingStoneDecidesWhetherThePlacedStoneSho
   EXPECT_EQ(Text(kCaptionsHelpLine), u"cost 800");
   ClearRegisterSlot(kCaptionsCell1);
   Captions().GetStatic(kCaptionsHelpLine)->SetTextNoResize(u"");
-  Inventory().PendingItemRef.Set(8844011, 3, 4);
+  PendingItemRef.Set(8844011, 3, 4);
   BagRightClick(2, 0);
   EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8510011);
   EXPECT_EQ(Text(kCaptionsHelpLine), u"") << "no cost with a pending stone";
@@ -622,7 +622,7 @@ TEST_F(ItemRegistrationRulesTest, ThePendingStoneDecidesWhetherThePlacedStoneSho
   BagRightClick(4, 0);
   EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8929011);
   EXPECT_EQ(Text(kCaptionsHelpLine), u"") << "a pending stone: no hint";
-  Inventory().PendingItemRef.Clear();
+  PendingItemRef.Clear();
   ClearRegisterSlot(kCaptionsCell1);
   BagRightClick(4, 0);
   EXPECT_EQ(Text(kCaptionsHelpLine), StringText(1015174));
