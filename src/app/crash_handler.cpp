@@ -7,6 +7,7 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -79,7 +80,7 @@ std::string AccountForName(std::u16string_view account_id) {
 
 void CopyText(char* out, size_t capacity, std::string_view text) {
   const size_t n = std::min(capacity - 1, text.size());
-  std::memcpy(out, text.data(), n);
+  std::copy_n(text.begin(), n, out);
   out[n] = '\0';
 }
 
@@ -187,7 +188,7 @@ void OnFatalSignal(int signal_number, siginfo_t* info, void* context) {
   if (!g_in_crash.exchange(true) && DumpWanted(AccountLevel.load())) {
     SignalText name;
     BuildSignalDumpName(name, FaultAddress(info, context));
-    const int fd = open(name.data, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = open(name.data, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd >= 0) {
       WriteDumpBody(fd, signal_number, FaultAddress(info, context));
       close(fd);
@@ -298,7 +299,7 @@ void MiniDumper::SetFixedCrashTime(int64_t unix_seconds) {
 std::string WriteCrashDump(int32_t address) {
   const std::string name =
       CrashDumpName(ServiceArea, address, ReadClientVersionLine(), GetLocalTime(), LoginAccountId);
-  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return std::string();
   WriteDumpBody(fd, 0, address);
   close(fd);

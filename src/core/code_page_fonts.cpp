@@ -71,7 +71,7 @@ AreaCodePage AreaCodePageFor(int area) {
 void StoreSlot(FontNameSlot& slot, std::string_view text) {
   slot.fill('\0');
   const std::size_t n = std::min(text.size(), slot.size() - 1);
-  std::memcpy(slot.data(), text.data(), n);
+  std::copy_n(text.begin(), n, slot.begin());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/file_io.h"
 #include "platform/format.h"
 
 namespace vaelmoor {
@@ -46,7 +47,7 @@ ProcessLog::~ProcessLog() {
 bool ProcessLog::Open(const std::filesystem::path& file) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (file_ != nullptr) std::fclose(file_);
-  file_ = std::fopen(file.c_str(), "w");
+  file_ = OpenForWriting(file, false);
   return file_ != nullptr;
 }
 

@@ -1,6 +1,6 @@
 #include "field/field_chat_message.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
@@ -23,8 +23,9 @@ std::array<uint8_t, kFieldChatMessageBytes> NewFieldChatMessage(uint32_t kind,
   PutLe32(m.data() + kKindAt, kind);
   name = name.substr(0, kNameField);
   line = line.substr(0, kLineField);
-  std::memcpy(m.data() + kNameAt, name.data(), name.size());
-  std::memcpy(m.data() + kLineAt, line.data(), line.size());
+  // An empty view's data() may be null, which memcpy must not get even for no bytes.
+  std::copy(name.begin(), name.end(), m.begin() + kNameAt);
+  std::copy(line.begin(), line.end(), m.begin() + kLineAt);
   return m;
 }
 

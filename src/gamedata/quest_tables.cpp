@@ -1,5 +1,6 @@
 #include "gamedata/quest_tables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -21,7 +22,7 @@ void CopyField(char16_t (&field)[N], std::u16string_view text) {
   size_t n = std::min(text.size(), N - 1);
   if (n > 0 && n < text.size() && text[n - 1] >= 0xD800 && text[n - 1] <= 0xDBFF) --n;
   std::memset(field, 0, sizeof(field));
-  std::memcpy(field, text.data(), n * sizeof(char16_t));
+  std::copy_n(text.begin(), n, field);
 }
 
 std::u16string Cell(const CEtbTable& table, int32_t row, const char16_t* column) {

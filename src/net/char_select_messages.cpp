@@ -1,5 +1,6 @@
 #include "net/char_select_messages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace vaelmoor {
@@ -7,7 +8,7 @@ namespace {
 
 void PutText(uint8_t* out, std::string_view text, size_t place) {
   const size_t n = text.size() < place - 1 ? text.size() : place - 1;
-  std::memcpy(out, text.data(), n);
+  std::copy_n(text.begin(), n, out);
   out[n] = 0;
 }
 

@@ -88,8 +88,8 @@ std::array<uint8_t, kWhisperRequestBytes> NewWhisperRequest(std::string_view nam
   static_assert(std::tuple_size_v<decltype(m)> == kWhisperRequestBytes);
   name = name.substr(0, kNameField);
   text = text.substr(0, kTextField);
-  std::memcpy(m.data() + kNameAt, name.data(), name.size());
-  std::memcpy(m.data() + kTextAt, text.data(), text.size());
+  std::copy(name.begin(), name.end(), m.begin() + kNameAt);
+  std::copy(text.begin(), text.end(), m.begin() + kTextAt);
   return m;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -30,7 +31,7 @@ std::array<uint8_t, 28> NewNamedAnswer(uint32_t answer, std::string_view name) {
   static_assert(std::tuple_size_v<decltype(m)> == 28, "not a named answer");
   PutLe32(m.data() + 4, answer);
   name = name.substr(0, 19);
-  std::memcpy(m.data() + 8, name.data(), name.size());
+  std::copy(name.begin(), name.end(), m.begin() + 8);
   return m;
 }
 

@@ -142,10 +142,23 @@ TextFile& TextFile::operator=(TextFile&& other) noexcept {
   return *this;
 }
 
+std::FILE* OpenForWriting(const fs::path& path, bool append) {
+  const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+  const int fd = ::open(path.c_str(), flags, 0644);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, append ? "ab" : "wb");
+  if (file == nullptr) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+  }
+  return file;
+}
+
 bool TextFile::Open(const fs::path& path, Mode mode, LineEnds lineEnds) {
   Close();
-  const char* how = mode == Mode::Read ? "rbe" : mode == Mode::Truncate ? "wbe" : "abe";
-  file_ = std::fopen(path.c_str(), how);
+  file_ = mode == Mode::Read ? std::fopen(path.c_str(), "rbe")
+                             : OpenForWriting(path, mode == Mode::Append);
   mode_ = mode;
   lineEnds_ = lineEnds;
   eof_ = false;

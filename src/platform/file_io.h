@@ -30,6 +30,11 @@ std::string TextFileDamage(const std::filesystem::path& path, uintmax_t max_byte
 // `text` with every LF written as CR LF, as a text file of the client holds its lines.
 std::string CrLfLines(std::string_view text);
 
+// Opens `path` for writing, created when missing (0644), emptied first or appended to, as
+// fopen's "wb" and "ab" but never through a link planted at its name (O_NOFOLLOW): a link there
+// fails the open. Null on failure, with errno set.
+std::FILE* OpenForWriting(const std::filesystem::path& path, bool append);
+
 // A file opened with an explicit line-end mode, as the C runtime's text and binary modes:
 //  - LineEnds::CrLf: every LF written becomes CR LF; on read every CR LF becomes LF (a CR that
 //    is not followed by LF is kept, as the C runtime does);
@@ -47,7 +52,8 @@ class TextFile {
   TextFile(const TextFile&) = delete;
   TextFile& operator=(const TextFile&) = delete;
 
-  // Truncate and Append create the file (not its folders). Closes a file already open.
+  // Truncate and Append create the file (not its folders) and follow no link (OpenForWriting).
+  // Closes a file already open.
   bool Open(const std::filesystem::path& path, Mode mode, LineEnds lineEnds);
   bool IsOpen() const { return file_ != nullptr; }
   void Close();

@@ -11,6 +11,12 @@
 
 #include "platform/system_info.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's runtime answers these (GCC ships no header that declares them).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" size_t __sanitizer_get_free_bytes();
+#endif
+
 namespace vaelmoor {
 
 namespace {
@@ -49,14 +55,24 @@ int64_t StatusKib(const char* key) {
 
 }  // namespace
 
+// The address sanitizer's allocator replaces the C library's and keeps its blocks out of
+// mallinfo2's figures: it reports its own.
 uint64_t HeapInUseBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<uint64_t>(__sanitizer_get_current_allocated_bytes());
+#else
   const struct mallinfo2 info = mallinfo2();
   return static_cast<uint64_t>(info.uordblks) + static_cast<uint64_t>(info.hblkhd);
+#endif
 }
 
 uint64_t HeapFreeHeldBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<uint64_t>(__sanitizer_get_free_bytes());
+#else
   const struct mallinfo2 info = mallinfo2();
   return static_cast<uint64_t>(info.fordblks);
+#endif
 }
 
 bool ReturnFreeHeap() {

@@ -22,7 +22,8 @@ bool SingleInstanceLock::Acquire(std::string_view name) {
     Release();
   }
   const std::string file = "." + safe + ".lock";
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // A link planted at the name is not followed (and so no file elsewhere is created or locked).
+  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     open_error_ = errno;
     return false;

@@ -621,7 +621,7 @@ int ByOutput(lua_State* L) {
   return ChargeResults(L, Original(L)(L));
 }
 
-// The same, also charged by the strings it reads whole (upper, lower, reverse, print, os.date,
+// The same, also charged by the strings it reads whole (upper, lower, reverse, os.date,
 // tonumber).
 int ByInputAndOutput(lua_State* L) {
   ChargeScriptWork(
@@ -633,6 +633,40 @@ int ByInputAndOutput(lua_State* L) {
 int Checked(lua_State* L) {
   ChargeScriptWork(L, 1);
   return Original(L)(L);
+}
+
+// print writes one line to the log: its values as tostring makes them, tab-separated, control
+// bytes of the values as spaces, cut to a line's bytes and to what is left of the call's
+// allowance. Each value is charged by its length (tostring may make a large string).
+int BoundedPrint(lua_State* L) {
+  const int n = lua_gettop(L);
+  ChargeScriptWork(L, 1);
+  std::string line;
+  lua_getglobal(L, "tostring");
+  for (int i = 1; i <= n; ++i) {
+    lua_pushvalue(L, -1);
+    lua_pushvalue(L, i);
+    lua_call(L, 1, 1);
+    size_t length = 0;
+    const char* text = lua_tolstring(L, -1, &length);
+    if (text == nullptr) return luaL_error(L, "'tostring' must return a string to 'print'");
+    ChargeScriptWork(L, static_cast<int64_t>(length / kScriptBytesPerStep));
+    if (i > 1 && line.size() < kScriptPrintLineBytes) line += '\t';
+    for (size_t k = 0; k < length && line.size() < kScriptPrintLineBytes; ++k)
+      line += Byte(text[k]) < 0x20 || text[k] == 0x7F ? ' ' : text[k];
+    lua_pop(L, 1);
+  }
+  // The line's prefix and end count too, so that empty lines are bounded as well.
+  constexpr size_t kLineOverhead = 16;
+  const size_t wanted = line.size() + kLineOverhead;
+  const size_t taken = TakeScriptPrintBytes(L, wanted);
+  if (taken == 0) return 0;
+  // The line that spends the allowance says so, however little of it is left.
+  const bool cut = taken < wanted || ScriptPrintBytesLeft(L) == 0;
+  line.resize(taken > kLineOverhead ? taken - kLineOverhead : 0);
+  ScriptLog("Script: print: " + line +
+            (cut ? " (the call's print allowance is spent; the rest is dropped)" : ""));
+  return 0;
 }
 
 // table.insert and table.remove at a position move the elements after it; upvalue 2 is the
@@ -887,8 +921,8 @@ void InstallBoundedLibrary(lua_State* state) {
   Wrap(state, tables, "maxn", &ByLength);
   lua_pop(state, 1);
   Wrap(state, LUA_GLOBALSINDEX, "collectgarbage", &BudgetedCollect);
-  for (const char* name : {"tonumber", "print"})
-    Wrap(state, LUA_GLOBALSINDEX, name, &ByInputAndOutput);
+  Wrap(state, LUA_GLOBALSINDEX, "tonumber", &ByInputAndOutput);
+  Replace(state, LUA_GLOBALSINDEX, "print", &BoundedPrint);
   lua_getglobal(state, "os");
   Wrap(state, lua_gettop(state), "date", &ByInputAndOutput);
   lua_pop(state, 1);

@@ -1,5 +1,7 @@
 #include "scripting/npc_dialog_buttons.h"
 
+#include <string>
+
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -8,6 +10,8 @@
 #include "resources/text_renderer.h"
 #include "scripting/lua_conversions.h"
 #include "scripting/npc_script_registry.h"
+#include "scripting/script_state.h"
+#include "scripting/scripting_state.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -33,6 +37,24 @@ CGUIStatic* FindNpcTextStatic() {
   return dialog != nullptr ? dialog->GetStatic(kNpcTextStaticId) : nullptr;
 }
 
+bool NpcDialogTakesButton(const CGUIDialog& dialog) {
+  int32_t added = 0;
+  for (int32_t i = 0; i < dialog.controls.GetSize(); ++i) {
+    const CGUIControl* control = dialog.controls.GetAt(i);
+    if (control != nullptr && control->fixed == 0) ++added;
+  }
+  bool& logged = GetScriptingState().npcButtonRefusalLogged;
+  if (added < kNpcDialogMaxButtons) {
+    logged = false;
+    return true;
+  }
+  if (!logged)
+    ScriptLog("Script: the NPC dialog shows " + std::to_string(kNpcDialogMaxButtons) +
+              " buttons; the script's further buttons are refused");
+  logged = true;
+  return false;
+}
+
 int32_t NpcTextHeightBottom(const CGUIStatic& text) {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   const int32_t height = renderer != nullptr ? renderer->CountWrappedLines(
@@ -45,7 +67,7 @@ int32_t NpcTextHeightBottom(const CGUIStatic& text) {
 bool NextNpcButtonPosition(const CGUIDialog& dialog, const NpcButtonPlace& place, int32_t* x,
                            int32_t* y) {
   const CGUIControl* last = LastControl(dialog);
-  if (last == nullptr) return false;
+  if (last == nullptr || !NpcDialogTakesButton(dialog)) return false;
   const auto* text = last->id == kNpcTextStaticId ? dynamic_cast<const CGUIStatic*>(last) : nullptr;
   if (text != nullptr) {
     *x = place.left;
@@ -76,6 +98,7 @@ bool NextNpcButtonPosition(const CGUIDialog& dialog, const NpcButtonPlace& place
 
 void AddNpcTextButton(CGUIDialog& dialog, uint32_t controlId, int32_t x, int32_t y,
                       const std::u16string& caption, int32_t value, bool refresh) {
+  if (!NpcDialogTakesButton(dialog)) return;
   dialog.AddTextButton(controlId, x, y, caption.c_str(), 0, nullptr);
   if (auto* button = dynamic_cast<CGUIButton*>(dialog.GetControl(controlId, kButtonType)))
     button->userValue1 = value;

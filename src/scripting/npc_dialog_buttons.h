@@ -29,18 +29,26 @@ struct NpcButtonPlace {
   int32_t gap = 15;
 };
 
+// The buttons the scripts add to the dialog (its non-fixed controls) that it can show: its art is
+// 340 pixels high and its text begins at 45, so under a one-line text 18 rows of 15 pixels fit,
+// in two columns at most. A script that asks for more is refused with a log line.
+inline constexpr int32_t kNpcDialogMaxButtons = 36;
+
+// Whether the dialog takes another script button; logs the first refusal once it is full.
+bool NpcDialogTakesButton(const CGUIDialog& dialog);
+
 // The static's y plus the height of its text wrapped at its width less 5 (15 a line, an empty
 // text one line; one line without a text renderer).
 int32_t NpcTextHeightBottom(const CGUIStatic& text);
 
 // The place of the next button under the dialog's last control; false when the dialog has no
-// controls.
+// controls or takes no more buttons (NpcDialogTakesButton).
 bool NextNpcButtonPosition(const CGUIDialog& dialog, const NpcButtonPlace& place, int32_t* x,
                            int32_t* y);
 
 // Adds a non-fixed text button sized to its caption; the value goes to the first button of that
 // id in the dialog (a repeated id keeps the new value on the old button). The dialog is refreshed
-// unless `refresh` is false.
+// unless `refresh` is false. Nothing once the dialog takes no more buttons.
 void AddNpcTextButton(CGUIDialog& dialog, uint32_t controlId, int32_t x, int32_t y,
                       const std::u16string& caption, int32_t value, bool refresh = true);
 

@@ -136,6 +136,7 @@ int32_t CaptionWidth(const std::u16string& caption) {
 // lines as the caption needs; y moves under it.
 void AddAnswerButton(CGUIDialog& dialog, uint32_t id, const std::u16string& caption, int32_t value,
                      int32_t* y) {
+  if (!NpcDialogTakesButton(dialog)) return;
   const int32_t w = CaptionWidth(caption);
   int32_t limit = dialog.width - 40;
   if (limit < 1) limit = 1;
@@ -152,6 +153,7 @@ void AddAnswerButton(CGUIDialog& dialog, uint32_t id, const std::u16string& capt
 }
 
 void AddPageButton(CGUIDialog& dialog, uint32_t id, int32_t textId, int32_t value, int32_t y) {
+  if (!NpcDialogTakesButton(dialog)) return;
   CGUIButton* button = nullptr;
   dialog.AddTextButton(id, 140, y, StringText(textId), 0, &button);
   if (button != nullptr) button->userValue1 = value;
@@ -245,7 +247,7 @@ int AddQuestButton(lua_State* state) {
     if (record.maxLevel < player_level || record.listed == 0) return 0;
   }
   CGUIDialog* dialog = FindNpcDialog();
-  if (dialog == nullptr) return 0;
+  if (dialog == nullptr || !NpcDialogTakesButton(*dialog)) return 0;
   const int32_t count = dialog->controls.GetSize();
   const CGUIControl* last = count > 0 ? dialog->controls.GetAt(count - 1) : nullptr;
   if (last == nullptr) return 0;

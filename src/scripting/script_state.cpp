@@ -36,11 +36,17 @@ constexpr int32_t kCloseCollectPasses = 64;
 // The registry key of the real debug.traceback, the one handler still called once a call is
 // stopped.
 constexpr const char* kTracebackKey = "vaelmoor.traceback";
-// The registry keys of what start-up left in the globals (KeepStartUpGlobals): a table that
-// maps the globals table, each table start-up left in it and the strings' metatable to a copy of
-// its fields; and the globals' metatable (false for none).
+// The registry keys of what start-up left (KeepStartUpGlobals), found from the globals and the
+// strings' metatable through fields, keys, metatables, and the environments and upvalues of Lua
+// functions: a table mapping each such table to a copy of its fields; one mapping each to its
+// metatable (false for none); one mapping each such Lua function to its environment (at 1) and
+// its upvalues (from 2, `n` of them); and the globals table itself.
 constexpr const char* kStartUpTablesKey = "vaelmoor.startup_tables";
-constexpr const char* kStartUpMetatableKey = "vaelmoor.startup_globals_metatable";
+constexpr const char* kStartUpMetatablesKey = "vaelmoor.startup_metatables";
+constexpr const char* kStartUpFunctionsKey = "vaelmoor.startup_functions";
+constexpr const char* kStartUpGlobalsKey = "vaelmoor.startup_globals";
+// The thread's globals as the outermost call began, put back as it ends (setfenv(0, t)).
+constexpr const char* kCallGlobalsKey = "vaelmoor.call_globals";
 
 enum class Stop : uint8_t { kNone, kInstructions, kTime };
 
@@ -56,6 +62,7 @@ struct StateAccount {
   int64_t refused = 0;     // allocations refused by the cap or the stop
   int64_t resets = 0;      // runs of the panic function
   size_t close_limit = 0;  // the cap while the state closes
+  size_t printed = 0;      // bytes the running call's print wrote to the log
   // The state's main thread, whose interval a large allocation shortens at once (a coroutine's
   // is shortened at its next check: it may be gone by the time of an allocation).
   lua_State* main = nullptr;
@@ -74,6 +81,7 @@ bool Limited(const StateAccount& account) {
 
 void StartBudget(StateAccount& account) {
   account.instructions = 0;
+  account.printed = 0;
   account.stop = Stop::kNone;
   account.deadline =
       Clock::now() + std::chrono::milliseconds(GetScriptingSettings().callTimeLimitMs);
@@ -275,34 +283,107 @@ void PushCopy(lua_State* state, int index) {
   }
 }
 
-// Adds a copy of the table on top to `tables` (and pops it); nothing for another value or a
-// table copied already (_G, or a table under two names).
-void KeepTable(lua_State* state, int tables) {
-  lua_pushvalue(state, -1);
-  lua_rawget(state, tables);
-  const bool kept = !lua_isnil(state, -1);
-  lua_pop(state, 1);
-  if (!lua_istable(state, -1) || kept) {
+// Adds the value on top to the walk (and pops it): a table or a Lua function not met before.
+// C functions keep what they were made with: no script can change their environment or upvalues.
+void Meet(lua_State* state, int seen, int queue, int& queued) {
+  const int type = lua_type(state, -1);
+  const bool walked =
+      type == LUA_TTABLE || (type == LUA_TFUNCTION && lua_iscfunction(state, -1) == 0);
+  if (!walked) {
     lua_pop(state, 1);
     return;
   }
-  PushCopy(state, -1);
+  lua_pushvalue(state, -1);
+  lua_rawget(state, seen);
+  const bool met = !lua_isnil(state, -1);
+  lua_pop(state, 1);
+  if (met) {
+    lua_pop(state, 1);
+    return;
+  }
+  lua_pushvalue(state, -1);
+  lua_pushboolean(state, 1);
+  lua_rawset(state, seen);
+  lua_rawseti(state, queue, ++queued);
+}
+
+// Keeps the table on top (left there): a copy of its fields and its metatable; meets what it
+// holds.
+void KeepTable(lua_State* state, int tables, int metatables, int seen, int queue, int& queued) {
+  const int table = lua_gettop(state);
+  lua_pushvalue(state, table);
+  PushCopy(state, table);
   lua_rawset(state, tables);
+  lua_pushvalue(state, table);
+  if (lua_getmetatable(state, table) == 0) lua_pushboolean(state, 0);
+  lua_pushvalue(state, -1);
+  lua_insert(state, -3);
+  lua_rawset(state, metatables);
+  Meet(state, seen, queue, queued);
+  lua_pushnil(state);
+  while (lua_next(state, table) != 0) {
+    lua_pushvalue(state, -2);
+    Meet(state, seen, queue, queued);
+    Meet(state, seen, queue, queued);
+  }
+}
+
+// Keeps the Lua function on top (left there): its environment and its upvalues; meets them.
+void KeepFunction(lua_State* state, int functions, int seen, int queue, int& queued) {
+  const int function = lua_gettop(state);
+  lua_pushvalue(state, function);
+  lua_newtable(state);
+  const int record = lua_gettop(state);
+  lua_getfenv(state, function);
+  lua_pushvalue(state, -1);
+  lua_rawseti(state, record, 1);
+  Meet(state, seen, queue, queued);
+  int n = 0;
+  while (lua_getupvalue(state, function, n + 1) != nullptr) {
+    ++n;
+    lua_pushvalue(state, -1);
+    lua_rawseti(state, record, n + 1);
+    Meet(state, seen, queue, queued);
+  }
+  lua_pushinteger(state, n);
+  lua_setfield(state, record, "n");
+  lua_rawset(state, functions);
 }
 
 int KeepStartUp(lua_State* state) {
   lua_newtable(state);
   const int tables = lua_gettop(state);
+  lua_newtable(state);
+  const int metatables = lua_gettop(state);
+  lua_newtable(state);
+  const int functions = lua_gettop(state);
+  lua_newtable(state);
+  const int seen = lua_gettop(state);
+  lua_newtable(state);
+  const int queue = lua_gettop(state);
+  int queued = 0;
   lua_pushvalue(state, LUA_GLOBALSINDEX);
-  KeepTable(state, tables);
-  lua_pushnil(state);
-  while (lua_next(state, LUA_GLOBALSINDEX) != 0) KeepTable(state, tables);
+  Meet(state, seen, queue, queued);
   lua_pushliteral(state, "");
-  if (lua_getmetatable(state, -1) != 0) KeepTable(state, tables);
+  if (lua_getmetatable(state, -1) != 0) Meet(state, seen, queue, queued);
   lua_pop(state, 1);
+  // Breadth first, so that deep data needs no deeper C stack.
+  for (int next = 1; next <= queued; ++next) {
+    lua_rawgeti(state, queue, next);
+    if (lua_istable(state, -1))
+      KeepTable(state, tables, metatables, seen, queue, queued);
+    else
+      KeepFunction(state, functions, seen, queue, queued);
+    lua_pop(state, 1);
+  }
+  lua_pushvalue(state, tables);
   lua_setfield(state, LUA_REGISTRYINDEX, kStartUpTablesKey);
-  if (lua_getmetatable(state, LUA_GLOBALSINDEX) == 0) lua_pushboolean(state, 0);
-  lua_setfield(state, LUA_REGISTRYINDEX, kStartUpMetatableKey);
+  lua_pushvalue(state, metatables);
+  lua_setfield(state, LUA_REGISTRYINDEX, kStartUpMetatablesKey);
+  lua_pushvalue(state, functions);
+  lua_setfield(state, LUA_REGISTRYINDEX, kStartUpFunctionsKey);
+  lua_pushvalue(state, LUA_GLOBALSINDEX);
+  lua_setfield(state, LUA_REGISTRYINDEX, kStartUpGlobalsKey);
   return 0;
 }
 
@@ -329,6 +410,43 @@ void RestoreFields(lua_State* state, int table, int copy) {
   }
 }
 
+// Gives each kept table its start-up metatable again and the thread its globals (those of
+// start-up when kept, else those the call began with). Allocates nothing and raises nothing, so
+// it runs after every call, outside any protection.
+void RestoreMetatablesAndGlobals(lua_State* state) {
+  if (lua_checkstack(state, 6) == 0) return;
+  lua_getfield(state, LUA_REGISTRYINDEX, kStartUpMetatablesKey);
+  const int metatables = lua_gettop(state);
+  if (lua_istable(state, metatables)) {
+    lua_pushnil(state);
+    while (lua_next(state, metatables) != 0) {
+      const int table = lua_gettop(state) - 1;
+      if (lua_getmetatable(state, table) == 0) lua_pushboolean(state, 0);
+      const bool same = lua_rawequal(state, -1, -2) != 0;
+      lua_pop(state, 1);
+      if (!same) {
+        if (!lua_istable(state, -1)) {
+          lua_pop(state, 1);
+          lua_pushnil(state);
+        }
+        lua_setmetatable(state, table);
+      } else {
+        lua_pop(state, 1);
+      }
+    }
+  }
+  lua_pop(state, 1);
+  lua_getfield(state, LUA_REGISTRYINDEX, kStartUpGlobalsKey);
+  if (!lua_istable(state, -1)) {
+    lua_pop(state, 1);
+    lua_getfield(state, LUA_REGISTRYINDEX, kCallGlobalsKey);
+  }
+  if (lua_istable(state, -1))
+    lua_replace(state, LUA_GLOBALSINDEX);
+  else
+    lua_pop(state, 1);
+}
+
 int RestoreStartUp(lua_State* state) {
   lua_getfield(state, LUA_REGISTRYINDEX, kStartUpTablesKey);
   const int tables = lua_gettop(state);
@@ -338,12 +456,24 @@ int RestoreStartUp(lua_State* state) {
     RestoreFields(state, lua_gettop(state) - 1, lua_gettop(state));
     lua_pop(state, 1);
   }
-  lua_getfield(state, LUA_REGISTRYINDEX, kStartUpMetatableKey);
-  if (!lua_istable(state, -1)) {
+  lua_getfield(state, LUA_REGISTRYINDEX, kStartUpFunctionsKey);
+  const int functions = lua_gettop(state);
+  lua_pushnil(state);
+  while (lua_istable(state, functions) && lua_next(state, functions) != 0) {
+    const int function = lua_gettop(state) - 1;
+    const int record = lua_gettop(state);
+    lua_rawgeti(state, record, 1);
+    lua_setfenv(state, function);
+    lua_getfield(state, record, "n");
+    const int n = static_cast<int>(lua_tointeger(state, -1));
     lua_pop(state, 1);
-    lua_pushnil(state);
+    for (int i = 1; i <= n; ++i) {
+      lua_rawgeti(state, record, i + 1);
+      if (lua_setupvalue(state, function, i) == nullptr) lua_pop(state, 1);
+    }
+    lua_pop(state, 1);
   }
-  lua_setmetatable(state, LUA_GLOBALSINDEX);
+  RestoreMetatablesAndGlobals(state);
   return 0;
 }
 
@@ -458,6 +588,8 @@ int ProtectedScriptCall(lua_State* state, int nargs, int nresults, int handler) 
     guard = function;
   }
   if (outermost) {
+    lua_pushvalue(state, LUA_GLOBALSINDEX);
+    lua_setfield(state, LUA_REGISTRYINDEX, kCallGlobalsKey);
     StartBudget(*account);
     MakeRoom(state, *account);
     InstallHook(state);
@@ -469,6 +601,9 @@ int ProtectedScriptCall(lua_State* state, int nargs, int nresults, int handler) 
   ++account->depth;
   const int result = lua_pcall(state, nargs, nresults, guard);
   --account->depth;
+  // What a call changed that outlives it only to keep data or to break the calls after it is
+  // put back: a kept table's metatable, and the thread's globals.
+  if (outermost) RestoreMetatablesAndGlobals(state);
   // The collector runs only inside calls: a call that leaves the state more than half full
   // collects as it ends, so the next call does not start at the cap with this one's garbage.
   // (No script can make a finalizer, so this runs no script code.)
@@ -496,6 +631,18 @@ void ChargeScriptWork(lua_State* state, int64_t steps) {
   if (account->stop == Stop::kNone) return;
   if (lua_gethookcount(state) != 1) lua_sethook(state, &CountHook, LUA_MASKCOUNT, 1);
   luaL_error(state, "%s", StopText(account->stop));
+}
+
+size_t ScriptPrintBytesLeft(lua_State* state) {
+  const StateAccount* account = AccountOf(state);
+  if (account->depth == 0 || account->printed >= kScriptPrintBytesPerCall) return 0;
+  return kScriptPrintBytesPerCall - account->printed;
+}
+
+size_t TakeScriptPrintBytes(lua_State* state, size_t bytes) {
+  const size_t taken = std::min(bytes, ScriptPrintBytesLeft(state));
+  AccountOf(state)->printed += taken;
+  return taken;
 }
 
 int64_t ScriptStateResets(lua_State* state) {

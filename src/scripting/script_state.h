@@ -61,6 +61,15 @@ void ChargeScriptWork(lua_State* state, int64_t steps);
 // Bytes built, copied or compared per step charged to the instruction budget.
 constexpr size_t kScriptBytesPerStep = 16;
 
+// The game has no console: a script's print goes to the log, at most this many bytes a line and
+// this many a call from the client; the rest is dropped.
+constexpr size_t kScriptPrintLineBytes = 256;
+constexpr size_t kScriptPrintBytesPerCall = 2048;
+// Of `bytes` a print would write, those the running call may still write (0 outside a call).
+size_t TakeScriptPrintBytes(lua_State* state, size_t bytes);
+// The bytes the running call may still print (0 outside a call).
+size_t ScriptPrintBytesLeft(lua_State* state);
+
 // How often the state's panic function has run: each run reset the state's stack, so what a
 // caller kept on it (indexes, pushed arguments) is gone.
 int64_t ScriptStateResets(lua_State* state);

@@ -77,6 +77,9 @@ struct ScriptingState {
   int32_t ChosenRewardIndex = -1;
   int32_t CompletionQuestId = 0;
   MeetNpcReport meetReport;
+  // Whether the refusal of a button past what the NPC dialog shows was logged since it last
+  // took one (one line per filled dialog, not one per refused call).
+  bool npcButtonRefusalLogged = false;
   // The serial the report's header carries, taken when the functions are registered.
   uint32_t meetReportSerial = 0;
   // The faction on/off value the queries answer (its owner sets it from message 351); the

@@ -167,14 +167,16 @@ bool HidesDungeonEntries(int32_t theme, int32_t stage) {
 }
 
 // Scrolls one axis of the view toward the camera point while it lies outside the centre band.
-void ScrollToward(jMapView& view, bool horizontal, int32_t point, int32_t half) {
-  const int32_t low = half - 80, high = half + 80;
+// The point comes from the dungeon table as it stands: it is worked in 64 bits, where no table
+// value can overflow, and each step (a twentieth of the distance) fits a float.
+void ScrollToward(jMapView& view, bool horizontal, int64_t point, int32_t half) {
+  const int64_t low = int64_t{half} - 80, high = int64_t{half} + 80;
   if (point < low) {
-    const int32_t distance = low - point;
+    const int64_t distance = low - point;
     const float step = static_cast<float>(-(distance / 20) - (distance < 20 ? 1 : 0));
     horizontal ? view.ScrollX(step) : view.ScrollY(step);
   } else if (point > high) {
-    const int32_t distance = point - high;
+    const int64_t distance = point - high;
     const float step = static_cast<float>(distance / 20 + (distance < 20 ? 1 : 0));
     horizontal ? view.ScrollX(step) : view.ScrollY(step);
   }
@@ -248,9 +250,9 @@ void UpdateInDunDisplay(MyStage& stage) {
     if (stage.InDun().InDunTextTimer >= 1) {
       const Rect* rect = view->GetViewRect();
       const int32_t sw = GetScreenWidth(), sh = GetScreenHeight();
-      ScrollToward(*view, true, sw / 2 + stage.InDun().InDunCameraX - rect->left, sw / 2);
+      ScrollToward(*view, true, int64_t{sw / 2} + stage.InDun().InDunCameraX - rect->left, sw / 2);
       rect = view->GetViewRect();
-      ScrollToward(*view, false, sh / 2 + stage.InDun().InDunCameraY - rect->top, sh / 2);
+      ScrollToward(*view, false, int64_t{sh / 2} + stage.InDun().InDunCameraY - rect->top, sh / 2);
     } else {
       stage.InDun().InDunCameraMove = 0;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -53,7 +54,7 @@ inline std::u16string MsgText(const uint8_t* m, size_t at, size_t bound) {
 template <size_t N>
 void StoreWide(char16_t (&out)[N], std::u16string_view text) {
   const size_t n = text.size() < N - 1 ? text.size() : N - 1;
-  std::memcpy(out, text.data(), n * sizeof(char16_t));
+  std::copy_n(text.begin(), n, out);
   for (size_t i = n; i < N; ++i) out[i] = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -58,6 +59,35 @@ TEST_F(ClientLogTest, ResetEmptiesTheFileAndEachResetStartsAgain) {
   EXPECT_TRUE(log.Reset());
   EXPECT_TRUE(log.WriteLine("second login"));
   EXPECT_EQ(ReadBytes("Vael.log"), "[09:05:03] second login\r\n");
+}
+
+// A link planted at the log's name is not followed, at the login's reset nor at a line's
+// append: what it points to is neither created nor written.
+TEST_F(ClientLogTest, ALinkAtTheLogsNameIsNotFollowed) {
+  for (const bool target_exists : {false, true}) {
+    std::filesystem::remove("victim");
+    if (target_exists) std::ofstream("victim", std::ios::binary) << "keep";
+    std::filesystem::create_symlink("victim", "Vael.log");
+    ClientLog log;
+    EXPECT_FALSE(log.Reset()) << target_exists;
+    log.WriteLine("a login");
+    EXPECT_EQ(std::filesystem::exists("victim"), target_exists);
+    if (target_exists) {
+      EXPECT_EQ(ReadBytes("victim"), "keep");
+    }
+    std::filesystem::remove("Vael.log");
+    // A link planted after the reset is not followed by the next line either.
+    ASSERT_TRUE(log.Reset());
+    std::filesystem::remove("Vael.log");
+    std::filesystem::create_symlink("victim", "Vael.log");
+    EXPECT_FALSE(log.WriteLine("a line"));
+    EXPECT_EQ(std::filesystem::exists("victim"), target_exists);
+    if (target_exists) {
+      EXPECT_EQ(ReadBytes("victim"), "keep");
+    }
+    std::filesystem::remove("Vael.log");
+  }
+  std::filesystem::remove("victim");
 }
 
 TEST_F(ClientLogTest, LinesAreStampedWithPaddedLocalTimeAndEndInCrLf) {

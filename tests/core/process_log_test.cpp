@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -59,6 +60,25 @@ TEST_F(ProcessLogTest, OpeningEmptiesTheLogOfTheRunBefore) {
   const std::vector<std::string> lines = Lines("client.log");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_TRUE(lines[0].ends_with("client started"));
+}
+
+// A link planted at the log's name is not followed: the log does not open, and what the link
+// points to is neither created nor emptied.
+TEST_F(ProcessLogTest, ALinkAtTheLogsNameIsNotFollowed) {
+  for (const bool target_exists : {false, true}) {
+    std::filesystem::remove("victim");
+    if (target_exists) std::ofstream("victim") << "keep";
+    std::filesystem::create_symlink("victim", "client.log");
+    ProcessLog log;
+    EXPECT_FALSE(log.Open("client.log")) << target_exists;
+    log.Write(ProcessLog::Level::kInfo, "client started");
+    EXPECT_EQ(std::filesystem::exists("victim"), target_exists);
+    if (target_exists) {
+      EXPECT_EQ(Lines("victim"), std::vector<std::string>{"keep"});
+    }
+    std::filesystem::remove("client.log");
+  }
+  std::filesystem::remove("victim");
 }
 
 TEST_F(ProcessLogTest, LevelFollowsTheTextOfALineWithoutOne) {

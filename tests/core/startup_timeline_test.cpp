@@ -26,10 +26,7 @@ TEST_F(StartupTimelineTest, MarksKeepTheirOrderTimeAndTheHeapHeldAtEach) {
   EXPECT_EQ(std::string(marks[0].step), "first");
   EXPECT_EQ(std::string(marks[1].step), "second");
   EXPECT_GE(marks[1].seconds, marks[0].seconds);
-#if !defined(__SANITIZE_ADDRESS__)
-  // The address sanitizer's allocator keeps its blocks out of the C library's heap figures.
   EXPECT_GE(marks[1].heap_bytes, marks[0].heap_bytes + (4u << 20));
-#endif
   ResetStartupTimeline();
   EXPECT_TRUE(StartupMarks().empty());
 }

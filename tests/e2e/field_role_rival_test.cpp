@@ -141,10 +141,12 @@ TEST_F(FieldRoleRivalTest, TheOwnAndTheRivalsSlotsHaveAnAddress) {
   ASSERT_TRUE(Frames([&] { return Rival() != nullptr; }, 100)) << "the rival was not listed";
   const CUserData& rival = PeerSlots()[FieldRoleServer::OtherCharacterIndex(settings_)];
   EXPECT_EQ(rival.public_address, "127.0.0.1");
-  EXPECT_NE(rival.address.port_network, 0);
+  // The address is packed: its port is read by value, never bound by reference where it may
+  // sit unaligned.
+  EXPECT_NE(uint16_t{rival.address.port_network}, 0);
   const CUserData& own = PeerSlots()[settings_.field_character_index];
   EXPECT_EQ(own.public_address, "127.0.0.1");
-  EXPECT_NE(own.address.port_network, 0);
+  EXPECT_NE(uint16_t{own.address.port_network}, 0);
 }
 
 }  // namespace

@@ -968,7 +968,7 @@ TEST_F(FieldRoleSocketTest, TheRelaySendsTheOtherCharactersSyncToANewSender) {
       Ipv4SocketAddress from;
       const int32_t n = UdpRecvFrom(udp, buffer.data(), 256, from);
       if (n > 0) {
-        EXPECT_EQ(from.port_network, to.port_network);
+        EXPECT_EQ(uint16_t{from.port_network}, uint16_t{to.port_network});
         got.emplace_back(buffer.begin(), buffer.begin() + n);
         continue;
       }

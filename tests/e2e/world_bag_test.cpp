@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -131,7 +132,8 @@ std::array<CharListEntry, 12> CreatedSlots(const CreateCharacterFields& fields,
   return slots;
 }
 
-CreateCharacterFields Creation(const std::string& name, uint32_t costume) {
+// The fields keep a view of the name: the name outlives them (the tests pass literals).
+CreateCharacterFields Creation(std::string_view name, uint32_t costume) {
   CreateCharacterFields f;
   f.name = name;
   f.gender = 2;

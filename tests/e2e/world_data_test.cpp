@@ -238,9 +238,11 @@ TEST_F(WorldDataTest, QuestScriptRunsInTheScriptStateAndAnswersTheQuestGetters) 
   ASSERT_NE(state, nullptr);
   RegisterQuestDataBinding(state);
   RegisterScriptFunctions(state);
-  testing::internal::CaptureStdout();
+  // Its print goes to the log (standard error here): the game has no console.
+  testing::internal::CaptureStderr();
   EXPECT_EQ(RunScriptFile(state, "quest.luc"), 0);
-  EXPECT_NE(testing::internal::GetCapturedStdout().find("quest.luc: 2 quests"), std::string::npos);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Script: print: quest.luc: 2 quests"),
+            std::string::npos);
   for (const char* getter : {"getNeedLevel", "getGoalItemKind", "getkillMonsterID", "getLimitTime",
                              "getdeliveryNpcID", "getRewardMoney"}) {
     int32_t value = -1;

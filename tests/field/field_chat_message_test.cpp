@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
@@ -45,6 +47,26 @@ TEST(FieldChatMessage, NameAndLineStayInsideTheirFields) {
   }
   SendSerial = 1;
   MyCharacterId = -1;
+}
+
+// The chat line and the slash commands' system line send no name: an empty view, whose data()
+// is null, leaves its field zero (the sanitized client stopped at the first chat line).
+TEST(FieldChatMessage, AnEmptyViewLeavesItsFieldZero) {
+  const struct {
+    std::string_view name;
+    std::string_view line;
+  } kCases[] = {{{}, "hello moor"}, {"Rival", {}}, {{}, {}}};
+  for (const auto& c : kCases) {
+    const auto m = NewFieldChatMessage(0, c.name, c.line);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data() + 20),
+                          strnlen(reinterpret_cast<const char*>(m.data() + 20), 20)),
+              c.name);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(m.data() + 40),
+                          strnlen(reinterpret_cast<const char*>(m.data() + 40), 200)),
+              c.line);
+    EXPECT_TRUE(std::all_of(m.begin() + 20 + c.name.size(), m.begin() + 40,
+                            [](uint8_t b) { return b == 0; }));
+  }
 }
 
 }  // namespace

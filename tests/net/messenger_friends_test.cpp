@@ -293,10 +293,9 @@ TEST_F(WhisperRequestTest, NameAndLineStayInsideTheirFields) {
     const std::vector<uint8_t>& m = sent[i];
     ASSERT_EQ(m.size(), kWhisperRequestBytes);
     EXPECT_EQ(GetLe16(m.data()), 3632);
-    EXPECT_EQ(
-        std::string(reinterpret_cast<const char*>(m.data() + 2),
-                    std::min<size_t>(20, std::strlen(reinterpret_cast<const char*>(m.data() + 2)))),
-        kCases[i].nameSent);
+    // A full name field has no terminator: the name ends at the field's end.
+    EXPECT_EQ(std::string(m.begin() + 2, std::find(m.begin() + 2, m.begin() + 22, uint8_t{0})),
+              kCases[i].nameSent);
     EXPECT_EQ(std::string(m.begin() + 22, std::find(m.begin() + 22, m.end(), uint8_t{0})),
               kCases[i].textSent);
   }

@@ -42,14 +42,12 @@ TEST(ProcessMemoryTest, ResidentGroupsAddUpAndShowWrittenMemoryAsOwnMemory) {
   EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(total), total * 0.05 + 1024.0);
   munmap(map, kBytes);
 
-  // Heap blocks in use count as such while they are held. The address sanitizer's allocator keeps
-  // its blocks out of the C library's heap figures.
-#if !defined(__SANITIZE_ADDRESS__)
+  // Heap blocks in use count as such while they are held, under the sanitizers' allocator too.
   const uint64_t heap_before = HeapInUseBytes();
   auto held = std::make_unique<char[]>(kBytes);
   EXPECT_GE(HeapInUseBytes(), heap_before + kBytes);
   held.reset();
-#endif
+  EXPECT_LT(HeapInUseBytes(), heap_before + kBytes);
 
   // The kernel updates the high-water mark in batches, so it can lag the current count a little.
   EXPECT_GE(ResidentHighWaterKib(), total * 9 / 10);

@@ -264,10 +264,14 @@ TEST_F(RegionPresenterTest, PutsTheChangedPixelsAloneOnAVirtualDisplay) {
   ASSERT_GT(length, 0);
   // A display number of this process's own, so that runs started together do not share one.
   const std::string first_display = std::to_string(100 + getpid() % 900);
+  // Without a session bus, SDL's D-Bus library forks to start one; under the address
+  // sanitizer a fork of this threaded process can hang in the allocator before its exec. A bus
+  // address that names nothing fails at once instead.
   const std::string command =
       std::string("env -u VAELMOOR_HEADLESS -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY ") +
-      kChildVariable + "=1 timeout 120 xvfb-run -a -n " + first_display +
-      " -s '-screen 0 640x480x24 -noreset' '" + std::string(self, static_cast<size_t>(length)) +
+      "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vaelmoor-bus " + kChildVariable +
+      "=1 timeout 120 xvfb-run -a -n " + first_display + " -s '-screen 0 640x480x24 -noreset' '" +
+      std::string(self, static_cast<size_t>(length)) +
       "' --gtest_filter=RegionPresenterOnDisplay.* >child.out 2>&1";
   const int status = std::system(command.c_str());
   const std::string out = ReadText("child.out");

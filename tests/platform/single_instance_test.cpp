@@ -4,6 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -24,6 +28,26 @@ TEST_F(SingleInstanceTest, SecondHolderInTheProcessIsRefused) {
   SingleInstanceLock c;
   EXPECT_TRUE(c.Acquire("../../evil"));
   EXPECT_TRUE(std::filesystem::exists(".evil.lock"));
+}
+
+// A link planted at the lock's name is not followed: the lock fails with the reason, and the
+// file it points to is neither created nor changed.
+TEST_F(SingleInstanceTest, ALinkAtTheLocksNameIsNotFollowed) {
+  for (const bool target_exists : {false, true}) {
+    std::filesystem::remove("victim");
+    if (target_exists) std::ofstream("victim") << "keep";
+    std::filesystem::remove(".Vaelmoor.lock");
+    std::filesystem::create_symlink("victim", ".Vaelmoor.lock");
+    SingleInstanceLock lock;
+    EXPECT_FALSE(lock.Acquire("Vaelmoor")) << target_exists;
+    EXPECT_EQ(lock.open_error(), ELOOP) << target_exists;
+    EXPECT_EQ(std::filesystem::exists("victim"), target_exists);
+    if (target_exists) {
+      EXPECT_EQ(std::filesystem::file_size("victim"), 4u);
+    }
+    std::filesystem::remove(".Vaelmoor.lock");
+  }
+  std::filesystem::remove("victim");
 }
 
 TEST_F(SingleInstanceTest, LockHeldByAChildProcessIsRefusedUntilItEnds) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "npc_dialog_fixture.h"
 #include "scripting/npc_button_functions.h"
 #include "scripting/scripting_state.h"
@@ -73,6 +75,33 @@ TEST_F(NpcDialogButtonsTest, ExButtonsComeInPairsForFiveNpcsOnly) {
   dialog_.RemoveNonFixedControls();
   ASSERT_EQ(Run("ADD_EX_BTN(1)"), "");
   EXPECT_TRUE(Buttons().empty());
+}
+
+// A script that adds buttons in a loop stops at what the dialog shows; the refusal is logged
+// once for the filled dialog, and an emptied dialog takes buttons again.
+TEST_F(NpcDialogButtonsTest, AButtonLoopStopsAtWhatTheDialogShows) {
+  const char* const kLoops[] = {
+      "for i = 1, 5000 do ADD_QUEST_ANSWER(7, 'yes', 1) end",
+      "for i = 1, 5000 do ADD_EX_BTN(4314011) end",
+      "for i = 1, 5000 do ADD_NEW_SHOP_BTN(5, 2) end",
+      "for i = 1, 5000 do ADD_NPC_HELPER_PAGE(4314021) end",
+      "for i = 1, 5000 do ADD_QUEST_BTN(7, 'quest') end",
+      "for i = 1, 5000 do ADD_REPAIR_BTN(i) end",
+  };
+  for (const char* loop : kLoops) {
+    dialog_.RemoveNonFixedControls();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(loop), "") << loop;
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Buttons().size(), static_cast<size_t>(kNpcDialogMaxButtons)) << loop;
+    const std::string refusal = "further buttons are refused";
+    const size_t first = log.find(refusal);
+    EXPECT_NE(first, std::string::npos) << loop << "\n" << log;
+    EXPECT_EQ(log.find(refusal, first + 1), std::string::npos) << loop << "\n" << log;
+  }
+  dialog_.RemoveNonFixedControls();
+  ASSERT_EQ(Run("ADD_REPAIR_BTN(1)"), "");
+  EXPECT_EQ(Buttons().size(), 1u);
 }
 
 TEST_F(NpcDialogButtonsTest, CompositeButtonsSitOneUnderTheOtherWithOneValue) {

@@ -96,16 +96,54 @@ TEST_F(ScriptSandboxTest, LoopsThatCatchTheLimitStopAndTheClientGoesOn) {
   }
 }
 
-// The client's own look-ups between calls are raw: a metatable a script put on the globals runs
-// only inside calls, under their limits.
-TEST_F(ScriptSandboxTest, TheGlobalsMetatableRunsOnlyInsideCalls) {
+// A metatable a script puts on the globals runs only inside its call, under its limits, and is
+// gone after it: the client's own look-ups and the next script find the globals as they were.
+TEST_F(ScriptSandboxTest, TheGlobalsMetatableRunsOnlyInsideItsCall) {
   ScriptingSettings settings;
   settings.instructionLimit = 100'000;
   SetScriptingSettings(settings);
-  RunNpc("_TRACEBACK = nil\nsetmetatable(_G, {__index = function() while true do end end})\n");
-  const std::string log = RunNpc("local x = missing\n");
+  const std::string log = RunNpc(
+      "_TRACEBACK = nil\nsetmetatable(_G, {__index = function() while true do end end})\n"
+      "local x = missing\n");
   EXPECT_LT(Seconds(), 2.0);
   EXPECT_NE(log.find("instruction limit reached"), std::string::npos) << log;
+  EXPECT_EQ(Eval("getmetatable(_G)"), "nil");
+}
+
+// The game has no console: print writes one line to the log, its values tab-separated as Lua
+// joins them, each line cut to kScriptPrintLineBytes and a call's lines to
+// kScriptPrintBytesPerCall, however large or many the values; the next call may print again.
+TEST_F(ScriptSandboxTest, PrintWritesBoundedLinesToTheLog) {
+  std::string log = RunNpc("print('hello', 5, nil, true, 'two\\nlines')\n");
+  EXPECT_NE(log.find("Script: print: hello\t5\tnil\ttrue\ttwo lines\n"), std::string::npos) << log;
+  const char* const floods[] = {
+      "local s = string.rep('x', 3e7) for i = 1, 1e9 do print(s) end",
+      "local t = setmetatable({}, {__tostring = function() return string.rep('x', 1e7) end}) "
+      "for i = 1, 1e9 do print(t, t) end",
+      "for i = 1, 1e9 do print() end",
+      "for i = 1, 1e9 do print('x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x') end",
+  };
+  for (const char* flood : floods) {
+    log = RunNpc(flood);
+    size_t printed = 0;
+    size_t lines = 0;
+    for (size_t at = log.find("Script: print: "); at != std::string::npos;
+         at = log.find("Script: print: ", at + 1)) {
+      const size_t end = log.find('\n', at);
+      printed += end - at;
+      ++lines;
+    }
+    EXPECT_GT(lines, 0u) << flood;
+    EXPECT_LE(printed, kScriptPrintBytesPerCall + 128) << flood;
+    EXPECT_LT(log.size(), kScriptPrintBytesPerCall + 2048) << flood;
+    EXPECT_NE(log.find("the rest is dropped"), std::string::npos) << flood;
+  }
+  log = RunNpc("local s = string.rep('y', 1e6) print(s)");
+  const size_t at = log.find("Script: print: ");
+  ASSERT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.substr(at + 15, log.find('\n', at) - at - 15),
+            std::string(kScriptPrintLineBytes, 'y'));
+  ExpectTheNextScriptRuns();
 }
 
 TEST_F(ScriptSandboxTest, TheLimitsErrorKeepsItsTracebackThroughTheClientsHandler) {
@@ -549,7 +587,12 @@ TEST_F(FilledStateTest, AStateFilledThroughAGlobalIsPutBackAndLaterNpcsRun) {
   SetScriptingSettings(settings);
   std::filesystem::create_directories("zKorea/Script");
   WriteScript("quest.luc",
-              "quests = {wolves = 'Wolves'}\nfunction getName(id) return 'Quest ' .. id end\n");
+              "quests = {wolves = 'Wolves', rewards = {gold = 5}}\n"
+              "function getName(id) return 'Quest ' .. id end\n"
+              "local seen = {}\nfunction remember(k, v) seen[k] = v end\n"
+              "function recalled(k) return seen[k] end\n"
+              "local last\nfunction keepLast(v) last = v end\n"
+              "function lastKept() return last end\n");
   testing::internal::CaptureStderr();
   RegisterNpcScriptFunctions();
   testing::internal::GetCapturedStderr();
@@ -568,10 +611,17 @@ TEST_F(FilledStateTest, AStateFilledThroughAGlobalIsPutBackAndLaterNpcsRun) {
       "function chkQState() hoard = {} for i = 1, 1e9 do hoard[i] = {i} end end",
       "string.hoard = {} for i = 1, 1e9 do string.hoard[i] = {i} end",
       "quests.hoard = {} for i = 1, 1e9 do quests.hoard[i] = {i} end",
-      "local m = {} setmetatable(_G, {__index = m}) for i = 1, 1e9 do m[i] = {i} end",
       "local m = getmetatable('') m.hoard = {} for i = 1, 1e9 do m.hoard[i] = {i} end",
       "getName = function() return 'mine' end quests = {} "
       "for i = 1, 1e9 do quests[i] = string.rep('q', 100) .. i end",
+      // Two tables deep in start-up data.
+      "quests.rewards.hoard = {} for i = 1, 1e9 do quests.rewards.hoard[i] = {i} end",
+      // A start-up function's environment.
+      "local e = setmetatable({hoard = {}}, {__index = _G}) setfenv(getName, e) "
+      "for i = 1, 1e9 do e.hoard[i] = {i} end",
+      // A table a start-up function's upvalue holds, and the upvalue itself.
+      "for i = 1, 1e9 do remember(i, {i}) end",
+      "local h = {} keepLast(h) for i = 1, 1e9 do h[i] = {i} end",
   };
   for (const char* filler : fillers) {
     WriteScript("npc_hoard.luc", filler);
@@ -596,6 +646,55 @@ TEST_F(FilledStateTest, AStateFilledThroughAGlobalIsPutBackAndLaterNpcsRun) {
     EXPECT_EQ(Eval("getmetatable(_G)"), "nil") << filler;
     EXPECT_EQ(Eval("visits"), "nil") << filler;
     EXPECT_EQ(Eval("type(GET_PLAYER_LEVEL)"), "function") << filler;
+    EXPECT_EQ(Eval("quests.rewards.gold"), "5") << filler;
+    EXPECT_EQ(Eval("rawget(quests.rewards, 'hoard')"), "nil") << filler;
+    EXPECT_EQ(Eval("getfenv(getName) == _G"), "true") << filler;
+    EXPECT_EQ(Eval("recalled(1)"), "nil") << filler;
+    EXPECT_EQ(Eval("lastKept()"), "nil") << filler;
+  }
+}
+
+// What a call changes that outlives it only to keep data or to stop the scripts after it is
+// put back as the call ends, before any later script runs: the metatables of start-up's tables
+// (the strings' metatable's own among them) and the thread's globals.
+TEST_F(FilledStateTest, MetatablesAndTheThreadsGlobalsArePutBackAfterEveryCall) {
+  ScriptingSettings settings;
+  settings.memoryLimitBytes = 8 * 1024 * 1024;
+  SetScriptingSettings(settings);
+  std::filesystem::create_directories("zKorea/Script");
+  WriteScript("quest.luc", "quests = {wolves = 'Wolves'}\n");
+  testing::internal::CaptureStderr();
+  RegisterNpcScriptFunctions();
+  testing::internal::GetCapturedStderr();
+  ASSERT_NE(ScriptState, nullptr);
+  WriteScript("npc_next.luc",
+              "function chkQState(id) local t = {} for i = 1, 3e4 do t[i] = {i} end "
+              "checked = id * 2 end\n");
+  const char* const scripts[] = {
+      "local m = {} setmetatable(_G, {__index = m}) for i = 1, 1e9 do m[i] = {i} end",
+      "local k = {} setmetatable(math, {keep = k}) for i = 1, 1e9 do k[i] = {i} end",
+      "local k = {} setmetatable(quests, {__index = k}) for i = 1, 1e9 do k[i] = {i} end",
+      "local k = {} setmetatable(getmetatable(''), {keep = k}) for i = 1, 1e9 do k[i] = {i} end",
+      "local t = setmetatable({hoard = {}}, {__index = _G}) setfenv(0, t) "
+      "for i = 1, 1e9 do t.hoard[i] = {i} end",
+      "setfenv(0, {})",
+      "setfenv(0, setmetatable({}, {__index = function() error('no globals') end}))",
+  };
+  for (const char* script : scripts) {
+    WriteScript("npc_keep.luc", script);
+    testing::internal::CaptureStderr();
+    runner_.RunNpcScript("./zKorea/Script/npc_keep.luc", 2);
+    runner_.RunNpcScript("./zKorea/Script/npc_next.luc", 21);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Eval("checked"), "42") << script << "\n" << log;
+    EXPECT_LT(ScriptMemoryInUse(ScriptState), settings.memoryLimitBytes / 2) << script;
+    EXPECT_EQ(Eval("getmetatable(_G)"), "nil") << script;
+    EXPECT_EQ(Eval("getmetatable(math)"), "nil") << script;
+    EXPECT_EQ(Eval("getmetatable(quests)"), "nil") << script;
+    EXPECT_EQ(Eval("getmetatable(getmetatable(''))"), "nil") << script;
+    EXPECT_EQ(Eval("quests.wolves"), "Wolves") << script;
+    EXPECT_EQ(Eval("rawget(_G, 'hoard')"), "nil") << script;
+    Eval("checked = nil");
   }
 }
 

@@ -2,6 +2,8 @@
 // dungeon display's drawing.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -225,6 +227,43 @@ TEST_F(TextDisplaysTest, TheCameraScrollsTowardTheDungeonPointWhileTheTextShows)
   EXPECT_EQ(view->GetViewRect()->left, left1 + (2000 - left1 - 80) / 20) << "a shorter step";
   UpdateInDunDisplay(*stage_);
   EXPECT_EQ(stage_->InDun().InDunCameraMove, 0) << "cleared once the text ran out";
+}
+
+// The camera point comes from the dungeon table as it stands: points at the ends of its range
+// (a fuzzed table found 2,147,483,392) scroll toward themselves, to the map's edge, and nothing
+// overflows on the way.
+TEST_F(TextDisplaysTest, ACameraPointAtTheEndsOfItsRangeScrollsTowardItself) {
+  LoadMap(10, 20, 128, 96);
+  jMapView* view = g_pProject->GetMapView();
+  ASSERT_NE(view, nullptr);
+  struct Case {
+    int32_t x, y;
+    int direction_x, direction_y;  // -1 toward the start, 1 toward the end of the map
+  };
+  const Case cases[] = {
+      {2'147'483'392, 0, 1, -1},
+      {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(), 1, 1},
+      {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min(), -1, -1},
+      {-2'147'483'000, 2'147'483'000, -1, 1},
+  };
+  for (const Case& c : cases) {
+    // From the middle of the map, so that each way has room to go.
+    view->SetCameraPos(static_cast<float>(view->worldRect.right / 2),
+                       static_cast<float>(view->worldRect.bottom / 2));
+    stage_->InDun().InDunCameraMove = 1;
+    stage_->InDun().InDunCameraX = c.x;
+    stage_->InDun().InDunCameraY = c.y;
+    stage_->InDun().InDunTextTimer = stage_->InDun().InDunTextDuration = 3;
+    const int32_t left = view->GetViewRect()->left;
+    const int32_t top = view->GetViewRect()->top;
+    UpdateInDunDisplay(*stage_);
+    const int32_t moved_x = view->GetViewRect()->left - left;
+    const int32_t moved_y = view->GetViewRect()->top - top;
+    EXPECT_EQ((moved_x > 0) - (moved_x < 0), c.direction_x) << c.x;
+    EXPECT_EQ((moved_y > 0) - (moved_y < 0), c.direction_y) << c.y;
+    for (int i = 0; i < 3; ++i) UpdateInDunDisplay(*stage_);
+    EXPECT_EQ(stage_->InDun().InDunCameraMove, 0) << c.x;
+  }
 }
 
 TEST_F(TextDisplaysTest, TheDirectionScreensStepOnTheResultMapsOnlyWhileAModeFlagIsSet) {

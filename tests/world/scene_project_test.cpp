@@ -392,10 +392,7 @@ TEST(WorldSceneLifetime, PoolsAreMadeResetWhenFirstUsed) {
 
   jObject_Player* first = scene->GetFreePlayer();
   ASSERT_NE(first, nullptr);
-#if !defined(__SANITIZE_ADDRESS__)
-  // The address sanitizer's allocator keeps its blocks out of the C library's heap figures.
   EXPECT_GT(HeapInUseBytes() - before, 1u * 1024u * 1024u);  // the 250 players exist now
-#endif
   EXPECT_EQ(first, scene->GetPlayer(0));
   for (int64_t i = 0; i < kPlayerSlots; ++i) ASSERT_EQ(scene->GetPlayer(i)->inUse, 0) << i;
   EXPECT_EQ(scene->GetPlayer(kPlayerSlots), nullptr);

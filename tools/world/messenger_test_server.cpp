@@ -33,7 +33,8 @@ std::vector<uint8_t> Frame(const std::vector<uint8_t>& payload, uint8_t flags, u
   PutLe32(f.data() + 2, n);
   PutLe16(f.data() + 6, sequence);
   f[8] = flags;
-  std::memcpy(f.data() + 9, payload.data(), payload.size());
+  // An empty payload's data() may be null, which memcpy must not get even for no bytes.
+  std::copy(payload.begin(), payload.end(), f.begin() + 9);
   f[n + 5] = MessengerCheckByte(f.data() + 6, static_cast<int32_t>(n - 1));
   f[n + 6] = 0x55;
   f[n + 7] = 0xAA;
