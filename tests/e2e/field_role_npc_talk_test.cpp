@@ -175,10 +175,15 @@ TEST_F(FieldRoleNpcTalkTest, TheGuidesDeliveryButtonOpensTheItemProcessWindowInI
   ASSERT_NE(bag->visible, 0) << "the bag did not open beside the window";
   auto* grid = dynamic_cast<CGUIInvenListBox*>(bag->GetControl(kInventoryGrid, kGuiInvenListBox));
   ASSERT_NE(grid, nullptr);
-  // What the client sent the role so far.
+  // What the client sent the role so far. The guild benefits window's build at the stage's
+  // start asks for the benefit information (947) once the link is in the field; that request
+  // may reach the role at any time here, so it is not counted.
+  const auto counted = [](const ReceivedMessage& m) {
+    return !m.sent && !(m.payload.size() >= 4 && GetLe16(m.payload.data() + 2) == 947);
+  };
   const auto client_sends = [&] {
     size_t n = 0;
-    for (const ReceivedMessage& m : role_->Messages()) n += m.sent ? 0 : 1;
+    for (const ReceivedMessage& m : role_->Messages()) n += counted(m) ? 1 : 0;
     return n;
   };
   const size_t sent_before = client_sends();
@@ -194,7 +199,14 @@ TEST_F(FieldRoleNpcTalkTest, TheGuidesDeliveryButtonOpensTheItemProcessWindowInI
   EXPECT_EQ(first->ContentId, settings_.field_pocket1_items[1]);
   EXPECT_LE(HeldItemRef.itemId, 0) << "the hand still holds " << HeldItemRef.itemId;
   Frames([] { return false; }, 5);
-  EXPECT_EQ(client_sends(), sent_before) << "the first cell sent a message";
+  std::string types;
+  {
+    size_t n = 0;
+    for (const ReceivedMessage& m : role_->Messages())
+      if (counted(m) && n++ >= sent_before && m.payload.size() >= 4)
+        types += " " + std::to_string(GetLe16(m.payload.data() + 2));
+  }
+  EXPECT_EQ(client_sends(), sent_before) << "the first cell sent messages:" << types;
 }
 
 }  // namespace
