@@ -40,6 +40,12 @@ FieldMsg133 BuildFieldMsg133(uint16_t theme, uint16_t stage, uint16_t x, uint16_
   return m;
 }
 
+FieldMsg216 BuildFieldMsg216(uint16_t kind) {
+  FieldMsg216 m;
+  m.Init().SetKind(kind);
+  return m;
+}
+
 FieldMsg965 BuildFieldMsg965(int32_t storeListId, uint32_t goodsId, int32_t count) {
   FieldMsg965 m;
   m.Init().SetStoreListId(storeListId).SetGoodsId(goodsId).SetCount(count);

@@ -28,6 +28,9 @@ FieldMsg965 BuildFieldMsg965(int32_t storeListId, uint32_t goodsId, int32_t coun
 // The map move (133): the target map (theme, stage) and the position there, no fee and the warp
 // argument 1; the NPC warps write a fee or another argument over it.
 FieldMsg133 BuildFieldMsg133(uint16_t theme, uint16_t stage, uint16_t x, uint16_t y);
+// The NPC exchange request (216) of `kind`, with serial 0 and no item entries; the senders set
+// the pockets, cells and counts of the items they hand over.
+FieldMsg216 BuildFieldMsg216(uint16_t kind);
 // The cross-server war window request: `open` 1 for the first window, 0 for the second.
 FieldMsg791 BuildFieldMsg791(uint32_t open);
 

@@ -39,6 +39,11 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
             (std::vector<uint8_t>{0x05, 0x01, 0x85, 0x00, 0x1C, 0x00, 0xA6, 0x01, 0x0D, 0x0C,
                                   0x0B, 0x0A, 0x1F, 0x00, 0x03, 0x00, 0x46, 0x18, 0x08, 0x04,
                                   0,    0,    0,    0,    1,    0,    0,    0}));
+  // The NPC exchange request: serial 0 and the kind, its item entries left empty.
+  std::vector<uint8_t> exchange = {0x05, 0x01, 0xD8, 0x00, 0x2C, 0x00, 0x09,
+                                   0x02, 0,    0,    0,    0,    0x2F, 0x03};
+  exchange.resize(44);
+  EXPECT_EQ(Bytes(BuildFieldMsg216(815)), exchange);
   // The store purchase goes with serial 0, whatever the send serial.
   EXPECT_EQ(Bytes(BuildFieldMsg965(-2, 4001, 3)),
             (std::vector<uint8_t>{0x05, 0x01, 0xC5, 0x03, 0x18, 0x00, 0xE2, 0x04, 0, 0, 0, 0,
