@@ -46,6 +46,18 @@ FieldMsg216 BuildFieldMsg216(uint16_t kind) {
   return m;
 }
 
+FieldMsg159 BuildFieldMsg159() {
+  FieldMsg159 m;
+  m.Init();
+  return m;
+}
+
+FieldMsg229 BuildFieldMsg229() {
+  FieldMsg229 m;
+  m.Init();
+  return m;
+}
+
 FieldMsg965 BuildFieldMsg965(int32_t storeListId, uint32_t goodsId, int32_t count) {
   FieldMsg965 m;
   m.Init().SetStoreListId(storeListId).SetGoodsId(goodsId).SetCount(count);

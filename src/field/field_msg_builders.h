@@ -31,6 +31,10 @@ FieldMsg133 BuildFieldMsg133(uint16_t theme, uint16_t stage, uint16_t x, uint16_
 // The NPC exchange request (216) of `kind`, with serial 0 and no item entries; the senders set
 // the pockets, cells and counts of the items they hand over.
 FieldMsg216 BuildFieldMsg216(uint16_t kind);
+// The party leave (159): the header alone, with the send serial.
+FieldMsg159 BuildFieldMsg159();
+// The cash balance request (229): the header alone, serial 0.
+FieldMsg229 BuildFieldMsg229();
 // The cross-server war window request: `open` 1 for the first window, 0 for the second.
 FieldMsg791 BuildFieldMsg791(uint32_t open);
 

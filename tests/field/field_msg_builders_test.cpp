@@ -44,6 +44,12 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
                                    0x02, 0,    0,    0,    0,    0x2F, 0x03};
   exchange.resize(44);
   EXPECT_EQ(Bytes(BuildFieldMsg216(815)), exchange);
+  // The party leave is its header alone, with the send serial.
+  EXPECT_EQ(Bytes(BuildFieldMsg159()), (std::vector<uint8_t>{0x05, 0x01, 0x9F, 0x00, 0x0C, 0x00,
+                                                             0xB0, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}));
+  // The cash balance request is its header alone, with serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg229()),
+            (std::vector<uint8_t>{0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0, 0, 0, 0}));
   // The store purchase goes with serial 0, whatever the send serial.
   EXPECT_EQ(Bytes(BuildFieldMsg965(-2, 4001, 3)),
             (std::vector<uint8_t>{0x05, 0x01, 0xC5, 0x03, 0x18, 0x00, 0xE2, 0x04, 0, 0, 0, 0,
