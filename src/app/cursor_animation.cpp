@@ -14,12 +14,6 @@ namespace {
 // One update in this many starts the idle animation.
 constexpr int32_t kIdleChance = 500;
 
-void SetCursorLook(jObject& cursor, uint8_t visible, CursorMotion motion) {
-  cursor.SetVisible(visible);
-  cursor.SetMotion(motion);
-  UpdateMouseCursor(motion);
-}
-
 }  // namespace
 
 void UpdateCursorAnimation() {

@@ -58,7 +58,14 @@ void BuildPreview(MyCharSelect& chapter, SelectScene& scene, int32_t slot, const
     p->active = 0;
   }
   p->SetAction(0);
+  // The entry's own bytes: the gender, the job class with its three growth steps and the byte
+  // after the carried one (the record byte of that group).
+  p->m_sex = e.gender;
+  p->m_jobClass = e.job;
+  for (size_t i = 0; i < p->m_jobGrowth.size(); ++i) p->m_jobGrowth[i] = e.appearance[i];
+  p->m_attributeExtra = e.appearance48;
   p->name.Assign(EntryName(e.name).substr(0, 63));
+  p->m_stageRecord.secondName.clear();
   p->SetDirection(1);
   const uint32_t* w = e.worn_items;
   for (int32_t i = 0; i < 6; ++i) chapter.DressPreviewCharacter(p, static_cast<int32_t>(w[i]));

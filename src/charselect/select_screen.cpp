@@ -12,6 +12,7 @@
 #include "device/sound_player.h"
 #include "objects/game_object.h"
 #include "objects/player_object.h"
+#include "platform/clock.h"
 #include "platform/crt_random.h"
 #include "platform/format.h"
 #include "platform/wide_text.h"
@@ -308,6 +309,8 @@ void MyCharSelect::StepScenePools(bool after_panel) {
       p->SetSpeed(0.0f);
     }
     p->ProcessInView(view);
+    // The stop stance of a preview never times out into the stand.
+    if (p->GetMotion() == 9) p->m_stopTime = TickCount();
     if (ChapterIndex.load() == kChapterCharacterList && ChapterPhase.load() == 4) {
       // Only the chosen figure sparkles; the others drop what they still show.
       if (p->GetServerId() == selected_slot_) {

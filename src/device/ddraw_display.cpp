@@ -7,7 +7,9 @@
 
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
@@ -94,6 +96,7 @@ int32_t CDDrawDisplay::CreateOffscreenSurface(std::unique_ptr<DDSurface16>& out,
   if (w < 1 || h < 1 || w > 16384 || h > 16384) {
     out.reset();
     lastResult = kFailed;
+    ShowMessageBox(StringText(1160176), u"", MB_OK);
     return lastResult;
   }
   out = std::make_unique<DDSurface16>();
@@ -105,7 +108,9 @@ int32_t CDDrawDisplay::CreateOffscreenSurface(std::unique_ptr<DDSurface16>& out,
 }
 
 int32_t CDDrawDisplay::CreateBackSurface(int32_t w, int32_t h) {
-  return CreateOffscreenSurface(back_, w, h, 0);
+  const int32_t result = CreateOffscreenSurface(back_, w, h, 0);
+  if (result != kOk) ShowMessageBox(StringText(1160176), u"", MB_OK);
+  return result;
 }
 
 int32_t CDDrawDisplay::CreateSlotSurface(int32_t index, int32_t w, int32_t h) {

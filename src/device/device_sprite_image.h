@@ -45,6 +45,7 @@ class DeviceSpriteImage final : public SpriteImage {
   jDib16& dib() {
     if (pendingPath_) MakeTexture();
     lastDrawn_ = SpriteTextureBudget::Frame();
+    budgetOwner_ = SpriteTextureBudget::Owner();
     return dib_;
   }
 
@@ -62,12 +63,15 @@ class DeviceSpriteImage final : public SpriteImage {
   std::shared_ptr<const std::u16string> recordPath_;
   uint64_t recordOffset_ = 0;
   // The texture budget's list: the frames before and after this one, whether it is listed, the
-  // bytes it counted there and the frame count at the last draw.
+  // bytes it counted there, the frame count at the last draw, the owner it was drawn for then
+  // and, once that owner closed, the frame count of the close plus one.
   DeviceSpriteImage* budgetPrevious_ = nullptr;
   DeviceSpriteImage* budgetNext_ = nullptr;
   bool budgetListed_ = false;
   int64_t budgetBytes_ = 0;
   uint64_t lastDrawn_ = 0;
+  const void* budgetOwner_ = nullptr;
+  uint64_t closedAt_ = 0;
 };
 
 // Makes DeviceSpriteImage frames: the sprite images' port on the render device.

@@ -8,7 +8,8 @@
 #include "device/render_device.h"
 #include "platform/code_page.h"
 #include "platform/gl_graphics.h"
-#include "platform/log_sink.h"
+#include "tables/string_tbl.h"
+#include "tables/table_notice_port.h"
 
 namespace vaelmoor {
 
@@ -36,9 +37,8 @@ void PFlashRun::Play(const std::u16string& path, int32_t left, int32_t top, int3
   GraphicsDevice* graphics = g_pRenderDevice != nullptr ? g_pRenderDevice->graphics() : nullptr;
   if (graphics != nullptr && width > 0 && height > 0)
     texture_ = graphics->CreateTexture(width, height);
-  // The notice of a missing texture belongs to the message popup, which this layer cannot
-  // reach: the failure is logged, and drawing and uploading do nothing.
-  if (texture_ == 0) PlatformLog("cut-scene: no texture for the movie frame");
+  // Without a texture drawing and uploading do nothing.
+  if (texture_ == 0) GetTableNoticePort().ShowNotice(StringText(1111013));
 }
 
 const uint8_t* PFlashRun::CopyFrame() {

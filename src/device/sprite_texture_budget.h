@@ -10,9 +10,30 @@ class DeviceSpriteImage;
 // the frame each was last drawn in. Once their textures hold more than the budget, those not drawn
 // for a while (a closed window's, a screen left behind) are set aside, the longest unseen first,
 // until they fit: a frame shown again makes its texture on its draw. Frames drawn lately are kept
-// whatever the budget says. Main thread.
+// whatever the budget says. A frame also remembers the owner it was last drawn for (a window): when
+// that owner closes, its frames that nothing draws in the frame after go as soon as the closed
+// owners' textures hold more than their own, smaller budget. Main thread.
 class SpriteTextureBudget {
  public:
+  // The owner that the frames drawn while it lives are drawn for; the one before is put back.
+  class OwnerScope {
+   public:
+    explicit OwnerScope(const void* owner) : previous_(owner_) { owner_ = owner; }
+    ~OwnerScope() { owner_ = previous_; }
+    OwnerScope(const OwnerScope&) = delete;
+    OwnerScope& operator=(const OwnerScope&) = delete;
+
+   private:
+    const void* previous_;
+  };
+  static const void* Owner() { return owner_; }
+  // The frames last drawn for `owner` are closed: at the end of the next presented frame, those
+  // not drawn since go, the longest closed first, while the closed ones hold more than
+  // sprite_texture_closed_budget_bytes.
+  static void OwnerClosed(const void* owner);
+  // The texture bytes of the closed frames not drawn since they closed.
+  static int64_t ClosedBytes();
+
   // Advances the frame count, and every so often looks at the budget. The render device calls it
   // once a presented frame.
   static void EndFrame();
@@ -30,11 +51,20 @@ class SpriteTextureBudget {
   static constexpr uint64_t kCheckFrames = 60;
 
  private:
+  // Sets aside what the closed owners' budget asks for.
+  static void EnforceClosed();
+  // Hands the heap's free pages back once `released` texture bytes went.
+  static void GiveBack(int64_t released);
+  static constexpr int64_t kGiveBackBytes = int64_t{1} << 20;
+
   // The frames listed, linked through the frames themselves: nothing here is destroyed at exit,
   // so frames that outlive it (sprites of the whole run) leave the list as they go.
   static inline DeviceSpriteImage* first_ = nullptr;
   static inline int64_t bytes_ = 0;
   static inline uint64_t frame_ = 0;
+  static inline const void* owner_ = nullptr;
+  // An owner closed since the closed frames were last looked at.
+  static inline bool closed_pending_ = false;
 };
 
 }  // namespace vaelmoor

@@ -52,6 +52,9 @@ struct ResultTextState {
   uint32_t duelConfirmValue = 0;
 };
 extern ResultTextState& ResultTexts;
+// The announcement that the deposit result (518) last formatted; the NPC balloon of type 4300106
+// shows it.
+extern std::u16string& AnnouncementText;
 // The timed events' values read by the stage and their windows: the game clock block of 352
 // and its arrival (timeGetTime), the board-game value (397), the three-entry ranking (393), the
 // stage's raid time value and the value the scripts' blood-room check answers (the raw raid
@@ -221,6 +224,7 @@ struct FieldState {
   int32_t consignmentShopValue = 0;
   std::array<int32_t, 6> listingDateTimes{};
   ResultTextState resultTexts;
+  std::u16string announcementText;
   TimedEventState timedEvents;
   DuelState duel;
   FateWarAnnounceState fateWarAnnounce;
@@ -269,9 +273,9 @@ struct FieldState {
   int32_t allFlagsClearPending = 0;
   // The world messages (field/world_messages.h).
   uint16_t value838 = 0;
-  int32_t value862 = 0;
-  int32_t value862First = 0;
-  int32_t value862Second = 0;
+  uint32_t letterQuestState = 0;
+  uint32_t currentLetterQuest = 0;
+  uint32_t questMarkValue = 0;
   char text1043[17] = {};
   // The link's send switch (field/field_server.h).
   uint8_t viewingOtherPlayer = 0;

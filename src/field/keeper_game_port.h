@@ -56,6 +56,8 @@ class KeeperGamePort {
  public:
   virtual ~KeeperGamePort() = default;
   virtual bool Exists() = 0;
+  // The game's first running byte: the one-player game is under way.
+  virtual bool OnePlayerRunning() = 0;
   virtual int32_t State() = 0;
   virtual void SetState(int32_t state) = 0;
   // -1 when none.
@@ -102,6 +104,7 @@ class KeeperGamePort {
 class NullKeeperGamePort final : public KeeperGamePort {
  public:
   bool Exists() override { return false; }
+  bool OnePlayerRunning() override { return false; }
   int32_t State() override { return 0; }
   void SetState(int32_t) override {}
   int32_t SelectedEntry() override { return -1; }

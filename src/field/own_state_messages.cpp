@@ -17,6 +17,7 @@
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "field/field_state.h"
+#include "field/keeper_game_port.h"
 #include "field/map_objects_port.h"
 #include "field/own_state_stage_port.h"
 #include "field/quick_slots_port.h"
@@ -26,6 +27,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/skill_tables.h"
+#include "gui/button_drawing.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -265,6 +267,13 @@ void OnMoney(const uint8_t* message, size_t available) {
   if (change < 0) {
     // The negation of the lowest value does not exist; it reads as the largest.
     text = FormatW(NetString(1071003), change == INT64_MIN ? INT64_MAX : -change);
+    // The one-player board game keeps its own account of the money.
+    KeeperGamePort& keeper = GetKeeperGamePort();
+    if (keeper.Exists() && keeper.OnePlayerRunning()) {
+      keeper.SetList1(text, 0xFF7FFF7Fu);
+      keeper.SetList1(FormatW(NetString(1071006), FormatNumberWithCommas(record.NewMoney())),
+                      0xFFFF7F7Fu);
+    }
   } else if (change == 0 && MoneyNoticeFlag == 0) {
     text = FormatW(NetString(1071003), int64_t{0});
   } else if (extra > 0) {

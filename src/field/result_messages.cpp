@@ -235,7 +235,7 @@ void OnResult518(const uint8_t* message, size_t available) {
     const std::u16string name = NarrowName(r, 24, 20);
     if (amount <= 0 || name.empty()) return;
     const std::u16string text = FormatW(NetString(1071005), name, FormatNumberWithCommas(amount));
-    GetResultMessagesPort().SetStageNoticeText(text);
+    AnnouncementText = text;
     Notice(text, 255, 255, 255, 1000);
   } else {
     ShowFor(result, {{-1, 1140044}, {-2, 1140042}});

@@ -20,8 +20,6 @@ class ResultMessagesPort {
   virtual void SetFlag638() = 0;
   // MyInfoState::BuildItemInfoText(item, 0, count).
   virtual std::u16string BuildItemInfoText(int32_t item, int32_t count) = 0;
-  // The stage's notice text buffer.
-  virtual void SetStageNoticeText(const std::u16string& text) = 0;
   // MyStage::RefreshLearnableSkills: the number of learnable skills listed.
   virtual int32_t RefreshLearnableSkills() = 0;
   // MyStage::RefreshSelectedList763.
@@ -34,7 +32,6 @@ class NullResultMessagesPort final : public ResultMessagesPort {
   void MarkPropertyInventoryPending() override {}
   void SetFlag638() override {}
   std::u16string BuildItemInfoText(int32_t, int32_t) override { return {}; }
-  void SetStageNoticeText(const std::u16string&) override {}
   int32_t RefreshLearnableSkills() override { return 0; }
   void RefreshSelectedList763() override {}
 };

@@ -46,10 +46,10 @@ bool IsWindow758ExcludedMap() {
          (theme == 64 && ((stage >= 82 && stage <= 87) || (stage >= 91 && stage <= 97)));
 }
 
-void StartPhase(uint32_t phase, uint32_t duration) {
-  Window758.phase = phase;
-  Window758.phaseDuration = duration;
-  Window758.phaseStart = TickCount();
+void StartPhase(int32_t state, uint32_t delay) {
+  Window758.NoticeState = state;
+  Window758.NoticeDelay = delay;
+  Window758.NoticeStart = TickCount();
 }
 
 void OnWindow758(const uint8_t* message, size_t available) {

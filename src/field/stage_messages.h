@@ -5,14 +5,15 @@
 
 namespace vaelmoor {
 
-// The timed window fed by message 758: the last message's 40 bytes and its phase. The stage
-// update and draw advance it each frame. A new one holds the message template (FieldMsg758::Init).
+// The daily missions fed by message 758: the last message's 40 bytes and the state of their
+// banner (0-6), the time its wait began and the wait, which this handler starts and the daily
+// missions' frame advances. A new one holds the message template (FieldMsg758::Init).
 struct Window758State {
   Window758State();
   uint8_t message[40] = {};
-  uint32_t phase = 0;
-  uint32_t phaseStart = 0;
-  uint32_t phaseDuration = 0;
+  int32_t NoticeState = 0;
+  uint32_t NoticeStart = 0;
+  uint32_t NoticeDelay = 0;
 };
 extern Window758State& Window758;
 // Set by a message 758 whose three flags are all clear, until a kind-0 message uses it.

@@ -75,9 +75,9 @@ void OnKindAndValue(const std::vector<uint8_t>& record) {
       NetShowMessage(NetString(1032269));
       break;
     case 0:
-      Value862 = record[20];
-      Value862First = I32(record, 12);
-      Value862Second = I32(record, 16);
+      LetterQuestState = record[20];
+      CurrentLetterQuest = static_cast<uint32_t>(I32(record, 12));
+      QuestMarkValue = static_cast<uint32_t>(I32(record, 16));
       break;
     default:
       break;

@@ -29,6 +29,10 @@ class CardAlbumPort {
   virtual int32_t GetEquippedCard(int32_t slot) = 0;
   // SeanceCardAlbum::PlaceButtons: lays the album's buttons out again.
   virtual void PlaceButtons() = 0;
+  // The album keys' steps through the quick list (SeanceCardAlbum::UsePrevQuickCard and
+  // SeanceCardAlbum::UseNextQuickCard).
+  virtual void UsePrevQuickCard() = 0;
+  virtual void UseNextQuickCard() = 0;
 
   // The strip on the character HUD (static 18014): the album draws its cards above the control
   // and moves the strip's arrow buttons 18015 and 18016.
@@ -53,6 +57,8 @@ class NullCardAlbumPort final : public CardAlbumPort {
   void MarkCardApplied() override {}
   int32_t GetEquippedCard(int32_t) override { return -1; }
   void PlaceButtons() override {}
+  void UsePrevQuickCard() override {}
+  void UseNextQuickCard() override {}
   void DrawHudStrip(CGUIStatic&) override {}
   bool DrawHotkeyLabel() override { return false; }
   void OnInventoryChanged() override {}

@@ -348,6 +348,7 @@ void CGUIDialog::RenderVisibleWithId(uint32_t controlId) {
 
 void CGUIDialog::OnRender() {
   if (!visible) return;
+  const SpriteTextureBudget::OwnerScope owner(&visible);
   const bool fontSetA = InFontSetA(id);
   const bool fontSetB = InFontSetB(id);
   if (fontSetA) SelectGuiFontSlot(1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "device/sprite_texture_budget.h"
 #include "gui/growable_array.h"
 #include "gui/gui_control.h"
 #include "platform/rect.h"
@@ -46,7 +47,9 @@ inline constexpr uint32_t kSystemMessageDialogId = 31000;
 // CGUIDialog::visible: the byte itself, but a change of its value also moves one process-wide
 // count, so that what is worked out from which dialogs show (the manager's list of the shown
 // dialogs) can tell it is stale without reading every dialog. The count only ever grows, so a
-// count kept from before can never be met again by chance. Main thread, like all toolkit data.
+// count kept from before can never be met again by chance. The flag's address is also the
+// dialog's owner of the sprite frames it draws: a dialog hidden closes them (SpriteTextureBudget).
+// Main thread, like all toolkit data.
 class DialogShownFlag {
  public:
   DialogShownFlag() = default;
@@ -54,6 +57,7 @@ class DialogShownFlag {
   DialogShownFlag& operator=(const DialogShownFlag& other) { return *this = other.value_; }
   DialogShownFlag& operator=(uint8_t value) {
     if (value != value_) {
+      if (value == 0) SpriteTextureBudget::OwnerClosed(this);
       value_ = value;
       ++changes_;
     }

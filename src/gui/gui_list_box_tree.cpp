@@ -499,16 +499,16 @@ bool CGUIListBoxTree::PressQuestListRow(int32_t row, bool left) {
   CGUIControl* toggleButton =
       owner != nullptr ? owner->GetControlById(kQuestJournalMissionRewardButton) : nullptr;
   if (page == 0 && row == 0) {
-    QuestTrees.pageZeroToggle = QuestTrees.pageZeroToggle ? 0 : 1;
-    if (toggleButton != nullptr) toggleButton->visible = QuestTrees.pageZeroToggle;
-    if (QuestTrees.pageZeroToggle) {
+    QuestTrees.DailyMissionViewShown = QuestTrees.DailyMissionViewShown ? 0 : 1;
+    if (toggleButton != nullptr) toggleButton->visible = QuestTrees.DailyMissionViewShown;
+    if (QuestTrees.DailyMissionViewShown) {
       MoveControl(owner, kQuestJournalRewardCell1, 424, 306);
       MoveControl(owner, kQuestJournalRewardCell2, 534, 306);
     }
     return true;
   }
   if (page == 0) {
-    QuestTrees.pageZeroToggle = 0;
+    QuestTrees.DailyMissionViewShown = 0;
     if (toggleButton != nullptr) toggleButton->visible = 0;
   }
   const int32_t nodeId = visibleRows[static_cast<size_t>(row)].nodeId;
@@ -644,11 +644,11 @@ void CGUIListBoxTree::DrawRow(const ListBoxTreeRow& row, int32_t index, int32_t 
   if (row.data == 0) {
     const bool toggleRow = questList && index == 0 && Checked(dialog, kQuestJournalUnderWayTab);
     if (sprite != nullptr)
-      sprite->DrawFrame(toggleRow ? QuestTrees.pageZeroToggle + 2 : row.expanded, left - 4,
+      sprite->DrawFrame(toggleRow ? QuestTrees.DailyMissionViewShown + 2 : row.expanded, left - 4,
                         top + inset - 4);
     const int32_t captionX = left + 10 * row.depth + 20;
     if (toggleRow) {
-      draw(captionX, row.text, QuestTrees.pageZeroToggle ? 0xFF00FF96 : 0xFFFF64FF);
+      draw(captionX, row.text, QuestTrees.DailyMissionViewShown ? 0xFF00FF96 : 0xFFFF64FF);
       return;
     }
     draw(captionX, row.text, row.expanded ? kExpandedGroupColour : kWhite);
@@ -872,9 +872,10 @@ void CGUIListBoxTree::Render() {
     }
     if (renderer != nullptr) renderer->Flush();
     if (id == kQuestJournalTree && dialog != nullptr && Checked(dialog, kQuestJournalUnderWayTab))
-      GetDailyMissionPort().DrawQuestPanel(dialog->x, dialog->y, QuestTrees.pageZeroToggle != 0);
+      GetDailyMissionPort().DrawQuestPanel(dialog->x, dialog->y,
+                                           QuestTrees.DailyMissionViewShown != 0);
     // While the page-0 toggle shows its own panel, neither details nor the scroll bar follow.
-    if (QuestTrees.pageZeroToggle) return;
+    if (QuestTrees.DailyMissionViewShown) return;
     if (!DrawRewards()) return;
   }
   if (scrollBar.thumbRect.bottom - scrollBar.thumbRect.top > 7 &&

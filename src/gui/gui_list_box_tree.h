@@ -71,7 +71,7 @@ struct QuestRewardItem {
 // once-per-run page sizing. Reset with the toolkit's state. Main thread.
 struct QuestTreeShared {
   int32_t detailQuestId = -1;
-  uint8_t pageZeroToggle = 0;
+  uint8_t DailyMissionViewShown = 0;
   uint8_t pageSizedOnce = 0;
   std::array<int32_t, 4> savedExpandedRow{-1, -1, -1, -1};
   std::array<int32_t, 4> savedSelectedRow{-1, -1, -1, -1};

@@ -76,6 +76,7 @@ uint8_t& EditBoxFocused = g_GuiState.editBoxFocused;
 int32_t& CurrentMessageBoxKind = g_GuiState.currentMessageBoxKind;
 uint32_t& PopupKeyConfirmTime = g_GuiState.popupKeyConfirmTime;
 ItemDragRef& MarkedItemRef = g_GuiState.markedItemRef;
+ItemDragRef& PendingItemRef = g_GuiState.pendingItemRef;
 ItemPos& HoverItemPos = g_GuiState.hoverItemPos;
 SlotDragRef& HeldSlotContent = g_GuiState.heldSlotContent;
 SlotDragRef& HeldSlotPos = g_GuiState.heldSlotPos;

@@ -54,6 +54,7 @@ struct GuiState {
   uint32_t popupKeyConfirmTime = 0;
   // The toolkit's dialog rules and special buttons.
   ItemDragRef markedItemRef;
+  ItemDragRef pendingItemRef;
   int32_t lastUsedPocket3Index = -1;
   std::array<int32_t, 2> lockedItemTarget{-1, -1};
   uint8_t inputPopupSingleItem = 0;

@@ -136,8 +136,8 @@ std::vector<std::string> WrapMessageLines(CTextRenderer& renderer, std::string_v
   return lines;
 }
 
-int32_t MessageWrapWidth(int32_t boxWidth, const CGUIStatic& text) {
-  return std::max({text.width, boxWidth - 2 * text.x, 1});
+int32_t MessageWrapWidth(const CGUIStatic& text) {
+  return std::max(text.width, 1);
 }
 
 void CGUIStatic::DrawMessageText() {
@@ -147,7 +147,7 @@ void CGUIStatic::DrawMessageText() {
   char narrow[256];
   WideToAnsi(narrow, text, ClientCodePage, sizeof narrow);
   const int32_t font_height = renderer->GetFontHeight();
-  const int32_t wrap = MessageWrapWidth(dialog->width, *this);
+  const int32_t wrap = MessageWrapWidth(*this);
   const std::vector<std::string> lines = WrapMessageLines(*renderer, narrow, wrap);
   // The block's height in whole font lines, centred in the band; each line centred on the box.
   const int32_t block = static_cast<int32_t>(lines.size()) * font_height;

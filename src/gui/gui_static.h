@@ -62,9 +62,8 @@ class CTextRenderer;
 // words and are not measured. An empty text is one empty line.
 std::vector<std::string> WrapMessageLines(CTextRenderer& renderer, std::string_view text,
                                           int32_t width);
-// The width a message box's text wraps at: a box of that width less the static's margin on
-// both sides, never narrower than the static.
-int32_t MessageWrapWidth(int32_t boxWidth, const CGUIStatic& text);
+// The width a message box's text wraps at: the static's own width (at least 1).
+int32_t MessageWrapWidth(const CGUIStatic& text);
 
 // Cleared by the static's and the button's mouse-leave; read by the stage's frame draw.
 extern uint8_t& MenuButtonHovered;

@@ -42,6 +42,10 @@ struct SlotDragRef {
 extern ItemDragRef& HeldItemRef;
 // A second reference the inventory marks; the item-drop rules clear it.
 extern ItemDragRef& MarkedItemRef;
+// The pocket-3 item an open question box is about; once its yes opens an item service window it
+// names the ticket that opened it (an item id of 0 or less: the window was opened otherwise).
+// The bag's questions set it, the service openers that come from an NPC clear it.
+extern ItemDragRef& PendingItemRef;
 // The item cell under the mouse, for the tooltips and the socket marks.
 extern ItemPos& HoverItemPos;
 // The skill or other content held on the mouse (picked from a skill list or a quick-slot

@@ -649,8 +649,8 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
     if (layout && layout->staticWidth != 0) textStatic->width = layout->staticWidth;
     textStatic->textColour = colour;
   }
-  // 8. The text's height as the static will draw it: its lines wrapped by words at the width
-  // of the kind's frame, 16 pixels each. A text whose last line would reach the buttons of a
+  // 8. The text's height as the static will draw it: its lines wrapped by words at the static's
+  // width, 16 pixels each. A text whose last line would reach the buttons of a
   // short notice or question counts as taller than the short frame holds (the font can be
   // taller than the 12 pixels the frames are laid out for).
   int32_t textHeight = 0;
@@ -659,14 +659,12 @@ void ShowOnGuiThread(const char16_t* text, int32_t kind, uint8_t centre, int32_t
     renderer->SelectFont(FontSlotText(FontFiles[0]));
     char narrow[256];
     WideToAnsi(narrow, text != nullptr ? text : u"", ClientCodePage, sizeof(narrow));
-    int32_t boxWidth = popup.width, boxHeight = popup.height;
+    int32_t boxHeight = popup.height;
     if (layout)
-      if (jSpriteFrame* f = SpriteSet::GetFrame(popup.sprite, layout->style); f && f->image) {
-        boxWidth = f->image->width;
+      if (jSpriteFrame* f = SpriteSet::GetFrame(popup.sprite, layout->style); f && f->image)
         boxHeight = f->image->height;
-      }
     const int32_t lines = static_cast<int32_t>(
-        WrapMessageLines(*renderer, narrow, MessageWrapWidth(boxWidth, *textStatic)).size());
+        WrapMessageLines(*renderer, narrow, MessageWrapWidth(*textStatic)).size());
     textHeight = lines * 16;
     const bool shortFrame = layout && (layout->style == 0 || layout->style == 3);
     if (shortFrame && layout->buttonCount > 0 && textHeight <= kShortFrameTextHeight) {

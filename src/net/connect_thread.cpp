@@ -159,9 +159,12 @@ void CConnectThread::StageStep() {
   GetStagePort().StepGameClock();
   GetStagePort().StepCountdowns();
   GetCastleWarTickPort().TickCastleWar();
-  // The scene value the condition also names is never written anywhere: it reads as 0.
+  // The scene value the condition also names is never written anywhere: it reads as 0. A stage
+  // being left has closed the link itself: the quit or the way to the character list does not
+  // log in again.
   if (MessengerEnabled.load() != 0 && !messenger_.IsActive() && GetStagePort().OwnPlayerExists() &&
-      DisconnectReason.load() == 0 && TickCount() - MessengerRetryTime.load() > 60000u) {
+      !GetStagePort().Leaving() && DisconnectReason.load() == 0 &&
+      TickCount() - MessengerRetryTime.load() > 60000u) {
     messenger_.Connect(0, 100, MessengerServerAddress, MessengerServerPort);
     MessengerRetryTime = TickCount();
   }

@@ -19,10 +19,13 @@ class StagePort {
   virtual bool OwnPlayerExists() = 0;
   // Whether a stage is loaded.
   virtual bool StageLoaded() = 0;
+  // Whether the stage is being left (for the character list or the quit): its links are closed
+  // for good, and the messenger is not logged in again.
+  virtual bool Leaving() = 0;
 };
 
 // Installed until the owner installs its own: no re-entry, no steps, no own player, no stage
-// loaded.
+// loaded, nothing being left.
 class NullStagePort final : public StagePort {
  public:
   void ReentryConnect() override {}
@@ -30,6 +33,7 @@ class NullStagePort final : public StagePort {
   void StepCountdowns() override {}
   bool OwnPlayerExists() override { return false; }
   bool StageLoaded() override { return false; }
+  bool Leaving() override { return false; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -1,22 +1,29 @@
 #pragma once
 
+#include <cstdint>
+
 namespace vaelmoor {
 
 class jObject;
 
-// The scene's test of two objects' current sprite frames: whether a collision box of the first
-// list of `attacker`'s frame meets a box of the second list of `target`'s frame. The world scene
-// implements it; without a scene the null twin finds no overlap. Main thread.
+// The scene's tests of two objects' current sprite frames: whether a collision box of the first
+// list of `attacker`'s frame meets a box of the second list of `target`'s frame, and whether a
+// blocker's boxes stop a mover. The world scene implements it; without a scene the null twin finds
+// no overlap and nothing blocks. Main thread.
 // Implemented by: world/
 class FrameBoxHitPort {
  public:
   virtual ~FrameBoxHitPort() = default;
   virtual bool TestFrameBoxHit(const jObject& attacker, const jObject& target) = 0;
+  // jProject::TestMoveBlock with box list 2, mode 1: 0 or 1 free, 2 blocked (the mover goes back
+  // by `push`), 3 blocked (it goes on by `push`).
+  virtual int32_t TestMoveBlock(const jObject& blocker, const jObject& mover, int32_t& push) = 0;
 };
 
 class NullFrameBoxHitPort final : public FrameBoxHitPort {
  public:
   bool TestFrameBoxHit(const jObject&, const jObject&) override { return false; }
+  int32_t TestMoveBlock(const jObject&, const jObject&, int32_t&) override { return 0; }
 };
 
 // The installed port (main thread); null restores NullFrameBoxHitPort. Not owned.

@@ -140,6 +140,8 @@ void MusaWindow::Init() {
 
 void MusaWindow::Reset() {
   ResetSessionValues();
+  g_CharSidePanel.open = 0;
+  g_CharSidePanel.sliding = 1;
   ResetSoulFormLayout();
 }
 

@@ -14,15 +14,14 @@ bool InTempWeaponRange(int32_t id) {
   return id >= 7920000 && id <= 7929999;
 }
 
-// The weapon layer takes the look of an item id.
-void ApplyWeaponLook(CSpriteInstance& weapon, int32_t itemId) {
-  weapon.sprite = LoadAvatarPart(itemId);
-  weapon.motionSet = GetAvatarPart(itemId);
-  if (weapon.GetParticles() != nullptr) weapon.GetParticles()->Clear();
-  weapon.value = static_cast<uint32_t>(itemId);
-}
-
 }  // namespace
+
+// The weapon layer takes the look of an item id: set without a reset, so it is enabled as the
+// character is, its particles cleared and it follows the body.
+void jObject_MyPlayer::ApplyWeaponLook(int32_t itemId) {
+  SetEquipLayer(kLayerWeapon, LoadAvatarPart(itemId), GetAvatarPart(itemId), 0);
+  m_layers[kLayerWeapon].value = static_cast<uint32_t>(itemId);
+}
 
 bool jObject_MyPlayer::UpdateAction() {
   if (!GetObjectPoolPort().SceneExists()) return false;
@@ -40,22 +39,22 @@ bool jObject_MyPlayer::UpdateAction() {
   if (!InTempWeaponRange(temp)) {
     if (temp > 0 && m_savedWeaponId <= 0) {
       m_savedWeaponId = static_cast<int32_t>(weapon.value);
-      ApplyWeaponLook(weapon, temp);
+      ApplyWeaponLook(temp);
     } else if (temp <= 0 && m_savedWeaponId > 0) {
-      ApplyWeaponLook(weapon, m_savedWeaponId);
+      ApplyWeaponLook(m_savedWeaponId);
       m_savedWeaponId = 0;
     }
   }
 
   RunMotionHandler();
+  if (m_nUseSkillId <= 0 && m_tempWeaponId > 0) m_tempWeaponId = 0;
   UpdateSoulState();
   RunFrameEventEffects(*this);
-
-  if (m_nUseSkillId <= 0 && m_tempWeaponId > 0) m_tempWeaponId = 0;
   SpawnSkillStepEffects();
 
   GroundStep();
   ReportActionChanges();
+  m_nLastMotion = GetMotion();
   if (m_airState == 4) {
     MoveBy(0.0, speed);
   } else {
@@ -67,6 +66,8 @@ bool jObject_MyPlayer::UpdateAction() {
     LandingAndGravity();
   }
   UpdateCondition();
+  StopAtWallMonster();
+  StopAtBlockingMonsters();
   MapEdges();
   return true;
 }

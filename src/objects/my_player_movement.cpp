@@ -5,15 +5,20 @@
 #include <cmath>
 
 #include "field/field_msg_builders.h"
+#include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/floor_probe.h"
+#include "objects/frame_box_hit_port.h"
+#include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/player_report_sink.h"
 #include "platform/numeric.h"
+#include "resources/sprite.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
@@ -28,14 +33,104 @@ bool LeavesCell(double x, int32_t d, double speed) {
 
 }  // namespace
 
+namespace {
+
+// The monster kinds no one walks through, in the order the block tests visit them.
+constexpr int32_t kBlockerKinds[] = {1060009, 1060010, 1060016, 1060030, 1000033};
+constexpr int32_t kWallMonsterKind = 1000033;
+
+bool IsBlockerKind(int32_t kind) {
+  for (int32_t k : kBlockerKinds)
+    if (k == kind) return true;
+  return false;
+}
+
+// The event maps with a wall monster across them.
+bool IsWallMonsterMap(int32_t theme, int32_t stage) {
+  if (theme == 10) return stage == 33 || stage == 34;
+  if (theme == 11) return stage == 33 || stage == 34 || stage == 43 || stage == 44;
+  return false;
+}
+
+// Whether x entered the band [left, right] since the previous x.
+bool EnteredBand(double previous, double x, double left, double right) {
+  return (previous < left && x >= left) || (previous > right && x <= right);
+}
+
+}  // namespace
+
 void jObject_MyPlayer::MoveWithBlockers(double dx, double dy) {
+  ObjectPoolPort& pools = GetObjectPoolPort();
+  FrameBoxHitPort& boxes = GetFrameBoxHitPort();
+  for (int32_t i = 0; i < ObjectPoolPort::kMonsterSlots; ++i) {
+    const jObject_Monster* monster = pools.GetMonster(i);
+    // A freed slot keeps its kind until it is taken again: only a monster in use blocks.
+    if (monster == nullptr || monster->inUse == 0 || !IsBlockerKind(monster->GetTypeId())) continue;
+    int32_t push = 0;
+    const int32_t result = boxes.TestMoveBlock(*monster, *this, push);
+    if (result == 2) {
+      MoveBy(-push, dy);
+      return;
+    }
+    if (result == 3) {
+      MoveBy(push, dy);
+      return;
+    }
+  }
   MoveBy(dx, dy);
+}
+
+void jObject_MyPlayer::StopAtWallMonster() {
+  ObjectStagePort& stage = GetObjectStagePort();
+  if (!IsWallMonsterMap(stage.CurrentTheme(), stage.CurrentStage())) return;
+  ObjectPoolPort& pools = GetObjectPoolPort();
+  for (int32_t i = 0; i < ObjectPoolPort::kMonsterSlots; ++i) {
+    const jObject_Monster* monster = pools.GetMonster(i);
+    if (monster == nullptr || monster->inUse == 0 || monster->GetTypeId() != kWallMonsterKind ||
+        monster->GetLinkedId() <= 0)
+      continue;
+    const double mx = monster->GetX();
+    if (!EnteredBand(spawnX, x, mx - 40.0, mx + 40.0)) return;
+    if (m_bPassWall != 0) {
+      m_bPassWall = 0;
+    } else {
+      SetPos(spawnX, y);
+    }
+    return;
+  }
+}
+
+void jObject_MyPlayer::StopAtBlockingMonsters() {
+  ObjectPoolPort& pools = GetObjectPoolPort();
+  for (int32_t kind : kBlockerKinds) {
+    for (int32_t i = 0; i < ObjectPoolPort::kMonsterSlots; ++i) {
+      const jObject_Monster* monster = pools.GetMonster(i);
+      if (monster == nullptr || monster->inUse == 0 || monster->GetTypeId() != kind ||
+          monster->GetLinkedId() <= 0)
+        continue;
+      const jSpriteFrame* frame = monster->GetCurrentSpriteFrame();
+      const int32_t imageWidth = frame != nullptr && frame->image ? frame->image->width : 0;
+      const double w = imageWidth / 2 + 12;
+      const double mx = monster->GetX();
+      if (!EnteredBand(spawnX, x, mx - w, mx + w)) continue;
+      if (m_bPassWall != 0) {
+        SetPos(spawnX, spawnY);
+        MainNoticeLines.AddLine(StringText(1090084), 250, 50, 50, 1000);
+        m_bPassWall = 0;
+      } else {
+        SetPos(spawnX, y);
+      }
+      break;
+    }
+  }
 }
 
 int32_t jObject_MyPlayer::StepFacing() const {
   const int32_t facing = GetDirection() < 0 ? -1 : 1;
   if (m_lockState != 0 || m_nHitState == 2 || m_dead != 0) return -facing;
-  return facing;
+  bool reverse = false;
+  GetObjectStagePort().TutorialFreeze(&reverse);
+  return reverse ? -facing : facing;
 }
 
 bool jObject_MyPlayer::GroundStepAllowed() const {
@@ -52,6 +147,8 @@ bool jObject_MyPlayer::GroundStepAllowed() const {
 
 void jObject_MyPlayer::GroundStep() {
   if (!GetObjectPoolPort().SceneExists() || moveSpeed == 0.0f) return;
+  bool reverse = false;
+  if (GetObjectStagePort().TutorialFreeze(&reverse)) return;
   if (!GroundStepAllowed()) return;
   ObjectMapPort& map = GetObjectMapPort();
   if (!map.HasMapView()) return;
@@ -184,7 +281,9 @@ void jObject_MyPlayer::SetLandingMotion(bool modeFiveKeepsFall) {
 
 void jObject_MyPlayer::LandingAndGravity() {
   ObjectMapPort& map = GetObjectMapPort();
-  if (m_bFloorCheck == 0 || !map.HasMapView()) return;
+  bool reverse = false;
+  if (m_bFloorCheck == 0 || !map.HasMapView() || GetObjectStagePort().TutorialFreeze(&reverse))
+    return;
   bool g = map.IsOnFloorLine(layer, x, y + 1.0);
   const int32_t below = map.GetTileAttribute(layer, FloatToInt(x), FloatToInt(y) + 1);
   if (below != -1 && below != 2 && m_airState == 3 && speed < 13.0f) g = false;

@@ -115,6 +115,7 @@ void jObject_MyPlayer::Reset() {
   m_alphaStep = 0.0f;
   m_statusTimer = 0;
   m_stopTime = 0;
+  m_nLastMotion = 0;
   m_effectTimer = 0;
   for (uint8_t& flag : m_resultFlags) flag = 0;
   m_fishingState = 0;

@@ -240,9 +240,14 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   static bool IsListedWeaponEquipped();
   // PlayerMove to the relay only, with the rounded position.
   void SendRelayMove();
-  // Moves by (dx, dy); the blocking monsters' push test needs the scene's block boxes, which the
-  // objects cannot reach yet, so every move is free.
+  // Moves by (dx, dy), or by the push of the first blocking monster whose boxes the step meets.
   void MoveWithBlockers(double dx, double dy);
+  // The wall monster of the event maps and the blocking monsters: a character that entered one
+  // since the previous frame goes back.
+  void StopAtWallMonster();
+  void StopAtBlockingMonsters();
+  // The weapon layer takes the look of an item id (the temporary look of a skill or the saved one).
+  void ApplyWeaponLook(int32_t itemId);
   // The strike (motion 13) and the short skill motions 21, 22, 23 and 30.
   void UpdateSkillStrikeMotion();
   void UpdateSkillMotion21();
@@ -497,6 +502,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // Ticks until a delayed map move goes out (the faction zone delays it).
   int32_t m_warpTimer = 0;
   uint32_t m_stopTime = 0;
+  // The motion of the frame's end, kept after the reports.
+  int32_t m_nLastMotion = 0;
   int32_t m_effectTimer = 0;
   uint8_t m_resultFlags[5] = {0, 0, 0, 0, 0};
   // The fishing and mining states (the keys' first and second stall flags): above 0 while a

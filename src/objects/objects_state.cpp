@@ -1,6 +1,7 @@
 #include "objects/objects_state.h"
 
 #include "objects/musa_window.h"
+#include "objects/soul_form_layout.h"
 
 namespace vaelmoor {
 
@@ -28,6 +29,7 @@ std::unique_ptr<jObject>& CursorObject = g_ObjectsState.cursorObject;
 void ResetObjectsState() {
   g_ObjectsState = {};
   g_MusaWindow.Init();
+  g_CharSidePanel = CharSidePanel{};
 }
 
 }  // namespace vaelmoor

@@ -26,6 +26,7 @@ void jObject_Player::Reset() {
   ResetOwnFields();
   m_stageRecord = {};
   m_displayValue = 0;
+  m_eventItemCount = -1;
   m_marks = {};
   m_combat = {};
   m_sex = 0;

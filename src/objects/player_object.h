@@ -648,6 +648,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int32_t m_soulStateTicks = 0;  // ticks spent in the current step of the soul-warrior change
   PlayerStageRecord m_stageRecord;
   int32_t m_displayValue = 0;  // the server's player display value (message 911)
+  // The count shown beside the player on the TraGr map; negative: none.
+  int32_t m_eventItemCount = -1;
+  int32_t GetEventItemCount() const { return m_eventItemCount; }
 
   // ---- Fields the first table lacks ----
   uint8_t bMirrorFollow = 0;  // the facing byte follows the direction

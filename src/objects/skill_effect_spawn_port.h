@@ -67,6 +67,10 @@ class SkillEffectSpawnPort {
   virtual jObject_Effect* AttachEffectToMyPlayerC(jObject_MyPlayer& player, jSprite* sprite,
                                                   jMotionSet* motionSet, int32_t kind,
                                                   int32_t motion) = 0;
+  // A map object of the current map's type `typeId` held by the local player's first
+  // attached-effect pointer; null without a map or that type.
+  virtual jObject_Effect* AttachMapObjectToMyPlayer(jObject_MyPlayer& player, int32_t typeId,
+                                                    int32_t motion) = 0;
 };
 
 class NullSkillEffectSpawnPort final : public SkillEffectSpawnPort {
@@ -107,6 +111,9 @@ class NullSkillEffectSpawnPort final : public SkillEffectSpawnPort {
   }
   jObject_Effect* AttachEffectToMyPlayerC(jObject_MyPlayer&, jSprite*, jMotionSet*, int32_t,
                                           int32_t) override {
+    return nullptr;
+  }
+  jObject_Effect* AttachMapObjectToMyPlayer(jObject_MyPlayer&, int32_t, int32_t) override {
     return nullptr;
   }
 };

@@ -162,7 +162,6 @@ void ApplySoulFormLayout(uint8_t on) {
 
 void ResetSoulFormLayout() {
   ApplySoulFormLayout(0);
-  g_CharSidePanel = CharSidePanel{};
   CGUIDialog* ch = FindDialog(kCharacter);
   if (ch == nullptr) return;
   const int32_t w = FrameWidth(ch->sprite, 0);

@@ -21,7 +21,8 @@ extern CharSidePanel g_CharSidePanel;
 // The inventory (11000), the character window (10000) and the soul window (18029) in or out of
 // soul form; windows not built are skipped.
 void ApplySoulFormLayout(uint8_t on);
-// Out of soul form with the side panel closed, as a new session starts.
+// Out of soul form with the side panel laid out closed, as a new session starts; the panel's
+// flags are the caller's.
 void ResetSoulFormLayout();
 // The side panel's soul-warrior page and its link page; nothing without a local player or while
 // the open panel still slides.

@@ -66,30 +66,45 @@ void FrameDamage::AddDraw(const DrawPair& pair, std::span<const BatchVertex> old
 }
 
 bool FrameDamage::AddTriangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) {
+  const BatchVertex corners[3] = {a, b, c};
+  const uint16_t indices[3] = {0, 1, 2};
+  Rect r;
+  if (!DrawBounds(corners, indices, width_, height_, r)) {
+    whole_ = true;
+    return false;
+  }
+  if (r.Width() > 0 && r.Height() > 0) AddRect(r);
+  return true;
+}
+
+bool FrameDamage::DrawBounds(std::span<const BatchVertex> vertices,
+                             std::span<const uint16_t> indices, int width, int height,
+                             Rect& bounds) {
   float x0 = std::numeric_limits<float>::max(), y0 = x0;
   float x1 = -x0, y1 = -x0;
-  for (const BatchVertex* v : {&a, &b, &c}) {
+  for (const uint16_t i : indices) {
+    if (i >= vertices.size()) return false;
+    const BatchVertex& v = vertices[i];
     // A corner behind the eye spans the whole screen once clipped.
-    if (!(v->w > 0.0f) || !std::isfinite(v->x) || !std::isfinite(v->y) || !std::isfinite(v->w)) {
-      whole_ = true;
+    if (!(v.w > 0.0f) || !std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.w))
       return false;
-    }
-    const float x = v->x / v->w, y = v->y / v->w;
+    const float x = v.x / v.w, y = v.y / v.w;
     x0 = std::min(x0, x);
     x1 = std::max(x1, x);
     y0 = std::min(y0, y);
     y1 = std::max(y1, y);
   }
+  bounds = Rect{};
+  if (indices.empty()) return true;
   // Clip space to frame pixels, top row first, a pixel more each way for the rasteriser's
   // rounding; outside the frame nothing is drawn.
-  const auto px = [&](float ndc) { return (ndc + 1.0f) * 0.5f * static_cast<float>(width_); };
-  const auto py = [&](float ndc) { return (1.0f - ndc) * 0.5f * static_cast<float>(height_); };
+  const auto px = [&](float ndc) { return (ndc + 1.0f) * 0.5f * static_cast<float>(width); };
+  const auto py = [&](float ndc) { return (1.0f - ndc) * 0.5f * static_cast<float>(height); };
   const auto clamp = [](float value, int limit) {
     return static_cast<int32_t>(std::clamp(value, 0.0f, static_cast<float>(limit)));
   };
-  Rect r{clamp(std::floor(px(x0)) - 1.0f, width_), clamp(std::floor(py(y1)) - 1.0f, height_),
-         clamp(std::ceil(px(x1)) + 1.0f, width_), clamp(std::ceil(py(y0)) + 1.0f, height_)};
-  if (r.Width() > 0 && r.Height() > 0) AddRect(r);
+  bounds = Rect{clamp(std::floor(px(x0)) - 1.0f, width), clamp(std::floor(py(y1)) - 1.0f, height),
+                clamp(std::ceil(px(x1)) + 1.0f, width), clamp(std::ceil(py(y0)) + 1.0f, height)};
   return true;
 }
 

@@ -46,6 +46,13 @@ class FrameDamage {
   // Pixels the rectangles hold (the frame's when whole).
   int64_t Area() const;
 
+  // The frame pixels a draw's triangles may touch (with the rectangles' margin for the
+  // rasteriser's rounding), in a frame of width x height; false where that cannot be told (an
+  // index outside the vertices, a corner behind the eye or not finite). Empty when none is
+  // inside the frame.
+  static bool DrawBounds(std::span<const BatchVertex> vertices, std::span<const uint16_t> indices,
+                         int width, int height, Rect& bounds);
+
  private:
   // Adds the bounds of a triangle's corners in clip space; false when one is behind the eye.
   bool AddTriangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);

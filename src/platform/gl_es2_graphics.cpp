@@ -1211,9 +1211,16 @@ class GlEs2Graphics final : public GraphicsDevice {
       shown_.valid = false;
       damage.AddWholeFrame();
     }
-    Flush();
+    const bool in_part = FitsInPart(damage);
+    // Where the back buffer still holds the frame on screen, only the changed rectangles are
+    // drawn again: outside them the new frame's pixels are those already there.
+    if (in_part && back_buffer_shown_ && QueuedRedrawsInPart())
+      DrawQueuedIn(damage.Rects());
+    else
+      Flush();
     frame_touched_ = false;
-    if (!PutInPart(damage)) SDL_GL_SwapWindow(window_);
+    back_buffer_shown_ = in_part && PutInPart(damage);
+    if (!back_buffer_shown_) SDL_GL_SwapWindow(window_);
     const bool was_pacing = pacer_.pacing();
     pacer_.Presented();
     if (pacer_.pacing() && !was_pacing)
@@ -1221,18 +1228,25 @@ class GlEs2Graphics final : public GraphicsDevice {
     return true;
   }
 
-  // A frame that changed in places puts those rectangles alone on the window; false where the
-  // swap puts it whole instead.
-  bool PutInPart(const FrameDamage& damage) {
+  // Whether a frame of that damage goes on the window as its rectangles alone.
+  bool FitsInPart(const FrameDamage& damage) const {
     if (region_presenter_ == nullptr || damage.whole()) return false;
     const PlatformSettings& settings = GetPlatformSettings();
     const int64_t frame = int64_t{width()} * height();
     if (damage.Area() * 1000 > frame * settings.region_present_max_permille) return false;
-    const std::vector<Rect> rects = damage.Rects();
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_, &dw, &dh);
     // A drawable smaller than the frame (a resize on its way) shows only part of it.
-    if (dw < width() || dh < height()) return false;
+    return dw >= width() && dh >= height();
+  }
+
+  // A frame that changed in places (FitsInPart) puts those rectangles alone on the window; false
+  // where the swap must put it whole instead.
+  bool PutInPart(const FrameDamage& damage) {
+    const PlatformSettings& settings = GetPlatformSettings();
+    const std::vector<Rect> rects = damage.Rects();
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
     if (region_presenter_->Put(rects, height(), dh, settings.region_present_chunk_bytes))
       return true;
     // What was put is the frame's too: the swap puts the rest.
@@ -1838,15 +1852,77 @@ class GlEs2Graphics final : public GraphicsDevice {
   void DrawQueued() {
     CloseBatches();
     if (colour_clear_.pending) {
-      const uint32_t argb = colour_clear_.argb;
-      glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
-                   (argb & 0xFF) / 255.0f, ((argb >> 24) & 0xFF) / 255.0f);
-      glClear(GL_COLOR_BUFFER_BIT);
+      ClearColour(colour_clear_.argb);
       colour_clear_.pending = false;
       frame_touched_ = true;
     }
     if (queued_.empty()) return;
     frame_touched_ = true;
+    UploadQueued();
+    for (const QueuedDraw& draw : queued_) DrawOne(draw);
+    EndQueued();
+  }
+
+  // Whether the queued frame, drawn again only inside some rectangles over the frame on screen,
+  // gives the pixels it gives drawn whole: it begins with a colour clear, and a frame that tests
+  // depth clears depth first, so that no pixel depends on what an earlier frame left.
+  bool QueuedRedrawsInPart() const {
+    if (current_target_ != 0 || !colour_clear_.pending) return false;
+    if (back_buffer_depth_clear_.pending) return true;
+    for (const QueuedDraw& draw : queued_)
+      if (draw.key.depth_test) return false;
+    return true;
+  }
+
+  // DrawQueued inside `rects` alone (back buffer pixels, top row 0): the clears and every batch
+  // that reaches a rectangle, drawn once a rectangle under the scissor.
+  void DrawQueuedIn(const std::vector<Rect>& rects) {
+    CloseBatches();
+    const PendingDepthClear depth_clear = back_buffer_depth_clear_;
+    const uint32_t clear_argb = colour_clear_.argb;
+    colour_clear_.pending = false;
+    frame_touched_ = true;
+    if (!queued_.empty()) UploadQueued();
+    // Each batch's pixels, worked out once; a batch whose bounds cannot be told reaches all.
+    const std::span<const BatchVertex> vertices(round_vertices_.vertices.data(),
+                                                round_vertices_.count);
+    const std::span<const uint16_t> indices(queued_indices_.data(), queued_index_count_);
+    draw_bounds_.resize(queued_.size());
+    for (size_t i = 0; i < queued_.size(); ++i) {
+      const QueuedDraw& draw = queued_[i];
+      if (!FrameDamage::DrawBounds(vertices, indices.subspan(draw.first_index, draw.index_count),
+                                   width(), height(), draw_bounds_[i]))
+        draw_bounds_[i] = Rect{0, 0, width(), height()};
+    }
+    glEnable(GL_SCISSOR_TEST);
+    const int bottom = ViewportBottom();
+    for (const Rect& rect : rects) {
+      glScissor(rect.left, bottom + height() - rect.bottom, rect.Width(), rect.Height());
+      ClearColour(clear_argb);
+      back_buffer_depth_clear_ = depth_clear;
+      for (size_t i = 0; i < queued_.size(); ++i) {
+        Rect meets;
+        if (!IntersectRect(meets, draw_bounds_[i], rect)) continue;
+        DrawOne(queued_[i]);
+      }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    // The depth clear is left as drawing the frame whole leaves it.
+    back_buffer_depth_clear_ = depth_clear;
+    for (const QueuedDraw& draw : queued_)
+      if (draw.key.depth_test) back_buffer_depth_clear_.pending = false;
+    if (!queued_.empty()) EndQueued();
+  }
+
+  void ClearColour(uint32_t argb) {
+    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f,
+                 (argb & 0xFF) / 255.0f, ((argb >> 24) & 0xFF) / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+
+  // Sends the round's vertices and indices into the next pair of buffer objects and points the
+  // vertex inputs at them.
+  void UploadQueued() {
     StreamBuffers& b = stream_[next_stream_];
     next_stream_ = (next_stream_ + 1) % kStreamBufferPairs;
     if (b.vertices == 0) glGenBuffers(1, &b.vertices);
@@ -1870,20 +1946,27 @@ class GlEs2Graphics final : public GraphicsDevice {
                     round_vertices_.vertices.data());
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(index_bytes),
                     queued_indices_.data());
-    const auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
-                          at(offsetof(BatchVertex, x)));
+                          BufferAt(offsetof(BatchVertex, x)));
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
-                          at(offsetof(BatchVertex, u)));
+                          BufferAt(offsetof(BatchVertex, u)));
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
-                          at(offsetof(BatchVertex, r)));
-    for (const QueuedDraw& draw : queued_) {
-      if (draw.key.depth_test) ClearDepthIfPending();
-      if (!ApplyKey(draw)) continue;
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.index_count), GL_UNSIGNED_SHORT,
-                     at(draw.first_index * sizeof(uint16_t)));
-      CountDrawCall();
-    }
+                          BufferAt(offsetof(BatchVertex, r)));
+  }
+
+  static const void* BufferAt(size_t offset) { return reinterpret_cast<const void*>(offset); }
+
+  // One queued batch from the uploaded round.
+  void DrawOne(const QueuedDraw& draw) {
+    if (draw.key.depth_test) ClearDepthIfPending();
+    if (!ApplyKey(draw)) return;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.index_count), GL_UNSIGNED_SHORT,
+                   BufferAt(draw.first_index * sizeof(uint16_t)));
+    CountDrawCall();
+  }
+
+  // Forgets the drawn round.
+  void EndQueued() {
     queued_.clear();
     EndVertexRound();
     queued_index_count_ = 0;
@@ -2268,6 +2351,11 @@ class GlEs2Graphics final : public GraphicsDevice {
   ShownFrame shown_;
   // Whether the back buffer lacks the frame on screen, its last present having drawn nothing.
   bool back_buffer_stale_ = false;
+  // Whether the back buffer holds the frame on screen pixel for pixel: the last present put its
+  // rectangles on the window and swapped nothing (a swap leaves the buffer undefined).
+  bool back_buffer_shown_ = false;
+  // The pixels of each queued batch, for a frame drawn again in part.
+  std::vector<Rect> draw_bounds_;
   PresentPacer pacer_;
   // Where a frame that changed in places is put in part (see PutInPart); null: always whole.
   std::unique_ptr<RegionPresenter> region_presenter_;

@@ -33,6 +33,9 @@ struct PlatformSettings {
   // go until they fit, and each is made again when next drawn.
   int64_t sprite_texture_budget_bytes = int64_t{24} << 20;
   int32_t sprite_texture_idle_frames = 600;
+  // The textures of what closed (a window hidden, a screen left) that nothing drew since are kept
+  // up to this many bytes, for a window opened again soon; past it those closed longest go.
+  int64_t sprite_texture_closed_budget_bytes = int64_t{4} << 20;
   // On a software GL driver, whose swap writes the whole window image to the display server, a
   // frame whose changed pixels cover at most region_present_max_permille thousandths of it is
   // put on the window as those rectangles alone (0: every frame whole), read back at most

@@ -65,7 +65,15 @@ DesktopSize GetDesktopSize() {
 }
 
 void SetDesktopSize(int32_t width, int32_t height) {
-  LockedPlatformState()->desktop = DesktopSize{width, height};
+  auto state = LockedPlatformState();
+  state->desktop.width = width;
+  state->desktop.height = height;
+}
+
+void SetDesktopPosition(int32_t x, int32_t y) {
+  auto state = LockedPlatformState();
+  state->desktop.x = x;
+  state->desktop.y = y;
 }
 
 uint32_t GetWheelScrollLines() {

@@ -16,11 +16,15 @@ uint32_t ProcessorCount();
 struct DesktopSize {
   int32_t width = 1920;
   int32_t height = 1080;
+  // The display's top-left corner on the virtual desktop.
+  int32_t x = 0;
+  int32_t y = 0;
 };
-// The desktop size: headless it is 1920x1080 unless set; the window code sets the real one.
-// Any thread.
+// The desktop size: headless it is 1920x1080 at 0, 0 unless set; the window code sets the real
+// one. Setting the size keeps the position. Any thread.
 DesktopSize GetDesktopSize();
 void SetDesktopSize(int32_t width, int32_t height);
+void SetDesktopPosition(int32_t x, int32_t y);
 
 // Lines a wheel notch scrolls (the system setting): 3, the desktop default, unless set (tests).
 // Main thread.

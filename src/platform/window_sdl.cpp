@@ -328,6 +328,8 @@ class SdlWindow final : public PlatformWindow {
     SDL_DisplayMode m;
     const int display = window_ ? std::max(0, SDL_GetWindowDisplayIndex(window_)) : 0;
     if (SDL_GetDesktopDisplayMode(display, &m) == 0 && m.w > 0 && m.h > 0) SetDesktopSize(m.w, m.h);
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) == 0) SetDesktopPosition(bounds.x, bounds.y);
     return GetDesktopSize();
   }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "field/world_messages.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
@@ -23,6 +24,7 @@
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
 #include "world/monster_dictionary_port.h"
 #include "world/scene_project.h"
 
@@ -41,6 +43,26 @@ CGUIListBox* QuestListBox() {
   CGUIDialog* dialog = FindDialog(kQuestCallDialogId);
   if (dialog == nullptr) return nullptr;
   return dynamic_cast<CGUIListBox*>(dialog->GetControlById(kQuestCallList));
+}
+
+// The letter quest message 862 marks: each of its table rows with its level band and name, then
+// its goal with the count the message reported.
+void AddLetterQuestRows(std::vector<QuestListRow>& rows) {
+  if (g_pLetterQuestTbl == nullptr) return;
+  const auto text = [](TblTextRef ref) {
+    const char16_t* t = g_pLetterQuestTbl->TextOf(ref);
+    return std::u16string(t != nullptr ? t : u"");
+  };
+  for (const auto& [key, record] : g_pLetterQuestTbl->Records()) {
+    if (record->questId != CurrentLetterQuest) continue;
+    rows.push_back(
+        {FormatW(u"[%d ~ %d] %s", record->minLevel, record->maxLevel, text(record->name)),
+         kTitleColour});
+    const bool done = QuestMarkValue == record->goalCount;
+    rows.push_back(
+        {FormatW(u"     %s %d / %d\n", text(record->goalText), QuestMarkValue, record->goalCount),
+         done ? kDoneColour : kOpenColour});
+  }
 }
 
 bool IsWornIn(int32_t item) {
@@ -169,8 +191,9 @@ std::vector<QuestListRow> BuildQuestListRows() {
       AddKillRow(rows, quest);
     }
   }
-  // No letter quest is kept yet, so an empty list always gets its notice.
-  if (rows.empty()) {
+  if (CurrentLetterQuest != 0) {
+    AddLetterQuestRows(rows);
+  } else if (rows.empty()) {
     for (int i = 0; i < 4; ++i) rows.push_back({u"", kOpenColour});
     const char16_t* text = StringText(kEmptyListText);
     rows.push_back({text != nullptr ? text : u"", kOpenColour});

@@ -88,4 +88,10 @@ jObject_Effect* StageEffectSpawner::AttachEffectToMyPlayerC(jObject_MyPlayer& pl
                                                    motion);
 }
 
+jObject_Effect* StageEffectSpawner::AttachMapObjectToMyPlayer(jObject_MyPlayer& player,
+                                                              int32_t typeId, int32_t motion) {
+  if (g_pMyStage == nullptr) return nullptr;
+  return EffectAttachment::AttachMapObjectToMyPlayer(*g_pMyStage, &player, typeId, motion);
+}
+
 }  // namespace vaelmoor

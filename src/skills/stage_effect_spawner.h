@@ -40,6 +40,8 @@ class StageEffectSpawner final : public SkillEffectSpawnPort {
   jObject_Effect* AttachEffectToMyPlayerC(jObject_MyPlayer& player, jSprite* sprite,
                                           jMotionSet* motionSet, int32_t kind,
                                           int32_t motion) override;
+  jObject_Effect* AttachMapObjectToMyPlayer(jObject_MyPlayer& player, int32_t typeId,
+                                            int32_t motion) override;
 };
 
 }  // namespace vaelmoor

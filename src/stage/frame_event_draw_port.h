@@ -22,10 +22,12 @@ class FrameEventDrawPort {
   virtual void DrawQWKeeperGame() = 0;
   // The yut game: its backdrop, board dialog, gauge, markers, horse, sticks and result.
   virtual void DrawYutGame() = 0;
-  // The boss raids' notice, gauge, timer and stone gauges, the raid state (4: the gauge and
-  // timer are not drawn).
+  // The boss raids' notice, gauge, timer and stone gauges, the tree-boss raid's state (1 to 3
+  // while it runs, 4: the gauge and timer are not drawn; the music and the tint read it too)
+  // and the stone-boss raid's phase, its count of broken small gauges (the tint reads it).
   virtual void DrawBossRaidNotice() = 0;
   virtual int32_t BossRaidState() = 0;
+  virtual int32_t BossRaidPhase() = 0;
   virtual void DrawBossRaidGauge(int32_t x, int32_t y) = 0;
   virtual void DrawBossRaidTimer(int32_t x, int32_t y) = 0;
   virtual void DrawBossRaidStoneGauges() = 0;
@@ -73,6 +75,7 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawYutGame() override {}
   void DrawBossRaidNotice() override {}
   int32_t BossRaidState() override { return 0; }
+  int32_t BossRaidPhase() override { return 0; }
   void DrawBossRaidGauge(int32_t, int32_t) override {}
   void DrawBossRaidTimer(int32_t, int32_t) override {}
   void DrawBossRaidStoneGauges() override {}

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 
 #include "core/chapter_machine.h"
 #include "field/field_msg_layouts.h"
 #include "net/thread.h"
+#include "objects/cursor_look.h"
 #include "platform/web_component.h"
 
 namespace vaelmoor {
@@ -177,6 +179,16 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   bool LoadTutorialMap(int32_t stage, int32_t x, int32_t y);
   void PlaceCamera(int32_t x, int32_t y);
   void FinishMapChange(int32_t theme, int32_t stage);
+  void RestoreTimerPlates();
+  // The world update's cursor look over what the mouse points at (my_stage_world.cpp).
+  void ShowHoverCursor(CursorMotion motion, std::initializer_list<CursorMotion> keep);
+  // The first tutorial map's hints: an object within `reach` of the local player in x and in y,
+  // and the hint object put over the player.
+  bool WithinOfLocalPlayer(const jObject& object, double reach) const;
+  void ShowTutorialHint(int32_t type_id, int32_t motion);
+  // The right button's attached panel and quest-tracker spot (my_stage_mouse_move.cpp).
+  bool PassAttachedPanel(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam);
+  void ToggleQuestTrackerOnRightPress(int32_t x, int32_t y);
   // The HUD hot spots of a left press; true when a row ends the press.
   bool PressHudIcons(int32_t x, int32_t y);
   void OpenEventWindow();

@@ -7,12 +7,14 @@
 #include "core/id_bands.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
+#include "device/sound_front_ends.h"
 #include "field/field_server.h"
 #include "field/trade_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/beauty_shop_ids.h"
+#include "gui/card_album_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -20,6 +22,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
@@ -28,11 +31,15 @@
 #include "objects/item_object.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
+#include "stage/chat_history.h"
 #include "stage/equipped_item.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_frame.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_riding_data.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -127,6 +134,10 @@ bool ProcessActionKeys(MyStage& stage, jObject_MyPlayer& player) {
       input->IsActionTriggered(kActionCard)) {
     const bool refused = RefuseSeanceCards(stage);
     if (refused) return true;
+    CardAlbumPort& album = GetCardAlbumPort();
+    if (input->IsActionTriggered(kActionAlbumBack)) album.UsePrevQuickCard();
+    if (input->IsActionTriggered(kActionAlbumNext)) album.UseNextQuickCard();
+    if (input->IsActionTriggered(kActionCard)) UseSeanceCard(stage);
   }
   const bool pickUpKey = input->IsActionTriggered(kActionPickUp);
   if (pickUpKey || stage.Actions().AutoLootA == 1 || stage.Actions().AutoLootB == 1) {
@@ -273,6 +284,29 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   GetFieldServer().SendPacket(message.data(), FieldMsg608::kSize);
   EndPlayerAction(my_stage, player);
   return true;
+}
+
+void UseSeanceCard(MyStage& stage) {
+  CardAlbumPort& album = GetCardAlbumPort();
+  const int32_t theme = GetStageState().CurrentTheme;
+  if (GetAutoHuntPort().AutoHuntRunning() || theme == 101 || !album.IsEnabled()) return;
+  if (album.GetEquippedCard(1) == -1) {
+    MainNoticeLines.AddLine(StringText(1034026), 255, 255, 255, 1600);
+    return;
+  }
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().tradeMode > 0) {
+    AddDialogListLine(kTradeDialogId, kTradeChatList, StringText(1042022), 0xFFFF0000u);
+    return;
+  }
+  if (album.IsCardApplied()) {
+    MainNoticeLines.AddLine(StringText(1034031), 255, 255, 255, 1600);
+    return;
+  }
+  if (theme == 0) return;
+  if (!IsRidingPet(stage)) GetStageSkillPort().UseSkill(0, stage.Frame().OwnSeanceSkillIndex, 1);
+  PlaySound2D(534, "sound/Ui_Effect/GI_UI_ETC.wav", 0, 0);
+  album.MarkCardApplied();
+  album.PlaceButtons();
 }
 
 bool RefuseSeanceCards(MyStage& stage) {

@@ -126,6 +126,8 @@ bool ProcessActionKeys(MyStage& stage, jObject_MyPlayer& player);
 bool SitDown(MyStage& stage, jObject_MyPlayer& player, bool fromKey);
 bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player);
 bool RefuseSeanceCards(MyStage& stage);
+// The card key (action 13): the equipped card's skill, or why not.
+void UseSeanceCard(MyStage& stage);
 // The first money entry, then the first item, within reach is asked for; true when one was.
 bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey);
 void ToggleBuffBars(MyStage& stage);

@@ -13,6 +13,7 @@
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
+#include "stage/frame_event_draw_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_notices.h"
@@ -343,8 +344,9 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
     } else if (my_stage.Map().CutScenePictureOn != 0 && my_stage.Map().CutScenePictureFrames > 40) {
       FadeDown(tint, 100, 2);
     } else if (raid_a || raid_b) {
-      const int32_t a = raid_a ? my_stage.War().BossRaidStateA : 0;
-      const int32_t b = raid_b ? my_stage.War().BossRaidStateB : 0;
+      FrameEventDrawPort& raids = GetFrameEventDrawPort();
+      const int32_t a = raid_a ? raids.BossRaidState() : 0;
+      const int32_t b = raid_b ? raids.BossRaidPhase() : 0;
       if (a == 1 || b == 1)
         SetAll(tint, std::max(tint[0] - 5, 125));
       else if (a == 2 || b == 2)

@@ -23,11 +23,14 @@
 #include "net/channel_server.h"
 #include "net/login_state.h"
 #include "net/my_tcp.h"
+#include "objects/musa_window.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
+#include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_notices.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/pvp.h"
@@ -158,6 +161,8 @@ void ReturnToCharSelect(MyStage& stage) {
   HideDialog(kMinimapAreaMenuDialogId);
 
   stage.Pvp().ReleaseSprites();
+  // The count-down's picture is done with: the loading screen makes what it draws of it again.
+  if (jSprite* opening = stage.OverlaysData().OpeningSprite) opening->SetTexturesAside();
   for (CastleWarStatus& record : stage.War().CastleWarRecords) record.Release();
   if (stage.Notices().PvpActive != 0) {
     stage.Notices().PvpActive = 0;
@@ -190,6 +195,7 @@ void ReturnToCharSelect(MyStage& stage) {
   HideDialog(kQuestCallDialogId);
   HideDialog(kQuestCallClosedDialogId);
   state.ViewFlagSwitch = 0;
+  g_MusaWindow.Reset();
   stage.BusyCounter = 0;
   stage.LeaveCountdown = 0;
 }

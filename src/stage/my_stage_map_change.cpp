@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "charselect/channel_table.h"
 #include "charselect/my_char_select.h"
@@ -25,6 +26,7 @@
 #include "gui/system_message.h"
 #include "net/frame_pacing_port.h"
 #include "objects/npc_object.h"
+#include "objects/skill_effect_spawn_port.h"
 #include "platform/clock.h"
 #include "platform/format.h"
 #include "platform/message_box.h"
@@ -38,6 +40,7 @@
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_in_dun.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
@@ -47,8 +50,10 @@
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
 #include "state/own_character.h"
 #include "state/own_skills.h"
+#include "state/state_state.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "world/map_view.h"
@@ -199,6 +204,8 @@ bool MyStage::LoadOnlineMap(int32_t theme, int32_t stage, int32_t x, int32_t y) 
     notice.Init();
     GetFieldServer().SendMsg757(notice.data());
   }
+  // The peers of the map left behind are strangers here: the new map's lists fill the table.
+  ResetAllPeerSlots();
   return true;
 }
 
@@ -330,6 +337,12 @@ void ReconfigureHud(MyStage& stage, int32_t t, int32_t s, int32_t pt, int32_t ps
     }
     if (in(ps, 11, 20)) {
       ShowLeagueWindows();
+      // Out of the closed area its party chat ends: the chat target its entry chose goes back
+      // to all, as a click on ALL would, unless the player chose another since.
+      if (!(t == 105 && in(s, 11, 20)) && stage.Chat().ChatTab == 2)
+        if (CGUIDialog* menu = FindDialog(kChatTargetMenuDialogId))
+          if (CGUIControl* all = menu->GetControlById(kChatTargetAll))
+            menu->SendEvent(0x0101, 1, all);
     }
   }
   // The league's area shows the energy panel to everyone; leaving it, the panel goes again
@@ -338,6 +351,50 @@ void ReconfigureHud(MyStage& stage, int32_t t, int32_t s, int32_t pt, int32_t ps
 }
 
 }  // namespace
+
+namespace {
+
+// The area effects' plates with a minute count: the kind, the stored position and whether the
+// own state's time of it still runs.
+struct TimerPlate {
+  int32_t kind;
+  size_t position;
+  bool running;
+};
+
+}  // namespace
+
+// The new map's effect pool is empty: every timer plate comes back at its stored place, and a
+// plate whose time has run out goes again at once.
+void MyStage::RestoreTimerPlates() {
+  if (g_pMyInfoState == nullptr) return;
+  MyInfoState& info = *g_pMyInfoState;
+  const auto& times = info.Buffs().areaTimes;
+  const AreaEffectState& area = TheAreaEffectState();
+  std::vector<TimerPlate> plates = {
+      {2605, 0, times[0] > 0},
+      {2606, 1, times[1] > 0},
+      {2607, 2, times[2] > 0},
+      {2608, 3, times[4] > 0},
+      {2609, 4, times[3] > 0},
+      {2739, 5, info.factionAreaTime(0) > 0 || info.factionAreaTime(2) > 0},
+      {2740, 6, info.factionAreaTime(1) > 0 || info.factionAreaTime(3) > 0}};
+  static constexpr TimerPlate kNamed[] = {
+      {2616, 7, false}, {2750, 8, false}, {2801, 8, false}, {2802, 8, false}};
+  if (area.namedKind >= 7 && area.namedKind <= 10) {
+    TimerPlate named = kNamed[area.namedKind - 7];
+    named.running = times[5] > 0;
+    plates.push_back(named);
+  }
+  for (const TimerPlate& plate : plates) {
+    const AreaEffectState::Point& at = area.positions[plate.position];
+    jObject_Effect* effect =
+        GetSkillEffectSpawnPort().SpawnHitEffect(-1, plate.kind, at.x, at.y, 1, 2, 0, 1);
+    if (effect == nullptr) continue;
+    if (!plate.running) effect->inUse = 0;
+    effect->SetVisible(plate.running ? 1 : 0);
+  }
+}
 
 void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   const int32_t t = g_pProject->theme, s = g_pProject->stage;
@@ -355,6 +412,11 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   state.LastMapTheme = theme;
   state.LastMapStage = stage;
   GetWorldMapPort().ClearTarget();
+  RestoreTimerPlates();
+  if (theme == 42 && stage >= 1 && stage <= 5 &&
+      (Events().EventStateA > 0 || Events().EventStateB > 0 || Events().EventPhaseA == 1 ||
+       Events().EventPhaseB == 1))
+    ReloadMapBackground(*this);
   if (SearchesDungeonGuide(t, s)) {
     const int32_t flag = DungeonGuideFlagIndex(t);
     for (size_t i = 0; i < Map().DungeonRecords.size(); ++i) {

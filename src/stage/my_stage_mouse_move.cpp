@@ -39,8 +39,10 @@
 #include "platform/format.h"
 #include "platform/virtual_keys.h"
 #include "resources/text_codec.h"
+#include "stage/four_choice_dialog.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_arrival.h"
 #include "stage/my_stage_frame_overlays.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
@@ -48,6 +50,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/preview_players.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_shout.h"
 #include "stage/stage_state.h"
@@ -234,13 +237,48 @@ void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
   GetAutoHuntPort().OnStageRightButton();
   const bool box = Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam);
   bool taken = box;
+  StageClickPort& features = GetStageClickPort();
+  if (Map().FlashPlaying == 0 && features.SeanceAlbumShown()) {
+    features.SeanceAlbumMouseDown(message, wparam, lparam);
+    return;
+  }
   if (!box) {
     if (Pass(Visible(kCountBoxDialogId), window, message, wparam, lparam)) return;
+    taken = PassAttachedPanel(window, message, wparam, lparam) || taken;
     for (uint32_t id : {15100u, 60000u, 29223u, 71490u, 71642u})
       taken = Pass(Visible(id), window, message, wparam, lparam) || taken;
+    taken = features.QWKeeperWindowsMouseDown(message, wparam, lparam) || taken;
   }
+  ToggleQuestTrackerOnRightPress(x, y);
   if (taken) return;
   if (WindowsData().CashShopOpen == 0) GUIManager.DispatchMouse(window, message, wparam, lparam);
+}
+
+bool MyStage::PassAttachedPanel(ChapterWindow window, uint32_t message, uint32_t wparam,
+                                uint32_t lparam) {
+  FourChoiceDialog* panel = WindowsData().AttachedPanel.get();
+  if (panel == nullptr || panel->dialog.visible == 0) return false;
+  panel->dialog.MsgProc(window, message, wparam, lparam);
+  return true;
+}
+
+// The right press on the helper's quest-tracker spot clicks the system menu's help button (the
+// second menu's on themes 1911 to 1999).
+void MyStage::ToggleQuestTrackerOnRightPress(int32_t x, int32_t y) {
+  const MyStageWorldMap& guide = WorldMap();
+  if (!guide.HelperObject || WindowsData().EncyclopediaOpen != 0 ||
+      WindowsData().KeyConfigOpen != 0 || WindowsData().CashShopOpen != 0 ||
+      Arrival().ArrivalDisplaySwitch != 0 || guide.WorldMapStateA != 0 || guide.WorldMapStateB != 0)
+    return;
+  const std::array<int32_t, 4>& box = guide.HelperBox;
+  if (x < box[0] || x >= box[2] || y < box[1] || y >= box[3]) return;
+  const int32_t theme = GetStageState().CurrentTheme;
+  const uint32_t menu =
+      theme >= 1911 && theme <= 1999 ? kSystemMenuSecondDialogId : kSystemMenuDialogId;
+  if (CGUIDialog* dialog = FindDialog(menu))
+    if (CGUIControl* help = dialog->GetControlById(kSystemMenuHelpButton))
+      dialog->SendEvent(0x0101, 1, help);
+  MouseData().QuestTrackerHover = 0;
 }
 
 void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
@@ -274,7 +312,13 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   }
   MouseData().FrameOverlayResizing = 0;
   if (PassFirst({kSystemMessageDialogId, 33000u}, window, message, wparam, lparam)) return;
-  if (Pass(Visible(kPersonalShopPriceDialogId), window, message, wparam, lparam)) return;
+  bool taken = PassAttachedPanel(window, message, wparam, lparam);
+  taken = Pass(Visible(kPersonalShopPriceDialogId), window, message, wparam, lparam) || taken;
+  if (GetStageClickPort().SeanceAlbumShown()) {
+    GetStageClickPort().SeanceAlbumMouseUp(message, wparam, lparam);
+    return;
+  }
+  if (taken) return;
   RouteMouseToDialogs(*this, window, message, wparam, lparam, x, y);
 
   // Another player's profile (or, for a game master holding left Ctrl, the show command).
@@ -291,6 +335,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     } else {
       if (CGUIDialog* profile = FindDialog(kUserInfoDialogId)) profile->SetVisible(0);
       jObject_Player& target = *MouseData().ContextPlayer;
+      CopyToPartnerFigure(*this, target);
       const bool self_busy =
           LocalPlayer != nullptr && StateBytesSet(static_cast<int8_t>(LocalPlayer->m_nCondition),
                                                   static_cast<int8_t>(LocalPlayer->m_bHitEffect));

@@ -16,6 +16,7 @@
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
+#include "stage/frame_event_draw_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_events.h"
 #include "stage/my_stage_map.h"
@@ -131,7 +132,7 @@ BgmChoice ChooseBgm(const MyStage& stage, int32_t t, int32_t s) {
       return Loop("BGM_tower1");
     case 23:
       if (s == 16 || s == 17) {
-        switch (stage.War().RaidPhaseB) {
+        switch (GetFrameEventDrawPort().BossRaidState()) {
           case 1:
             return Loop("BGM_raid1_1");
           case 2:

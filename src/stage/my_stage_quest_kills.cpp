@@ -61,14 +61,14 @@ void OnQuestMonsterKilled(MyStage& stage, const uint8_t* record, size_t size) {
 
 void OnQuestMark(MyStage&, const uint8_t* record, size_t size) {
   if (record == nullptr || size < kQuestMarkBytes) return;
-  Value862 = record[20];
-  Value862First = static_cast<int32_t>(GetLe32(record + 12));
-  Value862Second = static_cast<int32_t>(GetLe32(record + 16));
-  if (Value862 == 1) {
+  LetterQuestState = record[20];
+  CurrentLetterQuest = GetLe32(record + 12);
+  QuestMarkValue = GetLe32(record + 16);
+  if (LetterQuestState == 1) {
     FillQuestProgressList();
     ShowQuestButton(kQuestJournalAcceptButton, false);
     ShowQuestButton(kQuestJournalRefuseButton, true);
-  } else if (Value862 == 2) {
+  } else if (LetterQuestState == 2) {
     FillQuestProgressList();
     ShowQuestButton(kQuestJournalAcceptButton, false);
     ShowQuestButton(kQuestJournalRefuseButton, false);

@@ -33,6 +33,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/shop_window_ids.h"
@@ -422,8 +423,7 @@ Outcome ItemRules(MyStage& stage, int32_t c, int32_t t, int32_t s, const Section
   }
   if (InBand(c, 8844051, 8844054)) {
     if (Visible(kCaptionsDialogId)) return end(1010190, 255, 50, 50, 1600);
-    state.PendingItemRef = -1;
-    state.PendingItemRefBytes = {255, 255};
+    PendingItemRef.Clear();
     stage.WindowsData().Box70656Slot = static_cast<uint8_t>(s);
     Box(70656, 1073028);
     return Outcome::kEnd;

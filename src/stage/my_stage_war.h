@@ -13,12 +13,6 @@ struct MyStageWar {
   int32_t RaidCounter = 0;
   // Event and war states the music and the tint read (their features set them).
   int32_t CastleWarStageValue = 0;
-  // Nothing sets it yet: the second boss raid's phase 1 to 3 has no writer on the raid path.
-  int32_t RaidPhaseB = 0;
-  // Nothing sets them yet: the raid states 1 and 2 of the two raids' BossRaidStatus, which
-  // the one raid status object here does not keep.
-  int32_t BossRaidStateA = 0;  // the second boss raid (theme 23)
-  int32_t BossRaidStateB = 0;  // the first boss raid (theme 35)
   // The castle-war HUD records: 0 the messenger's war and message 411, 1 message 419.
   std::array<CastleWarStatus, 2> CastleWarRecords;
   // Nothing sets them yet: no handler of the monster-whisper event sets its two flag bytes.

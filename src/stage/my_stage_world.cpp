@@ -15,6 +15,7 @@
 #include "gui/npc_dialog_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
+#include "objects/cursor_look.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
 #include "objects/instant_item_object.h"
@@ -23,12 +24,14 @@
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
+#include "objects/objects_state.h"
 #include "objects/other_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "objects/player_shadow_object.h"
 #include "objects/seance_object.h"
 #include "objects/shop_npc_object.h"
+#include "objects/skill_effect_spawn_port.h"
 #include "resources/resource_id_maps.h"
 #include "stage/effect_update_port.h"
 #include "stage/map_object_behaviour_port.h"
@@ -50,6 +53,11 @@ namespace {
 
 constexpr int32_t kAttackSoundEffect = 3970;
 constexpr int32_t kNearNpcPixels = 50;
+// The first tutorial map's hints: the map objects put over the player and their reach.
+constexpr int32_t kTutorialItemHint = 3009994;
+constexpr int32_t kTutorialMonsterHint = 3009995;
+constexpr double kTutorialItemReach = 300.0;
+constexpr double kTutorialMonsterReach = 200.0;
 
 double Tenth(double v) {
   return std::round(v * 10.0) / 10.0;
@@ -252,6 +260,28 @@ bool MyStage::Hovered(const jObject& object) const {
   return TestObjectBoxesInScene(view, &object, static_cast<float>(mx), static_cast<float>(my));
 }
 
+bool MyStage::WithinOfLocalPlayer(const jObject& object, double reach) const {
+  return LocalPlayer != nullptr && std::fabs(object.x - LocalPlayer->x) <= reach &&
+         std::fabs(object.y - LocalPlayer->y) <= reach;
+}
+
+// The tutorial's hint over the local player, while its first attached slot is empty.
+void MyStage::ShowTutorialHint(int32_t type_id, int32_t motion) {
+  if (LocalPlayer == nullptr || LocalPlayer->m_attachedEffectA) return;
+  GetSkillEffectSpawnPort().AttachMapObjectToMyPlayer(*LocalPlayer, type_id, motion);
+}
+
+// The sprite cursor takes `motion`, shown and from its first frame, unless its motion is one of
+// `keep` (the idle animation, the hover look or the held button).
+void MyStage::ShowHoverCursor(CursorMotion motion, std::initializer_list<CursorMotion> keep) {
+  if (!CursorObject) return;
+  jObject& cursor = *CursorObject;
+  for (CursorMotion kept : keep)
+    if (cursor.GetMotion() == kept) return;
+  SetCursorLook(cursor, 1, motion);
+  cursor.SetFrame(0);
+}
+
 void MyStage::UpdateWorld() {
   if (StageStarted == 0 || !SceneMapShown() || g_pProject->loaded == 0) return;
   jProject& world = *g_pProject;
@@ -321,6 +351,10 @@ void MyStage::UpdateWorld() {
       if (player.m_statusValue > 0) WorldData().HoverPlayerActivityId = player.serverId;
     }
   }
+  if (WorldData().HoverPlayerId == -1)
+    ShowHoverCursor(kCursorNormal, {kCursorIdle, kCursorHover, kCursorHeld});
+  else
+    ShowHoverCursor(kCursorHover, {kCursorHover, kCursorHeld});
 
   // Shadows without an owner, or of an owner that has left (server id -1), are freed. The
   // battle match's filters are left out: no view flag and no players' match flag exist, and
@@ -354,13 +388,19 @@ void MyStage::UpdateWorld() {
   }
   for (jObject_Instantly_Item& item : world.instantItems)
     if (item.inUse != 0) item.Process();
+  // The first tutorial map points the new player at what lies near: an item on the ground, then
+  // a monster.
+  const bool tutorial = GetStageState().CurrentTheme == 0 && GetStageState().CurrentStage == 0;
+  bool item_near = false;
   for (jObject_Item& item : world.items) {
     if (item.inUse == 0) continue;
     item.Process();
     const int32_t kind = item.GetTypeId();
     if ((kind == 8990078 || kind == 8990079 || kind == 8990081) && castle[1].GetTargetId() == -1)
       castle[1].SetTarget(Tenth(item.x), Tenth(item.y) - 16.0);
+    if (tutorial && WithinOfLocalPlayer(item, kTutorialItemReach)) item_near = true;
   }
+  if (item_near) ShowTutorialHint(kTutorialItemHint, 30);
   MapObjectBehaviourPort& behaviours = GetMapObjectBehaviourPort();
   for (jObject_Object& object : world.mapObjects6) {
     if (object.inUse == 0) continue;
@@ -370,15 +410,19 @@ void MyStage::UpdateWorld() {
   for (CastleWarStatus& record : castle)
     for (int32_t i = 0; i < CastleWarStatus::kGates; ++i) record.SetGauge(i, 0, 0);
   const int32_t stage_number = GetStageState().CurrentStage;
+  bool monster_near = false;
   for (jObject_Monster& monster : world.monsters) {
     if (monster.inUse == 0 || monster.visible == 0) continue;
     monster.Process();
+    if (tutorial && WithinOfLocalPlayer(monster, kTutorialMonsterReach)) monster_near = true;
     const int32_t kind = monster.GetTypeId();
     if (kind == 1000037) castle[0].SetTarget(Tenth(monster.x), Tenth(monster.y) - 30.0);
     const int32_t gauge = CastleWarGaugeIndex(kind, stage_number);
     if (gauge >= 0 && monster.hp > 0)
       for (CastleWarStatus& record : castle) record.SetGauge(gauge, monster.maxHp, monster.hp);
   }
+
+  if (monster_near) ShowTutorialHint(kTutorialMonsterHint, 29);
 
   const bool area_event_three = Events().EventStateA == 3 || Events().EventStateB == 3;
   const bool near_check = NpcNearCheckOpen();
@@ -422,6 +466,15 @@ void MyStage::UpdateWorld() {
     npc.Process();
     if (Hovered(npc)) WorldData().HoverShopNpcId = npc.serverId;
   }
+  // The cursor again, now that the summons and the NPCs are known (a summon's hover leaves it
+  // alone on theme 101).
+  const MyStageWorldData& hover = WorldData();
+  const bool summon = hover.HoverSeanceId != -1 && GetStageState().CurrentTheme != 101;
+  if (hover.HoverSeanceId == -1 && hover.HoverNpcId == -1 && hover.HoverPlayerId == -1)
+    ShowHoverCursor(kCursorNormal, {kCursorIdle, kCursorHeld});
+  else if (summon || hover.HoverNpcId != -1 ||
+           (hover.HoverPlayerId != -1 && hover.HoverShopNpcId != -1))
+    ShowHoverCursor(kCursorHover, {kCursorHover, kCursorHeld});
   for (jObject_Other& other : world.others)
     if (other.inUse != 0) other.Process();
   for (int32_t kind : {7, 5, 4}) {

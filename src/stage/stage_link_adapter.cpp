@@ -26,6 +26,10 @@ bool StageLinkAdapter::OwnPlayerExists() {
   return g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr;
 }
 
+bool StageLinkAdapter::Leaving() {
+  return g_pMyStage != nullptr && g_pMyStage->BusyCounter > 0;
+}
+
 bool StageLinkAdapter::StageLoaded() {
   return g_pProject != nullptr && g_pProject->loaded != 0;
 }

@@ -12,6 +12,7 @@ class StageLinkAdapter final : public StagePort {
   void StepCountdowns() override;
   bool OwnPlayerExists() override;
   bool StageLoaded() override;
+  bool Leaving() override;
 };
 
 }  // namespace vaelmoor

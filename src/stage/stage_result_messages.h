@@ -20,9 +20,6 @@ class StageResultMessages final : public ResultMessagesPort {
   void SetFlag638() override { GetStageState().AppearTimerPendingB = 1; }
   // The item's name from the own state; empty without a loaded state.
   std::u16string BuildItemInfoText(int32_t item, int32_t count) override;
-  // Waits for: a reader of the stage's notice text buffer (the handler shows its own notice; no
-  // step reads the buffer).
-  void SetStageNoticeText(const std::u16string&) override {}
   // FillLearnableSkillList on the stage; 0 without a stage.
   int32_t RefreshLearnableSkills() override;
   // Waits for: steps of MyStage::RefreshSelectedList763 (named only as "refresh after a

@@ -76,12 +76,13 @@ struct StageState {
   int64_t KeptExperienceChange = 0;
   // The three interface locks; the HUD card slot takes hovering only while all are clear.
   std::array<uint8_t, 3> StageUiLockFlags{};
-  int32_t WarpTheme = 0;
-  int32_t WarpStage = 0;
+  // The warp target kept before the map is left; until one is kept, the start town's gate.
+  int32_t WarpTheme = 1;
+  int32_t WarpStage = 90;
   // 0 normally; 1 and 2 are the special modes in which requests of other players are refused.
   int32_t PlayerMode = 0;
-  int32_t WarpX = 0;
-  int32_t WarpY = 0;
+  int32_t WarpX = 200;
+  int32_t WarpY = 644;
   // The map the previous change loaded (the map-info layout rule) and its name.
   int32_t LastMapTheme = 0;
   int32_t LastMapStage = 0;
@@ -203,8 +204,6 @@ struct StageState {
   int32_t Box70567Slot = 0;
   int32_t PendingItemId = 0;
   int32_t PendingItemSlot = 0;
-  int32_t PendingItemRef = -1;
-  std::array<uint8_t, 2> PendingItemRefBytes{255, 255};
   // Set by field message 694 (its flag byte) and the state word of message 980.
   uint8_t Msg694Flag = 0;
   int32_t Msg980State = 0;

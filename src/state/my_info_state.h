@@ -328,7 +328,7 @@ class MyInfoState {
   int64_t GetStorePrice(int64_t price, int32_t itemId) const;
   // Store 10045 of NPC 4210002 (dialog 27000 beside the inventory), where its store list allows
   // it on the current map, with its tabs, title and goods.
-  void OpenFixedNpcStore();
+  void FillListDialog();
 
   // The reach in pixels.
   int32_t GetAttackReach() const;

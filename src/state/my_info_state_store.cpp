@@ -66,7 +66,7 @@ int64_t FamePercent(int32_t fame) {
 
 }  // namespace
 
-void MyInfoState::OpenFixedNpcStore() {
+void MyInfoState::FillListDialog() {
   FixedStoreState& globals = g_StateState.fixedStore;
   globals.secondByte = 0;
   ShopTradeMode = 1;

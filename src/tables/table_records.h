@@ -526,18 +526,28 @@ struct TB_RARODALINKBUFF {
 };
 static_assert(sizeof(TB_RARODALINKBUFF) == 24);
 
+// The letter quest table: whether a row is listed, the quest it belongs to, its level band, its
+// area (group and text), its goal (text and count) and its name, as the quest progress list
+// and the journal's letters tab show them.
 struct TB_LETTERQUEST {
   int32_t nID;
-  uint8_t cells04[7];
-  uint8_t value;
-  TblTextRef szText12;
+  uint8_t listed;
+  uint32_t questId;
+  uint8_t minLevel;
+  uint8_t maxLevel;
+  uint8_t areaGroup;
+  TblTextRef areaText;
   uint8_t cells16[4];
-  TblTextRef szText20;
-  uint8_t cells24[8];
-  TblTextRef szText32;
+  TblTextRef goalText;
+  uint8_t cell24;
+  uint16_t goalCount;
+  uint8_t cells27[5];
+  TblTextRef name;
   TblTextRef szText36;
 };
-static_assert(sizeof(TB_LETTERQUEST) == 40 && offsetof(TB_LETTERQUEST, szText32) == 32);
+static_assert(sizeof(TB_LETTERQUEST) == 40 && offsetof(TB_LETTERQUEST, questId) == 5 &&
+              offsetof(TB_LETTERQUEST, goalText) == 20 &&
+              offsetof(TB_LETTERQUEST, goalCount) == 25 && offsetof(TB_LETTERQUEST, name) == 32);
 
 struct TB_INTERGRATIONEVENTUIINFO {
   int32_t nID;

@@ -271,7 +271,7 @@ inline bool MatchesRarodachainBuff(const TB_RARODALINKBUFF& r, uint32_t v) {
   return r.value == v;
 }
 inline bool MatchesLetterQuest(const TB_LETTERQUEST& r, uint8_t v) {
-  return r.value == v;
+  return r.areaGroup == v;
 }
 inline bool MatchesInterGrationEvent(const TB_INTERGRATIONEVENTUIINFO& r, uint32_t v) {
   return r.value == v;

@@ -2,7 +2,7 @@
 
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/option_values.h"
-#include "ui/ui_state.h"
+#include "ui/static/inventory_avatar_cases.h"
 
 namespace vaelmoor {
 
@@ -10,10 +10,10 @@ int32_t EquipLookAdapter::EquipMotionOption() {
   return OptionBoxChecked(kOptionsServerSwitch9Check) ? 1 : 0;
 }
 
+// The preview's entries are the seven values of message 968 (pocket 13); the eighth word of
+// their area stays 0.
 int32_t EquipLookAdapter::PreviewItemId(int32_t entry) {
-  const auto& ids = GetUiState().PreviewItemIds;
-  if (entry < 0 || entry >= static_cast<int32_t>(ids.size())) return 0;
-  return ids[static_cast<size_t>(entry)];
+  return SpecialPocketItemId(13, entry);
 }
 
 }  // namespace vaelmoor

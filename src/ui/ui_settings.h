@@ -10,8 +10,8 @@ struct UiSettings {
   // http and https addresses are ever opened.
   std::string homePageUrl = "https://vaelmoor.example/";
   std::string supportPageUrl = "https://vaelmoor.example/support";
-  // The partner's event page that the NPC dialog's partner event button opens.
-  std::string partnerEventPageUrl = "https://vaelmoor.example/partner-event";
+  // The partner's site, whose event page the NPC dialog's partner event button opens.
+  std::string partnerEventHost = "https://vaelmoor.example";
 };
 
 const UiSettings& GetUiSettings();

@@ -101,9 +101,6 @@ struct UiState {
   int32_t SavedPanelPosY = 0;
   uint8_t ChatShowFlag = 1;
   int32_t SavedScreenWidth = 0;
-  // The item ids of the inventory window's appearance preview (statics 11074 to 11080); 0 or
-  // less is an empty entry, entry 6 stands in for equipment slot 20.
-  std::array<int32_t, 8> PreviewItemIds{};
   // The mini-game HUD's record, which the party's leave answer reads.
   MinigameHud Minigame;
 };

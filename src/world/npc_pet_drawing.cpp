@@ -21,6 +21,7 @@
 #include "world/map_view.h"
 #include "world/own_state_draw_port.h"
 #include "world/particle_manager.h"
+#include "world/quest_progress_port.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_draw_support.h"
 #include "world/scene_effect_sprite_port.h"
@@ -170,8 +171,9 @@ void jProject::DrawNpc(jObject_NPC* npc, int32_t layer, uint8_t alpha, uint8_t r
     eventMarker->SetPos(X - 6, Y - 110);
     eventMarker->Draw(view, static_cast<int32_t>(kWhite));
   }
-  if (IsOneOf(type, {4314023, 4318020, 4392001}) && clickHint != nullptr &&
-      clickHint->visible != 0) {
+  const bool hinted = IsOneOf(type, {4314023, 4318020, 4392001}) ||
+                      (type == 4314058 && GetQuestProgressPort().Quest1100State() != 2);
+  if (hinted && clickHint != nullptr && clickHint->visible != 0) {
     clickHint->SetPos(X - 6, Y - 130);
     clickHint->Draw(view, static_cast<int32_t>(kWhite));
   }

@@ -263,6 +263,17 @@ int32_t TestBoxOverlapDepth(jProject* scene, const jObject* attacker, const jObj
                              marginRight);
 }
 
+int32_t TestMoveBlock(jProject* scene, const jObject* blocker, const jObject* mover,
+                      int32_t boxList, int32_t mode, int32_t& push) {
+  const BoxList list = boxList == 2 ? BoxList::kB : BoxList::kA;
+  return PairSearch(ViewOf(scene), blocker, list, true, mover, BoxList::kA,
+                    [&](const CollisionBox& a, const CollisionBox& t) {
+                      if (!Overlap(a, t)) return static_cast<int32_t>(kBoxNoHit);
+                      if (mode == 0) return static_cast<int32_t>(kBoxHit);
+                      return SideCode(a, t, push);
+                    });
+}
+
 int32_t TestBoxOverlapHitPoint(jProject* scene, jObject* attacker, const jObject* target,
                                int32_t kind, bool wantDepth, int32_t& depth, float marginLeft,
                                float marginRight) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/screen_size.h"
+#include "field/field_state.h"
 #include "gui/cash_shop_port.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
@@ -155,7 +156,11 @@ void jProject::DrawEquipNpcBalloon(jObject_EquipNPC* npc, uint8_t alpha, uint8_t
 void jProject::DrawNpcBalloon(jObject_NPC* npc, uint8_t alpha, uint8_t red, uint8_t green,
                               uint8_t blue) {
   if (npc == nullptr) return;
-  DrawSpeechBalloon(*this, *npc, Terminated(npc->speechText), npc->speechAlpha, kNpcBalloon,
+  // The announcer speaks the last announcement instead of its own line.
+  const std::u16string_view speech = npc->GetTypeId() == 4300106
+                                         ? std::u16string_view(AnnouncementText)
+                                         : Terminated(npc->speechText);
+  DrawSpeechBalloon(*this, *npc, speech, npc->speechAlpha, kNpcBalloon,
                     Argb(alpha, red, green, blue));
 }
 

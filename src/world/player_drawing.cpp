@@ -245,7 +245,10 @@ void jProject::DrawPlayerInView(jObject_Player& p, const Rect& view, int32_t lay
   p.DrawHeadEffect();
   DrawBody(*this, p, view, a, red, green, blue);
   DrawSigns(*this, p, StallSignPlace::kFront, x, y);
-  DrawPlayerNameTags(*this, p, view);
+  if (!DrawPlayerNameTags(*this, p, view)) {
+    FlushSceneText();
+    return;
+  }
   if (layer == 1 && m.balloonTime > 0) DrawChatBalloon(&p, 255, 10, 11, 37);
   if (m.textBoardShown != 0)
     DrawTextBoard(m.textBoard, Terminated(m.caption), m.captionOffsetY, m.captionColour, x, y,

@@ -5,10 +5,13 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "gui/feature_window_port.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "platform/format.h"
+#include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "world/fate_war_marks_port.h"
@@ -142,11 +145,24 @@ void DrawFateWarMarks(const jObject_Player& p, int32_t x, int32_t y0, bool hasGu
 
 }  // namespace
 
-void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
+bool DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
   int32_t x = 0, y = 0;
   p.GetScreenPos(view, &x, &y);
   double ax = 0.0, ay = 0.0;
   NameAnchor(scene, p, x, y, &ax, &ay);
+  // The TraGr event keeps its players nameless: at most the count of their event items shows.
+  if (GetFeatureWindowPort().IsTraGrMap()) {
+    const int32_t score = GetEventMapPort().TraGrEventScore();
+    CTextRenderer* text = SceneText();
+    if ((score == 2 || score == 3) && p.GetEventItemCount() >= 0 && text != nullptr) {
+      if (jSprite* icon = GetItemIconSprite(8990186))
+        icon->DrawFrameEx(0, x - 30, y - 120, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
+      text->DrawText(x + 10, y - 108, FormatW(u"X %d", p.GetEventItemCount()), 1, 1.0f, kWhite, 255,
+                     0xFF000000u);
+      text->Flush();
+    }
+    return false;
+  }
   const int32_t team = TeamMark(p);
   SceneDrawStagePort& stage = GetSceneDrawStagePort();
   CTextRenderer* r = SceneText();
@@ -229,6 +245,7 @@ void DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
   // The kill marks stand outside the guild-war gate.
   DrawFateWarMarks(p, x, y + 10, !Terminated(p.m_guildName).empty());
   DrawKiteDisplay(p.m_effectRecord);
+  return true;
 }
 
 }  // namespace vaelmoor

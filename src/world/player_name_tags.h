@@ -11,7 +11,9 @@ struct PlayerEffectRecord;
 // What stands above and beside another player once its body is drawn: the title, the name-plate
 // emblem, the name box with the name or the rolling tag (clipped to the box by the depth
 // buffer), the guild line and the display record. Part of the scene's player draw; main thread.
-void DrawPlayerNameTags(jProject& scene, jObject_Player& player, const Rect& view);
+// On the TraGr map only the event's count is drawn and the answer is false: the player's draw
+// ends there.
+bool DrawPlayerNameTags(jProject& scene, jObject_Player& player, const Rect& view);
 
 // A character's kite display, wire and kite, where its anchor last put them; nothing when not
 // shown.

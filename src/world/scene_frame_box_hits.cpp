@@ -9,4 +9,9 @@ bool SceneFrameBoxHits::TestFrameBoxHit(const jObject& attacker, const jObject& 
   return vaelmoor::TestFrameBoxHit(g_pProject, &attacker, &target);
 }
 
+int32_t SceneFrameBoxHits::TestMoveBlock(const jObject& blocker, const jObject& mover,
+                                         int32_t& push) {
+  return vaelmoor::TestMoveBlock(g_pProject, &blocker, &mover, 2, 1, push);
+}
+
 }  // namespace vaelmoor

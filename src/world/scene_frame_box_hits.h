@@ -8,6 +8,7 @@ namespace vaelmoor {
 class SceneFrameBoxHits final : public FrameBoxHitPort {
  public:
   bool TestFrameBoxHit(const jObject& attacker, const jObject& target) override;
+  int32_t TestMoveBlock(const jObject& blocker, const jObject& mover, int32_t& push) override;
 };
 
 }  // namespace vaelmoor

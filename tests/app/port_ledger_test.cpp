@@ -262,6 +262,7 @@
 #include "world/monster_dictionary_port.h"
 #include "world/npc_script_port.h"
 #include "world/own_state_draw_port.h"
+#include "world/quest_progress_port.h"
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_effect_sprite_port.h"
 #include "world/scene_event_state_port.h"
@@ -464,6 +465,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(QuestAlarmPlacePort),
     LEDGER_PORT(QuestJournalLinePort),
     LEDGER_PORT(QuestMarkPort),
+    LEDGER_PORT(QuestProgressPort),
     LEDGER_PORT(QuestRoutePort),
     LEDGER_PORT(QuestScriptPort),
     LEDGER_PORT(QuestTreePort),

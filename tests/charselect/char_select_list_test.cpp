@@ -205,6 +205,26 @@ TEST_F(CharacterListTest, PreviewsOfCharactersAndOpenSlots) {
   EXPECT_EQ(std::string(chapter->Entry(0).name), "Alpha");
 }
 
+TEST_F(CharacterListTest, APreviewTakesTheEntrysGenderJobAndGrowthBytes) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 2, 1);
+  entries[0].job = 7;
+  entries[0].appearance[0] = 1;
+  entries[0].appearance[1] = 2;
+  entries[0].appearance[2] = 3;
+  entries[0].carried47 = 55;
+  entries[0].appearance48 = 9;
+  auto chapter = ListedChapter(entries, 1);
+  jObject_Player* alpha = PlayerWithServerId(0);
+  ASSERT_NE(alpha, nullptr);
+  EXPECT_EQ(alpha->m_sex, 2);
+  EXPECT_EQ(alpha->m_jobClass, 7);
+  EXPECT_EQ(alpha->m_jobGrowth, (std::array<uint8_t, 3>{1, 2, 3}));
+  EXPECT_EQ(alpha->m_attributeExtra, 9);
+  EXPECT_EQ(alpha->m_attribute, 0) << "the carried byte stays with the entry";
+  EXPECT_TRUE(alpha->m_stageRecord.secondName.empty());
+}
+
 TEST_F(CharacterListTest, EntryNamesAreReadWithinTheirTwentyBytes) {
   CharListEntry e = Character("x", 1, 1);
   std::memset(e.name, 'N', sizeof e.name);  // no terminator: the next field follows at once

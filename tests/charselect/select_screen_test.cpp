@@ -286,5 +286,22 @@ TEST_F(SceneStepTest, OnlyTheSelectedPreviewKeepsItsParticles) {
   }
 }
 
+TEST_F(SceneStepTest, APreviewInTheStopStanceIsStampedEveryUpdate) {
+  auto chapter = CreatedChapter();
+  jObject_Player* stance = scene.Player(0);
+  jObject_Player* standing = scene.Player(1);
+  for (jObject_Player* p : {stance, standing}) {
+    p->inUse = p->visible = 1;
+    p->m_stopTime = 7;
+  }
+  stance->motion = 9;
+  standing->motion = 0;
+  AdvanceTestClock(25000);
+  chapter->Update();
+  EXPECT_EQ(stance->m_stopTime, TickCount()) << "the stance never times out on the screen";
+  EXPECT_EQ(standing->m_stopTime, 7u);
+  for (jObject_Player* p : {stance, standing}) p->inUse = 0;
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

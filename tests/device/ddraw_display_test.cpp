@@ -12,7 +12,9 @@
 
 #include "platform/clock.h"
 #include "platform/file_io.h"
+#include "platform/message_box.h"
 #include "support/scratch_dir.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor {
 namespace {
@@ -83,6 +85,21 @@ TEST(DDrawDisplayTest, SurfacesFillAndBlitWithTheirKey) {
   EXPECT_NE(display.CreateSlotSurface(0, 0, 2), CDDrawDisplay::kOk);
   EXPECT_EQ(display.ReleaseSlot(3), 1);
   EXPECT_EQ(display.Slot(3), nullptr);
+}
+
+TEST(DDrawDisplayTest, ASurfaceThatCannotBeMadeIsReportedInABox) {
+  test::StringTableFixture strings({1160176});
+  RecordedMessageBoxes boxes;
+  CDDrawDisplay display;
+  EXPECT_NE(display.CreateSlotSurface(0, 0, 2), CDDrawDisplay::kOk);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes()[0].text, u"T1160176");
+  boxes.clear();
+  EXPECT_NE(display.CreateBackSurface(20000, 2), CDDrawDisplay::kOk);
+  EXPECT_EQ(boxes.size(), 2u) << "the back surface adds a box of its own";
+  boxes.clear();
+  EXPECT_EQ(display.CreateBackSurface(4, 2), CDDrawDisplay::kOk);
+  EXPECT_EQ(boxes.size(), 0u);
 }
 
 TEST(DDrawDisplayTest, TheLightBrushAndLightsStayInsideTheMap) {

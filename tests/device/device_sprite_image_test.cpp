@@ -273,5 +273,85 @@ TEST_F(DeviceSpriteImageTest, TexturesPastTheBudgetGoLongestUnseenFirstAndDrawAg
   EXPECT_TRUE(log_.empty());
 }
 
+// A closed owner's frames that nothing drew since go once the closed frames hold more than their
+// budget, the longest closed first; a frame another owner drew after the close, or one its owner
+// drew again, stays.
+TEST_F(DeviceSpriteImageTest, AClosedOwnersFramesGoPastTheClosedBudgetUnlessDrawnAgain) {
+  const PlatformSettings saved = GetPlatformSettings();
+  PlatformSettings settings = saved;
+  settings.sprite_texture_closed_budget_bytes = 4;  // the 1 x 1 frame alone
+  SetPlatformSettings(settings);
+  const int window_x = 0, window_y = 0;  // two owners: only their addresses count
+  {
+    DeviceSpriteImage a, b;
+    ASSERT_TRUE(ReadBoth(a, b, true));
+    {
+      SpriteTextureBudget::OwnerScope owner(&window_x);
+      a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+      b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+    }
+    EXPECT_EQ(SpriteTextureBudget::Owner(), nullptr) << "the owner before is put back";
+    SpriteTextureBudget::EndFrame();
+    ASSERT_EQ(rec_->live_textures(), 2u);
+
+    // x closes; in the next frame y draws b, which x drew too.
+    SpriteTextureBudget::OwnerClosed(&window_x);
+    EXPECT_EQ(SpriteTextureBudget::ClosedBytes(), 12);
+    {
+      SpriteTextureBudget::OwnerScope owner(&window_y);
+      b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+    }
+    EXPECT_EQ(rec_->live_textures(), 2u) << "nothing goes before the frame ends";
+    SpriteTextureBudget::EndFrame();
+    EXPECT_EQ(rec_->live_textures(), 1u) << "a went, b is y's now";
+    EXPECT_EQ(SpriteTextureBudget::ClosedBytes(), 0);
+    ASSERT_NE(Texels(b), nullptr);
+
+    // Within the budget a closed frame stays until more closes; drawn again, it is open again.
+    settings.sprite_texture_closed_budget_bytes = 8;
+    SetPlatformSettings(settings);
+    {
+      SpriteTextureBudget::OwnerScope owner(&window_x);
+      a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+    }
+    EXPECT_EQ(rec_->live_textures(), 2u) << "drawn again, a makes its texture again";
+    SpriteTextureBudget::EndFrame();
+    SpriteTextureBudget::OwnerClosed(&window_x);
+    SpriteTextureBudget::EndFrame();
+    EXPECT_EQ(rec_->live_textures(), 2u);
+    EXPECT_EQ(SpriteTextureBudget::ClosedBytes(), 8);
+    {
+      SpriteTextureBudget::OwnerScope owner(&window_x);
+      a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+    }
+    EXPECT_EQ(SpriteTextureBudget::ClosedBytes(), 0) << "opened again";
+    SpriteTextureBudget::EndFrame();
+
+    // Both closed, x first: x's frame goes and y's fits.
+    SpriteTextureBudget::OwnerClosed(&window_x);
+    SpriteTextureBudget::EndFrame();
+    {
+      SpriteTextureBudget::OwnerScope owner(&window_y);
+      b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+    }
+    SpriteTextureBudget::EndFrame();
+    settings.sprite_texture_closed_budget_bytes = 4;
+    SetPlatformSettings(settings);
+    SpriteTextureBudget::OwnerClosed(&window_y);
+    SpriteTextureBudget::EndFrame();
+    EXPECT_EQ(rec_->live_textures(), 1u);
+    EXPECT_EQ(SpriteTextureBudget::ClosedBytes(), 4);
+    rec_->ClearCalls();
+    b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+    EXPECT_EQ(rec_->calls().size(), 1u) << "b kept its texture";
+    a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+    ASSERT_NE(Texels(a), nullptr);
+    EXPECT_EQ(*Texels(a), (std::vector<uint8_t>{3, 2, 1, 255, 3, 2, 1, 255})) << "a drawn again";
+  }
+  EXPECT_EQ(SpriteTextureBudget::ClosedBytes(), 0);
+  SetPlatformSettings(saved);
+  EXPECT_TRUE(log_.empty());
+}
+
 }  // namespace
 }  // namespace vaelmoor

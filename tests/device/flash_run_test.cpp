@@ -12,6 +12,8 @@
 #include "platform/gl_recording_graphics.h"
 #include "platform/message_box.h"
 #include "support/cut_scene_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "support/table_notice_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -68,6 +70,30 @@ TEST_F(FlashRunTest, ThePlayedMovieEndsAtOnceWithItsBitmapAndTexture) {
   player.Release();
   EXPECT_EQ(player.texture(), 0u);
   EXPECT_FALSE(player.IsFinished());
+}
+
+TEST_F(FlashRunTest, AMovieWithoutATextureSaysSoAndDrawsNothing) {
+  test::StringTableFixture strings({1111013});
+  test::TableNoticePortFake notices;
+  PFlashRun player;
+  player.Create();
+  player.width = 0;  // no frame size: no texture can be made
+  player.height = 0;
+  player.Play(u"a.fls", 0, 0, 1366, 768, nullptr);
+  EXPECT_EQ(player.texture(), 0u);
+  EXPECT_EQ(notices.notices, (std::vector<std::u16string>{u"T1111013"}));
+  player.UploadFrame();
+  EXPECT_TRUE(player.uploaded().empty());
+
+  // A movie with its texture tells nothing.
+  notices.notices.clear();
+  PFlashRun shown;
+  shown.Create();
+  shown.width = 4;
+  shown.height = 2;
+  shown.Play(u"a.fls", 0, 0, 4, 2, nullptr);
+  EXPECT_NE(shown.texture(), 0u);
+  EXPECT_TRUE(notices.notices.empty());
 }
 
 TEST(FlashRowTest, RowsConvertInGroupsOfFourAndTheRest) {

@@ -333,7 +333,7 @@ bool FindArt(const WindowPicture& picture, const Canvas& art, int32_t x0, int32_
 // display's name and key go to files, for the test's X tools.
 constexpr const char* kDisplayScript =
     "echo \"$DISPLAY\" >display; echo \"$XAUTHORITY\" >xauthority; "
-    "client=$1; shift; \"$client\" \"$@\" >client-output.txt 2>&1 & pid=$!; "
+    "client=$1; shift; \"$client\" \"$@\" >client-output.txt 2>&1 & pid=$!; echo $pid >client-pid; "
     "while [ ! -f stop ] && kill -0 $pid 2>/dev/null; do sleep 0.05; done; "
     "if [ ! -f stop ]; then echo early >client-ended-early; fi; "
     "if [ -f stop ] && command -v xwd >/dev/null; then xwd -root -silent >screen.xwd; fi; "
@@ -447,6 +447,7 @@ class ClientSession {
     ClientRun run;
     if (!ended()) {
       SleepMs(linger_ms);
+      PrintResident();
       std::ofstream("stop") << "\n";
       // A loaded machine can take a while to end the client: up to 30 seconds.
       for (int i = 0; i < 1500 && !ended(); ++i) SleepMs(20);
@@ -467,6 +468,21 @@ class ClientSession {
   }
 
  private:
+  // The client's resident memory at the end of its run, for the benchmark's notes.
+  static void PrintResident() {
+    const std::string pid = Trimmed(ReadText("client-pid"));
+    if (pid.empty()) return;
+    std::ifstream status("/proc/" + pid + "/status");
+    std::string line, resident, peak;
+    while (std::getline(status, line)) {
+      if (line.rfind("VmRSS:", 0) == 0) resident = line.substr(6);
+      if (line.rfind("VmHWM:", 0) == 0) peak = line.substr(6);
+    }
+    if (!resident.empty())
+      std::printf("client resident at the end of the run:%s (high-water%s)\n", resident.c_str(),
+                  peak.c_str());
+  }
+
   static std::string Trimmed(std::string text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
@@ -869,6 +885,7 @@ class ClientE2eTest : public test::ScratchDirTest {
     bool asked = false;      // ' showed the name box with its OK
     bool named = false;      // Enter took the name: the box went
     bool whispered = false;  // the typed line did not go to the field as a chat line
+    bool own_line = false;   // the whisper came back and stands in the chat (whisper-own-line)
     bool all_chat = false;   // after Tab back to the all-chat, a line reached the field (23)
   };
   static WhisperRun WhisperToRivalThenChatToAll(ClientSession& client, const std::string& window,
@@ -893,10 +910,19 @@ class ClientE2eTest : public test::ScratchDirTest {
   struct HuntRun {
     bool window_shown = false;  // the menu's HUNT opened the auto-hunt window
     bool asked = false;         // START asked the role to run the bot (0x0744)
+    bool felled = false;        // the bot struck the beetle until it fell (hunt-felled.xwd)
     bool closed = false;        // STOP and CLOSE ended it again, so the chat takes Enter
   };
   static HuntRun RunTheAutoHunt(ClientSession& client, const std::string& window,
                                 const RecordFile& field_record);
+  struct BattleChatRun {
+    bool battle_reached = false;  // the battle line moved the character to the closed area
+    bool home_again = false;      // the home line, typed there, brought it back
+    int32_t kind_after = -1;      // the chat kind of the line typed back home (0: all)
+  };
+  static BattleChatRun ChatAfterTheGtBattle(ClientSession& client, const std::string& window,
+                                            const RecordFile& field_record,
+                                            const WorldSettings& settings);
 };
 
 // The first message of `type` in the record after index `from`, or -1.
@@ -2903,6 +2929,17 @@ size_t FieldChatLines(const RecordFile& record, const std::string& text) {
   return n;
 }
 
+// The chat kind (at 16) of the last field chat line (23) the role got with `text`; -1 for none.
+int32_t FieldChatKind(const RecordFile& record, const std::string& text) {
+  int32_t kind = -1;
+  for (const ReceivedMessage& m : record.Lines())
+    if (!m.sent && m.connection != 0 && m.payload.size() >= 240 &&
+        GetLe16(m.payload.data() + 2) == 23 &&
+        std::string(reinterpret_cast<const char*>(m.payload.data() + 40)) == text)
+      kind = static_cast<int32_t>(GetLe32(m.payload.data() + 16));
+  return kind;
+}
+
 // The message box's OK in the middle of the screen, where the name box and the questions stand.
 bool FindMiddleOk(const WindowPicture& picture, int32_t& x, int32_t& y) {
   const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
@@ -2939,7 +2976,19 @@ ClientE2eTest::WhisperRun ClientE2eTest::WhisperToRivalThenChatToAll(
   const std::string whisper = "psst rival";
   PressKeys(client, window, KeysOf(whisper));
   PressKeys(client, window, {"Return"});
-  SleepMs(1500);
+  // The messenger hands the whisper back to its sender, under the own name: the own line
+  // stands on the whisper page in the whisper's magenta.
+  run.own_line = client.WaitUntil(
+      [&] {
+        if (!TakeShot(client, window, "whisper-own-line.xwd", picture)) return false;
+        int32_t magenta = 0;
+        for (int32_t y = picture.height - 140; y < picture.height - 96; ++y)
+          for (int32_t x = 0; x < std::min(picture.width, 440); ++x)
+            if (const Canvas::Colour c = picture.At(x, y); c.r > 200 && c.g < 60 && c.b > 200)
+              ++magenta;
+        return magenta > 20;
+      },
+      5000);
   run.whispered = FieldChatLines(field_record, whisper) == 0;
   // Tab steps the target on from the whisper: alliance, mentor, system, all.
   PressKeys(client, window, {"Tab", "Tab", "Tab", "Tab"});
@@ -3084,8 +3133,22 @@ ClientE2eTest::HuntRun ClientE2eTest::RunTheAutoHunt(ClientSession& client,
   if (!run.window_shown) return run;
   // START; the party left before, so nothing refuses the run.
   const size_t before = field_record.Count(kHuntRunRequest);
+  // The beetle's deaths the role sent (56, the death kind): the bot hunts the moor's beetle,
+  // which stands there anew after the one killed on the sample map, until it falls.
+  auto beetle_deaths = [&] {
+    size_t n = 0;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (m.sent && m.payload.size() >= 96 && GetLe16(m.payload.data() + 2) == 56 &&
+          m.payload[12] == FieldRoleServer::kMonsterDeath)
+        ++n;
+    return n;
+  };
+  const size_t deaths = beetle_deaths();
   Click(client, window, left + 100 + 30, top + 346 + 12);
   run.asked = client.WaitUntil([&] { return field_record.Count(kHuntRunRequest) > before; }, 10000);
+  client.RunX({"xdotool", "mousemove", "--window", window, "60", "300"}, nullptr, 5000);
+  run.felled = run.asked && client.WaitUntil([&] { return beetle_deaths() > deaths; }, 45000);
+  TakeShot(client, window, "hunt-felled.xwd", picture);
   // STOP, then CLOSE: a running bot keeps Enter from the chat.
   Click(client, window, left + 173 + 30, top + 346 + 12);
   SleepMs(500);
@@ -3098,6 +3161,42 @@ ClientE2eTest::HuntRun ClientE2eTest::RunTheAutoHunt(ClientSession& client,
                              hunt_art.At(hunt_art.width() - 1, 0));
       },
       4000);
+  return run;
+}
+
+ClientE2eTest::BattleChatRun ClientE2eTest::ChatAfterTheGtBattle(ClientSession& client,
+                                                                 const std::string& window,
+                                                                 const RecordFile& field_record,
+                                                                 const WorldSettings& settings) {
+  BattleChatRun run;
+  // A line typed until the role has it; true once it moved the character (a new arrival, 29).
+  auto move_by_line = [&](const std::string& line) {
+    const size_t arrivals = field_record.Count(29);
+    for (int attempt = 0; attempt < 4 && !client.ended(); ++attempt) {
+      if (attempt % 2 == 0) PressKeys(client, window, {"Return"});
+      PressKeys(client, window, KeysOf(line));
+      PressKeys(client, window, {"Return"});
+      if (client.WaitUntil([&] { return field_record.Count(29) > arrivals; }, 8000)) {
+        SleepMs(2000);  // the new map fades in
+        return true;
+      }
+    }
+    return false;
+  };
+  // The battle's closed area chooses the party as the chat's target; back home, the chat goes
+  // to all again.
+  run.battle_reached = move_by_line(settings.field_gt_battle_chat);
+  if (!run.battle_reached) return run;
+  run.home_again = move_by_line(settings.field_home_chat);
+  if (!run.home_again) return run;
+  const std::string line = "back from the arena";
+  for (int attempt = 0; attempt < 4 && run.kind_after < 0 && !client.ended(); ++attempt) {
+    if (attempt % 2 == 0) PressKeys(client, window, {"Return"});
+    PressKeys(client, window, KeysOf(line));
+    PressKeys(client, window, {"Return"});
+    client.WaitUntil([&] { return FieldChatKind(field_record, line) >= 0; }, 5000);
+    run.kind_after = FieldChatKind(field_record, line);
+  }
   return run;
 }
 
@@ -3267,6 +3366,35 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         out.push_back(m.payload);
     return out;
   };
+  // A new player idles at the start point, reading, and stands safe: full HP, and the beetle
+  // strikes only near it. The role sends no blow at all to a character out of its reach, so a
+  // few of its blow periods show what five minutes would: no blow (56, the attack kind), no HP
+  // lost (70), the HP gauge full.
+  bool idled_safe = false;
+  int32_t idle_blows = -1, idle_damage = -1;
+  if (stage_drawn) {
+    auto blows = [&] {
+      int32_t n = 0;
+      for (const std::vector<uint8_t>& m : sent_of(56))
+        if (m.size() >= 13 && m[12] == FieldRoleServer::kMonsterAttack) ++n;
+      return n;
+    };
+    const int32_t blows_before = blows();
+    const size_t damage_before = field_record.Count(70);
+    SleepMs(6 * settings.field_monster_attack_ms + 1000);
+    idle_blows = blows() - blows_before;
+    idle_damage = static_cast<int32_t>(field_record.Count(70) - damage_before);
+    int32_t red_left = -1, red_right = -1;
+    if (shot("idle.xwd", picture))
+      for (int32_t y = 0; y < std::min(picture.height, 100); ++y)
+        for (int32_t x = 0; x < std::min(picture.width, 400); ++x)
+          if (picture.Near(picture.At(x, y), Canvas::Colour{200, 50, 50, 255})) {
+            red_left = red_left < 0 ? x : std::min(red_left, x);
+            red_right = std::max(red_right, x);
+          }
+    idled_safe =
+        idle_blows == 0 && idle_damage == 0 && red_left >= 0 && red_right - red_left + 1 >= 160;
+  }
   // The guide's quest, offered at arrival: its button shows the offer's first page, Next its
   // last with the accept (the second line) and the decline; the accept (122) puts the quest under
   // way, which the role answers (128 in state 1).
@@ -4053,8 +4181,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   // The fall and the rise: the world's fall line makes the beetle's next blow fell the
   // character; the role sends the own death (72), the fallen window shows, and its RISE, a real
   // click, asks first; the question's yes sends the map move (133) that the role takes as the
-  // revive, and the character stands at the start point again with its HP gauge full (the
-  // arrival on the stage again gave it the world's low HP).
+  // revive, and the character stands at the start point again with its HP gauge full (as the
+  // arrival on the stage again gave it: a new player starts safe).
   bool fall_line_sent = false, fallen = false, fallen_shown = false, rise_asked = false,
        rise_sent = false, risen = false;
   int32_t start_mid = -1, walked_mid = -1, hp_before_fall = -1, hp_after_rise = -1, risen_mid = -1;
@@ -4197,6 +4325,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
     moor = TravelToTheHuntingMoorAndSay(client, window, field_record, settings.field_gt_event_chat);
     if (moor.moved) hunt = RunTheAutoHunt(client, window, field_record);
   }
+  // The gt_ battle and the chat after it.
+  BattleChatRun battle_chat;
+  if (hunt.closed) battle_chat = ChatAfterTheGtBattle(client, window, field_record, settings);
 
   // The world's return line: its 790 takes the character back to the channel list too.
   // A stage drawn again may not take the chat line yet: the line is typed again until the
@@ -4266,6 +4397,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   ASSERT_TRUE(arrived) << "the client never announced its arrival on the map (message 29)";
   ASSERT_TRUE(stage_drawn) << "the map, the own figure in its look's colours within one figure's "
                               "box, or the beetle is not drawn (stage.xwd)";
+  EXPECT_TRUE(idled_safe) << "idling at the start point: " << idle_blows << " blows, "
+                          << idle_damage << " damage reports, or the HP gauge not full (idle.xwd)";
   // The platform.
   EXPECT_TRUE(reached_platform_side) << "Right did not walk the character to the platform";
   EXPECT_TRUE(on_platform) << "after Up the character's moves do not end on the platform's top (y "
@@ -4373,9 +4506,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(risen) << "the character did not stand at the start point (x " << start_mid
                      << ") with full HP: x " << risen_mid << ", HP gauge " << hp_after_rise
                      << " px (risen.xwd)";
-  EXPECT_TRUE(hp_before_fall > 0 && hp_before_fall < 100)
-      << "the stage again began without its low HP gauge: " << hp_before_fall
-      << " px (stage-again.xwd)";
+  EXPECT_GE(hp_before_fall, 160) << "the stage again began without its full HP gauge: "
+                                 << hp_before_fall << " px (stage-again.xwd)";
   // The gt_ event.
   EXPECT_TRUE(gt_line_sent) << "the field role did not answer the gt_ event's line (931)";
   EXPECT_TRUE(gt_logo_shown) << "the gt_ event's logo is not drawn (gt-logo.xwd)";
@@ -4391,6 +4523,8 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(whisper.asked) << "' showed no name box (whisper-box.xwd)";
   EXPECT_TRUE(whisper.named) << "Enter in the name box left it open (whisper-named.xwd)";
   EXPECT_TRUE(whisper.whispered) << "the whispered line went to the field as a chat line";
+  EXPECT_TRUE(whisper.own_line)
+      << "the own whisper did not come back into the chat (whisper-own-line.xwd)";
   EXPECT_TRUE(whisper.all_chat) << "after Tab back to the all-chat, no line reached the field (23)";
   // The line after a map change, and the auto-hunt.
   EXPECT_TRUE(moor.offered) << "the guide's talk showed no travel line (moor-talk.xwd)";
@@ -4400,7 +4534,12 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
                                  "the line typed there never reached the field role (23)";
   EXPECT_TRUE(hunt.window_shown) << "HUNT did not open the auto-hunt window (hunt-window-moor.xwd)";
   EXPECT_TRUE(hunt.asked) << "START after the party's leave asked no run (0x0744)";
+  EXPECT_TRUE(hunt.felled) << "the running bot did not fell the moor's beetle (hunt-felled.xwd)";
   EXPECT_TRUE(hunt.closed) << "CLOSE left the auto-hunt window open (hunt-closed.xwd)";
+  EXPECT_TRUE(battle_chat.battle_reached) << "the gt battle line moved the character nowhere";
+  EXPECT_TRUE(battle_chat.home_again) << "the home line on the battle's map moved nothing";
+  EXPECT_EQ(battle_chat.kind_after, 0)
+      << "a line typed after the gt battle went out as chat kind " << battle_chat.kind_after;
   EXPECT_TRUE(return_line_sent) << "the field role never answered the return line (790)";
   EXPECT_TRUE(channels_by_line) << "the return line did not bring back the channel list "
                                    "(channels-after-line.xwd)";
@@ -4434,15 +4573,21 @@ struct GuideWalk {
   // The first message of `type` the client sent the role, empty when none.
   std::function<std::vector<uint8_t>(uint16_t)> client_sent;
   std::function<bool(uint16_t, const std::function<bool(const std::vector<uint8_t>&)>&)> role_sent;
+  // The last message of `type` the client sent the role, empty when none.
+  std::function<std::vector<uint8_t>(uint16_t)> client_sent_last;
+  std::function<void(const std::vector<std::string>&)> keys;
   WindowPicture* picture = nullptr;
 };
 
 // The bag stands beside the guide's windows at (23, 151): pocket 1's first cell, the blade, at
 // (57, 427) once the staff is sold.
 constexpr int32_t kBagBladeX = 57, kBagBladeY = 427;
+// The Ember Coat in pocket 1's third cell.
+constexpr int32_t kBagCoatX = 132;
 
 struct RepairRun {
   bool opened = false;
+  bool announced = false;  // the role's announcement answered the repair
   int32_t gear_drawn = 0;  // changed pixels of the GEAR cell once the blade is put there
   std::vector<uint8_t> request;
 };
@@ -4462,6 +4607,16 @@ RepairRun RepairTheBlade(GuideWalk& w) {
     r.gear_drawn = ChangedPixels(before, *w.picture, 384, 373, 418, 407);
   w.click(300 + 44 + 27, 150 + 346 + 10);  // OK
   w.wait_until([&] { return !(r.request = w.client_sent(479)).empty(); }, 5000);
+  r.announced =
+      !r.request.empty() &&
+      w.wait_until(
+          [&] {
+            return w.role_sent(17, [](const std::vector<uint8_t>& m) {
+              return m.size() >= 76 && std::string(reinterpret_cast<const char*>(m.data() + 13)) ==
+                                           GetWorldSettings().field_repair_announcement;
+            });
+          },
+          5000);
   w.click(300 + 110 + 27, 150 + 346 + 10);  // NO
   w.click(264, 168);                        // the bag's X
   SleepMs(500);
@@ -4472,7 +4627,9 @@ struct DepositRun {
   bool opened = false;
   std::vector<uint8_t> request;
   bool page_answered = false;
-  int32_t cell_drawn = 0;  // changed pixels of the storage's first cell
+  int32_t cell_drawn = 0;             // changed pixels of the storage's first cell
+  std::vector<uint8_t> coat_request;  // the coat's deposit, with the count typed
+  int32_t coat_cell_drawn = 0;        // changed pixels of the storage's second cell
 };
 
 // The storage at (300, 150) beside the bag: a right click on the blade puts it into the first
@@ -4497,6 +4654,23 @@ DepositRun PutTheBladeIntoStorage(GuideWalk& w) {
   SleepMs(800);
   if (w.shot("storage-deposit.xwd"))
     d.cell_drawn = ChangedPixels(before, *w.picture, 311, 202, 346, 237);
+  // The coat is of a kind the storage counts: its right click asks how many in the count box
+  // ("How many to put in?", written with "0" for a pocket-1 item); 1 typed after it and Enter
+  // put it into the next free cell.
+  w.right_click(kBagCoatX, kBagBladeY);
+  SleepMs(800);
+  w.shot("storage-coat-count.xwd");
+  w.keys({"1", "Return"});
+  w.wait_until(
+      [&] {
+        d.coat_request = w.client_sent_last(172);
+        return d.coat_request.size() >= 24 && GetLe16(d.coat_request.data() + 14) == 2;
+      },
+      5000);
+  w.click(600, 300);
+  SleepMs(800);
+  if (w.shot("storage-coat.xwd"))
+    d.coat_cell_drawn = ChangedPixels(before, *w.picture, 348, 202, 383, 237);
   w.click(300 + 205 - 30 + 9, 150 + 7 + 9);  // the storage's X
   w.click(264, 168);                         // the bag's X
   SleepMs(500);
@@ -4779,6 +4953,15 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
     return std::vector<uint8_t>{};
   };
   guide_walk.role_sent = role_sent;
+  guide_walk.client_sent_last = [&](uint16_t type) {
+    std::vector<uint8_t> last;
+    for (const ReceivedMessage& m : field_role.Messages())
+      if (!m.sent && m.connection != 0 && m.payload.size() >= 16 &&
+          GetLe16(m.payload.data() + 2) == type)
+        last = m.payload;
+    return last;
+  };
+  guide_walk.keys = [&](const std::vector<std::string>& keys) { PressKeys(client, window, keys); };
   guide_walk.picture = &picture;
   RepairRun repair_run;
   DepositRun deposit_run;
@@ -4886,6 +5069,7 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
     EXPECT_EQ(GetLe16(repair_run.request.data() + 12), 1u) << "the blade's pocket";
     EXPECT_EQ(GetLe16(repair_run.request.data() + 14), 0u) << "the blade's cell";
   }
+  EXPECT_TRUE(repair_run.announced) << "the repair brought no announcement (17)";
   EXPECT_TRUE(deposit_run.opened) << "the guide's storage line opened nothing (talk.xwd)";
   EXPECT_FALSE(deposit_run.request.empty())
       << "a right click on the blade sent no deposit (172) (storage-open.xwd)";
@@ -4897,6 +5081,14 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
   EXPECT_TRUE(deposit_run.page_answered) << "the role's page (170) does not hold the blade";
   EXPECT_GT(deposit_run.cell_drawn, 30) << "the storage's first cell does not show the blade "
                                            "(storage-open.xwd, storage-deposit.xwd)";
+  ASSERT_GE(deposit_run.coat_request.size(), 24u)
+      << "the count box of the coat's right click sent no deposit (storage-coat-count.xwd)";
+  EXPECT_EQ(GetLe16(deposit_run.coat_request.data() + 12), 1u) << "the coat from pocket 1";
+  EXPECT_EQ(GetLe16(deposit_run.coat_request.data() + 14), 2u) << "its third cell";
+  EXPECT_EQ(GetLe16(deposit_run.coat_request.data() + 18), 1u) << "into the page's next free cell";
+  EXPECT_EQ(GetLe32(deposit_run.coat_request.data() + 20), 1u) << "the count typed";
+  EXPECT_GT(deposit_run.coat_cell_drawn, 30)
+      << "the storage's second cell does not show the coat (storage-coat.xwd)";
   EXPECT_GT(question_fill, 0.9) << "the soul shop's question box lets the map read through "
                                    "(soul-shop-question.xwd)";
   EXPECT_TRUE(shop_entered) << "SHOP and its OK did not take the character to the cash shop";
@@ -5190,8 +5382,8 @@ TEST_F(ClientE2eTest, TheKeyWindowAndTheOptionsPagesShowTheirOwnCaptions) {
 }
 
 // On the hunting moor the auto-hunt bar's ON asks the field role to run the bot; once it runs,
-// the bot walks the character to the beetle and strikes it: the client reports its hits on the
-// beetle, the beetle dies and the character walks on.
+// the bot walks the character to the beetle and strikes it until it falls: the client reports
+// its hits on the beetle, the beetle dies and the character walks on.
 TEST_F(ClientE2eTest, AutoHuntOnTheHuntingMoorStrikesTheBeetle) {
   ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
   ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1"), 0) << "xvfb-run is needed";
@@ -5283,7 +5475,16 @@ TEST_F(ClientE2eTest, AutoHuntOnTheHuntingMoorStrikesTheBeetle) {
         ++hits;
     return hits;
   };
+  // The role's sends stand in its record file only.
+  auto beetle_fell = [&] {
+    for (const ReceivedMessage& m : RecordFile("field-record.txt", false).Lines())
+      if (m.sent && m.payload.size() >= 96 && GetLe16(m.payload.data() + 2) == 56 &&
+          m.payload[12] == FieldRoleServer::kMonsterDeath)
+        return true;
+    return false;
+  };
   if (asked) struck = client.WaitUntil([&] { return hits_on_beetle() > 0; }, 30000);
+  const bool felled = struck && client.WaitUntil(beetle_fell, 30000);
   if (struck) shot("struck.xwd");
   const ClientRun run = client.Finish(250);
   SCOPED_TRACE("client output:\n" + run.output);
@@ -5292,6 +5493,7 @@ TEST_F(ClientE2eTest, AutoHuntOnTheHuntingMoorStrikesTheBeetle) {
       << "the menu's HUNT did not open the auto-hunt window (hunt-window.xwd)";
   ASSERT_TRUE(asked) << "ON sent no running request";
   EXPECT_TRUE(struck) << "the running bot never struck the beetle";
+  EXPECT_TRUE(felled) << "the running bot struck the beetle but did not fell it";
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
 }
 

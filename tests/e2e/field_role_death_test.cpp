@@ -195,7 +195,9 @@ TEST_F(FieldRoleFallLineTest, TheFallLinesBlowFellsTheCharacterAtOnce) {
   EXPECT_EQ(Count(70), 1u);
 }
 
-// A beetle killed before the line stands again to strike the felling blow.
+// A beetle killed before the line stands again to strike the felling blow: a new monster, under
+// the next server id, as a server spawns one (the auto-hunt never picks the monster that died
+// last, so one that came back under the dead one's id would never be hunted).
 TEST_F(FieldRoleFallLineTest, TheFallLineBringsAKilledBeetleBackToStrike) {
   jObject_Monster* monster = FindMonster();
   ASSERT_NE(monster, nullptr);
@@ -219,6 +221,10 @@ TEST_F(FieldRoleFallLineTest, TheFallLineBringsAKilledBeetleBackToStrike) {
       << "no fallen window; the beetle " << (FindMonster() != nullptr ? "stands" : "is gone");
   EXPECT_EQ(Count(70), 1u) << "one blow fells";
   EXPECT_EQ(info_.Stats().hp, 0);
+  const jObject_Monster* again =
+      g_pProject->FindMonsterById(static_cast<int16_t>(settings_.field_monster_id + 1));
+  ASSERT_NE(again, nullptr) << "the beetle that stands again kept the dead one's id";
+  EXPECT_NE(again->inUse, 0);
 }
 
 // The fall line's blow finds the character wherever it stands on the floor: a walk that ran on

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -470,18 +471,38 @@ TEST_F(FieldRoleStageKeysTest, XSwitchesTheAuraOnAndTheRoleSwitchesItOffItsTimeL
   EXPECT_EQ(states(), (std::vector<uint8_t>{1, 0}));
 }
 
-// The role's monster attacks on its timer (56, the attack kind): the client's monster takes its
-// attack action.
-TEST_F(FieldRoleStageKeysTest, TheMonsterAttacksOnTheRolesTimer) {
-  settings_.field_monster_attack_ms = 200;
-  Enter();
-  const bool attacked = Frames(
-      [&] {
-        const jObject_Monster* m = FindMonster();
-        return m != nullptr && m->GetMotion() == 2;
-      },
-      1500);
-  EXPECT_TRUE(attacked) << "the monster never took its attack action";
+// The role's monster attacks on its timer (56, the attack kind) a character that stands within
+// its reach: the client's monster takes its attack action. At the world's start point, beyond
+// the reach, a new player stands safe: no blow comes, and no HP is lost.
+TEST_F(FieldRoleStageKeysTest, TheMonsterAttacksOnTheRolesTimerOnlyWithinItsReach) {
+  const WorldSettings world = GetWorldSettings();
+  ASSERT_GT(std::abs(world.start_x - world.field_monster_x), world.field_monster_reach)
+      << "the start point lies within the beetle's reach";
+  EXPECT_EQ(world.field_hp, world.field_max_hp) << "a new character enters with its HP full";
+  struct Case {
+    int16_t start_x;
+    bool attacked;
+  };
+  for (const Case c : {Case{static_cast<int16_t>(world.field_monster_x + kClearOfTheMonster), true},
+                       Case{world.start_x, false}}) {
+    SCOPED_TRACE(c.start_x);
+    settings_.field_monster_attack_ms = 200;
+    settings_.start_x = c.start_x;
+    Enter();
+    ASSERT_TRUE(Land()) << "the player never lands";
+    const bool attacked = Frames(
+        [&] {
+          const jObject_Monster* m = FindMonster();
+          return m != nullptr && m->GetMotion() == 2;
+        },
+        1500);
+    EXPECT_EQ(attacked, c.attacked);
+    if (!c.attacked) {
+      EXPECT_EQ(Count(70), 0u) << "HP lost out of the beetle's reach";
+    }
+    TearDown();
+    SetUp();
+  }
 }
 
 // The monster's and the player's boxes: where they overlap, the monster's touch hurts the
@@ -531,6 +552,7 @@ TEST_F(FieldRoleStageKeysTest, TheMonstersAttackIsReportedAsDamage) {
 // to strike again or hang on the map.
 TEST_F(FieldRoleStageKeysTest, TheMonstersSwipeEndsWithItsMotion) {
   settings_.field_monster_attack_ms = 1000;
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + kClearOfTheMonster);
   Enter();
   auto swipes = [] {
     int32_t n = 0;

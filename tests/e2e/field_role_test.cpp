@@ -405,7 +405,8 @@ bool ReadMessagesUntil(SocketHandle socket, uint16_t type, std::vector<std::vect
 
 TEST_F(FieldRoleSocketTest, TheMonsterIsPlacedAttacksAndDiesOfTheHitReportsNamingIt) {
   settings_.field_monster_attack_ms = 100;
-  settings_.field_monster_damage = settings_.field_monster_hp / 2 + 1;  // two hits kill it
+  settings_.field_monster_damage = settings_.field_monster_hp / 2 + 1;       // two hits kill it
+  settings_.start_x = static_cast<int16_t>(settings_.field_monster_x + 64);  // within its reach
   FieldRoleServer role({0}, "", 60000, settings_, 0);
   Open(role);
   std::vector<std::vector<uint8_t>> seen;
@@ -627,6 +628,25 @@ TEST_F(FieldRoleSocketTest, TheQuizLineMovesToTheQuizMapWhereTheQuizIsAnnounced)
 
 // The dead monster leaves its loot, owned by the own character; the own character's pick-up
 // request for it gets its pick-up, once, and a request for anything else gets nothing.
+// The repair window's OK (479) changes nothing in the window: the role answers it with an
+// announcement, so that the player sees the repair done.
+TEST_F(FieldRoleSocketTest, ARepairIsAnsweredWithItsAnnouncement) {
+  settings_.field_monster_attack_ms = 60000;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  std::vector<std::vector<uint8_t>> seen;
+  Send(PlainMessage(29, 24));
+  ASSERT_TRUE(ReadUntilType(socket_, 66, seen));
+  seen.clear();
+  Send(PlainMessage(479, 16));
+  ASSERT_TRUE(ReadUntilType(socket_, 17, seen));
+  const std::vector<uint8_t>& notice = seen.back();
+  ASSERT_EQ(notice.size(), 76u);
+  EXPECT_EQ(notice[12], 1) << "a plain text";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(notice.data() + 13)),
+            settings_.field_repair_announcement);
+}
+
 TEST_F(FieldRoleSocketTest, TheDeadMonsterLeavesItsLootAndAnswersItsPickUpOnce) {
   settings_.field_monster_attack_ms = 60000;
   settings_.field_monster_damage = settings_.field_monster_hp;  // one hit kills it
@@ -1094,9 +1114,7 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
       << "no growth branch: the character window names the class by the world's job-growth row";
   EXPECT_EQ(state.Stats().maxHp, settings_.field_max_hp);
   EXPECT_EQ(state.Stats().hp, settings_.field_hp);
-  EXPECT_LE(state.Stats().hp, state.Stats().maxHp / 100 * 20)
-      << "the character enters below a fifth of its HP: the HUD shows the warning backdrop";
-  EXPECT_GT(state.Stats().hp, 0);
+  EXPECT_EQ(state.Stats().hp, state.Stats().maxHp) << "a new character enters with its HP full";
   EXPECT_EQ(state.Stats().mp, settings_.field_max_mp);
   // The pockets are packed records: their fields are compared as copies.
   EXPECT_EQ(int32_t{state.Pockets().pockets[0][0].itemId}, settings_.field_pocket1_items[0]);

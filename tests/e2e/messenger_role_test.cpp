@@ -1,8 +1,10 @@
 // The sample world's messenger role against the client's own messenger link and dispatcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/launch_forms.h"
@@ -129,6 +131,33 @@ TEST_F(MessengerRoleTest, AFreshLinkAfterTheLeaveIsServedAgain) {
     if (logins < 2) SleepMs(5);
   }
   EXPECT_EQ(logins, 2u) << "the second login reached the role";
+}
+
+// A whisper comes back to its sender as the messenger delivers one, under the sender's name
+// with the line as sent, so that the sender's chat shows its own line; anything else, or a
+// whisper without a sender's name, brings no echo.
+TEST(MessengerRoleWhisperTest, AWhisperIsEchoedToItsSenderUnderTheSendersName) {
+  std::vector<uint8_t> whisper(222, 0);
+  PutLe16(whisper.data(), 3632);
+  std::memcpy(whisper.data() + 2, "Rival", 5);
+  std::memcpy(whisper.data() + 22, "hello there", 11);
+  const std::vector<uint8_t> echo = MessengerTestServer::WhisperEcho(whisper, "Walker");
+  ASSERT_EQ(echo.size(), 222u);
+  EXPECT_EQ(GetLe16(echo.data()), 3632);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(echo.data() + 2)), "Walker");
+  EXPECT_TRUE(std::all_of(echo.begin() + 8, echo.begin() + 22, [](uint8_t b) { return b == 0; }))
+      << "the addressee's name is left in the sender's";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(echo.data() + 22)), "hello there");
+  // A sender's name of more than the field's 19 characters keeps its terminator.
+  EXPECT_EQ(MessengerTestServer::WhisperEcho(whisper, std::string(30, 'n'))[21], 0);
+
+  std::vector<uint8_t> other = whisper;
+  PutLe16(other.data(), 3634);
+  const std::vector<uint8_t> cut(whisper.begin(), whisper.begin() + 100);
+  for (const auto& [message, sender] :
+       {std::pair{other, std::string("Walker")}, std::pair{cut, std::string("Walker")},
+        std::pair{whisper, std::string()}})
+    EXPECT_TRUE(MessengerTestServer::WhisperEcho(message, sender).empty());
 }
 
 }  // namespace

@@ -260,6 +260,8 @@ TEST_F(WorldBagLinkTest, EquippingSwapsTheWornWeaponWithThePocketItem) {
 }
 
 TEST_F(WorldBagLinkTest, UsingAPotionTakesOneAndHeals) {
+  // Hurt, so that the potion's whole heal shows.
+  settings_.field_hp = settings_.field_max_hp / 5;
   Arrive();
   Send(Use(3, 0));
   ASSERT_TRUE(Pump([&] { return Cell(3, 0).Count == settings_.field_potion_count - 1; }))

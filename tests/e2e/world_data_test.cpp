@@ -1978,7 +1978,16 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
   EXPECT_EQ(ReadItemField(0, blade->bytes, 5), 1) << "level";
   EXPECT_EQ(ReadItemField(0, blade->bytes, 19), 1000) << "price";
   EXPECT_NE(GetItemDatabase().FindSection0(8010002), nullptr);
-  EXPECT_EQ(GetItemDatabase().FindSection0(8010003), nullptr);
+  // The guide's weapons, the quest's reward first, are named items with a level: their
+  // tooltips have the rows the worn blade's comparison reads.
+  for (const auto& [id, price] : kFieldNpcWeapons) {
+    const auto* weapon = GetItemDatabase().FindSection0(id);
+    ASSERT_NE(weapon, nullptr) << id;
+    EXPECT_GT(std::u16string(weapon->name).size(), 4u) << id;
+    EXPECT_EQ(ReadItemField(0, weapon->bytes, 5), 1) << id << " level";
+    EXPECT_EQ(ReadItemField(0, weapon->bytes, 19), price) << id << " price";
+  }
+  EXPECT_EQ(kFieldNpcWeapons[0].first, kFieldQuestRewardItem);
   // Every costume the creation offers is an item of its own, named, so that the bag of a
   // created character shows the costume it wears and its tooltip names it.
   std::vector<std::u16string> costume_names;

@@ -14,9 +14,11 @@
 #include "features/events/tragr_event.h"
 #include "features/features_state.h"
 #include "gui/auto_hunt_ids.h"
+#include "gui/free_warp_ids.h"
 #include "gui/gui_manager.h"
 #include "gui/item_work_ids.h"
 #include "gui/npc_scene_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/seance_album_ids.h"
 #include "ui/dialog_build_fixture.h"
 #include "ui/dialogs/game_dialog_table.h"
@@ -64,18 +66,15 @@ TEST_F(FeatureDialogRowsTest, EachFeatureWindowIsBuiltRightAfterTheItemWindowItF
   EXPECT_EQ(ListedFrom(kEquipRefineDialogId, 3),
             (std::vector<uint32_t>{kEquipRefineDialogId, TraGrEvent::kStoreDialogId,
                                    TraGrEvent::kResultDialogId}));
-  EXPECT_EQ(ListedFrom(kUpgradeItemDialogId, 3),
-            (std::vector<uint32_t>{kUpgradeItemDialogId, 71965, CwAttRanking::kDialogId}));
-  // Each later window follows the one before it, the card album last.
-  const std::vector<uint32_t> ids = ListedIds();
-  auto at = [&ids](uint32_t id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
-  const uint32_t later[] = {CwAttRanking::kDialogId, kIEDialog, kAutoHuntMainDialog,
-                            kAutoHuntMiniDialog, kSeanceAlbumWindow};
-  for (size_t k = 1; k < std::size(later); ++k) {
-    SCOPED_TRACE(later[k]);
-    ASSERT_LT(at(later[k]), static_cast<std::ptrdiff_t>(ids.size()));
-    EXPECT_LT(at(later[k - 1]), at(later[k]));
-  }
+  // After the upgrade window: the AD raid ranking, the CW_ATT ranking, the auto hunt, and the
+  // build ends there.
+  EXPECT_EQ(ListedFrom(kUpgradeItemDialogId, 6),
+            (std::vector<uint32_t>{kUpgradeItemDialogId, 71965, CwAttRanking::kDialogId,
+                                   kAutoHuntMainDialog, kAutoHuntMiniDialog}));
+  // The NPC scene follows the monster dictionary, the card album the toy window.
+  EXPECT_EQ(ListedFrom(kMonsterDictionaryDialogId, 2),
+            (std::vector<uint32_t>{kMonsterDictionaryDialogId, kIEDialog}));
+  EXPECT_EQ(ListedFrom(kToyDialogId, 2), (std::vector<uint32_t>{kToyDialogId, kSeanceAlbumWindow}));
   for (const FeatureDialogRow& row : FeatureWindowDialogRows()) {
     if (row.pass != DialogPass::kGame) continue;
     SCOPED_TRACE(row.id);
@@ -90,7 +89,7 @@ TEST_F(FeatureDialogRowsTest, AnAbsentWindowObjectIsSkippedAndFindsNoDialog) {
   EXPECT_EQ(ListedFrom(kEquipRefineDialogId, 2),
             (std::vector<uint32_t>{kEquipRefineDialogId, kUpgradeItemDialogId}));
   EXPECT_EQ(ListedFrom(kUpgradeItemDialogId, 3),
-            (std::vector<uint32_t>{kUpgradeItemDialogId, 71965, kIEDialog}));
+            (std::vector<uint32_t>{kUpgradeItemDialogId, 71965, kAutoHuntMainDialog}));
   EXPECT_EQ(FindTableDialog(CwAttRanking::kDialogId), nullptr);
   EXPECT_EQ(FindTableDialog(TraGrEvent::kStoreDialogId), nullptr);
 }

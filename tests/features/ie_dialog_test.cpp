@@ -40,6 +40,7 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawYutGame() override {}
   void DrawBossRaidNotice() override {}
   int32_t BossRaidState() override { return 0; }
+  int32_t BossRaidPhase() override { return 0; }
   void DrawBossRaidGauge(int32_t, int32_t) override {}
   void DrawBossRaidTimer(int32_t, int32_t) override {}
   void DrawBossRaidStoneGauges() override {}

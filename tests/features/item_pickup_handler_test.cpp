@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "../gamedata/gamedata_test_files.h"
+#include "features/features_wiring.h"
 #include "features/field_handlers/item_drop_handlers.h"
 #include "features/field_handlers/stage_frame_dialogs.h"
 #include "features_test_fixture.h"
+#include "field/field_server.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
+#include "gamedata/quest_tables.h"
 #include "lua.h"
 #include "objects/pet_object.h"
 #include "scripting/script_loader.h"
@@ -17,6 +20,8 @@
 #include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
+#include "support/loopback_server.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor {
 namespace {
@@ -28,7 +33,8 @@ class ItemPickupHandlerTest : public test::FeaturesTest {
  protected:
   void SetUp() override {
     FeaturesTest::SetUp();
-    ASSERT_NO_FATAL_FAILURE(LoadItemIcons({kGoal, kOther, 9900001, 8990078}));
+    ASSERT_NO_FATAL_FAILURE(
+        LoadItemIcons({kGoal, kOther, 9900000, 9900001, 9909998, 9909999, 8990078}));
     ScriptState = OpenSandboxedState();
     g_pMyInfoState = state_.get();
   }
@@ -75,11 +81,21 @@ class ItemPickupHandlerTest : public test::FeaturesTest {
   void Quest(int32_t quest, const std::string& goals) {
     ASSERT_EQ(Run("Q = Q or {} Q[" + std::to_string(quest) + "] = " + goals +
                   " function getGoalItemKind(q) return #(Q[q] or {}) end "
-                  "function getName(q) return 'Q' end "
+                  "function getName(q) return q == 12 and 'Q' or 'Q' .. q end "
                   "function getGoalItem(q, k) return Q[q][k][1] end "
                   "function getGoalItemCount(q, k) return Q[q][k][2] end"),
               "");
     state_->Quests().m_QuestData[quest].state = 1;
+    List(quest);
+  }
+  // Appends the quest's record to the quest list records, as the quest script does.
+  static void List(int32_t quest) {
+    QuestArrays& list = GetQuestArrays();
+    const auto index = static_cast<size_t>(list.dialogCount);
+    if (list.dialogList.size() <= index) list.dialogList.resize(index + 1);
+    list.dialogList[index] = {};
+    list.dialogList[index].words[0] = static_cast<uint16_t>(quest - 1);
+    ++list.dialogCount;
   }
   void Hold(int32_t id, int16_t count) {
     const int32_t pocket = GetItemPocket(id, -1);
@@ -96,6 +112,83 @@ class ItemPickupHandlerTest : public test::FeaturesTest {
   }
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
 };
+
+// The goal lines follow the quest list records' order, and a quest under way that the records
+// do not list counts nothing.
+TEST_F(ItemPickupHandlerTest, GoalLinesFollowTheQuestListRecordsOrder) {
+  NameItem(kGoal, u"Item");
+  const std::string goal = "{{" + std::to_string(kGoal) + ", 4}}";
+  ASSERT_NO_FATAL_FAILURE(Quest(20, goal));
+  ASSERT_NO_FATAL_FAILURE(Quest(12, goal));
+  ASSERT_NO_FATAL_FAILURE(Quest(7, goal));
+  GetQuestArrays().dialogCount = 2;  // quest 7 is not among the records the script wrote
+  ASSERT_NO_FATAL_FAILURE(Hold(kGoal, 2));
+  Drop(kGoal);
+  OnItemPickup(*stage_, Pickup(kOwnId, kGoal));
+  const auto lines = Notices(255, 255, 50);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(std::get<0>(lines[0]), u"Q20 - (Item)  2 / 4\n");
+  EXPECT_EQ(std::get<0>(lines[1]), u"Q - (Item)  2 / 4\n");
+}
+
+// A floating pickup (the field server's 77) while the own gauge runs names the amount it carries.
+class GaugePickupTest : public ItemPickupHandlerTest {
+ protected:
+  void SetUp() override {
+    ItemPickupHandlerTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(test::LinkFieldServer(server_));
+    InstallFeatures();
+    own_.Reset();
+    stage_->LocalPlayer = &own_;
+  }
+  void TearDown() override {
+    stage_->LocalPlayer = nullptr;
+    ItemPickupHandlerTest::TearDown();
+  }
+  void Receive(int32_t id, int16_t amount) {
+    FieldMsg77 m = Pickup(kOwnId, id);
+    m.SetU16(26, static_cast<uint16_t>(amount));
+    GetFieldServer().OnPacket(77, m.data(), FieldMsg77::kSize);
+  }
+  test::LoopbackServer server_;
+  test::StringTableFixture texts_{{1074234}, {{1020001, "soul +%d"}}};
+  jObject_MyPlayer own_;
+};
+
+TEST_F(GaugePickupTest, AFloatingPickupWhileTheGaugeRunsNamesItsAmount) {
+  struct Case {
+    int32_t item;
+    uint8_t shown;
+    int8_t gauge;
+    bool notice;
+  };
+  const Case cases[] = {
+      {9900001, 1, 40, true},  {9909998, 1, 127, true}, {9900001, 0, 40, false},
+      {9900000, 1, 40, false}, {9909999, 1, 40, false}, {kGoal, 1, 40, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    SCOPED_TRACE(+c.shown);
+    MainNoticeLines = CNoticeLines{};
+    own_.m_auraFlags.gaugeAuraShown = c.shown;
+    own_.m_combat.drainLevel = c.gauge;
+    Drop(c.item);
+    Receive(c.item, 35);
+    const auto lines = Notices(255, 255, 255);
+    if (c.notice) {
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0], std::make_tuple(std::u16string(u"soul +35"), 255, 255, 255, 1000));
+    } else {
+      EXPECT_TRUE(lines.empty());
+    }
+    g_pProject->items.ResetAll();
+  }
+  // An item no longer on the ground tells nothing.
+  MainNoticeLines = CNoticeLines{};
+  own_.m_auraFlags.gaugeAuraShown = 1;
+  Receive(9900001, 35);
+  EXPECT_TRUE(Notices(255, 255, 255).empty());
+}
 
 TEST_F(ItemPickupHandlerTest, AnOwnPickupOfAGoalShowsItsProgressUntilTheCountIsPassed) {
   NameItem(kGoal, u"Item");

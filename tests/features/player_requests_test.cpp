@@ -1,6 +1,7 @@
 // Requests from other players: the questions with their pending peers, the busy refusals, the
 // duel's automatic refusal and the answers to our own invitations.
 #include "features/field_handlers/player_requests.h"
+#include "features/minigame/gamble_system.h"
 #include "field/field_state.h"
 
 #include <gtest/gtest.h>
@@ -337,6 +338,32 @@ TEST_F(PlayerRequestsTest, ADuelAsksWhenAllowedAndABusyStageRefusesItAloud) {
   stage_->BusyCounter = 0;
   EXPECT_EQ(Notices(), std::vector<int32_t>{1050040});
   EXPECT_EQ(Types(Sent()), std::vector<uint32_t>{165});
+}
+
+// While the gamble window is shown each request is refused with its text naming the game: the
+// trade and the invitation ask nothing, the duel sends no refusal either.
+TEST_F(PlayerRequestsTest, TheShownGambleWindowRefusesEachRequestNamingTheGame) {
+  StringTableFixture texts{{1042010, 1050040},
+                           {{1140084, "no trade at %s"},
+                            {1140085, "no party at %s"},
+                            {1140086, "no duel at %s"},
+                            {1140301, "the wheel"}}};
+  ASSERT_NO_FATAL_FAILURE(DuelsAllowed(true));
+  GambleSystem& gamble = CreateGambleSystem();
+  gamble.window.visible = 1;
+  FeatureMessage(146, WithPeer<FieldMsg146>(kPeer).data(), FieldMsg146::kBytes);
+  FeatureMessage(155, WithPeer<FieldMsg155>(kPeer).data(), FieldMsg155::kBytes);
+  FeatureMessage(164, WithPeer<FieldMsg164>(kPeer).data(), FieldMsg164::kBytes);
+  std::vector<std::u16string> lines;
+  for (const NoticeRecord& n : NoticeRecords()) lines.push_back(n.text);
+  EXPECT_EQ(lines, (std::vector<std::u16string>{u"no trade at the wheel", u"no party at the wheel",
+                                                u"no duel at the wheel"}));
+  EXPECT_TRUE(RecentSystemMessages().empty());
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(GetStageState().PendingTradePeer, -1);
+  EXPECT_EQ(GetPartyState().PendingPartyPeer, -1);
+  EXPECT_EQ(GetStageState().PendingDuelPeer, -1);
+  ReleaseGambleSystem();
 }
 
 TEST_F(PlayerRequestsTest, TheDuelAnswerWorksOnThePendingPeer) {

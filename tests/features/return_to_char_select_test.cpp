@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state/my_info_state.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -33,6 +35,7 @@
 #include "scripting/quest_messages.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_frame_overlays.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage/return_to_select_port.h"
 #include "state/own_character.h"
 #include "state/own_quests.h"
@@ -226,14 +229,14 @@ TEST_F(ReturnToCharSelectTest, TheServerOrderReadsAndEndsTheFeatureStates) {
   StringTableFixture texts({1032016});
   std::vector<uint8_t> order(12, 0);
   WriteFieldMsgHeader(order.data(), 790, 12, 0);
-  GetQuestWindowState().TimedQuestActive = 1;
+  g_pMyInfoState->SetLevelPair(30);  // a timed quest's clock runs
   GetStageMessagesPort().OnStageMessage(790, order.data(), order.size());
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1032016");
   EXPECT_EQ(RecentSystemMessages()[0].kind, 16020);
   EXPECT_EQ(stage_->BusyCounter, 0) << "a refused order does not start the leave";
 
-  GetQuestWindowState().TimedQuestActive = 0;
+  g_pMyInfoState->ClearTargetMarks();
   FateWarStatus& war = GetFateWarStatus();
   war.SetState(2);
   war.entryNoticeArmed = 1;
@@ -294,6 +297,28 @@ TEST_F(ReturnToCharSelectTest, TheGrantedLeaveShowsTheCountDownScreenUntilItEnds
   EXPECT_EQ(screen(), 1) << "120 frames: 4";
   GetGuiServices().fillSprite = nullptr;
   GetGuiServices().textRenderer = nullptr;
+}
+
+// At the count-down's end the stage goes back to the select screen, and the screen's picture
+// gives up its textures: only the loading screen draws from it again, and it makes what it draws.
+TEST_F(ReturnToCharSelectTest, TheCountDownsPictureGivesUpItsTexturesWhenTheReturnEnds) {
+  InstallFeatures();
+  std::vector<ImageDrawCall> calls;
+  auto opening = FramesOfSize({{256, 150}, {16, 16}}, &calls);
+  stage_->OverlaysData().OpeningSprite = opening.get();
+  const auto asides = [&](int frame) {
+    return static_cast<const RecordingSpriteImage&>(*opening->frames[frame].image).asides();
+  };
+  GetLeaveFlowState().LeaveStageFlag = 1;
+  GetLeaveStagePort().OnReturnToCharSelectReply(LocalLeaveReply());
+  ASSERT_EQ(stage_->BusyCounter, 1);
+  for (int i = 0; i < 399; ++i) UpdateLeave(*stage_);
+  EXPECT_EQ(asides(0), 0) << "kept while the count-down shows it";
+  UpdateLeave(*stage_);
+  EXPECT_EQ(stage_->BusyCounter, 0);
+  EXPECT_EQ(asides(0), 1);
+  EXPECT_EQ(asides(1), 1);
+  stage_->OverlaysData().OpeningSprite = nullptr;
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ namespace {
 
 bool HoldsTheTemplate758(const Window758State& w) {
   return GetLe16(w.message) == kFieldMsgMarker && GetLe16(w.message + 2) == 758 &&
-         GetLe16(w.message + 4) == 40 && w.message[36] == 0 && w.phase == 0 && w.phaseDuration == 0;
+         GetLe16(w.message + 4) == 40 && w.message[36] == 0 && w.NoticeState == 0 &&
+         w.NoticeDelay == 0;
 }
 
 // Values of every kind the folder keeps: plain numbers (two starting at -1 and 1), atomics, a
@@ -58,7 +59,7 @@ std::vector<test::ResetCase> FieldValues() {
       {"Window758",
        [] {
          std::memset(Window758.message, 1, sizeof Window758.message);
-         Window758.phase = 3;
+         Window758.NoticeState = 3;
        },
        [] { return HoldsTheTemplate758(Window758); }},
       {"ViewingOtherPlayer", [] { ViewingOtherPlayer = 1; },

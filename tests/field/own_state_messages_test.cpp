@@ -18,6 +18,7 @@
 #include "gui/system_message_ids.h"
 #include "support/field_own_player_port_fake.h"
 #include "support/field_own_state_port_fake.h"
+#include "support/keeper_game_port_fake.h"
 #include "support/map_objects_port_fake.h"
 #include "support/own_state_stage_port_fake.h"
 #include "support/quick_slots_port_fake.h"
@@ -80,25 +81,16 @@ class OwnStateMessagesTest : public FieldTest {
   }
 
   StringTableFixture texts_{{1065051, 1010043},
-                            {{1074009, "exp +%I64d"},
-                             {1074011, "bonus theme exp +%I64d"},
-                             {1074012, "exp %I64d"},
-                             {1074010, "event %I64d x%d"},
-                             {1113023, "pet +%I64d"},
-                             {1113024, "pet %I64d"},
-                             {1113128, "pet2 +%I64d"},
-                             {1113129, "pet2 %I64d"},
-                             {1065025, "up %d"},
-                             {1065026, "down %d"},
-                             {1071003, "lost %I64d"},
-                             {1071004, "got %I64d"},
-                             {1050976, " (+%I64d)"},
-                             {1073138, "timer refused"},
-                             {1021024, "job changed"},
-                             {1022027, "job grown"},
-                             {1015084, "more %I64d"},
-                             {1015083, "less %I64d"},
-                             {1072033, "arrived"}}};
+                            {{1074009, "exp +%I64d"},    {1074011, "bonus theme exp +%I64d"},
+                             {1074012, "exp %I64d"},     {1074010, "event %I64d x%d"},
+                             {1113023, "pet +%I64d"},    {1113024, "pet %I64d"},
+                             {1113128, "pet2 +%I64d"},   {1113129, "pet2 %I64d"},
+                             {1065025, "up %d"},         {1065026, "down %d"},
+                             {1071003, "lost %I64d"},    {1071006, "now %s"},
+                             {1071004, "got %I64d"},     {1050976, " (+%I64d)"},
+                             {1073138, "timer refused"}, {1021024, "job changed"},
+                             {1022027, "job grown"},     {1015084, "more %I64d"},
+                             {1015083, "less %I64d"},    {1072033, "arrived"}}};
   FieldOwnStatePortFake own_;
   FieldOwnPlayerPortFake player_;
   OwnStateStagePortFake stage_port_;
@@ -314,6 +306,36 @@ TEST_F(OwnStateMessagesTest, MoneyTellsWhatChangedAndStoresTheNewAmount) {
   }
   ASSERT_EQ(own_.messages.size(), std::size(cases));
   EXPECT_EQ(own_.messages.back().id, 107u);
+}
+
+TEST_F(OwnStateMessagesTest, AMoneyLossIsAlsoToldToTheRunningOnePlayerBoardGame) {
+  KeeperGamePortFake keeper;
+  struct Case {
+    const char* name;
+    bool exists, one_player;
+    int64_t reported;
+    size_t lines;
+  };
+  const Case cases[] = {
+      {"lost while running", true, true, 1234567, 2},
+      {"gained while running", true, true, 1234900, 0},
+      {"two-player game", true, false, 1234567, 0},
+      {"no game", false, true, 1234567, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    keeper.list1.clear();
+    keeper.exists = c.exists;
+    keeper.onePlayer = c.one_player;
+    own_.money = 1234800;
+    Receive(WithI64(107, 28, c.reported, 0));
+    ASSERT_EQ(keeper.list1.size(), c.lines);
+    if (c.lines == 0) continue;
+    EXPECT_EQ(keeper.list1[0].first, u"lost 233");
+    EXPECT_EQ(keeper.list1[0].second, 0xFF7FFF7Fu);
+    EXPECT_EQ(keeper.list1[1].first, u"now 1,234,567");
+    EXPECT_EQ(keeper.list1[1].second, 0xFFFF7F7Fu);
+  }
 }
 
 TEST_F(OwnStateMessagesTest, LevelAndValueChangesWaitForTheLoadedMap) {

@@ -237,9 +237,9 @@ TEST_F(ResultMessagesTest, APaymentNoticeNeedsAnAmountAndAName) {
   Run(&OnResult518, payment(1, 0, "Mira"));
   Run(&OnResult518, payment(1, 500, ""));
   EXPECT_TRUE(NoticeRecords().empty());
-  EXPECT_TRUE(results_.stage_notices.empty());
+  EXPECT_TRUE(AnnouncementText.empty());
   Run(&OnResult518, payment(1, 5000000000, "Mira"));
-  EXPECT_EQ(results_.stage_notices, std::vector<std::u16string>{u"Mira paid 5,000,000,000"});
+  EXPECT_EQ(AnnouncementText, u"Mira paid 5,000,000,000");
   ASSERT_EQ(NoticeRecords().size(), 1u);
   Run(&OnResult518, payment(0, 5000000000, ""));
   Run(&OnResult518, payment(-2, 1, ""));

@@ -85,22 +85,22 @@ TEST_F(StageMessagesTest, ACastleWarMessageCutShortKeepsNoTarget) {
 TEST_F(StageMessagesTest, TheTimedWindowStartsItsPhasesByKindAndClearFlags) {
   // All flags clear with kind 1: phase 4, and the clear flags wait for a kind-0 message.
   Receive(Window(1, 0, 0, 0, 1));
-  EXPECT_EQ(Window758.phase, 4u);
-  EXPECT_EQ(Window758.phaseDuration, 0u);
+  EXPECT_EQ(Window758.NoticeState, 4);
+  EXPECT_EQ(Window758.NoticeDelay, 0u);
   EXPECT_EQ(AllFlagsClearPending, 1);
   AdvanceTestClock(100);
   Receive(Window(1, 1, 1, 0, 0));  // its own flags are not all clear
-  EXPECT_EQ(Window758.phase, 1u);
-  EXPECT_EQ(Window758.phaseDuration, 7000u);
-  EXPECT_EQ(Window758.phaseStart, 5100u);
+  EXPECT_EQ(Window758.NoticeState, 1);
+  EXPECT_EQ(Window758.NoticeDelay, 7000u);
+  EXPECT_EQ(Window758.NoticeStart, 5100u);
   EXPECT_EQ(AllFlagsClearPending, 0);
-  Window758.phase = 9;
+  Window758.NoticeState = 9;
   Receive(Window(1, 1, 0, 0, 0));  // kind 0 without the pending flags: nothing starts
-  EXPECT_EQ(Window758.phase, 9u);
+  EXPECT_EQ(Window758.NoticeState, 9);
   EXPECT_EQ(Window758.message[36], 1);  // the copy is kept
   Receive(Window(0, 0, 0, 0, 0));       // switched off: copied, nothing else
   EXPECT_EQ(AllFlagsClearPending, 0);
-  EXPECT_EQ(Window758.phase, 9u);
+  EXPECT_EQ(Window758.NoticeState, 9);
 }
 
 TEST_F(StageMessagesTest, TheTimedWindowResetsBelowLevel11AndOnTheExcludedMaps) {
@@ -112,12 +112,12 @@ TEST_F(StageMessagesTest, TheTimedWindowResetsBelowLevel11AndOnTheExcludedMaps) 
                         {20, 64, 82, true}, {20, 64, 88, false}, {20, 64, 97, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.level << " " << c.theme << "/" << c.stage);
-    Window758.phase = 3;
+    Window758.NoticeState = 3;
     own_.level = c.level;
     map_.theme = c.theme;
     map_.stage = c.stage;
     Receive(Window(1, 1, 1, 1, 2));  // kind 2 changes nothing beyond the copy
-    EXPECT_EQ(Window758.phase, c.reset ? 0u : 3u);
+    EXPECT_EQ(Window758.NoticeState, c.reset ? 0u : 3u);
     EXPECT_EQ(GetLe16(Window758.message + 2), 758);
     EXPECT_EQ(Window758.message[39], c.reset ? 0 : 2);
   }

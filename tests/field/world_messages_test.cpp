@@ -100,9 +100,9 @@ TEST_F(WorldMessagesTest, KindsAndResultsOfTheWorldMessages) {
     return m;
   };
   Receive(kind(0));
-  EXPECT_EQ(Value862, 9);
-  EXPECT_EQ(Value862First, 11);
-  EXPECT_EQ(Value862Second, 22);
+  EXPECT_EQ(LetterQuestState, 9u);
+  EXPECT_EQ(CurrentLetterQuest, 11u);
+  EXPECT_EQ(QuestMarkValue, 22u);
   EXPECT_TRUE(Boxes().empty());
   Receive(kind(4));
   Receive(kind(1));

@@ -635,6 +635,9 @@ void WindowSeeds(SeedFolder& seeds) {
   field(FieldRoleServer::PartyInvite(settings));
   field(FieldRoleServer::PartyList(settings, name));
   field(FieldRoleServer::ChatAnnouncement(settings));
+  // The day's missions, none done and the second done.
+  field(FieldRoleServer::DailyMissionMessage(settings, {false, false, false}));
+  field(FieldRoleServer::DailyMissionMessage(settings, {false, true, false}));
   // The bag's messages and the store's answers to a purchase of each of its goods.
   world::WorldBag bag(settings);
   field(bag.ItemsMessage());

@@ -100,10 +100,10 @@ inline constexpr uint32_t kPartyWindows[] = {
 
 // The quests and the NPC dialog: the character information that refreshes the available
 // quests, the quest list and its goals, the quest timeout, the item quest's update, the NPC's
-// result text and the skill learning result.
-inline constexpr WindowMessage kQuestMessages[] = {{kF, 80},  {kF, 121}, {kF, 128}, {kF, 408},
-                                                   {kF, 634}, {kF, 364}, {kF, 604}, {kF, 355},
-                                                   {kF, 923}, {kF, 2000}};
+// result text, the skill learning result and the day's missions of the journal's side panel.
+inline constexpr WindowMessage kQuestMessages[] = {{kF, 80},  {kF, 121},  {kF, 128}, {kF, 408},
+                                                   {kF, 634}, {kF, 364},  {kF, 604}, {kF, 355},
+                                                   {kF, 923}, {kF, 2000}, {kF, 758}};
 inline constexpr uint32_t kQuestWindows[] = {kNpcDialogId,          kQuestDialogId,
                                              kQuestJournalDialogId, kQuestTimeDialogId,
                                              kQuestRewardDialogId,  kItemQuestDialogId};

@@ -365,12 +365,12 @@ TEST_F(QuestListTreeTest, RowZeroOfTheFirstPageTogglesItsPanel) {
   tree_->RebuildRowsAlt();
   ASSERT_EQ(tree_->GetItemCount(), 2);
   EXPECT_TRUE(Press(0));
-  EXPECT_EQ(QuestTrees.pageZeroToggle, 1);
+  EXPECT_EQ(QuestTrees.DailyMissionViewShown, 1);
   EXPECT_EQ(toggle_->visible, 1);
   EXPECT_EQ(slot_->x, 424);
   EXPECT_EQ(tree_->GetItemCount(), 2);  // the group did not open
   EXPECT_TRUE(Press(1));                // another row clears the toggle and opens its group
-  EXPECT_EQ(QuestTrees.pageZeroToggle, 0);
+  EXPECT_EQ(QuestTrees.DailyMissionViewShown, 0);
   EXPECT_EQ(toggle_->visible, 0);
   EXPECT_EQ(slot_->x, 481);
   EXPECT_EQ(RowData(), (std::vector<uint32_t>{0, 0, 701}));

@@ -437,10 +437,10 @@ TEST_F(PopupTest, MessageLinesBreakAtBlanksAndEveryLineFitsItsWidth) {
   }
 }
 
-// A box wider than the text static: the text wraps at the box's width less the static's margin
-// on both sides, by words, and a text of more lines takes the tall frame, every line above the
-// moved buttons and inside the box.
-TEST_F(PopupTest, TheTextWrapsByWordsAtTheBoxWidthWithEveryLineInsideTheBox) {
+// A box wider than the text static: the text wraps at the static's own width, by words, and a
+// text of more lines takes the tall frame, every line above the moved buttons and inside the
+// static's column.
+TEST_F(PopupTest, TheTextWrapsByWordsAtTheStaticsWidthWithEveryLineInsideTheBox) {
   Renderer();  // 8-pixel glyphs
   const uint32_t savedCodePage = ClientCodePage;
   ClientCodePage = 949;
@@ -468,10 +468,9 @@ TEST_F(PopupTest, TheTextWrapsByWordsAtTheBoxWidthWithEveryLineInsideTheBox) {
     size_t rows;
     int32_t frame;
   };
-  for (const Case& c : {Case{u"Please enter your ID and password.", 1, 0},
-                        Case{u"The name is taken by another character. Choose another name, "
-                             u"then press CHECK NAME again and wait for the answer.",
-                             4, 4}}) {
+  for (const Case& c :
+       {Case{u"Please enter your ID and password.", 2, 0},
+        Case{u"The name is taken by another character. Choose another name.", 4, 4}}) {
     Show(31102, c.text);
     const CGUIDialog& p = SystemMessageDialog;
     EXPECT_EQ(p.frameIndex, c.frame) << "the measure follows the drawn lines";
@@ -491,9 +490,10 @@ TEST_F(PopupTest, TheTextWrapsByWordsAtTheBoxWidthWithEveryLineInsideTheBox) {
       }
     }
     EXPECT_EQ(rows.size(), c.rows) << "lines drawn";
-    EXPECT_GT(right - left, 141.0f) << "wider than the static: the box's width";
-    EXPECT_GE(left, static_cast<float>(p.x + 30 - 1));
-    EXPECT_LE(right, static_cast<float>(p.x + p.width - 30 + 1));
+    EXPECT_LE(right - left, 141.0f) << "no wider than the static, though the box is";
+    EXPECT_GT(right - left, 100.0f);
+    // Centred on the box.
+    EXPECT_NEAR((left + right) / 2, static_cast<float>(p.x + p.width / 2), 8.0f);
     EXPECT_LE(bottom, static_cast<float>(ok->rcScreen.top)) << "no line behind the button";
   }
   ClientCodePage = savedCodePage;

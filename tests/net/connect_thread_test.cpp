@@ -227,6 +227,17 @@ TEST_F(ConnectThreadTest, MessengerIsTriedASecondAfterTheStageRunsThenOnceAMinut
   DisconnectReason = 0;
   thread_.Step();
   EXPECT_EQ(attempts, 2);
+  // The stage being left (the quit, or the way to the character list) closed the link itself:
+  // no log-in follows, however long the leave takes.
+  stage_.leaving = true;
+  AdvanceTestClock(60001);
+  thread_.Step();
+  AdvanceTestClock(60001);
+  thread_.Step();
+  EXPECT_EQ(attempts, 2) << "the messenger logged in again while the stage was left";
+  stage_.leaving = false;
+  thread_.Step();
+  EXPECT_EQ(attempts, 3);
   ClearTestClock();
 }
 

@@ -294,5 +294,50 @@ TEST_F(MyPlayerActionTest, TemporaryWeaponLookIsAppliedAndRestored) {
   EXPECT_EQ(player_.m_savedWeaponId, 0);
 }
 
+TEST_F(MyPlayerActionTest, TheWeaponLookIsShownAsTheCharacterIsAndFollowsIt) {
+  // A character with no weapon worn: the layer is off until a look is applied.
+  CSpriteInstance& weapon = player_.Layer(kLayerWeapon);
+  ASSERT_EQ(weapon.b0, 0);
+  player_.active = 1;
+  player_.SetPos(321.0, 144.0);
+  player_.SetDirection(-1);
+  player_.m_nUseSkillId = 7;
+  player_.m_tempWeaponId = 1200005;
+  player_.UpdateAction();
+  EXPECT_EQ(weapon.value, 1200005u);
+  EXPECT_EQ(weapon.b0, 1) << "enabled by the character's active byte";
+  EXPECT_EQ(weapon.x(), 321.0);
+  EXPECT_EQ(weapon.y(), 144.0);
+  EXPECT_EQ(weapon.direction, -1);
+  EXPECT_EQ(player_.m_savedWeaponId, 0) << "no weapon was worn";
+
+  // The restore takes the enabled byte again; with nothing saved the empty look stays.
+  player_.m_nUseSkillId = 0;
+  player_.active = 0;
+  player_.m_savedWeaponId = 1100001;
+  player_.UpdateAction();
+  player_.UpdateAction();
+  EXPECT_EQ(weapon.value, 1100001u);
+  EXPECT_EQ(weapon.b0, 0);
+}
+
+TEST_F(MyPlayerActionTest, TheFramesLastMotionIsKept) {
+  player_.SetAction(9);
+  player_.m_stopTime = TickCount();
+  player_.UpdateAction();
+  EXPECT_EQ(player_.m_nLastMotion, 9);
+  // The walk ends in the stand when the speed is 0: the frame's last motion is the stand.
+  player_.SetAction(1);
+  player_.moveSpeed = 0.0f;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.GetMotion(), 0);
+  EXPECT_EQ(player_.m_nLastMotion, 0);
+  // A skipped frame keeps it.
+  player_.SetAction(3);
+  player_.m_nUseSkillId = -1;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.m_nLastMotion, 0);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

@@ -1,7 +1,10 @@
 #include <vector>
 
+#include "gui/notice_lines.h"
 #include "my_player_test_support.h"
+#include "support/frame_box_hit_port_fake.h"
 #include "support/object_map_port_fake.h"
+#include "support/string_table_fixture.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -36,6 +39,26 @@ TEST_F(MyPlayerMovementTest, WalksThreePixelsAFrameAlongAFlatFloor) {
   player_.m_nHitState = 2;
   player_.UpdateAction();
   EXPECT_EQ(player_.x, 303.0);
+}
+
+TEST_F(MyPlayerMovementTest, TheTutorialGuideHoldsOrTurnsTheCharacter) {
+  player_.SetAction(1);
+  player_.moveSpeed = 3.0f;
+  stage_.tutorial_reverse = true;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 297.0) << "the walk goes the other way";
+  stage_.tutorial_freeze = true;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 297.0) << "held still";
+  // Held in the air: no gravity either.
+  player_.SetPos(297.0, 100.0);
+  player_.SetAction(4);
+  player_.UpdateAction();
+  EXPECT_EQ(player_.speed, 0.0f);
+  EXPECT_EQ(player_.m_bAirborne, 0);
+  stage_.tutorial_freeze = false;
+  player_.UpdateAction();
+  EXPECT_FLOAT_EQ(player_.speed, 1.4f);
 }
 
 TEST_F(MyPlayerMovementTest, AWallAheadRefusesTheStep) {
@@ -171,6 +194,149 @@ TEST_F(MyPlayerMovementTest, EdgeStopTurnsBackOnceAtTheFloorsEnd) {
   player_.moveSpeed = 2.0f;
   player_.UpdateAction();
   EXPECT_EQ(player_.x, 320.0);
+}
+
+// A walker at (300, 399) facing right and monster slot 3 with an image 80 wide, in use, linked.
+class MyPlayerBlockerTest : public MyPlayerMovementTest {
+ protected:
+  void SetUp() override {
+    MyPlayerMovementTest::SetUp();
+    monsterMotions_ = MakeUniformMotionSet(1);
+    monsterSprite_ = MakeSprite({{80, 50}}, &calls_);
+    jObject_Monster& m = Monster(3);
+    m.inUse = 1;
+    m.typeId = 1060016;
+    m.linkedId = 1;
+    m.sprite = monsterSprite_.get();
+    m.motionSet = monsterMotions_.get();
+    m.SetServerId(903);
+    // Body edges 52 to each side (half the image and 12): 308 .. 412.
+    m.SetPos(360.0, 399.0);
+    player_.SetAction(1);
+    player_.moveSpeed = 3.0f;
+    MainNoticeLines = CNoticeLines{};
+  }
+  jObject_Monster& Monster(int i) { return (*pools_.monsters)[static_cast<size_t>(i)]; }
+
+  std::vector<DrawCall> calls_;
+  std::unique_ptr<jMotionSet> monsterMotions_;
+  std::unique_ptr<jSprite> monsterSprite_;
+  FrameBoxHitPortFake boxes_;
+  StringTableFixture strings_{{1090084}};
+};
+
+TEST_F(MyPlayerBlockerTest, ABlockingMonsterStopsTheWalkAtItsBody) {
+  player_.UpdateAction();
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 306.0);
+  player_.UpdateAction();  // 306 -> 309 enters the body at 308
+  EXPECT_EQ(player_.x, 306.0);
+  EXPECT_EQ(player_.y, 399.0);
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 306.0) << "every frame's step is taken back";
+
+  // From inside the body (since an earlier frame) it is not pushed out.
+  player_.SetPos(330.0, 399.0);
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 333.0);
+}
+
+TEST_F(MyPlayerBlockerTest, OnlyLinkedBlockerKindsInUseStopTheCharacter) {
+  struct Case {
+    const char* name;
+    int32_t kind;
+    int32_t linked;
+    uint8_t inUse;
+    bool stops;
+  };
+  const Case cases[] = {
+      {"1060009", 1060009, 1, 1, true},     {"1060010", 1060010, 1, 1, true},
+      {"1060030", 1060030, 5, 1, true},     {"1000033", 1000033, 1, 1, true},
+      {"not linked", 1060016, 0, 1, false}, {"other kind", 1060011, 1, 1, false},
+      {"slot free", 1060016, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Monster(3).typeId = c.kind;
+    Monster(3).linkedId = c.linked;
+    Monster(3).inUse = c.inUse;
+    player_.SetPos(306.0, 399.0);
+    player_.UpdateAction();
+    EXPECT_EQ(player_.x, c.stops ? 306.0 : 309.0);
+  }
+}
+
+TEST_F(MyPlayerBlockerTest, PassingTheWallGoesBackToTheStartPointWithANotice) {
+  player_.SetPos(306.0, 399.0);
+  player_.m_bPassWall = 1;
+  player_.SetAction(14);  // a slide keeps the wall flag that stand, walk and run clear
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 306.0);
+  EXPECT_EQ(player_.m_bPassWall, 0);
+  ASSERT_EQ(MainNoticeLines.count, 1);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"T1090084");
+  EXPECT_EQ(MainNoticeLines.GetLineColour(0) & 0xFFFFFFu, 0xFA3232u);
+  EXPECT_EQ(MainNoticeLines.GetLineLife(0), 1000);
+}
+
+TEST_F(MyPlayerBlockerTest, TheWallMonsterOfTheEventMapsIsEightyPixelsWide) {
+  // Kind 1000033 only: its own band of 40 each side is the wall, on the event maps only.
+  Monster(3).typeId = 1000033;
+  Monster(3).linkedId = 1;
+  Monster(3).sprite = nullptr;  // no image: the blocking body is only its 12 pixels
+  struct Case {
+    int32_t theme, stage;
+    double stopsAt;
+  };
+  // The band starts at 320; the body without an image at 348.
+  for (const Case& c : {Case{10, 33, 318.0}, Case{11, 44, 318.0}, Case{10, 35, 345.0}}) {
+    SCOPED_TRACE(c.theme * 100 + c.stage);
+    stage_.theme = c.theme;
+    stage_.stage = c.stage;
+    player_.SetPos(312.0, 399.0);
+    for (int i = 0; i < 15; ++i) player_.UpdateAction();
+    EXPECT_EQ(player_.x, c.stopsAt);
+  }
+  // The wall flag lets the character through the band once.
+  stage_.theme = 10;
+  stage_.stage = 33;
+  player_.SetPos(318.0, 399.0);
+  player_.m_bPassWall = 1;
+  player_.SetAction(14);
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 321.0);
+  EXPECT_EQ(player_.m_bPassWall, 0);
+}
+
+TEST_F(MyPlayerBlockerTest, TheStepOfABlockedMoveIsThePushOfTheFirstBlocker) {
+  struct Case {
+    const char* name;
+    int32_t result, push;
+    double x;
+  };
+  Monster(3).linkedId = 0;  // only the box test of the move
+  for (const Case& c : {Case{"back", 2, 4, 296.0}, Case{"on", 3, 7, 307.0},
+                        Case{"free", 1, 9, 303.0}, Case{"top", 5, 9, 303.0}}) {
+    SCOPED_TRACE(c.name);
+    boxes_.blocks[903] = {c.result, c.push};
+    player_.SetPos(300.0, 399.0);
+    player_.UpdateAction();
+    EXPECT_EQ(player_.x, c.x);
+    EXPECT_EQ(player_.y, 399.0);
+  }
+  // Only the blocker kinds in use are asked, the first block ends the scan.
+  boxes_.blocks = {{903, {2, 1}}, {904, {3, 5}}};
+  Monster(5).inUse = 1;
+  Monster(5).typeId = 1060010;
+  Monster(5).SetServerId(904);
+  Monster(7).inUse = 1;
+  Monster(7).typeId = 2000001;
+  Monster(7).SetServerId(905);
+  boxes_.asked_blockers.clear();
+  player_.SetPos(300.0, 399.0);
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 299.0);
+  EXPECT_EQ(boxes_.asked_blockers, (std::vector<int32_t>{903}));
 }
 
 TEST(WeaponTypeTest, BandsOfTheWeaponItemIds) {

@@ -45,7 +45,9 @@ void DrawFrame(GraphicsDevice& g, int shift, uint32_t background = 0xFF404040, b
     g.DrawScreenFan(v, 4);
   };
   square(20.0f + shift, 20, 40.0f + shift, 40, 0xFFFF0000);
-  square(100, 60, 130, 100, 0xFF0000FF);
+  // Blended, so that it is a batch of its own.
+  g.SetBlendEnabled(true);
+  square(100, 60, 130, 100, 0xC00000FF);
 }
 
 class OnDisplay {
@@ -164,11 +166,20 @@ TEST(RegionPresenterOnDisplay, PutsTheChangedPixelsAloneUntilThePictureIsLost) {
   });
   ASSERT_EQ(shown, first);
 
+  // A frame that changed in places after one that was swapped is drawn whole (the swap leaves
+  // the back buffer undefined), then put in part.
+  DrawFrame(*g, 1);
+  const uint64_t after_swap = g->draw_calls();
+  ASSERT_TRUE(g->Present());
+  EXPECT_EQ(g->draw_calls() - after_swap, 2u);
+
   // Painted over behind the device's back: a frame whose red square moved puts only where it
-  // was and where it is.
+  // was and where it is, and draws only there: the blue square's batch is not drawn again.
   x.Paint(id, kMarker);
   DrawFrame(*g, 4);
+  const uint64_t calls_before = g->draw_calls();
   ASSERT_TRUE(g->Present());
+  EXPECT_EQ(g->draw_calls() - calls_before, 1u);
   const std::vector<uint32_t> moved = Frame(*g);
   EXPECT_EQ(moved[At(42, 30)], 0xFF0000u);
   shown = ReadUntil(x, id, [&](const std::vector<uint32_t>& p) {
@@ -183,12 +194,35 @@ TEST(RegionPresenterOnDisplay, PutsTheChangedPixelsAloneUntilThePictureIsLost) {
   EXPECT_EQ(shown[At(2, 2)], kMarker);
   EXPECT_EQ(shown[At(150, 110)], kMarker);
 
-  // The picture lost (an exposure): the same frame goes whole.
+  // The picture lost (an exposure): the same frame goes whole, drawn whole, with the pixels
+  // that the frame drawn in part left.
   WindowContentLost();
   DrawFrame(*g, 4);
+  const uint64_t whole_before = g->draw_calls();
   ASSERT_TRUE(g->Present());
+  EXPECT_EQ(g->draw_calls() - whole_before, 2u);
+  EXPECT_EQ(Frame(*g), moved);
   shown = ReadUntil(x, id, [&](const std::vector<uint32_t>& p) { return p == moved; });
   EXPECT_EQ(shown, moved);
+
+  // Frames in part over frames in part: each equals the same frame drawn whole. The first
+  // present after a whole one draws whole (a swap leaves the back buffer undefined), the next in
+  // part.
+  for (const int shift : {0, 12, 6}) {
+    DrawFrame(*g, shift + 1);
+    ASSERT_TRUE(g->Present());
+    DrawFrame(*g, shift);
+    const uint64_t before = g->draw_calls();
+    ASSERT_TRUE(g->Present());
+    EXPECT_EQ(g->draw_calls() - before, 1u) << shift;
+    const std::vector<uint32_t> in_part = Frame(*g);
+    WindowContentLost();
+    DrawFrame(*g, shift);
+    ASSERT_TRUE(g->Present());
+    EXPECT_EQ(Frame(*g), in_part) << shift;
+  }
+  DrawFrame(*g, 4);
+  ASSERT_TRUE(g->Present());
 
   // A frame that changed everywhere goes whole.
   x.Paint(id, kMarker);

@@ -40,6 +40,14 @@ class RecordingSpriteImage : public SpriteImage {
     texture_ = false;
     ++*releases_;
   }
+  // Counted whether or not a texture is held: the frame only pretends to hold one.
+  bool SetTextureAside() override {
+    ++asides_;
+    const bool held = texture_;
+    texture_ = false;
+    return held;
+  }
+  int asides() const { return asides_; }
   void DrawEx(int32_t x, int32_t y, int8_t mirror, float scale, float angle, uint32_t colour,
               float pivotX, float pivotY) override {
     calls_->push_back({"ex", this, x, y, mirror, scale, scale, angle, colour, pivotX, pivotY});
@@ -72,6 +80,7 @@ class RecordingSpriteImage : public SpriteImage {
   std::vector<ImageDrawCall>* calls_;
   int* releases_;
   bool texture_ = false;
+  int asides_ = 0;
 };
 
 // Installs the recorder for the lifetime of the object.

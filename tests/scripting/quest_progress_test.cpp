@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "field/world_messages.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gui/gui_dialog.h"
@@ -20,6 +21,8 @@
 #include "support/monster_dictionary_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/test_text_renderer.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_builder.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -74,6 +77,58 @@ TEST_F(QuestProgressTest, NoQuestUnderWayListsFourEmptyRowsThenTheNotice) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(rows[i].text, u"") << i;
   EXPECT_EQ(rows[4].text, u"T1032007");
   EXPECT_EQ(rows[4].colour, 0xFFFFFFFFu);
+}
+
+// The letter quest that message 862 marks lists its table rows, with the count the message
+// reported, in place of the empty list's notice.
+TEST_F(QuestProgressTest, TheMarkedLetterQuestListsItsRowsInPlaceOfTheNotice) {
+  struct Row {
+    uint32_t quest;
+    uint8_t low, high;
+    const char* goal;
+    uint16_t count;
+    const char* name;
+  };
+  test::TblFileBuilder table;
+  table.Column(5, "nID").Column(1, "c4").Column(5, "quest").Column(1, "low").Column(1, "high");
+  table.Column(1, "value").Column(7, "area").Column(5, "c16").Column(7, "goal").Column(1, "c24");
+  table.Column(3, "count").Column(5, "c27").Column(1, "c31").Column(7, "name").Column(7, "c36");
+  int32_t key = 1;
+  for (const Row& r : {Row{4100, 10, 20, "Deliver", 5, "Letters"}, Row{4200, 1, 9, "Other", 1, "X"},
+                       Row{4100, 21, 30, "Return", 3, "Replies"}})
+    table.Record()
+        .U32(static_cast<uint32_t>(key++))
+        .U8(0)
+        .U32(r.quest)
+        .U8(r.low)
+        .U8(r.high)
+        .U8(0)
+        .Text("[Area]")
+        .U32(0)
+        .Text(r.goal)
+        .U8(0)
+        .U16(r.count)
+        .U32(0)
+        .U8(0)
+        .Text(r.name)
+        .Text("");
+  table.WriteChart("tb_LetterQuest.tbl");
+  g_pLetterQuestTbl = std::make_unique<LetterQuestTbl>();
+  CurrentLetterQuest = 4100;
+  QuestMarkValue = 3;
+  FillQuestProgressList();
+  const std::vector<QuestListRow> rows = BuildQuestListRows();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].text, u"[10 ~ 20] Letters");
+  EXPECT_EQ(rows[0].colour, 0xFF00FFFFu);
+  EXPECT_EQ(rows[1].text, u"     Deliver 3 / 5\n");
+  EXPECT_EQ(rows[1].colour, 0xFFFFFFFFu);
+  EXPECT_EQ(rows[2].text, u"[21 ~ 30] Replies");
+  EXPECT_EQ(rows[3].text, u"     Return 3 / 3\n");
+  EXPECT_EQ(rows[3].colour, 0xFFFF6533u) << "the count reached";
+  CurrentLetterQuest = 0;
+  QuestMarkValue = 0;
+  g_pLetterQuestTbl.reset();
 }
 
 TEST_F(QuestProgressTest, TheRowsReplaceWhatTheListBesideTheMinimapShowed) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/app_globals.h"
@@ -22,6 +23,7 @@
 #include "stage_test_fixture.h"
 #include "support/event_map_port_fake.h"
 #include "support/event_windows_port_fake.h"
+#include "support/frame_event_draw_port_fake.h"
 #include "support/recording_sound_player.h"
 #include "world/particle_manager.h"
 
@@ -35,6 +37,9 @@ constexpr std::string_view kTower = "sound/bgm/BGM_tower1.mp3";
 constexpr std::string_view kCastle1 = "sound/bgm/BGM_newhanyacastle1.mp3";
 constexpr std::string_view kCastle2 = "sound/bgm/BGM_newhanyacastle2.mp3";
 constexpr std::string_view kCastle3 = "sound/bgm/BGM_newhanyacastle3.mp3";
+constexpr std::string_view kRaid1 = "sound/bgm/BGM_raid1_1.mp3";
+constexpr std::string_view kRaid2 = "sound/bgm/BGM_raid1_2.mp3";
+constexpr std::string_view kRaid3 = "sound/bgm/BGM_raid1_3.mp3";
 
 class MusicTest : public StageTest {
  protected:
@@ -60,8 +65,8 @@ class MusicTest : public StageTest {
     box_->checked = music_on;
     GUIManager.dialogList.Add(&options_);
   }
-  RecordingSoundPlayer sound_{
-      {kChungumgwan, kWarZone1, kWarZone2, kTower, kCastle1, kCastle2, kCastle3}};
+  RecordingSoundPlayer sound_{{kChungumgwan, kWarZone1, kWarZone2, kTower, kCastle1, kCastle2,
+                               kCastle3, kRaid1, kRaid2, kRaid3}};
   CGUIDialog options_;
   CGUICheckBox* box_ = nullptr;
 };
@@ -171,6 +176,27 @@ TEST_F(MusicTest, MapMusicPlaysOnceOrLoopsAsItsThemeSays) {
 }
 
 // While the own guild's war battle runs every map plays the war music, looping.
+// The tree-boss raid's halls play the music of the fight's state; before the fight and after
+// its end they are quiet.
+TEST_F(MusicTest, TheTreeBossHallsPlayTheMusicOfTheRaidsState) {
+  FrameEventDrawPortFake raids;
+  const std::pair<int32_t, std::string_view> cases[] = {
+      {1, kRaid1}, {2, kRaid2}, {3, kRaid3}, {4, ""}, {0, ""}};
+  for (const auto& [state, file] : cases) {
+    raids.raid_state = state;
+    g_pMSound->StopMusic();
+    const size_t before = MusicStarts().size();
+    PlayMapBgm(*stage_, 23, 17);
+    if (file.empty()) {
+      EXPECT_EQ(MusicStarts().size(), before) << state;
+      EXPECT_FALSE(MusicPlaying()) << state;
+    } else {
+      ASSERT_EQ(MusicStarts().size(), before + 1) << state;
+      EXPECT_EQ(MusicStarts().back(), file);
+    }
+  }
+}
+
 TEST_F(MusicTest, TheGuildWarBattlePlaysTheWarMusicOnAnyMap) {
   GuildWarState = 2;
   PlayMapBgm(*stage_, 22, 1);
@@ -327,6 +353,30 @@ TEST_F(AmbienceTest, TheGtEventAndTheLeagueMatchDimTheirBattleMaps) {
 }
 
 // The big-hit overlay a monster's death arms pulses the world's tint while above 120 frames.
+// On the raids' maps the world darkens while the tree-boss raid is in its first state or the
+// stone-boss raid has one small gauge broken, brightens at the second, and pulses at the tree
+// raid's end or the stone raid's third; each raid's value counts only on its own maps.
+TEST_F(AmbienceTest, TheBossRaidsStatesTintTheirMaps) {
+  FrameEventDrawPortFake raids;
+  struct Case {
+    int32_t theme, stage, tree, stone, before, after;
+  };
+  const Case cases[] = {
+      {23, 16, 1, 0, 200, 195}, {23, 17, 2, 0, 200, 205}, {23, 16, 4, 0, 230, 233},
+      {35, 2, 0, 1, 130, 125},  {35, 3, 0, 2, 252, 255},  {35, 3, 0, 3, 230, 233},
+      {35, 2, 1, 0, 200, 200},  {23, 16, 0, 1, 200, 200}, {23, 16, 3, 0, 200, 200}};
+  for (const Case& c : cases) {
+    ResetStageState();
+    LoadMap(c.theme, c.stage);
+    raids.raid_state = c.tree;
+    raids.raid_phase = c.stone;
+    stage_->Map().AmbientTint = {c.before, c.before, c.before};
+    UpdateAmbience(*stage_, 1);
+    EXPECT_EQ(stage_->Map().AmbientTint[0], c.after)
+        << c.theme << "/" << c.stage << " tree " << c.tree << " stone " << c.stone;
+  }
+}
+
 TEST_F(AmbienceTest, TheBigHitOverlayPulsesTheTintWhileAbove120Frames) {
   stage_->Map().AmbientTint = {255, 255, 255};
   stage_->OverlaysData().BigHitActive = 1;

@@ -27,6 +27,9 @@ class AppearanceTest : public StageTest {
     StageTest::SetUp();
     LoadBodyLookPack();
     LoadMap(1, 1);
+    // The map change keeps the map it goes to as the warp target (the start town's gate before).
+    GetStageState().WarpTheme = 1;
+    GetStageState().WarpStage = 1;
     MyCharacterId = 5;
   }
   jObject_Player* FindPlayer(int32_t id) {

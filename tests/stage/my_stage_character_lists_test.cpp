@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "stage/stage_state.h"
+
 #include <array>
 #include <cstring>
 
@@ -52,6 +54,9 @@ class CharacterListTest : public StageTest {
     StageTest::SetUp();
     LoadBodyLookPack();
     LoadMap(1, 1);
+    // The map change keeps the map it goes to as the warp target (the start town's gate before).
+    GetStageState().WarpTheme = 1;
+    GetStageState().WarpStage = 1;
     MyCharacterId = 5;
   }
   jObject_Player* Find(int32_t id) {

@@ -2,7 +2,9 @@
 // the dialogs Esc never closes, the emoticon shortcut's wait and the info window's buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/app_globals.h"
@@ -706,6 +708,46 @@ TEST_F(EscapeKeyTest, TheAlbumKeyWaitsForTheWarsAndTheBagKeyForTheDivination) {
   features.divination = false;
   Press({DIK_I});
   EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoInventoryButton}));
+}
+
+// The album keys step through the card quick list (comma back, period on), and the card key
+// uses the equipped card's skill once: a busy album, an empty card slot or a running trade say
+// why not, and on theme 101 or without the album bound the key does nothing.
+TEST_F(EscapeKeyTest, TheCardKeysStepTheQuickListAndUseTheEquippedCardOnce) {
+  StringTableFixture texts{{1034026, 1034031, 1042022}};
+  EventMapPortFake events;
+  CardAlbumPortFake album;
+  Press({DIK_COMMA});
+  Press({DIK_PERIOD});
+  EXPECT_EQ(album.steps, (std::vector<std::string>{"previous", "next"}));
+  struct Case {
+    const char* name;
+    bool enabled;
+    int32_t theme;
+    int32_t card;
+    bool busy;
+    int32_t notice;
+    bool used;
+  };
+  const Case cases[] = {{"unbound", false, 1, 7, false, 0, false},
+                        {"theme 101", true, 101, 7, false, 0, false},
+                        {"no card", true, 1, -1, false, 1034026, false},
+                        {"busy", true, 1, 7, true, 1034031, false},
+                        {"used", true, 1, 7, false, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainNoticeLines.count = 0;
+    album.steps.clear();
+    album.enabled = c.enabled;
+    album.card = c.card;
+    album.applied = c.busy;
+    GetStageState().CurrentTheme = c.theme;
+    Press({DIK_LMENU});
+    EXPECT_EQ(Notices(), c.notice == 0 ? std::vector<int32_t>{} : std::vector<int32_t>{c.notice});
+    const bool applied = std::count(album.steps.begin(), album.steps.end(), "applied") != 0;
+    EXPECT_EQ(applied, c.used);
+    EXPECT_EQ(std::count(album.steps.begin(), album.steps.end(), "buttons") != 0, c.used);
+  }
 }
 
 }  // namespace

@@ -38,7 +38,9 @@
 #include "net/login_state.h"
 #include "net/packet.h"
 #include "net/wire_bytes.h"
+#include "objects/musa_window.h"
 #include "objects/player_object.h"
+#include "objects/soul_form_layout.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
 #include "resources/sprite.h"
@@ -116,6 +118,9 @@ TEST_F(StageFrameTest, AReturnReplyClearsPetLinksAtThreeSixtyAndReachesCharacter
   ChapterPhase = 4;
   stage_->BusyCounter = 1;
   stage_->LeaveCountdown = 400;
+  g_MusaWindow.m_aSlot[0].id = 3010001;
+  g_MusaWindow.m_nSelectedSlot = 0;
+  g_CharSidePanel.open = 1;
   int updates = 0;
   while (stage_->LeaveCountdown != 360) {
     stage_->Update();
@@ -133,8 +138,13 @@ TEST_F(StageFrameTest, AReturnReplyClearsPetLinksAtThreeSixtyAndReachesCharacter
     ++updates;
   }
   EXPECT_EQ(ChapterIndex.load(), kChapterStage);
+  EXPECT_EQ(g_MusaWindow.m_aSlot[0].id, 3010001) << "the souls stay until the return";
   stage_->Update();
   EXPECT_EQ(ChapterIndex.load(), kChapterServerList);
+  EXPECT_EQ(g_MusaWindow.m_aSlot[0].id, 0) << "the next character starts without these souls";
+  EXPECT_EQ(g_MusaWindow.m_nSelectedSlot, -1);
+  EXPECT_EQ(g_CharSidePanel.open, 0);
+  EXPECT_EQ(g_CharSidePanel.sliding, 1);
   EXPECT_EQ(ChapterPhase.load(), 0);
   EXPECT_EQ(stage_->BusyCounter, 0);
   EXPECT_EQ(stage_->LeaveCountdown, 0);

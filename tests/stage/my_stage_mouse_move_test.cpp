@@ -10,6 +10,7 @@
 #include "../resources/recording_sprite_image.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
@@ -23,12 +24,15 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/four_choice_dialog.h"
 #include "stage/gui_handlers_port.h"
+#include "stage/my_stage_arrival.h"
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/preview_players.h"
 #include "stage/stage_shout.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
@@ -268,6 +272,20 @@ TEST_F(StageMouseTest, ARightReleaseOverAPlayerAsksForTheProfileOrSendsTheShowCo
   EXPECT_EQ(stage_->MouseData().ContextPlayerId, 40);
 }
 
+// The player right-released on is copied into the partner's figure.
+TEST_F(StageMouseTest, ARightReleaseOverAPlayerDressesThePartnersFigureAsThatPlayer) {
+  CreatePreviewPlayers();
+  ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
+  stage_->WorldData().HoverPlayerId = 40;
+  RightRelease();
+  const jObject_Player* figure = GetPreviewPlayers().Get(PreviewPlayers::kPartnerFigure);
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(std::u16string(figure->name.c_str()), u"Wren");
+  EXPECT_EQ(figure->typeId, 1001);
+  EXPECT_EQ(figure->IsVisible(), 1);
+  ResetPreviewPlayers();
+}
+
 TEST_F(StageMouseTest, TheShowCommandIsCutToItsSixtyBytesOnAWholeCharacter) {
   // "//" + three Hangul of two bytes + a space take 9 bytes; 50 letters make 59, and a last
   // Hangul would end past byte 60.
@@ -418,6 +436,82 @@ TEST_F(StageMouseTest, TheHelperMarkerLightsUpUnderTheMouse) {
   EXPECT_EQ(stage_->MouseData().QuestMarkerHover, 1u) << "no figure: the flag is kept";
   marker.frames.reset();
   marker.frameCount = 0;
+}
+
+// The system menus' clicks, by dialog and control id.
+std::vector<std::pair<uint32_t, uint32_t>> g_menu_clicks;
+uint32_t RecordMenuClick17000(uint32_t code, uint32_t id, CGUIControl*) {
+  if (code == 0x0101) g_menu_clicks.emplace_back(17000u, id);
+  return 0;
+}
+uint32_t RecordMenuClick17051(uint32_t code, uint32_t id, CGUIControl*) {
+  if (code == 0x0101) g_menu_clicks.emplace_back(17051u, id);
+  return 0;
+}
+
+// A right press on the helper's quest-tracker spot clicks the system menu's help button (the
+// second menu's on the guild lands) and clears the spot's hover; off the spot, with the key
+// window open or on the way to a map, it clicks nothing.
+TEST_F(StageMouseTest, ARightPressOnTheQuestTrackerSpotClicksTheMenusHelpButton) {
+  CGUIDialog menu, second;
+  menu.id = 17000;
+  menu.callback = &RecordMenuClick17000;
+  second.id = 17051;
+  second.callback = &RecordMenuClick17051;
+  for (CGUIDialog* d : {&menu, &second}) {
+    CGUIButton* help = nullptr;
+    ASSERT_TRUE(d->AddButton(17012, 0, 0, nullptr, 0, 0, &help));
+    GUIManager.dialogList.Add(d);
+  }
+  stage_->WorldMap().HelperObject = std::make_unique<jObject>();
+  stage_->WorldMap().HelperBox = {400, 300, 440, 340};
+  struct Case {
+    int32_t theme, x, y;
+    bool key_window, arriving;
+    uint32_t dialog;  // 0: no click
+  };
+  const Case cases[] = {{1, 410, 310, false, false, 17000}, {1950, 439, 339, false, false, 17051},
+                        {1, 440, 310, false, false, 0},     {1, 410, 299, false, false, 0},
+                        {1, 410, 310, true, false, 0},      {1, 410, 310, false, true, 0}};
+  for (const Case& c : cases) {
+    g_menu_clicks.clear();
+    GetStageState().CurrentTheme = c.theme;
+    stage_->WindowsData().KeyConfigOpen = c.key_window ? 1 : 0;
+    stage_->Arrival().ArrivalDisplaySwitch = c.arriving ? 1 : 0;
+    stage_->MouseData().QuestTrackerHover = 1;
+    stage_->OnRButtonDown(nullptr, WM_RBUTTONDOWN, 0, 0, c.x, c.y);
+    if (c.dialog == 0) {
+      EXPECT_TRUE(g_menu_clicks.empty()) << c.x << "," << c.y;
+      EXPECT_EQ(stage_->MouseData().QuestTrackerHover, 1u);
+      continue;
+    }
+    ASSERT_EQ(g_menu_clicks.size(), 1u) << c.theme;
+    EXPECT_EQ(g_menu_clicks[0], std::make_pair(c.dialog, 17012u));
+    EXPECT_EQ(stage_->MouseData().QuestTrackerHover, 0u);
+  }
+  stage_->WindowsData().KeyConfigOpen = 0;
+  stage_->Arrival().ArrivalDisplaySwitch = 0;
+}
+
+// The attached panel takes a right release before the world: a hovered player is not asked
+// about. The shown card album takes it too and ends it.
+TEST_F(StageMouseTest, TheAttachedPanelAndTheCardAlbumKeepTheRightReleaseFromTheWorld) {
+  ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
+  StageClickPortFake features;
+  stage_->WindowsData().AttachedPanel = std::make_unique<FourChoiceDialog>();
+  stage_->WindowsData().AttachedPanel->dialog.visible = 1;
+  stage_->WorldData().HoverPlayerId = 40;
+  RightRelease();
+  EXPECT_TRUE(Sent().empty()) << "the panel took the release";
+  EXPECT_EQ(stage_->MouseData().ContextPlayerId, -1);
+  stage_->WindowsData().AttachedPanel.reset();
+  features.album = true;
+  RightRelease();
+  EXPECT_TRUE(Sent().empty()) << "the album took the release";
+  EXPECT_EQ(std::count(features.calls.begin(), features.calls.end(), "album"), 1);
+  features.album = false;
+  RightRelease();
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{533, 566}));
 }
 
 // A right release on theme 10's war stages while the fate war's first state runs, and on theme

@@ -117,19 +117,19 @@ TEST_F(QuestKillsTest, AQuestMarkKeepsTheQuestAndShowsTheButtonsOfItsKind) {
   };
   const auto shown = [&window](uint32_t id) { return window.GetControlById(id)->visible; };
   mark(1, 1);
-  EXPECT_EQ(Value862, 1);
-  EXPECT_EQ(Value862First, 1201);
-  EXPECT_EQ(Value862Second, 3);
+  EXPECT_EQ(LetterQuestState, 1u);
+  EXPECT_EQ(CurrentLetterQuest, 1201u);
+  EXPECT_EQ(QuestMarkValue, 3u);
   EXPECT_EQ(shown(kQuestJournalAcceptButton), 0);
   EXPECT_EQ(shown(kQuestJournalRefuseButton), 1);
   EXPECT_EQ(shown(kQuestJournalCompleteButton), 1) << "kind 1 leaves 15351";
   mark(2, 3);
-  EXPECT_EQ(Value862, 2);
+  EXPECT_EQ(LetterQuestState, 2u);
   EXPECT_EQ(shown(kQuestJournalRefuseButton), 0);
   EXPECT_EQ(shown(kQuestJournalCompleteButton), 1);
   window.GetControlById(kQuestJournalAcceptButton)->visible = 1;
   mark(9, 1);
-  EXPECT_EQ(Value862, 9);
+  EXPECT_EQ(LetterQuestState, 9u);
   EXPECT_EQ(shown(kQuestJournalAcceptButton), 1) << "another kind changes no button";
 }
 

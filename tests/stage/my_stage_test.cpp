@@ -1,6 +1,7 @@
 #include "stage/my_stage.h"
 #include "gui/system_message_ids.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_chat.h"
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
@@ -19,9 +20,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <tuple>
 
 #include "../resources/recording_sprite_image.h"
+#include "../world/map_test_support.h"
 #include "charselect/channel_table.h"
 #include "charselect/char_select_state.h"
 #include "charselect/my_char_select.h"
@@ -55,9 +59,11 @@
 #include "resources/resource_services.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_buffs.h"
 #include "state/own_character.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "state/state_state.h"
 #include "support/combat_messages_port_fake.h"
 #include "support/frame_event_draw_port_fake.h"
 #include "support/frame_pacing_port_fake.h"
@@ -68,6 +74,7 @@
 #include "support/recording_sound_player.h"
 #include "support/server_text_port_fake.h"
 #include "support/sized_sprite.h"
+#include "support/skill_effect_spawn_port_fake.h"
 #include "support/stage_frame_dialog_port_fake.h"
 #include "support/storage_courier_port_fake.h"
 #include "support/total_world_map_port_fake.h"
@@ -363,6 +370,43 @@ TEST_F(MyStageTest, TheClosedAreaChoosesThePartyChatTargetByAClickOnItsTab) {
   GUIManager.dialogList.RemoveAll();
 }
 
+// Leaving the closed area gives its party chat back to all by a click on ALL, as the entry chose
+// the party by a click: the lines typed after the battle go out as all-chat again. A target the
+// player chose since, or a move within the area, keeps the target.
+TEST_F(MyStageTest, LeavingTheClosedAreaPutsItsPartyChatTargetBackToAll) {
+  CGUIDialog menu;
+  menu.id = kChatTargetMenuDialogId;
+  menu.callback = &RecordTargetClick;
+  CGUIRadioButton* party = nullptr;
+  CGUIRadioButton* all = nullptr;
+  ASSERT_TRUE(menu.AddRadioButton(kChatTargetTab2, 0, 0, 0, nullptr, 0, 0, 0, &party));
+  ASSERT_TRUE(menu.AddRadioButton(kChatTargetAll, 0, 0, 0, nullptr, 0, 0, 0, &all));
+  GUIManager.dialogList.Add(&menu);
+  struct Case {
+    int32_t theme, stage;
+    int8_t tab;  // the chat tab when the area is left
+    bool back_to_all;
+  };
+  for (const Case c : {Case{1, 1, 2, true}, Case{105, 3, 2, true}, Case{1, 1, 0, false},
+                       Case{1, 1, 3, false}, Case{105, 13, 2, false}}) {
+    SCOPED_TRACE(std::to_string(c.theme) + "/" + std::to_string(c.stage) + " tab " +
+                 std::to_string(c.tab));
+    LoadMap(1, 1);
+    WriteTestMap(105, 12);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(105, 12, 100, 100);
+    stage_->Chat().ChatTab = c.tab;
+    g_target_clicks.clear();
+    WriteTestMap(c.theme, c.stage);
+    stage_->Map().MapChangePending = 0;
+    stage_->ChangeMap(c.theme, c.stage, 100, 100);
+    const bool clicked_all =
+        std::count(g_target_clicks.begin(), g_target_clicks.end(), kChatTargetAll) > 0;
+    EXPECT_EQ(clicked_all, c.back_to_all);
+  }
+  GUIManager.dialogList.RemoveAll();
+}
+
 // The league's area shows the energy panel; leaving it for another theme hides the panel again,
 // unless a charge skill of the character keeps it.
 TEST_F(MyStageTest, LeavingTheLeaguesAreaTakesItsEnergyPanelAlong) {
@@ -390,6 +434,73 @@ TEST_F(MyStageTest, LeavingTheLeaguesAreaTakesItsEnergyPanelAlong) {
   }
   g_pMyInfoState = nullptr;
   GUIManager.dialogList.RemoveAll();
+}
+
+// The new map shows again the timer plates of the area effects whose time still runs, each at
+// its stored place; a plate whose time is out is made and let go in the same step.
+TEST_F(MyStageTest, TheMapChangeBringsBackTheRunningTimerPlatesAtTheirPlaces) {
+  auto own_state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = own_state.get();
+  ResetStateState();
+  AreaEffectState& area = TheAreaEffectState();
+  for (size_t i = 0; i < area.positions.size(); ++i)
+    area.positions[i] = {100 + static_cast<int32_t>(i), 200 + static_cast<int32_t>(i)};
+  own_state->Buffs().areaTimes = {0, 50, 0, 0, 70, 90, 0, 0};  // kinds 2, 4 and the named one
+  own_state->factionAreaTime(2) = 30;                          // faction effect A, second entry
+  area.namedKind = 9;
+  SkillEffectSpawnPortFake spawns;
+  LoadMap(1, 1);
+  WriteTestMap(1, 2);
+  stage_->ChangeMap(1, 2, 100, 100);
+  struct Plate {
+    int32_t kind;
+    int32_t position;
+    bool shown;
+  };
+  const Plate expected[] = {{2605, 0, false}, {2606, 1, true}, {2607, 2, false}, {2608, 3, true},
+                            {2609, 4, false}, {2739, 5, true}, {2740, 6, false}, {2801, 8, true}};
+  ASSERT_EQ(spawns.requests.size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    const auto& request = spawns.requests[i];
+    EXPECT_EQ(request.kind, expected[i].kind);
+    EXPECT_EQ(request.value, -1) << "no owner";
+    EXPECT_EQ(request.x, 100 + expected[i].position) << request.kind;
+    EXPECT_EQ(request.y, 200 + expected[i].position) << request.kind;
+    const jObject_Effect& plate = *spawns.effects[i];
+    EXPECT_EQ(plate.inUse, expected[i].shown ? 1 : 0) << request.kind;
+    EXPECT_EQ(plate.IsVisible(), expected[i].shown ? 1 : 0) << request.kind;
+  }
+  ResetStateState();
+  g_pMyInfoState = nullptr;
+}
+
+// Entering the castle's halls while its area event runs puts up the event's background at once;
+// with neither event state nor flag set the map keeps its own.
+TEST_F(MyStageTest, TheCastleHallsTakeTheEventBackgroundWhileTheAreaEventRuns) {
+  RecordingDevice device;  // the pictures are textures
+  ASSERT_TRUE(device.created);
+  const std::string bytes = ImageRecordBytes(48, 24, 0x1234);
+  std::filesystem::create_directories("Data/back");
+  std::ofstream("Data/back/t42_2.bg", std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ClearPathCache();
+  for (const int8_t state : {0, 1}) {
+    LoadMap(1, 1);
+    WriteTestMap(42, 3);
+    stage_->Map().MapChangePending = 0;
+    stage_->Events().EventStateA = state;
+    GetStageState().CurrentTheme = 42;
+    GetStageState().CurrentStage = 3;
+    stage_->ChangeMap(42, 3, 100, 100);
+    ASSERT_EQ(g_pProject->theme, 42);
+    const jDib16* shown = g_pProject->GetMapView()->backgroundImage;
+    if (state == 0) {
+      EXPECT_TRUE(shown == nullptr || shown->displayWidth != 48) << "the map's own background";
+    } else {
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->displayWidth, 48) << "the event's background";
+    }
+  }
 }
 
 TEST_F(MyStageTest, FadeInWaitsForAMapView) {

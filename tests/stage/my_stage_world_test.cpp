@@ -2,7 +2,11 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
 
+#include "core/app_globals.h"
 #include "field/stage_messages_port.h"
 #include "gui/captions_window_ids.h"
 #include "gui/chat_ids.h"
@@ -16,9 +20,11 @@
 #include "gui/shop_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
+#include "objects/item_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
+#include "objects/objects_state.h"
 #include "objects/pet_object.h"
 #include "objects/seance_object.h"
 #include "platform/clock.h"
@@ -35,6 +41,7 @@
 #include "stage_test_fixture.h"
 #include "support/object_pool_port_fake.h"
 #include "support/recording_sound_player.h"
+#include "support/skill_effect_spawn_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -319,6 +326,101 @@ TEST_F(StageWorldTest, TheWorldStepPlacesTheActiveCastleWarRecordsAndFillsTheirG
   for (jObject_Monster* m : {base, gate, last}) m->Reset();
   stage_->UpdateWorld();
   EXPECT_EQ(castle[0].TargetX, -1.0) << "no base monster: no target";
+}
+
+// With nothing under the mouse the world update puts the sprite cursor back to its normal look
+// from the first frame, shown; its idle animation and the held button's look are left alone.
+TEST_F(StageWorldTest, TheCursorLeavesItsHoverLookWhenNothingIsUnderTheMouse) {
+  jMotionSet motions;
+  motions.motionCount = 4;
+  motions.motions = std::make_unique<jMotion[]>(4);
+  for (int32_t i = 0; i < 4; ++i) {
+    motions.motions[i].frameCount = 2;
+    motions.motions[i].frames = std::make_unique<MotionFrame[]>(2);
+  }
+  CursorObject = std::make_unique<jObject>();
+  jObject& cursor = *CursorObject;
+  cursor.motionSet = &motions;
+  MouseX.store(5);
+  MouseY.store(5);
+  const std::pair<int32_t, int32_t> cases[] = {{2, 0}, {0, 0}, {1, 1}, {3, 3}};
+  for (const auto& [before, after] : cases) {
+    cursor.SetMotion(before);
+    cursor.SetFrame(1);
+    cursor.SetVisible(0);
+    stage_->UpdateWorld();
+    EXPECT_EQ(cursor.GetMotion(), after) << before;
+    if (after != before || before == 0) {
+      EXPECT_EQ(cursor.GetFrame(), 0) << before;
+      EXPECT_EQ(cursor.IsVisible(), 1) << before;
+    } else {
+      EXPECT_EQ(cursor.GetFrame(), 1) << "kept: " << before;
+      EXPECT_EQ(cursor.IsVisible(), 0) << "kept: " << before;
+    }
+  }
+  CursorObject.reset();
+  MouseX.store(0);
+  MouseY.store(0);
+}
+
+// On the first tutorial map an item on the ground within 300 pixels of the player in x and in y
+// puts the item hint over the player, a shown monster within 200 the monster hint; a hint
+// already held is kept, and other maps show none.
+TEST_F(StageWorldTest, TheFirstTutorialMapPointsThePlayerAtNearItemsAndMonsters) {
+  jSprite sprite;
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 1;
+  motions.motions = std::make_unique<jMotion[]>(1);
+  motions.motions[0].frameCount = 1;
+  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  SkillEffectSpawnPortFake spawns;
+  jObject_MyPlayer& own = *stage_->LocalPlayer;
+  own.SetPos(1000.0, 500.0);
+  jObject_Item& item = g_pProject->items[0];
+  jObject_Monster& monster = g_pProject->monsters[0];
+  for (jObject* o : {static_cast<jObject*>(&item), static_cast<jObject*>(&monster)}) {
+    o->sprite = &sprite;
+    o->motionSet = &motions;
+  }
+  struct Case {
+    int32_t theme, stage;
+    double item_dx, monster_dx;  // <0: absent
+    bool held;
+    int32_t hint, motion;  // 0: none
+  };
+  const Case cases[] = {{0, 0, 300.0, -1.0, false, 3009994, 30}, {0, 0, 301.0, -1.0, false, 0, 0},
+                        {0, 0, -1.0, 200.0, false, 3009995, 29}, {0, 0, -1.0, 201.0, false, 0, 0},
+                        {0, 0, 10.0, 10.0, true, 0, 0},          {0, 1, 10.0, 10.0, false, 0, 0},
+                        {1, 0, 10.0, 10.0, false, 0, 0}};
+  for (const Case& c : cases) {
+    spawns.requests.clear();
+    own.m_attachedEffectA.reset();
+    if (c.held) {
+      own.m_attachedEffectA = std::make_unique<jObject_Effect>();
+      own.m_attachedEffectA->inUse = 1;
+      own.m_attachedEffectA->active = 1;
+    }
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    item.inUse = item.active = c.item_dx >= 0.0 ? 1 : 0;
+    item.SetPos(1000.0 + c.item_dx, 500.0 - c.item_dx);
+    monster.inUse = monster.active = monster.visible = c.monster_dx >= 0.0 ? 1 : 0;
+    monster.SetPos(1000.0 - c.monster_dx, 500.0 + c.monster_dx);
+    stage_->UpdateWorld();
+    std::vector<std::pair<int32_t, int32_t>> hints;
+    for (const auto& r : spawns.requests)
+      if (r.call == SkillEffectSpawnPortFake::Call::kMineMapObject)
+        hints.emplace_back(r.kind, r.motion);
+    if (c.hint == 0)
+      EXPECT_TRUE(hints.empty()) << c.theme << "/" << c.stage << " " << c.item_dx;
+    else
+      EXPECT_EQ(hints, (std::vector<std::pair<int32_t, int32_t>>{{c.hint, c.motion}}));
+  }
+  item.Reset();
+  monster.Reset();
+  own.m_attachedEffectA.reset();
 }
 
 TEST_F(StageWorldTest, HoverResultsAreResetEveryUpdate) {

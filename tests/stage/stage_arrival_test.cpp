@@ -5,6 +5,7 @@
 #include "../support/udp_endpoint.h"
 #include "core/screen_size.h"
 #include "device/render_device.h"
+#include "field/peer_slots.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
@@ -218,6 +219,23 @@ TEST_F(ArrivalTest, AnotherCharactersAppearanceOnTheOwnMapCreatesItOnce) {
   for (jObject_Player& p : g_pProject->players) made += p.inUse != 0 && p.serverId == 44 ? 1 : 0;
   EXPECT_EQ(made, 1) << "the dispatcher's second call finds it made";
   EXPECT_EQ(PeerSlots()[44].live, 1u);
+}
+
+// The server's order of another map frees every relay peer of the map left behind: the new
+// map's own lists fill the table again.
+TEST_F(ArrivalTest, AMapOrderFreesThePeersOfTheMapLeftBehind) {
+  WriteTestMap(1, 1);
+  WriteTestMap(1, 2);
+  stage_->Create();
+  Deliver(MapOrder(1, 1, 300, 300));
+  Deliver(OwnAppearance(1, 1, 300, 300));
+  SetPeerSlot(44, "127.0.0.1", "127.0.0.1", u"Brin", u"", 0x3412, 1, 1);
+  ASSERT_EQ(PeerSlots()[44].live, 1u);
+  Deliver(MapOrder(1, 2, 300, 300));
+  EXPECT_EQ(PeerSlots()[44].live, 0u);
+  EXPECT_EQ(PeerSlots()[44].character_index, -1);
+  EXPECT_TRUE(PeerSlots()[44].name.empty());
+  EXPECT_EQ(PeerSlots()[44].ready, 1);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST_F(FixedStoreTest, TheMapFreeRecordConfiguresTheWindowWithItsTabsAndGoods) {
   WriteLists({{1, 10045, 4210002, 7, 3, 1, {9, 9, 9, 9, 9}, "here"},
               {2, 10044, 4210002, 0, 0, 1, {1, 1, 1, 1, 1}, "other store"},
               {3, 10045, 4210002, 0, 0, 1, {4, 0, 6, 0, 0}, "Goods"}});
-  state_->OpenFixedNpcStore();
+  state_->FillListDialog();
   EXPECT_EQ(CurrentStoreId, 10045);
   EXPECT_EQ(ShopTradeMode, 1);
   EXPECT_EQ(store_.visible, 1);
@@ -153,7 +153,7 @@ TEST_F(FixedStoreTest, AClosedOrOtherMapRecordReachedFirstKeepsItShut) {
                               ListRow{1, 10045, 4210002, 8, 1, 1, {}, "elsewhere"}}) {
     store_.visible = 0;
     WriteLists({first, {2, 10045, 4210002, 0, 0, 1, {1, 0, 0, 0, 0}, "Goods"}});
-    state_->OpenFixedNpcStore();
+    state_->FillListDialog();
     EXPECT_EQ(store_.visible, 0) << first.title;
     EXPECT_TRUE(Goods().empty());
   }
@@ -161,7 +161,7 @@ TEST_F(FixedStoreTest, AClosedOrOtherMapRecordReachedFirstKeepsItShut) {
 
 TEST_F(FixedStoreTest, WithoutAConfiguringRecordTheWindowOpensAsItIs) {
   WriteLists({});
-  state_->OpenFixedNpcStore();
+  state_->FillListDialog();
   EXPECT_EQ(store_.visible, 1);
   for (size_t k = 0; k < 5; ++k) EXPECT_EQ(tabs_[k]->visible, 1) << "tabs left alone";
   EXPECT_EQ(Goods(), (std::vector<int32_t>{8010001, 8010005}));

@@ -49,6 +49,8 @@ class CardAlbumPortFake final : public CardAlbumPort {
     return it != slot_cards.end() ? it->second : card;
   }
   void PlaceButtons() override { steps.push_back("buttons"); }
+  void UsePrevQuickCard() override { steps.push_back("previous"); }
+  void UseNextQuickCard() override { steps.push_back("next"); }
   void DrawHudStrip(CGUIStatic&) override { steps.push_back("strip"); }
   bool DrawHotkeyLabel() override { return hotkey_label; }
   void OnInventoryChanged() override { ++inventory_changes; }

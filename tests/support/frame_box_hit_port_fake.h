@@ -1,13 +1,17 @@
 #pragma once
 
+#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "objects/frame_box_hit_port.h"
 #include "objects/game_object.h"
 
 namespace vaelmoor::test {
 
-// Overlaps the targets whose server ids are listed. Installs itself for its lifetime.
+// Overlaps the targets whose server ids are listed; a blocker whose server id is a key of
+// `blocks` answers the move test with its (result, push). Installs itself for its lifetime.
 class FrameBoxHitPortFake final : public FrameBoxHitPort {
  public:
   FrameBoxHitPortFake() { SetFrameBoxHitPort(this); }
@@ -19,7 +23,17 @@ class FrameBoxHitPortFake final : public FrameBoxHitPort {
     return touching.count(target.GetServerId()) != 0;
   }
 
+  int32_t TestMoveBlock(const jObject& blocker, const jObject&, int32_t& push) override {
+    asked_blockers.push_back(blocker.GetServerId());
+    const auto it = blocks.find(blocker.GetServerId());
+    if (it == blocks.end()) return 0;
+    push = it->second.second;
+    return it->second.first;
+  }
+
   std::set<int32_t> touching;
+  std::map<int32_t, std::pair<int32_t, int32_t>> blocks;
+  std::vector<int32_t> asked_blockers;
 };
 
 }  // namespace vaelmoor::test

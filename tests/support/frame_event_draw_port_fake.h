@@ -22,7 +22,8 @@ class FrameEventDrawPortFake final : public FrameEventDrawPort {
   void DrawQWKeeperGame() override { calls.push_back("qwkeeper"); }
   void DrawYutGame() override { calls.push_back("yut"); }
   void DrawBossRaidNotice() override { calls.push_back("raid notice"); }
-  int32_t BossRaidState() override { return 0; }
+  int32_t BossRaidState() override { return raid_state; }
+  int32_t BossRaidPhase() override { return raid_phase; }
   void DrawBossRaidGauge(int32_t, int32_t) override { calls.push_back("raid gauge"); }
   void DrawBossRaidTimer(int32_t, int32_t) override { calls.push_back("raid timer"); }
   void DrawBossRaidStoneGauges() override { calls.push_back("raid stones"); }
@@ -43,6 +44,9 @@ class FrameEventDrawPortFake final : public FrameEventDrawPort {
   void DrawSeanceAlbum() override { calls.push_back("seance album"); }
 
   std::vector<std::string> calls;
+  // The raids' values the stage reads: the tree-boss raid's state and the stone-boss raid's phase.
+  int32_t raid_state = 0;
+  int32_t raid_phase = 0;
 };
 
 }  // namespace vaelmoor::test

@@ -20,6 +20,7 @@ class KeeperGamePortFake final : public KeeperGamePort {
   KeeperGamePortFake& operator=(const KeeperGamePortFake&) = delete;
 
   bool Exists() override { return exists; }
+  bool OnePlayerRunning() override { return onePlayer; }
   int32_t State() override { return state; }
   void SetState(int32_t s) override { state = s; }
   int32_t SelectedEntry() override { return selected; }
@@ -76,6 +77,7 @@ class KeeperGamePortFake final : public KeeperGamePort {
   void OnQWKeeperBoardResult(const uint8_t*, size_t size) override { result_size = size; }
 
   bool exists = true;
+  bool onePlayer = false;
   int32_t state = 0;
   int32_t selected = -1;
   int32_t ticks = 0;

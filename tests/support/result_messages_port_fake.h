@@ -24,7 +24,6 @@ class ResultMessagesPortFake final : public ResultMessagesPort {
     item_texts.emplace_back(item, count);
     return u"Item" + std::u16string(1, static_cast<char16_t>(u'0' + count % 10));
   }
-  void SetStageNoticeText(const std::u16string& text) override { stage_notices.push_back(text); }
   int32_t RefreshLearnableSkills() override {
     ++refreshes;
     return learnable;

@@ -26,7 +26,8 @@ class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
     kMine,
     kMineHeldB,
     kMineList,
-    kMineHeldC
+    kMineHeldC,
+    kMineMapObject
   };
   struct Request {
     Call call;
@@ -104,6 +105,15 @@ class SkillEffectSpawnPortFake final : public SkillEffectSpawnPort {
     player.m_attachedEffectC->typeId = kind;
     player.m_attachedEffectC->inUse = 1;
     return player.m_attachedEffectC.get();
+  }
+  jObject_Effect* AttachMapObjectToMyPlayer(jObject_MyPlayer& player, int32_t typeId,
+                                            int32_t motion) override {
+    requests.push_back({Call::kMineMapObject, typeId, 0, 0, 0, 0, motion, nullptr});
+    if (refuse) return nullptr;
+    player.m_attachedEffectA = std::make_unique<jObject_Effect>();
+    player.m_attachedEffectA->typeId = typeId;
+    player.m_attachedEffectA->inUse = 1;
+    return player.m_attachedEffectA.get();
   }
 
   jObject_Effect* SpawnMySkillEffect(jObject_MyPlayer& player, int32_t kind, int32_t value,

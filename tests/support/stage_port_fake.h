@@ -17,6 +17,7 @@ class StagePortFake : public StagePort {
     return own_player;
   }
   bool StageLoaded() override { return stage_loaded; }
+  bool Leaving() override { return leaving; }
 
   std::atomic<int> reentry_connects{0};
   std::atomic<int> clock_steps{0};
@@ -24,6 +25,7 @@ class StagePortFake : public StagePort {
   std::atomic<bool> own_player{false};
   std::atomic<int> own_player_asks{0};
   std::atomic<bool> stage_loaded{false};
+  std::atomic<bool> leaving{false};
 };
 
 }  // namespace vaelmoor::test

@@ -443,7 +443,7 @@ TEST_F(TypedLookupsTest, ScansReturnTheFirstMatchInKeyOrder) {
   rank.value = -2;
   WriteTable<RankingEventTbl>({{rank, {{14, "r"}}}});
   TB_LETTERQUEST letter{8};
-  letter.value = 250;
+  letter.areaGroup = 250;
   WriteTable<LetterQuestTbl>({{letter, {}}});
   WriteTable<NestOfAncientDragonReward>({{{0x7FFFFFFF}, {}}});
 

@@ -5,7 +5,9 @@
 
 #include "gui/gui_check_box.h"
 #include "gui/gui_manager.h"
+#include "net/wire_bytes.h"
 #include "state/equip_look_port.h"
+#include "state/my_info_state.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
@@ -35,12 +37,14 @@ TEST_F(EquipLookAdapterTest, TheMotionOptionIsTheOptionsBox11071) {
   EXPECT_EQ(look.EquipMotionOption(), 1);
 }
 
-TEST_F(EquipLookAdapterTest, ThePreviewIdsAreReadByEntryAndNothingOutsideThem) {
-  GetUiState().PreviewItemIds[6] = 7410002;
-  GetUiState().PreviewItemIds[7] = 55;
+// The preview's entries are the seven values message 968 left in the own state.
+TEST_F(EquipLookAdapterTest, ThePreviewIdsAreMessage968sValuesByEntryAndNothingOutsideThem) {
+  uint8_t m[40] = {};
+  PutLe32(m + 12 + 4 * 6, 7410002);
+  g_pMyInfoState->StoreMsg968(m, sizeof m);
   EquipLookPort& look = GetEquipLookPort();
   EXPECT_EQ(look.PreviewItemId(6), 7410002);
-  EXPECT_EQ(look.PreviewItemId(7), 55);
+  EXPECT_EQ(look.PreviewItemId(7), 0) << "the eighth word stays empty";
   EXPECT_EQ(look.PreviewItemId(0), 0);
   EXPECT_EQ(look.PreviewItemId(8), 0);
   EXPECT_EQ(look.PreviewItemId(-1), 0);

@@ -11,6 +11,7 @@
 #include "../gamedata/gamedata_test_files.h"
 #include "charselect/my_char_select.h"
 #include "gamedata/gamedata_state.h"
+#include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
 #include "gamedata/quest_tables.h"
 #include "gui/caption_entry_list.h"
@@ -35,6 +36,7 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
+#include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "state/own_skills.h"
 #include "state/own_trade.h"
@@ -227,6 +229,37 @@ TEST_F(MenuQuestCasesTest, TheAvailableTabListsTheQuestsThePlayerMayStart) {
   Press(QuestWindow(), kQuestAvailableTab);
   EXPECT_EQ(Tree()->FindNodeById(0, GetQuestWindowState().QuestTreeNodes[0].first)->children.size(),
             2u);
+}
+
+// The panel's goal line, drawn each frame, marks the level quest reached once every goal item
+// is held; the tab then offers the complete button instead of the give-up.
+TEST_F(MenuQuestCasesTest, TheLevelQuestTabOffersCompletionOnceTheFrameSawEveryGoalItem) {
+  EXPECT_EQ(Run("Q[1612].exp = 50 "
+                "function getGoalItemKind(id) return id == 1612 and 1 or 0 end "
+                "function getGoalItem(id, n) return 8010001 end "
+                "function getGoalItemCount(id, n) return 2 end"),
+            "");
+  ListQuest(1612, 17, 17, 0);
+  state_->Character().level = 17;
+  state_->Quests().m_QuestData[1612].state = 1;
+  CGUIRadioButton* tab = QuestWindow().GetRadioButton(kQuestLevelTab);
+  ASSERT_NE(tab, nullptr);
+  tab->SetChecked(1, 1, 0);
+  const auto press_and_draw = [&] {
+    Press(QuestWindow(), kQuestLevelTab);
+    QuestWindow().GetStatic(kQuestLevelExp)->Render();
+    Press(QuestWindow(), kQuestLevelTab);
+  };
+  press_and_draw();
+  EXPECT_EQ(QuestWindow().GetButton(kQuestLevelCancelButton)->visible, 1) << "nothing held";
+  EXPECT_EQ(QuestWindow().GetButton(kQuestLevelCompleteButton)->visible, 0);
+  ItemData& held = state_->Pockets().pockets[0][0];
+  held.itemId = 8010001;
+  SetItemStackCount(held, 2);
+  press_and_draw();
+  EXPECT_EQ(QuestWindow().GetButton(kQuestLevelCancelButton)->visible, 0);
+  EXPECT_EQ(QuestWindow().GetButton(kQuestLevelCompleteButton)->visible, 1);
+  EXPECT_EQ(QuestWindow().GetButton(kQuestLevelAcceptButton)->visible, 0);
 }
 
 TEST_F(MenuQuestCasesTest, TheLevelQuestTabShowsTheLevelsQuestOrItsHint) {

@@ -11,6 +11,7 @@
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
+#include "support/quest_progress_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -214,6 +215,35 @@ TEST_F(NpcPetDrawTest, NpcColoursHidingAndNames) {
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
   ASSERT_EQ(Drawn("box").size(), 1u);
   EXPECT_EQ(Drawn("box")[0].colour, 0x96004600u);
+}
+
+TEST_F(NpcPetDrawTest, TheClickHintStandsOverItsNpcsUntilQuest1100IsDone) {
+  QuestProgressPortFake quests;
+  jSprite hint_look;
+  MakeTaggedSprite(hint_look, "hint", 1, &log_, 8, 8);
+  jObject hint;
+  Place(hint, hint_look, 1, 1);
+  scene().clickHint = &hint;
+  jObject_NPC& npc = *scene().npcs.At(0);
+  struct Case {
+    int32_t type;
+    uint32_t quest_state;
+    bool hinted;
+  };
+  for (const Case& c : {Case{4314023, 2, true}, Case{4314058, 0, true}, Case{4314058, 1, true},
+                        Case{4314058, 2, false}, Case{4200002, 0, false}}) {
+    SCOPED_TRACE(c.type * 10 + static_cast<int32_t>(c.quest_state));
+    quests.state = c.quest_state;
+    Place(npc, body_, 1, c.type);
+    log_.clear();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    ASSERT_EQ(Drawn("hint").size(), c.hinted ? 1u : 0u);
+    if (c.hinted) {
+      EXPECT_EQ(hint.x, npc.GetX() - 6);
+      EXPECT_EQ(hint.y, npc.GetY() - 130);
+    }
+  }
+  scene().clickHint = nullptr;
 }
 
 TEST_F(NpcPetDrawTest, SparklingNpcsEmitOnOnePassInTwelve) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/screen_size.h"
+#include "field/field_state.h"
 #include "kind_draw_test_support.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
@@ -60,6 +61,27 @@ TEST_F(OverlayTest, ThePulseBouncesBetween50And255) {
   EXPECT_EQ(seen[89], 255);
   scene().StepOverlays();
   EXPECT_EQ(scene().minimapState, 251);
+}
+
+TEST_F(OverlayTest, TheAnnouncerSpeaksTheLastAnnouncement) {
+  jObject_NPC& npc = *scene().npcs.At(0);
+  AnnouncementText = std::u16string(20, u'A');  // 160 pixels: the balloon's 110 at most
+  for (const int32_t type : {4300106, 4200100}) {
+    SCOPED_TRACE(type);
+    Place(npc, body_, 1, type, 700.0, 300.0);
+    SetText(npc.speechText, u"AAAAA");  // 40 pixels
+    npc.speechTicks = 10;
+    npc.speechAlpha = 1.0f;
+    log_.clear();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    std::vector<ImageDraw> centres;
+    for (const ImageDraw& d : Drawn("ui"))
+      if (d.frame == 29) centres.push_back(d);
+    ASSERT_EQ(centres.size(), 1u);
+    const int32_t w = type == 4300106 ? 110 : 40;
+    EXPECT_EQ(centres[0].w, static_cast<int32_t>(w * 1.06 + 6 + 2));
+  }
+  AnnouncementText.clear();
 }
 
 TEST_F(OverlayTest, SpeechBalloonsGrowUpwardWithTheirLines) {

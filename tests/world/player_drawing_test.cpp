@@ -23,6 +23,9 @@
 #include "world/player_name_tags.h"
 #include "world/scene_draw_support.h"
 
+#include "support/event_map_port_fake.h"
+#include "support/feature_window_port_fake.h"
+
 namespace vaelmoor::test {
 namespace {
 
@@ -49,6 +52,45 @@ class PlayerDrawTest : public KindDrawTest {
   jSprite body_, effect_look_;
   jObject_Player* player_ = nullptr;
 };
+
+TEST_F(PlayerDrawTest, OnTheTraGrMapPlayersAreNamelessAndShowOnlyTheirEventCount) {
+  FeatureWindowPortFake features;
+  EventMapPortFake events;
+  Chat(u"hello", 100);
+  struct Case {
+    const char* what;
+    bool traGr;
+    int32_t score, count;
+    size_t boxes, texts;
+  };
+  const Case cases[] = {
+      {"elsewhere the name and its box", false, 2, 5, 2, 1},
+      {"the count while the event scores", true, 2, 5, 0, 1},
+      {"score 3", true, 3, 0, 0, 1},
+      {"no count", true, 2, -1, 0, 0},
+      {"another score", true, 1, 5, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    features.traGrMap = c.traGr;
+    events.tra_gr_score = c.score;
+    player_->m_eventItemCount = c.count;
+    log_.clear();
+    TakeTexts();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    EXPECT_EQ(Drawn("box").size(), c.boxes);
+    const std::vector<TextQuad> texts = TakeTexts();
+    if (!c.traGr) {
+      EXPECT_GT(texts.size(), c.texts) << "the name and the balloon's line";
+      continue;
+    }
+    ASSERT_EQ(texts.size(), c.texts) << "no balloon either";
+    if (c.texts == 0) continue;
+    const auto [x, y] = Screen();
+    EXPECT_FLOAT_EQ(texts[0].x, static_cast<float>(x + 10));
+    EXPECT_FLOAT_EQ(texts[0].y, static_cast<float>(y - 108));
+  }
+}
 
 TEST_F(PlayerDrawTest, StallSignsAnimateByTheFrameCounter) {
   player_->m_marks.shopTitle.Assign(u"Wares");

@@ -194,6 +194,52 @@ class BatchRecorder final : public BatchObserver {
   std::vector<RecordedBatch> batches;
 };
 
+// The limit twin's frame: each quad of the client's frame held as the scene gives it (its four
+// corners' place and texture coordinates, and its one colour), by batch. Each frame the twin
+// builds every quad into the device's vertex layout with its six indices and draws each batch
+// indexed: the least a client that draws the same quads must do. A batch that is not all
+// quads of one colour a quad is held as the triangles the device sent.
+struct HeldQuad {
+  float corners[4][6];  // x, y, z, w, u, v
+  float colour[4];      // r, g, b, a
+};
+struct HeldBatch {
+  size_t recorded = 0;  // its batch among the recorded ones
+  std::vector<HeldQuad> quads;
+  bool as_sent = false;  // not quads: drawn from the recorded vertices and indices
+};
+
+std::vector<HeldBatch> HoldQuads(const std::vector<RecordedBatch>& batches) {
+  std::vector<HeldBatch> held;
+  for (size_t b = 0; b < batches.size(); ++b) {
+    const RecordedBatch& r = batches[b];
+    HeldBatch h;
+    h.recorded = b;
+    const std::vector<uint16_t>& ix = r.indices;
+    const auto vertex = [&](uint16_t i) { return r.vertices.data() + size_t{i} * 10; };
+    for (size_t i = 0; i + 6 <= ix.size() && !h.as_sent; i += 6) {
+      const uint16_t q = ix[i];
+      if (ix[i + 1] != q + 1 || ix[i + 2] != q + 2 || ix[i + 3] != q || ix[i + 4] != q + 2 ||
+          ix[i + 5] != q + 3 || size_t{q} + 4 > r.vertices.size() / 10) {
+        h.as_sent = true;
+        break;
+      }
+      HeldQuad quad;
+      for (int c = 0; c < 4; ++c) {
+        const float* v = vertex(static_cast<uint16_t>(q + c));
+        std::copy(v, v + 6, quad.corners[c]);
+        if (std::memcmp(v + 6, vertex(q) + 6, 4 * sizeof(float)) != 0) h.as_sent = true;
+      }
+      std::copy(vertex(q) + 6, vertex(q) + 10, quad.colour);
+      h.quads.push_back(quad);
+    }
+    if (ix.size() % 6 != 0) h.as_sent = true;
+    if (h.as_sent) h.quads.clear();
+    held.push_back(std::move(h));
+  }
+  return held;
+}
+
 // The heap in use after each step of the case, for the memory print.
 struct HeapStep {
   const char* step;
@@ -576,6 +622,81 @@ bool RunCrowdedStageCase(const Options& given) {
   };
   Report("  the same, bare in the device's GL path", o, client_submit,
          [&] { return run_device_path(false); });
+  // The limit twin: the frame's quads, held as the scene gives them, built into the device's
+  // layout each frame and drawn indexed. Held again from each frame the client drew.
+  std::vector<float> twin_vertices;
+  std::vector<uint16_t> twin_indices;
+  auto run_limit_twin = [&] {
+    const std::vector<HeldBatch> held = HoldQuads(frame_batches);
+    bare_gl->MakeCurrent();
+    const double cpu = ThreadCpuSeconds();
+    BareGl::Clear();
+    for (const HeldBatch& h : held) {
+      const RecordedBatch& b = frame_batches[h.recorded];
+      bare_gl->SetBlend(b.blend, b.src, b.dest);
+      if (h.as_sent) {
+        bare_gl->DrawDeviceLayout(texture_of(b), b.vertices, b.indices);
+        continue;
+      }
+      twin_vertices.resize(h.quads.size() * 40);
+      twin_indices.resize(h.quads.size() * 6);
+      float* v = twin_vertices.data();
+      uint16_t* ix = twin_indices.data();
+      uint16_t first = 0;
+      for (const HeldQuad& q : h.quads) {
+        for (const auto& corner : q.corners) {
+          std::memcpy(v, corner, sizeof corner);
+          std::memcpy(v + 6, q.colour, sizeof q.colour);
+          v += 10;
+        }
+        ix[0] = first;
+        ix[1] = static_cast<uint16_t>(first + 1);
+        ix[2] = static_cast<uint16_t>(first + 2);
+        ix[3] = first;
+        ix[4] = static_cast<uint16_t>(first + 2);
+        ix[5] = static_cast<uint16_t>(first + 3);
+        ix += 6;
+        first = static_cast<uint16_t>(first + 4);
+      }
+      bare_gl->DrawDeviceLayout(texture_of(b), twin_vertices, twin_indices);
+    }
+    BareGl::Finish();
+    return ThreadCpuSeconds() - cpu;
+  };
+  // The twin's pixels are those of the client's batches drawn as sent (the bare textures stand
+  // for the client's, so this checks every quad's place, texture coordinates, colour and blend).
+  const auto bare_frame = [&] {
+    std::vector<uint8_t> rgba(static_cast<size_t>(GetScreenWidth()) * GetScreenHeight() * 4);
+    glReadPixels(0, 0, GetScreenWidth(), GetScreenHeight(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+  };
+  run_device_path(false);
+  const std::vector<uint8_t> as_sent = bare_frame();
+  run_limit_twin();
+  const std::vector<uint8_t> twin_pixels = bare_frame();
+  size_t held_quads = 0, unheld = 0;
+  for (const HeldBatch& h : HoldQuads(frame_batches)) {
+    held_quads += h.quads.size();
+    unheld += h.as_sent ? 1 : 0;
+  }
+  size_t twin_differ = 0;
+  for (size_t i = 0; i + 4 <= as_sent.size() && i + 4 <= twin_pixels.size(); i += 4)
+    twin_differ += std::memcmp(&as_sent[i], &twin_pixels[i], 4) != 0 ? 1 : 0;
+  std::printf(
+      "  the limit twin holds %zu quads (%zu batches as sent); %zu of its pixels differ from "
+      "the client's batches\n",
+      held_quads, unheld, twin_differ);
+  if (twin_differ != 0) return fail("the limit twin drew other pixels than the client's batches");
+  std::vector<double> twin_submits;
+  Report("  the submit against the limit twin", o, client_submit, [&] {
+    const double t = run_limit_twin();
+    twin_submits.push_back(t);
+    return t;
+  });
+  std::printf(
+      "  the client: its own drawing %.3f ms, the flush %.3f ms; the limit twin %.3f ms "
+      "(medians)\n",
+      Median(own_draws) * 1000.0, Median(flushes) * 1000.0, Median(twin_submits) * 1000.0);
   if (!frame_batches.empty())
     Report("  the same with one texture for every batch", o, client_submit,
            [&] { return run_device_path(true); });

@@ -3,8 +3,11 @@
 #include <liblzf/lzf.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -121,6 +124,8 @@ constexpr uint16_t kStorageMoneyInType = 174;
 constexpr uint16_t kStorageMoneyOutType = 175;
 // The shop's buy-back: its list asked for, or an entry of it bought back.
 constexpr uint16_t kBuybackType = 755;
+// The repair window's request of the item put on its cell.
+constexpr uint16_t kRepairType = 479;
 // The own character's skill use: the skill's tab (12) and index (13).
 constexpr uint16_t kSkillUseType = 118;
 // The acceptance of a quest's offer: the quest id at 12.
@@ -136,6 +141,17 @@ constexpr size_t kQuestFinishBytes = 24;
 constexpr size_t kSkillUseBytes = 29;
 // The auto-hunt running request (0x0744, the wanted state at 12), its answer (0x0745) and the
 // window's information (0x073F).
+// The daily missions: the day's missions and their done flags (758), the client's own report
+// of a mission it saw (757: value, count, kind) and the reward window's request (216, its
+// request kind 11 and the tier 0-3 as its first value).
+constexpr uint16_t kDailyMissionType = 758;
+constexpr uint16_t kDailyMissionSize = 40;
+constexpr uint16_t kMissionReportType = 757;
+constexpr uint16_t kMissionReportBytes = 24;
+constexpr uint16_t kGeneralRequestType = 216;
+constexpr uint16_t kGeneralRequestBytes = 44;
+constexpr uint16_t kMissionRewardRequest = 11;
+constexpr std::array<int16_t, 4> kMissionRewardTokens{3, 7, 15, 30};
 constexpr uint16_t kHuntRunRequestType = 0x0744;
 constexpr uint16_t kHuntRunAnswerType = 0x0745;
 constexpr uint16_t kHuntInfoType = 0x073F;
@@ -199,6 +215,19 @@ Cut CutMessage(std::vector<uint8_t>& pending, const PacketCipher& cipher, Receiv
 
 int16_t FieldRoleServer::MonsterY() {
   return static_cast<int16_t>(kFieldFloorRow * 32);
+}
+
+std::vector<uint8_t> FieldRoleServer::DailyMissionMessage(const WorldSettings& settings,
+                                                          const std::array<bool, 3>& done) {
+  std::vector<uint8_t> m = BlankFieldMessage(kDailyMissionType, kDailyMissionSize);
+  bool all = true;
+  for (size_t i = 0; i < 3; ++i) {
+    PutLe32(m.data() + 12 + 4 * i, settings.field_daily_missions[i].key);
+    m[36 + i] = done[i] ? 1 : 0;
+    all = all && done[i];
+  }
+  m[39] = all ? 1 : 0;
+  return m;
 }
 
 std::vector<uint8_t> FieldRoleServer::MonsterList(const WorldSettings& s) {
@@ -321,6 +350,11 @@ uint16_t FieldRoleServer::OwnPeerPort() const {
 void FieldRoleServer::SetCharacterSource(CharacterSource source) {
   std::lock_guard<std::mutex> lock(source_mutex_);
   character_source_ = std::move(source);
+}
+
+std::string FieldRoleServer::EnteredName() const {
+  std::lock_guard<std::mutex> lock(source_mutex_);
+  return entered_name_;
 }
 
 std::vector<uint8_t> FieldRoleServer::OwnAppearance(const WorldSettings& settings,
@@ -544,6 +578,18 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   std::optional<CharListEntry> character;
   // The monster's HP on this link; it lives once the monster list went out.
   int32_t monster_hp = 0;
+  // The monster as this link knows it: one placed after a death (on this link or an earlier
+  // one: the client keeps the last dead monster across its entries) is a new monster with the
+  // next server id, as a server spawns it, so that the client's auto-hunt (which never picks the
+  // monster that died last) hunts it again.
+  WorldSettings beetle = settings_;
+  auto place_beetle = [&] {
+    const int32_t first = settings_.field_monster_id;
+    beetle.field_monster_id =
+        static_cast<int16_t>(first + fallen_monsters_.load() % std::max(INT16_MAX - first, 1));
+    monster_hp = settings_.field_monster_hp;
+    return MonsterList(beetle);
+  };
   // The loot lies on the ground from the monster's death until it is picked up.
   bool loot_lying = false;
   // The aura skill's aura, from its use until field_aura_ms later.
@@ -566,6 +612,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   WorldStore store(&bag);
   WorldStorage storage;
   int32_t cash = kCashShopCash;  // the link's cash in the cash shop
+  std::array<bool, 3> missions_done{};
   // The map the character stands on, from the first arrival on, and map moves change it.
   WorldSettings here = settings_;
   bool arrived = false;
@@ -578,11 +625,14 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
   bool open = SendRecorded(peer, connection, EntryMessage(settings_, relay_port_));
   std::vector<uint8_t> pending;
   while (open && !stop_ && TickCount() - start < lifetime_ms_) {
-    // The beetle leaves a fallen character alone.
-    if (monster_hp > 0 && !down && TickCount() - last_attack >= settings_.field_monster_attack_ms) {
+    // The beetle leaves a fallen character alone, and one that stands out of its reach.
+    const bool in_reach = std::abs(own_x_.load() - int32_t{settings_.field_monster_x}) <=
+                          settings_.field_monster_reach;
+    if (monster_hp > 0 && !down && in_reach &&
+        TickCount() - last_attack >= settings_.field_monster_attack_ms) {
       last_attack = TickCount();
       open = SendRecorded(peer, connection,
-                          MonsterAction(settings_, kMonsterAttack, 0, monster_hp,
+                          MonsterAction(beetle, kMonsterAttack, 0, monster_hp,
                                         static_cast<int32_t>(settings_.field_character_index)));
       if (!open) break;
     }
@@ -617,6 +667,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         {
           std::lock_guard<std::mutex> lock(source_mutex_);
           character = character_source_ ? character_source_(name) : std::nullopt;
+          entered_name_ = name;
         }
         // The bag wears what the appearance wears: the figure in the bag is the one on the map.
         bag = WorldBag(settings_, character ? &*character : nullptr);
@@ -698,8 +749,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         // sample map (a rise, or the way back from the shop) the map change has taken the living
         // beetle off the client's map: it comes again, whole.
         if (here.map_theme == kHuntingGroundTheme || (home && monster_hp > 0)) {
-          open = open && SendRecorded(peer, connection, MonsterList(settings_));
-          monster_hp = settings_.field_monster_hp;
+          open = open && SendRecorded(peer, connection, place_beetle());
           last_attack = TickCount();
         }
         if (revived) {
@@ -734,8 +784,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
                 OwnPetLookMessage(settings_, character ? &*character : nullptr);
             !pet.empty())
           open = open && SendRecorded(peer, connection, pet);
-        open = open && SendRecorded(peer, connection, MonsterList(settings_));
-        monster_hp = settings_.field_monster_hp;
+        open = open && SendRecorded(peer, connection, place_beetle());
         last_attack = TickCount();
         open = open && SendRecorded(peer, connection, TimedBuff(settings_, false));
         open = open && SendRecorded(peer, connection, ItemBanner(settings_, name));
@@ -746,6 +795,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open && SendRecorded(peer, connection, MonsterPieces());
         // The item storage's first page, empty and open for good.
         open = open && SendRecorded(peer, connection, storage.PageMessage());
+        open =
+            open && SendRecorded(peer, connection, DailyMissionMessage(settings_, missions_done));
         buff_running = true;
         buff_start = TickCount();
       } else if (type == kItemMoveType || type == kItemUseType) {
@@ -779,6 +830,35 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         answer[12] = m.payload[12] == 1 ? 1 : 0;
         open = SendRecorded(peer, connection, HuntInfo(settings_)) &&
                SendRecorded(peer, connection, answer);
+      } else if (type == kMissionReportType && m.payload.size() >= kMissionReportBytes) {
+        // A reported mission of today's list is done; a report of another kind changes nothing.
+        bool changed = false;
+        for (size_t i = 0; i < 3; ++i) {
+          const WorldDailyMission& mission = settings_.field_daily_missions[i];
+          if (!missions_done[i] && m.payload[20] == mission.kind &&
+              static_cast<int32_t>(GetLe32(m.payload.data() + 12)) == mission.value) {
+            missions_done[i] = true;
+            changed = true;
+          }
+        }
+        if (changed)
+          open = SendRecorded(peer, connection, DailyMissionMessage(settings_, missions_done));
+      } else if (type == kGeneralRequestType && m.payload.size() >= kGeneralRequestBytes &&
+                 GetLe16(m.payload.data() + 12) == kMissionRewardRequest) {
+        // The tier's tokens are taken from their cell and its money paid; a tier outside 0-3
+        // or more tokens than the cell holds is not answered.
+        const auto tier = static_cast<int32_t>(GetLe32(m.payload.data() + 24));
+        if (tier >= 0 && tier < static_cast<int32_t>(kMissionRewardTokens.size()) &&
+            bag.TakeFromCell(4, static_cast<int32_t>(settings_.field_mission_token_cell),
+                             settings_.field_mission_token,
+                             kMissionRewardTokens[static_cast<size_t>(tier)])) {
+          bag.money += settings_.field_mission_reward_step * (tier + 1);
+          open = SendRecorded(peer, connection, bag.PocketMessage(4)) &&
+                 SendRecorded(peer, connection, MoneyMessage(bag.money));
+        }
+      } else if (type == kRepairType && !settings_.field_repair_announcement.empty()) {
+        // The repair is done at once: an announcement says so, for the window changes nothing.
+        open = SendRecorded(peer, connection, Announcement(settings_.field_repair_announcement));
       } else if (type == kStorageListRequestType) {
         open = SendRecorded(peer, connection, StorageList());
       } else if (type == kStorePurchaseType) {
@@ -810,13 +890,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           felling = !down;
           if (!down) {
             // A beetle killed before the line stands again, whole, to strike.
-            if (monster_hp <= 0) {
-              monster_hp = settings_.field_monster_hp;
-              open = SendRecorded(peer, connection, MonsterList(settings_));
-            }
+            if (monster_hp <= 0) open = SendRecorded(peer, connection, place_beetle());
             last_attack = TickCount();
-            open =
-                open && SendRecorded(peer, connection, FellingBlow(settings_, monster_hp, own_x_));
+            open = open && SendRecorded(peer, connection, FellingBlow(beetle, monster_hp, own_x_));
           }
         } else if (!settings_.field_trade_chat.empty() && line == settings_.field_trade_chat) {
           trade_asked = true;
@@ -855,7 +931,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         // hurts with its blows), so the character is not held in hit stun while it stands there.
       } else if (type == kHitReportType && m.payload.size() >= kHitReportBytes && monster_hp > 0 &&
                  static_cast<int16_t>(GetLe16(m.payload.data() + kHitReportMonsterAt)) ==
-                     settings_.field_monster_id) {
+                     beetle.field_monster_id) {
         // The quick-slot skill's shot takes less than a blow, so the beetle outlives it.
         const bool skill_shot =
             static_cast<int32_t>(GetLe32(m.payload.data() + kHitReportSkillAt)) ==
@@ -875,11 +951,12 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         open = open &&
                (monster_hp > 0
                     ? SendRecorded(peer, connection,
-                                   MonsterAction(settings_, kMonsterHit, damage, monster_hp, 0))
+                                   MonsterAction(beetle, kMonsterHit, damage, monster_hp, 0))
                     : SendRecorded(
                           peer, connection,
-                          MonsterAction(settings_, kMonsterDeath, damage, 0,
+                          MonsterAction(beetle, kMonsterDeath, damage, 0,
                                         static_cast<int32_t>(settings_.field_character_index))));
+        if (monster_hp == 0) ++fallen_monsters_;
         if (open && monster_hp == 0) {
           open = SendRecorded(peer, connection, MonsterLoot(settings_));
           loot_lying = true;
@@ -1136,13 +1213,16 @@ std::vector<uint8_t> FieldRoleServer::TimedBuff(const WorldSettings& settings, b
 }
 
 std::vector<uint8_t> FieldRoleServer::ChatAnnouncement(const WorldSettings& settings) {
+  return Announcement(settings.field_chat_announcement);
+}
+
+std::vector<uint8_t> FieldRoleServer::Announcement(const std::string& text) {
   constexpr uint16_t kAnnouncementType = 17;
   constexpr uint16_t kAnnouncementBytes = 76;
   constexpr size_t kTextAt = 13;
   std::vector<uint8_t> m(kAnnouncementBytes, 0);
   WriteFieldMsgHeader(m.data(), kAnnouncementType, kAnnouncementBytes, 0);
   m[12] = 1;  // a plain text
-  const std::string& text = settings.field_chat_announcement;
   std::memcpy(m.data() + kTextAt, text.data(),
               std::min(text.size(), kAnnouncementBytes - kTextAt - 1));
   return m;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
@@ -89,6 +90,8 @@ class FieldRoleServer {
   // the source does not know, it wears the world's own look.
   using CharacterSource = std::function<std::optional<CharListEntry>(const std::string& name)>;
   void SetCharacterSource(CharacterSource source);
+  // The name the last character entered under (its entry reply), empty before one entered.
+  std::string EnteredName() const;
 
   // The messages the role sends, exposed for the tests.
   static std::vector<uint8_t> EntryMessage(const WorldSettings& settings, uint16_t relay_port);
@@ -211,6 +214,9 @@ class FieldRoleServer {
   // The encyclopedia's pieces (365): the first piece word, the field monster's ("mob.mdd" names
   // it first), holds some of its pieces; sent last on arrival.
   static std::vector<uint8_t> MonsterPieces();
+  // The day's missions (758) with the flags of those done; the day's state 1 once all are.
+  static std::vector<uint8_t> DailyMissionMessage(const WorldSettings& settings,
+                                                  const std::array<bool, 3>& done);
   // The quest list (121) with the guide's quest in `state` (0 offered, 1 under way), and its
   // progress (128) with `kills`.
   static std::vector<uint8_t> QuestList(const WorldSettings& settings, uint8_t state);
@@ -220,6 +226,8 @@ class FieldRoleServer {
   // kind and text, and the speaker's name.
   // The announcement (17, kind 1) that answers a chat line.
   static std::vector<uint8_t> ChatAnnouncement(const WorldSettings& settings);
+  // An announcement (17, a plain text) of `text`, shown at the top of the screen.
+  static std::vector<uint8_t> Announcement(const std::string& text);
   static std::vector<uint8_t> ChatEcho(const std::vector<uint8_t>& line, const std::string& name);
   // The field cipher as the client holds it after the entry message.
   static PacketCipher LinkCipher(const WorldSettings& settings);
@@ -241,12 +249,15 @@ class FieldRoleServer {
   WorldSettings settings_;
   mutable std::mutex source_mutex_;
   CharacterSource character_source_;
+  std::string entered_name_;  // under source_mutex_
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};
   std::atomic<int32_t> open_links_{0};
   // Where the own character stands on the floor: its arrival point, then each of its moves (39)
   // the relay hears. The fall line's blow strikes there.
   std::atomic<int32_t> own_x_{0};
+  // How many monsters died on the role's links: the next one placed takes the next server id.
+  std::atomic<int32_t> fallen_monsters_{0};
   // The port (network order) the relay heard the client's hello (36) from; 0 before it.
   std::atomic<uint16_t> own_udp_port_network_{0};
   // The own appearance's peer port (network order).

@@ -1,5 +1,6 @@
 #include "world/messenger_test_server.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -78,6 +79,22 @@ MessengerAnswers MessengerTestServer::WorldAnswers() {
           {3917, {WorldGuildLog()}},
           {3114, {WorldOtherGuildCard()}},
           {3110, {WorldOtherGuildMark()}}};
+}
+
+std::vector<uint8_t> MessengerTestServer::WhisperEcho(const std::vector<uint8_t>& whisper,
+                                                      const std::string& sender) {
+  constexpr size_t kWhisperBytes = 222, kNameAt = 2, kNameBytes = 20;
+  if (whisper.size() < kWhisperBytes || GetLe16(whisper.data()) != 3632 || sender.empty())
+    return {};
+  std::vector<uint8_t> echo(whisper.begin(), whisper.begin() + kWhisperBytes);
+  std::fill(echo.begin() + kNameAt, echo.begin() + kNameAt + kNameBytes, uint8_t{0});
+  std::memcpy(echo.data() + kNameAt, sender.data(), std::min(sender.size(), kNameBytes - 1));
+  return echo;
+}
+
+void MessengerTestServer::SetOwnNameSource(NameSource source) {
+  std::lock_guard<std::mutex> lock(name_mutex_);
+  name_source_ = std::move(source);
 }
 
 MessengerTestServer::MessengerTestServer(uint16_t port, uint32_t lifetime_ms,
@@ -203,6 +220,15 @@ void MessengerTestServer::ServeConnection(SocketHandle peer) {
         continue;
       }
       if (!script_sent_) continue;
+      if (id == 3632) {
+        std::string sender;
+        {
+          std::lock_guard<std::mutex> lock(name_mutex_);
+          if (name_source_) sender = name_source_();
+        }
+        if (const std::vector<uint8_t> echo = WhisperEcho(opened, sender); !echo.empty())
+          SendSealed(peer, echo);
+      }
       for (const auto& [request, replies] : answers_)
         if (request == id)
           for (const auto& m : replies) SendSealed(peer, m);

@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -60,6 +62,15 @@ class MessengerTestServer {
   static MessengerAnswers WorldAnswers();
   // The opening message with the role's key A.
   static std::vector<uint8_t> SessionStart();
+  // A whisper (3632: the addressee's name at 2, the line at 22) sent back to its sender as the
+  // messenger delivers one: under the sender's name, so that the sender's chat shows its own
+  // line. Empty for a message that is no whisper or without a sender's name.
+  static std::vector<uint8_t> WhisperEcho(const std::vector<uint8_t>& whisper,
+                                          const std::string& sender);
+  // Where the role finds the name of the character on the link (the field role's entered one);
+  // without it, whispers go unanswered.
+  using NameSource = std::function<std::string()>;
+  void SetOwnNameSource(NameSource source);
 
  private:
   void Serve();
@@ -73,6 +84,8 @@ class MessengerTestServer {
   uint32_t lifetime_ms_ = 0;
   std::vector<std::vector<uint8_t>> script_;
   MessengerAnswers answers_;
+  mutable std::mutex name_mutex_;
+  NameSource name_source_;
   PacketCipher cipher_;  // the worker's only
   std::atomic<bool> stop_{false};
   std::atomic<bool> finished_{false};

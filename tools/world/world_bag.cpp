@@ -194,6 +194,9 @@ WorldBag::WorldBag(const WorldSettings& settings, const CharListEntry* character
     pockets_[3][0].expiry = settings.field_hunt_ticket_expiry;
   }
   if (settings.field_service_ticket > 0) pockets_[3][1] = {settings.field_service_ticket, 1};
+  if (settings.field_mission_token > 0)
+    pockets_[3][settings.field_mission_token_cell] = {settings.field_mission_token,
+                                                      settings.field_mission_token_count};
   if (settings.field_donation_item > 0)
     pockets_[2][settings.field_donation_cell] = {settings.field_donation_item,
                                                  settings.field_donation_count};
@@ -356,6 +359,9 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
   if (settings.field_service_ticket > 0)
     spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_service_ticket),
                                settings.field_service_ticket, DressTicketIcon()));
+  if (settings.field_mission_token > 0)
+    spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_mission_token),
+                               settings.field_mission_token, Flask(kMoss)));
   if (settings.field_donation_item > 0)
     spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_donation_item),
                                settings.field_donation_item, Flask(kGold)));

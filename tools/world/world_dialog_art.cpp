@@ -317,12 +317,14 @@ constexpr Art kArts[] = {
     {"Dlg_Quest_Neo.spr", 660, 460, Look::kPanel, "QUESTS", 1},
     {"img_Quest_Contents.spr", 20, 20, Look::kBox, "", 0},
     {"img_QuestGoal.spr", 20, 20, Look::kBox, "", 0},
-    {"Dlg_Quest_Neo_RSide.spr", 300, 400, Look::kPanel, "", 1},
+    {"Dlg_Quest_Neo_RSide.spr", 300, 400, Look::kPanel, "", 3},
     {"img_QuestCompleteMark.spr", 20, 20, Look::kBox, "", 0},
-    {"img_DailyMissionProgressInfo.spr", 200, 40, Look::kPanel, "", 1},
+    {"img_DailyMissionProgressInfo.spr", 24, 24, Look::kBox, "", 0},
     {"img_DailymissionRewardDlg_Slot.spr", 40, 40, Look::kBox, "", 0},
-    {"img_Dailymission_NoticeBackGround.spr", 300, 40, Look::kPanel, "", 1},
-    {"img_Dailymission_NoticeString.spr", 200, 20, Look::kPanel, "", 1},
+    // the daily missions' banner: the background's six bounce frames and the strings' five
+    // pieces (the headline, the mission mark, the all-done headline and its two words)
+    {"img_Dailymission_NoticeBackGround.spr", 420, 70, Look::kPanel, "", 6},
+    {"img_Dailymission_NoticeString.spr", 200, 20, Look::kPanel, "DAILY MISSIONS", 5},
     // the shops, the storage and the trade
     {"Dialog_Shop.spr", 330, 430, Look::kPanel, "SHOP", 1},
     {"Dialog_Shop_Repurchase.spr", 330, 430, Look::kPanel, "BUY BACK", 1},

@@ -115,7 +115,8 @@ inline constexpr uint16_t kRoundNoticeType = 0x03ED;
 inline constexpr uint32_t kFirstRoundState = 11;
 inline constexpr int32_t kRoundNoticeText = 1063054;
 inline constexpr const char* kFieldDeliveryTitle = "Deliver equipment";
-inline constexpr const char* kFieldDeliveryHelp = "Put the equipment to deliver in the first cell.";
+// One line of the window's help (the window breaks a longer one inside a word).
+inline constexpr const char* kFieldDeliveryHelp = "Put the gear in the first cell.";
 // The title of the guide's quest button.
 inline constexpr const char* kFieldNpcQuestTitle = "Moor Beetles";
 

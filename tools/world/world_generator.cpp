@@ -872,6 +872,8 @@ const std::vector<WorldText>& WorldTexts() {
       {111100, "That skill does not go in this cell."},
       {1065205, "No auto hunt while in a party."},
       {1074564, "Not while the character is down."},
+      // A bag item clicked while the character cannot act (down, or held by a lock).
+      {1022017, "You cannot do that now."},
       {1020054, "The pet cannot act now."},
       // The bag's sort and add refusals.
       {1016008, "Close the open window first."},
@@ -1014,6 +1016,12 @@ const std::vector<WorldText>& WorldTexts() {
       // one line of the box's 150-pixel prompt (the prompt wraps within a word).
       {1016012, "Gold to put in?"},
       {1016064, "Gold to take out?"},
+      // A bag item put into the storage with a count (a right click with the storage open):
+      // the count box's prompt, and the refusals of a count the item does not hold or of a
+      // full page.
+      {1016010, "How many to put in?"},
+      {1074231, "The count is not right."},
+      {1016034, "The storage page is full."},
       // The stone mending window: its button, title, slot captions, help line and refusals.
       {kFieldNpcMendText, kFieldNpcMendCaption},
       {300040, kFieldMendTitle},
@@ -1129,6 +1137,22 @@ const std::vector<WorldText>& WorldTexts() {
       {1043034, "Whisper to whom? Type the name."},
       // The quest journal's title row, above its area groups.
       {1120100, "Daily missions"},
+      // The daily missions' lines: the kinds' texts, a line with its count, the gathering
+      // lines, the reward window's captions and its refusals.
+      {1120105, "Hunt moor beetles"},
+      {1120114, "Look someone up in the NPC search"},
+      {1120125, "%s (%d)"},
+      {1120126, "Gather %s (%d)"},
+      {1120116, "Trade mission tokens"},
+      {1120117, "3 tokens: 500 gold"},
+      {1120118, "7 tokens: 1,000 gold"},
+      {1120119, "15 tokens: 1,500 gold"},
+      {1120120, "30 tokens: 2,000 gold"},
+      {1120122, "You do not have enough mission tokens."},
+      {1120123, "Choose a reward first."},
+      // The chat line's command that opens the NPC search with the name after it and searches.
+      {1015914, "/find"},
+      {1010033, "Type at least two letters to search."},
       // The buy-back window's caption above what was sold.
       {1011057, "Sold items"},
       {1032021, "Level quests open at level 17."},
@@ -1426,6 +1450,13 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         for (int i = 6; i < 31; ++i) table.U8(cells[static_cast<size_t>(i)]);
         table.Text(t.about).Text(t.more);
       }
+    } else if (row.file == u"tb_Daymission.tbl") {
+      // Key, kind, then the value and the count, byte by byte (little-endian).
+      for (const WorldDailyMission& m : settings.field_daily_missions) {
+        table.Record().U32(m.key).U8(m.kind);
+        for (uint32_t word : {static_cast<uint32_t>(m.value), m.count})
+          for (int shift = 0; shift < 32; shift += 8) table.U8(static_cast<uint8_t>(word >> shift));
+      }
     } else if (row.file == u"tb_FilterChat.tbl" || row.file == u"tb_FilterName.tbl") {
       uint32_t id = 1;
       for (const char* word : {"badword", "cheat"}) table.Record().U32(id++).Text(word);
@@ -1481,6 +1512,12 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       // The blade is the cash shop's item too: its kind lets the shop sell it.
       {0, kCashShopItem, u"Moor Blade", 0, 1, 1000, u"", 0, false, 1},
       {0, kFieldStoreBuys[0].item, u"Heather Staff", 0, 1, kFieldStoreBuys[0].price, u"", 0, true},
+      // The guide's weapons, the first the quest's reward: their tooltips name them and their
+      // rows, and Ctrl compares them with the worn blade.
+      {0, kFieldNpcWeapons[0].first, u"Heather Blade", 0, 1,
+       static_cast<uint32_t>(kFieldNpcWeapons[0].second), u"", 0, false},
+      {0, kFieldNpcWeapons[1].first, u"Gold Blade", 0, 1,
+       static_cast<uint32_t>(kFieldNpcWeapons[1].second), u"", 0, false},
       {6, settings.field_buff_item, u"Heath Ale", kFieldDraughtStack, 0, 0,
        u"An ale of heather that wards the body.", 1},
       {6, settings.field_potion, u"Moor Tonic", kFieldDraughtStack, 0, 0,
@@ -1495,6 +1532,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       // Not for instant use: its right click opens the window instead.
       {6, settings.field_look_change_ticket, u"Mirror Ticket", 1, 0, 0,
        u"Opens the look change window on the look you wear.", 0},
+      // The daily missions' tokens and the flower the gathering mission asks for.
+      {6, settings.field_mission_token, u"Mission Token", kFieldDraughtStack, 0, 0,
+       u"Earned by the daily missions; the quest journal's rewards take them.", 0},
+      {6, settings.field_daily_missions[0].value, u"Heath Bloom", kFieldDraughtStack, 0, 0,
+       u"A bloom of the heather.", 0},
       // The exchange's crests, ten to a unit.
       {6, settings.field_donation_item, u"Fen Crest", kFieldDraughtStack, 0, 0,
        u"Ten of them buy one unit of the exchange.", 1},

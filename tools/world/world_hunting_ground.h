@@ -16,7 +16,7 @@ inline constexpr int16_t kHuntingGroundTheme = 3;
 inline constexpr int16_t kHuntingGroundStage = 1;
 inline constexpr int16_t kHuntingGroundX = 727;
 inline constexpr int16_t kHuntingGroundY = 569;
-inline constexpr const char* kHuntingGroundName = "The Hunting Moor";
+inline constexpr const char* kHuntingGroundName = "Hunting Moor";
 
 // The settings with the hunting ground as the map the character stands on.
 WorldSettings HuntingGroundSettings(const WorldSettings& settings = GetWorldSettings());

@@ -118,6 +118,7 @@ int Serve(const std::vector<std::string>& args) {
   MessengerTestServer messenger(GetWorldSettings().messenger_port, seconds * 1000u,
                                 MessengerTestServer::WorldScript(),
                                 MessengerTestServer::WorldAnswers());
+  messenger.SetOwnNameSource([&field] { return field.EnteredName(); });
   if (messenger.ok()) std::printf("messenger on 127.0.0.1:%u\n", messenger.port());
   std::fflush(stdout);
   while (!server.finished()) vaelmoor::SleepMs(100);

@@ -26,6 +26,15 @@ struct WorldTitle {
   std::string more = {};
 };
 
+// One of the day's missions: its key in tb_Daymission.tbl, its kind, its value (an item, a map
+// or a monster code) and how many it asks for.
+struct WorldDailyMission {
+  uint32_t key;
+  uint8_t kind;
+  int32_t value;
+  uint32_t count;
+};
+
 // The one place that holds what the sample world, its login server and the client's command
 // line must agree on. Nothing here is a secret of a real service: the account is a test account
 // of the sample world only, and none of these values is ever written to a log.
@@ -92,11 +101,10 @@ struct WorldSettings {
   // the items of pocket 1 from slot 0 (ids of the sample item file).
   uint8_t field_level = 17;
   int32_t field_max_hp = 9600;
-  // The HP the character enters with: below a fifth of the maximum, so the HUD's HP gauge shows
-  // its pulsing warning backdrop, yet enough for the beetle's blows (field_monster_power each,
-  // one every field_monster_attack_ms) over the whole road until the beetle dies, however slow
-  // the machine: a death ends the road.
-  int32_t field_hp = 1800;
+  // The HP the character enters with: full, so that a new player reading the guide, the quest
+  // and the bag at the start point stands safe (the beetle strikes only near it, see
+  // field_monster_reach).
+  int32_t field_hp = 9600;
   int32_t field_max_mp = 260;
   std::array<uint8_t, 2> field_move_inputs{2, 2};
   std::array<int32_t, 2> field_pocket1_items{8010001, 8010002};
@@ -163,6 +171,9 @@ struct WorldSettings {
   // field_monster_damage HP, and at 0 it dies.
   int16_t field_monster_id = 3;
   int16_t field_monster_x = 540;
+  // How near the character must stand to the monster's x for its timed blows (56): the start
+  // point (start_x) lies beyond it, so the beetle is out of reach until it is sought.
+  int32_t field_monster_reach = 96;
   int32_t field_monster_hp = 50;
   int32_t field_monster_damage = 50;
   uint32_t field_monster_attack_ms = 3000;
@@ -223,6 +234,8 @@ struct WorldSettings {
   // Every other chat line is echoed and answered with this announcement (message 17, kind 1),
   // which the client shows on its server notice lines.
   std::string field_chat_announcement = "The moor hears you";
+  // The repair request (479) is answered with this announcement (empty: not answered).
+  std::string field_repair_announcement = "Your gear is mended.";
   // What the monster leaves when it dies (message 74, owned by the own character): one item of
   // the sample item file under this server id. The own character's pick-up request (76) for it
   // is answered with its pick-up (77) into this slot of the item's pocket.
@@ -285,6 +298,21 @@ struct WorldSettings {
   // The guide's quest is under way at the arrival (the quest list, 121) with its kill goal: this
   // many beetles; the beetle's death brings its progress (128) with the kill counted.
   int32_t field_quest_kill_count = 1;
+  // The day's three missions that the field role's mission message (758) names at the arrival,
+  // none done yet: gather heath blooms (kind 0), look someone up in the NPC search (kind 11,
+  // which the client itself reports, 757: the role marks it done and sends 758 again) and
+  // hunt beetles (kind 2).
+  std::array<WorldDailyMission, 3> field_daily_missions{{
+      {101, 0, 8810042, 5},
+      {102, 11, 0, 1},
+      {103, 2, 1001, 3},
+  }};
+  // The mission tokens in pocket 4's third cell, which the reward window trades (216, kind 11)
+  // for a tier: 3, 7, 15 or 30 tokens, each tier paying this much money more.
+  int32_t field_mission_token = 8990157;
+  int16_t field_mission_token_count = 8;
+  size_t field_mission_token_cell = 2;
+  int64_t field_mission_reward_step = 500;
   // How many messages a role's record keeps; later ones are counted, not kept.
   size_t record_limit = 20000;
 };

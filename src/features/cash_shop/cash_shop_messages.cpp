@@ -198,7 +198,13 @@ void OnCashShopResult255(const uint8_t* message, size_t available) {
     return;
   }
   ShopBox(1130030);
-  GetCashShopState().CashShopKeptValue = static_cast<int32_t>(GetLe32(record.data() + 16));
+  // The value kept on success is the third balance, as message 242 gives it.
+  if (CashShop* shop = GetCashShop()) {
+    MileageBalance balance;
+    balance.Init();
+    balance.m_nMileage = static_cast<int32_t>(GetLe32(record.data() + 16));
+    shop->OnMileageBalance(balance);
+  }
 }
 
 void OnButtonAcknowledge(const uint8_t* message, size_t available) {

@@ -64,10 +64,8 @@ struct CashShopState {
   int32_t ShopCouponKind = -1;
   // The shop's places, relative until it opens.
   ShopPositionTable ShopPositions = kRelativeShopPositions;
-  // The shop's answers: 253's result byte (1 on success: the recipient checked) and the value
-  // 255 keeps on success.
+  // 253's result byte (1 on success: the recipient checked).
   uint8_t CashShopResultByte = 0;
-  int32_t CashShopKeptValue = 0;
 };
 
 CashShopState& GetCashShopState();

@@ -123,11 +123,6 @@ void SetAttachBusy(uint8_t value) {
   if (uint8_t* busy = AttachBusyFlag()) *busy = value;
 }
 
-// PropertyOpenerItem: the pocket-3 ticket whose use opened the window.
-const ItemDragRef& PropertyOpenerItem() {
-  return GetCaptionsState().UsedItemRef;
-}
-
 int32_t AttachPocketClass(const CGUISlot* slot) {
   return GetItemPocket(ServiceSlotId(slot), -1);
 }
@@ -218,7 +213,7 @@ uint8_t AttachByte(int32_t value) {
 
 void PropertyInventory::OnClick() {
   if (attachActive != 0) return;
-  const ItemDragRef& opener = PropertyOpenerItem();
+  const ItemDragRef& opener = PendingItemRef;
   if (opener.itemId > 0) {
     const ItemData* ticket =
         g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(3, opener.cell) : nullptr;
@@ -256,7 +251,7 @@ void PropertyInventory::OnRainbowClick() {
   }
   for (const auto& [id, pocket] : kSlots)
     if (!AttachRecordIdPositive(ServiceSlot(id))) return;
-  if (PropertyOpenerItem().itemId <= 0) {
+  if (PendingItemRef.itemId <= 0) {
     const int32_t id = ServiceSlotId(ServiceSlot(kCaptionsCell1));
     const RainbowCostRow* cost = nullptr;
     for (const RainbowCostRow& c : kRainbowCosts)
@@ -284,7 +279,7 @@ void PropertyInventory::UpdateAttachEffect() {
     m.materialIndex = AttachByte(ServiceSlotIndex(material));
     m.equipPocket = AttachByte(ServiceSlotPocket(equipment));
     m.equipIndex = AttachByte(ServiceSlotIndex(equipment));
-    const ItemDragRef& opener = PropertyOpenerItem();
+    const ItemDragRef& opener = PendingItemRef;
     if (opener.itemId > 0) {
       m.openerIndex = opener.cell;
       m.openerUsed = 1;
@@ -368,7 +363,7 @@ void PropertyInventory::OnAttachResult(const uint8_t* record, size_t size) {
       AttachClearSlot(kCaptionsCell1);
       AttachClearSlot(kCaptionsCell2);
     }
-    if (PropertyOpenerItem().itemId == -1) AttachHelpText(1170062);
+    if (PendingItemRef.itemId == -1) AttachHelpText(1170062);
     SetAttachBusy(0);
     attachActive = 0;
     attachFrame = 0;

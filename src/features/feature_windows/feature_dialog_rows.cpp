@@ -19,9 +19,11 @@
 #include "gui/auto_hunt_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/couple_ids.h"
+#include "gui/free_warp_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/npc_scene_ids.h"
 #include "gui/ox_quiz_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/qwkeeper_ids.h"
 #include "gui/seance_album_ids.h"
 #include "gui/wedding_ids.h"
@@ -152,13 +154,14 @@ constexpr FeatureDialogRow kRows[] = {
     {AdRaidRankDialog::kDialogId, kUpgradeItemDialogId, &BuildAdRaidRankDialog, &AdRaidRank, kGame},
     {CwAttRanking::kDialogId, kUpgradeItemDialogId, &BuildCwAttRankingDialog, &CwAttRankingWindow,
      kGame},
-    {kIEDialog, kUpgradeItemDialogId, &BuildNpcSceneDialog, &NpcScene, kGame},
+    // The auto hunt's windows end the game dialogs' build.
     {kAutoHuntMainDialog, kUpgradeItemDialogId, &BuildAutoHuntDialogs, &AutoHuntMain, kGame},
     {kAutoHuntMiniDialog, kUpgradeItemDialogId, nullptr, &AutoHuntMini, kGame},
-    {kSeanceAlbumWindow, kUpgradeItemDialogId, &BuildSeanceCardAlbum, &SeanceAlbum, kGame},
-    {kSeanceMixWindow, kUpgradeItemDialogId, nullptr, &SeanceMix, kGame},
-    {kSeanceHelpWindow, kUpgradeItemDialogId, nullptr, &SeanceHelp, kGame},
-    {kSeanceExchangeWindow, kUpgradeItemDialogId, nullptr, &SeanceExchange, kGame},
+    {kIEDialog, kMonsterDictionaryDialogId, &BuildNpcSceneDialog, &NpcScene, kGame},
+    {kSeanceAlbumWindow, kToyDialogId, &BuildSeanceCardAlbum, &SeanceAlbum, kGame},
+    {kSeanceMixWindow, kToyDialogId, nullptr, &SeanceMix, kGame},
+    {kSeanceHelpWindow, kToyDialogId, nullptr, &SeanceHelp, kGame},
+    {kSeanceExchangeWindow, kToyDialogId, nullptr, &SeanceExchange, kGame},
     // Built at the couple step right after the game dialogs' build.
     {kCoupleBindRequestDialog, 0, &InitCoupleDialogs, &CoupleBindRequest, kOwnMoment},
     {kCoupleWaitDialog, 0, nullptr, &CoupleWait, kOwnMoment},

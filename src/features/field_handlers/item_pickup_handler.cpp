@@ -1,5 +1,6 @@
 #include "features/field_handlers/item_pickup_handler.h"
 
+#include <algorithm>
 #include <string>
 
 #include "device/sound_front_ends.h"
@@ -8,6 +9,7 @@
 #include "field/field_state.h"
 #include "field/udp_client.h"
 #include "gamedata/item_database.h"
+#include "gamedata/quest_tables.h"
 #include "gui/notice_lines.h"
 #include "objects/action_message.h"
 #include "objects/item_object.h"
@@ -28,6 +30,7 @@ namespace {
 
 constexpr int32_t kRefusalText = 1074234;
 constexpr int32_t kReportItem = 8990078;
+constexpr int32_t kGaugePickupText = 1020001;
 constexpr float kFadeStep = -6.0f;
 
 bool IsFloatingPickup(int32_t id) {
@@ -93,10 +96,17 @@ void BroadcastOwnPosition(const jObject_MyPlayer& own) {
 }
 
 // One yellow line per quest under way that the picked item advances, counting the pocket now.
+// The quests are taken in the order of the quest list records, as the script wrote them.
 void ShowGoalLines(int32_t itemId) {
   if (g_pMyInfoState == nullptr) return;
-  for (const auto& [quest, progress] : g_pMyInfoState->Quests().m_QuestData) {
-    if (progress.state != 1) continue;
+  const QuestArrays& list = GetQuestArrays();
+  const size_t count =
+      std::min(list.dialogList.size(), static_cast<size_t>(std::max(list.dialogCount, 0)));
+  const QuestProgressMap& progress = g_pMyInfoState->Quests().m_QuestData;
+  for (size_t i = 0; i < count; ++i) {
+    const int32_t quest = static_cast<int16_t>(list.dialogList[i].words[0]) + 1;
+    const auto found = progress.find(quest);
+    if (found == progress.end() || found->second.state != 1) continue;
     const int32_t kinds = QuestScriptInt("getGoalItemKind", quest);
     for (int32_t k = 1; k <= kinds; ++k) {
       const std::u16string name = QuestScriptText("getName", quest);
@@ -115,9 +125,20 @@ void ShowGoalLines(int32_t itemId) {
   }
 }
 
-void OwnPickupSteps(MyStage& stage, int32_t itemId) {
+// A floating pickup while the own gauge runs tells its amount. The gauge is a signed byte, so
+// it always stands below the 190 at which the notice would stop; the running gauge decides.
+void ShowGaugePickup(const MyStage& stage, int32_t itemId, int16_t amount) {
+  const jObject_MyPlayer* own = stage.LocalPlayer;
+  if (!IsFloatingPickup(itemId) || own == nullptr) return;
+  if (own->m_auraFlags.gaugeAuraShown == 0) return;
+  MainNoticeLines.AddLine(FormatW(StringText(kGaugePickupText), static_cast<int32_t>(amount)), 255,
+                          255, 255, 1000);
+}
+
+void OwnPickupSteps(MyStage& stage, int32_t itemId, int16_t amount) {
   if (itemId == kReportItem && stage.LocalPlayer != nullptr)
     BroadcastOwnPosition(*stage.LocalPlayer);
+  ShowGaugePickup(stage, itemId, amount);
   CollectionEventCounter& event = GetFeaturesState().CollectionEvent;
   if (event.active != 0 && event.itemId == itemId && event.count < event.maximum) ++event.count;
   FillQuestProgressList();
@@ -156,7 +177,7 @@ void OnItemPickup(MyStage& stage, const FieldMsg77& m) {
   if (!own) return;
   // Without the item on the ground only the inventory's marker follows.
   if (item != nullptr) {
-    OwnPickupSteps(stage, item_id);
+    OwnPickupSteps(stage, item_id, m.Amount());
     ShowGoalLines(item_id);
   }
   if (g_pMyInfoState != nullptr) g_pMyInfoState->MarkLastItem(item_id, m.InventorySlot());

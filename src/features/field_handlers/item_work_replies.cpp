@@ -161,7 +161,7 @@ void OnPropertyReply500011(MyStage&, const uint8_t* record) {
     if (CGUISlot* output = ServiceSlot(kCaptionsCell3))
       output->SetContent(input->ContentId, input->SourceList, input->SourceIndex);
     SetWorkCaption(kCaptionsText1, 300001);
-    if (GetCaptionsState().UsedItemRef.itemId == -1) SetWorkCaption(kCaptionsHelpLine, 1080018);
+    if (PendingItemRef.itemId == -1) SetWorkCaption(kCaptionsHelpLine, 1080018);
     ReleaseWork(500011);
   }
   if (result == 0) return RedNotice(StringText(1080118));

@@ -6,6 +6,7 @@
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/item_drop_handlers.h"
 #include "features/field_handlers/party_table.h"
+#include "features/minigame/gamble_system.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
@@ -39,6 +40,19 @@ void Refuse(int32_t text) {
   MainNoticeLines.AddLine(StringText(text), 255, 0, 0, kNoticeLife);
 }
 
+// While the gamble window is shown a request is refused with the text that names the game.
+bool GambleWindowShown() {
+  const GambleSystem* gamble = GetGambleSystem();
+  return gamble != nullptr && gamble->IsOpen();
+}
+void RefuseForGamble(int32_t text) {
+  const char16_t* game = StringText(1140301);
+  const char16_t* format = StringText(text);
+  MainNoticeLines.AddLine(
+      FormatW(format != nullptr ? format : u"", std::u16string_view(game != nullptr ? game : u"")),
+      255, 0, 0, kNoticeLife);
+}
+
 // The requester's slot, when the index names one on the own map.
 const CUserData* PeerOnOwnMap(int32_t peer) {
   if (!IsPeerIndex(peer)) return nullptr;
@@ -59,8 +73,7 @@ bool AnyDialogShown(std::initializer_list<uint32_t> ids) {
 }
 
 // The first busy condition of a trade request that holds shows its notice. The messenger's busy
-// bytes, the property window's modes and the gamble window have no state in the client yet, so
-// they never refuse.
+// bytes and the property window's modes have no state in the client yet, so they never refuse.
 bool TradeRefused(const MyStage& stage) {
   const StageState& state = GetStageState();
   const int32_t war = GuildWarState;
@@ -78,6 +91,8 @@ bool TradeRefused(const MyStage& stage) {
   } else if (stage.BusyCounter != 0 ||
              AnyDialogShown({kPersonalShopDialogId, kAuctionBuyDialogId, kAuctionSellDialogId})) {
     Refuse(1042010);
+  } else if (GambleWindowShown()) {
+    RefuseForGamble(1140084);
   } else {
     return false;
   }
@@ -131,6 +146,7 @@ void OnTradeRequest(MyStage& stage, const FieldMsg146& message) {
 void OnPartyInvite(MyStage& stage, const FieldMsg155& message) {
   if (GetAutoHuntPort().AutoHuntRunning() || !ItemSceneReady()) return;
   if (stage.BusyCounter != 0) return Refuse(1050040);
+  if (GambleWindowShown()) return RefuseForGamble(1140085);
   const auto peer = static_cast<int32_t>(message.TargetId());
   // Past the peer table there is no slot to name the inviter.
   if (peer >= kPeerSlotCount) return;
@@ -188,6 +204,8 @@ void OnDuelRequest(MyStage& stage, const FieldMsg164& message) {
     return RefuseDuel(peer);
   }
   if (!OptionChecked(kOptionsDialogId, kOptionsFieldOption3Check)) return RefuseDuel(peer);
+  // The gamble window keeps the question off and sends no refusal.
+  if (GambleWindowShown()) return RefuseForGamble(1140086);
   Ask(FormatW(StringText(1065001), requester->name), 37503, 37006, peer);
   GetStageState().PendingDuelPeer = peer;
 }

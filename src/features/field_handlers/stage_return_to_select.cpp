@@ -30,7 +30,7 @@ void StageReturnToSelect::StopVideoCapture() {
 }
 
 int32_t StageReturnToSelect::TimedQuestCount() {
-  return GetQuestWindowState().TimedQuestActive;
+  return TimedQuestActive();
 }
 
 bool StageReturnToSelect::PairRecordSet() {

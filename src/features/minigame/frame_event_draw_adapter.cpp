@@ -63,6 +63,10 @@ int32_t FrameEventDrawAdapter::BossRaidState() {
   return raid::GetBloodTreeRaidStatus().stage;
 }
 
+int32_t FrameEventDrawAdapter::BossRaidPhase() {
+  return raid::GetBossRaidStatus().brokenGauges;
+}
+
 void FrameEventDrawAdapter::DrawBossRaidGauge(int32_t x, int32_t y) {
   raid::GetBloodTreeGauge().Draw(x, y);
 }

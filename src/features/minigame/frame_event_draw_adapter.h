@@ -26,6 +26,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   // raid's gauges, banner and result; the field boss's gauge.
   void DrawBossRaidNotice() override;
   int32_t BossRaidState() override;
+  int32_t BossRaidPhase() override;
   void DrawBossRaidGauge(int32_t x, int32_t y) override;
   void DrawBossRaidTimer(int32_t x, int32_t y) override;
   void DrawBossRaidStoneGauges() override;

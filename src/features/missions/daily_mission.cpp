@@ -104,11 +104,10 @@ void DailyMission::Reset() {
   ShowPanel = 0;
   RewardChoice = 0;
   RewardDlgOpen = 0;
-  NoticeState = 0;
-  NoticeStart = PhaseStart = 0;
+  PhaseStart = 0;
   MarkAlpha = TextAlpha = Fade = 0.0f;
   TokenCount = 0;
-  NoticeDelay = Elapsed = 0;
+  Elapsed = 0;
   BannerY = 0;
   PhaseLength = 0;
   TimeScale = 0.0f;
@@ -182,7 +181,7 @@ int32_t DailyMission::CountTokens(int32_t itemId) {
 
 void DailyMission::OpenRewardDlg() {
   ShowPanel = 0;
-  QuestTrees.pageZeroToggle = 0;  // the journal's toggle is the panel's flag while it draws
+  QuestTrees.DailyMissionViewShown = 0;  // the journal's toggle is the panel's flag while it draws
   CGUIDialog* d = FindDialog(kRewardDialog);
   if (d == nullptr) return;
   const std::pair<uint32_t, int32_t> texts[] = {{kMissionRewardTitle, 1120116},

@@ -50,14 +50,11 @@ class DailyMission {
   uint8_t ShowPanel = 0;
   int32_t RewardChoice = 0;
   uint8_t RewardDlgOpen = 0;
-  int32_t NoticeState = 0;
-  uint32_t NoticeStart = 0;
   uint32_t PhaseStart = 0;
   float MarkAlpha = 0.0f;
   float TextAlpha = 0.0f;
   float Fade = 0.0f;
   int32_t TokenCount = 0;
-  uint32_t NoticeDelay = 0;
   uint32_t Elapsed = 0;
   int32_t Frame = -1;
   int32_t BannerY = 0;

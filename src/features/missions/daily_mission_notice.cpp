@@ -4,6 +4,7 @@
 
 #include "core/screen_size.h"
 #include "features/missions/daily_mission.h"
+#include "field/stage_messages.h"
 #include "gui/gui_services.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -46,24 +47,24 @@ bool DailyMission::NoticeActive() const {
 void DailyMission::UpdateNotice() {
   if (!NoticeActive()) return;
   const uint32_t now = TickCount();
-  if (NoticeState == 1 || NoticeState == 4) {
+  if (Window758.NoticeState == 1 || Window758.NoticeState == 4) {
     PhaseLength = 1000;
     TimeScale = 0.6f;
     Frame = 0;
-    if (now - NoticeStart >= NoticeDelay) {
-      NoticeState = NoticeState == 1 && !AllDone() ? 2 : 5;
+    if (now - Window758.NoticeStart >= Window758.NoticeDelay) {
+      Window758.NoticeState = Window758.NoticeState == 1 && !AllDone() ? 2 : 5;
       PhaseStart = now;
       MarkAlpha = TextAlpha = 0.0f;
       Fade = 254.0f;
     }
   }
-  if (NoticeState != 2 && NoticeState != 5) return;
+  if (Window758.NoticeState != 2 && Window758.NoticeState != 5) return;
   Elapsed = now - PhaseStart;
   if (Elapsed > PhaseLength + 3000) {
     if (Fade < 240.0f)
       Fade += 10.0f;
     else
-      NoticeState = NoticeState == 2 ? 3 : 6;
+      Window758.NoticeState = Window758.NoticeState == 2 ? 3 : 6;
     return;
   }
   const double t = Elapsed;
@@ -109,14 +110,14 @@ void DailyMission::UpdateNotice() {
 }
 
 void DailyMission::DrawNotice() {
-  if (!NoticeActive() || (NoticeState != 2 && NoticeState != 5)) return;
+  if (!NoticeActive() || (Window758.NoticeState != 2 && Window758.NoticeState != 5)) return;
   jSprite& background = QuestSpriteArray()[kNoticeBackground];
   jSprite& strings = QuestSpriteArray()[kNoticeStrings];
   const int32_t w = GetScreenWidth();
   const float back = 255.0f - Fade;
   if (Elapsed > PhaseLength + 3000) return NoticeCentred(background, 0, w / 2, BannerY, back);
   NoticeCentred(background, Frame, w / 2, BannerY, back);
-  if (NoticeState == 5) {
+  if (Window758.NoticeState == 5) {
     if (Elapsed >= 400) NoticeCentred(strings, 2, w / 2, BannerY - 10, MarkAlpha);
     if (Elapsed >= 1000) {
       NoticeCentred(strings, 3, w / 2, BannerY + 35, TextAlpha);

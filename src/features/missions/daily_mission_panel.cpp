@@ -34,6 +34,8 @@ void DailyMission::DrawQuestPanel(int32_t dx, int32_t dy) {
     QuestSpriteArray()[kProgressMarks].DrawFrame(MissionDone(i) != 0 ? 1 : 0, dx + 594,
                                                  dy + 163 + 37 * i);
   }
+  // The journal's list has flushed its own rows already: the lines go out with the panel.
+  if (text != nullptr) text->Flush();
 }
 
 }  // namespace vaelmoor

@@ -28,6 +28,7 @@
 #include "skills/combat/couple_window_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -136,6 +137,8 @@ void MeetPartner(MyStage& stage) {
     if (p == nullptr || p->serverId != partner) continue;
     HideIfVisible(kUserInfoDialogId);
     windows.TradePartner = p;
+    // The partner's figure for the windows that show whom the player trades with.
+    CopyToPartnerFigure(stage, *p);
     break;
   }
   SendPartner<FieldMsg533>(partner);

@@ -5,6 +5,7 @@
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "net/field_msg_header.h"
@@ -65,6 +66,19 @@ void OpenAuctionBuyDialog() {
   buy.SetVisible(1);
   if (AuctionCombo(buy, kAuctionBuyGroupCombo) == nullptr) return;
   FillAuctionBuyGroups(buy);
+}
+
+void OpenAuctionSearchDialog() {
+  CGUIDialog* search = FindDialog(kAuctionSearchDialogId);
+  if (search == nullptr) return;
+  search->SetVisible(1);
+  if (CGUIDialog* bag = FindDialog(kInventoryDialogId); bag != nullptr && bag->visible != 0)
+    bag->SetVisible(0);
+  CGUIComboBox* groups = AuctionCombo(*search, kAuctionSearchGroupCombo);
+  if (groups == nullptr) return;
+  FillAuctionGroupCombo(*groups);
+  SelectFirstAuctionEntry(*search, kAuctionSearchGroupCombo);
+  search->Refresh();
 }
 
 }  // namespace vaelmoor

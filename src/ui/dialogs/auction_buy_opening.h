@@ -21,5 +21,8 @@ void FillAuctionBuyGroups(CGUIDialog& buy);
 // OpenAuctionBuyDialog (49323): the bag and the top windows close, the sale fee total starts
 // over, the search goes out with every field empty (802) and the buy window opens on its groups.
 void OpenAuctionBuyDialog();
+// OpenAuctionSearchDialog: the item search window (70773) opens in the bag's place, its group
+// combo filled with the item groups and on the first of them.
+void OpenAuctionSearchDialog();
 
 }  // namespace vaelmoor

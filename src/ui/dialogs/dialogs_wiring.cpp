@@ -6,6 +6,7 @@
 #include "ui/dialogs/list_popup_adapter.h"
 #include "ui/dialogs/minimap_layout_adapter.h"
 #include "ui/dialogs/quest_alarm_list_adapter.h"
+#include "ui/dialogs/quest_progress_adapter.h"
 #include "ui/dialogs/relayout_sprites_adapter.h"
 
 namespace vaelmoor {
@@ -25,6 +26,8 @@ void InstallUiDialogs() {
   SetListPopupPort(&list_popups);
   static ChatRoomAdapter chat_room;
   SetChatRoomPort(&chat_room);
+  static QuestProgressAdapter quest_progress;
+  SetQuestProgressPort(&quest_progress);
 }
 
 }  // namespace vaelmoor

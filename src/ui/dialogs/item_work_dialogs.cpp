@@ -88,7 +88,7 @@ void BuildRecycleDialog() {
     recipes->scrollBarWidth = 16;
     recipes->rowHeight = 14;
     recipes->textOffsetX = 10;
-    recipes->margin = 3;
+    recipes->textOffsetY = 3;
     recipes->UpdateRects();
   }
   constexpr int32_t kColumns[] = {69, 109, 148};

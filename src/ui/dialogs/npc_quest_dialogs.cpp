@@ -205,7 +205,8 @@ void BuildQuestDialog() {
   CGUIListBoxTree* tree = nullptr;
   d.AddListBoxTree(kQuestTree, 14, 70, 216, 22, 6, &tree);
   SetUpTree(tree);
-  for (uint32_t group = 0; group < 4; ++group) InitQuestTreeCategories(group);
+  // Tab 3 (completed) gets no category nodes at build.
+  for (uint32_t group = 0; group < 3; ++group) InitQuestTreeCategories(group);
   Finish(d);
   // The journal is finished here, after the quest window: it is drawn above it.
   Finish(all.QuestJournalDialog);

@@ -15,6 +15,7 @@
 #include "state/own_character.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_window_state.h"
 #include "ui/dialogs/text_boxes.h"
@@ -345,8 +346,19 @@ void FillQuestListTab(int32_t tab) {
       const int32_t parent = GroupNode(utab, GroupOf(r));
       if (parent >= 0) add(parent, q, r);
     }
+  } else if (tab == 3 && g_pLetterQuestTbl != nullptr) {
+    // The listed letter quests under their area's group; the filter leaves out those whose
+    // level the player has passed.
+    const int32_t level = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
+    const bool filter = GetQuestWindowState().QuestJournalFilter != 0;
+    for (const auto& [key, record] : g_pLetterQuestTbl->Records()) {
+      if (record->listed != 1 || (filter && level > record->minLevel)) continue;
+      const auto& groups = GetQuestWindowState().QuestListGroupNodes[3];
+      const int32_t parent = record->areaGroup < groups.size() ? groups[record->areaGroup] : -1;
+      const char16_t* title = g_pLetterQuestTbl->TextOf(record->name);
+      tree->AddQuestNodeB(3, parent, record->questId, title != nullptr ? title : u"");
+    }
   }
-  // Tab 3's letter quests: the letter quest table's records are not read yet.
 }
 
 }  // namespace vaelmoor

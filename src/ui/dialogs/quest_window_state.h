@@ -22,9 +22,6 @@ struct QuestWindowState {
   std::array<QuestTreeTabNodes, 4> QuestListCategoryNodes{};
   // The completion dialog's quest, rewards and chosen reward are the scripting's
   // (CompletionQuestId, UseItemQuestReward, ChosenRewardIndex).
-  // Whether a timed quest runs and which.
-  int32_t TimedQuestActive = 0;
-  int32_t TimedQuestId = 0;
   // Which of the two quest call panels is showing.
   uint8_t QuestCallPanelOpen = 0;
   uint8_t QuestCallPanelClosed = 0;
@@ -42,9 +39,6 @@ struct QuestWindowState {
   // The quest the journal's tree selected (-1 none) and the letter quest picked in it (0 none).
   int32_t QuestListSelectedQuest = -1;
   uint32_t ChosenLetterQuest = 0;
-  // The letter quest on offer and its state (0, 1 or 2 chooses the journal's letter button).
-  uint32_t LetterQuestState = 0;
-  uint32_t CurrentLetterQuest = 0;
   // The level quest that the quest window's level-quest panel shows (0 none), its lowest
   // level, and whether every goal item of it is held (set by the window's goal display).
   int32_t CurrentLevelQuest = 0;
@@ -68,5 +62,10 @@ struct QuestWindowState {
 };
 
 QuestWindowState& GetQuestWindowState();
+
+// Whether a timed quest runs (1 while the own state's clock has time left, else 0) and which
+// quest the clock names (0 none): the clock is the only record of it.
+int32_t TimedQuestActive();
+int32_t TimedQuestId();
 
 }  // namespace vaelmoor

@@ -67,7 +67,7 @@ bool SoulPurify() {
 
 bool RareBoxOpen() {
   ModeWorkView work = ModeWork(500014);
-  if (work.running != 0 || work.own.second != 0) return true;
+  if (work.running != 0 || work.second != 0) return true;
   const CaptionsSlot slot = CaptionsSlotAt(1);
   if (!slot.Exists() || !HasCaptionsButtons(true)) return true;
   if (!PocketHasEmptySlot(1)) {
@@ -109,7 +109,7 @@ bool RareBoxMix() {
 
 bool SeanceTrade() {
   ModeWorkView work = ModeWork(500016);
-  if (work.running != 0 || work.own.second != 0) return true;
+  if (work.running != 0 || work.second != 0) return true;
   const CaptionsSlot slot = CaptionsSlotAt(1);
   if (!slot.Exists() || !HasCaptionsButtons(true)) return true;
   if (!PocketHasEmptySlot(2)) {
@@ -203,7 +203,10 @@ bool OwnItemService() {
       return true;
     }
   }
-  if (!CaptionsSlotAt(1).Filled()) {
+  // The start confirmed with the special item stops silently without the main slot.
+  const CaptionsSlot main = CaptionsSlotAt(1);
+  if (st.charmAnswered != 0 && !main.Exists()) return true;
+  if (!main.Filled()) {
     CaptionsRedLine(1080024);
     return true;
   }

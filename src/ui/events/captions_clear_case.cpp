@@ -56,7 +56,7 @@ void PutBackTexts(CGUIDialog& d, uint32_t mode) {
   for (const ClearTexts& t : kClearTexts) {
     if (t.mode != mode) continue;
     if (t.ticketless) {
-      if (GetCaptionsState().UsedItemRef.itemId > -1) return;
+      if (PendingItemRef.itemId > -1) return;
       HeldItemRef.Clear();
     }
     SetStaticText(d, kCaptionsText1, t.title);

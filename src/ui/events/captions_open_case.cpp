@@ -313,7 +313,7 @@ bool CaptionsOpenCase::OnGuiEvent(GuiEvent& event) {
     ShowTextBox(1080110);
     return true;
   }
-  if (ForgetsUsedItem(id)) st.UsedItemRef.Clear();
+  if (ForgetsUsedItem(id)) PendingItemRef.Clear();
   if (Visible(kSoulInitDialogId) || Visible(kEnchantInitDialogId)) {
     AddTextNotice(1010062, 255, 0, 0, 1600);
     return true;
@@ -349,7 +349,7 @@ bool CaptionsOpenCase::OnGuiEvent(GuiEvent& event) {
   // The six texts, then the id's own choices.
   std::array<int32_t, 6> ids{};
   for (size_t k = 0; k < 6; ++k) ids[k] = row->texts[k];
-  const int32_t used = st.UsedItemRef.itemId;
+  const int32_t used = PendingItemRef.itemId;
   if ((row->notes & kNoteTicketTexts) != 0) {
     ids[5] = TicketHelpText(used);
     // The charm's pictures stay loaded until the window closes.

@@ -39,7 +39,7 @@ bool CaptionsStartCase::OnGuiEvent(GuiEvent& event) {
   return RunCommonWorkMode(mode);
 }
 
-void ApplyCharmToMode(int32_t service) {
+void StartCashService(int32_t service) {
   CaptionsState& st = GetCaptionsState();
   st.charmAnswered = 1;
   switch (service) {

@@ -16,9 +16,10 @@ class CaptionsStartCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// StartCashService: the yes of the special-item question (71097) starts service 1 to 5 (modes
-// 500009, 500011, 500012, 500043, 500022) with the special item, past the question that asked
-// for it. Other numbers do nothing. Main thread.
-void ApplyCharmToMode(int32_t service);
+// The yes of the special-item question (71097) starts service 1 to 5 (modes 500009, 500011,
+// 500012, 500043, 500022) with the special item, past the question that asked for it: the
+// accessory enchant without the upgrade-limit test, the own item service stopping silently
+// without its main slot. Other numbers do nothing. Main thread.
+void StartCashService(int32_t service);
 
 }  // namespace vaelmoor

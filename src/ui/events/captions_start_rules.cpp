@@ -98,7 +98,7 @@ int32_t CaptionsLevel() {
 }
 
 int32_t CaptionsUsedItem() {
-  return GetCaptionsState().UsedItemRef.itemId;
+  return PendingItemRef.itemId;
 }
 
 bool PocketHasEmptySlot(int32_t pocket, bool orBelow) {

@@ -105,11 +105,10 @@ bool Ticketed() {
 // The ticket that opened the window must still lie in its pocket-3 cell; otherwise the box and
 // the window's close button.
 bool TicketStillThere(int32_t box) {
-  const CaptionsState& st = GetCaptionsState();
-  if (st.UsedItemRef.itemId <= 0) return true;
+  if (PendingItemRef.itemId <= 0) return true;
   ItemData record{};
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->GetItemRecord(record, 3, st.UsedItemRef.cell);
-  if (record.itemId == st.UsedItemRef.itemId) return true;
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->GetItemRecord(record, 3, PendingItemRef.cell);
+  if (record.itemId == PendingItemRef.itemId) return true;
   CaptionsPlainBox(box);
   if (CGUIButton* close = CaptionsButton(kCaptionsCloseButton))
     CaptionsDialog().SendEvent(kGuiEventClicked, 1, close);
@@ -303,7 +302,9 @@ bool EnchantAccessory() {
       return true;
     }
   }
-  if (!BelowUpgradeLimit(equipment, {3, 4, 18, 22, 25})) return true;
+  // The start confirmed with the special item does not test the limit.
+  if (GetCaptionsState().charmAnswered == 0 && !BelowUpgradeLimit(equipment, {3, 4, 18, 22, 25}))
+    return true;
   StartModeWork(500011);
   HideCaptionsButtons(true);
   return true;

@@ -83,10 +83,11 @@ void ShowDungeonEntryInfo(uint32_t id) {
   for (uint32_t k = 0; k < 5; ++k)
     if (CGUIStatic* text = d->GetStatic(kHellDungeonText1 + k))
       text->SetTextNoResize(g_pIndunUiInfo->TextOf(r->szTexts15[k]));
-  const size_t items[] = {37, 43};
+  // The second reward is read only when the first is there.
+  const int32_t first = RecordI32(*r, 37);
+  const int32_t items[] = {first, first != -1 ? RecordI32(*r, 43) : -1};
   for (uint32_t k = 0; k < 2; ++k)
-    if (CGUISlot* slot = d->GetSlot(kHellDungeonFirstCell + k))
-      slot->SetContent(RecordI32(*r, items[k]), -1, -1);
+    if (CGUISlot* slot = d->GetSlot(kHellDungeonFirstCell + k)) slot->SetContent(items[k], -1, -1);
 }
 
 void AskHellEntry(uint32_t id) {

@@ -17,6 +17,8 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/inventory_pocket_queries.h"
+#include "state/my_info_state.h"
+#include "state/own_limits.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_exchange_confirm.h"
@@ -37,8 +39,21 @@ bool EventPocketHasRoom(int32_t pocket) {
   return false;
 }
 
+// An empty record anywhere among pocket 3's 72, usable cell or not.
+bool GuidePocketHasEmptyRecord() {
+  if (g_pMyInfoState == nullptr) return true;
+  for (int32_t cell = 0; cell < kPocketSlots; ++cell)
+    if (const ItemData* item = g_pMyInfoState->ItemAt(3, cell);
+        item == nullptr || item->itemId == 0)
+      return true;
+  return false;
+}
+
 void SendGuidePocketChoice(uint32_t choice) {
-  if (!EventPocketHasRoom(3)) return;
+  if (!GuidePocketHasEmptyRecord()) {
+    ShowTextBox(110021);
+    return;
+  }
   auto m = NewUnnumberedFieldMessage<FieldMsg473>();
   m.SetChoice(choice);
   GetFieldServer().SendPacket(m.data(), FieldMsg473::kSize);

@@ -152,10 +152,10 @@ uint32_t OnGUIEvent(uint32_t eventCode, uint32_t controlId, CGUIControl* control
   if (GuiEventHandler* handler = GetGuiEventTable().CaseOf(event.id)) {
     if (!handler->OnGuiEvent(event)) return 0;
   }
-  // The remembered control may have been taken out of its dialog by the case.
+  // A control the case took out of its dialog is deleted only after this call, so its dialog
+  // is still the one to refresh.
   CGUIControl* remembered = event.control;
-  if (remembered != nullptr && remembered->dialog != nullptr && remembered->dialog->visible &&
-      remembered->dialog->HasControl(remembered))
+  if (remembered != nullptr && remembered->dialog != nullptr && remembered->dialog->visible)
     remembered->dialog->Refresh();
   return 0;
 }

@@ -20,7 +20,6 @@
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/battle_server_port.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/gui_event_callback.h"
 #include "ui/events/look_change_openers.h"
 #include "ui/events/name_edit_buttons.h"
 #include "ui/static/look_change_state.h"
@@ -98,7 +97,7 @@ void OpenNameEditFromBox(GuiEvent& event) {
 void ClickCharSelectReturn() {
   CGUIDialog* menu = FindDialog(kSystemMenuDialogId);
   CGUIButton* button = menu != nullptr ? menu->GetButton(kSystemMenuChannelSelectButton) : nullptr;
-  if (button != nullptr) OnGUIEvent(kGuiEventClicked, kSystemMenuChannelSelectButton, button);
+  if (button != nullptr) menu->SendEvent(kGuiEventClicked, 1, button);
 }
 
 }  // namespace

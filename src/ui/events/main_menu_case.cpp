@@ -279,7 +279,8 @@ void OnInfoWindowButton() {
   if (GetFeatureWindowPort().IsTraGrMap()) return AddTextNotice(1065264, 255, 175, 0, 1600);
   if (GetEventMapPort().ChaosWarState() == 1 && IsChaosWarMap(theme, stage))
     return ShowTextBox(1065197);
-  if (MenuChaosServerWarHere(theme, stage)) return ShowTextBox(1065207);
+  if (GetEventMapPort().ChaosServerWarState() == 1 && MenuChaosServerWarHere(theme, stage))
+    return ShowTextBox(1065207);
   if (IsInfinityDungeonMap()) return ShowTextBox(1074285);
   if (GetEventMapPort().IsWhisperOfMonsterBattleMap(theme, stage) ||
       GetEventGamesPort().IsWhisperOfMonsterMap(theme, stage))

@@ -75,7 +75,7 @@ void OnCountDialogConfirm() {
     if (const CGUIIMEEditBox* edit = entry->GetIMEEditBox(kCountBoxEntry)) text = edit->buffer.text;
   int64_t wanted = ReadEnteredNumber(text);
   if (wanted == 0) wanted = 1;
-  ItemDragRef& pending = Inventory().PendingItemRef;
+  ItemDragRef& pending = PendingItemRef;
   const ItemData record = OwnItemAt(pending.container, pending.cell);
   if (wanted < 0 || record.itemId <= 0 || ItemStackCount(record) < wanted)
     return ShowTextBox(1042044);
@@ -89,7 +89,7 @@ void OnCountDialogConfirm() {
 }
 
 void OnDictionaryPieceUseConfirm() {
-  const ItemDragRef& pending = Inventory().PendingItemRef;
+  const ItemDragRef& pending = PendingItemRef;
   const ItemData record = OwnItemAt(pending.container, pending.cell);
   if (record.itemId < 1100000 || record.itemId > 1199999) return;
   if (GetMonsterDictionaryPort().HasPiece(record.itemId)) return ShowTextBox(1031007);

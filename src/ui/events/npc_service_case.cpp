@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "charselect/my_char_select.h"
+#include "core/screen_size.h"
 #include "field/field_server.h"
 #include "gui/alliance_battle_ids.h"
 #include "gui/event_page_ids.h"
@@ -14,16 +15,19 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
-#include "platform/system_info.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "scripting/script_state.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/ui_settings.h"
@@ -179,6 +183,21 @@ int64_t Money() {
 
 }  // namespace
 
+std::string PartnerEventPageAddress() {
+  return GetUiSettings().partnerEventHost + "/event.jsp?k=388";
+}
+
+void OnNpcEventPage() {
+  GetNpcServiceDialogs().WebPageHostDialog.SetVisible(1);
+  // A page already open is closed first, so that its closing does not take the framed size back.
+  if (g_pMyStage != nullptr) ResetPendingWindows(*g_pMyStage);
+  GetStageState().WebPageFramed = 1;
+  if (g_pMyStage == nullptr) return;
+  // The stage's web window; on this platform it hands the page to the system browser.
+  OpenWebWindow(*g_pMyStage, PartnerEventPageAddress(), GetScreenWidth() / 2 - 250,
+                GetScreenHeight() / 2 - 254);
+}
+
 NpcServiceState& GetNpcServiceState() {
   static NpcServiceState state;
   return state;
@@ -265,8 +284,7 @@ bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialog(event.control);
       return true;
     case 49145:
-      // The system browser stands in for the web dialog; only http and https addresses open.
-      OpenWebPage(GetUiSettings().partnerEventPageUrl);
+      OnNpcEventPage();
       return true;
     case 49180:
     case 49183:

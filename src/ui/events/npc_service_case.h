@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ui/events/gui_event_table.h"
 
@@ -18,5 +19,11 @@ class NpcServiceCase final : public GuiEventHandler {
                                       49183, 49145, 49040, 49065, 49066, 49067};
   bool OnGuiEvent(GuiEvent& event) override;
 };
+
+// The partner's fixed event page on the partner's site (a setting).
+std::string PartnerEventPageAddress();
+// The partner event button: shows the web page's frame dialog and opens the page in the stage's
+// web window of the framed size, centred on the screen.
+void OnNpcEventPage();
 
 }  // namespace vaelmoor

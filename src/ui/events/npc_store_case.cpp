@@ -46,6 +46,7 @@ namespace {
 
 constexpr uint32_t kNoCell = 0xFF;
 constexpr int32_t kSideRestrictedNpc = 4214008;
+constexpr int32_t kNoBuybackMap = 1951;
 
 // A goods row of the store-item table as the file lays it out.
 struct GoodsRow {
@@ -379,8 +380,10 @@ bool OnNpcStoreBuy(GuiEvent& event) {
   return true;
 }
 
-// The buy-back list replaces the store at its place; the list is asked for.
+// The buy-back list replaces the store at its place; the list is asked for. Map 1951 has no
+// buy-back: the tab does nothing there.
 bool OpenRepurchaseList(GuiEvent& event) {
+  if (CurrentTheme() == kNoBuybackMap) return true;
   ShopDialogs& shops = GetShopDialogs();
   CGUIDialog& back = shops.ShopRepurchaseDialog;
   back.SetVisible(1);
@@ -428,7 +431,7 @@ bool OnBuybackListBack(GuiEvent& event) {
   GetShopState().BuybackRequestAllowed = 0;
   // The store opens again as it was opened: without its NPC, or as its NPC's button opens it.
   if (g_StateState.fixedStore.PortableStoreOpen != 0 && Own() != nullptr)
-    Own()->OpenFixedNpcStore();
+    Own()->FillListDialog();
   else
     OnNpcStoreButton(event);
   shops.NpcShopDialog.SetLocation(x, y);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gui/captions_window_ids.h"
+#include "gui/gui_button.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -16,10 +17,11 @@
 namespace vaelmoor {
 namespace {
 
-void CloseNpcPage(const CGUIControl* control) {
+// The button's pressed flag goes before its dialog hides, so it is not drawn pressed next time.
+void CloseNpcPage(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   CGUIDialog::ClearFocus();
-  const_cast<CGUIControl*>(control)->mouseOver = 0;
+  if (auto* button = dynamic_cast<CGUIButton*>(control)) button->pressed = 0;
   control->dialog->SetVisible(0);
 }
 
@@ -41,7 +43,7 @@ void ShowBesideBag(CGUIDialog& window) {
 
 }  // namespace
 
-void OnNpcOpen70385Option(const CGUIControl* control) {
+void OnNpcOpen70385Option(CGUIControl* control) {
   if (IsDialogVisible(kCaptionsDialogId)) return;
   CloseNpcPage(control);
   CGUIDialog& mixture = GetItemProcessingDialogs().TorvaMixtureDialog;
@@ -49,7 +51,7 @@ void OnNpcOpen70385Option(const CGUIControl* control) {
   ShowBesideBag(mixture);
 }
 
-void OnNpcOpen70409Option(const CGUIControl* control) {
+void OnNpcOpen70409Option(CGUIControl* control) {
   if (control == nullptr || control->dialog == nullptr) return;
   CloseNpcPage(control);
   CGUIDialog& repair = GetItemProcessingDialogs().EnchantRepairDialog;

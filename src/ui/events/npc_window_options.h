@@ -9,8 +9,8 @@ class CGUIControl;
 
 // OnNpcOpen70385Option (49088): the Torva mixture dialog 70385 with its three slots empty;
 // nothing while the item service window 800000 is shown.
-void OnNpcOpen70385Option(const CGUIControl* control);
+void OnNpcOpen70385Option(CGUIControl* control);
 // OnNpcOpen70409Option (49105): the enchant repair dialog 70409 with its slot empty.
-void OnNpcOpen70409Option(const CGUIControl* control);
+void OnNpcOpen70409Option(CGUIControl* control);
 
 }  // namespace vaelmoor

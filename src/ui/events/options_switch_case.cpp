@@ -78,10 +78,11 @@ void OnMessengerFlagCheck() {
   SetOptionSetting(kOptionLineMessenger, checked ? 1 : 0);
 }
 
-bool ResolutionFitsDisplay() {
+bool ScreenFitsDesktop() {
   const DesktopSize desktop = GetDesktopSize();
   if (desktop.width <= 0 || desktop.height <= 0) return true;
-  return GetScreenWidth() <= desktop.width && GetScreenHeight() <= desktop.height;
+  return GetScreenWidth() <= desktop.width + desktop.x &&
+         GetScreenHeight() <= desktop.height + desktop.y;
 }
 
 void OnResolutionRadioButton(int32_t k) {
@@ -89,7 +90,7 @@ void OnResolutionRadioButton(int32_t k) {
   v.PreviousResolutionIndex = ResolutionIndex;
   ResolutionIndex = k;
   SetOptionSetting(kOptionLineResolution, k);
-  if (ResolutionFitsDisplay()) {
+  if (ScreenFitsDesktop()) {
     RelayoutAfterResolutionChange();
     return;
   }

@@ -36,8 +36,9 @@ void OnMessengerFlagCheck();
 // Resolution radio k (17055 + k): applied when it fits the desktop, else refused and the
 // previous resolution and its radio come back.
 void OnResolutionRadioButton(int32_t k);
-// The new screen size fits the desktop (true when the desktop's size is unknown).
-bool ResolutionFitsDisplay();
+// The new screen size fits the display, counted from the virtual desktop's origin to the
+// display's far edge (true when the display's size is unknown).
+bool ScreenFitsDesktop();
 void ShowMenuInfoNotice();
 void SendCurrentMapRequest();
 

@@ -1,5 +1,6 @@
 #include "ui/events/quest_list_tabs.h"
 
+#include "field/world_messages.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_tree.h"
@@ -35,7 +36,7 @@ void Move(uint32_t id, int32_t x, int32_t y) {
 
 // Closes the side panel the tree's first row opens.
 void ClosePanel() {
-  QuestTrees.pageZeroToggle = 0;
+  QuestTrees.DailyMissionViewShown = 0;
   SetShown(kQuestJournalMissionRewardButton, kGuiButton, false);
 }
 
@@ -113,10 +114,11 @@ void OnQuestListTabCompleted() {
 void OnQuestListTabLetters() {
   ClosePanel();
   QuestWindowState& state = GetQuestWindowState();
-  if (state.LetterQuestState <= 2) {
-    SetShown(kQuestJournalAcceptButton, kGuiButton, state.LetterQuestState == 0);
-    SetShown(kQuestJournalRefuseButton, kGuiButton, state.LetterQuestState == 1);
-    SetShown(kQuestJournalCompleteButton, kGuiButton, state.LetterQuestState == 2);
+  // The letter quest's state as message 862 last marked it.
+  if (LetterQuestState <= 2) {
+    SetShown(kQuestJournalAcceptButton, kGuiButton, LetterQuestState == 0);
+    SetShown(kQuestJournalRefuseButton, kGuiButton, LetterQuestState == 1);
+    SetShown(kQuestJournalCompleteButton, kGuiButton, LetterQuestState == 2);
   }
   EmptyStatics({kQuestJournalInfo, kQuestJournalMoney, kQuestJournalGoals, kQuestJournalHint,
                 kQuestJournalDescription, kQuestJournalTitle});

@@ -123,7 +123,6 @@ bool PocketFull(int32_t pocket) {
 }
 
 bool ReportCompletion(GuiEvent& event) {
-  QuestWindowState& s = GetQuestWindowState();
   ScriptingState& item_quest = GetScriptingState();
   const int32_t q = item_quest.CompletionQuestId;
   if (q <= 0) return true;
@@ -160,7 +159,7 @@ bool ReportCompletion(GuiEvent& event) {
   }
   SendPendingMeetReport();
   SendQuest(124, q, kinds <= 1 ? 0u : static_cast<uint32_t>(rewardItem));
-  if (s.TimedQuestActive != 0 && s.TimedQuestId == q) {
+  if (TimedQuestActive() != 0 && TimedQuestId() == q) {
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
     CloseQuestTime();
   }
@@ -174,7 +173,6 @@ bool ReportCompletion(GuiEvent& event) {
 
 // A taken quest with a time limit: its timer starts and the quest time window shows.
 void StartTimedQuest(int32_t q, int32_t time) {
-  GetQuestWindowState().TimedQuestId = q;
   // The own state's clock names its quest: the quest windows show its time left, and the frame
   // update reports that quest (message 124) when the time runs out.
   g_pMyInfoState->Display().displayState.targetMark = static_cast<uint32_t>(q);
@@ -202,7 +200,7 @@ void OnNpcQuestAccept(int32_t q) {
   QuestWindowState& s = GetQuestWindowState();
   QUESTDATA* record = Record(q);
   const int32_t time = record != nullptr ? record->limitTime : 0;
-  if (s.TimedQuestActive > 0 && time > 0) return ShowTextBox(1032006);
+  if (TimedQuestActive() > 0 && time > 0) return ShowTextBox(1032006);
   const bool no_faction =
       g_pMyInfoState != nullptr && static_cast<int8_t>(g_pMyInfoState->Character().faction) == -1;
   if ((q == 60 || q == 64) && !GetMessengerServer().IsReady() && no_faction) {
@@ -236,12 +234,11 @@ bool AcceptOfferedQuest(GuiEvent& event) {
 }
 
 bool TakeScrollQuest() {
-  QuestWindowState& s = GetQuestWindowState();
   const int32_t q = g_pMyInfoState != nullptr ? g_pMyInfoState->GetQuestRewards() : 0;
   if (q == 0) return true;
   const QUESTDATA* record = Record(q);
   const int32_t time = record != nullptr ? record->limitTime : 0;
-  if (s.TimedQuestActive != 0 && time > 0) {
+  if (TimedQuestActive() != 0 && time > 0) {
     ShowTextBox(1032006);
     return true;
   }
@@ -322,9 +319,8 @@ bool GiveUpTreeQuest(bool questWindow) {
     }
     const QUESTDATA* record = Record(q);
     if (record != nullptr && record->limitTime > 0) {
-      QuestWindowState& s = GetQuestWindowState();
-      s.TimedQuestActive = 0;
-      s.TimedQuestId = 0;
+      // Giving up a timed quest stops the own state's clock.
+      if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
       CloseQuestTime();
     }
     n.NpcSayDialog.SetVisible(0);
@@ -474,9 +470,7 @@ bool OnQuestCompleteButton() {
     s.Quest861Flag = 0;
     s.Quest861Counter = 0;
   }
-  if (s.TimedQuestActive != 0 && s.TimedQuestId == q) {
-    s.TimedQuestActive = 0;
-    s.TimedQuestId = 0;
+  if (TimedQuestActive() != 0 && TimedQuestId() == q) {
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
     CloseQuestTime();
   }
@@ -559,6 +553,17 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     default:
       return true;
   }
+}
+
+int32_t TimedQuestActive() {
+  return g_pMyInfoState != nullptr && g_pMyInfoState->Display().displayState.levelPair[1] > 0 ? 1
+                                                                                              : 0;
+}
+
+int32_t TimedQuestId() {
+  return g_pMyInfoState != nullptr
+             ? static_cast<int32_t>(g_pMyInfoState->Display().displayState.targetMark)
+             : 0;
 }
 
 QuestWindowState& GetQuestWindowState() {

@@ -47,15 +47,15 @@ void StartSpecialItemService(GuiEvent& event) {
   HideOwnerDialog(event.control);
   switch (GetActiveListEntryId()) {
     case 500009:
-      return ApplyCharmToMode(1);
+      return StartCashService(1);
     case 500011:
-      return ApplyCharmToMode(2);
+      return StartCashService(2);
     case 500012:
-      return ApplyCharmToMode(3);
+      return StartCashService(3);
     case 500043:
-      return ApplyCharmToMode(4);
+      return StartCashService(4);
     case 500022:
-      return ApplyCharmToMode(5);
+      return StartCashService(5);
     default:
       return;
   }

@@ -27,6 +27,7 @@
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "net/wire_bytes.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
@@ -103,7 +104,7 @@ void StopLetterBellRunning() {
 // False when a check refused the leave (with its question or box).
 bool PassLeaveChecks(Flow flow) {
   const bool exit = flow == Flow::kExit;
-  if (GetQuestWindowState().TimedQuestActive > 0) {
+  if (TimedQuestActive() > 0) {
     ShowTextBox(1032016, exit ? 16022 : 16020);
     return false;
   }
@@ -119,10 +120,9 @@ bool PassLeaveChecks(Flow flow) {
 }
 
 void GiveUpTimedQuest() {
-  QuestWindowState& quest = GetQuestWindowState();
-  if (quest.TimedQuestActive > 0 && quest.TimedQuestId >= 0) {
+  if (TimedQuestActive() > 0 && TimedQuestId() >= 0) {
     FieldMsg123 m;
-    m.Init().SetQuestId(static_cast<uint16_t>(quest.TimedQuestId));
+    m.Init().SetQuestId(static_cast<uint16_t>(TimedQuestId()));
     GetFieldServer().SendMsg123(m.data());
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
     HideDialog(kQuestTimeDialogId);
@@ -270,6 +270,8 @@ void FinishCharSelect(GuiEvent& event, bool battle) {
   port.ResetRuntimeQuestDialog();
   flags.StageEnding = 1;
   flags.ReturnToCharSelect = 1;
+  // The next character starts without this one's souls.
+  g_MusaWindow.Reset();
   if (battle) return;
   g_ClientLog.WriteLineW(u"Go to Character Select");
   ClearDisplayedCountdown();

@@ -19,6 +19,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/shop_state.h"
 #include "gui/system_dialog_ids.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
@@ -207,8 +208,12 @@ void OnStoreOptionConfirm() {
 
 // The stat-reset dialog's mode byte and the five stat-point words, then the dialog goes.
 // 24332: the four numbers typed into the stat-down dialog become its working values, and the
-// player is asked to confirm (24335 sends them). A box holding anything but digits stops it.
-void AcceptStatDown() {
+// player is asked to confirm (24335 sends them). Refused while a messenger window request
+// waits; a box holding anything but digits stops it.
+void OnStateDownOk() {
+  const CMessengerServer& messenger = GetMessengerServer();
+  if (messenger.windowRequestDone != 0 || messenger.windowSecondFlag != 0)
+    return ShowTextBox(1050933);
   CGUIDialog* dialog = FindDialog(kAllStateDownDialogId);
   if (dialog == nullptr || g_pMyInfoState == nullptr) return;
   constexpr size_t kBoxUnits = 63;  // a 64-character buffer with its terminator
@@ -238,15 +243,23 @@ void SendStatReset() {
   if (reset != nullptr) reset->SetVisible(0);
 }
 
+// 24341: the search starts over (the name box empty and focused, its focus-in run once, the
+// list empty) and the NPC target is forgotten.
 void OnNpcSearchClear() {
   if (CGUIDialog* search = FindDialog(kNpcSearchDialogId)) {
     if (CGUIIMEEditBox* edit = search->GetIMEEditBox(kNpcSearchNameEdit)) {
       edit->buffer.Clear();
+      const bool focused = GUIFocusControl == edit;
       search->RequestFocus(edit);
+      if (focused) edit->OnFocusIn();
     }
-    if (CGUIListControl* list = search->GetListControl(kNpcSearchResultList)) list->RemoveAllRows();
+    if (CGUIListControl* list = search->GetListControl(kNpcSearchResultList)) {
+      list->RemoveAllRows();
+      list->UpdateRects();
+    }
   }
   ListControlQuestionRow = -1;
+  if (g_pMyStage != nullptr) ClearNpcTarget(*g_pMyStage);
 }
 
 }  // namespace
@@ -321,7 +334,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       OnStoreOptionConfirm();
       return true;
     case kAllStateDownOkButton:
-      AcceptStatDown();
+      OnStateDownOk();
       return true;
     case 24316: {
       // The dated pocket-3 item the stage asked about (question 24315), sent as it is.

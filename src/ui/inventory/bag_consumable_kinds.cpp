@@ -216,22 +216,27 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
   if ((id == 8844101 || id == 8844059) && !shop) {
     if (Visible(kParcelServiceDialogId)) return Box(1010194), true;
     inv.QuestionItemCell = static_cast<int16_t>(cell);
-    if (id == 8844059) inv.PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
+    if (id == 8844059) PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
     return Question(id == 8844101 ? 70208 : 70217, id == 8844101 ? 1080112 : 1080142), true;
   }
   if (In(id, 8844024, 8844027) && !shop) {
-    inv.Question70569Pocket = 3;
-    inv.Question70569Cell = cell;
+    inv.Question70565Pocket = 3;
+    inv.Question70565Cell = cell;
     return Question(70565, 1080102), true;
   }
   if (id == 8890327) {
     inv.QuestionItemCell = static_cast<int16_t>(cell);
     return AskNamed(70938, 1074028, id), true;
   }
-  if ((In(id, 8863801, 8863804) || id == 8849014 || id == 8844107) && !shop) {
+  if (id == 8844107 && !shop) {
+    inv.Question70571Pocket = 3;
+    inv.Question70571Cell = cell;
+    return Question(70571, 1072010), true;
+  }
+  if ((In(id, 8863801, 8863804) || id == 8849014) && !shop) {
     inv.Question70569Pocket = 3;
     inv.Question70569Cell = cell;
-    return Question(id == 8844107 ? 70571 : 70569, id == 8844107 ? 1072010 : 1072009), true;
+    return Question(70569, 1072009), true;
   }
   if (id == 8844105 && !shop) {
     stage.Box70567Slot = cell;
@@ -246,7 +251,7 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
   }
   if (In(id, 8844051, 8844054)) {
     if (process) return Notice(1010062, 255, 50, 50, 1600), true;
-    inv.PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
+    PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
     inv.QuestionItemCell = static_cast<int16_t>(cell);
     return Question(70656, 1073028), true;
   }

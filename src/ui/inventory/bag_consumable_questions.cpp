@@ -112,7 +112,7 @@ void ApplyAsk(int32_t kind, int32_t id, int32_t cell, bool processOnly) {
       (!processOnly && Visible(kParcelServiceDialogId)))
     return Box(1010194);
   if (kind == 70682) Inventory().Question70682Cell = cell;
-  ItemDragRef& pending = Inventory().PendingItemRef;
+  ItemDragRef& pending = PendingItemRef;
   pending.Clear();
   pending.Set(id, 3, static_cast<uint8_t>(cell));
   AskNamed(kind, 1074028, id);

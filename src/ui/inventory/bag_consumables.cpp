@@ -156,7 +156,7 @@ void UseDictionaryCard(int32_t id, int32_t cell) {
   Question(37621, 1031002);
   if (bag != nullptr) bag->gameValues[0] = cell;
   // Its yes (37622) uses the card this pending reference names.
-  Inventory().PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
+  PendingItemRef.Set(id, 3, static_cast<uint8_t>(cell));
 }
 
 // The use question of the kind-25 boxes: its yes (37068) uses this cell's item.

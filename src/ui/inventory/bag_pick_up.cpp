@@ -54,7 +54,7 @@ bool BagPickUp(CGUIInvenListBox& list) {
   } else if (Visible(kAllStateDownDialogId)) {
     Notice(1131010, 255, 0, 0, 1000);
   } else if (k == 5 && state != nullptr && cell == state->Pockets().SummonedPetCell) {
-    return false;
+    // The summoned pet's cell is not picked up; the slot check and the sound still follow.
   } else {
     pick();
   }

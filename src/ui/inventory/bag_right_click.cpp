@@ -244,7 +244,7 @@ void OpenPortableStore(int32_t id) {
   if (open) return Box(1010196);
   MyInfoState* state = OwnState();
   if (state == nullptr) return;
-  state->OpenFixedNpcStore();
+  state->FillListDialog();
   if (CGUIDialog* back = FindDialog(kShopRepurchaseDialogId))
     if (CGUIButton* buy = back->GetButton(kShopBuyButton)) buy->userValue1 = id;
 }

@@ -44,6 +44,8 @@ ServiceAnimation* StateAnimation(uint32_t modeId) {
       return &s.request629;
     case 500014:
       return &s.request568;
+    case 500016:
+      return &s.request584;
     case 500030:
       return &s.request686;
     case 500044:
@@ -63,13 +65,19 @@ ModeWorkView ModeWork(uint32_t modeId) {
   CaptionsState& st = GetCaptionsState();
   ServiceAnimation* a = StateAnimation(modeId);
   if (a == nullptr) a = &st.modeAnimations[n];
-  return {a->start, a->frame, st.modeWorks[n]};
+  ModeWorkRecord& own = st.modeWorks[n];
+  // The seance trade's request (584) marks itself sent until the answer resets the display.
+  uint8_t& second = modeId == 500016 && g_pMyInfoState != nullptr
+                        ? g_pMyInfoState->Display().service.request584Sent
+                        : own.second;
+  return {a->start, a->frame, second, own};
 }
 
 void ClearModeWork(uint32_t modeId) {
   ModeWorkView work = ModeWork(modeId);
   work.running = 0;
   work.ticks = 0;
+  work.second = 0;
   work.own = {};
 }
 

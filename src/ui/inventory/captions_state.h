@@ -32,10 +32,12 @@ struct ModeWorkRecord {
 };
 
 // A mode's work record: its running flag and tick counter (the own state's animation of the
-// service where the state has one) and the values the dialog layer keeps for it.
+// service where the state has one), its second flag (the own state's sent mark where its
+// animation sets one, else the record's) and the values the dialog layer keeps for it.
 struct ModeWorkView {
   uint8_t& running;
   int32_t& ticks;
+  uint8_t& second;
   ModeWorkRecord& own;
 };
 
@@ -64,8 +66,6 @@ struct CaptionsRollState {
 // The item service window's values between its opening, its start button and the works it
 // starts. Part of the dialog layer's reset. Main thread.
 struct CaptionsState {
-  // The pocket-3 ticket whose use opened the window (an item id of 0 or less: opened otherwise).
-  ItemDragRef UsedItemRef;
   // The item the inventory last asked about (pocket, slot).
   int32_t QuestionItemPocket = -1;
   int32_t QuestionItemSlot = -1;

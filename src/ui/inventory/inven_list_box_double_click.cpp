@@ -7,6 +7,7 @@
 #include "device/auto_hunt_port.h"
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_own_state_port.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
@@ -275,7 +276,11 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
   const bool allowed = state->CheckMoveRequirements(msg.data(), FieldMsg108::kSize);
   StaticContentState& pending = GetStaticContentState();
   if (to.pocket == 0 && to.slot == 16) {
-    if (!allowed) return Refuse(1074238);
+    if (!allowed) {
+      HeldItemRef.Clear();
+      RedNotice(1074238, 1600);
+      return false;
+    }
     Question(38059, equipment[16].itemId > 0 ? 1073074 : 1072016);
     pending.PendingEmblemEquip = {pocket, cell, to.pocket, to.slot, 0};
     HeldItemRef.Clear();
@@ -309,6 +314,11 @@ bool BagDoubleClick(CGUIInvenListBox& list) {
       if (missing) return true;
       if (petShown != 0) {
         Notice(petShown, 255, 50, 50, 1600);
+        return Handled();
+      }
+      // No pet is called out during a match.
+      if (GetFieldOwnStatePort().MatchState() == 1) {
+        RedNotice(1030032, 1600);
         return Handled();
       }
     }

@@ -121,8 +121,7 @@ bool PassesPreChecks(CGUIInvenListBox& list, bool& result) {
       return false;
     }
     // An open question about an item lets the press through without the refusals below.
-    if (Visible(kCaptionsDialogId) && Inventory().PendingItemRef.itemId > 0 &&
-        OwnerTabThreeChecked(list))
+    if (Visible(kCaptionsDialogId) && PendingItemRef.itemId > 0 && OwnerTabThreeChecked(list))
       return true;
   }
   if (Visible(kFollowingDialogId)) {

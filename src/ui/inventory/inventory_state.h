@@ -21,8 +21,6 @@ struct InventoryState {
   ItemDragRef WarehouseSelRef;
   // The item picked out of the private-shop list and not yet put back.
   ItemDragRef ShopListDragRef;
-  // The item an open question box is about.
-  ItemDragRef PendingItemRef;
   // The last move into pocket 3, for the answer's handler.
   ItemDragRef MoveSourceRef;
   ItemDragRef MoveTargetRef;
@@ -36,10 +34,14 @@ struct InventoryState {
   // The bag or warehouse cell the quantity box was opened for, and the box's pending flag.
   uint8_t QuantityCell = 0;
   uint8_t QuantityPending = 0;
-  // Further question contexts: (pocket, cell) of 70569, the 16-bit cell of 37799 and 37808,
-  // the cell of 70889.
+  // Further question contexts: (pocket, cell) of 70565, 70569 and 70571 (the item whose use
+  // opened the item window's mode), the 16-bit cell of 37799 and 37808, the cell of 70889.
+  int32_t Question70565Pocket = -1;
+  int32_t Question70565Cell = -1;
   int32_t Question70569Pocket = -1;
   int32_t Question70569Cell = -1;
+  int32_t Question70571Pocket = -1;
+  int32_t Question70571Cell = -1;
   int16_t QuestionItemCell = -1;
   // The apply place of the grade registration modes: the pocket and index of the piece placed.
   int32_t GradeApplyPocket = -1;

@@ -77,7 +77,7 @@ int32_t Pocket() {
 }
 
 bool PendingHolds() {
-  return Inventory().PendingItemRef.itemId > 0;
+  return PendingItemRef.itemId > 0;
 }
 
 bool HasSection7(int32_t id) {
@@ -204,7 +204,7 @@ void Mode500009Cell2(CGUISlot& cell) {
   if (Pocket() != 1 || ProcessHighGrade(id)) return;
   if (!InUpgradeBands(id, true) && !InBand(id, 8000002, 8004998) && !InBand(id, 8005001, 8009998))
     return;
-  const int32_t pending = Inventory().PendingItemRef.itemId;
+  const int32_t pending = PendingItemRef.itemId;
   if (InIdList(pending, {8844011, 8844018, 8844028, 8844081, 8844082, 8844083, 8844084}) &&
       InAnyBand(id, {{8110000, 8209999}, {9510000, 9609999}, {18110000, 18209999}}))
     return;

@@ -65,7 +65,7 @@ bool RequestPending(int32_t mode) {
   return ModeWork(static_cast<uint32_t>(mode)).running != 0;
 }
 bool SecondFlag(int32_t mode) {
-  return ModeWork(static_cast<uint32_t>(mode)).own.second != 0;
+  return ModeWork(static_cast<uint32_t>(mode)).second != 0;
 }
 
 void ListedPocketRefusal() {
@@ -82,11 +82,6 @@ std::u16string Name(int32_t id) {
 
 std::u16string Formatted(int32_t text, const std::u16string& arg) {
   return FormatW(StringText(text), arg);
-}
-
-int32_t QuestionContextItem() {
-  const InventoryState& inv = Inventory();
-  return BagRecord(inv.Question70569Pocket, inv.Question70569Cell).itemId;
 }
 
 void Mode500001(CGUISlot& cell) {
@@ -262,7 +257,7 @@ void Mode500022() {
   TakeIntoFirstCell();
   int32_t amount = 0;
   GetGradeAmount(r.itemId % 10 - 1, 0, amount);
-  if (QuestionContextItem() == 8849014)
+  if (AppliedItemId(70569) == 8849014)
     return ProcessSetText(kCaptionsHelpLine, StringText(1072038));
   const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
   ProcessSetText(kCaptionsHelpLine,
@@ -278,7 +273,7 @@ void Mode500023() {
     }
     return;
   }
-  if (QuestionContextItem() != 8844107) {
+  if (AppliedItemId(70571) != 8844107) {
     ProcessNotice(1072006, kProcessPaleRed);
     return ProcessDropHeld();
   }
@@ -312,7 +307,7 @@ void Mode500018() {
   }
   if (level < 30) return refuse(1074071, kProcessPaleRed);
   int32_t cap = 0;
-  switch (QuestionContextItem()) {
+  switch (AppliedItemId(70565)) {
     case 8844024:
       cap = 60;
       break;
@@ -406,7 +401,9 @@ void Mode500040() {
   ProcessSetText(kCaptionsText1, Name(id));
   const std::vector<int32_t> ids = collect(id);
   for (int32_t n = 2; n <= 6; ++n) ProcessEmptyCell(n);
-  for (size_t k = 0; k < ids.size() && k < 5; ++k)
+  // Every candidate goes to the cell 2 + k the window has: cell 7 too, though only 2 to 6 are
+  // emptied first.
+  for (size_t k = 0; k < ids.size() && k < 6; ++k)
     if (CGUISlot* cell = ItemProcessCell(2 + static_cast<int32_t>(k)))
       cell->SetContent(ids[k], -1, -1);
   ProcessDropHeld();

@@ -288,7 +288,8 @@ void Place500022(const RegisterItem& item) {
   static constexpr int64_t kAmounts[] = {5000, 20000, 40000, 70000, 150000, 300000};
   const int64_t amount = kAmounts[item.record.itemId - 8100001];
   const MyInfoState* state = RegisterOwnState();
-  if (AppliedItemId() == 8849014) return SetRegisterText(kCaptionsHelpLine, GradingText(1072038));
+  if (AppliedItemId(70569) == 8849014)
+    return SetRegisterText(kCaptionsHelpLine, GradingText(1072038));
   const bool affordable = state != nullptr && state->Pockets().money >= amount;
   SetRegisterText(kCaptionsHelpLine, FormatW(GradingText(affordable ? 1072037 : 1072036),
                                              FormatNumberWithCommas(amount)));
@@ -296,7 +297,7 @@ void Place500022(const RegisterItem& item) {
 
 void Place500023(const RegisterItem& item) {
   if (InBand(item.id, 8100000, 8109999)) {
-    if (AppliedItemId() != 8844107) return RegisterNotice(1072006, kRegisterSalmon);
+    if (AppliedItemId(70571) != 8844107) return RegisterNotice(1072006, kRegisterSalmon);
     if (ApplicablePlace(item)) FillRegisterSlotKeepingPocket(item);
     return;
   }

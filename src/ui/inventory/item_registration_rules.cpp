@@ -182,7 +182,7 @@ bool AppraiseLockA() {
 }
 
 bool AppraiseLockB() {
-  return ModeWork(500014).own.second != 0;
+  return ModeWork(500014).second != 0;
 }
 
 int32_t SetCollectorKey() {
@@ -197,7 +197,7 @@ void ClearSetCollectorPick() {
 }
 
 int32_t ApplyingStoneId() {
-  return Inventory().PendingItemRef.itemId;
+  return PendingItemRef.itemId;
 }
 
 int FieldAtRecordOffset(int section, size_t offset) {
@@ -247,13 +247,20 @@ bool ApplicablePlace(const RegisterItem& i) {
   return i.pocketArg != 0 || (i.index != 0 && i.index != 1);
 }
 
-int32_t AppliedItemId() {
+int32_t AppliedItemId(int32_t question) {
   const InventoryState& inv = Inventory();
-  return BagRecord(inv.Question70569Pocket, inv.Question70569Cell).itemId;
+  switch (question) {
+    case 70565:
+      return BagRecord(inv.Question70565Pocket, inv.Question70565Cell).itemId;
+    case 70571:
+      return BagRecord(inv.Question70571Pocket, inv.Question70571Cell).itemId;
+    default:
+      return BagRecord(inv.Question70569Pocket, inv.Question70569Cell).itemId;
+  }
 }
 
 int32_t AppliedLevelLimit() {
-  switch (AppliedItemId()) {
+  switch (AppliedItemId(70565)) {
     case 8844024:
       return 60;
     case 8844025:
@@ -654,7 +661,7 @@ bool Accept500018(const RegisterItem& i) {
 }
 
 bool Accept500023(const RegisterItem& i) {
-  return InBand(i.id, 8100000, 8109999) && AppliedItemId() == 8844107 && ApplicablePlace(i);
+  return InBand(i.id, 8100000, 8109999) && AppliedItemId(70571) == 8844107 && ApplicablePlace(i);
 }
 
 // Both pet cells of the pet-joining modes are empty.

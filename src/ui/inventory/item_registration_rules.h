@@ -100,9 +100,10 @@ bool SectionByte(int section, int32_t id, size_t offset, int32_t& out);
 // An int at a byte offset of an enchantment table record (4 kind, 8 group, 12 stone, 16 cost).
 int32_t EnchantField(const TB_ENCHANTACC& record, size_t offset);
 
-// The item whose use opened the dialog (the bag place the inventory keeps for it), and the
-// level it lets a piece reach in mode 500018 (-1 for another item).
-int32_t AppliedItemId();
+// The item whose use opened the dialog: the bag place kept with question 70565 (mode 500018),
+// 70569 (500022) or 70571 (500023); and the level it lets a piece reach in mode 500018 (-1 for
+// another item).
+int32_t AppliedItemId(int32_t question);
 int32_t AppliedLevelLimit();
 // Pocket argument 0 (the equipment) refuses indexes 0 and 1; pocket arguments 6-11 refuse.
 bool ApplicablePlace(const RegisterItem& item);

@@ -30,6 +30,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/text_boxes.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/quick_slot_banks.h"
 #include "world/scene_project.h"
 
@@ -170,8 +171,15 @@ End DropHeldItem(int64_t number) {
 End DepositIntoStore(int64_t number) {
   NumberEntryState& s = GetNumberEntryState();
   const bool fromBag = HeldItemRef.itemId > 0;
-  if ((!fromBag && s.HeldStoreItem.itemId <= 0) || s.StoreTargetSlot < 0) return End::kStay;
-  const ItemDragRef source = fromBag ? HeldItemRef : s.HeldStoreItem;
+  // A right click on a bag item chooses it for the store without holding it or naming a cell:
+  // the chosen item goes to the tab's first free cell.
+  ItemDragRef& chosen = Inventory().WarehouseSelRef;
+  const bool fromChoice = !fromBag && s.HeldStoreItem.itemId <= 0 && chosen.itemId > 0 &&
+                          chosen.container >= 1 && chosen.container <= kInventoryPockets;
+  if (!fromChoice && ((!fromBag && s.HeldStoreItem.itemId <= 0) || s.StoreTargetSlot < 0))
+    return End::kStay;
+  const ItemDragRef source = fromBag ? HeldItemRef : fromChoice ? chosen : s.HeldStoreItem;
+  if (fromChoice) chosen.Clear();
   const std::optional<int16_t> count = CountForI16(number);
   const bool failed = !count || !HeldRecordHas(source, *count);
   if (source.container == 3)

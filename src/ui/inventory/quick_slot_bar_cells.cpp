@@ -14,6 +14,7 @@
 #include "gui/item_drag_state.h"
 #include "gui/key_config_port.h"
 #include "objects/event_map_port.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "resources/sprite.h"
 #include "stage/item_use_sends.h"
@@ -23,6 +24,7 @@
 #include "stage/tutorial_guide_port.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/ride_player_port.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/hud_dialogs.h"
@@ -99,8 +101,12 @@ bool SkillShaded(int32_t id, const MyInfoState& state) {
     return kSkillLockFlag == 1;
   }
   const bool soul = SoulForm();
-  if (In(id, 2010, 3037) && soul)
+  if (In(id, 2010, 3037) && soul) {
+    // A soul skill the current soul's level allows is drawn available.
+    if (g_MusaWindow.m_nEquippedSlot != -1 && g_MusaWindow.CheckSoulSkillLevel(1, id % 10) == 1)
+      return false;
     return !GetEventMapPort().IsWhisperOfMonsterBattleMap(CurrentTheme(), CurrentStage());
+  }
   const auto& equipment = state.Pockets().equipment;
   const int32_t weapon = equipment[0].itemId;
   if (weapon > 0 && equipment[1].itemId > 0 && weapon != 9300011 && weapon != 9300031 && !ox &&
@@ -222,7 +228,8 @@ void RenderQuickSlotBarCell(CGUISlot& slot) {
           cool->DrawFrameEx(frame, p.left, p.top, 0, 1.0f, 0.0f, kCooling, 0.0f, 0.0f);
     }
   } else if (In(e.itemId, 7810000, 7909999)) {
-    if (BagRecord(5, e.slot).Count > 0) {
+    // While the own pet's state byte is 1 no pocket-5 item is drawn.
+    if (BagRecord(5, e.slot).Count > 0 && GetRidePlayerPort().PetStateByte() != 1) {
       DrawSlotItemIcon(e.itemId, p.cx, p.cy);
       DrawSlotCount(BagRecord(5, e.slot).Count, p.left + 1, p.top + 1, 1.0f);
       shaded = GetEventMapPort().IsOxQuizMap();

@@ -79,7 +79,7 @@ bool TradeOfferGridPress(CGUIInvenListBox& list) {
     if (CheckDraggedItemInSlots(static_cast<uint32_t>(list.pressedCell), 0xFFFFFFFFu, 0))
       return true;
     OpenQuantityBox(1110003, 3, &OfferTradeItemCount, std::u16string(), Inventory().QuantityCell,
-                    true);
+                    true, true);
     return false;
   }
   FieldMsg153 msg;

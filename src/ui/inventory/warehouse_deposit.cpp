@@ -71,7 +71,7 @@ bool CountedDeposit(const ItemDragRef& choice, const ItemData& record, int32_t t
   }
   const int32_t count = choice.container == 1 ? 0 : record.Count;
   OpenQuantityBox(1016010, 6, CountAnswer(&DepositIntoStore), FormatW(u"%d", count), choice.cell,
-                  true);
+                  true, false);
   return false;
 }
 

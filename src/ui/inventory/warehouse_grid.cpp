@@ -116,7 +116,7 @@ bool Withdraw(int32_t tab, int32_t cell) {
       return true;
     }
     OpenQuantityBox(1016063, 7, CountAnswer(&WithdrawFromStore), FormatW(u"%d", r.Count),
-                    static_cast<uint8_t>(cell), true);
+                    static_cast<uint8_t>(cell), true, false);
     return true;
   }
   const int32_t pocket = static_cast<int8_t>(inv.WarehouseSelRef.container);
@@ -158,7 +158,7 @@ bool Deposit(int32_t tab, int32_t cell, bool& result) {
     if (id == 8864002) return refuse(1074434, true);
     const int32_t count = held.container >= 2 && held.container <= 5 ? r.Count : 0;
     OpenQuantityBox(1016010, 6, CountAnswer(&DepositIntoStore), FormatW(u"%d", count),
-                    static_cast<uint8_t>(cell), true);
+                    static_cast<uint8_t>(cell), true, false);
     result = false;
     return true;
   }

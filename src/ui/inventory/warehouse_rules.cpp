@@ -110,7 +110,7 @@ int WarehouseItemInUse(const ItemDragRef& choice) {
 }
 
 void OpenQuantityBox(int32_t text, uint32_t mode, NumberEntryCallback answer,
-                     const std::u16string& count, uint8_t cell, bool resetPending) {
+                     const std::u16string& count, uint8_t cell, bool resetPending, bool fresh) {
   CGUIDialog* box = FindDialog(kCountBoxDialogId);
   if (box == nullptr) return;
   if (CGUIStatic* prompt = box->GetStatic(kCountBoxPrompt))
@@ -123,8 +123,11 @@ void OpenQuantityBox(int32_t text, uint32_t mode, NumberEntryCallback answer,
     edit->buffer.maxWidth = 32;
   }
   box->SetVisible(1);
+  if (fresh)
+    if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   AnswerNumberEntry(static_cast<int32_t>(mode), std::move(answer));
   if (edit != nullptr) {
+    if (fresh) edit->buffer.Clear();
     edit->buffer.InsertRange(count.data(), count.data() + count.size());
     box->RequestFocus(edit);
   }

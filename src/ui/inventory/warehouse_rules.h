@@ -18,7 +18,9 @@ bool CountedItem(int32_t id);
 int WarehouseItemInUse(const ItemDragRef& item);
 // The quantity box (33000) opened with caption `text` and the count text, open for `mode` and
 // answered by `answer`, for warehouse or bag cell `cell`; `resetPending` clears its pending flag.
+// A fresh box (the trade offer's) takes the focus from the topmost dialog and starts with an
+// empty text; the others insert the count after what the box still holds.
 void OpenQuantityBox(int32_t text, uint32_t mode, NumberEntryCallback answer,
-                     const std::u16string& count, uint8_t cell, bool resetPending);
+                     const std::u16string& count, uint8_t cell, bool resetPending, bool fresh);
 
 }  // namespace vaelmoor

@@ -12,7 +12,6 @@
 #include "ui/dialogs/emoticon_editor_rows.h"
 #include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/text_boxes.h"
-#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -29,13 +28,6 @@ void StoreCellText(MColEmoticonRow& row, int32_t column, const std::u16string& t
   const size_t n = std::min(text.size(), static_cast<size_t>(MColEmoticonRow::kTextUnits - 1));
   std::copy_n(text.begin(), n, cell);
   cell[n] = u'\0';
-}
-
-// The cell the box is editing: the one recorded at the last press, else the one under the box.
-EmoticonEditCell EditedCell(const CGUIIMEEditBox& edit, int32_t tab, int32_t top) {
-  const EmoticonEditCell& recorded = GetStaticContentState().EmoticonEditedCell;
-  if (recorded.tab >= 0) return recorded;
-  return {tab, (edit.y - 68) / 42 + top, (edit.x - 57) / 152};
 }
 
 void MoveEditBox(CGUIDialog& dialog, CGUIIMEEditBox& edit, int32_t row, int32_t column) {
@@ -72,11 +64,11 @@ bool EmoticonShortcutGrid::OnMouse(CGUIStatic& control, const StaticMouse&) {
     AddTextNotice(1160116, 255, 50, 50, 1600);
     return false;
   }
-  const EmoticonEditCell edited = EditedCell(*edit, tab, top);
-  // A cell of another tab is not in the list any more; its rows were stored at the switch.
-  if (!text.empty() && edited.tab == tab) {
-    if (MColEmoticonRow* row = list->GetNamedItem(edited.row))
-      StoreCellText(*row, edited.column, text);
+  // The box's place is the only record of the cell it edits, counted from the rows shown now.
+  const int32_t edit_row = (edit->y - 68) / 42 + top;
+  const int32_t edit_column = (edit->x - 57) / 152;
+  if (!text.empty()) {
+    if (MColEmoticonRow* row = list->GetNamedItem(edit_row)) StoreCellText(*row, edit_column, text);
   }
   MoveEditBox(*dialog, *edit, r, c);
   if (MColEmoticonRow* pressed = list->GetNamedItem(top + r)) {
@@ -84,7 +76,6 @@ bool EmoticonShortcutGrid::OnMouse(CGUIStatic& control, const StaticMouse&) {
     edit->buffer.InsertRange(cell, cell + std::char_traits<char16_t>::length(cell));
     cell[0] = u'\0';
   }
-  GetStaticContentState().EmoticonEditedCell = {tab, top + r, c};
   return false;
 }
 

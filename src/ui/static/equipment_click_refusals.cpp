@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "field/field_own_state_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_gates.h"
@@ -149,6 +150,8 @@ std::optional<EquipRefusal> RefuseForSlot10(const MyInfoState& s, int32_t held) 
   if (auto refused = RefuseOnWarMaps(1000)) return refused;
   if (CaptionUsesHeld({500005, 500044, 500057}))
     return Notice(1074335, 255, 50, 50, 1600, EquipRefusal::kStop);
+  if (GetFieldOwnStatePort().MatchState() == 1)
+    return Notice(1030032, 255, 50, 50, 1600, EquipRefusal::kStop);
   if (QuizRunning(GetOxQuizPort().OxQuizState()) && OnStage(100, 40))
     return Notice(1140207, 255, 50, 50, 1600, EquipRefusal::kStop);
   if (GetSceneEventStatePort().KbQuizMap())
@@ -160,14 +163,21 @@ std::optional<EquipRefusal> RefuseForSlot10(const MyInfoState& s, int32_t held) 
     if (cell >= entries.size() || static_cast<int32_t>(entries[cell][0]) <= 0)
       return EquipRefusal::kDrop;
   }
-  if (s.Pockets().equipment[10].itemId > 0 && g_pMyStage != nullptr && IsRidingPet(*g_pMyStage))
-    return Notice(1113078, 255, 255, 255, 1000, EquipRefusal::kKeep);
+  // A pet already in slot 10: the fishing or mining work only says so; riding keeps the item.
+  if (s.Pockets().equipment[10].itemId > 0) {
+    if (GetStageState().FishingStateB > 0)
+      Notice(1120049, 255, 0, 0, 1000, EquipRefusal::kKeep);
+    else if (g_pMyStage != nullptr && IsRidingPet(*g_pMyStage))
+      return Notice(1113078, 255, 255, 255, 1000, EquipRefusal::kKeep);
+  }
   return std::nullopt;
 }
 
 std::optional<EquipRefusal> RefuseForSlot15() {
   if (auto refused = RefuseOnWarMaps(1600)) return refused;
   if (CaptionUsesHeld({500006})) return Notice(1074335, 255, 50, 50, 1600, EquipRefusal::kStop);
+  if (GetFieldOwnStatePort().MatchState() == 1)
+    return Notice(1030032, 255, 50, 50, 1600, EquipRefusal::kStop);
   if (QuizRunning(GetOxQuizPort().OxQuizState()) && OnStage(100, 40))
     return Notice(1074405, 255, 50, 50, 1600, EquipRefusal::kStop);
   if (QuizRunning(GetKbQuizPort().KeyboardBattleState()) && GetSceneEventStatePort().KbQuizMap())

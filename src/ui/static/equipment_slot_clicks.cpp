@@ -25,6 +25,7 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/static/equipment_click_refusals.h"
+#include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/static/static_mouse_cases.h"
@@ -125,15 +126,14 @@ std::pair<int32_t, int32_t> TargetOf(uint32_t control, int32_t slot) {
 }
 
 bool PickUp(uint32_t control, int32_t slot, const MyInfoState& s) {
-  StaticContentState& ui = GetStaticContentState();
   if (control >= kInventoryFirstExtendedCell && control <= kInventoryLastPreviewCell) {
     const int32_t k = static_cast<int32_t>(control - kInventoryFirstExtendedCell);
-    const int32_t id = GetUiState().PreviewItemIds[static_cast<size_t>(k)];
+    const int32_t id = SpecialPocketItemId(13, k);
     if (id > 0) HeldItemRef = ItemDragRef{id, 13, static_cast<uint8_t>(k)};
     return false;
   }
   if (control == kInventoryPocket15Cell) {
-    HeldItemRef = ItemDragRef{ui.Pocket15Item, 15, 0};
+    HeldItemRef = ItemDragRef{SpecialPocketItemId(15, 0), 15, 0};
     return false;
   }
   if (control == kInventorySlot16Cell || HeldItemRef.itemId > 0 || slot < 0) return false;
@@ -272,6 +272,13 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
     ui.PendingLockedEquip = {HeldItemRef.container, HeldItemRef.cell, target_pocket, target_slot,
                              0};
     Notice(1073012, 255, 100, 100, 1000);
+    PlayMoveSound();
+    ClearHeld();
+    return false;
+  }
+  // The fishing or mining work holds the equipment.
+  if (GetStageState().FishingStateB > 0) {
+    Notice(1120050, 255, 0, 0, 1000);
     PlayMoveSound();
     ClearHeld();
     return false;

@@ -20,6 +20,7 @@
 #include "stage/guild_messenger_cells.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "ui/dialogs/inventory_dialogs.h"
@@ -110,6 +111,20 @@ void DrawSpecialItem(const CGUIStatic& control, int32_t id) {
   icon->DrawFrameEx2(0, p.x + 18, p.y + 18, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
 }
 
+}  // namespace
+
+int32_t SpecialPocketItemId(int32_t pocket, int32_t k) {
+  if (g_pMyInfoState == nullptr || k < 0) return 0;
+  const OwnPockets& own = g_pMyInfoState->Pockets();
+  const auto at = static_cast<size_t>(k);
+  if (pocket == 13)
+    return at < own.msg968Values.size() ? static_cast<int32_t>(own.msg968Values[at]) : 0;
+  if (pocket == 15) return at < own.msg982Items.size() ? own.msg982Items[at].itemId : 0;
+  return 0;
+}
+
+namespace {
+
 void DrawPageButton(const CGUIStatic& control) {
   const int32_t d = control.mouseState == 1 ? 0 : control.mouseState == 2 ? 1 : 2;
   const ScreenPoint p = ControlPoint(control);
@@ -152,13 +167,13 @@ int32_t MemberTagGrade(std::u16string_view tag) {
 
 void InventoryAvatarCases::Draw(CGUIStatic& control) {
   const uint32_t id = control.id;
-  const StaticContentState& ui = GetStaticContentState();
   if (id >= kInventoryConvenienceFirstEntry && id <= kInventoryConvenienceLastEntry) {
     DrawPageButton(control);
   } else if (id >= kInventoryFirstExtendedCell && id <= kInventoryLastPreviewCell) {
-    DrawSpecialItem(control, GetUiState().PreviewItemIds[id - kInventoryFirstExtendedCell]);
+    DrawSpecialItem(
+        control, SpecialPocketItemId(13, static_cast<int32_t>(id - kInventoryFirstExtendedCell)));
   } else if (id == kInventoryPocket15Cell) {
-    DrawSpecialItem(control, ui.Pocket15Item);
+    DrawSpecialItem(control, SpecialPocketItemId(15, 0));
   } else if (id == kInventoryAvatar) {
     DrawAvatar(control);
   } else if (id == kInventoryGuildName) {

@@ -21,6 +21,10 @@ class InventoryAvatarCases final : public StaticDrawCase {
 // always full.
 int32_t RarodaGaugePercent(int32_t level, int32_t points);
 
+// The item id of entry k of the special pockets 13 (the seven values of message 968) and 15 (the
+// records of message 982) as the own state keeps them; 0 outside them or without a state.
+int32_t SpecialPocketItemId(int32_t pocket, int32_t k);
+
 // The member grade at the start of a messenger member tag ("07_name" gives 7); 0 when the tag
 // starts with no digit.
 int32_t MemberTagGrade(std::u16string_view tag);

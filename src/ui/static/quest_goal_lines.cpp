@@ -190,7 +190,7 @@ void BuildQuestGoalText(CGUIStatic& control) {
 }
 
 void BuildJournalQuestGoalText(CGUIStatic& control) {
-  if (GetStaticContentState().DailyMissionViewShown != 0) return;
+  if (QuestTrees.DailyMissionViewShown != 0) return;
   BuildGoalText(control, kJournalWindow);
 }
 

@@ -7,6 +7,7 @@
 #include "gamedata/item_database.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_tree.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
@@ -18,6 +19,7 @@
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/quest_window_state.h"
 #include "ui/static/quest_goal_lines.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -107,7 +109,7 @@ void DrawJournalTabPictures(const CGUIStatic& control) {
 void DrawDescription(CGUIStatic& control) {
   const bool journal = control.id == kQuestJournalDescription;
   if (journal) {
-    if (GetStaticContentState().DailyMissionViewShown != 0) return;
+    if (QuestTrees.DailyMissionViewShown != 0) return;
     DrawJournalTabPictures(control);
   }
   if (control.text[0] == 0) return;
@@ -123,7 +125,7 @@ void DrawDescription(CGUIStatic& control) {
 
 // The title, cut to the first characters that reach 279 pixels and "..." when it is 299 wide.
 void DrawTitle(CGUIStatic& control) {
-  if (GetStaticContentState().DailyMissionViewShown != 0 || control.text[0] == 0) return;
+  if (QuestTrees.DailyMissionViewShown != 0 || control.text[0] == 0) return;
   CTextRenderer* r = StaticTextRenderer();
   if (r == nullptr) return;
   SelectStaticFont(1);
@@ -145,6 +147,21 @@ void DrawTitle(CGUIStatic& control) {
 
 void DrawGoalLine(int32_t x, int32_t y, const char16_t* text) {
   DrawStaticText(x, y, text, 0x10001, kGreen);
+}
+
+// The level-quest panel's mark, which its tab reads: every goal item of the level quest is held
+// in its count.
+void MarkLevelQuestGoal() {
+  QuestWindowState& s = GetQuestWindowState();
+  const int32_t quest = s.CurrentLevelQuest;
+  bool reached = true;
+  const int32_t kinds = QuestScriptInt("getGoalItemKind", quest);
+  for (int32_t n = 1; n <= kinds && reached; ++n) {
+    const int32_t item = QuestScriptInt("getGoalItem", quest, n, 2);
+    const int32_t need = QuestScriptInt("getGoalItemCount", quest, n, 2);
+    if (item > 0 && HeldItemCount(item) < need) reached = false;
+  }
+  s.LevelQuestGoalReached = reached ? 1 : 0;
 }
 
 // The goal panel: the shown quest's kill and item counts; every tested goal sets or clears the
@@ -196,6 +213,7 @@ void DrawGoalPanel(CGUIStatic& control) {
       DrawGoalLine(p.x + 10, p.y + 180, text);
     }
   }
+  if (!journal) MarkLevelQuestGoal();
   if (control.dialog == nullptr) return;
   if (CGUIButton* complete = control.dialog->GetButton(
           journal ? uint32_t{kQuestJournalCompleteButton} : uint32_t{kQuestLevelCompleteButton}))

@@ -194,15 +194,6 @@ struct ResultBoardRecord {
   int32_t extraValue = 0;
 };
 
-// The cell whose text the edit box holds: the tab, the list row (not the screen row, so a scroll
-// between two presses keeps it) and the column; tab -1 before the first press, when the box's
-// place names the cell.
-struct EmoticonEditCell {
-  int32_t tab = -1;
-  int32_t row = 0;
-  int32_t column = 0;
-};
-
 // The preloaded sprites the static content draws (null until the loading binds them; a null
 // sprite draws nothing).
 struct StaticContentSprites {
@@ -261,7 +252,6 @@ struct StaticContentState {
   int16_t ShownQuestId = 0;
   int16_t ShownQuestKind = 0;
   uint8_t QuestGoalReached = 0;
-  uint8_t DailyMissionViewShown = 0;
   // The stage's experience rate (100 normal).
   int32_t ExpRatePercent = 100;
   // The mouse cases' marks.
@@ -275,9 +265,7 @@ struct StaticContentState {
   PendingEquipMove PendingLockedEquip;
   int32_t SocketTargetSlot = -1;
   std::array<int32_t, 3> SocketEffectPosition{};  // screen x, screen y, source slot
-  // The inventory's special item of pocket 15 (pocket 13's list is the ui state's
-  // PreviewItemIds), the slot-10 substitute icon.
-  int32_t Pocket15Item = 0;
+  // The slot-10 substitute icon.
   int32_t Slot10IconId = 0;
   // The guild messenger window's page (0-7) and the own member tag ("%02d_%s": grade, name).
   int32_t GuildMessengerPageNumber = 0;
@@ -304,7 +292,6 @@ struct StaticContentState {
   ResultBoardRecord ResultBoardData;
   // The mix result window's eight texts of 20 characters.
   std::array<std::array<char16_t, 20>, 8> MixResultTexts{};
-  EmoticonEditCell EmoticonEditedCell;
   // The user information dialogs (36000, 71327): the first record for 36000 (the field
   // server's answer), the second for 71327 (the messenger's); the shown player (null until the
   // messenger's first answer points it at InspectAvatar).

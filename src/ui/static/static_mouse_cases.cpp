@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "field/field_state.h"
+#include "field/keeper_game_port.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_button.h"
@@ -30,6 +31,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
+#include "ui/static/inventory_avatar_cases.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/ui_state.h"
@@ -131,8 +133,14 @@ bool PartyItemCell(CGUIStatic& control, const StaticMouse& mouse) {
 void OpenPartyMemberMenu(const CGUIStatic& control, const StaticMouse& mouse) {
   StaticContentState& ui = GetStaticContentState();
   if (GetPartyState().PartyMemberList[0].characterId < 0) return;
-  ui.PartyMenuRow = (static_cast<int32_t>(control.id) - kPartyMemberDialogId) / kPartyMemberRowStep;
   CGUIDialog* menu = FindDialog(kPartyMenuDialogId);
+  // A second right click while the menu shows puts it away.
+  if (menu != nullptr && menu->visible != 0) {
+    ui.PartyMenuRow = -1;
+    HidePartyRecruitControls();
+    return;
+  }
+  ui.PartyMenuRow = (static_cast<int32_t>(control.id) - kPartyMemberDialogId) / kPartyMemberRowStep;
   if (menu == nullptr) return;
   menu->SetLocation(mouse.x, mouse.y);
   CGUIButton* first = menu->GetButton(kPartyLeaderEntrustButton);
@@ -155,6 +163,15 @@ void OpenPartyMemberMenu(const CGUIStatic& control, const StaticMouse& mouse) {
   if (CGUIStatic* title = menu->GetStatic(kPartyMenuPicture)) title->visible = 1;
   menu->focus = 1;
   menu->SetVisible(1);
+}
+
+// The 2P window's soul counter of the own side (A while the own character plays side A), while
+// a keeper game runs.
+bool OwnKeeperSoulCounter(uint32_t id) {
+  if (id != kKeeperSoulCounterA && id != kKeeperSoulCounterB) return false;
+  KeeperGamePort& game = GetKeeperGamePort();
+  if (!game.Exists()) return false;
+  return (id == kKeeperSoulCounterA) == game.SideFlag();
 }
 
 }  // namespace
@@ -257,11 +274,11 @@ bool StaticMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
                      control.dialog != nullptr ? static_cast<int32_t>(control.dialog->id) : -1);
     } else if (id >= kInventoryFirstExtendedCell && id <= kInventoryLastPreviewCell) {
       const int32_t k = static_cast<int32_t>(id - kInventoryFirstExtendedCell);
-      SetHoveredSlot(13, k, GetUiState().PreviewItemIds[static_cast<size_t>(k)]);
+      SetHoveredSlot(13, k, SpecialPocketItemId(13, k));
     } else if (id == kInventoryPocket15Cell) {
-      SetHoveredSlot(15, 0, GetStaticContentState().Pocket15Item);
-    } else if (id == kKeeperOnePlayerSoulItem) {
-      // The keeper window's item cell shows equipment slot 5.
+      SetHoveredSlot(15, 0, SpecialPocketItemId(15, 0));
+    } else if (id == kKeeperOnePlayerSoulItem || OwnKeeperSoulCounter(id)) {
+      // The keeper windows' item cells show equipment slot 5.
       SetHoveredSlot(0, 5,
                      control.dialog != nullptr ? static_cast<int32_t>(control.dialog->id) : -1);
     }
@@ -305,6 +322,8 @@ void StaticMouseCases::Register(StaticCaseTable& table) {
     table.mouseMoves.Register(id, *this);
   table.mouseMoves.Register(kInventoryPocket15Cell, *this);
   table.mouseMoves.Register(kKeeperOnePlayerSoulItem, *this);
+  table.mouseMoves.Register(kKeeperSoulCounterA, *this);
+  table.mouseMoves.Register(kKeeperSoulCounterB, *this);
   for (uint32_t id = kPartyMemberRowItemCell;
        id <= kPartyMemberRowItemCell + 4 * kPartyMemberRowStep; id += kPartyMemberRowStep) {
     table.leftDowns.Register(id, *this);

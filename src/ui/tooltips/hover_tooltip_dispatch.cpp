@@ -11,6 +11,7 @@
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
+#include "gui/auction_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_check_box.h"
@@ -25,9 +26,11 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_processing_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/pet_toy_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "objects/musa_window.h"
 #include "objects/pet_object.h"
+#include "platform/clock.h"
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "resources/text_renderer.h"
@@ -286,6 +289,35 @@ HoverText PetGaugeText(uint32_t id) {
   return chosen;
 }
 
+// 18513-18516: the pet's four skill buttons name the skill, or the level it waits for. The record
+// keeps one signed level per button (columns E, the loader's constant 1, F and G): 0 never opens,
+// 1 always does, any other level once the summoned pet has reached it.
+HoverText PetSkillSlotText(uint32_t id) {
+  if (g_pMyInfoState == nullptr || g_pProject == nullptr) return {};
+  const PetRecord* record = GetItemDatabase().FindPet(g_pMyInfoState->Pets().ownPetA.id);
+  const jObject_PET* pet = g_pProject->GetPet(0);
+  if (record == nullptr || pet == nullptr) return {};
+  const int32_t k = static_cast<int32_t>(id - kPetGetItemButton);
+  const uint8_t levels[4] = {record->byteE, record->constant, record->byteF, record->byteG};
+  const auto need = static_cast<int8_t>(levels[k]);
+  HoverText chosen;
+  chosen.placement = HoverPlacement::kBelowColoured;
+  if (need == 0) {
+    chosen.text = StringText(1010090);
+    chosen.colour = 0xFFFF0000;
+    return chosen;
+  }
+  const std::u16string name = StringText(160001 + k);
+  if (need == 1 || pet->level >= need) {
+    chosen.text = name;
+    chosen.colour = 0xFF00FF00;
+    return chosen;
+  }
+  chosen.text = TooltipFormat(StringText(1074019), name, static_cast<int32_t>(need));
+  chosen.colour = 0xFFFF0000;
+  return chosen;
+}
+
 // kSoulIcon: the soul icon window takes the focus from the top dialog once, while none of the three
 // windows that keep it is open. No tooltip.
 void ReleaseTopDialogFocus() {
@@ -411,6 +443,11 @@ HoverText HoverTooltipDispatch::ChooseText(const CGUIControl& control) {
     case kPetBarSpHover:
     case kToyBarSpHover:
       return PetGaugeText(id);
+    case kPetGetItemButton:
+    case kPetCallButton:
+    case kPetGuardButton:
+    case kPetBothButton:
+      return PetSkillSlotText(id);
     case kPetName:
     case kToyName: {
       HoverText chosen = Text(160000, HoverPlacement::kIfEmpty);
@@ -525,18 +562,41 @@ void HoverTooltipDispatch::DrawTailHints(CItemTooltip& record) {
   if (mouse.LetterHoverC != 0) hint(160210, 160211);
 }
 
+namespace {
+
+// With no hover tooltip running, the auction's ticket icon tells until when the ticket lasts.
+void DrawTicketExpiryHint(CItemTooltip& record, const CGUIControl* hover) {
+  if (hover == nullptr || hover->id != kAuctionTicket || !IsDialogVisible(kAuctionSellDialogId))
+    return;
+  const int32_t expiry = ListingDateTimes[5];
+  if (expiry <= 0) return;
+  const LocalTime t = LocalTimeFromUnix(expiry);
+  ItemTooltipCall box;
+  box.SelectFont(kHoverFontSlot7);
+  AddTooltipBodyLine(box, StringText(1046034), kTipWhite, 0x11000);
+  AddTooltipBodyLine(box,
+                     FormatW(StringText(1046008), static_cast<int32_t>(t.month),
+                             static_cast<int32_t>(t.day), static_cast<int32_t>(t.hour)),
+                     0xFFFFFF00, 0x11000);
+  FlushHoverBox(record, box, TooltipMouseX(), TooltipMouseY() + 30);
+}
+
+}  // namespace
+
 void HoverTooltipDispatch::Draw(CItemTooltip& record) {
   // The soul window's own tooltip comes before the hover control's, whatever is hovered.
   MusaWindowTooltip::DrawTooltip(record);
   const CGUIControl* hover = GUIHoverControl;
   if (hover != nullptr && GetStageState().CurrentTheme != 0) {
     // While the journal's tree shows its pop-up, its text hints nothing and no tail hint runs.
-    if (hover->id == kQuestJournalText && QuestTextShown() && QuestTrees.pageZeroToggle != 0)
+    if (hover->id == kQuestJournalText && QuestTextShown() && QuestTrees.DailyMissionViewShown != 0)
       return;
     if (!AutoHuntHoverTooltips::Draw(record, *hover) &&
         !GetPremiumBeautyShopPort().DrawHoverTooltip(record, hover->id) &&
         !CompositeHoverTooltips::Draw(record, *hover))
       Place(record, *hover, ChooseText(*hover));
+  } else {
+    DrawTicketExpiryHint(record, hover);
   }
   DrawTailHints(record);
 }

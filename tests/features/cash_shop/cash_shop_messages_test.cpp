@@ -111,12 +111,15 @@ TEST_F(CashShopMessagesTest, ResultByteAndKeptValue) {
   const auto bad = ResultMessage(253, 42);
   OnCashShopResult253(bad.data(), bad.size());
   EXPECT_EQ(GetCashShopState().CashShopResultByte, 0);
+  shop_.m_Msg242.m_nMileage = 40;
+  GetCashShopState().CashBalanceC = 40;
   const auto refused = ResultMessage(255, 0, 20, 555);
   OnCashShopResult255(refused.data(), refused.size());
-  EXPECT_EQ(GetCashShopState().CashShopKeptValue, 0);
+  EXPECT_EQ(shop_.m_Msg242.m_nMileage, 40) << "a refusal keeps the third balance";
   const auto kept = ResultMessage(255, 1, 20, 555);
   OnCashShopResult255(kept.data(), kept.size());
-  EXPECT_EQ(GetCashShopState().CashShopKeptValue, 555);
+  EXPECT_EQ(shop_.m_Msg242.m_nMileage, 555) << "the third balance";
+  EXPECT_EQ(GetCashShopState().CashBalanceC, 555);
   const auto boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 4u);
   EXPECT_EQ(boxes[2].text, u"T1130029");

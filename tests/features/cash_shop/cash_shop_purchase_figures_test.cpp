@@ -8,7 +8,10 @@
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
 #include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_messages.h"
 #include "features/cash_shop/cash_shop_state.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
 #include "resources/text_renderer.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -160,6 +163,21 @@ TEST_F(CashShopFiguresTest, TheSecondKindPaysFromTheThirdBalance) {
   SetMode(1);
   drawn = Shown(Figure(*gift_, 70132, u"60"));
   EXPECT_EQ(drawn[0].y, 70 - 7);
+}
+
+// The value message 255 keeps on success is the third balance the second kind pays from.
+TEST_F(CashShopFiguresTest, ThePurchaseAnswerSetsTheThirdBalanceTheAmountIsPaidFrom) {
+  SetBalances(1000, 1000, 50, 0);
+  SetMode(1);
+  EXPECT_EQ(Shown(Figure(*purchase_, 70032, u"60"))[0].colour, 0xFF969696u);
+  std::vector<uint8_t> answer(20, 0);
+  WriteFieldMsgHeader(answer.data(), 255, 20, 0);
+  PutLe32(answer.data() + 12, 1u);
+  PutLe32(answer.data() + 16, 75u);
+  OnCashShopResult255(answer.data(), answer.size());
+  const auto drawn = Shown(Figure(*purchase_, 70032, u"60"));
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].colour, 0xFFFFFF29u) << "75 pays 60";
 }
 
 TEST_F(CashShopFiguresTest, EachDialogFollowsItsOwnModeNotTheShownCategory) {

@@ -189,7 +189,7 @@ TEST_F(ElementAttachTest, AnOpenerTicketSkipsTheFeeAndIsNamedInTheRequest) {
   ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server));
   AttachItems();
   info_->ItemAt(3, 7)->itemId = kTicket;
-  GetCaptionsState().UsedItemRef.Set(kTicket, 3, 7);
+  PendingItemRef.Set(kTicket, 3, 7);
   info_->Pockets().money = 0;
   Active(500012);
   GetPropertyInventoryPort().OnClick();
@@ -206,7 +206,7 @@ TEST_F(ElementAttachTest, AnOpenerTicketSkipsTheFeeAndIsNamedInTheRequest) {
 
 TEST_F(ElementAttachTest, AGoneOpenerTicketShowsItsBoxAndStartsNothing) {
   AttachItems();
-  GetCaptionsState().UsedItemRef.Set(kTicket, 3, 7);
+  PendingItemRef.Set(kTicket, 3, 7);
   GetPropertyInventoryPort().OnClick();
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1080089"}));
   EXPECT_EQ(inventory_->attachActive, 0);

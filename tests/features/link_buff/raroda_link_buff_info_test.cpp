@@ -130,6 +130,8 @@ TEST_F(RarodaLinkBuffInfoTest, NewBonusesShowTheLinkPageOnlyWhileItIsChosen) {
   GUIManager.dialogList.Add(&window);
   std::array<uint8_t, 32> m{};
   WriteFieldMsgHeader(m.data(), 1849, 32, 0);
+  // Open and at rest, whatever an earlier test left.
+  g_CharSidePanel = CharSidePanel{};
   g_CharSidePanel.open = 1;
   for (const uint8_t linkPage : {0, 1}) {
     g_CharSidePanel.linkPage = linkPage;

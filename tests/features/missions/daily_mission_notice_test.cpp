@@ -5,11 +5,17 @@
 
 #include "../features_test_fixture.h"
 #include "features/missions/daily_mission.h"
+#include "field/field_own_state_port.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
+#include "field/stage_messages.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "support/field_own_state_port_fake.h"
+#include "support/loopback_server.h"
 
 namespace vaelmoor {
 namespace {
@@ -27,6 +33,7 @@ class DailyMissionNoticeTest : public test::FeaturesTest {
   }
   void TearDown() override {
     ClearTestClock();
+    SetFieldOwnStatePort(nullptr);
     g_pMyInfoState = nullptr;
     GetDailyMission().Reset();
     FeaturesTest::TearDown();
@@ -36,20 +43,28 @@ class DailyMissionNoticeTest : public test::FeaturesTest {
     SetTestClock(start_ + ms, LocalTime{});
     GetDailyMission().UpdateNotice();
   }
+  // The field server's 758 with the day's missions, none done: the banner waits seven seconds.
   void Start() {
     DailyMission& m = GetDailyMission();
-    m.NoticeState = 1;
-    m.NoticeDelay = 7000;
-    m.NoticeStart = now_;
+    ASSERT_NO_FATAL_FAILURE(test::LinkFieldServer(server_));
+    SetFieldOwnStatePort(&own_);
+    own_.level = 20;
+    std::vector<uint8_t> message(40);
+    WriteFieldMsgHeader(message.data(), 758, 40, 0);
+    PutLe32(message.data() + 12, 3001);
+    GetFieldServer().OnPacket(758, message.data(), message.size());
+    ASSERT_EQ(Window758.NoticeState, 1);
     SetTestClock(now_ + 6999, LocalTime{});
     m.UpdateNotice();
-    ASSERT_EQ(m.NoticeState, 1);
+    ASSERT_EQ(Window758.NoticeState, 1);
     start_ = now_ + 7000;
     SetTestClock(start_, LocalTime{});
     m.UpdateNotice();
-    ASSERT_EQ(m.NoticeState, 2);
+    ASSERT_EQ(Window758.NoticeState, 2);
   }
   std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
+  test::LoopbackServer server_;
+  test::FieldOwnStatePortFake own_;
   uint32_t now_ = 0;
   uint32_t start_ = 0;
 };
@@ -85,25 +100,25 @@ TEST_F(DailyMissionNoticeTest, HeadlineRisesFromOneSecondThenTheBannerFadesAndEn
   const float fade = m.Fade;
   At(4002);
   EXPECT_FLOAT_EQ(m.Fade, fade + 10.0f);
-  for (int i = 0; i < 40 && m.NoticeState == 2; ++i) At(4003 + i);
-  EXPECT_EQ(m.NoticeState, 3);
+  for (int i = 0; i < 40 && Window758.NoticeState == 2; ++i) At(4003 + i);
+  EXPECT_EQ(Window758.NoticeState, 3);
 }
 
 TEST_F(DailyMissionNoticeTest, NothingMovesBelowLevelElevenOrWithoutMissions) {
   DailyMission& m = GetDailyMission();
-  m.NoticeState = 4;
-  m.NoticeDelay = 0;
-  m.NoticeStart = now_;
+  Window758.NoticeState = 4;
+  Window758.NoticeDelay = 0;
+  Window758.NoticeStart = now_;
   info_->Character().level = 10;
   m.UpdateNotice();
-  EXPECT_EQ(m.NoticeState, 4);
+  EXPECT_EQ(Window758.NoticeState, 4);
   info_->Character().level = 11;
   PutLe32(Window758.message + 12, 0);
   m.UpdateNotice();
-  EXPECT_EQ(m.NoticeState, 4);
+  EXPECT_EQ(Window758.NoticeState, 4);
   PutLe32(Window758.message + 12, 3001);
   m.UpdateNotice();
-  EXPECT_EQ(m.NoticeState, 5);
+  EXPECT_EQ(Window758.NoticeState, 5);
 }
 
 }  // namespace

@@ -279,7 +279,7 @@ TEST_F(DailyMissionTest, TheJournalsTreeDrawsTheMissionPanelWhileItsToggleIsOn) 
     renderer->Flush();
   };
 
-  QuestTrees.pageZeroToggle = 1;
+  QuestTrees.DailyMissionViewShown = 1;
   draw();
   const std::vector<int32_t> tops = line_tops();
   ASSERT_EQ(tops.size(), 3u);
@@ -293,7 +293,7 @@ TEST_F(DailyMissionTest, TheJournalsTreeDrawsTheMissionPanelWhileItsToggleIsOn) 
   EXPECT_TRUE(line_tops().empty());
   // The toggle off: no lines, and the reward button hidden.
   under_way->checked = 1;
-  QuestTrees.pageZeroToggle = 0;
+  QuestTrees.DailyMissionViewShown = 0;
   reward->visible = 1;
   draw();
   EXPECT_TRUE(line_tops().empty());

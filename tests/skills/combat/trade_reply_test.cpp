@@ -22,6 +22,7 @@
 #include "skills/combat/combat_messages.h"
 #include "skills/combat/player_combat_fixture.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/preview_players.h"
 #include "state/own_display.h"
 #include "state/own_effects.h"
 #include "state/own_trade.h"
@@ -125,9 +126,16 @@ TEST_F(TradeReplyTest, ARefusalNamesThePartnerAndLetsTheHeldItemGo) {
 
 TEST_F(TradeReplyTest, AnAcceptanceOpensTheWindowAndTellsTheServer) {
   CoupleWindowPortFake couple;
+  CreatePreviewPlayers();
   jObject_Player& partner = Character(4, kTradePartner);
+  partner.name.Assign(u"Mira");
   HeldSlotContent.id = 55;
   Reply(1, kTradePartner);
+  const jObject_Player* figure = GetPreviewPlayers().Get(PreviewPlayers::kPartnerFigure);
+  ASSERT_NE(figure, nullptr);
+  EXPECT_EQ(std::u16string(figure->name.c_str()), u"Mira") << "the partner's figure is dressed";
+  EXPECT_EQ(figure->IsVisible(), 1);
+  ResetPreviewPlayers();
   EXPECT_EQ(window_.visible, 1);
   EXPECT_EQ(window_.x, 300);
   EXPECT_EQ(window_.y, 150);

@@ -10,6 +10,7 @@
 #include "dialog_build_fixture.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
+#include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
@@ -92,6 +93,13 @@ TEST_F(ItemWorkDialogsTest, ControlsTakeTheirPlacesAndSizes) {
   EXPECT_EQ(C(recycle, kRecycleFirstCell + 3 * 1 + 2, kGuiSlot)->x, 148);
   EXPECT_EQ(C(recycle, kRecycleFirstCell + 3 * 2 + 0, kGuiSlot)->y, 230);
   EXPECT_NE(C(recycle, kRecycleCategoryCombo, kGuiComboBox), nullptr);
+  // The recipe list's three extra pixels go to the rows' height, not to a side margin.
+  const auto* recipes =
+      dynamic_cast<const CGUIListBox*>(C(recycle, kRecycleRecipeList, kGuiListBox));
+  ASSERT_NE(recipes, nullptr);
+  EXPECT_EQ(recipes->margin, 0);
+  EXPECT_EQ(recipes->textOffsetY, 3);
+  EXPECT_EQ(recipes->scrollBar.pageSize, (250 + 3) / 14);
   for (uint32_t k = 0; k < 5; ++k)
     EXPECT_EQ(C(W().UnificationBarDialog, kUnificationBarEnchantButton + k, kGuiButton)->x,
               12 + 46 * int32_t(k));

@@ -150,7 +150,7 @@ TEST_F(SoulFormLayoutTest, ANewSessionClosesThePanelWithNoSoulValuesShown) {
   EXPECT_EQ(Char().GetControlById(kCharacterRarodaLinkPageTab)->x, w)
       << "the page tabs go back together";
   EXPECT_EQ(g_CharSidePanel.open, 0);
-  EXPECT_EQ(g_CharSidePanel.linkPage, 0);
+  EXPECT_EQ(g_CharSidePanel.sliding, 1) << "closed and sliding";
   for (uint32_t id = kCharacterSoulLevelText; id <= kCharacterFifthSoulBonusText; ++id)
     EXPECT_FALSE(Shown(kCharacterDialogId, id)) << id;
   EXPECT_FALSE(Shown(kCharacterDialogId, kCharacterSoulPageHoverArea));

@@ -272,7 +272,7 @@ TEST_F(BoxHandlerRepliesCaseTest, TheCardAlbumAndDictionaryRepliesReachTheirObje
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 11u);
 
   Put(3, 4, 1100042);
-  Inventory().PendingItemRef.Set(1100042, 3, 4);
+  PendingItemRef.Set(1100042, 3, 4);
   Reply(37622);
   const auto used = OfType(111);
   ASSERT_EQ(used.size(), 1u);

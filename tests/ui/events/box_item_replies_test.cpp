@@ -88,6 +88,19 @@ TEST_F(BoxItemRepliesTest, TheTicketReplyUsesTheFirstUnlockedTicketOfThePreferre
   EXPECT_EQ(CurrentMessageBoxKind, -1) << "the box still goes";
 }
 
+// Before any target is kept, the warp goes to the start town's gate.
+TEST_F(BoxItemRepliesTest, TheWarpReplyWithoutAKeptTargetMovesToTheStartTown) {
+  ResetStageState();
+  Reply(37606, 37607);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 133);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 1);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 90);
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 200);
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 644);
+}
+
 TEST_F(BoxItemRepliesTest, TheWarpReplyMovesToTheKeptTarget) {
   StageState& s = GetStageState();
   s.WarpTheme = 20;

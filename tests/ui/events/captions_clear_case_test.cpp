@@ -43,7 +43,7 @@ class CaptionsClearCaseTest : public test::CaptionsCaseTest {
              kRecommendCashThirdBuyButton})
       if (Captions().GetButton(id) == nullptr)
         Captions().AddButton(id, 0, 0, nullptr, 0, 1, nullptr);
-    GetCaptionsState().UsedItemRef.Clear();
+    PendingItemRef.Clear();
   }
   static void Activate(uint32_t mode) {
     for (CaptionsMode& m : CaptionEntryList) m.active = 0;
@@ -112,12 +112,12 @@ TEST_F(CaptionsClearCaseTest, ATicketKeepsTheHelpTextButTheSlotsEmpty) {
   FillAll();
   SetText(kCaptionsHelpLine, u"kept");
   HeldItemRef.Set(8510001, 2, 1);
-  GetCaptionsState().UsedItemRef.Set(8844101, 3, 0);
+  PendingItemRef.Set(8844101, 3, 0);
   Clear();
   EXPECT_EQ(Text(kCaptionsHelpLine), u"kept");
   EXPECT_EQ(+HeldItemRef.itemId, 8510001) << "kept with the text";
   EXPECT_TRUE(Filled().empty());
-  GetCaptionsState().UsedItemRef.Clear();
+  PendingItemRef.Clear();
   Clear();
   EXPECT_EQ(Text(kCaptionsHelpLine), u"T1074190");
   EXPECT_EQ(+HeldItemRef.itemId, -1);

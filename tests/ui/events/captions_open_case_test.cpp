@@ -24,6 +24,7 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/captions_open_table.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/inventory/bag_consumable_questions.h"
 
 namespace vaelmoor {
 namespace {
@@ -146,14 +147,14 @@ TEST_F(CaptionsOpenCaseTest, RefusalsComeInTheirOrderAndTheRemoteButtonsForgetTh
   others_.clear();
   GUIManager.dialogList.RemoveAll();
   Other(kSoulInitDialogId, true);
-  St().UsedItemRef.Set(8844011, 3, 4);
+  PendingItemRef.Set(8844011, 3, 4);
   CGUIDialog& remote = Other(kRemoteNpcServiceDialogId, true);
   CGUIButton* button = nullptr;
   remote.AddButton(kRemoteNpcServiceMoveSpiritButton, 10, 10, nullptr, 0, 1, &button);
   FindCaptionsMode(500007)->active = 1;
   Click(button);
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1010062));
-  EXPECT_EQ(+St().UsedItemRef.itemId, -1);
+  EXPECT_EQ(+PendingItemRef.itemId, -1);
   EXPECT_TRUE(remote.visible);
   // A refusal before the reset leaves the modes as they were.
   EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500007});
@@ -186,22 +187,40 @@ TEST_F(CaptionsOpenCaseTest, TheEnchantReplyChoosesItsHelpLineByTheUsedTicket) {
   };
   for (Case c : {Case{8844012, 1080007}, Case{7777777, 1110024}}) {
     Captions().visible = 0;
-    St().UsedItemRef.Set(c.ticket, 3, 0);
+    PendingItemRef.Set(c.ticket, 3, 0);
     PressNpc(28030);
     EXPECT_EQ(Text(kCaptionsHelpLine), StringText(c.help)) << c.ticket;
-    EXPECT_EQ(+St().UsedItemRef.itemId, c.ticket);
+    EXPECT_EQ(+PendingItemRef.itemId, c.ticket);
     EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500009});
   }
 }
 
+// The ticket the bag asks about is the one the window opens with: the attach reply shows the
+// ticket's line.
+TEST_F(CaptionsOpenCaseTest, TheTicketTheBagAsksAboutIsTheOneTheAttachReplyOpensWith) {
+  Put(3, 4, 8844031);
+  ItemData record{};
+  record.itemId = 8844031;
+  ASSERT_TRUE(AskAboutPocket3Item(4, record, 0, false));
+  ASSERT_EQ(+PendingItemRef.itemId, 8844031);
+  PressNpc(28032);
+  EXPECT_EQ(Text(kCaptionsHelpLine), StringText(1080005));
+  EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500012});
+  EXPECT_EQ(+PendingItemRef.itemId, 8844031) << "the start's confirm still sees the ticket";
+  // An NPC's own attach button forgets it.
+  Captions().visible = 0;
+  PressNpc(30021);
+  EXPECT_EQ(+PendingItemRef.itemId, -1);
+}
+
 TEST_F(CaptionsOpenCaseTest, TheTicketReplyWithoutAListedTicketHidesTheBoxAndOpensNothing) {
-  St().UsedItemRef.Set(8844110, 3, 0);
+  PendingItemRef.Set(8844110, 3, 0);
   FindCaptionsMode(500001)->active = 1;
   PressNpc(70683);
   EXPECT_FALSE(Npc().visible);
   EXPECT_FALSE(Captions().visible);
   EXPECT_TRUE(ActiveModes().empty());
-  St().UsedItemRef.Set(8844113, 3, 0);
+  PendingItemRef.Set(8844113, 3, 0);
   PressNpc(70683);
   EXPECT_TRUE(Captions().visible);
   EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500054});

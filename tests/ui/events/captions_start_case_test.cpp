@@ -89,7 +89,7 @@ class CaptionsStartCaseTest : public test::CaptionsCaseTest {
   test::StringTableFixture strings_{
       {1010179, 1140361, 110021,  110022,  1074339, 1042029, 1074599, 1140033, 1140133, 1140053,
        1073086, 1073089, 1073087, 1071016, 1072036, 1080035, 1075004, 1080138, 1081015, 1081010,
-       1113030, 1016034, 1073101, 1080068, 1015548, 1015104, 1010187, 1146274, 110025},
+       1113030, 1016034, 1073101, 1080068, 1015548, 1015104, 1010187, 1146274, 110025,  1080024},
       {{1072036, "need %s"}}};
 };
 
@@ -250,6 +250,31 @@ TEST_F(CaptionsStartCaseTest, TheWindowItemFeeFollowsTheGradeAndIsFormattedIntoI
   Hold(1, 8000010, 1, 0);
   Press(500022);
   EXPECT_EQ(Work().step, 6);
+}
+
+// The window item 8849014 asks first. Its start button, without the main slot, shows the red
+// line; the confirmed start without it stops silently.
+TEST_F(CaptionsStartCaseTest, TheConfirmedOwnItemServiceStopsSilentlyWithoutItsMainSlot) {
+  St().UsedItemSlotPocket = 3;
+  St().UsedItemSlotIndex = 4;
+  Put(3, 4, 8849014);
+  Captions().RemoveControl(kCaptionsCell1);
+  ClearRecentSystemMessages();
+  Press(500022);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().kind, 71096);
+  CGUIDialog box;
+  box.id = kSystemMessageDialogId;
+  box.visible = 1;
+  box.AddButton(71097, 0, 0, nullptr, 0, 0, nullptr);
+  MainNoticeLines = CNoticeLines{};
+  Click(box.GetButton(71097));
+  EXPECT_EQ(Line(), u"") << "no red line";
+  EXPECT_EQ(Work().running, 0);
+  // The start button's own rule, past its question, shows the line.
+  St().UsedItemSlotIndex = 0;
+  Press(500022);
+  EXPECT_EQ(Line(), StringText(1080024));
 }
 
 TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {
@@ -424,9 +449,9 @@ TEST_F(CaptionsStartCaseTest, ThePetPairRefusesTheSamePetAndTheHandoversReachThe
   Press(500005);
   EXPECT_EQ(Box(), StringText(1113030));
   Press(500013);
-  St().UsedItemRef.Set(8844031, 3, 0);
+  PendingItemRef.Set(8844031, 3, 0);
   Press(500012);
-  St().UsedItemRef.Clear();
+  PendingItemRef.Clear();
   Press(500012);
   EXPECT_EQ(property.calls, "sc");
 }

@@ -103,7 +103,7 @@ TEST_F(CaptionsUpgradeModesTest, TheRepairNeedsTheTierItsMaterialNames) {
   Hold(1, 8921022, 4, 0);
   Press(500008);
   EXPECT_EQ(Box(), StringText(1070010));
-  St().UsedItemRef.Set(8844000, 3, 0);
+  PendingItemRef.Set(8844000, 3, 0);
   Put(3, 0, 8844000);
   Press(500008);
   EXPECT_EQ(ModeWork(500008).running, 1);
@@ -137,7 +137,7 @@ TEST_F(CaptionsUpgradeModesTest, TheEnchantFeeFollowsTheMaterialAndTheLimitStops
 
 TEST_F(CaptionsUpgradeModesTest, AGoneTicketShowsItsBoxAndClosesTheWindow) {
   Database(0, 5);
-  St().UsedItemRef.Set(8844011, 3, 4);
+  PendingItemRef.Set(8844011, 3, 4);
   Put(3, 4, 8844012);
   Hold(2, kBlade, 1, 0);
   Hold(1, 8510012, 2, 0);
@@ -154,12 +154,12 @@ TEST_F(CaptionsUpgradeModesTest, TheCharmsEnchantStartsTheCharm) {
   Database(0, 5);
   Hold(2, kBlade, 1, 0);
   Hold(1, 8510012, 2, 0);
-  St().UsedItemRef.Set(8844000, 3, 4);
+  PendingItemRef.Set(8844000, 3, 4);
   Put(3, 4, 8844000);
   Press(500009);
   EXPECT_EQ(GetProtectCharm().GetCount(), 0);
   ClearModeWork(500009);
-  St().UsedItemRef.Set(ProtectCharm::kItem, 3, 4);
+  PendingItemRef.Set(ProtectCharm::kItem, 3, 4);
   Put(3, 4, ProtectCharm::kItem);
   Press(500009);
   EXPECT_EQ(GetProtectCharm().enabled, 1);
@@ -224,7 +224,7 @@ TEST_F(CaptionsUpgradeModesTest, TheSpecialTicketsYesStartsTheEnchantPastItsQues
   Database(0, 5);
   Hold(2, kBlade, 1, 0);
   Hold(1, 8510011, 2, 0);
-  St().UsedItemRef.Set(8844018, 3, 4);
+  PendingItemRef.Set(8844018, 3, 4);
   Put(3, 4, 8844018);
   Press(500009);
   EXPECT_EQ(ModeWork(500009).running, 0);
@@ -240,6 +240,58 @@ TEST_F(CaptionsUpgradeModesTest, TheSpecialTicketsYesStartsTheEnchantPastItsQues
   EXPECT_FALSE(box.visible);
   EXPECT_EQ(ModeWork(500009).running, 1) << "the ticket pays, so no fee is asked";
   EXPECT_EQ(GetCaptionsState().charmAnswered, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The accessory enchant's start button stops at the upgrade limit; the same start confirmed with
+// the special item does not test the limit.
+TEST_F(CaptionsUpgradeModesTest, TheConfirmedAccessoryEnchantSkipsTheUpgradeLimit) {
+  // The ring in section 3 with an upgrade limit of 5: the limit byte sits at 120 of the record in
+  // memory, inside a wider field; the file's record follows the header and four section counts.
+  const ItemSectionLayout& layout = GetItemSectionLayout(3);
+  size_t in_file = 0;
+  bool found = false;
+  for (int f = 0; f < layout.fieldCount && !found; ++f) {
+    const int start = layout.memoryOffset[static_cast<size_t>(f)];
+    const int width = layout.width[static_cast<size_t>(f)];
+    if (120 >= start && 120 < start + width) {
+      in_file += static_cast<size_t>(120 - start);
+      found = true;
+    } else {
+      in_file += static_cast<size_t>(width);
+    }
+  }
+  ASSERT_TRUE(found);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(3, kRing, u"Ring"), 3);
+  auto bytes = file.Bytes();
+  bytes[200 + 4 * 4 + in_file] = 5;
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  g_pMyInfoState->Pockets().money = 10000000;
+  Hold(1, 8921921, 4, 0);
+  Hold(2, kRing, 2, 0);
+  g_pMyInfoState->Pockets().pockets[1][0].HeadValue = 5;
+  Press(500011);
+  EXPECT_EQ(Box(), StringText(1080114));
+  EXPECT_EQ(ModeWork(500011).running, 0);
+
+  PendingItemRef.Set(8844030, 3, 4);
+  Put(3, 4, 8844030);
+  Press(500011);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().kind, 71096);
+  EXPECT_EQ(ModeWork(500011).running, 0);
+  CGUIDialog box;
+  box.id = kSystemMessageDialogId;
+  box.visible = 1;
+  box.AddButton(71097, 0, 0, nullptr, 0, 0, nullptr);
+  Click(box.GetButton(71097));
+  EXPECT_EQ(ModeWork(500011).running, 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "state/own_limits.h"
 #include "state/own_pockets.h"
 #include "support/daily_mission_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -330,12 +331,15 @@ TEST_F(EventWindowCaseTest, TheEncyclopediaConfirmFollowsTheStagesOpenFlag) {
   g_pMyStage = nullptr;
 }
 
-TEST_F(EventWindowCaseTest, TheGuidePocketButtonsNeedAFreeCellInPocketThree) {
-  Fill(3);
+// The guide pocket buttons look at all 72 records of pocket 3, past its usable cells too.
+TEST_F(EventWindowCaseTest, TheGuidePocketButtonsNeedAnEmptyRecordInPocketThree) {
+  for (int32_t cell = 0; cell < kPocketSlots; ++cell) Put(3, cell, 1000001, 1);
   ClickEvent(kGuidePocketAOkButton);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T110021"});
   EXPECT_TRUE(SentOf(473).empty());
-  Cell(3, 7).itemId = 0;
+  const int32_t past_usable = GetPocketSlotCount(3) + 1;
+  ASSERT_LT(past_usable, kPocketSlots);
+  Cell(3, past_usable).itemId = 0;
   events_.visible = 1;
   ClickEvent(kGuidePocketBOkButton);
   EXPECT_EQ(events_.visible, 0);

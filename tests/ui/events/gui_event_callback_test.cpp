@@ -154,9 +154,10 @@ TEST_F(GuiEventCallbackTest, QuestButtonRangeHasItsBounds) {
   EXPECT_EQ(own.runs.size(), 1u) << "an own case comes before the range";
 }
 
-TEST_F(GuiEventCallbackTest, CommonExitRefreshesOnlyAVisibleDialogStillHoldingTheControl) {
+TEST_F(GuiEventCallbackTest, CommonExitRefreshesTheVisibleDialogOfTheRememberedControl) {
   GetGuiEventTable().cases.Register(5, case_);
   CGUIButton* b = Button(5, 7);
+  CGUIButton* other = Button(6, 11);
   dialog_.x = 30;
   OnGUIEvent(kGuiEventClicked, 5, b);
   EXPECT_TRUE(Refreshed(*b));
@@ -172,12 +173,19 @@ TEST_F(GuiEventCallbackTest, CommonExitRefreshesOnlyAVisibleDialogStillHoldingTh
   case_.clear = false;
 
   // A case that deletes the clicked control: the control lives until the call returns, and the
-  // exit sees it is gone from its dialog.
+  // dialog it was taken from is still refreshed.
   case_.remove_clicked = true;
+  dialog_.x = 90;
   const int32_t before = dialog_.controls.GetSize();
   OnGUIEvent(kGuiEventClicked, 5, b);
   EXPECT_EQ(dialog_.controls.GetSize(), before - 1);
   EXPECT_EQ(PendingControlDeletes(), 0);
+  EXPECT_TRUE(Refreshed(*other));
+
+  dialog_.x = 120;
+  dialog_.visible = 0;
+  OnGUIEvent(kGuiEventClicked, 6, other);
+  EXPECT_FALSE(Refreshed(*other)) << "a hidden dialog is not refreshed";
 }
 
 TEST_F(GuiEventCallbackTest, ConvenienceStaticsStandForTheirEntries) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <memory>
 #include <set>
 #include <utility>
@@ -145,6 +147,29 @@ TEST_F(HellDungeonHandlersTest, ATabShowsItsGroupsFirstFourRowsAndOnePageRadioPe
   EXPECT_EQ(ShownEntries(), std::set<uint32_t>{38108}) << "the ninth row alone";
   OnHellDungeonPage(2);
   EXPECT_EQ(ShownEntries(), (std::set<uint32_t>{38104, 38105, 38106, 38107}));
+}
+
+// A clicked entry shows its two rewards; without the first the second is not read.
+TEST_F(HellDungeonHandlersTest, AnEntryShowsItsSecondRewardOnlyWithItsFirst) {
+  test::RecordFileWriter<TB_INDUNUIINFO> writer(IndunUiInfo::TextCells::kPositions);
+  const std::pair<int32_t, int32_t> rewards[] = {{8991011, 8991012}, {-1, 8991013}};
+  uint16_t button = 38100;
+  for (const auto& [first, second] : rewards) {
+    TB_INDUNUIINFO r{};
+    r.nID = button;
+    r.buttonId = button++;
+    std::memcpy(r.cells35 + 2, &first, sizeof(first));
+    std::memcpy(r.cells35 + 8, &second, sizeof(second));
+    writer.Add(r);
+  }
+  g_pIndunUiInfo = std::make_unique<IndunUiInfo>();
+  writer.Write(Utf16ToUtf8(g_pIndunUiInfo->FileName()));
+  OnGUIEvent(kGuiEventClicked, 38100, nullptr);
+  EXPECT_EQ(Window().GetSlot(kHellDungeonFirstCell)->ContentId, 8991011);
+  EXPECT_EQ(Window().GetSlot(kHellDungeonSecondCell)->ContentId, 8991012);
+  OnGUIEvent(kGuiEventClicked, 38101, nullptr);
+  EXPECT_EQ(Window().GetSlot(kHellDungeonFirstCell)->ContentId, -1);
+  EXPECT_EQ(Window().GetSlot(kHellDungeonSecondCell)->ContentId, -1);
 }
 
 TEST_F(HellDungeonHandlersTest, ATabWithoutRowsShowsNoPageAndTheWarpTabItsOwnEnterButton) {

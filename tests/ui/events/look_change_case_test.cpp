@@ -19,6 +19,7 @@
 #include "state/own_character.h"
 #include "support/leave_stage_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/dialog_callback.h"
 #include "ui/static/look_change_state.h"
 #include "ui_case_fixture.h"
 
@@ -164,6 +165,8 @@ TEST_F(LookChangeCaseTest, TheNameEditsRepliesClearAndTheLastStartsTheReturn) {
   EXPECT_FALSE(name_.visible);
   EXPECT_EQ(name_.GetIMEEditBox(kNameEditSecondEdit)->buffer.text, u"");
 
+  // The return is the menu button's click sent through the menu's own callback: a menu without
+  // one starts nothing.
   test::LeaveStagePortFake leave;
   menu_.id = kSystemMenuDialogId;
   menu_.AddButton(kSystemMenuChannelSelectButton, 0, 0, nullptr, 0, 1, nullptr);
@@ -172,6 +175,9 @@ TEST_F(LookChangeCaseTest, TheNameEditsRepliesClearAndTheLastStartsTheReturn) {
   Click(Reply(36028));
   EXPECT_EQ(S().NameEditPending, -1);
   EXPECT_FALSE(box_.visible);
+  EXPECT_EQ(std::find(leave.calls.begin(), leave.calls.end(), "autohunt"), leave.calls.end());
+  menu_.callback = &OnGUIEvent;
+  Click(Reply(36028));
   EXPECT_NE(std::find(leave.calls.begin(), leave.calls.end(), "autohunt"), leave.calls.end())
       << "the character-select return started";
 }

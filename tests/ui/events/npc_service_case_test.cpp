@@ -7,6 +7,7 @@
 
 #include "charselect/channel_table.h"
 #include "charselect/my_char_select.h"
+#include "core/screen_size.h"
 #include "gui/event_page_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
@@ -17,12 +18,16 @@
 #include "platform/system_info.h"
 #include "resources/text_renderer.h"
 #include "scripting/npc_dialog_buttons.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/ui_settings.h"
 #include "ui_case_fixture.h"
@@ -252,18 +257,38 @@ TEST_F(NpcServiceCaseTest, TheTalkButtonsPutTheScriptsAnswerForTheirNpcIntoTheSa
   }
 }
 
-TEST_F(NpcServiceCaseTest, ThePartnerEventButtonOpensOnlyAWebAddress) {
+// The partner event button opens the partner's event page in the stage's web window, framed and
+// centred, with the page's frame dialog shown; the system browser is handed the page underneath.
+TEST_F(NpcServiceCaseTest, ThePartnerEventButtonOpensTheEventPageInTheStagesWebWindow) {
   ClearRecordedWebPages();
+  MyStage stage;
+  g_pMyStage = &stage;
+  GetNpcServiceDialogs().WebPageHostDialog.visible = 0;
   ClickNpc(49145);
-  EXPECT_EQ(RecordedWebPages(), std::vector<std::string>{GetUiSettings().partnerEventPageUrl});
+  const std::string page = GetUiSettings().partnerEventHost + "/event.jsp?k=388";
+  EXPECT_EQ(PartnerEventPageAddress(), page);
+  EXPECT_TRUE(GetNpcServiceDialogs().WebPageHostDialog.visible);
+  EXPECT_EQ(GetStageState().WebPageFramed, 1);
+  EXPECT_NE(stage.WindowsData().WebWindow, 0u);
+  EXPECT_EQ(stage.WindowsData().WebWindowTitle, page);
+  EXPECT_EQ(
+      stage.WindowsData().WebWindowRect,
+      (std::array<int32_t, 4>{GetScreenWidth() / 2 - 250, GetScreenHeight() / 2 - 254, 500, 500}));
+  EXPECT_EQ(RecordedWebPages(), std::vector<std::string>{page});
+
+  // A site that is not a web address opens nothing.
+  ResetPendingWindows(stage);
   ClearRecordedWebPages();
   const UiSettings saved = GetUiSettings();
   UiSettings unsafe = saved;
-  unsafe.partnerEventPageUrl = "file:///etc/passwd";
+  unsafe.partnerEventHost = "file:///etc";
   SetUiSettings(unsafe);
   ClickNpc(49145);
   SetUiSettings(saved);
+  EXPECT_EQ(stage.WindowsData().WebWindow, 0u);
   EXPECT_TRUE(RecordedWebPages().empty()) << "another scheme is refused";
+  ResetPendingWindows(stage);
+  GetNpcServiceDialogs().WebPageHostDialog.visible = 0;
 }
 
 TEST_F(NpcServiceCaseTest, TheSoulBoxServicesAreChannelSixsAndNeedAHundredStones) {

@@ -310,6 +310,24 @@ TEST_F(NpcStoreTest, TheBuyBackTabTakesTheStoresPlaceAndAsksForTheList) {
   EXPECT_EQ(Listed(), (std::vector<int32_t>{kStoreBlade, kStoreDraught}));
 }
 
+TEST_F(NpcStoreTest, TheBuyBackTabDoesNothingOnMap1951) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  PressStoreButton();
+  Sent();
+  Entry().SetVisible(1);
+  map_.theme = 1951;
+  Click(Shop().GetButton(kShopRepurchaseButton));
+  EXPECT_FALSE(GetShopDialogs().ShopRepurchaseDialog.visible);
+  EXPECT_TRUE(Shop().visible);
+  EXPECT_TRUE(Entry().visible);
+  EXPECT_TRUE(OfType(755).empty());
+  // Elsewhere the same click opens the list.
+  map_.theme = 1;
+  Click(Shop().GetButton(kShopRepurchaseButton));
+  EXPECT_TRUE(GetShopDialogs().ShopRepurchaseDialog.visible);
+  EXPECT_EQ(OfType(755).size(), 1u);
+}
+
 // A buy-back bought from the buy-back list's cells (a double click, the second one sends) goes
 // out as the store's own request 755: the entry's index and item.
 TEST_F(NpcStoreTest, ABuyBackBoughtFromTheListSendsTheStoresRequest) {
@@ -343,7 +361,7 @@ TEST_F(NpcStoreTest, ABuyBackBoughtFromTheListSendsTheStoresRequest) {
 TEST_F(NpcStoreTest, TheBuyBackListReturnsToTheStoreOpenedWithoutItsNpc) {
   Lists({{6, 10045, 4210002, 0, 0, 1, {1, 0, 0, 0, 0}, "Anywhere"}});
   Goods({{21, 10045, 1, 1, kStoreBlade, 100, 0, -1}});
-  state_->OpenFixedNpcStore();
+  state_->FillListDialog();
   ASSERT_TRUE(Shop().visible);
   Click(Shop().GetButton(kShopRepurchaseButton));
   CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;

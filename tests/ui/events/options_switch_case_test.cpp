@@ -55,6 +55,7 @@ class OptionsSwitchCaseTest : public test::UiCaseTest {
     ResetNetState();
     GetOptionValues() = {};
     SetDesktopSize(saved_desktop_.width, saved_desktop_.height);
+    SetDesktopPosition(saved_desktop_.x, saved_desktop_.y);
     ResolutionIndex = saved_resolution_;
     UiCaseTest::TearDown();
   }
@@ -195,6 +196,19 @@ TEST_F(OptionsSwitchCaseTest, AResolutionTooLargeForTheDesktopIsRefusedAndThePre
   EXPECT_EQ(GetOptionValues().PreviousResolutionIndex, 3);
   EXPECT_TRUE(Options().GetRadioButton(kOptionsResolutionRadio3)->checked);
   EXPECT_FALSE(Options().GetRadioButton(kOptionsLastResolutionRadio)->checked);
+}
+
+// A display placed right of and below the desktop's origin takes a size as large as its far edge.
+TEST_F(OptionsSwitchCaseTest, TheDisplaysPositionCountsTowardsTheFit) {
+  const ResolutionEntry& last = ResolutionTable[4];
+  SetDesktopSize(last.width - 100, last.height - 50);
+  SetDesktopPosition(100, 49);
+  Choose(kOptionsLastResolutionRadio);
+  EXPECT_EQ(ResolutionIndex, 0) << "one pixel short below";
+  ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1044049"});
+  SetDesktopPosition(100, 50);
+  Choose(kOptionsLastResolutionRadio);
+  EXPECT_EQ(ResolutionIndex, 4);
 }
 
 TEST_F(OptionsSwitchCaseTest, TheResolutionInUseIsAppliedAgain) {

@@ -7,17 +7,23 @@
 #include <string>
 #include <vector>
 
+#include "field/field_server.h"
+#include "field/world_messages.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
 #include "scripting/quest_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_quests.h"
 #include "support/string_table_fixture.h"
 #include "support/world_map_port_fake.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_builder.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_tree_filling.h"
 #include "ui/dialogs/quest_window_state.h"
@@ -44,6 +50,10 @@ class QuestListTabsTest : public test::UiCaseTest {
   }
   void TearDown() override {
     ClearQuestTable();
+    // The letter quest's mark is the field's; the next test starts without one.
+    LetterQuestState = 0;
+    CurrentLetterQuest = 0;
+    QuestMarkValue = 0;
     test::UiCaseTest::TearDown();
   }
   static std::u16string Digits(int k) {
@@ -173,11 +183,59 @@ TEST_F(QuestListTabsTest, WithoutAreaNamesTheTabsHaveOnlyTheirTitle) {
   EXPECT_EQ(Tree()->FindNodeByData(0, 50), nullptr);
 }
 
+// The letters tab lists the listed rows of the letter quest table under their area's group,
+// each carrying its letter quest; the filter leaves out the rows whose level the player passed.
+TEST_F(QuestListTabsTest, TheLettersTabListsTheListedLetterQuestsUnderTheirAreas) {
+  struct Row {
+    uint8_t listed;
+    uint32_t quest;
+    uint8_t level, group;
+    const char* title;
+  };
+  test::TblFileBuilder table;
+  table.Column(5, "nID").Column(1, "listed").Column(5, "quest").Column(1, "low").Column(1, "high");
+  table.Column(1, "group").Column(7, "area").Column(5, "c16").Column(7, "goal").Column(1, "c24");
+  table.Column(3, "count").Column(5, "c27").Column(1, "c31").Column(7, "name").Column(7, "c36");
+  int32_t key = 1;
+  for (const Row& r : {Row{1, 4100, 60, 2, "Letters"}, Row{0, 4200, 60, 2, "Unlisted"},
+                       Row{1, 4300, 40, 5, "Old letters"}, Row{1, 4400, 70, 5, "Far letters"}})
+    table.Record()
+        .U32(static_cast<uint32_t>(key++))
+        .U8(r.listed)
+        .U32(r.quest)
+        .U8(r.level)
+        .U8(99)
+        .U8(r.group)
+        .Text("[Area]")
+        .U32(0)
+        .Text("goal")
+        .U8(0)
+        .U16(1)
+        .U32(0)
+        .U8(0)
+        .Text(r.title)
+        .Text("");
+  table.WriteChart("tb_LetterQuest.tbl");
+  g_pLetterQuestTbl = std::make_unique<LetterQuestTbl>();
+  Show(kQuestJournalLetterTab);
+  EXPECT_EQ(Under(3, 2), (std::vector<uint32_t>{4100}));
+  EXPECT_EQ(Under(3, 5), (std::vector<uint32_t>{4300, 4400}));
+  const ListBoxTreeNode* node = Tree()->FindNodeByData(3, 4100);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(std::u16string(node->text), u"Letters");
+  // The filter: the player (level 50) has passed level 40.
+  GetQuestWindowState().QuestJournalFilter = 1;
+  Show(kQuestJournalLetterTab);
+  EXPECT_EQ(Under(3, 5), (std::vector<uint32_t>{4400}));
+  GetQuestWindowState().QuestJournalFilter = 0;
+  g_pLetterQuestTbl.reset();
+}
+
 TEST_F(QuestListTabsTest, TheLettersTabShowsTheButtonOfTheLetterQuestsState) {
   for (const auto& [state, shown] : {std::pair<uint32_t, uint32_t>{0, kQuestJournalAcceptButton},
                                      {1, kQuestJournalRefuseButton},
                                      {2, kQuestJournalCompleteButton}}) {
-    GetQuestWindowState().LetterQuestState = state;
+    LetterQuestState = state;
     GetQuestWindowState().ChosenLetterQuest = 7;
     Show(kQuestJournalLetterTab);
     for (uint32_t id :
@@ -187,12 +245,32 @@ TEST_F(QuestListTabsTest, TheLettersTabShowsTheButtonOfTheLetterQuestsState) {
     EXPECT_TRUE(Journal().GetControlById(kQuestJournalOptionCheck)->visible);
   }
   // Another state leaves the buttons as they were.
-  GetQuestWindowState().LetterQuestState = 3;
+  LetterQuestState = 3;
   Show(kQuestJournalLetterTab);
   EXPECT_TRUE(Journal().GetButton(kQuestJournalCompleteButton)->visible);
   Show(kQuestJournalListTab);
   EXPECT_FALSE(Journal().GetControlById(kQuestJournalOptionCheck)->visible)
       << "the available tab hides the box";
+}
+
+// The letter quest's state comes from message 862 as the field server hands it on.
+TEST_F(QuestListTabsTest, TheLetterQuestMarkOfTheFieldChoosesTheLetterButton) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  for (const auto& [state, shown] : {std::pair<uint8_t, uint32_t>{2, kQuestJournalCompleteButton},
+                                     {1, kQuestJournalRefuseButton},
+                                     {0, kQuestJournalAcceptButton}}) {
+    auto mark = NewUnnumberedFieldMessage<24>(862);
+    PutLe32(mark.data() + 12, 4100u);
+    PutLe32(mark.data() + 16, 3u);
+    mark[20] = state;
+    mark[21] = 0;  // kept without a box
+    GetFieldServer().OnPacket(862, mark.data(), mark.size());
+    EXPECT_EQ(CurrentLetterQuest, 4100u);
+    Show(kQuestJournalLetterTab);
+    for (uint32_t id :
+         {kQuestJournalAcceptButton, kQuestJournalRefuseButton, kQuestJournalCompleteButton})
+      EXPECT_EQ(Journal().GetButton(id)->visible != 0, id == shown) << int{state} << " " << id;
+  }
 }
 
 }  // namespace

@@ -271,6 +271,20 @@ TEST_F(QuestWindowCaseTest, TheCompleteButtonSendsTheRecordedMeetingFirstAndEnds
   npc.RemoveAllControls();
 }
 
+// The build adds the category nodes of tabs 0, 1 and 2 only.
+TEST_F(QuestWindowCaseTest, TheBuildGivesCategoryNodesToTheFirstThreeTabsOnly) {
+  BuildQuestDialog();
+  auto* tree =
+      dynamic_cast<CGUIListBoxTree*>(GetNpcQuestDialogs().QuestDialog.GetControlById(kQuestTree));
+  ASSERT_NE(tree, nullptr);
+  for (uint32_t tab = 0; tab < 3; ++tab) {
+    EXPECT_FALSE(tree->categories[tab].empty()) << tab;
+    EXPECT_NE(tree->FindNodeById(tab, GetQuestWindowState().QuestTreeNodes[tab].first), nullptr)
+        << tab;
+  }
+  EXPECT_TRUE(tree->categories[3].empty());
+}
+
 TEST_F(QuestWindowCaseTest, TheLevelQuestPanelTakesAndGivesUpItsQuestAndSwapsItsButtons) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   BuildQuestDialog();
@@ -403,7 +417,7 @@ TEST_F(QuestTreeButtonsTest, TheOfferAcceptSendsItsQuestAndClosesTheNpcDialog) {
   EXPECT_EQ(GetQuestWindowState().Quest861Flag, 1);
   EXPECT_EQ(GetQuestWindowState().Quest861Counter, 0u);
   state_->Quests().m_QuestData[77].limitTime = 30;
-  GetQuestWindowState().TimedQuestActive = 1;
+  state_->SetLevelPair(30);  // a timed quest's clock runs
   ClearRecentSystemMessages();
   npc.AddButton(49012, 140, 200, nullptr, 0, 0, &accept);
   accept->userValue1 = 77;
@@ -420,6 +434,7 @@ TEST_F(QuestTreeButtonsTest, TheOfferAcceptSendsItsQuestAndClosesTheNpcDialog) {
 // Taking a timed quest starts the own state's clock for that quest: the quest windows read its
 // time left, and the frame update reports that quest when the time runs out.
 TEST_F(QuestTreeButtonsTest, TakingATimedQuestStartsTheOwnStatesClockForIt) {
+  test::StringTableFixture strings({1032006});
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   if (FindDialog(npc.id) == nullptr) GUIManager.dialogList.Add(&npc);
@@ -435,6 +450,16 @@ TEST_F(QuestTreeButtonsTest, TakingATimedQuestStartsTheOwnStatesClockForIt) {
   EXPECT_EQ(clock.targetMark, 77u);
   EXPECT_EQ(clock.levelPair[0], 30u);
   EXPECT_EQ(clock.levelPair[1], (30u * 5 + 5) * 8);
+  // While that clock runs, another timed quest is refused.
+  state_->Quests().m_QuestData[78].limitTime = 20;
+  ClearRecentSystemMessages();
+  npc.SetVisible(1);
+  npc.AddButton(49012, 140, 200, nullptr, 0, 0, &accept);
+  accept->userValue1 = 78;
+  Click(accept);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1032006");
+  EXPECT_EQ(clock.targetMark, 77u);
   GetQuestWindowState() = {};
   state_->Display().displayState = {};
 }

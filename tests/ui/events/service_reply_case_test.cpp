@@ -192,14 +192,14 @@ TEST_F(ServiceReplyCaseTest, TheCountDialogSendsTheTypedCountOrOneForAnEmptyBox)
   };
   for (const Row& r : {Row{u"", 1}, Row{u"abc", 1}, Row{u"3", 3}, Row{u"4", 0}}) {
     ClearRecentSystemMessages();
-    Inventory().PendingItemRef.Set(8860500, 3, 7);
+    PendingItemRef.Set(8860500, 3, 7);
     edit->buffer.text = r.typed;
     Reply(70898);
     const auto sent = OfType(35);
     if (r.sent == 0) {
       EXPECT_TRUE(sent.empty());
       ExpectOneBox(kPlainNoticeKind, u"T1042044");
-      EXPECT_EQ(+Inventory().PendingItemRef.itemId, 8860500) << "kept for another try";
+      EXPECT_EQ(+PendingItemRef.itemId, 8860500) << "kept for another try";
       continue;
     }
     ASSERT_EQ(sent.size(), 1u) << std::string(r.typed.begin(), r.typed.end());
@@ -209,8 +209,8 @@ TEST_F(ServiceReplyCaseTest, TheCountDialogSendsTheTypedCountOrOneForAnEmptyBox)
     EXPECT_EQ(sent[0][16], 3);
     EXPECT_EQ(sent[0][17], 7);
     EXPECT_EQ(GetLe16(sent[0].data() + 18), r.sent);
-    EXPECT_EQ(+Inventory().PendingItemRef.itemId, -1);
-    EXPECT_EQ(Inventory().PendingItemRef.container, 0xFF);
+    EXPECT_EQ(+PendingItemRef.itemId, -1);
+    EXPECT_EQ(PendingItemRef.container, 0xFF);
   }
 }
 
@@ -612,8 +612,10 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
     EXPECT_EQ(npc.visible, 1) << "nothing while the item service window is shown";
     EXPECT_EQ(mixture.visible, 0);
   }
+  button->pressed = 1;
   Click(button);
   EXPECT_EQ(npc.visible, 0);
+  EXPECT_EQ(button->pressed, 0) << "the option's button is not left pressed";
   EXPECT_EQ(mixture.visible, 1);
   EXPECT_EQ(mixture.x, 300);
   EXPECT_EQ(mixture.GetSlot(kTorvaMixtureAdditiveCell)->ContentId, -1);
@@ -626,8 +628,10 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
   repair.GetSlot(kEnchantRepairCell)->SetContent(8010011, 1, 0);
   npc.visible = 1;
   npc.AddButton(49105, 0, 0, nullptr, 0, 0, &button);
+  button->pressed = 1;
   Click(button);
   EXPECT_EQ(npc.visible, 0);
+  EXPECT_EQ(button->pressed, 0);
   EXPECT_EQ(repair.visible, 1);
   EXPECT_EQ(repair.GetSlot(kEnchantRepairCell)->ContentId, -1);
   npc.RemoveAllControls();

@@ -15,12 +15,15 @@
 #include "gui/system_message_ids.h"
 #include "gui/war_result_panic_ids.h"
 #include "net/my_guild_info.h"
+#include "objects/musa_window.h"
+#include "objects/soul_form_layout.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/party_state.h"
 #include "support/client_log_lines.h"
@@ -125,8 +128,9 @@ TEST_F(StageLeaveCaseTest, ARefusedExitHasAlreadyResetFateWarCaptureAndTheBox) {
 
 TEST_F(StageLeaveCaseTest, ATimedQuestAsksFirstAndItsConfirmGivesItUp) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  GetQuestWindowState().TimedQuestActive = 1;
-  GetQuestWindowState().TimedQuestId = 321;
+  // The own state's clock runs for quest 321.
+  g_pMyInfoState->Display().displayState.targetMark = 321;
+  g_pMyInfoState->SetLevelPair(30);
   Confirm(17014);
   ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1032016"});
   EXPECT_EQ(RecentSystemMessages()[0].kind, 16022);
@@ -138,9 +142,10 @@ TEST_F(StageLeaveCaseTest, ATimedQuestAsksFirstAndItsConfirmGivesItUp) {
   EXPECT_EQ(GetLe16(sent[0].data() + 12), 321);
   EXPECT_FALSE(SystemMessageDialog.visible);
   EXPECT_EQ(GetLeaveFlowState().StageEnding, 1);
-  // A quest id below 0 is not given up, but the exit goes on.
+  // The given-up quest's clock has stopped: a second confirm gives nothing up, but the exit
+  // goes on.
+  EXPECT_EQ(TimedQuestActive(), 0);
   GetLeaveFlowState() = {};
-  GetQuestWindowState().TimedQuestId = -1;
   Confirm(16023);
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(GetLeaveFlowState().StageEnding, 1);
@@ -185,8 +190,15 @@ TEST_F(StageLeaveCaseTest, TheCharacterSelectButtonLeavesThroughTheMenu) {
   ResolutionIndex = 0;
   Menu().SetVisible(1);
   GetOptionValues().PreviousResolutionIndex = 4;
+  g_MusaWindow.m_aSlot[2].id = 3010001;
+  g_MusaWindow.m_nEquippedSlot = 2;
+  g_CharSidePanel.open = 1;
   Click(Menu().GetButton(kSystemMenuChannelSelectButton));
   EXPECT_FALSE(Menu().visible) << "the remembered control's dialog is hidden";
+  EXPECT_EQ(g_MusaWindow.m_aSlot[2].id, 0) << "the next character starts without these souls";
+  EXPECT_EQ(g_MusaWindow.m_nEquippedSlot, -1);
+  EXPECT_EQ(g_CharSidePanel.open, 0);
+  EXPECT_EQ(g_CharSidePanel.sliding, 1);
   ASSERT_EQ(leave_.replies.size(), 1u);
   EXPECT_EQ(leave_.calls, (std::vector<std::string>{"autohunt", "gt", "whisper", "faction", "reply",
                                                     "bossraid", "couple", "runtime"}));
@@ -199,13 +211,13 @@ TEST_F(StageLeaveCaseTest, TheCharacterSelectButtonLeavesThroughTheMenu) {
 }
 
 TEST_F(StageLeaveCaseTest, ARefusedReturnAsksWithTheCharacterSelectKinds) {
-  GetQuestWindowState().TimedQuestActive = 2;
+  g_pMyInfoState->SetLevelPair(30);
   Menu().SetVisible(1);
   Click(Menu().GetButton(kSystemMenuChannelSelectButton));
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].kind, 16020);
   EXPECT_TRUE(leave_.replies.empty());
-  GetQuestWindowState().TimedQuestActive = 0;
+  g_pMyInfoState->ClearTargetMarks();
   leave_.pair_set = true;
   ClearRecentSystemMessages();
   Click(Menu().GetButton(kSystemMenuChannelSelectButton));

@@ -10,6 +10,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_inven_panel_data.h"
+#include "stage/my_stage_routes_data.h"
 
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
@@ -20,12 +21,14 @@
 #include "gui/parcel_service_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "net/messenger_server.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
+#include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui_case_fixture.h"
@@ -48,7 +51,7 @@ class StoreMoneyCaseTest : public test::UiCaseTest {
   static CGUIDialog& Storage() { return GetShopDialogs().StorageDialog; }
   static CGUIControl* Lock() { return Storage().GetButton(kStorageLockButton); }
   test::StringTableFixture strings_{
-      {1016012, 1016064, 1017005, 1016059, 1016068, 1071016, 1010117, 1022026},
+      {1016012, 1016064, 1017005, 1016059, 1016068, 1071016, 1010117, 1022026, 1050933},
       {{1017002, "Open 100%% more room?"}}};
 };
 
@@ -310,6 +313,19 @@ TEST_F(StoreMoneyCaseTest, TheStatDownOkTakesFourNumbersAndAsks) {
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1022026");
   EXPECT_EQ(state_->Stats().statAdds[2], 3);
   EXPECT_EQ(state_->Stats().statAdds[4], 40) << "the total less the four values";
+
+  // While a messenger window request waits, either flag refuses before the boxes are read.
+  CMessengerServer& messenger = GetMessengerServer();
+  for (uint8_t* flag : {&messenger.windowRequestDone, &messenger.windowSecondFlag}) {
+    ClearRecentSystemMessages();
+    *flag = 1;
+    type({u"2", u"2", u"2", u"2"});
+    Click(ok);
+    *flag = 0;
+    ASSERT_EQ(RecentSystemMessages().size(), 1u);
+    EXPECT_EQ(RecentSystemMessages()[0].text, u"T1050933");
+    EXPECT_EQ(state_->Stats().statAdds[2], 3) << "nothing taken";
+  }
   GUIManager.dialogList.RemoveAll();
 }
 
@@ -326,6 +342,41 @@ TEST_F(StoreMoneyCaseTest, TheDatedItemAnswerUsesTheCellTheStageKept) {
   EXPECT_EQ(sent[0][12], 3);
   EXPECT_EQ(sent[0][13], 12);
   EXPECT_FALSE(SystemMessageDialog.visible);
+}
+
+TEST_F(StoreMoneyCaseTest, TheNpcSearchStopEmptiesTheSearchAndForgetsTheTarget) {
+  BuildNpcSearchDialog();
+  CGUIDialog& search = GetParcelSearchDialogs().NpcSearchDialog;
+  search.SetVisible(1);
+  GUIManager.dialogList.Add(&search);
+  CGUIIMEEditBox* name = search.GetIMEEditBox(kNpcSearchNameEdit);
+  CGUIListControl* found = search.GetListControl(kNpcSearchResultList);
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(found, nullptr);
+  name->buffer.SetText(u"Mara", 4);
+  found->AddRow(u"Mara", 0, 0, 0);
+  // The list grew since its rectangles were last laid out.
+  const int32_t right = found->textRect.right;
+  found->width += 40;
+  MyStage stage;
+  g_pMyStage = &stage;
+  auto& routes = stage.RoutesData();
+  routes.NpcTargetTheme = 3;
+  routes.NpcTargetStage = 7;
+  routes.NpcTargetActive = 1;
+  routes.NpcTargetSlot = 2;
+  routes.NpcTargetName = u"Mara";
+  Click(search.GetButton(kNpcSearchStopButton));
+  EXPECT_EQ(name->buffer.GetLength(), 0);
+  EXPECT_EQ(GUIFocusControl, name);
+  EXPECT_EQ(found->GetRowCount(), 0);
+  EXPECT_EQ(found->textRect.right, right + 40) << "the rectangles laid out again";
+  EXPECT_EQ(routes.NpcTargetActive, 0);
+  EXPECT_EQ(routes.NpcTargetTheme, -1);
+  EXPECT_EQ(routes.NpcTargetSlot, -1);
+  EXPECT_TRUE(routes.NpcTargetName.empty());
+  g_pMyStage = nullptr;
+  GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(StoreMoneyCaseTest, TheNpcSearchAnswersLetTheTargetGo) {

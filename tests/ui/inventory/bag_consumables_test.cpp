@@ -27,6 +27,7 @@
 #include "gui/auction_ids.h"
 #include "gui/free_warp_ids.h"
 #include "gui/gui_button.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/guild_window_ids.h"
 #include "gui/hud_bar_ids.h"
@@ -82,6 +83,7 @@
 #include "support/string_table_fixture.h"
 #include "support/world_map_port_fake.h"
 #include "tables/table_catalogue.h"
+#include "tables/tbl_file_builder.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -420,6 +422,25 @@ TEST_F(BagConsumablesTest, APricedItemAsksWithThePriceOnlyWhenTheMoneyIsThere) {
   EXPECT_TRUE(Sent().empty());
 }
 
+// The three item-window tickets each keep their own question's cell: a later question does not
+// take the place of an earlier one.
+TEST_F(BagConsumablesTest, TheItemWindowTicketsKeepOneQuestionContextEach) {
+  Items({{8844025, 1, 0}, {8849014, 1, 0}, {8844107, 1, 0}});
+  Put(3, 2, 8844025);
+  Put(3, 3, 8849014);
+  Put(3, 4, 8844107);
+  const std::pair<int32_t, int32_t> asks[] = {{2, 70565}, {3, 70569}, {4, 70571}};
+  for (const auto& [cell, kind] : asks) {
+    Press(cell, WM_RBUTTONDOWN);
+    ASSERT_FALSE(RecentSystemMessages().empty());
+    EXPECT_EQ(RecentSystemMessages().back().kind, kind);
+  }
+  const InventoryState& inv = Inventory();
+  EXPECT_EQ(std::make_pair(inv.Question70565Pocket, inv.Question70565Cell), std::make_pair(3, 2));
+  EXPECT_EQ(std::make_pair(inv.Question70569Pocket, inv.Question70569Cell), std::make_pair(3, 3));
+  EXPECT_EQ(std::make_pair(inv.Question70571Pocket, inv.Question70571Cell), std::make_pair(3, 4));
+}
+
 TEST_F(BagConsumablesTest, ApplyQuestionsKeepThePendingItemUnlessAnItemWindowIsOpen) {
   test::StringTableFixture texts({1010194}, {{1074028, "apply %s"}});
   Items({{8844017, 1, 0}, {8844015, 1, 0}});
@@ -428,8 +449,8 @@ TEST_F(BagConsumablesTest, ApplyQuestionsKeepThePendingItemUnlessAnItemWindowIsO
   Dialog(kParcelServiceDialogId, 0, 0, 10, 10);
   Press(3, WM_RBUTTONDOWN);
   EXPECT_EQ(RecentSystemMessages().back().kind, 28031) << "the parcel window does not refuse it";
-  EXPECT_EQ(+Inventory().PendingItemRef.itemId, 8844017);
-  EXPECT_EQ(Inventory().PendingItemRef.cell, 3);
+  EXPECT_EQ(+PendingItemRef.itemId, 8844017);
+  EXPECT_EQ(PendingItemRef.cell, 3);
   Press(4, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"T1010194");
 }
@@ -1019,8 +1040,8 @@ TEST_F(BagConsumablesTest, AMissingCardOpensItsPageBesideTheBagAndAsks) {
   EXPECT_EQ(dictionary.calls, (std::vector<std::string>{"clear", "card 1100112", "tab 1"}));
   EXPECT_EQ(LastBox(), u"T1031002");
   EXPECT_EQ(bag_->gameValues[0], 7);
-  EXPECT_EQ(Inventory().PendingItemRef.itemId, 1100112);
-  EXPECT_EQ(Inventory().PendingItemRef.cell, 7);
+  EXPECT_EQ(PendingItemRef.itemId, 1100112);
+  EXPECT_EQ(PendingItemRef.cell, 7);
   EXPECT_TRUE(Sent().empty());
 }
 
@@ -1294,16 +1315,34 @@ TEST_F(BagConsumablesTest, TheAppraisalItemOpensTheAuctionSearchOnlyInTheAuction
   SetGuiHandlersPort(&handlers);
   CGUIDialog& search = Dialog(kAuctionSearchDialogId, 0, 0, 300, 300);
   search.visible = 0;
+  search.AddComboBox(kAuctionSearchGroupCombo, 37, 235, 230, 15, nullptr, 0, 0, nullptr);
+  auto& groups = *dynamic_cast<CGUIComboBox*>(search.GetControlById(kAuctionSearchGroupCombo));
+  // The search table: groups 11000 and 12000, a sub-group row and a gap before 14000.
+  test::TblFileBuilder table;
+  table.Column(5, "nID").Column(1, "c4").Column(7, "szName");
+  for (uint32_t key : {11000u, 11001u, 12000u, 14000u})
+    table.Record().U32(key).U8(0).Text("g" + std::to_string(key));
+  table.WriteChart("tb_AucTionSearch.tbl");
+  g_pAuctionBuyCtrlTbl = std::make_unique<AuctionBuyCtrlTbl>();
   map_.theme = 1;
   map_.stage = 49;
   Press(5, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"T1074582");
   EXPECT_EQ(search.visible, 0);
+  EXPECT_EQ(groups.GetItemCount(), 0);
+  EXPECT_NE(bag_->visible, 0);
   map_.stage = 52;
   Press(5, WM_RBUTTONDOWN);
   EXPECT_NE(search.visible, 0);
+  EXPECT_EQ(bag_->visible, 0) << "the search opens in the bag's place";
+  ASSERT_EQ(groups.GetItemCount(), 2) << "the groups up to the first missing thousand";
+  EXPECT_EQ(groups.GetItem(0)->data, 11000u);
+  EXPECT_EQ(groups.GetItem(1)->data, 12000u);
+  EXPECT_EQ(std::u16string(groups.GetItem(1)->text), u"g12000");
+  EXPECT_EQ(groups.selected, 0);
   EXPECT_EQ(GetAuctionState().AuctionSearchItemId, 8849040) << "the search's appraisal item";
   SetGuiHandlersPort(nullptr);
+  g_pAuctionBuyCtrlTbl.reset();
   EXPECT_TRUE(Sent().empty());
 }
 

@@ -54,7 +54,7 @@ class BagPressChecksTest : public test::InventoryTest {
   void TearDown() override {
     g_pMyStage = nullptr;
     HeldItemRef.Clear();
-    Inventory().PendingItemRef.Clear();
+    PendingItemRef.Clear();
     GetItemDatabase() = ItemDatabase{};
     InventoryTest::TearDown();
   }

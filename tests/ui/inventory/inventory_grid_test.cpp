@@ -40,6 +40,7 @@
 #include "support/dialog_objects_port_fake.h"
 #include "support/event_features_port_fake.h"
 #include "support/feature_window_port_fake.h"
+#include "support/field_own_state_port_fake.h"
 #include "support/gate_stage_port_fake.h"
 #include "support/gui_block_port_fake.h"
 #include "support/kb_quiz_port_fake.h"
@@ -151,6 +152,24 @@ TEST_F(InventoryGridTest, AnEmptyCellPicksUpNothingAndADropOnItsOwnCellSendsNoth
   Press(3);
   EXPECT_TRUE(sent_.sent.empty());
   EXPECT_LE(HeldItemRef.itemId, 0);
+}
+
+// The summoned pet's cell is not picked up; what is held stays, and the select sound still
+// follows for a held item.
+TEST_F(InventoryGridTest, TheSummonedPetsCellIsNotPickedUp) {
+  ShowTab(5);
+  Put(5, 2, 9212000);
+  state_->Pockets().SummonedPetCell = 2;
+  Press(2);
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  EXPECT_TRUE(SoundIds().empty());
+  HeldItemRef.Set(8510011, 10, 3);  // a container the drops do not know
+  Press(2);
+  EXPECT_EQ(+HeldItemRef.itemId, 8510011);
+  EXPECT_EQ(HeldItemRef.container, 10);
+  EXPECT_EQ(SoundIds(), (std::vector<int32_t>{403}));
+  EXPECT_TRUE(sent_.sent.empty());
+  HeldItemRef.Clear();
 }
 
 TEST_F(InventoryGridTest, AnEquippedItemGoesBackToItsPocketOnlyOverAnItemOfItsSlot) {
@@ -797,6 +816,23 @@ TEST_F(DoubleClickTest, AnEmblemAsksFirstAndKeepsTheRequest) {
   EXPECT_TRUE(sent_.sent.empty());
 }
 
+// An emblem the own state may not move is refused with its red notice for 1600 and let go.
+TEST_F(DoubleClickTest, AnEmblemTheOwnStateRefusesIsToldForItsTimeAndLetGo) {
+  test::StringTableFixture texts({1074238});
+  Put(1, 4, 8100003);
+  state_->Party().slotFlagB = 1;  // the own state refuses every move
+  MainNoticeLines.count = 0;
+  ClearRecentSystemMessages();
+  EXPECT_FALSE(DoubleClick(4));
+  ASSERT_EQ(MainNoticeLines.count, 1);
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[0]), u"T1074238");
+  EXPECT_EQ(MainNoticeLines.life[0], 1600);
+  EXPECT_EQ(MainNoticeLines.green[0], 50);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "no question";
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  state_->Party().slotFlagB = 0;
+}
+
 // The group-17009 consumables of pocket 3 ask to be used past their level gates; the gates differ
 // from the right click's.
 TEST_F(DoubleClickTest, Pocket3ConsumablesAskPastTheirLevelGates) {
@@ -1127,14 +1163,16 @@ TEST_F(DoubleClickTest, APetTheProcessWindowHoldsIsNotEquipped) {
 }
 
 TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
-  test::StringTableFixture texts({1065196, 1065206, 1074405, 1032254, 1140207, 1032255});
+  test::StringTableFixture texts({1065196, 1065206, 1074405, 1032254, 1140207, 1032255, 1030032});
+  test::FieldOwnStatePortFake own;
+  SetFieldOwnStatePort(&own);
   test::MapLocationPortFake map;
   test::RideMapPortFake ride;
   test::FeatureWindowPortFake windows;
   test::OxQuizPortFake ox_quiz;
   test::KbQuizPortFake kb_quiz;
   test::SceneEventStatePortFake events;
-  enum Setting { kNone, kChaosWar, kServerWar, kOxQuiz, kKbQuiz, kKbMapOnly };
+  enum Setting { kNone, kChaosWar, kServerWar, kOxQuiz, kKbQuiz, kKbMapOnly, kMatch };
   struct Case {
     int32_t item;
     Setting setting;
@@ -1146,6 +1184,7 @@ TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
       {9231011, kOxQuiz, u"T1074405", false},    {9231011, kKbQuiz, u"T1032254", false},
       {9231011, kKbMapOnly, u"", false},         {9212000, kOxQuiz, u"T1140207", false},
       {9212000, kKbMapOnly, u"T1032255", false}, {9212000, kNone, u"", false},
+      {9212000, kMatch, u"T1030032", false},     {9231011, kMatch, u"", false},
   };
   ShowTab(5);
   for (const Case& c : cases) {
@@ -1157,6 +1196,7 @@ TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
     ox_quiz.state = c.setting == kOxQuiz ? 1 : 0;
     kb_quiz.state = c.setting == kKbQuiz ? 1 : 0;
     events.kb_quiz_map = c.setting == kKbQuiz || c.setting == kKbMapOnly;
+    own.match_state = c.setting == kMatch ? 1 : 0;
     MainNoticeLines.count = 0;
     sent_.sent.clear();
     Put(5, 2, c.item);
@@ -1168,6 +1208,7 @@ TEST_F(DoubleClickTest, PetsStayOffTheirSlotsOnWarAndQuizMaps) {
     EXPECT_EQ(sent_.sent.empty(), !c.notice.empty()) << c.item << " setting " << c.setting;
     EXPECT_EQ(HeldItemRef.itemId > 0, c.held) << c.item << " setting " << c.setting;
   }
+  SetFieldOwnStatePort(nullptr);
 }
 
 TEST_F(DoubleClickTest, PetEquipmentGoesOnOnlyToAPetOfItsKind) {
@@ -1284,6 +1325,32 @@ TEST_F(TradeOfferGridTest, ALockedItemIsOfferedAtOnceAndMarkedUntilTheMarksRunOu
   EXPECT_EQ(sent_.sent.size(), 13u) << "the thirteenth offer is still sent";
   EXPECT_EQ(state_->Trade().tradeMarkIndex, 11);
   EXPECT_EQ(state_->Trade().tradeMarksA[11].b, 11) << "and no mark is written for it";
+}
+
+// A counted item opens the quantity box afresh: the topmost dialog loses its focus and the
+// count starts empty, whatever the box held before.
+TEST_F(TradeOfferGridTest, ACountedItemOpensAnEmptyQuantityBoxThatTakesTheFocus) {
+  CGUIDialog& box = QuantityBox();
+  box.GetIMEEditBox(kCountBoxEntry)->buffer.SetText(u"77", 2);
+  CGUIDialog& top = Dialog(kStorageDialogId, 0, 0, 50, 50);
+  top.focus = 1;
+  // A tradeable counted item: its second kind is 1.
+  const int kind2 = GetItemSectionLayout(6).roleField[static_cast<size_t>(ItemRole::kKind2)];
+  ASSERT_GT(kind2, 0);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(6, 8800011, u"Potion").Field(kind2, 1), 6);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  Put(3, 2, 8800011);
+  Offer(3, 2);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_TRUE(box.visible);
+  EXPECT_EQ(top.focus, 0);
+  EXPECT_EQ(box.focus, 1);
+  EXPECT_EQ(box.GetIMEEditBox(kCountBoxEntry)->buffer.text, u"");
+  EXPECT_EQ(+HeldItemRef.itemId, 8800011) << "held until the count is confirmed";
+  HeldItemRef.Clear();
+  GetItemDatabase() = ItemDatabase{};
 }
 
 TEST_F(TradeOfferGridTest, AClosedOfferAnEquippedItemAndNothingHeldSendNothing) {

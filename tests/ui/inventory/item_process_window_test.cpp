@@ -28,6 +28,7 @@
 #include "resources/resource_services.h"
 #include "resources/text_renderer.h"
 #include "stage/stage_state.h"
+#include "state/item_service_state.h"
 #include "state/own_pockets.h"
 #include "state/own_register.h"
 #include "support/scratch_dir.h"
@@ -35,6 +36,7 @@
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_builder.h"
+#include "ui/events/captions_start_rules.h"
 #include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -274,6 +276,31 @@ TEST_F(ItemProcessWindowTest, TheLevelFeeModeChargesByGradeAndLevelAndBlanksAnUn
   EXPECT_EQ(GetLevelGradeFee(4, 10), 2 * 10 * 10 * 500);
 }
 
+// The seance trade's work is the own state's 584 request: while it runs the first cell takes
+// nothing; once the request went, until the answer resets the display, an item is let go.
+TEST_F(ItemProcessWindowTest, TheSeanceTradeBlocksItsCellWhileItsRequestRunsAndDropsAfterIt) {
+  ItemServiceState& service = g_pMyInfoState->Display().service;
+  Activate(500016);
+  Put(2, 0, 6810001);
+  Cell(1).SetContent(6810001, 2, 0);
+  StartModeWork(500016);
+  EXPECT_EQ(service.request584.start, 1) << "the trade's work is the 584 request";
+  Put(2, 1, 6810002);
+  Click(1, 6810002, 2, 1);
+  EXPECT_EQ(+HeldItemRef.itemId, 6810002) << "first flag: the click does nothing";
+  EXPECT_EQ(Cell(1).ContentId, 6810001);
+  for (int frame = 0; frame < 45 && service.request584.start != 0; ++frame)
+    g_pMyInfoState->AnimateRequest584();
+  ASSERT_EQ(service.request584.start, 0) << "the request went";
+  EXPECT_EQ(service.request584Sent, 1);
+  EXPECT_EQ(ModeWork(500016).second, 1);
+  Click(1, 6810002, 2, 1);
+  EXPECT_LE(HeldItemRef.itemId, 0) << "second flag: the held item is let go";
+  EXPECT_EQ(Cell(1).ContentId, 6810001);
+  g_pMyInfoState->ResetDisplayState();
+  EXPECT_EQ(ModeWork(500016).second, 0) << "the answer's reset clears it";
+}
+
 TEST_F(ItemProcessWindowTest, TheDailyExchangeTakesWhatRoomIsLeftAndRefusesAFullDay) {
   Activate(500069);
   const OwnRegister& own = g_pMyInfoState->registers;
@@ -421,6 +448,19 @@ TEST_F(ItemProcessWindowTest, TheLookChangeRefusesAnItemWhoseRecordHoldsTheTicke
   EXPECT_EQ(+HeldItemRef.itemId, -1) << "dropped";
   Click(1, 8610002, 2, 1);
   EXPECT_EQ(Cell(1).ContentId, 8610002);
+}
+
+// The look change lays the set's items out from cell 2 on, as far as the window's cells go:
+// the sixth reaches cell 7.
+TEST_F(ItemProcessWindowTest, TheLookChangeLaysTheSetOutOverEveryCellFromTwoOn) {
+  Activate(500040);
+  GetStageState().PendingItemId = 8849020;
+  test::ItemFileWriter file;
+  for (int32_t id = 8610001; id <= 8610008; ++id) file.Add(test::ItemRecordWriter(8, id), 8);
+  LoadItems(file);
+  Click(1, 8610001, 2, 0);
+  ASSERT_EQ(Cell(1).ContentId, 8610001);
+  for (int32_t n = 2; n <= 7; ++n) EXPECT_EQ(Cell(n).ContentId, 8610001 + n - 2) << n;
 }
 
 TEST_F(ItemProcessWindowTest, TheTooltipOverACollectedSetMemberShowsItWithThePiecesRecord) {

@@ -51,7 +51,7 @@ class ItemRegistrationRulesTest : public CaptionsCaseTest {
   }
   void TearDown() override {
     HeldItemRef.Clear();
-    Inventory().PendingItemRef.Clear();
+    PendingItemRef.Clear();
     GetStageState().PendingItemId = 0;
     RegisterCounter = 0;
     GetItemDatabase() = ItemDatabase{};
@@ -212,7 +212,7 @@ TEST_F(ItemRegistrationRulesTest, Mode500014AppraisesWithTheGradeTitleAndPrice) 
   EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 7991012);
   EXPECT_EQ(Text(kCaptionsText1), u"title A T1130142");
   EXPECT_EQ(Text(kCaptionsHelpLine), u"price 9,800") << "2 x 100 x 7 x 7";
-  ModeWork(500014).own.second = 1;
+  ModeWork(500014).second = 1;
   EXPECT_FALSE(IsItemUseAllowed(7991012, 2, 1));
 }
 
@@ -268,7 +268,7 @@ TEST_F(ItemRegistrationRulesTest, Mode500009FollowsTheHeldStone) {
 
   // The stone whose use opened the mode is the bag's pending item: it picks its half of the
   // equipment for the tint and for the right click's placement alike.
-  ItemDragRef& stone = Inventory().PendingItemRef;
+  ItemDragRef& stone = PendingItemRef;
   stone.Set(8844011, 3, 5);
   EXPECT_TRUE(IsItemUseAllowed(8010011, 0, 1));
   EXPECT_FALSE(IsItemUseAllowed(8110011, 1, 1)) << "an armour stone refuses weapons";
@@ -514,8 +514,12 @@ TEST_F(ItemRegistrationRulesTest, Mode500052StoresThePlaceOfThePlacedPieceEachTi
 TEST_F(ItemRegistrationRulesTest, Mode500023KeepsThePlacedItemsPocketInTheDialog) {
   Activate(500023);
   Put(1, 3, 8844107);
+  Inventory().Question70571Pocket = 1;
+  Inventory().Question70571Cell = 3;
+  // Another ticket's question since then does not change the one this mode reads.
+  Put(1, 5, 8849014);
   Inventory().Question70569Pocket = 1;
-  Inventory().Question70569Cell = 3;
+  Inventory().Question70569Cell = 5;
   Put(2, 4, 8100002);
   Captions().userValue = 0;
   UseInventoryItem(8100002, 4, 2);
@@ -608,7 +612,7 @@ TEST_F(ItemRegistrationRulesTest, ThePendingStoneDecidesWhetherThePlacedStoneSho
   EXPECT_EQ(Text(kCaptionsHelpLine), u"cost 800");
   ClearRegisterSlot(kCaptionsCell1);
   Captions().GetStatic(kCaptionsHelpLine)->SetTextNoResize(u"");
-  Inventory().PendingItemRef.Set(8844011, 3, 4);
+  PendingItemRef.Set(8844011, 3, 4);
   BagRightClick(2, 0);
   EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8510011);
   EXPECT_EQ(Text(kCaptionsHelpLine), u"") << "no cost with a pending stone";
@@ -622,7 +626,7 @@ TEST_F(ItemRegistrationRulesTest, ThePendingStoneDecidesWhetherThePlacedStoneSho
   BagRightClick(4, 0);
   EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8929011);
   EXPECT_EQ(Text(kCaptionsHelpLine), u"") << "a pending stone: no hint";
-  Inventory().PendingItemRef.Clear();
+  PendingItemRef.Clear();
   ClearRegisterSlot(kCaptionsCell1);
   BagRightClick(4, 0);
   EXPECT_EQ(Text(kCaptionsHelpLine), StringText(1015174));

@@ -21,6 +21,8 @@
 #include "gui/quest_timer_ids.h"
 #include "gui/tutorial_window_ids.h"
 #include "net/field_msg_header.h"
+#include "objects/musa_window.h"
+#include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "resources/motion_set.h"
 #include "resources/resource_services.h"
@@ -33,6 +35,7 @@
 #include "support/auto_hunt_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/key_config_port_fake.h"
+#include "support/ride_player_port_fake.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
 #include "support/tutorial_guide_port_fake.h"
@@ -484,6 +487,70 @@ TEST_F(QuickSlotTest, TheSpecialStageWindowShowsThePracticeSlotsInstead) {
   GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&window));
   GetStageState().CurrentTheme = 0;
   GetStageState().CurrentStage = 0;
+  ResetResourcesState();
+}
+
+// In soul form a soul skill (2010-3037) is drawn available while the equipped soul's level
+// allows it, and shaded off the monster-whisper battle map when it does not.
+TEST_F(QuickSlotTest, ASoulSkillIsShadedOnlyWhenTheSoulsLevelRefusesIt) {
+  jSprite icons;
+  test::MakeSprite(icons, {{32, 32}}, &calls_, &releases_);
+  GetBuiltinIdTable().iconSprite = &icons;
+  GetBuiltinIdTable().entries[0].skillId = 2012;
+  GetBuiltinIdTable().entries[0].iconFrame = 0;
+  GetInventorySprites().coolTime =
+      test::FramesOfSize(std::vector<std::pair<int, int>>(60, {34, 34}), &calls_);
+  jProject project;
+  jSprite body;
+  test::MakeSprite(body, {{10, 10}}, &calls_, &releases_);
+  jMotionSet motions;
+  project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  ASSERT_NE(project.GetMyPlayer(), nullptr);
+  project.GetMyPlayer()->m_soulForm = 1;
+  g_pProject = &project;
+  state_->Skills().skillTab1[0].id = 2012;
+  SetEntry(0, 2012, 1, 0);
+  g_MusaWindow.m_nEquippedSlot = 0;
+  g_MusaWindow.SlotAt(0)->id = 1;
+  const auto shaded = [&] {
+    calls_.clear();
+    bar_->GetSlot(kQuickSlotFirstCell)->Render();
+    return !calls_.empty() && calls_.back().colour == 0xC81E1E1Eu;
+  };
+  g_MusaWindow.SlotAt(0)->level = 5;  // step 2 needs level 3
+  EXPECT_FALSE(shaded()) << "the soul's level allows the skill";
+  g_MusaWindow.SlotAt(0)->level = 2;
+  EXPECT_TRUE(shaded()) << "too low a level";
+  g_MusaWindow.m_nEquippedSlot = -1;
+  g_MusaWindow.SlotAt(0)->level = 5;
+  EXPECT_TRUE(shaded()) << "no soul equipped";
+  g_pProject = nullptr;
+  g_MusaWindow.SlotAt(0)->id = 0;
+  g_MusaWindow.SlotAt(0)->level = 0;
+  calls_.clear();
+  GetInventorySprites().coolTime.reset();
+  GetBuiltinIdTable() = BuiltinIdTable{};
+}
+
+// A pocket-5 item on the bar is drawn with its count, and not at all while the own pet's state
+// byte is 1.
+TEST_F(QuickSlotTest, APocketFiveItemIsNotDrawnWhileThePetsStateByteIsOne) {
+  ResetResourcesState();
+  jSprite icon;
+  test::MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
+  GetResourcesState().item_icons[7810001].sprite = &icon;
+  test::RidePlayerPortFake pet;
+  SetEntry(1, 7810001, 5, 0);
+  Put(5, 0, 7810001, 2);
+  bar_->GetSlot(kQuickSlotFirstCell + 1)->Render();
+  EXPECT_EQ(calls_.size(), 1u) << "the icon";
+  pet.pet_state = 1;
+  calls_.clear();
+  bar_->GetSlot(kQuickSlotFirstCell + 1)->Render();
+  EXPECT_TRUE(calls_.empty());
+  pet.pet_state = 2;
+  bar_->GetSlot(kQuickSlotFirstCell + 1)->Render();
+  EXPECT_EQ(calls_.size(), 1u) << "another state draws it";
   ResetResourcesState();
 }
 

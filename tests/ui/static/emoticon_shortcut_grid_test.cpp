@@ -123,17 +123,17 @@ TEST_F(EmoticonShortcutGridTest, TheTextGoesToTheEditedCellAndPressingItAgainTak
   EXPECT_EQ(Edit().buffer.text, u"ok");
 }
 
-TEST_F(EmoticonShortcutGridTest, ScrolledRowsAreEditedByTheirListRowAndKeptAcrossAScroll) {
+TEST_F(EmoticonShortcutGridTest, TheEditedCellIsTheOneUnderTheBoxInTheRowsShownNow) {
   Rows()->scrollBar.position = 3;
   SetCell(3, 0, u"top");
   Press(0, 0);
   EXPECT_EQ(Edit().buffer.text, u"top") << "grid row 0 is list row 3";
   Type(u"new");
-  // Scrolled on before the next press: the text still goes to list row 3.
+  // Scrolled on before the next press: the box stands on grid row 0, now list row 5.
   Rows()->scrollBar.position = 5;
   Press(0, 1);
-  EXPECT_EQ(Cell(3, 0), u"new");
-  EXPECT_EQ(Cell(5, 0), u"");
+  EXPECT_EQ(Cell(5, 0), u"new");
+  EXPECT_EQ(Cell(3, 0), u"");
 }
 
 TEST_F(EmoticonShortcutGridTest, APressPastTheLastEmoticonOrOutsideEditModeChangesNothing) {

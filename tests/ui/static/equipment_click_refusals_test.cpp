@@ -19,6 +19,7 @@
 #include "state/state_sends.h"
 #include "static_test_fixture.h"
 #include "support/feature_window_port_fake.h"
+#include "support/field_own_state_port_fake.h"
 #include "support/kb_quiz_port_fake.h"
 #include "support/ox_quiz_port_fake.h"
 #include "support/ride_map_port_fake.h"
@@ -45,6 +46,8 @@ class EquipRefusalTest : public StaticTest {
     ox_quiz_ = std::make_unique<OxQuizPortFake>();
     kb_quiz_ = std::make_unique<KbQuizPortFake>();
     map_ = std::make_unique<RideMapPortFake>();
+    own_ = std::make_unique<FieldOwnStatePortFake>();
+    SetFieldOwnStatePort(own_.get());
   }
   void TearDown() override {
     features_.reset();
@@ -52,6 +55,8 @@ class EquipRefusalTest : public StaticTest {
     ox_quiz_.reset();
     kb_quiz_.reset();
     map_.reset();
+    SetFieldOwnStatePort(nullptr);
+    own_.reset();
     SetStateSendLog(nullptr);
     CaptionEntryList.clear();
     GetStageState() = {};
@@ -92,9 +97,10 @@ class EquipRefusalTest : public StaticTest {
   std::unique_ptr<OxQuizPortFake> ox_quiz_;
   std::unique_ptr<KbQuizPortFake> kb_quiz_;
   std::unique_ptr<RideMapPortFake> map_;
-  StringTableFixture texts_{{1010195, 1022017, 1074244, 1074403, 1080077, 1073083, 1065264, 1065196,
-                             1065206, 1074335, 1140207, 1032255, 1113078, 1074405, 1032254, 1010062,
-                             1074406, 1090040}};
+  std::unique_ptr<FieldOwnStatePortFake> own_;
+  StringTableFixture texts_{{1010195, 1022017, 1074244, 1074403, 1080077, 1073083, 1065264,
+                             1065196, 1065206, 1074335, 1140207, 1032255, 1113078, 1074405,
+                             1032254, 1010062, 1030032, 1074406, 1090040, 1120049, 1120050}};
 };
 
 TEST_F(EquipRefusalTest, RefusalsBeforeAnythingElseStopTheClickAndDropTheItem) {
@@ -201,6 +207,7 @@ TEST_F(EquipRefusalTest, SlotTenRefusesOnTheEventAndWarMapsAndWithoutThePetsEntr
          GetStageState().CurrentStage = on ? 40 : 0;
        },
        u"T1140207", true, false},
+      {"a match", [&](bool on) { own_->match_state = on ? 1 : 0; }, u"T1030032", true, false},
       {"KB quiz map", [&](bool on) { events_->kb_quiz_map = on; }, u"T1032255", true, false},
   };
   for (const Case& c : cases) {
@@ -231,6 +238,20 @@ TEST_F(EquipRefusalTest, SlotTenRefusesOnTheEventAndWarMapsAndWithoutThePetsEntr
   EXPECT_EQ(sent_.size(), 1u);
 }
 
+TEST_F(EquipRefusalTest, SlotFifteenRefusesDuringAMatch) {
+  own_->match_state = 2;
+  Hold(9230000);
+  Press(kInventorySlot15Cell);
+  EXPECT_EQ(sent_.size(), 1u) << "only the first match state refuses";
+  sent_.clear();
+  own_->match_state = 1;
+  Hold(9230000);
+  EXPECT_TRUE(Press(kInventorySlot15Cell));
+  EXPECT_EQ(LastNotice(), u"T1030032");
+  EXPECT_TRUE(Held(-1));
+  EXPECT_TRUE(sent_.empty());
+}
+
 TEST_F(EquipRefusalTest, SlotFifteenRefusesTheKeyboardQuizOnlyOnItsMap) {
   kb_quiz_->state = 2;
   Hold(9230000);
@@ -248,6 +269,28 @@ TEST_F(EquipRefusalTest, SlotFifteenRefusesTheKeyboardQuizOnlyOnItsMap) {
   Hold(9230000);
   Press(kInventorySlot15Cell);
   EXPECT_EQ(sent_.size(), 1u) << "the cross-server war only on its stage";
+}
+
+// The fishing or mining work drops any move before it is sent with its move sound; on slot 10
+// over a pet it only says so first.
+TEST_F(EquipRefusalTest, TheFishingWorkDropsTheMoveAndOnlyWarnsOverASlotTenPet) {
+  GetStageState().FishingStateB = 1;
+  Hold(8610000);
+  EXPECT_FALSE(Press(kInventorySlot6Cell));
+  EXPECT_TRUE(Held(-1));
+  EXPECT_EQ(LastNotice(), u"T1120050");
+  EXPECT_TRUE(sent_.empty());
+  Own().Pockets().equipment[10].itemId = 9239001;
+  Hold(9239999);
+  Press(kInventorySlot10Cell);
+  EXPECT_EQ(MainNoticeLines.count >= 2
+                ? std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 2])
+                : std::u16string(),
+            u"T1120049")
+      << "said before the move's own refusal";
+  EXPECT_EQ(LastNotice(), u"T1120050");
+  GetStageState().FishingStateB = 0;
+  Own().Pockets().equipment[10].itemId = 0;
 }
 
 TEST_F(EquipRefusalTest, ATradeAndTheItemInAnotherWindowsSlotStopTheMoveBeforeItIsSent) {

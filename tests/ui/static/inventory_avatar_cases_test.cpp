@@ -278,8 +278,9 @@ TEST_F(InventoryAvatarTest, PageButtonsSpecialItemsAndTheDecorationDrawTheirFram
   MakeSprite(icon, {{32, 32}}, &calls_, &releases_);
   GetResourcesState().item_icons[7300005].sprite = &icon;
   GetResourcesState().item_icons[7530001].sprite = &icon;
-  GetUiState().PreviewItemIds[1] = 7300005;
-  Ui().Pocket15Item = 7530001;
+  // The cells show what messages 968 and 982 left in the own state.
+  Own().Pockets().msg968Values[1] = 7300005;
+  Own().Pockets().msg982Items[0].itemId = 7530001;
   calls_.clear();
   Draw(At(*inventory_, kInventoryFirstExtendedCell));
   EXPECT_TRUE(DrawsOf(icon).empty()) << "entry 0 is empty";

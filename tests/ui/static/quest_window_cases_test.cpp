@@ -18,6 +18,7 @@
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/dialogs/quest_window_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -186,7 +187,7 @@ TEST_F(QuestWindowTest, TheJournalFillsTwoColumnsAndHidesInTheDailyMissionView) 
   EXPECT_EQ(at, (std::vector<std::pair<int32_t, int32_t>>{
                     {0, 105}, {150, 105}, {0, 118}, {150, 118}, {0, 131}}));
   ClearDrawn();
-  Ui().DailyMissionViewShown = 1;
+  QuestTrees.DailyMissionViewShown = 1;  // as the journal tree's first row toggles it
   Draw(text);
   EXPECT_TRUE(Texts().empty());
 }
@@ -222,6 +223,29 @@ TEST_F(QuestWindowTest, AKillGoalSetsTheMarkAndAShortItemGoalAfterItClearsItAndH
   Draw(panel);
   EXPECT_EQ(complete_->visible, 0);
   EXPECT_EQ(TextStrings(), (std::vector<std::string>{"Goals"}));
+}
+
+// The level-quest panel marks its own quest, whatever quest the window shows: every goal item
+// held in its count. The journal's goal panel leaves the mark alone.
+TEST_F(QuestWindowTest, TheLevelPanelMarksItsQuestWhenEveryGoalItemIsHeld) {
+  CGUIStatic& panel = Static(*window_, kQuestLevelExp, 10, 20, nullptr);
+  panel.SetTextNoResize(u"Goals");
+  CGUIStatic& journal = Static(*journal_, kQuestJournalGoals, 10, 20, nullptr);
+  journal.SetTextNoResize(u"Goals");
+  GetQuestWindowState().CurrentLevelQuest = 1612;
+  Ui().ShownQuestId = 0;
+  Goals(0, 0, {{8010001, 3}, {8010002, 1}});
+  Hold(0, 8010001, 3);
+  Draw(panel);
+  EXPECT_EQ(GetQuestWindowState().LevelQuestGoalReached, 0) << "the second item is missing";
+  Hold(1, 8010002, 1);
+  Draw(panel);
+  EXPECT_EQ(GetQuestWindowState().LevelQuestGoalReached, 1);
+  Hold(0, 8010001, 2);
+  Draw(journal);
+  EXPECT_EQ(GetQuestWindowState().LevelQuestGoalReached, 1) << "not the journal's to change";
+  Draw(panel);
+  EXPECT_EQ(GetQuestWindowState().LevelQuestGoalReached, 0) << "one short of the first item";
 }
 
 TEST_F(QuestWindowTest, TheTitleIsCutAtTheWidthThatReaches279) {

@@ -6,6 +6,7 @@
 #include "field/field_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_box_tree.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/party_window_ids.h"
@@ -16,6 +17,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 #include "static_test_fixture.h"
+#include "support/keeper_game_port_fake.h"
 #include "support/world_map_port_fake.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
@@ -123,7 +125,7 @@ TEST_F(StaticMouseTest, MovesOverSlotsSetTheHoveredSlotAndTheInspectHoverOnlyWit
   CGUIDialog& inspect = Dialog(kUserInfoDialogId, 0, 0, 300, 400);
   CGUIDialog& keeper = Dialog(kKeeperOnePlayerExit, 0, 0, 300, 400);
   inspect.visible = 0;
-  GetUiState().PreviewItemIds[1] = 7300005;
+  g_pMyInfoState->Pockets().msg968Values[1] = 7300005;
   struct Case {
     CGUIDialog* dialog;
     uint32_t id;
@@ -187,9 +189,67 @@ TEST_F(StaticMouseTest,
   EXPECT_EQ(title.visible, 1);
   b1->frameIndex = b2->frameIndex = 0;
   MyCharacterId = 7;
+  menu.visible = 0;
   GetStaticContentPort().HandleMouse(name, 0x204, 10, 20, 0, 0);
   EXPECT_EQ(b1->frameIndex, 0u) << "the leader's menu";
   MyCharacterId = 0;
+}
+
+// A right press on a member's name while the menu shows puts the menu away and forgets the row.
+TEST_F(StaticMouseTest, ARightPressWhileTheMemberMenuShowsHidesIt) {
+  CGUIDialog& panel = Dialog(kPartyMemberDialogId, 0, 0, 200, 300);
+  BuildPartyMenuDialog();
+  CGUIDialog& menu = GetPartyDialogs().PartyMenuDialog;
+  GUIManager.dialogList.Add(&menu);
+  CGUIStatic& name =
+      Static(panel, kPartyMemberRowBackground + 2 * kPartyMemberRowStep, 0, 0, nullptr);
+  MyCharacterId = 7;
+  GetPartyState().PartyMemberList[0].characterId = 7;
+  GetStaticContentPort().HandleMouse(name, 0x204, 400, 300, 0, 0);
+  ASSERT_EQ(menu.visible, 1);
+  EXPECT_EQ(Ui().PartyMenuRow, 3);
+  GetStaticContentPort().HandleMouse(name, 0x204, 40, 30, 0, 0);
+  EXPECT_EQ(Ui().PartyMenuRow, -1);
+  EXPECT_EQ(menu.visible, 0);
+  EXPECT_EQ(menu.focus, 0);
+  EXPECT_EQ((std::pair{menu.x, menu.y}), (std::pair{400, 300})) << "not moved";
+  for (uint32_t id : {uint32_t{kPartyMenuPicture}, uint32_t{kPartyLeaderEntrustButton},
+                      uint32_t{kPartyKickOutButton}, uint32_t{kPartyLeaveButton}})
+    EXPECT_EQ(menu.GetControlById(id)->visible, 0) << id;
+  MyCharacterId = 0;
+  GUIManager.dialogList.RemoveAll();
+  // The menu is the process's own: it goes back as the build left it.
+  menu.RemoveAllControls();
+  menu.SetLocation(0, 0);
+  menu.visible = 0;
+  menu.focus = 0;
+}
+
+// The 2P window's soul counters show equipment slot 5 for the own side only, while a game runs.
+TEST_F(StaticMouseTest, TheOwnSoulCounterOfTheTwoPlayerWindowHoversSlotFive) {
+  CGUIDialog& two = Dialog(kKeeperTwoPlayerWindow, 0, 0, 400, 400);
+  CGUIStatic& a = Static(two, kKeeperSoulCounterA, 0, 0, nullptr);
+  CGUIStatic& b = Static(two, kKeeperSoulCounterB, 40, 0, nullptr);
+  KeeperGamePortFake game;
+  const std::tuple<int32_t, int32_t, int32_t> none{-1, -1, -1};
+  const std::tuple<int32_t, int32_t, int32_t> slot5{0, 5, kKeeperTwoPlayerWindow};
+  struct Case {
+    bool exists, sideA;
+    CGUIStatic* over;
+    std::tuple<int32_t, int32_t, int32_t> hovered;
+  } cases[] = {{false, true, &a, none},
+               {true, true, &a, slot5},
+               {true, true, &b, none},
+               {true, false, &b, slot5},
+               {true, false, &a, none}};
+  for (const Case& c : cases) {
+    ItemTooltipTarget.index = TooltipIndexPair{};
+    ItemTooltipTarget.controlId = -1;
+    game.exists = c.exists;
+    game.side = c.sideA;
+    Mouse(*c.over, 0x200);
+    EXPECT_EQ(Hovered(), c.hovered) << c.exists << c.sideA << c.over->id;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/auction_ids.h"
+#include "gui/pet_toy_window_ids.h"
+#include "platform/clock.h"
+#include "platform/format.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -84,6 +89,12 @@ class HoverTooltipDispatchTest : public GuiTest {
                              160213,  151022,  1113027, 1050939, 1050940, 1050941, 1050942,
                              1022092, 1022095, 220006,  1015227, 1015248, 1015234, 1015239},
         std::map<int32_t, std::string>{{1015226, "E %.2f L%d"},
+                                       {1010090, "closed"},
+                                       {160001, "Fetch"},
+                                       {160002, "Call"},
+                                       {160003, "Guard"},
+                                       {160004, "Both"},
+                                       {1074019, "%s at level %d"},
                                        {1081002, "S %s %.1f"},
                                        {1050938, "kind %s"},
                                        {1050943, "%d of %d"},
@@ -505,6 +516,75 @@ TEST_F(HoverTooltipDispatchTest, SoulBarsShowTheRatioAndTheTimeOfTheOwnOrTheView
   EXPECT_EQ(text(time), u"(none)");
 }
 
+// The pet's four skill buttons: a level of 0 never opens (red), 1 always does and any other once
+// the summoned pet reaches it (the skill's name in green), else the level it waits for in red.
+TEST_F(HoverTooltipDispatchTest, PetSkillButtonsNameTheSkillOrTheLevelItWaitsFor) {
+  auto project = std::make_unique<jProject>();
+  g_pProject = project.get();
+  GetItemDatabase() = ItemDatabase{};
+  PetRecord record{};
+  record.id = 9210011;
+  record.byteE = 0;
+  record.constant = 1;
+  record.byteF = 4;
+  record.byteG = 6;
+  GetItemDatabase().pets.Append(record);
+  state_->Pets().ownPetA.id = 9210011;
+  jObject_PET* pet = project->GetPet(0);
+  ASSERT_NE(pet, nullptr);
+  pet->level = 5;
+  CGUIDialog& bar = Dialog(kPetDialogId, 0, 0, 200, 60);
+  auto line = [&](uint32_t id) -> std::pair<std::u16string, uint32_t> {
+    Hover(Static(bar, id, 5, 42));
+    if (Record().drawnBoxes.size() != 1) return {u"(none)", 0};
+    for (const TooltipText& t : Record().drawnBoxes[0].texts)
+      if (t.kind == Kind::kLine) return {t.text, t.colour};
+    return {u"(no line)", 0};
+  };
+  using Line = std::pair<std::u16string, uint32_t>;
+  EXPECT_EQ(line(kPetGetItemButton), (Line{u"closed", 0xFFFF0000}));
+  EXPECT_EQ(line(kPetCallButton), (Line{u"Call", 0xFF00FF00}));
+  EXPECT_EQ(line(kPetGuardButton), (Line{u"Guard", 0xFF00FF00}));
+  EXPECT_EQ(line(kPetBothButton), (Line{u"Both at level 6", 0xFFFF0000}));
+  pet->level = 6;
+  EXPECT_EQ(line(kPetBothButton), (Line{u"Both", 0xFF00FF00}));
+  // Without the pet's record nothing shows.
+  state_->Pets().ownPetA.id = 9210099;
+  EXPECT_EQ(line(kPetCallButton).first, u"(none)");
+  g_pProject = nullptr;
+  GetItemDatabase() = ItemDatabase{};
+}
+
+// Where no hover tooltip runs (theme 0), the auction's ticket icon shows until when the ticket
+// lasts, while the auction window is shown and the ticket has a time.
+TEST_F(HoverTooltipDispatchTest, TheTicketIconShowsItsExpiryWhereNoHoverTooltipRuns) {
+  test::StringTableFixture texts{{1046034}, {{1046008, "until %d/%d %dh"}}};
+  CGUIDialog& auction = Dialog(kAuctionSellDialogId, 0, 0, 400, 300);
+  CGUIControl* ticket = Static(auction, kAuctionTicket, 597, 32);
+  ListingDateTimes[5] = 1700000000;
+  const LocalTime t = LocalTimeFromUnix(1700000000);
+  const std::u16string until = FormatW(u"until %d/%d %dh", static_cast<int32_t>(t.month),
+                                       static_cast<int32_t>(t.day), static_cast<int32_t>(t.hour));
+  auto lines = [&]() {
+    std::vector<std::u16string> out;
+    for (const auto& b : Record().drawnBoxes)
+      for (const TooltipText& x : b.texts)
+        if (x.kind == Kind::kLine) out.push_back(x.text);
+    return out;
+  };
+  GetStageState().CurrentTheme = 0;
+  Hover(ticket);
+  EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T1046034", until}));
+  ListingDateTimes[5] = 0;
+  Hover(ticket);
+  EXPECT_TRUE(lines().empty());
+  ListingDateTimes[5] = 1700000000;
+  auction.visible = 0;
+  Hover(ticket);
+  EXPECT_TRUE(lines().empty());
+  ListingDateTimes[5] = 0;
+}
+
 TEST_F(HoverTooltipDispatchTest, PetBarsShowExperienceHitPointsAndGaugesOfTheOwnPets) {
   auto project = std::make_unique<jProject>();
   g_pProject = project.get();
@@ -617,7 +697,7 @@ TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNa
 
   // While the tree's pop-up shows, the call ends before the tail hints.
   MouseX.store(300);
-  QuestTrees.pageZeroToggle = 1;
+  QuestTrees.DailyMissionViewShown = 1;
   EXPECT_TRUE(lines().empty());
   // Another tab, or an empty text, hints nothing of the words; the pop-up then stops nothing.
   tab->checked = 0;
@@ -625,7 +705,7 @@ TEST_F(HoverTooltipDispatchTest, TheQuestTextsLinkWordUnderTheMouseIsMarkedAndNa
   tab->checked = 1;
   text->SetTextNoResize(nullptr);
   EXPECT_EQ(lines(), (std::vector<std::u16string>{u"T160006"}));
-  QuestTrees.pageZeroToggle = 0;
+  QuestTrees.DailyMissionViewShown = 0;
   QuestTrees.linkSpans.clear();
 }
 

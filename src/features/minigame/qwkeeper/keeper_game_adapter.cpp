@@ -8,6 +8,11 @@ bool KeeperGameAdapter::Exists() {
   return GetQWKeeperGame() != nullptr;
 }
 
+bool KeeperGameAdapter::OnePlayerRunning() {
+  const QWKeeperGame* game = GetQWKeeperGame();
+  return game != nullptr && game->OnePlayerWindow.visible != 0;
+}
+
 int32_t KeeperGameAdapter::State() {
   const QWKeeperGame* game = GetQWKeeperGame();
   return game != nullptr ? game->GameState : 0;

@@ -10,6 +10,7 @@ namespace vaelmoor {
 class KeeperGameAdapter final : public KeeperGamePort {
  public:
   bool Exists() override;
+  bool OnePlayerRunning() override;
   int32_t State() override;
   void SetState(int32_t state) override;
   int32_t SelectedEntry() override;

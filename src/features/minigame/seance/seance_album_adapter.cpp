@@ -26,6 +26,14 @@ void SeanceAlbumAdapter::PlaceButtons() {
   GetSeanceCardAlbum().PlaceButtons();
 }
 
+void SeanceAlbumAdapter::UsePrevQuickCard() {
+  GetSeanceCardAlbum().UsePrevQuickCard();
+}
+
+void SeanceAlbumAdapter::UseNextQuickCard() {
+  GetSeanceCardAlbum().UseNextQuickCard();
+}
+
 bool SeanceAlbumAdapter::CardAlbumShown() {
   return GetSeanceCardAlbum().IsShown();
 }

@@ -20,6 +20,8 @@ class SeanceAlbumAdapter final : public CardAlbumPort {
   void MarkCardApplied() override;
   int32_t GetEquippedCard(int32_t slot) override;
   void PlaceButtons() override;
+  void UsePrevQuickCard() override;
+  void UseNextQuickCard() override;
   void DrawHudStrip(CGUIStatic& control) override;
   bool DrawHotkeyLabel() override;
   // A pocket's new list refreshes the exchange window after an exchange request.

@@ -10,6 +10,7 @@
 #include "features/features_wiring.h"
 #include "features/field_handlers/stage_event_rewards.h"
 #include "features/field_handlers/stage_leave.h"
+#include "features/minigame/frame_event_draw_adapter.h"
 #include "features/minigame/raid/blood_tree_raid_status.h"
 #include "features/minigame/raid/boss_raid_status.h"
 #include "features/minigame/raid/boss_time_sprite.h"
@@ -180,6 +181,23 @@ TEST_F(BossRaidsTest, TheRaidMessagesReachTheRaids) {
   events.SetRaidStage(4);
   EXPECT_EQ(GetBloodTreeRaidStatus().banner.resultKind, 2);
   EXPECT_EQ(GetBloodTreeRaidStatus().stage, 4);
+}
+
+// The stage's music and tint read the tree raid's state and the stone raid's phase (its count
+// of broken small gauges) as the raid messages leave them.
+TEST_F(BossRaidsTest, TheStageReadsTheTreeRaidsStateAndTheStoneRaidsPhase) {
+  StageEventRewards events;
+  FrameEventDrawAdapter raids;
+  StoneRaid(12000, 3000);
+  events.SetRaidPhase(10);
+  EXPECT_EQ(raids.BossRaidPhase(), 0);
+  events.SetRaidPhase(0);
+  events.SetRaidPhase(1);
+  EXPECT_EQ(raids.BossRaidPhase(), 2);
+  events.SetRaidStage(1);
+  EXPECT_EQ(raids.BossRaidState(), 1);
+  events.SetRaidStage(3);
+  EXPECT_EQ(raids.BossRaidState(), 3);
 }
 
 // Entering the stone raid's first map makes its four gauges with the admitted maxima, filling,
