@@ -34,6 +34,30 @@ FieldMsg168 BuildFieldMsg168(uint16_t row, uint16_t column, int32_t content, uin
   return m;
 }
 
+FieldMsg133 BuildFieldMsg133(uint16_t theme, uint16_t stage, uint16_t x, uint16_t y) {
+  FieldMsg133 m;
+  m.Init().SetTheme(theme).SetStage(stage).SetPositionX(x).SetPositionY(y);
+  return m;
+}
+
+FieldMsg216 BuildFieldMsg216(uint16_t kind) {
+  FieldMsg216 m;
+  m.Init().SetKind(kind);
+  return m;
+}
+
+FieldMsg159 BuildFieldMsg159() {
+  FieldMsg159 m;
+  m.Init();
+  return m;
+}
+
+FieldMsg229 BuildFieldMsg229() {
+  FieldMsg229 m;
+  m.Init();
+  return m;
+}
+
 FieldMsg965 BuildFieldMsg965(int32_t storeListId, uint32_t goodsId, int32_t count) {
   FieldMsg965 m;
   m.Init().SetStoreListId(storeListId).SetGoodsId(goodsId).SetCount(count);

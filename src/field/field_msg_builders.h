@@ -25,6 +25,16 @@ inline constexpr int32_t kEmptyQuickSlotContent = -1;
 inline constexpr uint16_t kEmptyQuickSlotWord = 0xFFFF;
 // A store purchase (965): the store list, the goods record's id and the count.
 FieldMsg965 BuildFieldMsg965(int32_t storeListId, uint32_t goodsId, int32_t count);
+// The map move (133): the target map (theme, stage) and the position there, no fee and the warp
+// argument 1; the NPC warps write a fee or another argument over it.
+FieldMsg133 BuildFieldMsg133(uint16_t theme, uint16_t stage, uint16_t x, uint16_t y);
+// The NPC exchange request (216) of `kind`, with serial 0 and no item entries; the senders set
+// the pockets, cells and counts of the items they hand over.
+FieldMsg216 BuildFieldMsg216(uint16_t kind);
+// The party leave (159): the header alone, with the send serial.
+FieldMsg159 BuildFieldMsg159();
+// The cash balance request (229): the header alone, serial 0.
+FieldMsg229 BuildFieldMsg229();
 // The cross-server war window request: `open` 1 for the first window, 0 for the second.
 FieldMsg791 BuildFieldMsg791(uint32_t open);
 

@@ -101,7 +101,7 @@
   N(130, 130, 16, 16, kSerialCopied, (VM_FIELD(FirstPocket, uint8_t, 12) VM_FIELD(FirstIndex, uint8_t, 13) VM_FIELD(SecondPocket, uint8_t, 14) VM_FIELD(SecondIndex, uint8_t, 15)), VM_FILL(1, -1, 12, 1, 4)) \
   X(131, 131, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
   X(132, 132, 144, 144, kSerialCopied) \
-  N(133, 133, 28, 28, kSerialCopied, (VM_FIELD(Fee, uint32_t, 20) VM_FIELD(WarpArgument, uint32_t, 24)), VM_FILL(4, 1, 24, 0, 1)) \
+  N(133, 133, 28, 28, kSerialCopied, (VM_FIELD(Theme, uint16_t, 12) VM_FIELD(Stage, uint16_t, 14) VM_FIELD(PositionX, uint16_t, 16) VM_FIELD(PositionY, uint16_t, 18) VM_FIELD(Fee, uint32_t, 20) VM_FIELD(WarpArgument, uint32_t, 24)), VM_FILL(4, 1, 24, 0, 1)) \
   X(134, 134, 24, 24, kSerialCopied) \
   X(135, 135, 20, 20, kSerialCopied) \
   X(136, 136, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \

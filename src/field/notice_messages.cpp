@@ -8,6 +8,7 @@
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
@@ -66,11 +67,12 @@ constexpr TrainingKey kTrainingKeys[] = {
 };
 
 void SendMoveOrder(std::string_view text) {
-  FieldMsg133 move;
-  move.Init();
+  // Theme, stage, x and y; a word the order leaves out is 0.
+  uint16_t target[4] = {};
   const std::vector<std::string> words = ScanWords(text, 4);
-  for (size_t i = 0; i < words.size(); ++i)
-    move.SetU16(12 + 2 * i, static_cast<uint16_t>(AToI(words[i])));
+  for (size_t i = 0; i < words.size() && i < 4; ++i)
+    target[i] = static_cast<uint16_t>(AToI(words[i]));
+  const FieldMsg133 move = BuildFieldMsg133(target[0], target[1], target[2], target[3]);
   GetFieldServer().SendMapMove(move.data());
 }
 

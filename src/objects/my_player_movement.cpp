@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "field/field_msg_builders.h"
 #include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -342,14 +343,8 @@ void jObject_MyPlayer::MapEdges() {
       if (theme == 31 && number >= 4 && number <= 9) {
         // The map move is asked for once; the server answers with the new map.
         if (m_bMapMoveSent == 0) {
-          std::array<uint8_t, 28> move{};
-          WriteFieldMsgHeader(move.data(), 133, 28, SendSerial.load());
-          PutLe16(move.data() + 12, 31);
-          PutLe16(move.data() + 14, 3);
-          PutLe16(move.data() + 16, 6214);
-          PutLe16(move.data() + 18, 1032);
-          PutLe32(move.data() + 24, 1);
-          sink_->SendToField(move.data(), 28);
+          const FieldMsg133 move = BuildFieldMsg133(31, 3, 6214, 1032);
+          sink_->SendToField(move.data(), FieldMsg133::kSize);
           m_bMapMoveSent = 1;
         }
       } else {

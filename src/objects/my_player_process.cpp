@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "field/field_msg_builders.h"
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -134,14 +135,10 @@ bool jObject_MyPlayer::Process() {
 
 void jObject_MyPlayer::SendDelayedMapMove() {
   const ObjectMapMove to = GetObjectStagePort().WarpDestination();
-  std::array<uint8_t, 28> m{};
-  WriteFieldMsgHeader(m.data(), 133, 28, SendSerial.load());
-  PutLe16(m.data() + 12, static_cast<uint16_t>(to.theme));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(to.stage));
-  PutLe16(m.data() + 16, static_cast<uint16_t>(to.x));
-  PutLe16(m.data() + 18, static_cast<uint16_t>(to.y));
-  PutLe32(m.data() + 24, 1);
-  sink_->SendToField(m.data(), 28);
+  const FieldMsg133 m =
+      BuildFieldMsg133(static_cast<uint16_t>(to.theme), static_cast<uint16_t>(to.stage),
+                       static_cast<uint16_t>(to.x), static_cast<uint16_t>(to.y));
+  sink_->SendToField(m.data(), FieldMsg133::kSize);
 }
 
 void jObject_MyPlayer::StepOwnFrame() {

@@ -1,4 +1,5 @@
 #include "stage/my_stage.h"
+#include "field/field_msg_builders.h"
 #include "gui/system_message_ids.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
@@ -153,8 +154,7 @@ void MyStage::AdoptPreparedParticles() {
 void MyStage::OnWebWindowEvent(uint32_t event, uint32_t) {
   if (event != kWebWindowClosed) return;
   GetCashShopPort().LeaveDialogBoxMode();
-  FieldMsg229 closed;
-  closed.Init();
+  const FieldMsg229 closed = BuildFieldMsg229();
   GetFieldServer().SendPacket(closed.data(), FieldMsg229::kSize);
 }
 

@@ -7,6 +7,7 @@
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/auction_ids.h"
 #include "gui/cash_buy_ids.h"
@@ -74,7 +75,6 @@ constexpr uint16_t kEventHallTheme = 77;
 constexpr uint16_t kEventHallStage = 2;
 constexpr uint16_t kEventHallX = 780;
 constexpr uint16_t kEventHallY = 370;
-constexpr size_t kMapMoveBytes = 28;
 constexpr uint32_t kTradeDialog = kTradeDialogId;
 constexpr uint32_t kMessageText = kSystemMessageText;
 constexpr int32_t kTradeRefusalText = 1016015;
@@ -241,13 +241,8 @@ void AnswerEventHallQuestion(MyStage& stage, jObject_MyPlayer& player) {
   StageState& state = GetStageState();
   // In the hall already: the return point of the way in stays as it is.
   if (state.CurrentTheme == kEventHallTheme) return;
-  std::array<uint8_t, kMapMoveBytes> move{};
-  WriteFieldMsgHeader(move.data(), 133, kMapMoveBytes, SendSerial.load());
-  PutLe16(move.data() + 12, kEventHallTheme);
-  PutLe16(move.data() + 14, kEventHallStage);
-  PutLe16(move.data() + 16, kEventHallX);
-  PutLe16(move.data() + 18, kEventHallY);
-  PutLe32(move.data() + 24, 1);
+  const FieldMsg133 move =
+      BuildFieldMsg133(kEventHallTheme, kEventHallStage, kEventHallX, kEventHallY);
   GetFieldServer().SendMapMove(move.data());
   StageReturnPoint& back = state.ReturnPoint;
   back.Theme = state.CurrentTheme;

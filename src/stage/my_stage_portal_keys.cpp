@@ -9,6 +9,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
@@ -48,7 +49,6 @@ namespace {
 
 constexpr uint32_t kTradeDialog = kTradeDialogId;
 constexpr uint32_t kShopWindow = kNpcShopDialogId;
-constexpr int32_t kMapMoveBytes = 28;
 constexpr int32_t kDefenceBytes = 60;
 
 void Box(int32_t text, int32_t kind) {
@@ -62,10 +62,6 @@ void Notice(int32_t text, uint32_t r, uint32_t g, uint32_t b, int32_t life) {
 bool Shown(uint32_t id) {
   const CGUIDialog* dialog = FindDialog(id);
   return dialog != nullptr && dialog->visible != 0;
-}
-
-void PutU16(uint8_t* at, int32_t v) {
-  PutLe16(at, static_cast<uint16_t>(v));
 }
 
 void PutI32(uint8_t* at, int32_t v) {
@@ -267,14 +263,11 @@ bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
     my_stage.Actions().PortalTargetStage = toStage;
     my_stage.Actions().PortalTargetX = warp.targetX;
     my_stage.Actions().PortalTargetY = warp.targetY;
-    std::array<uint8_t, kMapMoveBytes> move{};
-    WriteFieldMsgHeader(move.data(), 133, kMapMoveBytes, 0);
-    PutU16(move.data() + 12, toTheme);
-    PutU16(move.data() + 14, toStage);
-    PutU16(move.data() + 16, warp.targetX);
-    PutU16(move.data() + 18, warp.targetY);
-    PutI32(move.data() + 20, 0);
-    PutI32(move.data() + 24, 1);
+    // The portal's move goes without a send serial.
+    FieldMsg133 move =
+        BuildFieldMsg133(static_cast<uint16_t>(toTheme), static_cast<uint16_t>(toStage),
+                         static_cast<uint16_t>(warp.targetX), static_cast<uint16_t>(warp.targetY));
+    WriteFieldMsgSerial(move.data(), 0);
     const bool battleMap =
         GetEventMapPort().IsWhisperOfMonsterBattleMap(state.CurrentTheme, state.CurrentStage);
     std::array<uint8_t, kDefenceBytes> defence = DefenceMessage(player, battleMap);
@@ -289,7 +282,7 @@ bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
         return false;
       }
       if (g_pMyInfoState != nullptr && g_pMyInfoState->Character().level >= 120)
-        PutU16(move.data() + 12, 1121);
+        move.SetTheme(1121);
     }
     GetFieldServer().SendMapMove(move.data());
     state.PortalMoveSent = 1;

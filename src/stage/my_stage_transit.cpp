@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
@@ -28,8 +29,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint16_t kMapMoveBytes = 28;
 
 // The HUD's soul-shop button face: its own shown byte is what the draw and the reminder read.
 jObject* SoulShopButton() {
@@ -111,14 +110,10 @@ void SendTransitMove(StageState& state) {
     state.MapMoveTarget = {27, 0, 450, 580};
   else
     state.MapMoveTarget = {3, 1, 450, 800};
-  std::array<uint8_t, kMapMoveBytes> move{};
-  WriteFieldMsgHeader(move.data(), 133, kMapMoveBytes, SendSerial.load());
-  PutLe16(move.data() + 12, state.MapMoveTarget[0]);
-  PutLe16(move.data() + 14, state.MapMoveTarget[1]);
-  PutLe16(move.data() + 16, state.MapMoveTarget[2]);
-  PutLe16(move.data() + 18, state.MapMoveTarget[3]);
-  PutLe32(move.data() + 20, 0);
-  PutLe32(move.data() + 24, 1);
+  const auto& to = state.MapMoveTarget;
+  const FieldMsg133 move =
+      BuildFieldMsg133(static_cast<uint16_t>(to[0]), static_cast<uint16_t>(to[1]),
+                       static_cast<uint16_t>(to[2]), static_cast<uint16_t>(to[3]));
   GetFieldServer().SendMapMove(move.data());
   state.TransitMode = 0;
   state.TransitMoveFrames = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
@@ -30,8 +31,7 @@ struct Msg216Entry {
   uint32_t count;
 };
 void Send216(int32_t kind, const std::vector<Msg216Entry>& entries) {
-  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
-  m.SetKind(static_cast<uint16_t>(kind));
+  auto m = BuildFieldMsg216(static_cast<uint16_t>(kind));
   for (size_t i = 0; i < entries.size() && i < FieldMsg216::kPocketCount; ++i) {
     m.SetPocket(i, static_cast<uint8_t>(entries[i].pocket))
         .SetIndex(i, static_cast<uint8_t>(entries[i].index))

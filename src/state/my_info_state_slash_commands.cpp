@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "field/field_chat_message.h"
+#include "field/field_msg_builders.h"
 #include "field/field_state.h"
 #include "gamedata/shared_records.h"
 #include "gamedata/word_filter.h"
@@ -150,8 +151,8 @@ void ChatRoomCommand(const std::u16string& title, const std::u16string& limit,
 }
 
 void LeaveParty() {
-  const auto m = NewFieldMessage<12>(159);
-  SendStateMessage(m.data(), static_cast<int32_t>(m.size()));
+  const auto m = BuildFieldMsg159();
+  SendStateMessage(m.data(), FieldMsg159::kSize);
   for (ChatEntry& entry : MemberList.members) entry.Init();
   GetPartyState().SetInParty(0);
   GetGuildWarPort().CloseWarPartyWindows();

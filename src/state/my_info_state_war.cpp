@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "field/field_msg_builders.h"
 #include "gamedata/shared_records.h"
 #include "gui/notice_lines.h"
 #include "net/guild_marks.h"
@@ -78,8 +79,8 @@ void MyInfoState::SetWarState(int32_t mode, int32_t value, uint32_t otherId) {
   GuildWarPort& windows = GetGuildWarPort();
   std::u16string notice;
   if (mode == 1) {
-    const auto msg159 = NewFieldMessage<12>(159);
-    SendStateMessage(msg159.data(), static_cast<int32_t>(msg159.size()));
+    const auto leave = BuildFieldMsg159();
+    SendStateMessage(leave.data(), FieldMsg159::kSize);
     for (ChatEntry& entry : MemberList.members) entry.Init();
     GetPartyState().SetInParty(0);
     windows.CloseWarPartyWindows();

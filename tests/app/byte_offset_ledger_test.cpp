@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,11 +12,21 @@
 #include <string_view>
 #include <vector>
 
+#include "support/source_scan.h"
 #include "support/source_tree.h"
 
 namespace vaelmoor {
 namespace offset_ledger {
 namespace {
+
+using test::AfterMember;
+using test::ArgumentEnd;
+using test::Blank;
+using test::IsWord;
+using test::LineOf;
+using test::Literal;
+using test::SkipSpace;
+using test::WordAt;
 
 // Byte-offset sites: the reads and writes of a message's bytes by an integer literal (decimal
 // or 0x hex) rather than by a field name. Outside comments, strings and character literals, a
@@ -35,92 +46,18 @@ namespace {
 //   (g) a call with a literal first argument of a local lambda that takes a byte offset first
 //       and reaches bytes by it (`auto put16 = [&m](size_t at, uint16_t v) { ... m.data() + at
 //       ... }; put16(4, 20);`).
-// A (d) inside an (a), (e) or (f) counts once. The ledger beside this file holds each file's
-// count; a count may only fall, and the change that lowers it lowers the row.
+//   (h) `name[<literal>]` or `name + <literal>` for any other name the text declares a byte
+//       pointer (`const uint8_t* record = ...; record[40]`, `uint8_t* out` as a parameter);
+//   (i) `<operand>.data() + <literal>` anywhere else: handed to any call
+//       (`PutText(m.data() + 16, ...)`) or kept (`const uint8_t* p = m.data() + 12;`);
+//   (j) a reader or writer that takes the width as its template argument, with the operand and
+//       then a literal offset (`Read<int32_t>(body, 12)`, `At<uint16_t>(record, 52)`), or a
+//       message's own `msg.Get<int32_t>(12)` / `msg.Set<uint8_t>(4, v)`;
+//   (k) a width-named free reader or writer (`PutU16`, `PutI32`, `ReadU32`) handed
+//       `<operand> + <literal>` (`PutI32(m.data() + 12, v)`).
+// A (d), (h) or (i) inside an (a), (e), (f) or (k) counts once. The ledger beside this file holds
+// each file's count; a count may only fall, and the change that lowers it lowers the row.
 constexpr const char* kLedgerName = "byte_offset_ledger.txt";
-
-bool IsWord(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-}
-
-// The text with comments, strings and character literals blanked (line breaks kept).
-std::string Blank(std::string_view text) {
-  std::string out(text);
-  for (size_t i = 0; i < out.size();) {
-    if (out.compare(i, 2, "//") == 0) {
-      while (i < out.size() && out[i] != '\n') out[i++] = ' ';
-    } else if (out.compare(i, 2, "/*") == 0) {
-      const size_t end = out.find("*/", i + 2);
-      const size_t stop = end == std::string::npos ? out.size() : end + 2;
-      for (; i < stop; ++i)
-        if (out[i] != '\n') out[i] = ' ';
-    } else if (out[i] == 'R' && i + 2 < out.size() && out[i + 1] == '"' &&
-               (i == 0 || !IsWord(out[i - 1]))) {
-      const size_t open = out.find('(', i);
-      const std::string close =
-          ")" + (open == std::string::npos ? std::string() : out.substr(i + 2, open - i - 2)) +
-          "\"";
-      const size_t end = open == std::string::npos ? std::string::npos : out.find(close, open);
-      const size_t stop = end == std::string::npos ? out.size() : end + close.size();
-      for (; i < stop; ++i)
-        if (out[i] != '\n') out[i] = ' ';
-    } else if (out[i] == '"' ||
-               (out[i] == '\'' &&
-                (i == 0 || !std::isxdigit(static_cast<unsigned char>(out[i - 1]))))) {
-      const char quote = out[i];
-      out[i++] = ' ';
-      while (i < out.size() && out[i] != quote && out[i] != '\n') {
-        if (out[i] == '\\' && i + 1 < out.size()) out[i++] = ' ';
-        out[i++] = ' ';
-      }
-      if (i < out.size() && out[i] == quote) out[i++] = ' ';
-    } else {
-      ++i;
-    }
-  }
-  return out;
-}
-
-size_t SkipSpace(std::string_view s, size_t i) {
-  while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-  return i;
-}
-
-// An integer literal at `i`: its value and the position after it, or npos.
-size_t Literal(std::string_view s, size_t i, uint32_t* value) {
-  if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return std::string::npos;
-  size_t j = i;
-  int base = 10;
-  if (s.compare(i, 2, "0x") == 0 || s.compare(i, 2, "0X") == 0) {
-    base = 16;
-    j += 2;
-  }
-  uint64_t v = 0;
-  const size_t digits = j;
-  while (j < s.size() && (base == 16 ? std::isxdigit(static_cast<unsigned char>(s[j]))
-                                     : std::isdigit(static_cast<unsigned char>(s[j])))) {
-    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s[j])));
-    v = v * base + static_cast<uint64_t>(c <= '9' ? c - '0' : c - 'a' + 10);
-    if (v > 0xFFFFFFFFu) v = 0xFFFFFFFFu;
-    ++j;
-  }
-  if (j == digits) return std::string::npos;
-  while (j < s.size() && (s[j] == 'u' || s[j] == 'U' || s[j] == 'l' || s[j] == 'L')) ++j;
-  if (j < s.size() && (IsWord(s[j]) || s[j] == '.')) return std::string::npos;
-  if (value != nullptr) *value = static_cast<uint32_t>(v);
-  return j;
-}
-
-std::string WordAt(std::string_view s, size_t i) {
-  size_t j = i;
-  while (j < s.size() && IsWord(s[j])) ++j;
-  return std::string(s.substr(i, j - i));
-}
-
-bool AfterMember(std::string_view s, size_t i) {
-  return (i >= 1 && s[i - 1] == '.') ||
-         (i >= 2 && (s.compare(i - 2, 2, "->") == 0 || s.compare(i - 2, 2, "::") == 0));
-}
 
 // One site: where the offset's name chain starts (the object), the offset, and where it ends.
 struct Site {
@@ -128,6 +65,7 @@ struct Site {
   uint32_t offset = 0;
   size_t end = 0;
   bool pointer = false;  // read through a raw pointer (`m[12]`, `GetLe32(m + 12)`)
+  char form = 0;         // the form's letter, as the list above gives it
 };
 
 // An operand: a chain of names and empty calls (a, a.b, a->b(), a.data()) starting at `i`;
@@ -140,22 +78,6 @@ size_t ChainEnd(std::string_view s, size_t i) {
     j += s.compare(j, 2, "->") == 0 || s.compare(j, 2, "()") == 0 ? 2 : 1;
   }
   return j;
-}
-
-// The end of the argument that starts at `i` (at its `,` or the call's `)`), across brackets.
-size_t ArgumentEnd(std::string_view s, size_t i) {
-  int depth = 0;
-  for (; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c == '(' || c == '[' || c == '{') ++depth;
-    if (c == ')' || c == ']' || c == '}') {
-      if (depth == 0) return i;
-      --depth;
-    }
-    if (c == ',' && depth == 0) return i;
-    if (c == ';') return i;
-  }
-  return s.size();
 }
 
 // A free reader or writer named for its width, or a record's byte writer (form (e)).
@@ -178,10 +100,34 @@ bool IsWidthAccessor(const std::string& word) {
 struct TextForms {
   std::set<std::string> offsetLambdas;
   std::set<size_t> copyArguments;
+  std::set<std::string> bytePointers;  // (h): `[const] uint8_t* [const] name` declared anywhere
 };
+
+// The names the text declares as byte pointers: `uint8_t* out`, `const uint8_t *const p = ...`,
+// `std::byte* b`, other than the raw message names that (d) counts.
+void ReadBytePointers(std::string_view s, std::set<std::string>* names) {
+  static const std::set<std::string> kRaw = {"m", "msg", "message", "body"};
+  for (const std::string type : {"uint8_t", "byte"}) {
+    for (size_t i = s.find(type); i != std::string::npos; i = s.find(type, i + 1)) {
+      if ((i > 0 && IsWord(s[i - 1])) || IsWord(s[i + type.size()])) continue;
+      size_t j = SkipSpace(s, i + type.size());
+      if (j >= s.size() || s[j] != '*') continue;
+      j = SkipSpace(s, j + 1);
+      if (s.compare(j, 5, "const") == 0 && !IsWord(s[j + 5])) j = SkipSpace(s, j + 5);
+      const std::string name = WordAt(s, j);
+      const size_t after = SkipSpace(s, j + name.size());
+      if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])) ||
+          kRaw.count(name) != 0 || after >= s.size() ||
+          std::string_view("=,);").find(s[after]) == std::string_view::npos)
+        continue;
+      names->insert(name);
+    }
+  }
+}
 
 TextForms FormsOf(std::string_view s) {
   TextForms forms;
+  ReadBytePointers(s, &forms.bytePointers);
   for (size_t i = 0; i < s.size(); ++i) {
     if ((s[i] != 'm' && s[i] != 'a') || (i > 0 && IsWord(s[i - 1]))) continue;
     const std::string word = WordAt(s, i);
@@ -242,6 +188,15 @@ TextForms FormsOf(std::string_view s) {
   return forms;
 }
 
+// The casts and standard helpers whose template argument is no field's width.
+bool IsCast(const std::string& word) {
+  static const std::set<std::string> kNotReaders = {
+      "static_cast", "reinterpret_cast", "const_cast", "bit_cast", "min",  "max",
+      "clamp",       "numeric_limits",   "vector",     "array",    "span", "optional",
+      "make_unique", "unique_ptr"};
+  return kNotReaders.count(word) != 0;
+}
+
 // The site starting at the word at `i`, if there is one.
 bool SiteAt(std::string_view s, size_t i, const TextForms& forms, Site* site) {
   static const std::set<std::string> kLe = {"GetLe16", "GetLe32", "GetLe64",
@@ -263,6 +218,7 @@ bool SiteAt(std::string_view s, size_t i, const TextForms& forms, Site* site) {
         site->object = WordAt(operand, 0);
         site->pointer = site->object.size() == operand.size();
         site->end = end;
+        site->form = 'f';
         return true;
       }
     }
@@ -274,9 +230,11 @@ bool SiteAt(std::string_view s, size_t i, const TextForms& forms, Site* site) {
     if (end == std::string::npos) return false;
     site->object.clear();
     site->end = end;
+    site->form = 'g';
     return true;
   }
-  // (e): a width-named free reader or writer with an operand and a literal offset.
+  // (e): a width-named free reader or writer with an operand and a literal offset; (k): the same
+  // with `operand + <literal>` as its first argument (`PutI32(m.data() + 12, v)`).
   if (IsWidthAccessor(word) && kWrites.count(word) == 0 && kLe.count(word) == 0 &&
       (!AfterMember(s, i) || (i >= 2 && s.compare(i - 2, 2, "::") == 0))) {
     if (j >= s.size() || s[j] != '(') return false;
@@ -284,6 +242,16 @@ bool SiteAt(std::string_view s, size_t i, const TextForms& forms, Site* site) {
     const size_t chain = ChainEnd(s, start);
     if (chain == start) return false;
     size_t arg = SkipSpace(s, chain);
+    if (arg + 1 < s.size() && s[arg] == '+' && s[arg + 1] != '+' && s[arg + 1] != '=') {
+      const size_t end = Literal(s, SkipSpace(s, arg + 1), &site->offset);
+      if (end == std::string::npos) return false;
+      const std::string operand(s.substr(start, chain - start));
+      site->object = WordAt(operand, 0);
+      site->pointer = site->object.size() == operand.size();
+      site->end = end;
+      site->form = 'k';
+      return true;
+    }
     if (arg >= s.size() || s[arg] != ',') return false;
     size_t lit = SkipSpace(s, arg + 1);
     // A bound before the offset (`NoticeU32(m, size, 12)`) moves it to the third argument.
@@ -302,6 +270,7 @@ bool SiteAt(std::string_view s, size_t i, const TextForms& forms, Site* site) {
     site->object = WordAt(operand, 0);
     site->pointer = site->object.size() == operand.size();
     site->end = end;
+    site->form = 'e';
     return true;
   }
   if (kLe.count(word) != 0) {
@@ -323,6 +292,7 @@ bool SiteAt(std::string_view s, size_t i, const TextForms& forms, Site* site) {
     site->object = WordAt(chain, 0);
     site->pointer = site->object.size() == chain.size();
     site->end = end;
+    site->form = 'a';
     return true;
   }
   if ((kReads.count(word) != 0 && AfterMember(s, i)) || kWrites.count(word) != 0) {
@@ -338,9 +308,12 @@ bool SiteAt(std::string_view s, size_t i, const TextForms& forms, Site* site) {
       site->object = std::string(s.substr(b, k - b));
     }
     site->end = end;
+    site->form = kWrites.count(word) != 0 ? 'c' : 'b';
     return true;
   }
-  if (kRaw.count(word) != 0 && !AfterMember(s, i)) {
+  // (d) through a raw message name, (h) through another byte pointer.
+  const bool raw = kRaw.count(word) != 0;
+  if ((raw || forms.bytePointers.count(word) != 0) && !AfterMember(s, i)) {
     if (j < s.size() && s[j] == '[') {
       const size_t end = Literal(s, SkipSpace(s, j + 1), &site->offset);
       if (end == std::string::npos) return false;
@@ -349,6 +322,7 @@ bool SiteAt(std::string_view s, size_t i, const TextForms& forms, Site* site) {
       site->object = word;
       site->pointer = true;
       site->end = close + 1;
+      site->form = raw ? 'd' : 'h';
       return true;
     }
     if (j < s.size() && s[j] == '+' &&
@@ -358,8 +332,59 @@ bool SiteAt(std::string_view s, size_t i, const TextForms& forms, Site* site) {
       site->object = word;
       site->pointer = true;
       site->end = end;
+      site->form = raw ? 'd' : 'h';
       return true;
     }
+  }
+  // (i): `<operand>.data() + <literal>` anywhere else (handed to a call, kept in a pointer).
+  if (!AfterMember(s, i)) {
+    const size_t chain = ChainEnd(s, i);
+    const size_t plus = SkipSpace(s, chain);
+    if (chain >= i + 6 && s.compare(chain - 6, 6, "data()") == 0 && plus + 1 < s.size() &&
+        s[plus] == '+' && s[plus + 1] != '+' && s[plus + 1] != '=') {
+      const size_t end = Literal(s, SkipSpace(s, plus + 1), &site->offset);
+      if (end == std::string::npos) return false;
+      site->object = word;
+      site->end = end;
+      site->form = 'i';
+      return true;
+    }
+  }
+  // (j): a reader or writer taking the width as its template argument, with a literal offset:
+  // `Read<int32_t>(body, 12)`, `At<uint16_t>(record, 52)`, or a message's own
+  // `msg.Get<int32_t>(12)`.
+  if (j < s.size() && s[j] == '<' && !(i >= 5 && s.compare(i - 5, 5, "std::") == 0) &&
+      !IsCast(word)) {
+    static const std::set<std::string> kTypes = {"uint8_t",  "int8_t",  "uint16_t", "int16_t",
+                                                 "uint32_t", "int32_t", "uint64_t", "int64_t",
+                                                 "float",    "double"};
+    const size_t type = SkipSpace(s, j + 1);
+    const std::string name = WordAt(s, type);
+    const size_t close = SkipSpace(s, type + name.size());
+    if (kTypes.count(name) == 0 || close >= s.size() || s[close] != '>') return false;
+    const size_t open = SkipSpace(s, close + 1);
+    if (open >= s.size() || s[open] != '(') return false;
+    size_t lit = SkipSpace(s, open + 1);
+    site->object.clear();
+    if (!AfterMember(s, i)) {
+      const size_t first = ArgumentEnd(s, lit);
+      if (first >= s.size() || s[first] != ',') return false;
+      const size_t chain = ChainEnd(s, lit);
+      if (chain != lit && SkipSpace(s, chain) == first) {
+        const std::string operand(s.substr(lit, chain - lit));
+        site->object = WordAt(operand, 0);
+        site->pointer = site->object.size() == operand.size();
+      }
+      lit = SkipSpace(s, first + 1);
+    }
+    const size_t end = Literal(s, lit, &site->offset);
+    const size_t next = end == std::string::npos ? 0 : SkipSpace(s, end);
+    if (end == std::string::npos || next >= s.size() ||
+        (s[next] != ',' && s[next] != ')' && s[next] != '+'))
+      return false;
+    site->end = end;
+    site->form = 'j';
+    return true;
   }
   return false;
 }
@@ -388,12 +413,6 @@ std::vector<LocatedSite> Sites(std::string_view s) {
     }
   }
   return found;
-}
-
-size_t LineOf(std::string_view s, size_t at) {
-  size_t line = 1;
-  for (size_t i = 0; i < at && i < s.size(); ++i) line += s[i] == '\n' ? 1 : 0;
-  return line;
 }
 
 // The named fields of the layout table: message id to its fields' byte ranges.
@@ -669,6 +688,30 @@ TEST(ByteOffsetSites, HelperFormsAreCounted) {
                                             "record@8", "m@12", "@4", "@12", "msg@12"}));
 }
 
+// The forms beyond the message's own names: other byte pointers, `data() + N` anywhere,
+// template-width readers and width-named writers handed `operand + N`.
+TEST(ByteOffsetSites, PointerAndTemplateFormsAreCounted) {
+  const std::string text = Blank(R"(
+    void Fill(uint8_t* out, const uint8_t *const record, int n) {
+      out[4] = record[40] + out[n];                                      // h h
+      PutText(reply.data() + 16, name); const uint8_t* p = m.data() + 12;  // i i
+      v = Read<int32_t>(body, 12 + 4 * n) + At<uint16_t>(ItemBytes(a, b), 52);  // j j
+      msg.Set<uint8_t>(4, 1); w = msg.Get<int32_t>(kOffset);            // j
+      PutI32(m.data() + 28, -1); PutU16(out + 2, 7); ReadU32(content.data() + at);  // k k
+      q = std::min<int32_t>(a, 12) + static_cast<uint32_t>(x) + values.size() + 1 + p++;
+      r = data() + 2; s = GetLe32(record + 8); t = count < 4 ? 1 : 2;   // i a
+    }
+    std::array<uint8_t, 4> word; word[2] = 1; int* other = nullptr; other[3] = 0;
+  )");
+  std::vector<std::string> seen;
+  for (const LocatedSite& s : Sites(text))
+    seen.push_back(std::string(1, s.site.form) + ":" + s.site.object + "@" +
+                   std::to_string(s.site.offset));
+  EXPECT_EQ(seen, (std::vector<std::string>{"h:out@4", "h:record@40", "i:reply@16", "i:m@12",
+                                            "j:body@12", "j:@52", "j:@4", "k:m@28", "k:out@2",
+                                            "i:data@2", "a:record@8"}));
+}
+
 TEST(ByteOffsetSites, AreFoundWhereTheyReadANamedField) {
   const std::map<uint32_t, std::vector<NamedField>> named = NamedFields(
       "  N(531, 531, 152, 152, kSerialZero, (VM_FIELD(RelationKind, uint8_t, 12) "
@@ -721,10 +764,19 @@ TEST(ByteOffsetLedger, EachFileKeepsItsRow) {
   const std::map<std::string, size_t> rows = ReadLedger(&problems);
   std::map<std::string, size_t> counts;
   size_t total = 0;
+  // scripts/byte-offset-sites reads the sites from the file this names.
+  const char* listing_path = std::getenv("VAELMOOR_BYTE_OFFSET_SITES");
+  std::ofstream listing;
+  if (listing_path != nullptr) listing.open(listing_path);
   for (const auto& [file, text] : test::SourceFiles()) {
-    const size_t n = Sites(Blank(text)).size();
-    if (n != 0) counts[file] = n;
-    total += n;
+    const std::string blanked = Blank(text);
+    const std::vector<LocatedSite> sites = Sites(blanked);
+    for (const LocatedSite& s : sites)
+      if (listing.is_open())
+        listing << file << ":" << LineOf(blanked, s.at) << " (" << s.site.form << ") "
+                << s.site.object << "@" << s.site.offset << "\n";
+    if (!sites.empty()) counts[file] = sites.size();
+    total += sites.size();
   }
   for (const auto& [file, n] : counts) {
     const auto row = rows.find(file);

@@ -34,6 +34,22 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
             (std::vector<uint8_t>{0x05, 0x01, 0xA8, 0x00, 0x1C, 0x00, 0xC9, 0x01, 0x0D, 0x0C,
                                   0x0B, 0x0A, 3,    0,    5,    0,    0x7B, 0x47, 0x86, 0x00,
                                   3,    0,    17,   0,    1,    0,    0,    0}));
+  // The map move: target theme, stage, x and y, no fee and the warp argument 1.
+  EXPECT_EQ(Bytes(BuildFieldMsg133(31, 3, 6214, 1032)),
+            (std::vector<uint8_t>{0x05, 0x01, 0x85, 0x00, 0x1C, 0x00, 0xA6, 0x01, 0x0D, 0x0C,
+                                  0x0B, 0x0A, 0x1F, 0x00, 0x03, 0x00, 0x46, 0x18, 0x08, 0x04,
+                                  0,    0,    0,    0,    1,    0,    0,    0}));
+  // The NPC exchange request: serial 0 and the kind, its item entries left empty.
+  std::vector<uint8_t> exchange = {0x05, 0x01, 0xD8, 0x00, 0x2C, 0x00, 0x09,
+                                   0x02, 0,    0,    0,    0,    0x2F, 0x03};
+  exchange.resize(44);
+  EXPECT_EQ(Bytes(BuildFieldMsg216(815)), exchange);
+  // The party leave is its header alone, with the send serial.
+  EXPECT_EQ(Bytes(BuildFieldMsg159()), (std::vector<uint8_t>{0x05, 0x01, 0x9F, 0x00, 0x0C, 0x00,
+                                                             0xB0, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}));
+  // The cash balance request is its header alone, with serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg229()),
+            (std::vector<uint8_t>{0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0, 0, 0, 0}));
   // The store purchase goes with serial 0, whatever the send serial.
   EXPECT_EQ(Bytes(BuildFieldMsg965(-2, 4001, 3)),
             (std::vector<uint8_t>{0x05, 0x01, 0xC5, 0x03, 0x18, 0x00, 0xE2, 0x04, 0, 0, 0, 0,

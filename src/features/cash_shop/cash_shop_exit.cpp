@@ -4,6 +4,7 @@
 #include "device/render_device.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_state.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -79,12 +80,9 @@ void CashShop::ClearLook() {
 
 void CashShop::ExitShop() {
   StageReturnPoint& back = GetStageState().ReturnPoint;
-  FieldMsg133 move;
-  move.Init();
-  move.SetU16(12, static_cast<uint16_t>(back.Theme));
-  move.SetU16(14, static_cast<uint16_t>(back.Stage));
-  move.SetU16(16, static_cast<uint16_t>(back.X));
-  move.SetU16(18, static_cast<uint16_t>(back.Y));
+  const FieldMsg133 move =
+      BuildFieldMsg133(static_cast<uint16_t>(back.Theme), static_cast<uint16_t>(back.Stage),
+                       static_cast<uint16_t>(back.X), static_cast<uint16_t>(back.Y));
   GetFieldServer().SendMapMove(move.data());
 
   if (jObject_MyPlayer* body = TryOnBody()) {

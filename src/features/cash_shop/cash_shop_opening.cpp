@@ -8,6 +8,7 @@
 #include "features/cash_shop/cash_shop_ids.h"
 #include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/limited_edition.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/startup_data.h"
@@ -250,8 +251,7 @@ void CashShop::OpenCashShop() {
   BuildMenuGroupsFromTable();
   m_bOpened = 1;
   if (PartnerCode == "1011") {
-    FieldMsg229 request;
-    request.Init();
+    const FieldMsg229 request = BuildFieldMsg229();
     GetFieldServer().SendFixed12(request.data());
   }
 }

@@ -10,6 +10,7 @@
 #include "features/cash_shop/limited_edition_selection_case.h"
 #include "features/features_install.h"
 #include "field/field_message_registry.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "net/field_msg_header.h"
 #include "platform/web_ctrl_window.h"
@@ -70,9 +71,8 @@ void InstallCashShop() {
   cases.Register(CashShopPocketAnswerCase::kId, pocket_answer);
   // A web window that saw a finished payment asks for the new cash balance (header only, 229).
   SetWebPaymentCompleteHandler([] {
-    uint8_t request[12] = {};
-    WriteFieldMsgHeader(request, 229, 12, 0);
-    GetFieldServer().SendPacket(request, 12);
+    const FieldMsg229 request = BuildFieldMsg229();
+    GetFieldServer().SendPacket(request.data(), FieldMsg229::kSize);
   });
 }
 

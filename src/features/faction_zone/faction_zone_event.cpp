@@ -2,6 +2,7 @@
 
 #include "features/features_state.h"
 #include "features/field_handlers/field_record_copy.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
@@ -109,13 +110,7 @@ void FactionZoneEvent::Update(int32_t side, int32_t reason) {
   }
   if (!IsFactionZoneEventMap(0) || !own_theme) return;
   const FactionWarpPoint& point = kWarpPoints[side][CrtRand() % 8];
-  FieldMsg133 move;
-  move.Init();
-  move.SetU16(12, point.theme);
-  move.SetU16(14, point.stage);
-  move.SetU16(16, point.x);
-  move.SetU16(18, point.y);
-  move.SetFee(0).SetWarpArgument(1);
+  const FieldMsg133 move = BuildFieldMsg133(point.theme, point.stage, point.x, point.y);
   GetFieldServer().SendMapMove(move.data());
   const int32_t kept = State;
   Reset();

@@ -4,6 +4,7 @@
 
 #include "core/process_owned.h"
 #include "core/screen_size.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
@@ -132,13 +133,7 @@ void InfinityDungeonUI::StepRegeneration() {
   }
   if (regenDone == 0) return;
   // Back to the dungeon's first map.
-  FieldMsg133 move;
-  move.Init();
-  move.SetU16(12, 2001);
-  move.SetU16(14, 1);
-  move.SetU16(16, 1);
-  move.SetU16(18, 1);
-  move.SetFee(0).SetWarpArgument(1);
+  const FieldMsg133 move = BuildFieldMsg133(2001, 1, 1, 1);
   GetFieldServer().SendMapMove(move.data());
 }
 

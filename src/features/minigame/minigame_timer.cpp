@@ -350,8 +350,8 @@ void MinigameHud::UpdateCountdown() {
     auto leave = NewUnnumberedFieldMessage<12>(325);
     SendBytes(leave.data(), leave.size());
     Reset();
-    auto close = NewFieldMessage<12>(159);
-    SendBytes(close.data(), close.size());
+    auto close = BuildFieldMsg159();
+    SendBytes(close.data(), FieldMsg159::kBytes);
     SetQuitFlag(true);
     return;
   }

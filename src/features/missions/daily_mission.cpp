@@ -1,6 +1,7 @@
 #include "features/missions/daily_mission.h"
 
 #include "core/one_of.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/stage_messages.h"
@@ -246,11 +247,9 @@ void DailyMission::RequestReward() {
     NoticeBox(1120122);
     return;
   }
-  uint8_t m[44] = {};
-  WriteFieldMsgHeader(m, 216, 44, 0);
-  PutLe16(m + 12, 11);
-  PutLe32(m + 24, static_cast<uint32_t>(value));
-  GetFieldServer().SendPacket(m, 44);
+  auto m = BuildFieldMsg216(11);
+  m.SetCount(0, static_cast<uint32_t>(value));
+  GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
 }
 
 void DailyMission::UpdateTokenText() {

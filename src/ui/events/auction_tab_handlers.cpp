@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_gates.h"
@@ -159,8 +160,10 @@ void OnAuctionSellTab() {
     sell.SetVisible(1);
   }
   if (sell.visible == 0) return;
-  auto dates = NewFieldMessage<12>(229);
-  GetFieldServer().SendPacket(dates.data(), static_cast<int32_t>(dates.size()));
+  // The sell tab's ask goes with the send serial.
+  auto dates = BuildFieldMsg229();
+  WriteFieldMsgSerial(dates.data(), SendSerial.load());
+  GetFieldServer().SendPacket(dates.data(), FieldMsg229::kSize);
   if (CGUIIMEEditBox* price = sell.GetIMEEditBox(kAuctionSellPriceEdit)) price->buffer.Clear();
   if (CGUIStatic* page = sell.GetStatic(kAuctionSellPage)) page->SetTextNoResize(u"1");
   RefillAuctionSellOptions();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_data.h"
@@ -51,11 +52,10 @@ void ExchangeTicket(int32_t ticket) {
   for (int32_t slot = 0; slot < GetPocketSlotCount(4); ++slot) {
     g_pMyInfoState->GetItemRecord(record, 4, slot);
     if (record.itemId != ticket || record.Count < 1) continue;
-    auto m = NewFieldMessage<FieldMsg216>();
-    m.SetKind(kTicketUseKind)
-        .SetPocket(0, 4)
-        .SetIndex(0, static_cast<uint8_t>(slot))
-        .SetCount(0, 1);
+    // The ticket's use goes with the send serial.
+    auto m = BuildFieldMsg216(kTicketUseKind);
+    WriteFieldMsgSerial(m.data(), SendSerial.load());
+    m.SetPocket(0, 4).SetIndex(0, static_cast<uint8_t>(slot)).SetCount(0, 1);
     return SendBandMessage(m.data(), FieldMsg216::kSize);
   }
 }

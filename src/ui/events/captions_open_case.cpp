@@ -4,6 +4,7 @@
 
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
@@ -205,8 +206,10 @@ void FillLockChoices(CaptionsControls& c) {
   c.combo->RemoveAllItems();
   for (int32_t k = 0; k < 3; ++k) c.combo->AddItem(k, StringText(1075015 + k), 0);
   c.combo->SetSelectedByIndex(0);
-  auto m = NewFieldMessage<12>(229);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  // This opening's ask goes with the send serial.
+  auto m = BuildFieldMsg229();
+  WriteFieldMsgSerial(m.data(), SendSerial.load());
+  GetFieldServer().SendPacket(m.data(), FieldMsg229::kSize);
   c.slots[0]->SetLocation(c.slots[0]->x, c.slots[0]->y - 35);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <numeric>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_gates.h"
@@ -243,8 +244,7 @@ bool AnniversaryBoxes() {
       CaptionsPlainBox(1015548);
       return true;
     }
-  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
-  m.SetKind(77);
+  auto m = BuildFieldMsg216(77);
   const int32_t count = GetPocketSlotCount(4);
   for (size_t k = 0; k < 5; ++k) {
     m.SetPocket(k, 4);

@@ -1,5 +1,6 @@
 #include "ui/events/event_exchange_confirm.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_control.h"
@@ -169,8 +170,8 @@ void ShowAddedEventStatic(CGUIDialog& d, uint32_t id) {
 }
 
 void SendEventExchange(uint16_t kind, uint8_t pocket, uint8_t cell, int32_t amount) {
-  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
-  m.SetKind(kind).SetPocket(0, pocket).SetIndex(0, cell).SetCount(0, static_cast<uint32_t>(amount));
+  auto m = BuildFieldMsg216(kind);
+  m.SetPocket(0, pocket).SetIndex(0, cell).SetCount(0, static_cast<uint32_t>(amount));
   GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/auto_hunt_port.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/auto_hunt_ids.h"
 #include "gui/event_notice_ids.h"
@@ -108,8 +109,8 @@ void OnGUIEventPreActions(uint32_t controlId) {
   CGUIDialog& offer = GetCashBuyDialogs().RecommendCashDialog;
   if (g_pMyStage != nullptr) ClearRewardChoiceSlots(*g_pMyStage);
   if (offer.visible == 0) {
-    auto m = NewUnnumberedFieldMessage<12>(229);
-    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    const auto m = BuildFieldMsg229();
+    GetFieldServer().SendPacket(m.data(), FieldMsg229::kSize);
     offer.SetVisible(1);
   }
   if (g_pMyStage != nullptr) {

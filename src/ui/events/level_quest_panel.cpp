@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
@@ -288,8 +289,7 @@ void OnQuestWindowAvailableTab(CGUIControl* control) {
 
 void ClaimQuestItem() {
   if (FindFreeSlotInPocket(3) < 0) return ShowTextBox(1016087);
-  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
-  m.SetKind(79);
+  const auto m = BuildFieldMsg216(79);
   GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/events/map_move_request.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
@@ -16,16 +17,14 @@ constexpr int32_t kFeeRefused = 1100031;
 }  // namespace
 
 MapMove NewMapMove() {
-  MapMove m = NewFieldMessage<FieldMsg133>();
-  m.SetWarpArgument(1);
-  return m;
+  return BuildFieldMsg133(0, 0, 0, 0);
 }
 
 void WriteMapMoveTarget(MapMove& m, int16_t theme, int16_t stage, int16_t x, int16_t y) {
-  PutLe16(m.data() + 12, static_cast<uint16_t>(theme));
-  PutLe16(m.data() + 14, static_cast<uint16_t>(stage));
-  PutLe16(m.data() + 16, static_cast<uint16_t>(x));
-  PutLe16(m.data() + 18, static_cast<uint16_t>(y));
+  m.SetTheme(static_cast<uint16_t>(theme))
+      .SetStage(static_cast<uint16_t>(stage))
+      .SetPositionX(static_cast<uint16_t>(x))
+      .SetPositionY(static_cast<uint16_t>(y));
 }
 
 void TargetThroughPending(MapMove& m, int16_t theme, int16_t stage, int16_t x, int16_t y) {

@@ -6,9 +6,9 @@
 
 namespace vaelmoor {
 
-// The NPC warps' map-move request (field message 133, 28 bytes): target at 12 (theme, stage,
-// x, y), fee and warp argument by name (the argument 1 unless a warp argument is used). Main
-// thread.
+// The NPC warps' map-move request (field message 133, 28 bytes, built by BuildFieldMsg133):
+// target theme, stage, x and y, fee and warp argument by name (the argument 1 unless a warp
+// argument is used). Main thread.
 using MapMove = FieldMsg133;
 
 // A request with the current send serial and the argument 1.

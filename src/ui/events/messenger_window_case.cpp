@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/shared_records.h"
@@ -106,8 +107,8 @@ bool OnPartyLeave() {
   }
   EventMapPort& events = GetEventMapPort();
   if (events.GtEventEnabled() || events.PvpLeagueMatchEnabled()) return false;
-  auto m = NewFieldMessage<12>(159);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const auto m = BuildFieldMsg159();
+  GetFieldServer().SendPacket(m.data(), FieldMsg159::kSize);
   for (ChatEntry& member : MemberList.members) member.Init();
   // The party's members go with it: the table the party messages keep and the window's rows
   // copied from it, or the member list would go on showing a party the player has left.

@@ -1,5 +1,6 @@
 #include "ui/events/npc_count_exchange_case.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "net/wire_bytes.h"
@@ -25,10 +26,8 @@ void OnNpcItemCountExchangeButton(int32_t pocket, int32_t itemId, int32_t count,
     ShowTextBox(1080101);
     return;
   }
-  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
-  m.SetKind(kind)
-      .SetPocket(0, static_cast<uint8_t>(pocket))
-      .SetIndex(0, static_cast<uint8_t>(first));
+  auto m = BuildFieldMsg216(kind);
+  m.SetPocket(0, static_cast<uint8_t>(pocket)).SetIndex(0, static_cast<uint8_t>(first));
   m.SetCount(0, static_cast<uint32_t>(count));
   GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/screen_size.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_button.h"
@@ -83,8 +84,8 @@ void OnNpcTradeOpen() {
 }
 
 void OnNpcRequest216() {
-  auto m = NewUnnumberedFieldMessage<FieldMsg216>();
-  m.SetKind(815).SetPocket(0, 255).SetIndex(0, 255).SetCount(0, 1);
+  auto m = BuildFieldMsg216(815);
+  m.SetPocket(0, 255).SetIndex(0, 255).SetCount(0, 1);
   GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
 }
 

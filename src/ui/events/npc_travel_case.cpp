@@ -1,5 +1,6 @@
 #include "ui/events/npc_travel_case.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
 #include "gui/gui_control.h"
@@ -209,8 +210,9 @@ bool NpcTravelCase::OnGuiEvent(GuiEvent& event) {
       MoveDirectly(1, 1);
       return true;
     case 49419: {
-      auto m = NewFieldMessage<FieldMsg216>();
-      m.SetKind(102);
+      // This one goes with the send serial.
+      auto m = BuildFieldMsg216(102);
+      WriteFieldMsgSerial(m.data(), SendSerial.load());
       GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
       return true;
     }

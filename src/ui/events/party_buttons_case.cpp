@@ -6,6 +6,7 @@
 
 #include "core/code_page_fonts.h"
 #include "core/text_helpers.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -212,8 +213,8 @@ void OnPartyLeaveReply() {
           GetMessengerDialogs().MessengerDialog.GetListControl(kMessengerPartyList))
     rows->RemoveAllRows();
   hud.Reset();
-  auto gone = NewFieldMessage<12>(159);
-  GetFieldServer().SendPacket(gone.data(), static_cast<int32_t>(gone.size()));
+  const auto gone = BuildFieldMsg159();
+  GetFieldServer().SendPacket(gone.data(), FieldMsg159::kSize);
 }
 
 void OnPartyMemberByNameReplyB() {
