@@ -25,6 +25,7 @@ using test::Blank;
 using test::IsWord;
 using test::LineOf;
 using test::Literal;
+using test::LiteralConstants;
 using test::SkipSpace;
 using test::WordAt;
 
@@ -875,19 +876,8 @@ std::vector<size_t> HandWrittenMessengerIds(std::string_view s) {
   const auto is_messenger_id = [](uint32_t id) { return id >= 3000 && id <= 3999; };
   // The constants of the text that hold a messenger id: `constexpr uint16_t kLogoutId = 3208;`.
   std::map<std::string, uint32_t> constants;
-  for (size_t i = s.find("constexpr"); i != std::string::npos; i = s.find("constexpr", i + 1)) {
-    const size_t eq = s.find('=', i);
-    const size_t semi = s.find(';', i);
-    if (eq == std::string::npos || semi == std::string::npos || semi < eq) continue;
-    size_t e = eq;
-    while (e > i && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    size_t b = e;
-    while (b > i && IsWord(s[b - 1])) --b;
-    uint32_t value = 0;
-    const size_t end = Literal(s, SkipSpace(s, eq + 1), &value);
-    if (b < e && end != std::string::npos && SkipSpace(s, end) == semi && is_messenger_id(value))
-      constants[std::string(s.substr(b, e - b))] = value;
-  }
+  for (const auto& [name, value] : LiteralConstants(s))
+    if (is_messenger_id(value)) constants[name] = value;
   // A messenger id at `j` standing alone as an argument: a literal or such a constant.
   const auto id_argument = [&](size_t j, size_t* end) {
     uint32_t id = 0;

@@ -26,6 +26,7 @@ using test::Blank;
 using test::IsWord;
 using test::LineOf;
 using test::Literal;
+using test::LiteralConstants;
 using test::SkipSpace;
 using test::WordAt;
 
@@ -70,19 +71,7 @@ bool LayoutWord(const std::string& word, uint32_t* id) {
 }
 
 void ReadNames(std::string_view s, Names* names) {
-  for (size_t i = s.find("constexpr"); i != std::string::npos; i = s.find("constexpr", i + 1)) {
-    const size_t eq = s.find('=', i);
-    const size_t semi = s.find(';', i);
-    if (eq == std::string::npos || semi == std::string::npos || semi < eq) continue;
-    size_t e = eq;
-    while (e > i && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    size_t b = e;
-    while (b > i && IsWord(s[b - 1])) --b;
-    uint32_t value = 0;
-    const size_t end = Literal(s, SkipSpace(s, eq + 1), &value);
-    if (b < e && end != std::string::npos && SkipSpace(s, end) == semi)
-      names->constants[std::string(s.substr(b, e - b))].insert(value);
-  }
+  for (const auto& [name, value] : LiteralConstants(s)) names->constants[name].insert(value);
   for (size_t i = s.find("using"); i != std::string::npos; i = s.find("using", i + 1)) {
     if ((i > 0 && IsWord(s[i - 1])) || !std::isspace(static_cast<unsigned char>(s[i + 5])))
       continue;

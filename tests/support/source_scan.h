@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vaelmoor::test {
 
@@ -113,6 +115,26 @@ inline size_t LineOf(std::string_view s, size_t at) {
   size_t line = 1;
   for (size_t i = 0; i < at && i < s.size(); ++i) line += s[i] == '\n' ? 1 : 0;
   return line;
+}
+
+// The integer constants the text declares, in order: `constexpr uint16_t kLogoutId = 3208;` gives
+// ("kLogoutId", 3208).
+inline std::vector<std::pair<std::string, uint32_t>> LiteralConstants(std::string_view s) {
+  std::vector<std::pair<std::string, uint32_t>> found;
+  for (size_t i = s.find("constexpr"); i != std::string::npos; i = s.find("constexpr", i + 1)) {
+    const size_t eq = s.find('=', i);
+    const size_t semi = s.find(';', i);
+    if (eq == std::string::npos || semi == std::string::npos || semi < eq) continue;
+    size_t e = eq;
+    while (e > i && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    size_t b = e;
+    while (b > i && IsWord(s[b - 1])) --b;
+    uint32_t value = 0;
+    const size_t end = Literal(s, SkipSpace(s, eq + 1), &value);
+    if (b < e && end != std::string::npos && SkipSpace(s, end) == semi)
+      found.emplace_back(std::string(s.substr(b, e - b)), value);
+  }
+  return found;
 }
 
 }  // namespace vaelmoor::test
