@@ -55,13 +55,15 @@ void AddLetterQuestRows(std::vector<QuestListRow>& rows) {
   };
   for (const auto& [key, record] : g_pLetterQuestTbl->Records()) {
     if (record->questId != CurrentLetterQuest) continue;
+    // The record is packed: its fields are copied before the formatter takes them by reference.
+    const int32_t min_level = record->minLevel;
+    const int32_t max_level = record->maxLevel;
+    const int32_t goal = record->goalCount;
     rows.push_back(
-        {FormatW(u"[%d ~ %d] %s", record->minLevel, record->maxLevel, text(record->name)),
-         kTitleColour});
-    const bool done = QuestMarkValue == record->goalCount;
-    rows.push_back(
-        {FormatW(u"     %s %d / %d\n", text(record->goalText), QuestMarkValue, record->goalCount),
-         done ? kDoneColour : kOpenColour});
+        {FormatW(u"[%d ~ %d] %s", min_level, max_level, text(record->name)), kTitleColour});
+    const bool done = QuestMarkValue == static_cast<uint32_t>(goal);
+    rows.push_back({FormatW(u"     %s %d / %d\n", text(record->goalText), QuestMarkValue, goal),
+                    done ? kDoneColour : kOpenColour});
   }
 }
 
