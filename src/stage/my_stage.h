@@ -195,6 +195,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // The left press's helper-guide switch and its screen buttons (soul shop, wedding targets,
   // buff cancel).
   void PressHelperGuide(int32_t x, int32_t y);
+  // True when (x, y) is on the helper's spot while no full-screen window or world map covers it
+  // (my_stage_mouse.cpp).
+  bool OnHelperSpot(int32_t x, int32_t y);
   void PressHelperMarker(int32_t x, int32_t y);
   void PressScreenButtons(int32_t x, int32_t y);
   void PressChatShowSwitch(int32_t x, int32_t y);

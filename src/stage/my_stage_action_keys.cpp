@@ -289,24 +289,14 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
 void UseSeanceCard(MyStage& stage) {
   CardAlbumPort& album = GetCardAlbumPort();
   const int32_t theme = GetStageState().CurrentTheme;
-  if (GetAutoHuntPort().AutoHuntRunning() || theme == 101 || !album.IsEnabled()) return;
-  if (album.GetEquippedCard(1) == -1) {
-    MainNoticeLines.AddLine(StringText(1034026), 255, 255, 255, 1600);
+  if (GetAutoHuntPort().AutoHuntRunning() || theme == 101 || !album.IsEnabled() ||
+      !SeanceCardHeldAndFree())
     return;
-  }
-  if (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().tradeMode > 0) {
-    AddDialogListLine(kTradeDialogId, kTradeChatList, StringText(1042022), 0xFFFF0000u);
-    return;
-  }
   if (album.IsCardApplied()) {
     MainNoticeLines.AddLine(StringText(1034031), 255, 255, 255, 1600);
     return;
   }
-  if (theme == 0) return;
-  if (!IsRidingPet(stage)) GetStageSkillPort().UseSkill(0, stage.Frame().OwnSeanceSkillIndex, 1);
-  PlaySound2D(534, "sound/Ui_Effect/GI_UI_ETC.wav", 0, 0);
-  album.MarkCardApplied();
-  album.PlaceButtons();
+  ApplySeanceCard(stage);
 }
 
 bool RefuseSeanceCards(MyStage& stage) {

@@ -76,6 +76,11 @@ void UpdateMinimapPopups(MyStage& stage);
 void HoldMonsterWallsA(MyStage& stage);
 void HoldMonsterWallsB(MyStage& stage);
 void AutoUseSeanceCard(MyStage& stage);
+// The equipped seance card may be used: false, with its notice, while no card is equipped or a
+// trade runs.
+bool SeanceCardHeldAndFree();
+// The equipped card's skill, sound and mark (nothing on theme 0).
+void ApplySeanceCard(MyStage& stage);
 // The escape wait: 200 update steps without moving, then 10 units up (a stuck character).
 void FinishEscapeWait(MyStage& stage);
 void ClearEscapeWait(MyStage& stage);

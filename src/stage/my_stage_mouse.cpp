@@ -208,16 +208,21 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
   return false;
 }
 
+bool MyStage::OnHelperSpot(int32_t x, int32_t y) {
+  const MyStageWorldMap& guide = WorldMap();
+  if (!guide.HelperObject || WindowsData().EncyclopediaOpen != 0 ||
+      WindowsData().KeyConfigOpen != 0 || WindowsData().CashShopOpen != 0 ||
+      Arrival().ArrivalDisplaySwitch != 0 || guide.WorldMapStateA != 0 || guide.WorldMapStateB != 0)
+    return false;
+  const std::array<int32_t, 4>& box = guide.HelperBox;
+  return x >= box[0] && x < box[2] && y >= box[1] && y < box[3];
+}
+
 // The helper guide switches its window: off with text 1011006; on with text 1011007, the last
 // tip forgotten so that the tips show again.
 void MyStage::PressHelperGuide(int32_t x, int32_t y) {
   MyStageWorldMap& guide = WorldMap();
-  if (!guide.HelperObject || WindowsData().EncyclopediaOpen != 0 ||
-      WindowsData().KeyConfigOpen != 0 || WindowsData().CashShopOpen != 0 ||
-      Arrival().ArrivalDisplaySwitch != 0 || guide.WorldMapStateA != 0 || guide.WorldMapStateB != 0)
-    return;
-  const std::array<int32_t, 4>& box = guide.HelperBox;
-  if (x < box[0] || x >= box[2] || y < box[1] || y >= box[3]) return;
+  if (!OnHelperSpot(x, y)) return;
   if (Visible(kAuctionSellDialogId) != nullptr || Visible(kAuctionBuyDialogId) != nullptr ||
       Visible(kAuctionSearchDialogId) != nullptr || GetAutoHuntPort().AutoHuntRunning())
     return;

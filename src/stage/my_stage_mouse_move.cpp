@@ -265,13 +265,7 @@ bool MyStage::PassAttachedPanel(ChapterWindow window, uint32_t message, uint32_t
 // The right press on the helper's quest-tracker spot clicks the system menu's help button (the
 // second menu's on themes 1911 to 1999).
 void MyStage::ToggleQuestTrackerOnRightPress(int32_t x, int32_t y) {
-  const MyStageWorldMap& guide = WorldMap();
-  if (!guide.HelperObject || WindowsData().EncyclopediaOpen != 0 ||
-      WindowsData().KeyConfigOpen != 0 || WindowsData().CashShopOpen != 0 ||
-      Arrival().ArrivalDisplaySwitch != 0 || guide.WorldMapStateA != 0 || guide.WorldMapStateB != 0)
-    return;
-  const std::array<int32_t, 4>& box = guide.HelperBox;
-  if (x < box[0] || x >= box[2] || y < box[1] || y >= box[3]) return;
+  if (!OnHelperSpot(x, y)) return;
   const int32_t theme = GetStageState().CurrentTheme;
   const uint32_t menu =
       theme >= 1911 && theme <= 1999 ? kSystemMenuSecondDialogId : kSystemMenuDialogId;

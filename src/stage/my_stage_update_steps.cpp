@@ -95,25 +95,33 @@ void HoldMonsterWallsB(MyStage& stage) {
   HoldWallsOf(stage.LocalPlayer, stage.Events().EventStateB, 1123, 1127);
 }
 
-void AutoUseSeanceCard(MyStage& stage) {
-  CardAlbumPort& album = GetCardAlbumPort();
-  const StageState& state = GetStageState();
-  if (stage.Chat().SeanceCardAutoUse == 0 || album.IsCardApplied() || state.CurrentTheme == 101 ||
-      !album.IsEnabled())
-    return;
-  if (album.GetEquippedCard(1) == -1) {
+bool SeanceCardHeldAndFree() {
+  if (GetCardAlbumPort().GetEquippedCard(1) == -1) {
     MainNoticeLines.AddLine(StringText(1034026), 255, 255, 255, 1600);
-    return;
+    return false;
   }
   if (g_pMyInfoState != nullptr && g_pMyInfoState->Trade().tradeMode > 0) {
     AddDialogListLine(kTradeDialogId, kTradeChatList, StringText(1042022), 0xFFFF0000u);
-    return;
+    return false;
   }
-  if (state.CurrentTheme == 0) return;
+  return true;
+}
+
+void ApplySeanceCard(MyStage& stage) {
+  if (GetStageState().CurrentTheme == 0) return;
   if (!IsRidingPet(stage)) GetStageSkillPort().UseSkill(0, stage.Frame().OwnSeanceSkillIndex, 1);
+  CardAlbumPort& album = GetCardAlbumPort();
   album.MarkCardApplied();
   PlaySound2D(534, "sound/Ui_Effect/GI_UI_ETC.wav", 0, 0);
   album.PlaceButtons();
+}
+
+void AutoUseSeanceCard(MyStage& stage) {
+  CardAlbumPort& album = GetCardAlbumPort();
+  if (stage.Chat().SeanceCardAutoUse == 0 || album.IsCardApplied() ||
+      GetStageState().CurrentTheme == 101 || !album.IsEnabled() || !SeanceCardHeldAndFree())
+    return;
+  ApplySeanceCard(stage);
 }
 
 void BeginEscapeWait(MyStage& stage) {
