@@ -84,7 +84,7 @@ void FeatureWindowAdapter::ReleaseBoardGameThrow(uint8_t hit) {
 }
 
 void FeatureWindowAdapter::ReleaseBoardGameSprites() {
-  GetYutGame().ReleaseYutBoard();
+  GetYutGame().Close();
 }
 
 void FeatureWindowAdapter::DrawSoulWindowContent() {

@@ -3,13 +3,11 @@
 #include <array>
 
 #include "features/minigame/yut/yut_game.h"
-#include "field/field_server.h"
 #include "gui/event_league_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
-#include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "ui/events/case_helpers.h"
@@ -24,12 +22,6 @@ constexpr std::array<int32_t, 5> kChargeAmounts = {6, 12, 35, 58, 116};
 constexpr int32_t kChargeLevelFloor = 110;
 constexpr char16_t kChargeRefundWarning[] =
     u"To avoid any Refund, only above 110 lv can charge this value.";
-
-void SendYutRequest() {
-  auto m = NewUnnumberedFieldMessage<16>(698);
-  PutLe32(m.data() + 12, 2);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-}
 
 int32_t ChargeOwnLevel() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
@@ -57,12 +49,12 @@ void OnYutRulesClose() {
   const YutGame& yut = GetYutGame();
   if (!YutBoardDialog().visible) {
     if (yut.state == 0) {
-      SendYutRequest();
+      SendYutRequest(kYutOpenRequest);
       return;
     }
     YutBoardDialog().SetVisible(1);
   }
-  if (yut.state == 0) SendYutRequest();
+  if (yut.state == 0) SendYutRequest(kYutOpenRequest);
 }
 
 void OnYutReadyButton() {
@@ -87,7 +79,7 @@ void OnYutStartConfirm() {
 }
 
 void OnYutNewGame() {
-  SendYutRequest();
+  SendYutRequest(kYutOpenRequest);
   YutBoardDialog().frameIndex = 1;
   ShowYutControl(kYutNoriStartButton, false);
   for (uint32_t id : {71645u, 71646u, 71647u}) ShowYutControl(id, true);

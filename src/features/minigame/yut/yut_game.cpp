@@ -27,6 +27,12 @@
 
 namespace vaelmoor {
 
+void SendYutRequest(uint32_t request) {
+  auto m = NewUnnumberedFieldMessage<16>(698);
+  PutLe32(m.data() + 12, request);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
 CGUIDialog& YutBoardDialog() {
   return GetEventLeagueDialogs().YutNoriBoardDialog;
 }
@@ -56,12 +62,6 @@ void SetYutNumber(uint32_t id, int32_t value) {
 
 void YutNotice(int32_t text) {
   ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
-}
-
-void SendYutThrowRequest(uint32_t request) {
-  auto m = NewFieldMessage<16>(698);
-  PutLe32(m.data() + 12, request);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
 void SendYutLapComplete() {
@@ -95,7 +95,7 @@ YutGame& GetYutGame() {
 
 void ResetYutGame() {
   YutGame& g = GetYutGame();
-  g.ReleaseYutBoard();
+  g.Close();
   g.serverCount = 0;
   g.onTarget = false;
 }
@@ -110,7 +110,7 @@ int32_t YutGame::CountStickItems() {
   return total;
 }
 
-void YutGame::ReleaseYutBoard() {
+void YutGame::Close() {
   for (std::unique_ptr<jSprite>* s :
        {&sticks_, &horse_, &item_, &resultImage_, &pinpoint_, &gaugeBar_, &back800_, &back1024_})
     s->reset();
@@ -118,7 +118,7 @@ void YutGame::ReleaseYutBoard() {
 }
 
 void YutGame::LoadSprites() {
-  ReleaseYutBoard();
+  Close();
   LoadUISprite(sticks_, u"img_Yut.spr");
   LoadUISprite(horse_, u"img_YutNoriHorse.spr");
   LoadUISprite(item_, u"img_YutNoriItem.spr");
@@ -247,7 +247,7 @@ bool YutGame::Throw() {
     ResetYutBoardState();
     return false;
   }
-  SendYutThrowRequest(onTarget ? 1 : 0);
+  SendYutRequest(onTarget ? kYutThrowOnTarget : kYutThrowOffTarget);
   return true;
 }
 

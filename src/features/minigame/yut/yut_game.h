@@ -33,8 +33,8 @@ class YutGame {
 
   void LoadSprites();
   // The eight sprites go, then the board's state and the sticks are reset.
-  void ReleaseYutBoard();
-  void Release() { ReleaseYutBoard(); }
+  void Close();
+  void Release() { Close(); }
   // Mode 1 the lobby, 0 the board; only while idle.
   void Open(int32_t mode);
   void Reset();
@@ -103,5 +103,11 @@ void ResetYutGame();
 CGUIDialog& YutBoardDialog();
 CGUIDialog& YutRulesDialog();
 void ShowYutControl(uint32_t id, bool shown);
+
+// The game's one request (698): a throw off or on the gauge's target, or the opening of the game.
+inline constexpr uint32_t kYutThrowOffTarget = 0;
+inline constexpr uint32_t kYutThrowOnTarget = 1;
+inline constexpr uint32_t kYutOpenRequest = 2;
+void SendYutRequest(uint32_t request);
 
 }  // namespace vaelmoor

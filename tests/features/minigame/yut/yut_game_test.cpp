@@ -82,7 +82,7 @@ class YutGameTest : public test::FeaturesTest {
   std::vector<std::vector<test::DrawCall>> stick_calls_, horse_calls_, item_calls_;
 };
 
-TEST_F(YutGameTest, AnEarnedThrowSendsTheRequestWithTheSerialAndTheTargetBit) {
+TEST_F(YutGameTest, AnEarnedThrowSendsTheRequestWithSerialZeroAndTheTargetBit) {
   yut().result = 4;  // earns a throw without a stick item
   yut().onTarget = true;
   EXPECT_TRUE(yut().Throw());
@@ -90,7 +90,7 @@ TEST_F(YutGameTest, AnEarnedThrowSendsTheRequestWithTheSerialAndTheTargetBit) {
   ASSERT_EQ(sent.size(), 1u);
   const std::vector<uint8_t> head(sent[0].begin(), sent[0].begin() + 8);
   EXPECT_EQ(head, (std::vector<uint8_t>{0x05, 0x01, 0xBA, 0x02, 0x10, 0x00, 0xCF, 0x03}));
-  EXPECT_EQ(GetLe32(sent[0].data() + 8), 300u) << "the send serial";
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "the request's layout carries no serial, as the opening";
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
 }
 
@@ -104,7 +104,7 @@ TEST_F(YutGameTest, ReleasingTheBoardDropsItsSpritesAndResetsItsState) {
   yut().items = {1, 2, 3, 4, 5};
   yut().pendingItems = {5, 4, 3, 2, 1};
   yut().sticks[2] = {0, 11, 12};
-  yut().ReleaseYutBoard();
+  yut().Close();
   EXPECT_FALSE(yut().SpritesLoaded());
   EXPECT_EQ(yut().state, 0);
   EXPECT_EQ(yut().timer, -1);
