@@ -90,7 +90,8 @@ TEST_F(YutGameTest, AnEarnedThrowSendsTheRequestWithSerialZeroAndTheTargetBit) {
   ASSERT_EQ(sent.size(), 1u);
   const std::vector<uint8_t> head(sent[0].begin(), sent[0].begin() + 8);
   EXPECT_EQ(head, (std::vector<uint8_t>{0x05, 0x01, 0xBA, 0x02, 0x10, 0x00, 0xCF, 0x03}));
-  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "the request's layout carries no serial, as the opening";
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u)
+      << "the request's layout carries no serial, as the opening";
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
 }
 
