@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "core/chapter_machine.h"
 #include "core/code_page_fonts.h"
 #include "core/process_owned.h"
 #include "core/screen_size.h"
@@ -71,8 +72,13 @@ constexpr FixedTip kFixedTips[] = {
     {1106, {14, 11}}, {1126, {14, 11}}, {1130, {29, 23}}, {1131, {27, 27}},
 };
 
+constexpr int kRunningPhase = 4;
+
+// The running stage, no cash shop, no screenshot choice waiting.
 bool IconConditions() {
-  return g_pMyStage != nullptr && g_pMyStage->WindowsData().CashShopOpen == 0;
+  return g_pMyStage != nullptr && ChapterIndex.load() == kChapterStage &&
+         ChapterPhase.load() == kRunningPhase && g_pMyStage->WindowsData().CashShopOpen == 0 &&
+         GetStageState().EventShotChoice < 0;
 }
 
 void SelectFontSlot(CTextRenderer& text, size_t slot) {

@@ -8,6 +8,7 @@
 
 #include "../../features_test_fixture.h"
 #include "core/app_globals.h"
+#include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "features/features_wiring.h"
 #include "features/minigame/fatewar/fate_war_status.h"
@@ -69,8 +70,13 @@ class YangyakEventIconTest : public test::FeaturesTest {
     icon->frames[0].boxes = std::make_unique<CollisionBox[]>(1);
     icon->frames[0].boxes[0] = {0, 40, 0, 30};
     YangyakIconSprite() = std::move(icon);
+    ChapterIndex = kChapterStage;
+    ChapterPhase = 4;
   }
   void TearDown() override {
+    ChapterIndex = 0;
+    ChapterPhase = 0;
+    GetStageState().EventShotChoice = -1;
     GetGuiServices().textRenderer = nullptr;
     renderer_.reset();
     MouseX = 0;
@@ -140,6 +146,32 @@ TEST_F(YangyakEventIconTest, TheKindPicksTheFrameAndTheSecondKindStandsInForZero
   g_pMyStage->WindowsData().CashShopOpen = 0;
   EXPECT_TRUE(first_.empty());
   EXPECT_TRUE(second_.empty());
+}
+
+TEST_F(YangyakEventIconTest, NeitherIconNorTooltipOutsideTheRunningStageOrWhileAShotWaits) {
+  renderer_ = test::UseTestTextRenderer(device_);
+  ASSERT_NE(renderer_, nullptr);
+  MouseX = GetScreenWidth() - 60;
+  MouseY = 265;
+  struct Case {
+    int chapter, phase;
+    int8_t shot;
+    bool drawn;
+  };
+  for (const Case& c :
+       {Case{kChapterStage, 4, -1, true}, Case{kChapterStage, 5, -1, false},
+        Case{kChapterCharacterList, 4, -1, false}, Case{kChapterStage, 4, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << c.chapter << "/" << c.phase << " shot " << int{c.shot});
+    ChapterIndex = c.chapter;
+    ChapterPhase = c.phase;
+    GetStageState().EventShotChoice = c.shot;
+    first_.clear();
+    device_.quads.clear();
+    DrawYangyakIcon(1, 1, 5);
+    DrawYangyakIconTooltip(1, 1, 5);
+    EXPECT_EQ(first_.size(), c.drawn ? 1u : 0u);
+    EXPECT_EQ(CountQuads(0xFFFFFFFFu) > 0, c.drawn);
+  }
 }
 
 TEST_F(YangyakEventIconTest, TheFactionWarMovesTheIconAndItsHoverAreaDown) {
