@@ -10,6 +10,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "net/messenger_server.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
 
@@ -40,6 +41,12 @@ void EmptySlot(CGUIControl* control) {
 }
 
 void OnJoin(CGUIControl*& control) {
+  // A move under way (the messenger window's two flags) refuses the entry outright.
+  const CMessengerServer& messenger = GetMessengerServer();
+  if (messenger.windowRequestDone != 0 || messenger.windowSecondFlag != 0) {
+    ShowTextBox(1050933);
+    return;
+  }
   if (GuildWarState == 1 || GuildWarState == 2) {
     AddTextNotice(1061027, 255, 0, 0, 1600);
     EmptySlot(control);

@@ -13,6 +13,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "stage/stage_state.h"
 #include "ui/events/gui_event_table.h"
@@ -79,6 +80,23 @@ TEST_F(WhisperDialogsTest, JoinDuringAnotherEventRefusesWithoutSending) {
   EXPECT_EQ(JoinSlot().ContentId, -1);
   EXPECT_EQ(join.visible, 0);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(WhisperDialogsTest, JoinWhileAMoveIsUnderWayIsRefusedAndKeepsTheDialog) {
+  CGUIDialog& join = D(kWhisperItemJoinDialog);
+  join.SetVisible(1);
+  JoinSlot().SetContent(8980118, 4, 7);
+  for (uint8_t CMessengerServer::*flag :
+       {&CMessengerServer::windowRequestDone, &CMessengerServer::windowSecondFlag}) {
+    GetMessengerServer().*flag = 1;
+    Click(join.GetButton(kWhisperJoinButton));
+    GetMessengerServer().*flag = 0;
+    ASSERT_FALSE(BoxTexts().empty());
+    EXPECT_EQ(BoxTexts().back(), StringText(1050933));
+    EXPECT_EQ(JoinSlot().ContentId, 8980118);
+    EXPECT_EQ(join.visible, 1);
+    EXPECT_TRUE(Sent().empty());
+  }
 }
 
 TEST_F(WhisperDialogsTest, JoinSendsTheEntryCellAndCloses) {
