@@ -52,6 +52,8 @@
 namespace vaelmoor {
 namespace {
 
+// The banner's names are in the slot whose default file is "Image/Font/qwfont3.fnt".
+constexpr int kCeremonyFontSlot = 2;
 constexpr size_t kLoverEndMessage = 0;
 
 bool WeddingSceneReady() {
@@ -407,10 +409,17 @@ void WeddingSystem::DrawLoverEndMessage() {
   s->DrawFrameEx(2, w / 2 + 120, 240, 1, 1.0f, 0.0f, c, 0.0f, 0.0f);
   CTextRenderer* r = GetGuiServices().textRenderer;
   if (r == nullptr) return;
-  // Without the couple's display characters the banner names them by their roles.
-  r->DrawText(w / 2 - 202, 220, StringText(1041035), 0x11001, 1.0f, c, messageAlpha, 0xFF000000u);
-  r->DrawText(w / 2 + 175, 220, StringText(1041048), 0x11001, 1.0f, c, messageAlpha, 0xFF000000u);
+  // The couple's names from their display characters; without one, its role's text.
+  const auto name = [](const std::unique_ptr<jObject_Player>& who, int32_t role_text) {
+    return who != nullptr ? std::u16string(who->name.c_str()) : StringText(role_text);
+  };
+  SelectGuiFontSlot(kCeremonyFontSlot);
+  r->DrawText(w / 2 - 202, 220, name(WeddingGroom, 1041035), 0x11001, 1.0f, c, messageAlpha,
+              0xFF000000u);
+  r->DrawText(w / 2 + 175, 220, name(WeddingBride, 1041048), 0x11001, 1.0f, c, messageAlpha,
+              0xFF000000u);
   r->Flush();
+  SelectGuiFontSlot(0);
 }
 
 }  // namespace vaelmoor

@@ -24,6 +24,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/gui_services.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -37,12 +38,14 @@
 #include "resources/effect_resources.h"
 #include "resources/resource_services.h"
 #include "resources/sprite.h"
+#include "resources/text_test_support.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "support/pack_file_builder.h"
+#include "support/test_text_renderer.h"
 #include "tables/string_tbl.h"
 #include "world/particle_manager.h"
 
@@ -291,6 +294,35 @@ TEST_F(WeddingMessagesTest, TheCoupleAppearanceMakesBothDisplayCharactersAnew) {
   W().OnCoupleAppearance(again.data(), again.size());
   EXPECT_NE(W().WeddingGroom.get(), before);
   EXPECT_EQ(W().WeddingGroom->name.view(), u"Other");
+}
+
+// The end banner writes the couple's own names; the role texts stand in only without them.
+TEST_F(WeddingMessagesTest, TheEndBannerNamesTheCoupleByTheirDisplayCharacters) {
+  test::RecordingTextDevice device;
+  auto renderer = test::UseTestTextRenderer(device);
+  ASSERT_NE(renderer, nullptr);
+  std::vector<test::DrawCall> calls;
+  W().sprites[0] = test::MakeSprite({{8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}, {8, 8}}, &calls);
+  W().ceremonyCountdown = 100;
+  W().messageAlpha = 150;
+  const auto glyphs = [&](const char* groom, const char* bride) {
+    const auto m = CoupleAppearance(groom, bride, {}, {});
+    W().OnCoupleAppearance(m.data(), m.size());
+    device.quads.clear();
+    W().DrawLoverEndMessage();
+    // The width the names cover, whatever quads the renderer splits them into.
+    float covered = 0.0f;
+    for (const test::QuadCall& q : device.quads) {
+      const auto [lo, hi] = std::minmax({q.v[0].x, q.v[1].x, q.v[2].x, q.v[3].x});
+      covered += hi - lo;
+    }
+    return covered;
+  };
+  const float short_names = glyphs("Ab", "Cd");
+  const float long_names = glyphs("Abcdefgh", "Cdefghij");
+  GetGuiServices().textRenderer = nullptr;
+  EXPECT_GT(short_names, 0.0f);
+  EXPECT_GT(long_names, 3 * short_names) << "four times the letters";
 }
 
 TEST_F(WeddingMessagesTest, TheWeddingStartMakesTheCoupleTheirTargetsAndKeepsTheLooks) {

@@ -14,7 +14,10 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
+#include "gui/system_message.h"
+#include "gui/wedding_ids.h"
 #include "net/wire_bytes.h"
+#include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -156,6 +159,26 @@ TEST_F(WeddingSystemTest, TheNpcsClearServiceReplyShutsTheGiftListAndClearsTheRe
   EXPECT_EQ(W().gifts[WeddingSystem::kReceivedGifts].amount, 9) << "only the received gifts";
   DestroyWeddingSystem();
   replies.CloseWeddingGiftList();  // no wedding: nothing to close
+}
+
+// The list's own close button asks before the gifts go; with a received card open it just closes.
+TEST_F(WeddingSystemTest, TheGiftListsCloseButtonAsksUnlessAReceivedCardIsOpen) {
+  DialogCloseCase close;
+  for (uint32_t id : DialogCloseCase::kIds) GetGuiEventTable().cases.Register(id, close);
+  Gift(0, "guest", 500);
+  W().giftListDialog.SetVisible(1);
+  Click(W().giftListDialog.GetButton(kWeddingGiftListClose));
+  EXPECT_EQ(W().giftListDialog.visible, 1);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().text, StringText(1041090));
+  EXPECT_EQ(RecentSystemMessages().back().kind, 49256);
+  EXPECT_EQ(W().gifts[0].amount, 500);
+
+  const size_t asked = RecentSystemMessages().size();
+  W().receivedCardDialog.SetVisible(1);
+  Click(W().giftListDialog.GetButton(kWeddingGiftListClose));
+  EXPECT_EQ(W().giftListDialog.visible, 0);
+  EXPECT_EQ(RecentSystemMessages().size(), asked);
 }
 
 TEST_F(WeddingSystemTest, EqualGiftAmountsKeepTheirOrder) {
