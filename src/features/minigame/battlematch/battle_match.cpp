@@ -58,12 +58,14 @@ BattleMatch& GetBattleMatch() {
 }
 
 void BattleMatch::Reset() {
-  countdownLeft = countdownTotal = resultKind = 0;
+  Msg677Pending = 0;
+  Duel.countdownA = Duel.countdownB = Duel.resultKind = 0;
   nameA.fill(0);
   nameB.fill(0);
   resultValueA = resultValueB = valueA = valueB = pairingState = 0;
   stageLock = 0;
   PvpFightOn = PvpRulesOn = 0;
+  Duel.DuelRequestOpen = 0;
 }
 
 void BattleMatch::OnPairing(const uint8_t* message, size_t size) {
@@ -77,8 +79,7 @@ void BattleMatch::OnPairing(const uint8_t* message, size_t size) {
 
 void BattleMatch::OnResult(const uint8_t* message, size_t size) {
   if (message == nullptr || size < kResultBytes) return;
-  resultKind = static_cast<int8_t>(message[12]);
-  if (resultKind != 3 && resultKind != 4) return;
+  if (Duel.resultKind != 3 && Duel.resultKind != 4) return;
   CopyName(message + 13, nameA);
   CopyName(message + 33, nameB);
   resultValueA = static_cast<int32_t>(GetLe32(message + 56));
@@ -154,15 +155,15 @@ void BattleMatch::Update(int32_t left, int32_t total) {
   const int32_t r = left % 40;
   const int32_t s = left / 40 + 1;
   const int32_t t = total / 40;
-  if (resultKind > 0) {
+  if (Duel.resultKind > 0) {
     if (left <= 0) {
       PvpFightOn = PvpRulesOn = 0;
       pvpCounters = {};
-      resultKind = 0;
+      Duel.resultKind = 0;
       duelTarget = -1;
       if (OnArenaMap()) PvpRulesOn = 1;
     } else {
-      if (resultKind == 1 || resultKind == 3) PvpRulesOn = OnArenaMap() ? 1 : 0;
+      if (Duel.resultKind == 1 || Duel.resultKind == 3) PvpRulesOn = OnArenaMap() ? 1 : 0;
       duelTarget = -1;
     }
     return;

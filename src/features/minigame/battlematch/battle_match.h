@@ -26,7 +26,7 @@ class BattleMatch {
   void Reset();
   // 0x02A2 not passed: the names and values of the two duellists.
   void OnPairing(const uint8_t* message, size_t size);
-  // 0x02A4: the kind, and for kinds 3 and 4 the names and the two numbers.
+  // 0x02A4, whose kind the dispatcher stored: for kinds 3 and 4 the names and the two numbers.
   void OnResult(const uint8_t* message, size_t size);
   // 0x02A1: the match-list window's rows, two entries a row, levels 60 to 194 only.
   void OnMatchList(const uint8_t* message, size_t size);
@@ -69,9 +69,8 @@ class BattleMatch {
   std::unique_ptr<jSprite> number2Sprite;  // "f_number2.spr"
   std::unique_ptr<jSprite> titleSprite;    // "title.spr", the dark band
 
-  int32_t countdownLeft = 0;
-  int32_t countdownTotal = 0;
-  int32_t resultKind = 0;
+  // The countdown, the result kind, the pairing and the registration are the field's (`Duel`,
+  // `Msg677Pending`): the messages write them there and Reset clears them there.
   std::array<char, 20> nameA{};
   std::array<char, 20> nameB{};
   int32_t resultValueA = 0;

@@ -101,10 +101,10 @@ void BattleMatch::DrawCountdown(int32_t left, int32_t total) {
   const int32_t r = left % 40;
   const int32_t s = left / 40 + 1;
   const int32_t t = total / 40;
-  if (resultKind == 1 || resultKind == 2) {
+  if (Duel.resultKind == 1 || Duel.resultKind == 2) {
     if (Duel.DuelResultTimerA <= 0) return;
     Ex(titleSprite.get(), 0, w / 2, h / 2 - 150, kBand);
-    Ex(stateSprite.get(), resultKind == 1 ? 1 : 3, w / 2, h / 2 - 150, kWhite);
+    Ex(stateSprite.get(), Duel.resultKind == 1 ? 1 : 3, w / 2, h / 2 - 150, kWhite);
     return;
   }
   const int32_t bandY = h / 2 - 200;
@@ -182,9 +182,9 @@ void BattleMatch::DrawOverlay() {
       Text(*text, ox + 670, 300, FormatW(u"%d%s", resultValueB, unit), kOverlayFlags, 1.3f, kWhite);
       text->Flush();
     }
-    if (resultKind == 3 || resultKind == 4) {
+    if (Duel.resultKind == 3 || Duel.resultKind == 4) {
       Ex(titleSprite.get(), 0, w / 2, h / 2 - 250, kBand);
-      Ex(stateSprite.get(), resultKind == 3 ? 1 : 3, w / 2, h / 2 - 250, kWhite);
+      Ex(stateSprite.get(), Duel.resultKind == 3 ? 1 : 3, w / 2, h / 2 - 250, kWhite);
     }
   }
   if (Duel.DuelRequestTimer > 0 && GetStageState().CurrentTheme == 102 && text != nullptr) {

@@ -124,7 +124,7 @@ TEST_F(BattleMatchDrawingTest, ASixtySecondCountdownShowsFiveToOneThenTheFightTh
 
 TEST_F(BattleMatchDrawingTest, AShortResultShowsOnlyItsWordWhileItsTimerRuns) {
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
-  M().resultKind = 2;
+  Duel.resultKind = 2;
   Duel.DuelResultTimerA = 0;
   M().DrawCountdown(58 * 40, 2400);
   EXPECT_TRUE(calls_.empty());
@@ -148,7 +148,7 @@ TEST_F(BattleMatchDrawingTest, TheOverlayShowsWhatItsTimersHold) {
   calls_.clear();
   Duel.DuelStartTimer = Duel.DuelWaitTimer = 0;
   Duel.DuelResultTimerB = 10;
-  M().resultKind = 4;
+  Duel.resultKind = 4;
   M().DrawOverlay();
   EXPECT_EQ(Draws(), (std::vector<Draw>{{"result", 0, ox + 180, 200},
                                         {"title", 0, w / 2, h / 2 - 250},

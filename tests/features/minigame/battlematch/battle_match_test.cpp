@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstring>
+#include <tuple>
 #include <vector>
 
 #include "../../features_test_fixture.h"
 #include "core/code_page_fonts.h"
 #include "features/features_state.h"
+#include "field/field_state.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -36,9 +38,9 @@ class BattleMatchTest : public test::FeaturesTest {
   static BattleMatch& M() { return GetBattleMatch(); }
   // The stage's countdown: it decreases the frames left, then updates the match.
   static void Frames(int32_t frames) {
-    for (int32_t i = 0; i < frames && M().countdownLeft > 0; ++i) {
-      --M().countdownLeft;
-      M().Update(M().countdownLeft, M().countdownTotal);
+    for (int32_t i = 0; i < frames && Duel.countdownA > 0; ++i) {
+      --Duel.countdownA;
+      M().Update(Duel.countdownA, Duel.countdownB);
     }
   }
 
@@ -47,14 +49,14 @@ class BattleMatchTest : public test::FeaturesTest {
 
 TEST_F(BattleMatchTest, ASixtySecondCountdownBeginsTheFightAt2159AndResetsWithoutAResult) {
   test::RecordingSoundPlayer sounds({"sound/ETC/fightstart.wav"});
-  M().countdownLeft = M().countdownTotal = 60 * 40;
+  Duel.countdownA = Duel.countdownB = 60 * 40;
   M().nameA[0] = 'a';
   M().pvpCounters = {4, 9};
   Frames(240);
   EXPECT_EQ(M().fightStarts, 0);
   EXPECT_EQ(M().PvpFightOn, 0);
   Frames(1);
-  EXPECT_EQ(M().countdownLeft, 2159);
+  EXPECT_EQ(Duel.countdownA, 2159);
   EXPECT_EQ(M().fightStarts, 1);
   EXPECT_EQ(M().PvpFightOn, 1);
   ASSERT_EQ(sounds.Started().size(), 1u);
@@ -63,8 +65,8 @@ TEST_F(BattleMatchTest, ASixtySecondCountdownBeginsTheFightAt2159AndResetsWithou
   EXPECT_EQ(M().fightStarts, 1) << "the start sound plays once";
   EXPECT_EQ(M().PvpFightOn, 1);
   Frames(1);
-  EXPECT_EQ(M().countdownLeft, 0);
-  EXPECT_EQ(M().countdownTotal, 0) << "reset when the time ran out";
+  EXPECT_EQ(Duel.countdownA, 0);
+  EXPECT_EQ(Duel.countdownB, 0) << "reset when the time ran out";
   EXPECT_EQ(M().PvpFightOn, 0);
   EXPECT_EQ(M().pvpCounters, (std::array<int32_t, 2>{0, 0}));
   EXPECT_EQ(M().nameA[0], 0);
@@ -74,7 +76,7 @@ TEST_F(BattleMatchTest, AResultEndsTheFightAtZeroAndKeepsRulesOnArenaMaps) {
   GetStageState().CurrentTheme = 110;
   GetStageState().CurrentStage = 65;
   M().PvpFightOn = 1;
-  M().resultKind = 3;
+  Duel.resultKind = 3;
   M().pvpCounters = {2, 3};
   M().Update(10, 2400);
   EXPECT_EQ(M().PvpRulesOn, 1);
@@ -83,10 +85,10 @@ TEST_F(BattleMatchTest, AResultEndsTheFightAtZeroAndKeepsRulesOnArenaMaps) {
   M().Update(0, 2400);
   EXPECT_EQ(M().PvpFightOn, 0);
   EXPECT_EQ(M().pvpCounters, (std::array<int32_t, 2>{0, 0}));
-  EXPECT_EQ(M().resultKind, 0);
+  EXPECT_EQ(Duel.resultKind, 0);
   EXPECT_EQ(M().PvpRulesOn, 1);
   GetStageState().CurrentTheme = 1;
-  M().resultKind = 1;
+  Duel.resultKind = 1;
   M().Update(5, 2400);
   EXPECT_EQ(M().PvpRulesOn, 0);
 }
@@ -106,19 +108,32 @@ TEST_F(BattleMatchTest, PairingAndResultNamesStayWithinTheirFields) {
   EXPECT_EQ(M().pairingState, 3);
 
   std::array<uint8_t, BattleMatch::kResultBytes> r{};
-  r[12] = 1;  // a short result keeps the names
+  r[12] = 1;            // a short result keeps the names
+  Duel.resultKind = 1;  // as the dispatcher stores it
   std::memcpy(r.data() + 13, "won", 3);
   M().OnResult(r.data(), r.size());
-  EXPECT_EQ(M().resultKind, 1);
   EXPECT_STREQ(M().nameB.data(), "bee");
   r[12] = 4;
+  Duel.resultKind = 4;
   PutLe32(r.data() + 56, 12);
   M().OnResult(r.data(), r.size());
   EXPECT_STREQ(M().nameA.data(), "won");
   EXPECT_EQ(M().resultValueA, 12);
-  r[12] = 0xFF;
-  M().OnResult(r.data(), r.size());
-  EXPECT_EQ(M().resultKind, -1) << "the kind is read signed";
+}
+
+// The end of a result's display resets the match where the stage counts and the link reads it:
+// the countdown stops, the result goes, and neither the pairing's leave nor the registration
+// outlives it.
+TEST_F(BattleMatchTest, ResetStopsTheStagesCountdownAndForgetsThePairingAndTheRegistration) {
+  Duel.countdownA = 500;
+  Duel.countdownB = 2400;
+  Duel.resultKind = 3;
+  Duel.DuelRequestOpen = 1;
+  Msg677Pending = 1;
+  M().Reset();
+  EXPECT_EQ((std::tuple{Duel.countdownA, Duel.countdownB, Duel.resultKind}), (std::tuple{0, 0, 0}));
+  EXPECT_EQ(Duel.DuelRequestOpen, 0);
+  EXPECT_EQ(Msg677Pending, 0);
 }
 
 TEST_F(BattleMatchTest, MatchListRowsTakeLevelsSixtyTo194AndDropLaterOddEntries) {
