@@ -9,6 +9,7 @@
 #include "core/code_page_fonts.h"
 #include "core/process_owned.h"
 #include "core/screen_size.h"
+#include "core/text_buffers.h"
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
@@ -238,6 +239,8 @@ void WhisperOfMonsterEvent::OnEventState(const uint8_t* message, size_t size) {
       }
       return;
     case 3:
+      // The battle phase starts the game masters' traffic recording under the event's name.
+      InitTextBuffers(u"WhisperOfMonster");
       if (subState == 2) {
         logoShown = 1;
         logoTimer = 400;

@@ -11,7 +11,9 @@
 #include "../../features_test_fixture.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
+#include "core/core_state.h"
 #include "core/screen_size.h"
+#include "core/text_buffers.h"
 #include "features/events/scene_event_state_adapter.h"
 #include "features/feature_windows/realm_war_adapter.h"
 #include "features/features_wiring.h"
@@ -75,6 +77,7 @@ class WhisperOfMonsterTest : public test::FeaturesTest {
     GuildWarState = 0;
     AccountLevel = 0;
     ClearRecentSystemMessages();
+    g_CoreState.textBuffers = TextBuffers{};  // the battle phase starts the recording
     FeaturesTest::TearDown();
   }
   static void OnMap(int32_t theme, int32_t stage) {
@@ -186,6 +189,15 @@ TEST_F(WhisperOfMonsterTest, RankingSetsTimeAndTheBattleLogoCapsIt) {
   Event().OnRanking(m.data(), m.size());
   State(3, 2);
   EXPECT_EQ(Event().timeLeft, 120);
+}
+
+TEST_F(WhisperOfMonsterTest, TheBattlePhaseStartsTheTrafficRecordingUnderTheEventsName) {
+  g_CoreState.textBuffers = TextBuffers{};
+  State(2, 1);
+  EXPECT_FALSE(GetTextBuffers().Allocated());
+  State(3, 0);
+  EXPECT_TRUE(GetTextBuffers().Allocated());
+  EXPECT_EQ(GetTextBuffers().title, u"WhisperOfMonster");
 }
 
 TEST_F(WhisperOfMonsterTest, ResultFindsTheOwnNameIgnoringCaseAndKeepsTheRankWhenAbsent) {
