@@ -144,6 +144,10 @@ void EndGuardianAura(Character& character) {
 
 }  // namespace
 
+void EndOwnGuardianAura() {
+  if (jObject_MyPlayer* own = WhisperLocalPlayer()) EndGuardianAura(*own);
+}
+
 bool IsWhisperOfMonsterMap(int32_t theme, int32_t stage) {
   return theme == 103 && stage >= 1 && stage <= 3;
 }

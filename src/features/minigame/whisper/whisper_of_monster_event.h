@@ -23,6 +23,8 @@ bool IsStartIconHiddenMap();
 // The local player exists and takes part (event state 6) on the guardian side (1), or on
 // either playing side (1 or 2).
 bool IsLocalPlayerGuardian();
+// The local player's first guardian aura effect ends (action 2).
+void EndOwnGuardianAura();
 bool IsLocalPlayerInEvent();
 
 // The timed team battle between the Raroda and the Skeleton sides: the server's phase and

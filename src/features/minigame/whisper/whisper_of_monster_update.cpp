@@ -6,9 +6,11 @@
 #include "core/screen_size.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
+#include "objects/game_object.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "platform/crt_random.h"
+#include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_map.h"
 #include "stage/stage_state.h"
@@ -323,19 +325,55 @@ void WhisperOfMonsterEvent::StepBannerTwoCycles() {
   }
 }
 
-// The start animation has no motion of its own here: it ends with its fade.
+namespace {
+
+// A display object's motion run over the screen it is drawn on.
+void RunDisplay(const WhisperOfMonsterEvent::Display& d) {
+  if (d.object != nullptr) d.object->ProcessInView(Rect{0, 0, GetScreenWidth(), GetScreenHeight()});
+}
+
+void PlaceDisplay(const WhisperOfMonsterEvent::Display& d, double x, double y) {
+  if (d.object != nullptr) d.object->SetPos(x, y);
+}
+
+}  // namespace
+
+// The start animation plays its motion, then fades from its last frame; at the end of the fade
+// it goes hidden and rewound for the next logo.
 void WhisperOfMonsterEvent::RunStartDirection() {
+  jObject* o = startDirection.object.get();
+  if (o == nullptr) {
+    startDirectionShown = 0;
+    return;
+  }
+  RunDisplay(startDirection);
+  if (!o->IsLastFrame()) return;
   directionAlpha -= 6;
   if (directionAlpha > 0) return;
   startDirectionShown = 0;
+  o->RewindMotion();
+  o->LoadFrameDelay();
   directionAlpha = 255;
 }
 
 void WhisperOfMonsterEvent::UpdateLobby() {
-  if (subState == 0 && !IsStartIconHiddenMap() && startDirectionShown != 0) RunStartDirection();
+  if (subState == 0 && !IsStartIconHiddenMap() && startDirectionShown != 0) {
+    PlaceDisplay(startDirection, GetScreenWidth() / 2, 120.0);
+    RunStartDirection();
+  }
   const bool lobby = OnWhisperLobbyMap();
   if (subState == 1 && lobby) UpdateBanner();
   if (lobby && UpdateFrameCounter % 40 == 39 && waitSeconds > 0) --waitSeconds;
+  const StageState& s = GetStageState();
+  if (startIcon.object != nullptr && !lobby &&
+      !IsWhisperOfMonsterBattleMap(s.CurrentTheme, s.CurrentStage) && !IsStartIconHiddenMap()) {
+    // At the right edge under the HUD's top margin (0: the HUD is at the screen's top).
+    const jSpriteFrame* shown = startIcon.object->LookUpCurrentFrame().spriteFrame;
+    const int32_t w = shown != nullptr && shown->image ? shown->image->width : 0;
+    const int32_t h = shown != nullptr && shown->image ? shown->image->height : 0;
+    PlaceDisplay(startIcon, GetScreenWidth() - w, h);
+    RunDisplay(startIcon);
+  }
 }
 
 void WhisperOfMonsterEvent::UpdateBattleStart() {
@@ -375,6 +413,7 @@ void WhisperOfMonsterEvent::UpdateBattle() {
   if (UpdateFrameCounter % 40 == 39 && timeLeft > 0) --timeLeft;
   const uint32_t now = TickCount();
   if (!IsLocalPlayerInEvent()) {
+    if (guardianSkillShown != 0) RunDisplay(guardianSkill);
     if (guardianStart != 0) {
       const uint32_t elapsed = now - guardianStart;
       if (static_cast<uint32_t>(guardianTicks) * 500u <= elapsed) ++guardianTicks;
@@ -383,7 +422,10 @@ void WhisperOfMonsterEvent::UpdateBattle() {
         guardianStart = 0;
         guardianSkillShown = 1;
       }
-      if (std::lround(elapsed / 1000.0) == 16 && guardianActive != 0) guardianActive = 0;
+      if (std::lround(elapsed / 1000.0) == 16 && guardianActive != 0) {
+        guardianActive = 0;
+        EndOwnGuardianAura();
+      }
     }
   } else if (IsLocalPlayerGuardian() && actionStart != 0) {
     const uint32_t elapsed = now - actionStart;
@@ -395,15 +437,24 @@ void WhisperOfMonsterEvent::UpdateBattle() {
     }
   }
   if (bonusTimer > 0) --bonusTimer;
+  if (punishMarkShown != 0) RunDisplay(punishMark);
 }
 
 void WhisperOfMonsterEvent::UpdateEnd() {
   if (subState == 0 || subState == 1) {
     UpdateBanner();
   } else if (subState == 2 && endDirectionShown != 0) {
-    directionAlpha = std::max(directionAlpha - 6, 0);
+    jObject* o = endDirection.object.get();
+    if (o == nullptr) {
+      endDirectionShown = 0;
+      return;
+    }
+    PlaceDisplay(endDirection, GetScreenWidth() / 2, 120.0);
+    RunDisplay(endDirection);
+    if (o->IsLastFrame() && o->GetDelay() <= 40) directionAlpha = std::max(directionAlpha - 6, 0);
     if (directionAlpha == 0) {
       endDirectionShown = 0;
+      o->RewindMotion();
       directionAlpha = 255;
     }
   }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,9 @@
 #include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
+#include "objects/game_object.h"
 #include "objects/my_player_object.h"
+#include "objects/object_fixtures.h"
 #include "platform/clock.h"
 #include "resources/pack_file_writer.h"
 #include "resources/resource_id_maps.h"
@@ -156,6 +159,55 @@ TEST_F(WhisperOfMonsterTest, TheEventsStartCollapsesTheQuestCallPanelAndShowsThe
   Event().logoShown = 0;
   State(1, 0);
   EXPECT_EQ(Event().logoShown, 1);
+}
+
+// A display object as the event's loader makes it, over one 30 x 20 frame and a motion of three
+// frames of three ticks each, played once.
+void GiveDisplay(WhisperOfMonsterEvent::Display& d) {
+  d.sprite = test::FramesOfSize({{30, 20}});
+  d.motions = test::MakeMotionSet({{u"m", {test::Frame(3), test::Frame(3), test::Frame(3)}}});
+  d.object = std::make_unique<jObject>();
+  jObject& o = *d.object;
+  o.sprite = d.sprite.get();
+  o.motionSet = d.motions.get();
+  o.inUse = 1;
+  o.drawMode = kDrawModeScreen;
+  o.SetMotion(0);
+  o.SetFrame(0);
+  o.LoadFrameDelay();
+  o.SetLoop(0);
+  o.SetVisible(1);
+}
+
+// The start animation stands at the top centre and plays its frames before it fades; the
+// lobby's start icon stands at the right edge and plays too.
+TEST_F(WhisperOfMonsterTest, TheStartAnimationPlaysItsFramesBeforeItFadesAndTheIconIsPlaced) {
+  OnMap(1, 5);
+  GiveDisplay(Event().startDirection);
+  GiveDisplay(Event().startIcon);
+  State(1, 0);
+  ASSERT_EQ(Event().startDirectionShown, 1);
+  Frames(1);
+  const jObject& start = *Event().startDirection.object;
+  EXPECT_EQ((std::tuple{start.GetX(), start.GetY()}),
+            (std::tuple{static_cast<double>(GetScreenWidth() / 2), 120.0}));
+  EXPECT_EQ(Event().directionAlpha, 255) << "no fade before the last frame";
+  int32_t frames = 1;
+  while (Event().directionAlpha == 255 && frames < 40) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_TRUE(start.IsLastFrame());
+  EXPECT_LT(Event().directionAlpha, 255);
+  EXPECT_GT(frames, 1);
+  Frames(60);
+  EXPECT_EQ(Event().startDirectionShown, 0);
+  EXPECT_EQ(Event().directionAlpha, 255);
+  const jObject& icon = *Event().startIcon.object;
+  EXPECT_EQ((std::tuple{icon.GetX(), icon.GetY()}),
+            (std::tuple{static_cast<double>(GetScreenWidth() - 30), 20.0}));
+  Event().startDirection = {};
+  Event().startIcon = {};
 }
 
 TEST_F(WhisperOfMonsterTest, SideScoresPickTheWinningSoundTiesGoToRaroda) {
