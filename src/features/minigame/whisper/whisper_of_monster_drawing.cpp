@@ -289,6 +289,11 @@ void WhisperOfMonsterEvent::DrawBanner() {
 void WhisperOfMonsterEvent::DrawBattle() {
   const int32_t w = GetScreenWidth();
   if (scoreSprite != nullptr) {
+    if (subState == 2 && logoShown != 0) {
+      const CountdownNumber n = CountdownAt(logoTimer, GetScreenHeight());
+      DrawNumber(w / 2, n.y, n.value, n.alpha, 1.0f);
+    }
+    Frame(scoreSprite.get(), 0, w / 2, 70, 0x96FFFFFFu);
     const int32_t c = UpdateFrameCounter % 48;
     const int32_t f = c < 3 ? 1 : (c - 3) / 5 + 2;
     const int32_t dy = c < 3 || ((c - 3) / 5) % 2 == 1 ? -2 : 0;

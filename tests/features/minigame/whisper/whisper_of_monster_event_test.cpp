@@ -762,6 +762,19 @@ TEST_F(WhisperOfMonsterTest, EqualScoresAnimateTheRarodaEmblemAndTheCountdownSho
   ASSERT_EQ(DrawsOf(*Event().rarodaWinSprite, calls).size(), 1u);
   EXPECT_EQ(DrawsOf(*Event().rarodaWinSprite, calls)[0].frame, 2);
   EXPECT_EQ(DrawsOf(*Event().skeletonWinSprite, calls)[0].frame, 0);
+  // The emblem's ground first, under the animated sides, then its face.
+  const auto emblem = DrawsOf(*Event().scoreSprite, calls);
+  ASSERT_EQ(emblem.size(), 2u);
+  EXPECT_EQ((std::tuple{emblem[0].frame, emblem[1].frame}), (std::tuple{0, 1}));
+
+  // The battle's own logo counts down over the emblem.
+  calls.clear();
+  Event().logoShown = 1;
+  Event().logoTimer = 400;
+  Event().subState = 2;
+  Event().Draw();
+  EXPECT_FALSE(DrawsOf(*Event().numberSprite, calls).empty());
+  Event().logoShown = 0;
 
   calls.clear();
   State(2, 2);
