@@ -10,6 +10,7 @@
 #include "core/screen_size.h"
 #include "device/input_layer.h"
 #include "features/events/screen_effect_holder.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
@@ -817,6 +818,7 @@ void AutoHunt::OnRunningResult(const uint8_t* record, size_t size) {
                                                kMonsterDictionaryDialogId};
   for (uint32_t id : kFirst)
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
+  GetSeanceCardAlbum().ShowAlbum(false);
   constexpr std::array<uint32_t, 14> kSecond = {kOptionsDialogId,
                                                 kNpcSearchDialogId,
                                                 kSanginShoutDialogId,

@@ -17,6 +17,7 @@
 #include "features/feature_windows/event_windows_adapter.h"
 #include "features/minigame/autohunt/auto_hunt_adapter.h"
 #include "features/minigame/autohunt/auto_hunt_case.h"
+#include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/stage_frame_event_adapter.h"
 #include "field/event_window_messages.h"
 #include "field/event_windows_port.h"
@@ -466,9 +467,11 @@ TEST_F(AutoHuntTest, StartingClosesTheListedWindowsAndDropsWhatTheMouseHeld) {
   HeldSlotContent = SlotDragRef{kNoticeEntryDialogId, 3, 7};
   HeldItemRef.Set(1110001, 1, 4);
   hunt_->skillRotation = 4;
+  GetSeanceCardAlbum().albumWindow.SetVisible(1);
   Running(1);
   EXPECT_EQ(inventory.visible, 0);
   EXPECT_EQ(other.visible, 1);
+  EXPECT_EQ(GetSeanceCardAlbum().albumWindow.visible, 0) << "the card album closes too";
   EXPECT_EQ(HeldSlotContent.id, -1);
   EXPECT_EQ(HeldItemRef.itemId, -1);
   EXPECT_EQ(hunt_->skillRotation, 0);
