@@ -119,10 +119,9 @@ int32_t CTextRenderer::DrawTextA(int32_t x, int32_t y, std::string_view text, ui
   return DrawTextOf(x, y, text, nullptr, flags, scale, colour, outlineAlpha, outlineColour);
 }
 
-int32_t CTextRenderer::DrawKeptTextA(int32_t x, int32_t y, std::string_view text,
-                                     KeptTextLine& kept, uint32_t flags, float scale,
-                                     uint32_t colour, int32_t outlineAlpha,
-                                     uint32_t outlineColour) {
+int32_t CTextRenderer::DrawText(int32_t x, int32_t y, std::string_view text, KeptTextLine& kept,
+                                uint32_t flags, float scale, uint32_t colour, int32_t outlineAlpha,
+                                uint32_t outlineColour) {
   if (!cache_ || currentFont_ == nullptr || x > GetScreenWidth()) {
     // Past the right edge the text itself is not queued: the plain draw, which looks up
     // nothing it does not queue.

@@ -82,13 +82,12 @@ class CTextRenderer {
                    uint32_t colour, int32_t outlineAlpha, uint32_t outlineColour);
   int32_t DrawTextA(int32_t x, int32_t y, std::string_view text, uint32_t flags, float scale,
                     uint32_t colour, int32_t outlineAlpha, uint32_t outlineColour);
-  // DrawTextA of a text whose line the caller keeps in `kept`: while the cache has freed no line
-  // since it was kept and the font and text are the same, the line is drawn without a look-up;
-  // otherwise it is looked up (or added) and kept again. A text with tags, longer than a run or
-  // past the screen's right edge is drawn as DrawTextA draws it, and nothing is kept.
-  int32_t DrawKeptTextA(int32_t x, int32_t y, std::string_view text, KeptTextLine& kept,
-                        uint32_t flags, float scale, uint32_t colour, int32_t outlineAlpha,
-                        uint32_t outlineColour);
+  // DrawTextA of a text (its bytes) whose line the caller keeps in `kept`: while the cache has
+  // freed no line since it was kept and the font and text are the same, the line is drawn without a
+  // look-up; otherwise it is looked up (or added) and kept again. A text with tags, longer than a
+  // run or past the screen's right edge is drawn as DrawTextA draws it, and nothing is kept.
+  int32_t DrawText(int32_t x, int32_t y, std::string_view text, KeptTextLine& kept, uint32_t flags,
+                   float scale, uint32_t colour, int32_t outlineAlpha, uint32_t outlineColour);
   int32_t DrawMarkupText(int32_t x, int32_t y, std::string_view text, int32_t alignment,
                          float scale, uint32_t colour, int32_t start, int32_t end, bool tagColours);
   int32_t DrawTextEx(int32_t x, int32_t y, float maxWidth, float lineHeight,

@@ -42,7 +42,7 @@ class NamePlateText {
   void Update(CTextRenderer& renderer, PlateSource name, PlateSource tag, PlateSource guild);
 
   // The cached lines of the drawn name, label and guild line, kept from draw to draw (for
-  // CTextRenderer::DrawKeptTextA); dropped whenever the texts are worked out again.
+  // CTextRenderer::DrawText of a kept line); dropped whenever the texts are worked out again.
   KeptTextLine& NameLine() { return nameLine_; }
   KeptTextLine& LabelLine() { return labelLine_; }
   KeptTextLine& GuildLine() { return guildLine_; }

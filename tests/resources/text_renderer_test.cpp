@@ -273,9 +273,8 @@ TEST_F(TextRendererTest, AKeptLineIsDrawnWithoutALookUpWhileItStands) {
     KeptTextLine kept;
     for (int frame = 0; frame < 3; ++frame) {
       const int32_t look_ups = cache.LookUpCount();
-      EXPECT_EQ(
-          renderer_.DrawKeptTextA(c.x, 7, c.text, kept, c.flags, 1.0f, c.colour, 128, 0xFF000000),
-          want);
+      EXPECT_EQ(renderer_.DrawText(c.x, 7, c.text, kept, c.flags, 1.0f, c.colour, 128, 0xFF000000),
+                want);
       EXPECT_EQ(queued(), expected) << frame;
       EXPECT_EQ(kept.line != nullptr, c.kept);
       if (c.kept && frame > 0) {
@@ -286,13 +285,13 @@ TEST_F(TextRendererTest, AKeptLineIsDrawnWithoutALookUpWhileItStands) {
 
   // The caller's text changes under the kept line, then the font: each is drawn as it stands.
   KeptTextLine kept;
-  renderer_.DrawKeptTextA(10, 7, "Rival A", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  renderer_.DrawText(10, 7, "Rival A", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
   queued();
-  renderer_.DrawKeptTextA(10, 7, "Rival B", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  renderer_.DrawText(10, 7, "Rival B", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
   EXPECT_EQ(queued(), (std::vector<Seen>{{"Rival B", 10, 7, 0xFFFFFFFF, renderer_.CurrentFont()}}));
   test::WriteTestFont("other.fnt");
   ASSERT_TRUE(renderer_.SelectFont("other.fnt"));
-  renderer_.DrawKeptTextA(10, 7, "Rival B", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  renderer_.DrawText(10, 7, "Rival B", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
   EXPECT_EQ(queued(), (std::vector<Seen>{{"Rival B", 10, 7, 0xFFFFFFFF, renderer_.CurrentFont()}}));
 
   // Two generations of full pages free the kept line: the text is cached and drawn anew.
@@ -304,7 +303,7 @@ TEST_F(TextRendererTest, AKeptLineIsDrawnWithoutALookUpWhileItStands) {
   }
   ASSERT_NE(cache.Epoch(), kept.epoch) << "lines were freed";
   const int32_t renders = cache.RenderCount();
-  renderer_.DrawKeptTextA(10, 7, "Rival B", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  renderer_.DrawText(10, 7, "Rival B", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
   EXPECT_EQ(cache.RenderCount(), renders + 1);
   EXPECT_EQ(queued(), (std::vector<Seen>{{"Rival B", 10, 7, 0xFFFFFFFF, renderer_.CurrentFont()}}));
   EXPECT_EQ(kept.epoch, cache.Epoch());
