@@ -1,6 +1,7 @@
 #include "resources/text_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "platform/code_page.h"
@@ -27,7 +28,17 @@ int32_t GlyphWidth(jFont& font, uint16_t code) {
 
 }  // namespace
 
-CTextCache::CTextCache(TextDevice* device) : device_(device), staging_(kPage * kPage, 0) {
+namespace {
+
+uint64_t NextCacheSerial() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+CTextCache::CTextCache(TextDevice* device)
+    : device_(device), serial_(NextCacheSerial()), staging_(kPage * kPage, 0) {
   pages_.emplace_back();
   current_ = pages_.begin();
   marker_ = current_;
@@ -198,6 +209,7 @@ CachedTextLine* CTextCache::FindEncodedLine(std::u16string_view text, const jFon
   }
   const std::optional<TextKey> key = PlainKeyOf(font, text);
   if (!key) return nullptr;
+  ++lookUps_;
   found_ = FindIndexed(*key, font, text.size());
   if (found_ != nullptr) {
     if (previous != nullptr) {
@@ -260,6 +272,7 @@ CachedTextLine* CTextCache::FindOrAddLine(std::string_view text, jFont* font, in
   if (found == nullptr || text.data() != found->text.data() || text.size() != found->text.size() ||
       found->font != font) {
     key = KeyOf(font, text);
+    ++lookUps_;
     found = FindIndexed(key, font, text.size());
   }
   if (found != nullptr) {

@@ -120,12 +120,20 @@ class CTextCache {
   // No line looked up or rendered since the last commit and no quad held: a commit and a send
   // would change nothing but the generation, which no line is marked with yet.
   bool Idle() const { return !touched_ && held_ == 0; }
+  // Moves on whenever a line is freed: a line pointer taken while it stands still points at
+  // the same line, with the same font and text.
+  uint64_t Epoch() const { return epoch_; }
+  // This cache's own number, never given to another cache of the process (one made later at
+  // the same address included).
+  uint64_t Serial() const { return serial_; }
 
   // For tests and diagnostics.
   std::size_t LineCount() const { return lines_.size(); }
   std::size_t PageCount() const { return pages_.size(); }
   uint32_t Generation() const { return generation_; }
   int32_t RenderCount() const { return renders_; }
+  // Look-ups of a line by its key (FindOrAddLine and FindEncodedLine past their short cuts).
+  int32_t LookUpCount() const { return lookUps_; }
   const uint8_t* Staging() const { return staging_.data(); }
 
  private:
@@ -150,6 +158,7 @@ class CTextCache {
   void MoveToNextPage(jFont* font);
 
   TextDevice* device_;
+  uint64_t serial_;
   PageList pages_;  // only ever grows: a line keeps a pointer to its page
   PageList::iterator current_;
   PageList::iterator marker_;
@@ -178,6 +187,7 @@ class CTextCache {
   bool clipped_ = false;
   float clipLeft_ = 0.0f, clipTop_ = 0.0f, clipRight_ = 0.0f, clipBottom_ = 0.0f;
   int32_t renders_ = 0;
+  int32_t lookUps_ = 0;
   // Quads held by DrawQuad, all of heldSlot_: an outlined name's copies go out in one call.
   static constexpr int32_t kHeldQuads = 16;
   uint32_t heldSlot_ = 0;

@@ -119,6 +119,31 @@ int32_t CTextRenderer::DrawTextA(int32_t x, int32_t y, std::string_view text, ui
   return DrawTextOf(x, y, text, nullptr, flags, scale, colour, outlineAlpha, outlineColour);
 }
 
+int32_t CTextRenderer::DrawText(int32_t x, int32_t y, std::string_view text, KeptTextLine& kept,
+                                uint32_t flags, float scale, uint32_t colour, int32_t outlineAlpha,
+                                uint32_t outlineColour) {
+  if (!cache_ || currentFont_ == nullptr || x > GetScreenWidth()) {
+    // Past the right edge the text itself is not queued: the plain draw, which looks up
+    // nothing it does not queue.
+    return DrawTextA(x, y, text, flags, scale, colour, outlineAlpha, outlineColour);
+  }
+  CachedTextLine* line = kept.line;
+  if (line == nullptr || kept.cache != cache_->Serial() || kept.epoch != cache_->Epoch() ||
+      line->font != currentFont_ || line->text != text) {
+    // Only a text without tags that fits a run is one line (so a kept line's text has none).
+    if (text.empty() || text.size() > 511 || text.find('{') != std::string_view::npos) {
+      kept = {};
+      return DrawTextA(x, y, text, flags, scale, colour, outlineAlpha, outlineColour);
+    }
+    // As QueueRun does: a full queue is flushed before the line is marked used.
+    if (count_ >= kQueueSize) Flush();
+    line = cache_->FindOrAddLine(text, currentFont_);
+    // Taken after the look-up: adding a line may free others.
+    kept = {cache_->Serial(), cache_->Epoch(), line};
+  }
+  return DrawTextOf(x, y, text, line, flags, scale, colour, outlineAlpha, outlineColour);
+}
+
 int32_t CTextRenderer::QueueWhole(int32_t x, int32_t y, std::string_view text, CachedTextLine* line,
                                   int32_t alignment, float scale, uint32_t colour,
                                   bool tagColours) {

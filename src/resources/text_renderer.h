@@ -49,6 +49,14 @@ struct LongestLineRecord {
   int32_t lines = 0;
 };
 
+// The cached line of a text its caller draws again and again (a name plate's name), kept by the
+// caller so that a draw of the same text finds it without a look-up while it stays valid.
+struct KeptTextLine {
+  uint64_t cache = 0;  // the cache's serial
+  uint64_t epoch = 0;
+  CachedTextLine* line = nullptr;
+};
+
 // Copies a multibyte text without any group from "{" to the next "}".
 void StripBraceGroupsA(std::string_view text, std::string& out);
 
@@ -74,6 +82,12 @@ class CTextRenderer {
                    uint32_t colour, int32_t outlineAlpha, uint32_t outlineColour);
   int32_t DrawTextA(int32_t x, int32_t y, std::string_view text, uint32_t flags, float scale,
                     uint32_t colour, int32_t outlineAlpha, uint32_t outlineColour);
+  // DrawTextA of a text (its bytes) whose line the caller keeps in `kept`: while the cache has
+  // freed no line since it was kept and the font and text are the same, the line is drawn without a
+  // look-up; otherwise it is looked up (or added) and kept again. A text with tags, longer than a
+  // run or past the screen's right edge is drawn as DrawTextA draws it, and nothing is kept.
+  int32_t DrawText(int32_t x, int32_t y, std::string_view text, KeptTextLine& kept, uint32_t flags,
+                   float scale, uint32_t colour, int32_t outlineAlpha, uint32_t outlineColour);
   int32_t DrawMarkupText(int32_t x, int32_t y, std::string_view text, int32_t alignment,
                          float scale, uint32_t colour, int32_t start, int32_t end, bool tagColours);
   int32_t DrawTextEx(int32_t x, int32_t y, float maxWidth, float lineHeight,

@@ -19,19 +19,35 @@ constexpr size_t kMeasuredBytes = 1023;
 
 }  // namespace
 
-bool NamePlateText::Matches(const SceneTextStamp& stamp, std::u16string_view name,
-                            std::u16string_view tag, std::u16string_view guild) const {
-  return built_ && stamp_ == stamp && sourceName_ == name && sourceTag_ == tag &&
-         sourceGuild_ == guild;
+bool PlateSource::Holds(std::u16string_view text) const {
+  const std::size_t n = text.size();
+  if (n > max || std::char_traits<char16_t>::compare(data, text.data(), n) != 0) return false;
+  return n == max || data[n] == 0;
 }
 
-void NamePlateText::Update(CTextRenderer& renderer, std::u16string_view name,
-                           std::u16string_view tag, std::u16string_view guild) {
+std::u16string_view PlateSource::View() const {
+  std::size_t n = 0;
+  while (n < max && data[n] != 0) ++n;
+  return std::u16string_view(data, n);
+}
+
+bool NamePlateText::Matches(const SceneTextStamp& stamp, PlateSource name, PlateSource tag,
+                            PlateSource guild) const {
+  return built_ && stamp_ == stamp && name.Holds(sourceName_) && tag.Holds(sourceTag_) &&
+         guild.Holds(sourceGuild_);
+}
+
+void NamePlateText::Update(CTextRenderer& renderer, PlateSource nameSource, PlateSource tagSource,
+                           PlateSource guildSource) {
   const SceneTextStamp stamp = SceneTextStamp::Now(&renderer);
-  if (Matches(stamp, name, tag, guild)) return;
+  if (Matches(stamp, nameSource, tagSource, guildSource)) return;
   built_ = true;
   ++builds_;
   stamp_ = stamp;
+  nameLine_ = labelLine_ = guildLine_ = {};
+  const std::u16string_view name = nameSource.View();
+  const std::u16string_view tag = tagSource.View();
+  const std::u16string_view guild = guildSource.View();
   sourceName_.assign(name);
   sourceTag_.assign(tag);
   sourceGuild_.assign(guild);

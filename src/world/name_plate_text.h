@@ -6,21 +6,46 @@
 // page or the string table changes, so that a plate drawn every frame copies and measures
 // nothing. Main thread.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "resources/fixed_string.h"
+#include "resources/text_renderer.h"
 #include "world/scene_text_stamp.h"
 
 namespace vaelmoor {
 
-class CTextRenderer;
+// A plate's source text read where it stands: up to its first 0, at most `max` units (a view is
+// its whole text). Compared with the text a plate was built from in one walk, without taking
+// its length first.
+struct PlateSource {
+  PlateSource(std::u16string_view text) : data(text.data()), max(text.size()) {}
+  PlateSource(const std::u16string& text) : PlateSource(std::u16string_view(text)) {}
+  PlateSource(const char16_t* text) : PlateSource(std::u16string_view(text)) {}
+  PlateSource(const jString& text) : data(text.text), max(jString::kMaxLength) {}
+  template <std::size_t N>
+  PlateSource(const std::array<char16_t, N>& text) : data(text.data()), max(N) {}
+  // Whether the source's text is `text` (which holds no 0).
+  bool Holds(std::u16string_view text) const;
+  std::u16string_view View() const;
+
+  const char16_t* data;
+  std::size_t max;
+};
 
 class NamePlateText {
  public:
   // Brings the texts up to date for `renderer` as it stands (its current font measures them).
-  void Update(CTextRenderer& renderer, std::u16string_view name, std::u16string_view tag,
-              std::u16string_view guild);
+  void Update(CTextRenderer& renderer, PlateSource name, PlateSource tag, PlateSource guild);
+
+  // The cached lines of the drawn name, label and guild line, kept from draw to draw (for
+  // CTextRenderer::DrawText of a kept line); dropped whenever the texts are worked out again.
+  KeptTextLine& NameLine() { return nameLine_; }
+  KeptTextLine& LabelLine() { return labelLine_; }
+  KeptTextLine& GuildLine() { return guildLine_; }
 
   // The name and the label as drawn, and the bytes the renderer draws of them.
   const std::u16string& Name() const { return name_; }
@@ -38,8 +63,8 @@ class NamePlateText {
   uint32_t Builds() const { return builds_; }
 
  private:
-  bool Matches(const SceneTextStamp& stamp, std::u16string_view name, std::u16string_view tag,
-               std::u16string_view guild) const;
+  bool Matches(const SceneTextStamp& stamp, PlateSource name, PlateSource tag,
+               PlateSource guild) const;
 
   bool built_ = false;
   SceneTextStamp stamp_;
@@ -55,6 +80,9 @@ class NamePlateText {
   std::u16string guild_;
   std::string guildBytes_;
   uint32_t builds_ = 0;
+  KeptTextLine nameLine_;
+  KeptTextLine labelLine_;
+  KeptTextLine guildLine_;
 };
 
 }  // namespace vaelmoor

@@ -176,7 +176,7 @@ bool DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
   NamePlateText* texts = nullptr;
   if (war_gate && r != nullptr) {
     texts = &KeptTexts(scene, p);
-    texts->Update(*r, p.name.view(), m.tagText.view(), Terminated(p.m_guildName));
+    texts->Update(*r, p.name, m.tagText, p.m_guildName);
   }
   if (texts != nullptr) {
     if (!texts->Name().empty() && p.GetSpecialFlag() == 0 && !stage.NamesHidden()) {
@@ -205,15 +205,17 @@ bool DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
         const NamePlateRecord& roll = m.nameRoll;
         const float o = roll.slide;
         if (!label_shown) {
-          r->DrawTextA(x, y0 + 15, texts->NameBytes(), 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
+          r->DrawText(x, y0 + 15, texts->NameBytes(), texts->NameLine(), 0x1001, 1.0f, kWhite, 255,
+                      0xFF000000u);
         } else {
           const bool both = roll.sliding != 0;
           if (both || roll.flipped == 0)
-            r->DrawTextA(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10), texts->LabelBytes(),
-                         0x1011, 1.0f, static_cast<uint32_t>(roll.color), 255, 0xFF000000u);
+            r->DrawText(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10), texts->LabelBytes(),
+                        texts->LabelLine(), 0x1011, 1.0f, static_cast<uint32_t>(roll.color), 255,
+                        0xFF000000u);
           if (both || roll.flipped != 0)
-            r->DrawTextA(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10), texts->NameBytes(),
-                         0x1001, 1.0f, kWhite, 255, 0xFF000000u);
+            r->DrawText(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10), texts->NameBytes(),
+                        texts->NameLine(), 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
         }
         EndNameClip(colour != 0 ? scene.nameBoxSprite : nullptr, x, y0 + 20, size.box, 15);
       } else {
@@ -226,8 +228,8 @@ bool DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
     if (!texts->Guild().empty() && p.GetSpecialFlag() == 0 && team == 0 && !stage.NamesHidden() &&
         !OnWhisperOfMonsterBattleMap()) {
       const int32_t gx = p.m_guildMark != nullptr ? x + 8 : x;
-      const int32_t tw =
-          r->DrawTextA(gx, y + 44, texts->GuildBytes(), 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
+      const int32_t tw = r->DrawText(gx, y + 44, texts->GuildBytes(), texts->GuildLine(), 0x1001,
+                                     1.0f, kWhite, 255, 0xFF000000u);
       if (p.m_guildMark != nullptr)
         p.m_guildMark->DrawTransformed(gx - (tw + 4) / 2 - 16, y + 41, 1, 1.0f, 0.0f, kWhite, 0.0f,
                                        0.0f);
@@ -243,7 +245,7 @@ bool DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
     }
   }
   // The kill marks stand outside the guild-war gate.
-  DrawFateWarMarks(p, x, y + 10, !Terminated(p.m_guildName).empty());
+  DrawFateWarMarks(p, x, y + 10, p.m_guildName[0] != 0);
   DrawKiteDisplay(p.m_effectRecord);
   return true;
 }

@@ -231,6 +231,84 @@ TEST_F(TextRendererTest, DrawTextOfACachedLineQueuesWhatItsBytesQueue) {
   }
 }
 
+// A text drawn with its line kept queues what DrawTextA queues, and drawn again while the line
+// stands it is queued without a look-up. A text with a tag or past the screen keeps no line; a
+// changed text, another font and a line freed by the cache are each looked up again.
+TEST_F(TextRendererTest, AKeptLineIsDrawnWithoutALookUpWhileItStands) {
+  struct Seen {
+    std::string text;
+    int32_t x, y;
+    uint32_t colour;
+    const jFont* font;
+    bool operator==(const Seen&) const = default;
+  };
+  auto queued = [&] {
+    std::vector<Seen> seen;
+    for (int32_t i = 0; i < renderer_.QueueCount(); ++i)
+      seen.push_back({Text(i), Entry(i).x, Entry(i).y, Entry(i).colour, Entry(i).line->font});
+    renderer_.Flush();
+    return seen;
+  };
+  struct Case {
+    std::string text;
+    int32_t x;
+    uint32_t flags;
+    uint32_t colour;
+    bool kept;  // a line is kept
+  };
+  const Case cases[] = {
+      {"Rival A", 300, 0x1001, 0xFFFFFFFF, true},         // centred, as a plate draws its name
+      {"[Tag]", 10, 0x1011, 0xFF00FF00, true},            // bold
+      {"Rival A", 10, 0x1, 0xFF000000, true},             // black: outlined blue
+      {"Al{ 0x", 300, 0x1001, 0xFFFFFFFF, false},         // a brace: its bytes walked
+      {"a{0xFF0000}b{END}", 10, 0x1, 0x80FFFFFF, false},  // markup
+      {"Rival A", 1025, 0x1001, 0xFFFFFFFF, false},       // past the screen
+  };
+  CTextCache& cache = *renderer_.Cache();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + " at " + std::to_string(c.x));
+    const int32_t want =
+        renderer_.DrawTextA(c.x, 7, c.text, c.flags, 1.0f, c.colour, 128, 0xFF000000);
+    const std::vector<Seen> expected = queued();
+    KeptTextLine kept;
+    for (int frame = 0; frame < 3; ++frame) {
+      const int32_t look_ups = cache.LookUpCount();
+      EXPECT_EQ(renderer_.DrawText(c.x, 7, c.text, kept, c.flags, 1.0f, c.colour, 128, 0xFF000000),
+                want);
+      EXPECT_EQ(queued(), expected) << frame;
+      EXPECT_EQ(kept.line != nullptr, c.kept);
+      if (c.kept && frame > 0) {
+        EXPECT_EQ(cache.LookUpCount(), look_ups) << frame;
+      }
+    }
+  }
+
+  // The caller's text changes under the kept line, then the font: each is drawn as it stands.
+  KeptTextLine kept;
+  renderer_.DrawText(10, 7, "Rival A", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  queued();
+  renderer_.DrawText(10, 7, "Rival B", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  EXPECT_EQ(queued(), (std::vector<Seen>{{"Rival B", 10, 7, 0xFFFFFFFF, renderer_.CurrentFont()}}));
+  test::WriteTestFont("other.fnt");
+  ASSERT_TRUE(renderer_.SelectFont("other.fnt"));
+  renderer_.DrawText(10, 7, "Rival B", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  EXPECT_EQ(queued(), (std::vector<Seen>{{"Rival B", 10, 7, 0xFFFFFFFF, renderer_.CurrentFont()}}));
+
+  // Two generations of full pages free the kept line: the text is cached and drawn anew.
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < 40; ++i)
+      cache.FindOrAddLine(std::string(60, static_cast<char>('q' + round)) + std::to_string(i),
+                          renderer_.CurrentFont());
+    cache.Commit(renderer_.CurrentFont());
+  }
+  ASSERT_NE(cache.Epoch(), kept.epoch) << "lines were freed";
+  const int32_t renders = cache.RenderCount();
+  renderer_.DrawText(10, 7, "Rival B", kept, 0x1, 1.0f, 0xFFFFFFFF, 255, 0xFF000000);
+  EXPECT_EQ(cache.RenderCount(), renders + 1);
+  EXPECT_EQ(queued(), (std::vector<Seen>{{"Rival B", 10, 7, 0xFFFFFFFF, renderer_.CurrentFont()}}));
+  EXPECT_EQ(kept.epoch, cache.Epoch());
+}
+
 // Texts drawn frame after frame from the same storage are drawn as they stand when one is
 // changed in place: to a text not cached yet, to one past ASCII, and back to the first. Each
 // frame's lines are marked as used in it, as a look-up marks them.

@@ -559,6 +559,46 @@ TEST_F(PlayerDrawTest, PlateNamesFollowTheirPlayersFromFrameToFrame) {
   EXPECT_EQ(renamed[1].second, 6 * 8.0f);
 }
 
+// Plates drawn frame after frame with their texts unchanged (a name, a tagged name, a guild
+// line) draw the same texts from the lines they kept, looking none of them up in the cache; a
+// rename is looked up and drawn.
+TEST_F(PlayerDrawTest, PlatesDrawnAgainLookUpNoText) {
+  jObject_Player* second = scene().players.At(4);
+  Place(*second, body_, 1, 1002, 600.0, 300.0);
+  second->name.Assign(u"Bobby");
+  second->m_marks.tagText.Assign(u"Guard");
+  int32_t x = 0, y = 0;
+  second->GetScreenPos(View(), &x, &y);
+  second->m_marks.nameRoll.Place(x, y);
+  std::copy_n(u"Moor", 4, player_->m_guildName.begin());
+  CTextCache& cache = *renderer_->Cache();
+  auto frame = [&] {
+    TakeTexts();
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    renderer_->Flush();
+    return TakeTexts();
+  };
+  frame();
+  const std::vector<TextQuad> first = frame();
+  ASSERT_GE(first.size(), 4u) << "two names, a tag and a guild line";
+  const int32_t look_ups = cache.LookUpCount();
+  const std::vector<TextQuad> again = frame();
+  EXPECT_EQ(cache.LookUpCount(), look_ups);
+  ASSERT_EQ(again.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(again[i].x, first[i].x) << i;
+    EXPECT_EQ(again[i].w, first[i].w) << i;
+    EXPECT_EQ(again[i].colour, first[i].colour) << i;
+  }
+  player_->name.Assign(u"Al");
+  const std::vector<TextQuad> renamed = frame();
+  EXPECT_GT(cache.LookUpCount(), look_ups);
+  const bool short_name = std::any_of(renamed.begin(), renamed.end(), [](const TextQuad& q) {
+    return q.colour == 0xFFFFFFFFu && q.w == 2 * 8.0f;
+  });
+  EXPECT_TRUE(short_name) << "the new name drawn";
+}
+
 TEST_F(PlayerDrawTest, DuringAGuildWarOnlyTheWarringGuildsAreNamed) {
   player_->m_guildId = 40;
   stage_.guildWar = 2;
