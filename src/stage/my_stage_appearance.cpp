@@ -17,7 +17,6 @@
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "objects/seance_object.h"
-#include "platform/wide_text.h"
 #include "resources/resource_id_maps.h"
 #include "resources/text_codec.h"
 #include "stage/aura_state_port.h"
@@ -29,7 +28,6 @@
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
 #include "stage/status_message.h"
-#include "tables/string_tbl.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -180,9 +178,7 @@ void SpawnOwnCompanions(MyStage& stage, jObject_MyPlayer& own, const FieldMsg30&
   }
   const auto pet_b_id = static_cast<int32_t>(m.PetBId());
   if (pet_b_id > 0 && m.PetBValue2() > 0) {
-    std::u16string name = NameField(m.PetBNameBytes());
-    if ((pet_b_id == 9232111 || pet_b_id == 9232112) && WToI(name) == 1015322)
-      name = StringText(1015322);
+    const std::u16string name = PetBName(m.PetBId(), NameField(m.PetBNameBytes()));
     SpawnPetB(stage, pet_b_id, name, m.PetBLevel(), m.PetBValue1(), m.PetBValue2(), m.PetBExp(), 0,
               0, 0, &own, true);
   }
