@@ -45,6 +45,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/item_drag_state.h"
 #include "gui/item_work_ids.h"
 #include "gui/kb_quiz_ids.h"
 #include "gui/key_config_port.h"
@@ -215,9 +216,11 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       }
       EmptyEditBox(d, kPersonalShopTitleEdit);
       if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
+      HoverItemPos.Clear();
       break;
     }
     case kInventoryDialogId:
+      HoverItemPos.Clear();
       if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == kInventoryExpandQuestion) {
         if (stage.Chat().ChatInputActive == 0) {
           if (CGUIControl* ok = SystemMessageDialog.GetControlById(kSystemMessageNoButton))
@@ -225,6 +228,9 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
           return PreClose::kEndPass;
         }
       }
+      break;
+    case 50512:
+      HoverItemPos.Clear();
       break;
     case kSelectBoxDialogId:
       if (auto* list =
@@ -251,7 +257,8 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       Ask(70364, 1043020);
       return PreClose::kClosedWithoutHiding;
     case kUserInfoDialogId:
-      ResetDialog36000Fields(stage);
+      ClearUserInfoTarget(stage);
+      HoverItemPos.Clear();
       break;
     case kMessengerDialogId:
       break;

@@ -24,6 +24,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/item_drag_state.h"
 #include "gui/kb_quiz_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/minimap_ids.h"
@@ -267,6 +268,21 @@ TEST_F(EscapeKeyTest, EscRunsTheFeatureWindowsOwnLeaveBeforeClosingThem) {
     Press({DIK_ESCAPE});
     EXPECT_TRUE(album.calls.empty());
     EXPECT_EQ(page.visible, 0);
+  }
+}
+
+// Closing the inventory, the second bag window or the player information window with Esc
+// forgets the item cell the tooltips were pointed at.
+TEST_F(EscapeKeyTest, EscClosingAnItemWindowForgetsThePendingItemCell) {
+  for (uint32_t id : {uint32_t{kInventoryDialogId}, uint32_t{50512}, uint32_t{kUserInfoDialogId}}) {
+    SCOPED_TRACE(id);
+    CGUIDialog& window = AddDialog(id, true);
+    HoverItemPos = ItemPos{3, 7, 12};
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(window.visible, 0);
+    EXPECT_EQ(HoverItemPos.kind, -1);
+    EXPECT_EQ(HoverItemPos.index, -1);
+    EXPECT_EQ(HoverItemPos.owner, -1);
   }
 }
 
