@@ -10,6 +10,7 @@
 
 #include "charselect/my_char_select.h"
 #include "core/debug_monitor.h"
+#include "field/field_stage_port.h"
 #include "field/world_map_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -113,6 +114,8 @@ void SetQuest(MyInfoState& state, std::span<const uint8_t> message) {
     QUESTDATA& record = GetQuestProgress(state, quest);
     record.idx = quest;
     record.state = entry.state;
+    // The stage's quest event of this quest and state, when it has one, becomes the current one.
+    GetFieldStagePort().FindRecordByPair(static_cast<int16_t>(quest), entry.state, 0);
     if (quest <= 0) continue;
     record.info = static_cast<int32_t>(entry.step);
     RecordGoals(record, quest, entry);

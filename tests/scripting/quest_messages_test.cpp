@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "state/own_character.h"
 #include "state/own_quests.h"
 #include "state/quest_data.h"
+#include "support/field_stage_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/quest_route_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -127,6 +129,22 @@ TEST_F(QuestMessagesTest, StartedBeginnerQuestsShowTheirHelp) {
   EXPECT_TRUE(world.routes.empty());
   EXPECT_EQ(inventory.visible, 0);
   GUIManager.dialogList.RemoveAll();
+}
+
+// Every entry of the list asks the stage for its quest event of that quest and state (mode 0),
+// in list order, the empty entries too.
+TEST_F(QuestMessagesTest, EachEntryAsksForTheStagesQuestEventOfItsState) {
+  test::FieldStagePortFake stage;
+  SetFieldStagePort(&stage);
+  std::vector<QuestProgressEntry> entries(kQuestListEntriesInMessage, {0, 0, 0, 0, 2, 0});
+  entries[0] = {0, 0, 0, 1112, 1, 0};
+  entries[1] = {0, 0, 0, 77, 3, 0};
+  SetQuest(*state_, QuestList(entries));
+  SetFieldStagePort(nullptr);
+  ASSERT_EQ(stage.pairs.size(), kQuestListEntriesInMessage);
+  EXPECT_EQ(stage.pairs[0], (std::array<int32_t, 3>{1112, 1, 0}));
+  EXPECT_EQ(stage.pairs[1], (std::array<int32_t, 3>{77, 3, 0}));
+  EXPECT_EQ(stage.pairs[2], (std::array<int32_t, 3>{0, 2, 0}));
 }
 
 TEST_F(QuestMessagesTest, ProgressAppendsOnlyTheNextMetNpcAndOnlyForListedQuests) {
