@@ -14,7 +14,7 @@ namespace vaelmoor {
 extern std::atomic<int32_t>& AccountLevel;
 // Levels 1 and 2: the accounts that may copy, paste, recall typed texts and use the editors'
 // shortcuts.
-inline bool IsEditorAccount() {
+inline bool IsGameMaster() {
   const int32_t level = AccountLevel.load();
   return level == 1 || level == 2;
 }

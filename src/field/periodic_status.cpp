@@ -106,7 +106,7 @@ void CFieldServer::SendStatus() {
   if (player && own.StatusValue() <= 0 && ++g_status.since_notice >= 2) {
     SendPacket(BuildDeathReport().data(), kFieldMsgHeaderSize);
     g_status.since_notice = 0;
-    if (IsEditorAccount()) NetShowMessage(NetString(1022063));
+    if (IsGameMaster()) NetShowMessage(NetString(1022063));
   }
   m.SetU16(254, static_cast<uint16_t>(AccountLevel.load()));
   SendPacket(m.data(), 256);

@@ -127,6 +127,11 @@ class CashShopPort {
   // CashShop::SelectSubCategory (of the current category).
   virtual void SelectCategory(int32_t category) = 0;
   virtual void SelectSubCategory(int32_t subCategory) = 0;
+  // Esc in the shop: the shown web-page frame (70135) is hidden, CashShop::CloseWebPage runs and
+  // the shop's current category is selected again; false (nothing done) while it is hidden.
+  virtual bool CloseWebPage() = 0;
+  // CLimitedEdition::CountLimitedItems: the packages with a limited item id.
+  virtual int32_t CountLimitedItems() = 0;
   // ShopPendingItemId: the special item the buy dialog was prepared for (0 none), and its clear.
   virtual int32_t PendingItemId() = 0;
   virtual void ClearPendingItemId() = 0;
@@ -202,6 +207,8 @@ class NullCashShopPort final : public CashShopPort {
   bool IsAltCountItem(int32_t) override { return false; }
   void SelectCategory(int32_t) override {}
   void SelectSubCategory(int32_t) override {}
+  bool CloseWebPage() override { return false; }
+  int32_t CountLimitedItems() override { return 0; }
   int32_t PendingItemId() override { return 0; }
   void ClearPendingItemId() override {}
   std::optional<int32_t> GiftItemId(int32_t) override { return std::nullopt; }

@@ -234,7 +234,7 @@ void CEditTextBuffer::Paste() {
   const std::optional<std::u16string> pasted = GetClipboardText();
   if (!pasted) return;
   if (pasted->empty() || pasted->find(kBadCode) != std::u16string::npos) {
-    if (IsEditorAccount())
+    if (IsGameMaster())
       ShowSystemMessage(u"Contains Bad Codes", kNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);
     return;
   }

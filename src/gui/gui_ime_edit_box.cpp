@@ -299,7 +299,7 @@ bool CGUIIMEEditBox::MsgProc(uint32_t message, uint64_t wParam, int64_t lParam) 
   keyStepRan_ = 0;
   if (taken) return true;
   if ((dialog != nullptr && dialog->id == 18649) || ActiveEditBuffer == nullptr) return false;
-  if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && IsEditorAccount() &&
+  if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && IsGameMaster() &&
       IMEInputState.HasHistory())
     StepHistory(wParam);
   if (ByteLength(std::u16string_view(buffer.text).substr(0, 1024)) > maxBytes - 1) {

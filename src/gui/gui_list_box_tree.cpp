@@ -568,7 +568,7 @@ bool CGUIListBoxTree::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       const int32_t row = RowAtPoint(py);
       const bool left = message == WM_LBUTTONDOWN;
       const bool validRow = RowIsValid(row, count);
-      if (validRow && IsEditorAccount()) {
+      if (validRow && IsGameMaster()) {
         if (left)
           GetQuestRoutePort().SetRouteFlag(false);
         else
@@ -780,7 +780,7 @@ bool CGUIListBoxTree::DrawRewards() {
       }
     }
   }
-  if (IsEditorAccount() && renderer != nullptr &&
+  if (IsGameMaster() && renderer != nullptr &&
       (Checked(listDialog, kQuestJournalUnderWayTab) ||
        Checked(listDialog, kQuestJournalCompletedTab) || Checked(listDialog, kQuestJournalListTab)))
     renderer->DrawText(listDialog->x + 350, listDialog->y + 40,

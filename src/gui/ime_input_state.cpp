@@ -332,12 +332,12 @@ void CIMEInputState::OnChar(uint64_t character) {
       return;
     case 3:
     case 24:
-      if (!IsEditorAccount()) return;
+      if (!IsGameMaster()) return;
       b.CopyToClipboard();
       if (character == 24) b.DeleteForward();
       return;
     case 22:
-      if (!IsEditorAccount()) return;
+      if (!IsGameMaster()) return;
       b.Paste();
       // Width trimming needs the box's font: the edit box does it after this call.
       return;

@@ -21,6 +21,9 @@ class QuestRoutePort {
                                  const std::u16string& targetName) = 0;
   // The route action for a quest chosen in the quest dialog, or in dialog 15335 (`questList`).
   virtual void ShowQuestRoute(int32_t kind, int32_t questId, bool questList) = 0;
+  // A started guide quest's guide: the NPC search (list 24342 of dialog 24337) with the text,
+  // its selection back on the first row, and that row's guide shown.
+  virtual void ShowQuestGuide(const std::u16string& text) = 0;
 };
 
 // Installed until the stage installs its own: no route flag, no route.
@@ -30,6 +33,7 @@ class NullQuestRoutePort final : public QuestRoutePort {
   void SetRouteFlag(bool) override {}
   void RouteToNamedPlace(const std::u16string&, const std::u16string&) override {}
   void ShowQuestRoute(int32_t, int32_t, bool) override {}
+  void ShowQuestGuide(const std::u16string&) override {}
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

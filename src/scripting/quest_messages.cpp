@@ -10,6 +10,12 @@
 
 #include "charselect/my_char_select.h"
 #include "core/debug_monitor.h"
+#include "field/field_stage_port.h"
+#include "field/world_map_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/quest_route_port.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
@@ -21,6 +27,8 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_quests.h"
+#include "tables/map_location_port.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 
@@ -66,6 +74,31 @@ bool Requirement(int8_t requirement, uint8_t value) {
 
 }  // namespace
 
+namespace {
+
+// A beginner's quest just started shows its help: the guide of 1112 anywhere, and on a map the
+// goal-item routes of 1113 and 1340 and the guides of 1114 and 1344; 1518 opens the inventory.
+void StartQuestGuide(int32_t quest) {
+  const bool on_map = CurrentTheme() != -1 && CurrentStage() != -1;
+  if (quest == 1518) {
+    if (CGUIDialog* inventory = FindDialog(kInventoryDialogId);
+        inventory != nullptr && inventory->visible == 0)
+      inventory->SetVisible(1);
+    return;
+  }
+  if (on_map && (quest == 1113 || quest == 1340)) {
+    GetWorldMapPort().UpdateGoalItemRoute(quest == 1113 ? 1 : 2, quest);
+    return;
+  }
+  int32_t text = 0;
+  if (quest == 1112) text = 1015190;
+  if (quest == 1114 && on_map) text = 1180015;
+  if (quest == 1344 && on_map) text = 1015191;
+  if (text != 0) GetQuestRoutePort().ShowQuestGuide(StringText(text));
+}
+
+}  // namespace
+
 void SetQuest(MyInfoState& state, std::span<const uint8_t> message) {
   DebugMonitor::Log(g_pDebugMonitor, "SetQuest Start");
   if (state.loaded == 0) return;
@@ -81,6 +114,8 @@ void SetQuest(MyInfoState& state, std::span<const uint8_t> message) {
     QUESTDATA& record = GetQuestProgress(state, quest);
     record.idx = quest;
     record.state = entry.state;
+    // The stage's quest event of this quest and state, when it has one, becomes the current one.
+    GetFieldStagePort().FindRecordByPair(static_cast<int16_t>(quest), entry.state, 0);
     if (quest <= 0) continue;
     record.info = static_cast<int32_t>(entry.step);
     RecordGoals(record, quest, entry);
@@ -88,6 +123,7 @@ void SetQuest(MyInfoState& state, std::span<const uint8_t> message) {
       const int32_t npc = QuestScriptInt("getmeetNpcID", quest, n, 2);
       if (npc != 0) GetQuestProgress(state, quest).meetNpc.push_back(npc);
     }
+    if (entry.state == 1) StartQuestGuide(quest);
   }
   for (size_t k = 0; k < kStateChars; ++k) {
     const uint8_t c = message[kStateCharsOffset + k];

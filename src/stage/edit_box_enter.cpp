@@ -195,7 +195,7 @@ void ProcessChatCommand(CGUIIMEEditBox& box) {
   MyStage& stage = *g_pMyStage;
   std::u16string line;
   if (stage.LocalPlayer != nullptr) line = active->text.substr(0, kChatCharacters);
-  if (IsEditorAccount() && !line.empty()) IMEInputState.AddHistory(line);
+  if (IsGameMaster() && !line.empty()) IMEInputState.AddHistory(line);
   const bool staysOpen = ProcessChatLine(stage, line);
   box.firstVisible = 0;
   if (staysOpen) {

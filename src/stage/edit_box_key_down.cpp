@@ -179,7 +179,7 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t, uint32_t key, uint32_t) {
       return;
     case VK_LEFT:
     case VK_RIGHT:
-      if (IsEditorAccount() && ActiveIsChatBox()) {
+      if (IsGameMaster() && ActiveIsChatBox()) {
         ScrollRule(box, key, before_view);
         return;
       }
@@ -194,7 +194,7 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t, uint32_t key, uint32_t) {
     case VK_UP:
     case VK_DOWN:
       // A game master's arrows recall the chat box's input history instead.
-      if (IsEditorAccount() && ActiveIsChatBox()) return;
+      if (IsGameMaster() && ActiveIsChatBox()) return;
       if (ActiveEditBuffer != nullptr && !CandidateListOpen()) ChatFocusOut();
       return;
     default:

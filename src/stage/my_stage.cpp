@@ -1,6 +1,8 @@
 #include "stage/my_stage.h"
+
 #include "field/field_msg_builders.h"
 #include "gui/system_message_ids.h"
+#include "stage/look_change_state.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_guild_marks.h"
@@ -252,6 +254,7 @@ void MyStage::Create() {
   if (!courier.Exists()) courier.Create(kCourierItemKind, kCourierDollKind);
   if (WebComponentStarted == 0 && PartnerCode == "1012" && !StartWebComponent()) return;
   Map().MapBgmLock = -1;
+  SetDefaultLook();
   LoadHiddenCash(*this);
   LoadUISprite(Map().SeanceLoadingSprite, u"seance_loading.spr");
   ClearParcelSlotsA(*this);

@@ -8,6 +8,10 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "field/realm_war_port.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/pet_toy_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "objects/pet_object.h"
@@ -22,6 +26,7 @@
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/riding_costume.h"
+#include "stage/stage_state.h"
 #include "stage/status_message.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -147,6 +152,38 @@ void SpawnPlayerCompanions(MyStage& stage, jObject_Player& player, const FieldMs
             0, 0, 0, &player, false);
 }
 
+// The own character's companions: its spirit, pet A (its option box, and the mode the pet
+// bar's button shows, 0 on theme 102) and pet B, whose name may be the number of its text.
+void SpawnOwnCompanions(MyStage& stage, jObject_MyPlayer& own, const FieldMsg30& m) {
+  if (jObject_Seance* spirit =
+          SpawnSeance(stage, static_cast<int32_t>(m.SeanceId()), m.SeanceLevel(), &own, true))
+    spirit->spawnByteA = m.LookBytes(5);
+  const auto pet_id = static_cast<int32_t>(m.PetId());
+  if (pet_id > 0)
+    if (CGUIDialog* window = FindDialog(kPetDialogId))
+      if (CGUICheckBox* option = window->GetCheckBox(kPetModeCheckBox))
+        option->SetCheck(m.PetFlag());
+  if (pet_id > 0 && m.PetValue1() > 0 && m.PetValue2() > 0) {
+    StageState& state = GetStageState();
+    // The button keeps the picture of the mode last set (the stage's copy); none shown is 0.
+    int16_t mode = state.StagePetMode <= 3 ? state.StagePetMode : 0;
+    if (state.CurrentTheme == 102) mode = 0;
+    if (jObject_PET* pet = SpawnPet(stage, pet_id, NameField(m.PetNameBytes()), m.PetLevel(),
+                                    m.PetValue1(), m.PetValue2(), m.PetExp(), m.PetDecoId(),
+                                    m.PetOption(), m.PetFlag(), &own, true)) {
+      pet->mode = static_cast<uint8_t>(mode);
+      pet->ChangeState(mode);
+      state.StagePetMode = static_cast<uint8_t>(mode);
+    }
+  }
+  const auto pet_b_id = static_cast<int32_t>(m.PetBId());
+  if (pet_b_id > 0 && m.PetBValue2() > 0) {
+    const std::u16string name = PetBName(m.PetBId(), NameField(m.PetBNameBytes()));
+    SpawnPetB(stage, pet_b_id, name, m.PetBLevel(), m.PetBValue1(), m.PetBValue2(), m.PetBExp(), 0,
+              0, 0, &own, true);
+  }
+}
+
 // E0..E10 in the look operations' order.
 PlayerEquipIds EquipIds(const FieldMsg30& m) {
   const std::array<uint32_t, 11> ids = {m.E0(), m.E1(), m.E2(), m.E3(), m.E4(), m.E5(),
@@ -228,6 +265,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
       view->SetCameraX(static_cast<float>(pos_x - GetScreenWidth() / 2));
       view->SetCameraY(static_cast<float>(pos_y - GetScreenHeight() / 2) - 90.0f);
     }
+    SpawnOwnCompanions(stage, *own, message);
     // The server's word on the running bot: 0 stops it, 1 starts it over.
     if (GetAutoHuntPort().AutoHuntRunning())
       GetAutoHuntPort().SetRunning(message.AutoHuntIcon() != 0);

@@ -10,6 +10,7 @@
 #include "objects/player_object.h"
 #include "objects/seance_object.h"
 #include "platform/crt_random.h"
+#include "platform/wide_text.h"
 #include "resources/resource_id_maps.h"
 #include "resources/text_codec.h"
 #include "stage/character_equipment.h"
@@ -40,14 +41,6 @@ jObject_Player* ShownPlayer(int32_t characterId) {
   for (jObject_Player& p : g_pProject->players)
     if (p.inUse != 0 && p.visible != 0 && p.serverId == characterId) return &p;
   return nullptr;
-}
-
-// The pet B name: the table text 1015322 for the two named dolls whose name reads as that
-// number.
-std::u16string PetBName(uint32_t pet_b_id, const std::u16string& name) {
-  if ((pet_b_id == 9232111 || pet_b_id == 9232112) && name == u"1015322")
-    return StringText(1015322);
-  return name;
 }
 
 // The activity of a list entry in the character's fields.
@@ -261,6 +254,11 @@ void OnCharacterInfoUpdate(MyStage& stage, const uint8_t* entry) {
   r.weddingRole = e.weddingRole;
   SendInfoStatus(e);
   p.m_bRenderAutoHuntIcon = e.autoHuntIcon;
+}
+
+std::u16string PetBName(uint32_t petBId, const std::u16string& name) {
+  if ((petBId == 9232111 || petBId == 9232112) && WToI(name) == 1015322) return StringText(1015322);
+  return name;
 }
 
 }  // namespace vaelmoor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "field/field_msg_layouts.h"
 
@@ -31,5 +32,8 @@ void OnPetBValueUpdate(MyStage& my_stage, const FieldMsg445& message);
 void OnCharacterLookChange(MyStage& stage, FieldMsg92& message);
 void OnCharacterListEntry(MyStage& stage, const uint8_t* entry);
 void OnCharacterInfoUpdate(MyStage& stage, const uint8_t* entry);
+// The pet B name: the table text 1015322 for the two named dolls (9232111, 9232112) whose name
+// reads as that number, else the name.
+std::u16string PetBName(uint32_t petBId, const std::u16string& name);
 
 }  // namespace vaelmoor

@@ -225,7 +225,7 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
   if (SendQuotedWhisper(line)) return true;
   if (Blank(line)) return close();
   if (narrow[0] == '/') {
-    if (gmLine && IsEditorAccount())
+    if (gmLine && IsGameMaster())
       GetSlashCommandPort().ProcessGmCommand(std::u16string(line));
     else
       GetSlashCommandPort().ProcessSlashCommand(
@@ -233,8 +233,7 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
     return closeHandled(narrow);
   }
   const std::u16string& pass = GetStageSettings().seance_pass_text;
-  if (!pass.empty() && IsEditorAccount() &&
-      narrow == NarrowWithin(ClientCodePage, pass, kLineBytes)) {
+  if (!pass.empty() && IsGameMaster() && narrow == NarrowWithin(ClientCodePage, pass, kLineBytes)) {
     stage.Chat().SeanceCardAutoUse = stage.Chat().SeanceCardAutoUse != 0 ? 0 : 1;
     return closeHandled(narrow);
   }

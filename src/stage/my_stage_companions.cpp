@@ -6,6 +6,7 @@
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gamedata/sprite_path_lists.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -74,6 +75,10 @@ jObject_PET* SpawnPet(MyStage& stage, int32_t petId, std::u16string_view name, u
                       int32_t value1, int32_t value2, uint32_t amount, uint32_t decorationId,
                       uint32_t, uint8_t, jObject* owner, bool own) {
   if (!MapLoaded() || petId < 1 || value1 < 1 || value2 < 1 || owner == nullptr || name.empty())
+    return nullptr;
+  // The league's and the gt event's battle maps take no pets while either runs.
+  EventMapPort& events = GetEventMapPort();
+  if (OnGtBattleMap() && (events.PvpLeagueMatchEnabled() || events.GtEventEnabled()))
     return nullptr;
   const PetRecord* record = GetItemDatabase().FindPet(petId);
   if (record == nullptr) return nullptr;

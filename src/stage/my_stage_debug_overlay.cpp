@@ -68,11 +68,11 @@ int32_t CellValue(const jMapView& view, const jObject_MyPlayer& player, int32_t 
 }  // namespace
 
 bool IsDebugOverlayOn() {
-  return IsEditorAccount() && GetStageState().DebugOverlaySwitch != 0;
+  return IsGameMaster() && GetStageState().DebugOverlaySwitch != 0;
 }
 
 void ProcessDebugOverlayKey(const cInputLayer& input) {
-  if (!IsEditorAccount() || !input.WasKeyPressed(DIK_F9)) return;
+  if (!IsGameMaster() || !input.WasKeyPressed(DIK_F9)) return;
   uint8_t& on = GetStageState().DebugOverlaySwitch;
   on = on != 0 ? 0 : 1;
 }

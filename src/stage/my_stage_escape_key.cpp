@@ -15,7 +15,9 @@
 #include "gui/auto_hunt_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
+#include "gui/card_album_port.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/character_hud_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/chat_ids.h"
@@ -43,6 +45,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/item_drag_state.h"
 #include "gui/item_work_ids.h"
 #include "gui/kb_quiz_ids.h"
 #include "gui/key_config_port.h"
@@ -60,6 +63,7 @@
 #include "gui/quest_call_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/ranking_event_ids.h"
+#include "gui/seance_album_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
@@ -70,6 +74,7 @@
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
+#include "platform/window_messages.h"
 #include "scripting/kb_quiz_port.h"
 #include "scripting/ox_quiz_port.h"
 #include "stage/gui_dispatch_port.h"
@@ -211,9 +216,11 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       }
       EmptyEditBox(d, kPersonalShopTitleEdit);
       if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
+      HoverItemPos.Clear();
       break;
     }
     case kInventoryDialogId:
+      HoverItemPos.Clear();
       if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == kInventoryExpandQuestion) {
         if (stage.Chat().ChatInputActive == 0) {
           if (CGUIControl* ok = SystemMessageDialog.GetControlById(kSystemMessageNoButton))
@@ -222,18 +229,41 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
         }
       }
       break;
+    case 50512:
+      HoverItemPos.Clear();
+      break;
     case kSelectBoxDialogId:
+      if (auto* list =
+              static_cast<CGUIInvenListBox*>(d.GetControl(kSelectBoxGrid, kGuiInvenListBox))) {
+        list->scrollBar.position = 0;
+        list->scrollBar.UpdateRects();
+      }
       d.Refresh();
+      break;
+    case kYutNoriBoardDialogId:
+    case kYutNoriRuleDialogId:
+      GetFeatureWindowPort().ReleaseBoardGameSprites();
+      break;
+    case kSeanceAlbumWindow:
+    case kSeanceMixWindow:
+    case kSeanceHelpWindow:
+      // The album closes its own page, as a release over it would.
+      if (CardAlbumPort& album = GetCardAlbumPort(); !album.IsCardApplied()) {
+        album.CardAlbumMouse(d.id, WM_LBUTTONUP, 0, 0);
+        return PreClose::kEndPass;
+      }
       break;
     case kChatRoomDialogId:
       Ask(70364, 1043020);
       return PreClose::kClosedWithoutHiding;
     case kUserInfoDialogId:
-      ResetDialog36000Fields(stage);
+      ClearUserInfoTarget(stage);
+      HoverItemPos.Clear();
       break;
     case kMessengerDialogId:
       break;
     case 70826:
+      GetFeatureWindowPort().ResetGamble();
       break;
     case kCharacterDialogId:
       stage.WindowsData().CharacterWindowOpen = 0;
@@ -361,8 +391,18 @@ bool ProcessCashShopEscape(MyStage& stage, jObject_MyPlayer& player) {
     if (player.PendingMove != 0 && player.m_holdByte == 0) player.PendingMove = 0;
   }
   if (!EscPressed()) return true;
+  CashShopPort& shop_port = GetCashShopPort();
+  if (shop_port.CloseWebPage()) {
+    ReleaseCapture();
+    return true;
+  }
   if (SystemMessageDialog.visible != 0) {
+    const int32_t kind = CurrentMessageBoxKind;
     CloseSystemMessageBox();
+    // A closed question brings the limited packages back while the shop has any; the plain
+    // notice does not.
+    if (kind != kPlainNoticeKind && shop_port.CountLimitedItems() > 0)
+      if (CGUIDialog* limited = FindDialog(70138)) limited->SetVisible(1);
     return true;
   }
   if (CGUIDialog* limited = FindDialog(70138); limited != nullptr && limited->visible != 0) {

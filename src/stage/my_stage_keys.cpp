@@ -322,7 +322,7 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
     return;
   }
   // A game master typing in the chat box keeps every key but Esc for the box.
-  if (IsEditorAccount() && !input->WasKeyPressed(DIK_ESCAPE) && EditBoxFocused != 0 &&
+  if (IsGameMaster() && !input->WasKeyPressed(DIK_ESCAPE) && EditBoxFocused != 0 &&
       GUIFocusControl != nullptr && GUIFocusControl->id == kChatInputLine)
     return;
   if (ModalWindowTakesKeys(*input)) return;

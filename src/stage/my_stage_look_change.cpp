@@ -80,14 +80,6 @@ void FadeOutCompanion(jObject_Seance* spirit) {
   spirit->alpha = 170.0f;
 }
 
-// The pet B name: the table text 1015322 for the two named dolls whose name reads as that
-// number.
-std::u16string PetBName(uint32_t pet_b_id, const std::u16string& name) {
-  if ((pet_b_id == 9232111 || pet_b_id == 9232112) && name == u"1015322")
-    return StringText(1015322);
-  return name;
-}
-
 }  // namespace
 
 void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {

@@ -327,7 +327,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     if (MouseData().ContextPlayer == nullptr) {
       MouseData().ContextPlayerId = -1;
     } else {
-      if (CGUIDialog* profile = FindDialog(kUserInfoDialogId)) profile->SetVisible(0);
+      ClearPlayerProfile();
       jObject_Player& target = *MouseData().ContextPlayer;
       CopyToPartnerFigure(*this, target);
       const bool self_busy =

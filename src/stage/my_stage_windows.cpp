@@ -317,7 +317,7 @@ void ResetPendingWindows(MyStage& stage) {
   s.WebPageFramed = 0;
 }
 
-void ResetDialog36000Fields(MyStage& stage) {
+void ClearUserInfoTarget(MyStage& stage) {
   stage.WindowsData().UserInfoTarget = -1;
   stage.WindowsData().UserInfoPending = 0;
 }

@@ -126,7 +126,7 @@ bool ClickDialogButton(MyStage& stage, uint32_t dialogId, uint32_t buttonId);
 void ToggleFollowWindow(MyStage& stage);
 void ResetPendingWindows(MyStage& stage);
 // The user information window's target becomes -1 and its pending flag 0.
-void ResetDialog36000Fields(MyStage& stage);
+void ClearUserInfoTarget(MyStage& stage);
 void ToggleNpcSearchWindow(MyStage& stage);
 void SubmitFollowName(MyStage& stage);
 // A chat line clicked while the follow window is shown: its name goes into the edit box.

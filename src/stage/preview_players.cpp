@@ -3,6 +3,7 @@
 #include "gui/beauty_shop_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/user_info_ids.h"
 #include "objects/objects_state.h"
 #include "objects/player_equip_look.h"
 #include "objects/player_object.h"
@@ -94,6 +95,12 @@ void CopyToPartnerFigure(MyStage& stage, const jObject_Player& player) {
   figure->ResetSoulMantlePart();
   figure->ResetSoulWeaponPart();
   figure->ResetSoulHair2Part();
+}
+
+void ClearPlayerProfile() {
+  GetStageState().CharacterInfoCopy.fill(0);
+  for (uint32_t id : {kUserInfoDialogId, kMessengerUserInfoDialogId})
+    if (CGUIDialog* d = FindDialog(id)) d->SetVisible(0);
 }
 
 void SetBeautyPreviewBody(int32_t lookValue) {

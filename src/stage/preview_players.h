@@ -46,6 +46,11 @@ jObject_Player* BeautyPreviewCharacter();
 // eleven equipment ids, its soul parts emptied. Nothing without the figure.
 void CopyToPartnerFigure(MyStage& stage, const jObject_Player& player);
 
+// Before another player's profile or trade is asked for: the last player information is
+// emptied and the information window (36000) and the messenger's one beside it are hidden, so
+// nothing of the previous player shows until the answer.
+void ClearPlayerProfile();
+
 // The beauty shop's figure made ready to show: its body from the look value (the avatar part
 // and its motions), kind 1001, in use, shown, visible, action 0. Nothing without the figure.
 void PrepareBeautyPreviewCharacter(int32_t lookValue);

@@ -1,5 +1,10 @@
 #include "stage/stage_quest_route.h"
 
+#include "gui/gui_codes.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
+#include "gui/parcel_search_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_routes_data.h"
 
@@ -28,6 +33,17 @@ void StageQuestRoute::ShowQuestRoute(int32_t kind, int32_t questId, bool questLi
     RouteToListQuestDestination(*g_pMyStage, kind, questId);
   else
     RouteToQuestDestination(*g_pMyStage, kind, questId);
+}
+
+void StageQuestRoute::ShowQuestGuide(const std::u16string& text) {
+  if (g_pMyStage == nullptr) return;
+  SearchNpcsByText(*g_pMyStage, text);
+  g_pMyStage->RoutesData().SearchRowPending = 0;
+  if (CGUIDialog* window = FindDialog(kNpcSearchDialogId))
+    if (auto* list = dynamic_cast<CGUIListControl*>(
+            window->GetControl(kNpcSearchResultList, kGuiListControl)))
+      list->selected = 0;
+  RouteToSearchResult(*g_pMyStage);
 }
 
 }  // namespace vaelmoor

@@ -15,6 +15,7 @@ class StageQuestRoute final : public QuestRoutePort {
   void RouteToNamedPlace(const std::u16string& placeName,
                          const std::u16string& targetName) override;
   void ShowQuestRoute(int32_t kind, int32_t questId, bool questList) override;
+  void ShowQuestGuide(const std::u16string& text) override;
 };
 
 }  // namespace vaelmoor

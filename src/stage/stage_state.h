@@ -56,6 +56,10 @@ struct StageMoveBackPoint {
 
 // The stage's process-wide values. Main thread.
 struct StageState {
+  // The last player information (message 567), read by the information window, the
+  // right-button copy and the item tooltip over that window's equipment; emptied when another
+  // player's profile or trade is asked for.
+  std::array<uint8_t, 2236> CharacterInfoCopy{};
   // The fishing states the fishing handlers keep; above 0 while a catch runs.
   int8_t FishingStateA = 0;
   int8_t FishingStateB = 0;

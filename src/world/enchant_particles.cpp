@@ -46,11 +46,6 @@ int32_t RandomIn(int32_t range, int32_t base) {
   return range != 0 ? draw % range + base : base;
 }
 
-bool IsGameMaster() {
-  const int32_t level = AccountLevel.load();
-  return level == 1 || level == 2;
-}
-
 void ApplyGameMasterKeys(CSpriteInstance& instance) {
   const cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr || !IsGameMaster()) return;

@@ -1,6 +1,7 @@
 // The player information message (567) as the field dispatcher hands it to the installed
 // stage-messages port.
 #include "features/field_handlers/character_info_message.h"
+#include "stage/stage_state.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ TEST_F(CharacterInfoMessageTest, KeepsTheRecordAndOpensThePopupWithFocus) {
   other.focus = 1;
   const std::vector<uint8_t> m = Info(1);
   Deliver(m);
-  const auto& copy = GetStaticContentState().CharacterInfoCopy;
+  const auto& copy = GetStageState().CharacterInfoCopy;
   EXPECT_TRUE(std::equal(m.begin(), m.end(), copy.begin()));
   EXPECT_EQ(popup_.visible, 1);
   EXPECT_EQ(popup_.focus, 1);
@@ -119,7 +120,7 @@ TEST_F(CharacterInfoMessageTest, AShortRecordIsKeptWithZerosAfterIt) {
   Deliver(Info(0));
   std::vector<uint8_t> shortRecord(20, 0xAB);
   OnCharacterInfoMessage(shortRecord.data(), shortRecord.size());
-  const auto& copy = GetStaticContentState().CharacterInfoCopy;
+  const auto& copy = GetStageState().CharacterInfoCopy;
   EXPECT_EQ(copy[19], 0xAB);
   EXPECT_EQ(copy[20], 0);
   EXPECT_EQ(copy[2235], 0);

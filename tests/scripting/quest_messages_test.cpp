@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/log_sink.h"
 #include "scripting/quest_table.h"
@@ -16,6 +20,11 @@
 #include "state/own_character.h"
 #include "state/own_quests.h"
 #include "state/quest_data.h"
+#include "support/field_stage_port_fake.h"
+#include "support/map_location_port_fake.h"
+#include "support/quest_route_port_fake.h"
+#include "support/string_table_fixture.h"
+#include "support/world_map_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -82,6 +91,60 @@ TEST_F(QuestMessagesTest, ListEntriesRecordTheirGoalsFromTheScript) {
   // Quest id 0 still makes its record, with the entry's state.
   EXPECT_EQ(state_->Quests().m_QuestData.at(0).state, 2);
   EXPECT_EQ(GetScriptingState().lastQuestStateMark, -1);
+}
+
+// The beginner's quests reported as just started (state 1) show their help in list order: the
+// guide of 1112 anywhere; on a map the goal-item routes of 1113 (mode 1) and 1340 (mode 2) and
+// the guides of 1114 and 1344; 1518 opens the inventory. Other states and quests show none.
+TEST_F(QuestMessagesTest, StartedBeginnerQuestsShowTheirHelp) {
+  test::StringTableFixture texts{{1015190, 1180015, 1015191}};
+  test::QuestRoutePortFake route;
+  test::WorldMapPortFake world;
+  test::MapLocationPortFake map;
+  CGUIDialog inventory;
+  inventory.id = kInventoryDialogId;
+  GUIManager.dialogList.Add(&inventory);
+  std::vector<QuestProgressEntry> entries(kQuestListEntriesInMessage, {0, 0, 0, 0, 2, 0});
+  entries[0] = {0, 0, 0, 1344, 1, 0};
+  entries[1] = {0, 0, 0, 1112, 1, 0};
+  entries[2] = {0, 0, 0, 1114, 1, 0};
+  entries[3] = {0, 0, 0, 1112, 2, 0};
+  entries[4] = {0, 0, 0, 1340, 1, 0};
+  entries[5] = {0, 0, 0, 1113, 1, 0};
+  entries[6] = {0, 0, 0, 1518, 1, 0};
+  entries[7] = {0, 0, 0, 1111, 1, 0};
+  map.theme = 1;
+  map.stage = 1;
+  SetQuest(*state_, QuestList(entries));
+  EXPECT_EQ(route.guides, (std::vector<std::u16string>{u"T1015191", u"T1015190", u"T1180015"}));
+  EXPECT_EQ(world.routes, (std::vector<std::pair<int32_t, int32_t>>{{2, 1340}, {1, 1113}}));
+  EXPECT_EQ(inventory.visible, 1);
+  route.guides.clear();
+  world.routes.clear();
+  inventory.visible = 0;
+  map.theme = -1;
+  entries[6].state = 2;
+  SetQuest(*state_, QuestList(entries));
+  EXPECT_EQ(route.guides, (std::vector<std::u16string>{u"T1015190"})) << "no map set";
+  EXPECT_TRUE(world.routes.empty());
+  EXPECT_EQ(inventory.visible, 0);
+  GUIManager.dialogList.RemoveAll();
+}
+
+// Every entry of the list asks the stage for its quest event of that quest and state (mode 0),
+// in list order, the empty entries too.
+TEST_F(QuestMessagesTest, EachEntryAsksForTheStagesQuestEventOfItsState) {
+  test::FieldStagePortFake stage;
+  SetFieldStagePort(&stage);
+  std::vector<QuestProgressEntry> entries(kQuestListEntriesInMessage, {0, 0, 0, 0, 2, 0});
+  entries[0] = {0, 0, 0, 1112, 1, 0};
+  entries[1] = {0, 0, 0, 77, 3, 0};
+  SetQuest(*state_, QuestList(entries));
+  SetFieldStagePort(nullptr);
+  ASSERT_EQ(stage.pairs.size(), kQuestListEntriesInMessage);
+  EXPECT_EQ(stage.pairs[0], (std::array<int32_t, 3>{1112, 1, 0}));
+  EXPECT_EQ(stage.pairs[1], (std::array<int32_t, 3>{77, 3, 0}));
+  EXPECT_EQ(stage.pairs[2], (std::array<int32_t, 3>{0, 2, 0}));
 }
 
 TEST_F(QuestMessagesTest, ProgressAppendsOnlyTheNextMetNpcAndOnlyForListedQuests) {

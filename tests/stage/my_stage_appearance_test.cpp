@@ -7,6 +7,10 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/pet_toy_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -83,6 +87,30 @@ TEST_F(AppearanceTest, TheOwnCharacterBecomesTheLocalPlayerAndTheCameraFollows) 
   EXPECT_EQ(stage_->LocalPlayer, g_pProject->GetMyPlayer());
   EXPECT_EQ(stage_->LocalPlayer->serverId, 5);
   EXPECT_EQ(stage_->LocalPlayer->active, 1);
+}
+
+// The own record's pet A sets the pet window's option box from its flag; without a pet the box
+// keeps its state.
+TEST_F(AppearanceTest, TheOwnRecordsPetSetsThePetOptionBox) {
+  CGUIDialog window;
+  window.id = kPetDialogId;
+  CGUICheckBox* option = nullptr;
+  ASSERT_TRUE(window.AddCheckBox(kPetModeCheckBox, 0, 0, nullptr, 0, 1, 0, &option));
+  GUIManager.dialogList.Add(&window);
+  struct Case {
+    uint32_t pet;
+    uint8_t flag, before, after;
+  };
+  for (const Case& c : {Case{9210101, 1, 0, 1}, Case{9210101, 0, 1, 0}, Case{0, 1, 0, 0}}) {
+    SCOPED_TRACE(c.pet);
+    option->SetCheck(c.before);
+    FieldMsg30 own = Appearance(5, 600, 500);
+    own.SetPetId(c.pet);
+    own.SetU8(216, c.flag);  // the pet flag
+    OnCharacterAppear(*stage_, own);
+    EXPECT_EQ(option->checked, c.after);
+  }
+  GUIManager.dialogList.RemoveAll();
 }
 
 // The own character is dressed from its equipment ids: the weapon it wears fills the weapon

@@ -74,6 +74,23 @@ class CharacterListTest : public StageTest {
   AuraStatePortFake auras_;
 };
 
+// The two named dolls whose name reads as the number 1015322 take that table text; any other
+// pet or name keeps its own.
+TEST(PetBNameTest, OnlyTheNamedDollsNamedByTheirNumberTakeTheTableText) {
+  StringTableFixture texts{{1015322}};
+  struct Case {
+    uint32_t pet;
+    std::u16string name, shown;
+  };
+  for (const Case& c :
+       {Case{9232111, u"1015322", u"T1015322"}, Case{9232112, u"1015322", u"T1015322"},
+        Case{9232112, u" 1015322", u"T1015322"}, Case{9232001, u"1015322", u"1015322"},
+        Case{9232111, u"Doll", u"Doll"}, Case{9232111, u"1015323", u"1015323"}}) {
+    SCOPED_TRACE(c.pet);
+    EXPECT_EQ(PetBName(c.pet, c.name), c.shown);
+  }
+}
+
 TEST_F(CharacterListTest, TheActivityCodeSetsTheShopKindEightBitsWide) {
   struct Case {
     uint8_t activity, shop_kind;

@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "../world/scene_test_support.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_state.h"
+#include "gamedata/gamedata_state.h"
+#include "gamedata/item_database.h"
+#include "gamedata/pet_data.h"
 #include "gamedata/sprite_path_lists.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -8,7 +15,9 @@
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/pet_decoration.h"
+#include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "support/event_map_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -43,6 +52,85 @@ TEST(PetPathTest, PetAGrowsUpAtLevelSixUnlessItsKindIsTwo) {
   EXPECT_EQ(FindRecord32ByIdKind(9210101, 6, 1)->stem, u"\\Data\\OBJ\\PET\\pet_001_2");
   EXPECT_EQ(FindRecord32ByIdKind(9210101, 9, 2)->stem, u"\\Data\\OBJ\\PET\\pet_001_1");
   PetPathList = saved;
+}
+
+// A pet of pool A made for a character standing on a map: refused on a gt battle map while the
+// PvP league or the gt event is active there, made elsewhere or with neither active.
+class PetSpawnTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    LoadBodyLookPack();
+    LoadMap(1, 1);
+    MyCharacterId = 5;
+    PetRecord rec;
+    rec.id = 9210101;
+    rec.byteD = 1;
+    GetItemDatabase().pets.Append(rec);
+    saved_paths_ = PetPathList;
+    PetPathList = {{9210101, u"/Data/PET/pup"}};
+    WriteTestResources("/Data/PET/pup");
+    owner_ = CreatePlayer(*stage_, LoadAvatarPart(kTestBodyLook), GetAvatarPart(kTestBodyLook),
+                          1001, 0, 300, 200, 1);
+    ASSERT_NE(owner_, nullptr);
+    owner_->serverId = 40;
+  }
+  void TearDown() override {
+    PetPathList = saved_paths_;
+    ResetGameDataState();
+    StageTest::TearDown();
+  }
+  jObject_PET* Spawn() {
+    return SpawnPet(*stage_, 9210101, u"Pup", 1, 10, 20, 0, 0, 0, 0, owner_, false);
+  }
+  std::vector<SpritePathEntry> saved_paths_;
+  jObject_Player* owner_ = nullptr;
+};
+
+TEST_F(PetSpawnTest, NoPetOnAGtBattleMapWhileTheLeagueOrTheGtEventRuns) {
+  EventMapPortFake events;
+  struct Case {
+    int32_t theme, stage;
+    bool league, gt, made;
+  };
+  for (const Case& c : {Case{1, 1, true, true, true}, Case{105, 15, false, false, true},
+                        Case{105, 15, true, false, false}, Case{105, 11, false, true, false},
+                        Case{105, 21, true, true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.theme << "-" << c.stage << " " << c.league << c.gt);
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    events.pvp_league = c.league;
+    events.gt_enabled = c.gt;
+    EXPECT_EQ(Spawn() != nullptr, c.made);
+  }
+}
+
+// The own character's appearance brings its pet A in the mode the pet bar's button shows (0
+// without a mode, and always 0 on theme 102), and the stage keeps that mode.
+TEST_F(PetSpawnTest, TheOwnAppearanceBringsItsPetInTheButtonsMode) {
+  struct Case {
+    int32_t theme;
+    uint8_t shown, mode;
+  };
+  for (const Case& c : {Case{1, 255, 0}, Case{1, 2, 2}, Case{102, 3, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.theme << " " << int(c.shown));
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().StagePetMode = c.shown;
+    FieldMsg30 own = Appearance(5, 600, 500);
+    own.SetPetId(9210101);
+    std::memcpy(own.data() + 136, "Pup", 3);
+    own.SetPetLevel(1);
+    own.SetPetValue1(10);
+    own.SetPetValue2(20);
+    OnCharacterAppear(*stage_, own);
+    ASSERT_NE(stage_->LocalPlayer, nullptr);
+    const jObject_PET* pet = g_pProject->GetPet(0);
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->inUse, 1);
+    EXPECT_EQ(pet->typeId, 9210101);
+    EXPECT_EQ(pet->mode, c.mode);
+    EXPECT_EQ(GetStageState().StagePetMode, c.mode);
+  }
 }
 
 class PetValueTest : public StageTest {

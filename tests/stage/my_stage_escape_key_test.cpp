@@ -14,7 +14,9 @@
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/chat_ids.h"
+#include "gui/event_league_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_combo_box.h"
@@ -22,18 +24,22 @@
 #include "gui/gui_list_control.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/item_drag_state.h"
 #include "gui/kb_quiz_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/ox_quiz_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/quest_timer_ids.h"
+#include "gui/seance_album_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "gui/system_message_ids.h"
 #include "gui/user_info_ids.h"
 #include "gui/war_result_panic_ids.h"
 #include "platform/input_keys.h"
+#include "platform/window_messages.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
@@ -42,6 +48,7 @@
 #include "stage_link_fixture.h"
 #include "state/own_trade.h"
 #include "support/card_album_port_fake.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/feature_window_port_fake.h"
 #include "support/gui_dispatch_port_fake.h"
@@ -187,6 +194,96 @@ TEST_F(EscapeKeyTest, EscInTheCashShopClosesItsShownPurchaseDialog) {
   EXPECT_EQ(gift.visible, 0);
   EXPECT_EQ(stage_->WindowsData().CashShopOpen, 1) << "the shop itself stays";
   stage_->WindowsData().CashShopOpen = 0;
+}
+
+// In the cash shop Esc first takes back the shown web page (its frame and its category, and
+// nothing more that press), then a message box; a closed question brings the limited packages
+// back while the shop has any, the plain notice and an empty catalogue do not.
+TEST_F(EscapeKeyTest, EscInTheCashShopClosesItsWebPageThenABoxAndReturnsToTheLimitedPackages) {
+  CashShopPortFake shop;
+  SetCashShopPort(&shop);
+  stage_->WindowsData().CashShopOpen = 1;
+  CGUIDialog& limited = AddDialog(70138, false);
+  CGUIDialog& gift = AddDialog(70100, true);
+  shop.web_page_shown = true;
+  SystemMessageDialog.SetVisible(1);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(shop.calls, (std::vector<std::string>{"CloseWebPage"}));
+  EXPECT_EQ(SystemMessageDialog.visible, 1) << "one step a press";
+  EXPECT_EQ(gift.visible, 1);
+  shop.web_page_shown = false;
+  struct Case {
+    int32_t kind;
+    int32_t packages;
+    uint8_t shown;
+  };
+  for (const Case& c : {Case{70465, 2, 1}, Case{kPlainNoticeKind, 2, 0}, Case{70465, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.kind << " " << c.packages);
+    shop.limited_items = c.packages;
+    limited.SetVisible(0);
+    SystemMessageDialog.SetVisible(1);
+    CurrentMessageBoxKind = c.kind;
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(SystemMessageDialog.visible, 0);
+    EXPECT_EQ(limited.visible, c.shown);
+    EXPECT_EQ(gift.visible, 1);
+  }
+  // The limited window itself is the next to go.
+  limited.SetVisible(1);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(limited.visible, 0);
+  EXPECT_EQ(gift.visible, 1);
+  CurrentMessageBoxKind = 0;
+  stage_->WindowsData().CashShopOpen = 0;
+  SetCashShopPort(nullptr);
+}
+
+// Closing with Esc runs the window's own leave first: the gamble resets, the board game lets
+// its art go, and a seance album page is handed to the album as a release over it (the album
+// closes it) unless a card's skill is still under way, when it closes like any window.
+TEST_F(EscapeKeyTest, EscRunsTheFeatureWindowsOwnLeaveBeforeClosingThem) {
+  FeatureWindowPortFake features;
+  CGUIDialog& gamble = AddDialog(70826, true);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(gamble.visible, 0);
+  EXPECT_EQ(features.gambleResets, 1);
+  // The board itself keeps every key but Enter while shown; its rule window goes with Esc.
+  CGUIDialog& rules = AddDialog(kYutNoriRuleDialogId, true);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(rules.visible, 0);
+  EXPECT_EQ(features.boardSpriteReleases, 1);
+  CardAlbumPortFake album;
+  for (uint32_t id : {kSeanceAlbumWindow, kSeanceMixWindow, kSeanceHelpWindow}) {
+    SCOPED_TRACE(id);
+    album.calls.clear();
+    album.applied = false;
+    CGUIDialog& page = AddDialog(id, true);
+    Press({DIK_ESCAPE});
+    ASSERT_EQ(album.calls.size(), 1u);
+    EXPECT_EQ(album.calls[0].id, id);
+    EXPECT_EQ(album.calls[0].message, WM_LBUTTONUP);
+    EXPECT_EQ(page.visible, 1) << "the album closes its own page";
+    album.calls.clear();
+    album.applied = true;
+    Press({DIK_ESCAPE});
+    EXPECT_TRUE(album.calls.empty());
+    EXPECT_EQ(page.visible, 0);
+  }
+}
+
+// Closing the inventory, the second bag window or the player information window with Esc
+// forgets the item cell the tooltips were pointed at.
+TEST_F(EscapeKeyTest, EscClosingAnItemWindowForgetsThePendingItemCell) {
+  for (uint32_t id : {uint32_t{kInventoryDialogId}, uint32_t{50512}, uint32_t{kUserInfoDialogId}}) {
+    SCOPED_TRACE(id);
+    CGUIDialog& window = AddDialog(id, true);
+    HoverItemPos = ItemPos{3, 7, 12};
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(window.visible, 0);
+    EXPECT_EQ(HoverItemPos.kind, -1);
+    EXPECT_EQ(HoverItemPos.index, -1);
+    EXPECT_EQ(HoverItemPos.owner, -1);
+  }
 }
 
 // Esc over the item-process window closes it with none of its modes left running; a window

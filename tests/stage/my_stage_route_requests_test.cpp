@@ -348,5 +348,20 @@ TEST_F(RouteRequestTest, TheQuestTreesRouteThroughTheStage) {
   EXPECT_EQ(NextHop(), (Pair{2, 1}));
 }
 
+// A started guide quest's guide searches the NPC lists, takes the first row whatever was
+// selected before and routes to that NPC's map.
+TEST_F(RouteRequestTest, TheQuestGuideRoutesToTheFirstNpcItFinds) {
+  CGUIListControl& list = SearchWindow({{u"Someone", u"Nowhere"}}, 3);
+  stage_->RoutesData().SearchRowPending = -1;
+  GetQuestRoutePort().ShowQuestGuide(u"Sol");
+  ASSERT_EQ(list.GetRowCount(), 3);
+  EXPECT_EQ(list.selected, 0);
+  EXPECT_EQ(stage_->RoutesData().SearchRowPending, 0);
+  EXPECT_EQ(stage_->RoutesData().NpcTargetName, u"Captain Sol");
+  EXPECT_EQ(TargetMap(), (Pair{2, 1}));
+  EXPECT_EQ(NextHop(), (Pair{2, 1}));
+  EXPECT_EQ(FindDialog(kNpcSearchDialogId)->visible, 0);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

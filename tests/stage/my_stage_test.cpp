@@ -1,5 +1,6 @@
 #include "stage/my_stage.h"
 #include "gui/system_message_ids.h"
+#include "stage/look_change_state.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_hud_data.h"
@@ -224,6 +225,39 @@ TEST_F(MyStageTest, CreateSelectsTheEnteredChannelInTheChannelList) {
   EXPECT_EQ(channels->selected, 4);
   GUIManager.dialogList.RemoveAll();
   GetMyCharSelect().SetChannelIndex(-1);
+}
+
+// The stage's creation puts the gender change's preview on the default look of the kind.
+TEST_F(MyStageTest, CreateSetsTheDefaultLookOfTheCharactersKind) {
+  struct Case {
+    uint8_t sex;
+    int32_t hair, face, body;
+  };
+  for (const Case& c :
+       {Case{1, 9110012, 9010012, 8110012}, Case{2, 9110011, 9010011, 8110011}, Case{0, 7, 8, 9}}) {
+    SCOPED_TRACE(int(c.sex));
+    MyInfoState info;
+    info.Character().sex = c.sex;
+    g_pMyInfoState = &info;
+    LookChangeState& look = GetLookChangeState();
+    look = {};
+    look.LookHairItem = 7;
+    look.LookFaceItem = 8;
+    look.LookBodyItem = 9;
+    look.LookHairIndex = 3;
+    look.LookFaceIndex = 4;
+    look.LookBodyIndex = 2;
+    stage_->StageStarted = 0;
+    stage_->Create();
+    EXPECT_EQ(look.LookHairItem, c.hair);
+    EXPECT_EQ(look.LookFaceItem, c.face);
+    EXPECT_EQ(look.LookBodyItem, c.body);
+    EXPECT_EQ(look.LookHairIndex, 0);
+    EXPECT_EQ(look.LookFaceIndex, 0);
+    EXPECT_EQ(look.LookBodyIndex, 0);
+    g_pMyInfoState = nullptr;
+    look = {};
+  }
 }
 
 TEST_F(MyStageTest, ASecondCreateRebuildsOnlyTheGuildWarInterface) {

@@ -80,6 +80,11 @@ class CashShopPortFake : public CashShopPort {
   // Page turns as (0, category) and (1, sub-category).
   void SelectCategory(int32_t c) override { pages.emplace_back(0, c); }
   void SelectSubCategory(int32_t sub) override { pages.emplace_back(1, sub); }
+  bool CloseWebPage() override {
+    calls.push_back("CloseWebPage");
+    return web_page_shown;
+  }
+  int32_t CountLimitedItems() override { return limited_items; }
   int32_t PendingItemId() override { return pending_item; }
   void ClearPendingItemId() override { pending_item = 0; }
   std::optional<int32_t> GiftItemId(int32_t i) override {
@@ -128,6 +133,8 @@ class CashShopPortFake : public CashShopPort {
   std::array<jObject*, 3> previews{};
   std::vector<std::pair<int32_t, int32_t>> pages;
   int32_t pending_item = 0;
+  bool web_page_shown = false;
+  int32_t limited_items = 0;
   std::optional<std::vector<int32_t>> gifts;
   int32_t balance_a = 0;
   int32_t balance_b = 0;

@@ -34,10 +34,12 @@ class QuestRoutePortFake final : public QuestRoutePort {
   void ShowQuestRoute(int32_t kind, int32_t questId, bool questList) override {
     routes.push_back({kind, questId, questList});
   }
+  void ShowQuestGuide(const std::u16string& text) override { guides.push_back(text); }
 
   bool routeFlag = false;
   std::vector<std::pair<std::u16string, std::u16string>> places;
   std::vector<Route> routes;
+  std::vector<std::u16string> guides;
 };
 
 }  // namespace vaelmoor::test

@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "stage/look_change_state.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/message_box_reply_case.h"
-#include "ui/static/look_change_state.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {

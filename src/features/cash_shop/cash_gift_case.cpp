@@ -173,16 +173,16 @@ void CancelCashGift(CGUIDialog& gift, CGUIControl* control) {
   ClearRecipientEdit(gift);
 }
 
-void CloseWebPage() {
+}  // namespace
+
+bool CloseCashShopWebPage() {
   CGUIDialog& frame = GetCashBuyDialogs().CashLoadingDialog;
-  if (frame.visible == 0) return;
+  if (frame.visible == 0) return false;
   frame.SetVisible(0);
   // The shop shows no web page of its own to destroy: its pages open in the system browser.
   if (const CashShop* shop = GetCashShop()) SelectCashShopCategory(shop->m_nMainCategory);
-  GUIHoverControl = nullptr;
+  return true;
 }
-
-}  // namespace
 
 bool CashGiftCase::OnGuiEvent(GuiEvent& event) {
   CGUIDialog& gift = GetCashBuyDialogs().CashGiftDialog;
@@ -201,7 +201,7 @@ bool CashGiftCase::OnGuiEvent(GuiEvent& event) {
       CancelCashGift(gift, event.control);
       return true;
     default:
-      CloseWebPage();
+      if (CloseCashShopWebPage()) GUIHoverControl = nullptr;
       return true;
   }
 }

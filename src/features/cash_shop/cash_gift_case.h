@@ -9,6 +9,10 @@ namespace vaelmoor {
 // The cash shop's gift dialog 70100: the recipient's name check, the gift of the cart or of the
 // limited-edition package, the cancel, and the two close buttons of the shop's web-page frame
 // 70135. Main thread.
+// The shown web-page frame 70135 hidden and the shop's current category selected again; false
+// while the frame is hidden.
+bool CloseCashShopWebPage();
+
 class CashGiftCase final : public GuiEventHandler {
  public:
   static constexpr uint32_t kIds[] = {70110, 70111, 70112, 70136, 70137};

@@ -4,12 +4,14 @@
 #include <iterator>
 
 #include "core/app_globals.h"
+#include "features/cash_shop/cash_gift_case.h"
 #include "features/cash_shop/cash_offer_buttons.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_catalogue.h"
 #include "features/cash_shop/cash_shop_item_search.h"
 #include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_tooltip_source.h"
+#include "features/cash_shop/limited_edition.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
@@ -58,6 +60,14 @@ void CashShopAdapter::SelectCategory(int32_t category) {
 
 void CashShopAdapter::SelectSubCategory(int32_t subCategory) {
   if (CashShop* shop = GetCashShop()) shop->SelectSubCategory(subCategory);
+}
+
+bool CashShopAdapter::CloseWebPage() {
+  return CloseCashShopWebPage();
+}
+
+int32_t CashShopAdapter::CountLimitedItems() {
+  return GetLimitedEdition().CountLimitedItems();
 }
 
 int32_t CashShopAdapter::PendingItemId() {

@@ -58,6 +58,8 @@ class CashShopAdapter final : public CashShopPort {
   bool IsAltCountItem(int32_t itemId) override;
   void SelectCategory(int32_t category) override;
   void SelectSubCategory(int32_t subCategory) override;
+  bool CloseWebPage() override;
+  int32_t CountLimitedItems() override;
   int32_t PendingItemId() override;
   void ClearPendingItemId() override;
   std::optional<int32_t> GiftItemId(int32_t index) override;

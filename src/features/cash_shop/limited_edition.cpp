@@ -153,7 +153,7 @@ void CLimitedEdition::OnLButtonDown(int32_t mouseX, int32_t mouseY) {
     LimitedEditionWindow().SendEvent(kGuiEventComboSelection, 0, box);
     return;
   }
-  if (IsEditorAccount())
+  if (IsGameMaster())
     ShowSystemMessage(u"CLimitedEdition Error Code : 20000", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f,
                       53.0f, 0xFFFFFFFFu);
 }

@@ -13,6 +13,7 @@
 #include "net/login_state.h"
 #include "objects/player_object.h"
 #include "platform/code_page.h"
+#include "stage/stage_state.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/static/static_content_state.h"
 
@@ -46,7 +47,7 @@ void CloseMessengerUserInfo() {
 
 void OnCharacterInfoMessage(const uint8_t* record, size_t size) {
   if (record == nullptr) return;
-  auto& copy = GetStaticContentState().CharacterInfoCopy;
+  auto& copy = GetStageState().CharacterInfoCopy;
   copy.fill(0);
   std::memcpy(copy.data(), record, std::min(size, copy.size()));
 

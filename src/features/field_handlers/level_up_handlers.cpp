@@ -97,7 +97,8 @@ void Place(CGUIDialog& dialog, int32_t x, int32_t y) {
   dialog.SetVisible(1);
 }
 
-bool IsGameMaster() {
+// Levels 1 to 3: every game-master level, wider than IsGameMaster.
+bool IsAnyGameMasterLevel() {
   const int32_t level = AccountLevel.load();
   return level >= 1 && level <= 3;
 }
@@ -190,7 +191,7 @@ void OnServerAck(MyStage& stage, const FieldMsg717& message) {
     if (frame.StageEffectAObject != nullptr) frame.StageEffectAObject->SetVisible(0);
     return;
   }
-  if (IsGameMaster()) MainNoticeLines.AddLine(u"[GM]ServerAck Fail!", 255, 255, 255, 1000);
+  if (IsAnyGameMasterLevel()) MainNoticeLines.AddLine(u"[GM]ServerAck Fail!", 255, 255, 255, 1000);
 }
 
 void OnBattleValue(MyStage&, const FieldMsg718& message) {
@@ -200,7 +201,7 @@ void OnBattleValue(MyStage&, const FieldMsg718& message) {
     GetFeaturesState().BattleValue = message.U8(12);
     return;
   }
-  if (IsGameMaster()) MainNoticeLines.AddLine(StringText(1060006), 255, 255, 255, 1000);
+  if (IsAnyGameMasterLevel()) MainNoticeLines.AddLine(StringText(1060006), 255, 255, 255, 1000);
 }
 
 }  // namespace vaelmoor

@@ -289,8 +289,11 @@ bool ApplyToMonster(MyStage& stage, const jProject& scene, jObject_Monster& mons
   // The war side: the 1000037 type's action number and the faction side of the hit tests.
   monster.restAction = static_cast<int8_t>(m.side);
   monster.side = m.side;
-  if (g_pMyInfoState != nullptr && g_pMyInfoState->War().warState >= 2 && stage.War().WarMode == 10)
-    stage.War().WarSide = m.side;
+  // While the castle war's count-down runs (record 0 in state 10), the side of the monster that
+  // acts picks the end animation of the castle panel and the colour the siege maps flash in.
+  CastleWarStatus& castle = stage.War().CastleWarRecords[0];
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->War().warState >= 2 && castle.State == 10)
+    castle.PanelAnimKind = m.side;
   if (monster.ailment > 0 && m.cond == 0) {
     monster.ailmentTicks = 0;
     monster.ailmentValue = 1;

@@ -26,9 +26,9 @@ bool ShadowForm(uint16_t id) {
 // The character a movement message names: the local player for its own id in the player form,
 // else the first in-use slot with that id in the pool the message id chooses.
 std::optional<CombatTarget> FindMover(MyStage& stage, uint16_t id, int32_t who) {
-  if (g_pProject == nullptr || stage.LocalPlayer == nullptr) return std::nullopt;
+  if (g_pProject == nullptr) return std::nullopt;
   if (who == MyCharacterId && PlayerForm(id)) {
-    if (stage.LocalPlayer->inUse == 0) return std::nullopt;
+    if (stage.LocalPlayer == nullptr || stage.LocalPlayer->inUse == 0) return std::nullopt;
     return CombatTarget::Of(*stage.LocalPlayer);
   }
   if (PlayerForm(id)) {

@@ -136,6 +136,7 @@ void MeetPartner(MyStage& stage) {
     jObject_Player* p = g_pProject->GetPlayer(i);
     if (p == nullptr || p->serverId != partner) continue;
     HideIfVisible(kUserInfoDialogId);
+    ClearPlayerProfile();
     windows.TradePartner = p;
     // The partner's figure for the windows that show whom the player trades with.
     CopyToPartnerFigure(stage, *p);

@@ -164,7 +164,7 @@ void RunDialogCloseFeatureCleanups(CGUIDialog& d, uint32_t workingId) {
       GetGambleSystemPort().ResetGamble();
       break;
     case kUserInfoDialogId:
-      if (g_pMyStage != nullptr) ResetDialog36000Fields(*g_pMyStage);
+      if (g_pMyStage != nullptr) ClearUserInfoTarget(*g_pMyStage);
       break;
     case kSoulWindowDialogId:
       CloseSoulWindow();

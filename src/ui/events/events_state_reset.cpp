@@ -1,5 +1,6 @@
 #include "ui/events/events_state_reset.h"
 
+#include "stage/look_change_state.h"
 #include "ui/dialogs/auction_state.h"
 #include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/messenger_window_state.h"
@@ -27,7 +28,6 @@
 #include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/service_reply_state.h"
-#include "ui/static/look_change_state.h"
 #include "ui/static/parcel_page_layout.h"
 #include "ui/tooltips/item_tooltip.h"
 

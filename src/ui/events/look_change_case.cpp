@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
+#include "stage/look_change_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -22,7 +23,6 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/look_change_openers.h"
 #include "ui/events/name_edit_buttons.h"
-#include "ui/static/look_change_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -135,19 +135,6 @@ void StepLookPreviewFace(int32_t step) {
   LookChangeState& s = GetLookChangeState();
   if (const int32_t g = OwnLookGender(); g >= 0)
     LookStepList(s.LookPreviewIndex, s.LookPreviewItem, GetLookTables().eyes[g], step);
-}
-
-void SetDefaultLook() {
-  LookChangeState& s = GetLookChangeState();
-  const int32_t g = LookGender();
-  if (g == 1 || g == 2) {
-    s.LookHairItem = g == 1 ? 9110012 : 9110011;
-    s.LookFaceItem = g == 1 ? 9010012 : 9010011;
-    s.LookBodyItem = g == 1 ? 8110012 : 8110011;
-  }
-  s.LookHairIndex = 0;
-  s.LookFaceIndex = 0;
-  s.LookBodyIndex = 0;
 }
 
 void SendLookChange() {

@@ -21,9 +21,6 @@ void StepLookPreviewHair(int32_t step);
 void StepLookPreviewFace(int32_t step);
 // Message 635 with the item and the chosen look; the hair and eye dialogs close.
 void OnLookChangeApply();
-// The gender change's preview back to the default hair, eyes and costume of the character's
-// kind (any other kind keeps them), every index 0.
-void SetDefaultLook();
 // Message 594 with the item position, the chosen hair, eyes and costume and the target kind
 // (the kind value + 1 for kind 1, - 1 otherwise); dialog kSexChangeDialogId closes.
 void SendLookChange();

@@ -12,6 +12,7 @@
 #include "gui/gui_manager.h"
 #include "net/messenger_stage_port.h"
 #include "objects/my_player_object.h"
+#include "stage/look_change_state.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -23,7 +24,6 @@
 #include "ui/events/beauty_shop_rows.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/look_change_case.h"
-#include "ui/static/look_change_state.h"
 
 namespace vaelmoor {
 namespace {

@@ -258,9 +258,6 @@ struct StaticContentState {
   int32_t PartyMenuRow = -1;
   uint8_t NoticeTabToggleRequest = 0;
   uint8_t InspectSlotHover = 0;
-  // The last player information (message 567), read by the information window, the
-  // right-button copy and the item tooltip over that window's equipment.
-  std::array<uint8_t, 2236> CharacterInfoCopy{};
   PendingEquipMove PendingEmblemEquip;
   PendingEquipMove PendingLockedEquip;
   int32_t SocketTargetSlot = -1;

@@ -221,9 +221,9 @@ HoverText LinkWordText() {
     word.flag = 1;
     HoverText chosen;
     chosen.placement = HoverPlacement::kBelow;
-    chosen.text = IsEditorAccount() ? TooltipFormat(u"%s {0xFFFFFF00}%s{END}", StringText(1015248),
-                                                    std::u16string_view(word.text))
-                                    : StringText(1015248);
+    chosen.text = IsGameMaster() ? TooltipFormat(u"%s {0xFFFFFF00}%s{END}", StringText(1015248),
+                                                 std::u16string_view(word.text))
+                                 : StringText(1015248);
     return chosen;
   }
   return {};

@@ -37,6 +37,7 @@
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "scripting/scripting_state.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
 #include "state/own_pets.h"
@@ -455,7 +456,7 @@ bool InformationWindowItem(int32_t s, ItemTooltipCall& call) {
   const StaticContentState& ui = GetStaticContentState();
   if (ui.InspectSlotHover == 0) return false;
   if (!InBand(s, 0, kEquipmentSlots - 1)) return true;
-  const auto& record = ui.CharacterInfoCopy;
+  const auto& record = GetStageState().CharacterInfoCopy;
   CopyViewedEquipment(record.data(), record.size(), static_cast<size_t>(s), call.item, 0,
                       call.extra);
   return true;

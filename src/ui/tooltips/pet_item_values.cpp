@@ -14,6 +14,7 @@
 #include "net/wire_bytes.h"
 #include "objects/pet_object.h"
 #include "platform/code_page.h"
+#include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
@@ -142,7 +143,7 @@ PetValues RecordPetValues(const uint8_t* r, size_t size, const PetFieldPlaces& a
 }
 
 PetValues ViewedPetValues(PetPlace place) {
-  const auto& record = GetStaticContentState().CharacterInfoCopy;
+  const auto& record = GetStageState().CharacterInfoCopy;
   return RecordPetValues(record.data(), record.size(), kViewedPets[PlaceIndex(place)], 0);
 }
 

@@ -4,6 +4,9 @@
 
 #include "combat_test_fixture.h"
 #include "stage/my_stage_combat.h"
+#include "stage/my_stage_war.h"
+#include "state/my_info_state.h"
+#include "state/own_war.h"
 #include "support/notice_lines_record.h"
 #include "support/recording_sound_player.h"
 
@@ -173,6 +176,29 @@ TEST_F(MonsterActionTest, CommonUpdateKeepsALastingConditionWithoutANewOne) {
   OnMonsterAction(*stage_, m);
   EXPECT_EQ(monster.ailment, 8);
   EXPECT_EQ(monster.ailmentValue, 9);
+}
+
+TEST_F(MonsterActionTest, DuringTheCastleCountDownTheActingMonstersSidePicksThePanelsEnd) {
+  struct Case {
+    uint32_t war_state;
+    int32_t castle_state;
+    uint8_t kind;
+  };
+  // Only an own war state of 2 or more with the castle record counting down (state 10) takes it.
+  for (const Case& c :
+       {Case{2, 10, 2}, Case{3, 10, 1}, Case{1, 10, 0}, Case{2, 1, 0}, Case{2, 13, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.war_state << " " << c.castle_state);
+    InstallOwnInfo().War().warState = c.war_state;
+    CastleWarStatus& castle = stage_->War().CastleWarRecords[0];
+    castle.State = c.castle_state;
+    castle.PanelAnimKind = 0;
+    Monster(3, 3, 1000301);
+    MonsterActionMsg m = Message(4, 3);
+    m.side = c.war_state == 3 ? 1 : 2;
+    OnMonsterAction(*stage_, m);
+    EXPECT_EQ(castle.PanelAnimKind, c.kind);
+    EXPECT_EQ(stage_->War().CastleWarRecords[1].PanelAnimKind, 0);
+  }
 }
 
 TEST_F(MonsterActionTest, FacingRulesByType) {

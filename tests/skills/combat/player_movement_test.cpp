@@ -92,6 +92,22 @@ TEST_F(PlayerMovementTest, MessageFormChoosesThePool) {
   EXPECT_DOUBLE_EQ(p.GetX(), 100.0);
 }
 
+// Other characters and shadows move while the own character is not there yet; a message for
+// the own id is then ignored.
+TEST_F(PlayerMovementTest, OthersMoveWithoutALocalPlayer) {
+  jObject_Player& p = Character(3, kMovingPeer, 100.0, 100.0);
+  jObject_PlayerShadow& s = Shadow(5, kMovingPeer, 100.0, 100.0);
+  jObject_MyPlayer* own = stage_->LocalPlayer;
+  stage_->LocalPlayer = nullptr;
+  Relay(Move(kMovingPeer, 1.0f, 39));
+  Relay(Move(kMovingPeer, 1.0f, 385));
+  Relay(Move(kOwnId, 1.0f, 39));
+  stage_->LocalPlayer = own;
+  EXPECT_DOUBLE_EQ(p.GetX(), 500.0);
+  EXPECT_DOUBLE_EQ(s.GetX(), 500.0);
+  EXPECT_DOUBLE_EQ(own_->GetX(), 400.0) << "the own id needs the local player";
+}
+
 TEST_F(PlayerMovementTest, AppearanceWordsAreDecoded) {
   jObject_Player& p = Character(3, kMovingPeer);
   struct Case {

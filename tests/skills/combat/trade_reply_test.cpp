@@ -4,8 +4,12 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message_ids.h"
+#include "gui/user_info_ids.h"
+#include "stage/stage_state.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -175,6 +179,33 @@ TEST_F(TradeReplyTest, AnAcceptanceOpensTheWindowAndTellsTheServer) {
   EXPECT_EQ(accept->x, 137);
   EXPECT_EQ(accept->y, 249);
   EXPECT_EQ(lines_->GetItemCount(), 3) << "the rest stays";
+}
+
+// The accepted trade with a partner on the map empties the last player information and hides
+// both information windows, so the previous player's profile does not show for the partner;
+// without the partner on the map they stay.
+TEST_F(TradeReplyTest, AnAcceptanceWithThePartnerHereEmptiesTheLastPlayerInformation) {
+  CGUIDialog profile;
+  profile.id = kUserInfoDialogId;
+  profile.visible = 1;
+  CGUIDialog messenger_profile;
+  messenger_profile.id = kMessengerUserInfoDialogId;
+  messenger_profile.visible = 1;
+  GUIManager.dialogList.Add(&profile);
+  GUIManager.dialogList.Add(&messenger_profile);
+  auto& info = GetStageState().CharacterInfoCopy;
+  for (bool here : {false, true}) {
+    SCOPED_TRACE(here);
+    info.fill(0x5A);
+    profile.visible = messenger_profile.visible = 1;
+    if (here) Character(4, kTradePartner);
+    trade_.partner = kTradePartner;
+    Reply(1, kTradePartner);
+    EXPECT_EQ(std::count(info.begin(), info.end(), 0x5A), here ? 0 : 2236);
+    EXPECT_EQ(profile.visible, here ? 0 : 1);
+    EXPECT_EQ(messenger_profile.visible, here ? 0 : 1);
+  }
+  info.fill(0);
 }
 
 // An item window (500025 or 500033) open beside the accepted trade gives up its display values

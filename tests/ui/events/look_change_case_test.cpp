@@ -15,12 +15,12 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "net/wire_bytes.h"
+#include "stage/look_change_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "support/leave_stage_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/dialog_callback.h"
-#include "ui/static/look_change_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -17,6 +17,7 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
+#include "stage/look_change_state.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -34,7 +35,6 @@
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/look_change_case.h"
 #include "ui/events/name_edit_buttons.h"
-#include "ui/static/look_change_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -5,12 +5,12 @@
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_object.h"
+#include "stage/look_change_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "static_test_fixture.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/look_change_case.h"
-#include "ui/static/look_change_state.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {

@@ -583,7 +583,7 @@ TEST_F(ItemTooltipLinesTest, TheMessengersCharacterViewShowsThatCharactersEquipm
 
 TEST_F(ItemTooltipLinesTest, ThePlayerInformationWindowsEquipmentShowsThatPlayersItem) {
   StaticContentState& ui = GetStaticContentState();
-  auto& record = ui.CharacterInfoCopy;
+  auto& record = GetStageState().CharacterInfoCopy;
   record.fill(0);
   PutLe32(record.data() + 16 + 4 * 5, 8110002);
   record[116 + 5] = 3;

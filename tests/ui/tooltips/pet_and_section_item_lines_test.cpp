@@ -417,8 +417,8 @@ TEST_F(PetAndSectionItemLinesTest, AnotherCharactersPetShowsItsRecordsValues) {
     PutLe32(r + v1, value1);
     PutLe32(r + v2, value2);
   };
-  write(ui.CharacterInfoCopy.data(), 942, "Vee", 962, 964, 968, 111, 44);
-  PutLe32(ui.CharacterInfoCopy.data() + 16 + 40, kPet);
+  write(GetStageState().CharacterInfoCopy.data(), 942, "Vee", 962, 964, 968, 111, 44);
+  PutLe32(GetStageState().CharacterInfoCopy.data() + 16 + 40, kPet);
   write(ui.ViewedPlayerInfo.bytes.data(), 2556, "Pia", 2576, 2580, 2584, 112, 55);
   PutLe32(ui.ViewedPlayerInfo.bytes.data() + 628 + 40, kPet);
   write(g_MessengerViewState.record.data(), 950, "Max", 970, 972, 976, 113, 66);

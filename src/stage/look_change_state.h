@@ -40,4 +40,9 @@ struct LookTables {
 LookChangeState& GetLookChangeState();
 LookTables& GetLookTables();
 
+// The gender change's preview back to the default hair, eyes and costume of the character's
+// kind (any other kind keeps them), every index 0. The stage's creation and the gender change's
+// opening run it.
+void SetDefaultLook();
+
 }  // namespace vaelmoor
