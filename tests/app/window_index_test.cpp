@@ -180,6 +180,19 @@ bool DefinesClass(const std::string& text, const std::string& name) {
   return false;
 }
 
+// Whether the text defines a class or struct whose name is `name` but for the case of its
+// letters (a file name does not tell `IEDialog` from `IeDialog`).
+bool DefinesClassNamedAs(const std::string& text, const std::string& name) {
+  static const std::regex head(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::[^{;]*)?\{)");
+  auto lower = [](std::string v) {
+    for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return v;
+  };
+  for (std::sregex_iterator m(text.begin(), text.end(), head), end; m != end; ++m)
+    if (lower((*m)[1].str()) == lower(name)) return true;
+  return false;
+}
+
 // Whether the text defines the function: a line that starts with its return type, then the
 // name, its parameters and an opening body.
 bool DefinesFunction(const std::string& text, const std::string& name) {
@@ -1118,6 +1131,15 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
           path.find('/', builder_folder.size()) == std::string::npos && own(path) &&
           !path.ends_with("_ids.h") && path != Twin(builder) && DefinesClass(text, CamelOf(path)))
         window.ownStates.insert(path);
+    // A feature window built by its own object (its builder's header defines the class named as
+    // the file, in any case: `IEDialog` in ie_dialog.h) keeps its values in that object.
+    if (builder.starts_with("features/")) {
+      const std::string twin = Twin(builder);
+      auto text = test::SourceFiles().find(twin);
+      if (!twin.empty() && text != test::SourceFiles().end() &&
+          DefinesClassNamedAs(text->second, CamelOf(twin)))
+        window.ownStates.insert(twin);
+    }
     for (const std::string& port : window.ports) {
       auto it = PortImplementers().find(port);
       if (it == PortImplementers().end()) continue;
@@ -1349,6 +1371,10 @@ TEST(WindowIndexLookupTest, ClassesAndFunctionsAreFoundInTheirFiles) {
   EXPECT_EQ(FileOfClass("GuiEventTable"), "ui/events/gui_event_table.cpp");
   EXPECT_EQ(FileOfFunction("FindSlotCase"), "ui/inventory/slot_cases.cpp");
   EXPECT_EQ(FileOfFunction("NoSuchFunctionAnywhere"), "");
+  EXPECT_TRUE(DefinesClassNamedAs("class IEDialog {", "IeDialog"));
+  EXPECT_TRUE(DefinesClassNamedAs("class WeddingSystem final : public Base {", "WeddingSystem"));
+  EXPECT_FALSE(DefinesClassNamedAs("class IEDialog;", "IeDialog")) << "a declaration only";
+  EXPECT_FALSE(DefinesClassNamedAs("class IEDialogCase {", "IeDialog"));
   EXPECT_EQ(HandlerOfFunction(FunctionAddress(&FindSlotCase)).file, "ui/inventory/slot_cases.cpp");
 }
 
