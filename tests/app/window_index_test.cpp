@@ -713,9 +713,11 @@ std::string Fitted(const std::vector<std::string>& items, size_t budget, const c
 }
 
 // Every item, none cut off: a line that would run past about 500 characters goes on below.
-std::string Listed(const std::vector<std::string>& items, const char* glue = ", ") {
+// `start` is the width the line already holds before the list.
+std::string Listed(const std::vector<std::string>& items, const char* glue = ", ",
+                   size_t start = 0) {
   std::string out;
-  size_t line = 0;
+  size_t line = start;
   for (const std::string& item : items) {
     if (!out.empty() && line + item.size() > 500) {
       std::string end = glue;
@@ -906,8 +908,9 @@ std::string WindowCard(const Window& window) {
     enums.insert(named.enumName);
     names.push_back(named.name);
   }
-  card << "  - controls (" << Listed(std::vector<std::string>(enums.begin(), enums.end()))
-       << "): " << Listed(names) << "\n";
+  const std::string controls =
+      "  - controls (" + Listed(std::vector<std::string>(enums.begin(), enums.end())) + "): ";
+  card << controls << Listed(names, ", ", controls.size()) << "\n";
   // Drops that one function handles share a line.
   std::map<std::string, std::vector<const DropTarget*>> drops;
   for (const DropTarget* drop : window.drops) drops[drop->function].push_back(drop);
@@ -1088,7 +1091,17 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
     if (std::string(m.kind) == "field") field_handlers[m.id] = &m;
   for (auto& [key, window] : windows) {
     const std::string& builder = window.file;
+    // The ids headers of the builder and of the window's own cases and drawing in its folder
+    // (a feature window's dialogs are named where its cases are); only those that name its
+    // controls are its own.
     window.idsHeaders = IdsHeaders(builder);
+    std::set<std::string> stems = {Stem(builder)};
+    for (const std::string& h : window.idsHeaders) stems.insert(Stem(h));
+    const std::string own_folder = builder.substr(0, builder.rfind('/') + 1);
+    for (const auto* group : {&window.caseFiles, &window.drawFiles})
+      for (const std::string& f : *group)
+        if (f.starts_with(own_folder) && f.find('/', own_folder.size()) == std::string::npos)
+          for (const std::string& h : IdsHeaders(f)) window.idsHeaders.insert(h);
     for (const std::string& header : window.idsHeaders)
       for (const auto& [id, named] : NamedIds(header))
         if (window.controls.count(id) != 0) {
@@ -1108,8 +1121,6 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
           break;
         }
     }
-    std::set<std::string> stems = {Stem(builder)};
-    for (const std::string& h : window.idsHeaders) stems.insert(Stem(h));
     auto own = [&stems](const std::string& header) {
       const std::string s = Stem(header);
       if (s.size() < 4) return false;
