@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace vaelmoor {
@@ -54,6 +55,29 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
   EXPECT_EQ(Bytes(BuildFieldMsg965(-2, 4001, 3)),
             (std::vector<uint8_t>{0x05, 0x01, 0xC5, 0x03, 0x18, 0x00, 0xE2, 0x04, 0, 0, 0, 0,
                                   0xFE, 0xFF, 0xFF, 0xFF, 0xA1, 0x0F, 0,    0,    3, 0, 0, 0}));
+}
+
+// The text command keeps at most its field's 60 bytes and goes with the send serial; a setting
+// carries its number and value and serial 0.
+TEST_F(FieldMsgBuildersTest, ACommandIsCutAtItsFieldAndASettingCarriesItsNumberAndValue) {
+  const std::string gogo = "//gogo 3 1";
+  const FieldMsg16 command = BuildFieldMsg16(gogo);
+  const FieldMsgHeader head = ReadFieldMsgHeader(command.data());
+  EXPECT_EQ(head.type, 16);
+  EXPECT_EQ(head.size, 72);
+  EXPECT_EQ(head.serial, 0x0A0B0C0Du);
+  std::vector<uint8_t> body(gogo.begin(), gogo.end());
+  body.resize(60);
+  EXPECT_EQ(std::vector<uint8_t>(command.data() + 12, command.data() + 72), body);
+  const FieldMsg16 cut = BuildFieldMsg16(std::string(64, 'x') + "tail");
+  EXPECT_EQ(std::vector<uint8_t>(cut.data() + 12, cut.data() + 72), std::vector<uint8_t>(60, 'x'));
+
+  const FieldMsg417 setting = BuildFieldMsg417(6, 1);
+  EXPECT_EQ(ReadFieldMsgHeader(setting.data()).type, 417);
+  EXPECT_EQ(ReadFieldMsgHeader(setting.data()).size, 16);
+  EXPECT_EQ(ReadFieldMsgHeader(setting.data()).serial, 0u);
+  EXPECT_EQ(std::vector<uint8_t>(setting.data() + 12, setting.data() + 16),
+            (std::vector<uint8_t>{6, 0, 1, 0}));
 }
 
 TEST_F(FieldMsgBuildersTest, AnEmptiedQuickSlotCarriesTheEmptyWords) {
