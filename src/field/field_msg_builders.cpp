@@ -81,6 +81,12 @@ FieldMsg16 BuildFieldMsg16(std::string_view text) {
   return m;
 }
 
+FieldMsg554 BuildFieldMsg554(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2) {
+  FieldMsg554 m;
+  m.Init().SetKind(kind).SetX1(x1).SetX2(x2).SetY1(y1).SetY2(y2);
+  return m;
+}
+
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value) {
   FieldMsg417 m;
   m.Init().SetSetting(setting).SetValue(value);

@@ -58,8 +58,8 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
 }
 
 // The text command keeps at most its field's 60 bytes and goes with the send serial; a setting
-// carries its number and value and serial 0.
-TEST_F(FieldMsgBuildersTest, ACommandIsCutAtItsFieldAndASettingCarriesItsNumberAndValue) {
+// and a keeper move carry their fields and serial 0.
+TEST_F(FieldMsgBuildersTest, ACommandIsCutAtItsFieldAndASettingAndAKeeperMoveCarryTheirFields) {
   const std::string gogo = "//gogo 3 1";
   const FieldMsg16 command = BuildFieldMsg16(gogo);
   const FieldMsgHeader head = ReadFieldMsgHeader(command.data());
@@ -78,6 +78,14 @@ TEST_F(FieldMsgBuildersTest, ACommandIsCutAtItsFieldAndASettingCarriesItsNumberA
   EXPECT_EQ(ReadFieldMsgHeader(setting.data()).serial, 0u);
   EXPECT_EQ(std::vector<uint8_t>(setting.data() + 12, setting.data() + 16),
             (std::vector<uint8_t>{6, 0, 1, 0}));
+
+  // A keeper move: kind, then the columns and rows of its two cells, with serial 0.
+  const FieldMsg554 move = BuildFieldMsg554(3, 4, 0, 7, 0);
+  EXPECT_EQ(ReadFieldMsgHeader(move.data()).type, 554);
+  EXPECT_EQ(ReadFieldMsgHeader(move.data()).size, 20);
+  EXPECT_EQ(ReadFieldMsgHeader(move.data()).serial, 0u);
+  EXPECT_EQ(std::vector<uint8_t>(move.data() + 12, move.data() + 20),
+            (std::vector<uint8_t>{3, 0, 0, 0, 4, 0, 7, 0}));
 }
 
 TEST_F(FieldMsgBuildersTest, AnEmptiedQuickSlotCarriesTheEmptyWords) {
