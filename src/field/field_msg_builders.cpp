@@ -87,6 +87,12 @@ FieldMsg554 BuildFieldMsg554(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1, 
   return m;
 }
 
+FieldMsg644 BuildFieldMsg644(uint8_t cell) {
+  FieldMsg644 m;
+  m.Init().SetCell(cell);
+  return m;
+}
+
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value) {
   FieldMsg417 m;
   m.Init().SetSetting(setting).SetValue(value);

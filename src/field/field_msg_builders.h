@@ -42,6 +42,8 @@ FieldMsg791 BuildFieldMsg791(uint32_t open);
 FieldMsg16 BuildFieldMsg16(std::string_view text);
 // A keeper game move (554): its kind and the two cells' columns and rows, serial 0.
 FieldMsg554 BuildFieldMsg554(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2);
+// The pet combine (644) of the pocket-5 item in `cell` (255: none found), serial 0.
+FieldMsg644 BuildFieldMsg644(uint8_t cell);
 // A client setting the server keeps (417): its number and its value (1 on, 0 off).
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value);
 

@@ -461,7 +461,7 @@
   X(641, 641, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   N(642, 642, 16, 16, kSerialZero, (VM_FIELD(Index, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(643, 643, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(644, 644, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(644, 644, 16, 16, kSerialZero, (VM_FIELD(Cell, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   N(645, 645, 24, 24, kSerialZero, (VM_FIELD(Mode, uint8_t, 12) VM_FIELD(SectionItemId, uint32_t, 16) VM_FIELD(TimeValue, uint32_t, 20)), VM_FILL(4, -1, 20, 0, 1)) \
   X(647, 647, 40, 40, kSerialZero) \
   X(648, 648, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

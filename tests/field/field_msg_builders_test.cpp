@@ -86,6 +86,13 @@ TEST_F(FieldMsgBuildersTest, ACommandIsCutAtItsFieldAndASettingAndAKeeperMoveCar
   EXPECT_EQ(ReadFieldMsgHeader(move.data()).serial, 0u);
   EXPECT_EQ(std::vector<uint8_t>(move.data() + 12, move.data() + 20),
             (std::vector<uint8_t>{3, 0, 0, 0, 4, 0, 7, 0}));
+  // The pet combine: the pocket-5 cell (255 when none holds the item).
+  const FieldMsg644 combine = BuildFieldMsg644(255);
+  EXPECT_EQ(ReadFieldMsgHeader(combine.data()).type, 644);
+  EXPECT_EQ(ReadFieldMsgHeader(combine.data()).serial, 0u);
+  EXPECT_EQ(std::vector<uint8_t>(combine.data() + 12, combine.data() + 16),
+            (std::vector<uint8_t>{255, 0, 0, 0}));
+  EXPECT_EQ(BuildFieldMsg644(9).Cell(), 9);
 }
 
 TEST_F(FieldMsgBuildersTest, AnEmptiedQuickSlotCarriesTheEmptyWords) {

@@ -236,8 +236,8 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
   if (partner == 1013) return Notice(kQuenbyNotice);
   const CashShopSelectedEntry selected = LookUpCellEntry(cell);
   const CashShopEntry& e = selected.entry;
-  const bool eventCouponList = GetCashShopState().shop.m_nMainCategory == kCashShopBestCategory &&
-                               CurrentSubCategory() == 1181;
+  const bool eventCouponList =
+      state.shop.m_nMainCategory == kCashShopBestCategory && CurrentSubCategory() == 1181;
   d.SetVisible(1);
   Uncheck(d);
   CGUIDialog::ClearFocus();
@@ -248,10 +248,10 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
                       e.nPrice, e.nListPrice, e.wMark, e.nCount, e.nDays, e.nTime,
                       selected.mainIndex, selected.subIndex, selected.hitIndex);
   const int32_t price = e.nPrice;
-  if (GetCashShopState().shop.m_nMainCategory == kCashShopMileageCategory) {
+  if (state.shop.m_nMainCategory == kCashShopMileageCategory) {
     state.ShopBuyMileage = 1;
     Uncheck(d);
-    SetNumber(d, kCashBuySecondPart, PaidFrom(price, GetCashShopState().shop.m_Msg242.m_nMileage));
+    SetNumber(d, kCashBuySecondPart, PaidFrom(price, state.shop.m_Msg242.m_nMileage));
     SetNumber(d, kCashBuyWholePrice, price);
     d.Refresh();
     return;
@@ -286,7 +286,7 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
   // The coupon rules of the main categories: 1108 only tells a coupon would not apply.
   const auto coupons = [&] {
     const int32_t kind = FindCouponKind(id);
-    if (GetCashShopState().shop.m_nMainCategory == kCashShopBestCategory) {
+    if (state.shop.m_nMainCategory == kCashShopBestCategory) {
       if (kind >= 1 && !eventCoupon) Notice(StringText(1130106));
       return;
     }
@@ -297,7 +297,7 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
   if (partner == 1011) {
     coupons();
     SetNumber(d, kCashBuyCashPart, price);
-    GetCashShopState().shop.m_bCashOnly = 1;
+    state.shop.m_bCashOnly = 1;
     SetNumber(d, kCashBuyWholePrice, price);
     return;
   }
@@ -314,27 +314,27 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
     state.ShopPendingItemId = id;
     SetNumber(d, kCashBuyCashPart, price);
     SetNumber(d, kCashBuySecondPart, 0);
-    GetCashShopState().shop.m_bCashOnly = 1;
+    state.shop.m_bCashOnly = 1;
     SetNumber(d, kCashBuyWholePrice, price);
     return;
   }
   if (IsPaidWithCashOnlyItem(id)) {
     Notice(StringText(1130115));
     state.ShopPendingItemId = id;
-    SetNumber(d, kCashBuyCashPart, PaidFrom(price, GetCashShopState().shop.m_Msg243.m_nCash));
+    SetNumber(d, kCashBuyCashPart, PaidFrom(price, state.shop.m_Msg243.m_nCash));
     SetNumber(d, kCashBuySecondPart, 0);
-    GetCashShopState().shop.m_bCashOnly = 1;
+    state.shop.m_bCashOnly = 1;
     SetNumber(d, kCashBuyWholePrice, price);
     return;
   }
   coupons();
-  const int32_t second = PaidFrom(price, GetCashShopState().shop.m_Msg243.m_nSecondCash);
+  const int32_t second = PaidFrom(price, state.shop.m_Msg243.m_nSecondCash);
   SetNumber(d, kCashBuySecondPart, second);
-  const int32_t rest = std::max(price - GetCashShopState().shop.m_Msg243.m_nSecondCash, 0);
+  const int32_t rest = std::max(price - state.shop.m_Msg243.m_nSecondCash, 0);
   SetText(d, kCashBuyPeriodCaption,
           StringText(eventCoupon ? EventCouponPeriodText(id, e) : PeriodText(id, e)));
-  SetNumber(d, kCashBuyCashPart, PaidFrom(rest, GetCashShopState().shop.m_Msg243.m_nCash));
-  GetCashShopState().shop.m_bCashOnly = 0;
+  SetNumber(d, kCashBuyCashPart, PaidFrom(rest, state.shop.m_Msg243.m_nCash));
+  state.shop.m_bCashOnly = 0;
   SetNumber(d, kCashBuyWholePrice, price);
 }
 
@@ -358,15 +358,14 @@ void CashShop::PrepareGiftDialog(int32_t cell) {
                         selected.mainIndex, selected.subIndex, selected.hitIndex);
     const int32_t id = e.nItemId;
     const int32_t price = e.nPrice;
-    if (GetCashShopState().shop.m_nMainCategory == kCashShopMileageCategory) {
+    if (state.shop.m_nMainCategory == kCashShopMileageCategory) {
       state.ShopGiftMileage = 1;
-      SetNumber(d, kCashGiftSecondPart,
-                PaidFrom(price, GetCashShopState().shop.m_Msg242.m_nMileage));
+      SetNumber(d, kCashGiftSecondPart, PaidFrom(price, state.shop.m_Msg242.m_nMileage));
     } else {
       state.ShopGiftMileage = 0;
       if (partner == 1011) {
         SetNumber(d, kCashGiftCashPart, price);
-        GetCashShopState().shop.m_bCashOnly = 1;
+        state.shop.m_bCashOnly = 1;
       } else if (id == 8990084) {
         Notice(StringText(partner == 1009 ? 940000 : 1074164));
         state.ShopPendingItemId = id;
@@ -377,24 +376,23 @@ void CashShop::PrepareGiftDialog(int32_t cell) {
         state.ShopPendingItemId = id;
         SetNumber(d, kCashGiftCashPart, price);
         SetNumber(d, kCashGiftSecondPart, 0);
-        GetCashShopState().shop.m_bCashOnly = 1;
+        state.shop.m_bCashOnly = 1;
       } else if (IsPaidWithCashOnlyItem(id)) {
         Notice(StringText(1130115));
         state.ShopPendingItemId = id;
-        SetNumber(d, kCashGiftCashPart, PaidFrom(price, GetCashShopState().shop.m_Msg243.m_nCash));
+        SetNumber(d, kCashGiftCashPart, PaidFrom(price, state.shop.m_Msg243.m_nCash));
         SetNumber(d, kCashGiftSecondPart, 0);
-        GetCashShopState().shop.m_bCashOnly = 1;
+        state.shop.m_bCashOnly = 1;
       } else {
-        if (GetCashShopState().shop.m_nMainCategory != kCashShopBestCategory) {
+        if (state.shop.m_nMainCategory != kCashShopBestCategory) {
           state.ShopPendingItemId = id;
           state.ShopCouponKind = -1;
         }
-        SetNumber(d, kCashGiftSecondPart,
-                  PaidFrom(price, GetCashShopState().shop.m_Msg243.m_nSecondCash));
-        const int32_t rest = std::max(price - GetCashShopState().shop.m_Msg243.m_nSecondCash, 0);
+        SetNumber(d, kCashGiftSecondPart, PaidFrom(price, state.shop.m_Msg243.m_nSecondCash));
+        const int32_t rest = std::max(price - state.shop.m_Msg243.m_nSecondCash, 0);
         SetText(d, kCashBuyPeriodCaption, StringText(PeriodText(id, e)));
-        SetNumber(d, kCashGiftCashPart, PaidFrom(rest, GetCashShopState().shop.m_Msg243.m_nCash));
-        GetCashShopState().shop.m_bCashOnly = 0;
+        SetNumber(d, kCashGiftCashPart, PaidFrom(rest, state.shop.m_Msg243.m_nCash));
+        state.shop.m_bCashOnly = 0;
       }
     }
     SetNumber(d, kCashGiftWholePrice, price);
@@ -404,7 +402,7 @@ void CashShop::PrepareGiftDialog(int32_t cell) {
   if (to != nullptr) to->buffer.Clear();
   if (note != nullptr) note->buffer.Clear();
   if (to != nullptr) d.RequestFocus(to);
-  GetCashShopState().shop.m_bReceiverChecked = 0;
+  state.shop.m_bReceiverChecked = 0;
 }
 
 }  // namespace vaelmoor
