@@ -1,5 +1,7 @@
 #include "field/field_msg_builders.h"
 
+#include <algorithm>
+
 namespace vaelmoor {
 
 FieldMsg108 BuildFieldMsg108(uint8_t sourcePocket, uint8_t sourceSlot, uint8_t targetPocket,
@@ -67,6 +69,33 @@ FieldMsg965 BuildFieldMsg965(int32_t storeListId, uint32_t goodsId, int32_t coun
 FieldMsg791 BuildFieldMsg791(uint32_t open) {
   FieldMsg791 m;
   m.Init().SetOpen(open);
+  return m;
+}
+
+FieldMsg16 BuildFieldMsg16(std::string_view text) {
+  FieldMsg16 m;
+  m.Init();
+  const size_t bytes = std::min<size_t>(text.size(), 60);
+  for (size_t i = 0; i < bytes; ++i)
+    m.SetCommandText(static_cast<int32_t>(i), static_cast<uint8_t>(text[i]));
+  return m;
+}
+
+FieldMsg554 BuildFieldMsg554(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2) {
+  FieldMsg554 m;
+  m.Init().SetKind(kind).SetX1(x1).SetX2(x2).SetY1(y1).SetY2(y2);
+  return m;
+}
+
+FieldMsg644 BuildFieldMsg644(uint8_t cell) {
+  FieldMsg644 m;
+  m.Init().SetCell(cell);
+  return m;
+}
+
+FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value) {
+  FieldMsg417 m;
+  m.Init().SetSetting(setting).SetValue(value);
   return m;
 }
 

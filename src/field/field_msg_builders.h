@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "field/field_msg_layouts.h"
 
@@ -37,5 +38,13 @@ FieldMsg159 BuildFieldMsg159();
 FieldMsg229 BuildFieldMsg229();
 // The cross-server war window request: `open` 1 for the first window, 0 for the second.
 FieldMsg791 BuildFieldMsg791(uint32_t open);
+// A text command (16): its bytes in the code page, cut at the field's 60 bytes.
+FieldMsg16 BuildFieldMsg16(std::string_view text);
+// A keeper game move (554): its kind and the two cells' columns and rows, serial 0.
+FieldMsg554 BuildFieldMsg554(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2);
+// The pet combine (644) of the pocket-5 item in `cell` (255: none found), serial 0.
+FieldMsg644 BuildFieldMsg644(uint8_t cell);
+// A client setting the server keeps (417): its number and its value (1 on, 0 off).
+FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value);
 
 }  // namespace vaelmoor

@@ -11,7 +11,7 @@
 // clang-format off
 #define VAELMOOR_FIELD_MSG_LAYOUTS(X, N) \
   X(14, 14, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
-  X(16, 16, 72, 72, kSerialCopied) \
+  N(16, 16, 72, 72, kSerialCopied, (VM_ARRAY(CommandText, uint8_t, 12, 60))) \
   X(17, 17, 76, 76, kSerialCopied) \
   X(18, 18, 140, 140, kSerialCopied) \
   N(19, 19, 36, 36, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
@@ -275,7 +275,7 @@
   X(414, 414, 32, 32, kSerialZero) \
   X(415, 415, 12, 12, kSerialZero) \
   X(416, 416, 256, 256, kSerialZero) \
-  X(417, 417, 16, 16, kSerialZero) \
+  N(417, 417, 16, 16, kSerialZero, (VM_FIELD(Setting, uint16_t, 12) VM_FIELD(Value, uint16_t, 14))) \
   N(418, 418, 16, 16, kSerialZero, (VM_FIELD(ShareExperience, uint32_t, 12))) \
   N(419, 419, 24, 24, kSerialZero, (VM_FIELD(Side, uint8_t, 12) VM_ARRAY(GateState, uint8_t, 13, 5) VM_FIELD(MessageSlot, int8_t, 18) VM_FIELD(TargetId, uint16_t, 20) VM_FIELD(Count, int16_t, 22)), VM_FILL(2, -1, 20, 0, 1)) \
   N(420, 420, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(ServiceOption, uint32_t, 20)), VM_FILL(4, -1, 12, 4, 2)) \
@@ -461,7 +461,7 @@
   X(641, 641, 20, 20, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   N(642, 642, 16, 16, kSerialZero, (VM_FIELD(Index, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(643, 643, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  X(644, 644, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(644, 644, 16, 16, kSerialZero, (VM_FIELD(Cell, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   N(645, 645, 24, 24, kSerialZero, (VM_FIELD(Mode, uint8_t, 12) VM_FIELD(SectionItemId, uint32_t, 16) VM_FIELD(TimeValue, uint32_t, 20)), VM_FILL(4, -1, 20, 0, 1)) \
   X(647, 647, 40, 40, kSerialZero) \
   X(648, 648, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

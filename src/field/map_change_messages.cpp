@@ -9,6 +9,7 @@
 #include "device/render_device.h"
 #include "field/event_features_port.h"
 #include "field/field_entry_port.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
 #include "field/field_own_state_port.h"
@@ -115,11 +116,7 @@ void SendOptionSwitches(CFieldServer& link, OptionsPort& options) {
     bool exists = false;
     const bool ticked = options.OptionBoxTicked(kDisplay[i], exists);
     if (exists) {
-      FieldMsg417 display;
-      display.Init();
-      display.SetU16(12, i);
-      display.SetU16(14, ticked ? 1 : 0);
-      link.SendPacket(display.data(), 16);
+      link.SendPacket(BuildFieldMsg417(i, ticked ? 1 : 0).data(), FieldMsg417::kSize);
     }
     if ((i <= 3 || i == 9) && GetMessengerServer().IsReady()) GetMessengerServer().SendMyInfo();
   }
@@ -159,11 +156,7 @@ void FillPeerFromAppearance(const FieldMsg30& r) {
 
 // Setting 6 of message 417 follows the cash shop: on while the shop map is shown.
 void SendShopSetting(bool on) {
-  FieldMsg417 setting;
-  setting.Init();
-  setting.SetU16(12, 6);
-  setting.SetU16(14, on ? 1 : 0);
-  GetFieldServer().SendPacket(setting.data(), 16);
+  GetFieldServer().SendPacket(BuildFieldMsg417(6, on ? 1 : 0).data(), FieldMsg417::kSize);
 }
 
 // Theme 77 is the cash shop's map: arriving there opens the shop, arriving anywhere else

@@ -17,9 +17,17 @@ enum CashBuyControlId : uint32_t {
   kCashBuyChoiceList = 70002,
   kCashBuyCheck = 70003,
   kCashBuyPeriodCaption = 70004,
+  // What the price is paid from: the cash part, the second cash's (or the mileage's) part, and
+  // the whole price.
+  kCashBuyCashPart = 70030,
+  kCashBuySecondPart = 70031,
+  kCashBuyWholePrice = 70032,
   kCashBuyOkButton = 70010,
   kCashBuyCancelButton = 70011,
   kCashBuyNote = 70033,
+  // The buttons of the partner portals' purchase dialogs, which do nothing.
+  kCashBuyPartnerPortalButton = 70147,
+  kCashBuySecondPartnerPortalButton = 70150,
   // The two cash balances and the price in each of them.
   kCashBuyBalanceA = 70747,
   kCashBuyBalanceB = 70748,
@@ -40,6 +48,42 @@ enum CashBuyControlId : uint32_t {
   kRecommendCashFirstBuyButton = 800028,
   kRecommendCashSecondBuyButton = 800029,
   kRecommendCashThirdBuyButton = 800030,
+};
+
+// The cash shop's gift dialog: the cart, the buttons, the recipient's name and the note to them,
+// the price split as in the purchase dialog, and the note under the cart.
+enum CashGiftControlId : uint32_t {
+  kCashGiftDialogId = 70100,
+  kCashGiftCartList = 70101,
+  kCashGiftOkButton = 70110,
+  kCashGiftCancelButton = 70111,
+  kCashGiftCheckButton = 70112,
+  kCashGiftRecipientEdit = 70120,
+  kCashGiftMessageEdit = 70121,
+  kCashGiftCashPart = 70130,
+  kCashGiftSecondPart = 70131,
+  kCashGiftWholePrice = 70132,
+  kCashGiftNote = 70034,
+};
+
+// The cash shop's loading (web page frame) dialog and its two close buttons.
+enum CashLoadingControlId : uint32_t {
+  kCashLoadingDialogId = 70135,
+  kCashLoadingCloseButton = 70136,
+  kCashLoadingOkButton = 70137,
+};
+
+// The cash shop's limited-edition window: its buy and gift buttons, the package's contents, the
+// package box, and the name, stock and shown number of the chosen package.
+enum LimitedEditionControlId : uint32_t {
+  kLimitedEditionDialogId = 70138,
+  kLimitedEditionBuyButton = 70139,
+  kLimitedEditionGiftButton = 70140,
+  kLimitedEditionContentsList = 70141,
+  kLimitedEditionPackageBox = 70142,
+  kLimitedEditionNameStatic = 70143,
+  kLimitedEditionStockStatic = 70144,
+  kLimitedEditionNumberStatic = 70145,
 };
 
 }  // namespace vaelmoor

@@ -482,11 +482,11 @@ class Pass {
     if (SpriteSet::GetFrame(shop.firstPopup, 0) == nullptr) return;
     Place(Slot(kRelayoutCashShop70000), W / 2 - SizeOf(shop.firstPopup, 0).w / 2 + shop.x,
           shop.y + 100);
-    Place(D(70100), W / 2 - SizeOf(shop.secondPopup, 0).w / 2 + shop.x, shop.y + 50);
+    Place(D(kCashGiftDialogId), W / 2 - SizeOf(shop.secondPopup, 0).w / 2 + shop.x, shop.y + 50);
     Place(Slot(kRelayoutCashPopupA), shop.x + 40, shop.y + 59);
     Place(Slot(kRelayoutCashPopupB), shop.x + 99, shop.y + 15);
     const bool code1012 = PartnerCode == "1012";
-    Place(D(70135), shop.x + (code1012 ? 127 : 0), shop.y + (code1012 ? 8 : 0));
+    Place(D(kCashLoadingDialogId), shop.x + (code1012 ? 127 : 0), shop.y + (code1012 ? 8 : 0));
   }
 
   const int32_t W;

@@ -253,7 +253,7 @@ const RenderCase kCases[] = {
     {kYangyakResurrectionDialogId, kOpaque, false, 0, 0, {}, {}, 0, false, &FollowDialog70575},
     {kCashBuyDialogId, kWithOpacity, false, 0, 0, {70035}, {70035}, 0, true},
     {71654, kWithOpacity, false, 0, 0, {70035}},
-    {70100, kWithOpacity, false, 0, 0, {70036}, {70036}, 0, true},
+    {kCashGiftDialogId, kWithOpacity, false, 0, 0, {70036}, {70036}, 0, true},
     {kEventIntegrationDialogId,
      kWithOpacity,
      false,

@@ -5,6 +5,7 @@
 
 #include "gui/auction_ids.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/create_chat_room_ids.h"
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
@@ -467,7 +468,7 @@ void CGUIComboBox::Render() {
     scrollBar.Cap();
     scrollBar.UpdateThumbRect();
   }
-  if (id == 70142) GetFeatureWindowPort().DrawCombo70142Extra();
+  if (id == kLimitedEditionPackageBox) GetFeatureWindowPort().DrawCombo70142Extra();
   const ComboStyle s = ComboStyleFor(id);
   jSprite* box = GetGuiServices().fillSprite;
   if (const uint32_t partner = PartnerOf(id); partner != 0 && dialog != nullptr)

@@ -68,8 +68,8 @@ bool MovesFreely(uint32_t d) {
   switch (d) {
     case kSystemMessageDialogId:
     case kCashBuyDialogId:
-    case 70100:
-    case 70135:
+    case kCashGiftDialogId:
+    case kCashLoadingDialogId:
     case 50501:
     case 70146:
     case 71654:

@@ -37,10 +37,8 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint32_t kItemRowsList = 70141;
 constexpr uint32_t kSkillList = kSkillWindowList;
 constexpr uint32_t kShopList = kCashBuyItemList;
-constexpr uint32_t kShopListB = 70101;
 
 void DrawRightAligned(CTextRenderer& renderer, int32_t right, int32_t y, const std::u16string& text,
                       uint32_t flags, uint32_t colour, uint32_t outline = 0xFF000000) {
@@ -166,7 +164,7 @@ bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
         RowTooltipTarget.Clear();
         return false;
       }
-      if (id == kCashBuyItemList || id == 70101) {
+      if (id == kCashBuyItemList || id == kCashGiftCartList) {
         const Rect r = RowRect(row);
         if (px >= r.left + 7 && px < r.left + 75 && py >= r.top + 6 && py < r.top + 74) hover = row;
         return true;
@@ -183,7 +181,7 @@ bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
 void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item, Rect& row) {
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   switch (id) {
-    case kItemRowsList: {
+    case kLimitedEditionContentsList: {
       // Placed by the item's own index, whatever the scroll: the rectangle stays.
       const int32_t y = row.top + 54 * index;
       if (jSprite* icon = GetItemIconSprite(static_cast<int32_t>(item.data)))
@@ -198,7 +196,7 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
       return;
     }
     case kShopList:
-    case kShopListB:
+    case kCashGiftCartList:
       DrawShopRow(item, row);
       return;
     case kSkillList:
@@ -402,7 +400,7 @@ void CGUIListBoxSCol::DrawShopRow(const ListBoxSColItem& item, Rect& row) {
   if (renderer != nullptr) {
     SelectGuiFontSlot(0);
     const std::u16string name = GetItemRulesPort().GetItemName(item.data);
-    const bool second = id == kShopListB;
+    const bool second = id == kCashGiftCartList;
     int32_t nameX = left + 152;
     uint32_t nameColour = second ? 0xFFFFFFFF : 0xFFA5FB29;
     int32_t shownCount = 0;
@@ -491,10 +489,10 @@ void CGUIListBoxSCol::Render() {
     // The rows of particular lists are drawn here by list id; every other list's dialog draws
     // its own rows.
     Rect row{textRect.left, textRect.top, textRect.right, textRect.top + rowHeight};
-    const bool shop = id == kShopList || id == kShopListB;
+    const bool shop = id == kShopList || id == kCashGiftCartList;
     const bool musa = id == kSoulSkillList && GetMusaWindowPort().MusaFirstIndex() != -1;
-    const bool drawsRows =
-        id == kItemRowsList || id == kTutorialSkillList || id == kSkillList || shop || musa;
+    const bool drawsRows = id == kLimitedEditionContentsList || id == kTutorialSkillList ||
+                           id == kSkillList || shop || musa;
     for (int32_t i = scrollBar.position < 0 ? 0 : scrollBar.position;
          drawsRows && i < count && row.bottom <= textRect.bottom + inset + rows; ++i) {
       const ListBoxSColItem* item = items.GetAt(i);

@@ -96,7 +96,7 @@ uint8_t& ShopPurchaseSingle = g_GuiState.shopTrade.shopPurchaseSingle;
 int32_t& CurrentStoreId = g_GuiState.shopTrade.currentStoreId;
 StoreItemMatchRecord& StoreItemMatch = g_GuiState.shopTrade.storeItemMatch;
 ItemDragRef& SaleItem = g_GuiState.shopTrade.saleItem;
-int32_t& HeldEmoticonId = g_GuiState.shopTrade.heldEmoticonId;
+int32_t& HeldEmoticonId = g_GuiState.heldEmoticonId;
 std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists>& ShopPriceLists =
     g_GuiState.shopTrade.shopPriceLists;
 std::vector<ShopPriceRecord>& ShopExtraPrices = g_GuiState.shopTrade.shopExtraPrices;

@@ -37,6 +37,8 @@ struct GuiState {
   int32_t messengerMenuHoverId = -1;
   int32_t messengerSelectedMenuId = -1;
   ItemDragRef heldItemRef;
+  // The emoticon held on the cursor for the emoticon quick slots (above 0; -1 none).
+  int32_t heldEmoticonId = 0;
   ItemTooltipTargetState itemTooltipTarget;
   RowTooltipTargetState rowTooltipTarget;
   ShopTooltipRecordState shopTooltipRecord;

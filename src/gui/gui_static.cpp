@@ -43,7 +43,7 @@ bool DrawsNothing(uint32_t controlId) {
     case 18650:
     case 36058:
     case kCashBuyNote:
-    case 70034:
+    case kCashGiftNote:
     case kEnchantRepairNote:
     case kChaosWarResultSecondRight:
       return true;

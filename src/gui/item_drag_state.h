@@ -55,6 +55,9 @@ extern ItemPos& HoverItemPos;
 extern SlotDragRef& HeldSlotContent;
 extern SlotDragRef& HeldSlotPos;
 extern SlotDragRef& HoverContent;
+// The emoticon held on the mouse for the emoticon quick slots: a slot takes it while it is above
+// 0 and it returns to -1.
+extern int32_t& HeldEmoticonId;
 // The pocket-3 index the inventory list last used an item from (-1 none; the list's mouse
 // handling sets it). Readers check it against the pocket's 72 slots.
 extern int32_t& LastUsedPocket3Index;

@@ -48,7 +48,6 @@ struct ShopState {
   int32_t currentStoreId = 0;
   StoreItemMatchRecord storeItemMatch;
   ItemDragRef saleItem;
-  int32_t heldEmoticonId = 0;
   std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists> shopPriceLists{};
   std::vector<ShopPriceRecord> shopExtraPrices;
   // The store's entry in the store list table; every purchase carries it.
@@ -62,6 +61,11 @@ struct ShopState {
   // The goods row found for a stackable purchase and its kind.
   int16_t NpcStoreBuyRowId = 0;
   int16_t NpcStoreBuyKind = 0;
+  // The shop's step mode and its bought and sold marks, which the number entry's and the sale
+  // question's answers set.
+  uint8_t ShopStepMode = 0;
+  uint8_t ShopStepBought = 0;
+  uint8_t ShopStepSold = 0;
 };
 
 // The NPC shop's state (reset with the toolkit's state).
@@ -75,7 +79,6 @@ extern uint8_t& ShopPurchaseSingle;
 extern int32_t& CurrentStoreId;
 extern StoreItemMatchRecord& StoreItemMatch;
 extern ItemDragRef& SaleItem;
-extern int32_t& HeldEmoticonId;
 // Price lists 1 to 4 are [0] to [3].
 extern std::array<std::array<ShopPriceRecord, kShopPriceListRecords>, kShopPriceLists>&
     ShopPriceLists;

@@ -405,7 +405,8 @@ bool ProcessCashShopEscape(MyStage& stage, jObject_MyPlayer& player) {
       if (CGUIDialog* limited = FindDialog(70138)) limited->SetVisible(1);
     return true;
   }
-  if (CGUIDialog* limited = FindDialog(70138); limited != nullptr && limited->visible != 0) {
+  if (CGUIDialog* limited = FindDialog(kLimitedEditionDialogId);
+      limited != nullptr && limited->visible != 0) {
     CGUIDialog::ClearFocus();
     limited->SetVisible(0);
     ReleaseCapture();

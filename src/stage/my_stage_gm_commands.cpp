@@ -9,6 +9,7 @@
 
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/world_map_port.h"
@@ -62,14 +63,12 @@ constexpr char16_t kSkillUseOff[] =
 // The text command; with `gogo`, a line whose third character is "1" names the world map's
 // selected entry instead.
 void ForwardLine(std::u16string_view line, bool gogo) {
-  std::array<uint8_t, 72> m{};
-  WriteFieldMsgHeader(m.data(), 16, static_cast<uint16_t>(m.size()), SendSerial.load());
   std::string narrow = NarrowWithin(ClientCodePage, line, kCommandBytes);
   const WorldMapRecord* selected = GetWorldMapPort().SelectedEntry();
   if (gogo && narrow.size() > 2 && narrow[2] == '1' && selected != nullptr)
     narrow = FormatA("//gogo %d %d", selected->Theme, selected->Stage);
-  std::memcpy(m.data() + 12, narrow.data(), std::min(narrow.size(), kCommandBytes));
-  GetFieldServer().SendMsg16(m.data());
+  GetFieldServer().SendMsg16(
+      BuildFieldMsg16(std::string_view(narrow).substr(0, kCommandBytes)).data());
 }
 
 // "%s %d %d %d %s": the route target's map, a number not used and the NPC's name; what the line

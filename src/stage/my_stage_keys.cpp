@@ -289,7 +289,7 @@ void SwapEditBoxFocus(MyStage& stage) {
   static constexpr Pair kPairs[] = {
       {kWishEventDialogId, kWishEventTextEdit, kWishEventTitleEdit},
       {kMessengerDialogId, kMessengerLetterTextEdit, kMessengerLetterToEdit},
-      {70100, 70121, 70120},
+      {kCashGiftDialogId, kCashGiftMessageEdit, kCashGiftRecipientEdit},
       {kPersonalShopPriceDialogId, kPersonalShopPriceCountEdit, kPersonalShopPricePriceEdit}};
   for (const Pair& p : kPairs) {
     CGUIDialog* dialog = FindDialog(p.dialog);

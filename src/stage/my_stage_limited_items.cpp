@@ -8,6 +8,7 @@
 #include "charselect/my_char_select.h"
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
@@ -50,9 +51,9 @@ int32_t BlockItemId(const LimitedItemBlock& block) {
 }
 
 CGUIComboBox* PackageBox() {
-  CGUIDialog* window = FindDialog(70138);
+  CGUIDialog* window = FindDialog(kLimitedEditionDialogId);
   if (window == nullptr) return nullptr;
-  return dynamic_cast<CGUIComboBox*>(window->GetControl(70142, kGuiComboBox));
+  return dynamic_cast<CGUIComboBox*>(window->GetControl(kLimitedEditionPackageBox, kGuiComboBox));
 }
 
 // The notice waits longer on the default launch form than on the second one.

@@ -7,6 +7,7 @@
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/realm_war_port.h"
@@ -96,12 +97,9 @@ bool StateBytesSet(int8_t a, int8_t b) {
 // The game-master command that shows another character: cut to the message's 60 bytes on a
 // whole character; the server decides what it does.
 void SendShowCommand(const jObject_Player& target) {
-  FieldMsg16 m;
-  m.Init();
   const std::string text =
       EncodeText(FormatW(u"//보여줘 %s", std::u16string(target.name.view()).c_str()), 60);
-  std::memcpy(m.data() + 12, text.data(), text.size());
-  GetFieldServer().SendMsg16(m.data());
+  GetFieldServer().SendMsg16(BuildFieldMsg16(text).data());
 }
 
 }  // namespace

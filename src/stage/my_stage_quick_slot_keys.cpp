@@ -7,6 +7,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/quick_slots_port.h"
 #include "field/trade_port.h"
@@ -307,19 +308,17 @@ bool CombinePet(MyStage& stage, jObject_MyPlayer& player, int32_t itemId) {
   GetSkillEffectSpawnPort().SpawnHitEffect(player.serverId, 2610, static_cast<int32_t>(player.x),
                                            static_cast<int32_t>(player.y), 1, player.GetDirection(),
                                            0, 1);
-  std::array<uint8_t, 16> message{};
-  WriteFieldMsgHeader(message.data(), 644, 16, 0);
-  message[12] = 255;
+  uint8_t cell = 255;
   const int32_t slots = GetPocketSlotCount(5);
   for (int32_t i = 0; i < slots && i < 255; ++i) {
     const ItemData* item = g_pMyInfoState->ItemAt(5, i);
     if (item != nullptr && item->itemId == itemId) {
-      message[12] = static_cast<uint8_t>(i);
+      cell = static_cast<uint8_t>(i);
       break;
     }
   }
   PlaySound2D(535, "sound/Pet_Fusion/PetCombine01.wav", 0, 0);
-  GetFieldServer().SendPacket(message.data(), 16);
+  GetFieldServer().SendPacket(BuildFieldMsg644(cell).data(), FieldMsg644::kSize);
   stage.Actions().OwnPetCombineCooldown = 400;
   return false;
 }

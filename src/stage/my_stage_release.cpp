@@ -6,6 +6,7 @@
 #include "core/screen_size.h"
 #include "field/world_map_port.h"
 #include "gui/auction_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/event_league_ids.h"
@@ -184,7 +185,7 @@ void MyStage::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     if (Pass(id, window, message, wparam, lparam)) world = false;
   if (features.QWKeeperWindowsMouseUp(message, wparam, lparam)) world = false;
   if (Pass(kGuildCafeDialogId, window, message, wparam, lparam)) world = false;
-  Pass(70135, window, message, wparam, lparam);
+  Pass(kCashLoadingDialogId, window, message, wparam, lparam);
   for (uint32_t id : {kThirtyEventDialogId, kAttendanceEventDialogId, kOrbrinEventDialogId})
     if (Pass(id, window, message, wparam, lparam)) world = false;
   if (Pass(kYutNoriBoardDialogId, window, message, wparam, lparam)) return;

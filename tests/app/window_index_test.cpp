@@ -180,6 +180,19 @@ bool DefinesClass(const std::string& text, const std::string& name) {
   return false;
 }
 
+// Whether the text defines a class or struct whose name is `name` but for the case of its
+// letters (a file name does not tell `IEDialog` from `IeDialog`).
+bool DefinesClassNamedAs(const std::string& text, const std::string& name) {
+  static const std::regex head(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?(?::[^{;]*)?\{)");
+  auto lower = [](std::string v) {
+    for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return v;
+  };
+  for (std::sregex_iterator m(text.begin(), text.end(), head), end; m != end; ++m)
+    if (lower((*m)[1].str()) == lower(name)) return true;
+  return false;
+}
+
 // Whether the text defines the function: a line that starts with its return type, then the
 // name, its parameters and an opening body.
 bool DefinesFunction(const std::string& text, const std::string& name) {
@@ -700,9 +713,11 @@ std::string Fitted(const std::vector<std::string>& items, size_t budget, const c
 }
 
 // Every item, none cut off: a line that would run past about 500 characters goes on below.
-std::string Listed(const std::vector<std::string>& items, const char* glue = ", ") {
+// `start` is the width the line already holds before the list.
+std::string Listed(const std::vector<std::string>& items, const char* glue = ", ",
+                   size_t start = 0) {
   std::string out;
-  size_t line = 0;
+  size_t line = start;
   for (const std::string& item : items) {
     if (!out.empty() && line + item.size() > 500) {
       std::string end = glue;
@@ -893,8 +908,9 @@ std::string WindowCard(const Window& window) {
     enums.insert(named.enumName);
     names.push_back(named.name);
   }
-  card << "  - controls (" << Listed(std::vector<std::string>(enums.begin(), enums.end()))
-       << "): " << Listed(names) << "\n";
+  const std::string controls =
+      "  - controls (" + Listed(std::vector<std::string>(enums.begin(), enums.end())) + "): ";
+  card << controls << Listed(names, ", ", controls.size()) << "\n";
   // Drops that one function handles share a line.
   std::map<std::string, std::vector<const DropTarget*>> drops;
   for (const DropTarget* drop : window.drops) drops[drop->function].push_back(drop);
@@ -1075,7 +1091,17 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
     if (std::string(m.kind) == "field") field_handlers[m.id] = &m;
   for (auto& [key, window] : windows) {
     const std::string& builder = window.file;
+    // The ids headers of the builder and of the window's own cases and drawing in its folder
+    // (a feature window's dialogs are named where its cases are); only those that name its
+    // controls are its own.
     window.idsHeaders = IdsHeaders(builder);
+    std::set<std::string> stems = {Stem(builder)};
+    for (const std::string& h : window.idsHeaders) stems.insert(Stem(h));
+    const std::string own_folder = builder.substr(0, builder.rfind('/') + 1);
+    for (const auto* group : {&window.caseFiles, &window.drawFiles})
+      for (const std::string& f : *group)
+        if (f.starts_with(own_folder) && f.find('/', own_folder.size()) == std::string::npos)
+          for (const std::string& h : IdsHeaders(f)) window.idsHeaders.insert(h);
     for (const std::string& header : window.idsHeaders)
       for (const auto& [id, named] : NamedIds(header))
         if (window.controls.count(id) != 0) {
@@ -1095,8 +1121,6 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
           break;
         }
     }
-    std::set<std::string> stems = {Stem(builder)};
-    for (const std::string& h : window.idsHeaders) stems.insert(Stem(h));
     auto own = [&stems](const std::string& header) {
       const std::string s = Stem(header);
       if (s.size() < 4) return false;
@@ -1118,6 +1142,15 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
           path.find('/', builder_folder.size()) == std::string::npos && own(path) &&
           !path.ends_with("_ids.h") && path != Twin(builder) && DefinesClass(text, CamelOf(path)))
         window.ownStates.insert(path);
+    // A feature window built by its own object (its builder's header defines the class named as
+    // the file, in any case: `IEDialog` in ie_dialog.h) keeps its values in that object.
+    if (builder.starts_with("features/")) {
+      const std::string twin = Twin(builder);
+      auto text = test::SourceFiles().find(twin);
+      if (!twin.empty() && text != test::SourceFiles().end() &&
+          DefinesClassNamedAs(text->second, CamelOf(twin)))
+        window.ownStates.insert(twin);
+    }
     for (const std::string& port : window.ports) {
       auto it = PortImplementers().find(port);
       if (it == PortImplementers().end()) continue;
@@ -1349,6 +1382,10 @@ TEST(WindowIndexLookupTest, ClassesAndFunctionsAreFoundInTheirFiles) {
   EXPECT_EQ(FileOfClass("GuiEventTable"), "ui/events/gui_event_table.cpp");
   EXPECT_EQ(FileOfFunction("FindSlotCase"), "ui/inventory/slot_cases.cpp");
   EXPECT_EQ(FileOfFunction("NoSuchFunctionAnywhere"), "");
+  EXPECT_TRUE(DefinesClassNamedAs("class IEDialog {", "IeDialog"));
+  EXPECT_TRUE(DefinesClassNamedAs("class WeddingSystem final : public Base {", "WeddingSystem"));
+  EXPECT_FALSE(DefinesClassNamedAs("class IEDialog;", "IeDialog")) << "a declaration only";
+  EXPECT_FALSE(DefinesClassNamedAs("class IEDialogCase {", "IeDialog"));
   EXPECT_EQ(HandlerOfFunction(FunctionAddress(&FindSlotCase)).file, "ui/inventory/slot_cases.cpp");
 }
 

@@ -235,13 +235,13 @@ TEST_F(FieldRoleStageHudTest, TheShopQuestionsYesMovesToTheShopMapWhereTheShopOp
     } else {
       Frame({});
     }
-    opened = shop->m_bOpened != 0;
+    opened = GetCashShopState().shop.m_bOpened != 0;
     SleepMs(2);
   }
   ASSERT_TRUE(opened) << "the shop did not open";
   // The world's menu table gave the title line its groups, the limited-item icon its motions.
-  ASSERT_EQ(shop->m_vecMenuGroups.size(), 8u);
-  EXPECT_FALSE(shop->m_vecMenuGroups[1].title.empty());
+  ASSERT_EQ(GetCashShopState().shop.m_vecMenuGroups.size(), 8u);
+  EXPECT_FALSE(GetCashShopState().shop.m_vecMenuGroups[1].title.empty());
   const jObject* limited = shop->FindButton(1184);
   ASSERT_NE(limited, nullptr);
   EXPECT_NE(limited->motionSet, nullptr);
@@ -264,11 +264,12 @@ TEST_F(FieldRoleStageHudTest, TheShopQuestionsYesMovesToTheShopMapWhereTheShopOp
   // Opening the shop asks the server for the shop's session once; the role's balances and
   // storage reach the shop.
   EXPECT_EQ(Count(587), 1u);
-  ASSERT_TRUE(Frames([&] { return shop->m_CashStorage.anItemId[0] == kCashShopItem; }, 300))
+  ASSERT_TRUE(Frames(
+      [&] { return GetCashShopState().shop.m_CashStorage.anItemId[0] == kCashShopItem; }, 300))
       << "the storage did not arrive";
-  EXPECT_EQ(shop->m_CashStorage.awCount[0], 1);
-  EXPECT_EQ(shop->m_CashStorage.anItemId[1], 0);
-  EXPECT_EQ(shop->m_Msg243.m_nCash, kCashShopCash);
+  EXPECT_EQ(GetCashShopState().shop.m_CashStorage.awCount[0], 1);
+  EXPECT_EQ(GetCashShopState().shop.m_CashStorage.anItemId[1], 0);
+  EXPECT_EQ(GetCashShopState().shop.m_Msg243.m_nCash, kCashShopCash);
 
   // A double click on the stored item, through the stage, asks whether to take it out.
   ASSERT_NE(g_pMyStage, nullptr);

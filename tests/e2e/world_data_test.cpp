@@ -1591,10 +1591,10 @@ TEST_F(WorldDataTest, TheCashShopsMenuTableGivesEveryTabItsLine) {
   // 6 and drawn at place 1, so line 1's column is 6); the other groups keep one order.
   const std::vector<int32_t> look = {7, 6, 4, 5, 2, 3, 0, 1};
   const std::vector<int32_t> gear = {0, 1, 5, 2, 3, 4};
-  ASSERT_EQ(shop.m_vecMenuGroups.size(), std::size(lines));
+  ASSERT_EQ(GetCashShopState().shop.m_vecMenuGroups.size(), std::size(lines));
   for (size_t g = 0; g < std::size(lines); ++g) {
     SCOPED_TRACE(g);
-    const CashShopMenuGroup& group = shop.m_vecMenuGroups[g];
+    const CashShopMenuGroup& group = GetCashShopState().shop.m_vecMenuGroups[g];
     ASSERT_EQ(group.lines.size(), lines[g]);
     for (size_t i = 0; i < group.lines.size(); ++i) {
       EXPECT_EQ(group.lines[i].nOrder, static_cast<int32_t>(i));

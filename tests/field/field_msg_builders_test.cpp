@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace vaelmoor {
@@ -54,6 +55,44 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
   EXPECT_EQ(Bytes(BuildFieldMsg965(-2, 4001, 3)),
             (std::vector<uint8_t>{0x05, 0x01, 0xC5, 0x03, 0x18, 0x00, 0xE2, 0x04, 0, 0, 0, 0,
                                   0xFE, 0xFF, 0xFF, 0xFF, 0xA1, 0x0F, 0,    0,    3, 0, 0, 0}));
+}
+
+// The text command keeps at most its field's 60 bytes and goes with the send serial; a setting
+// and a keeper move carry their fields and serial 0.
+TEST_F(FieldMsgBuildersTest, ACommandIsCutAtItsFieldAndASettingAndAKeeperMoveCarryTheirFields) {
+  const std::string gogo = "//gogo 3 1";
+  const FieldMsg16 command = BuildFieldMsg16(gogo);
+  const FieldMsgHeader head = ReadFieldMsgHeader(command.data());
+  EXPECT_EQ(head.type, 16);
+  EXPECT_EQ(head.size, 72);
+  EXPECT_EQ(head.serial, 0x0A0B0C0Du);
+  std::vector<uint8_t> body(gogo.begin(), gogo.end());
+  body.resize(60);
+  EXPECT_EQ(std::vector<uint8_t>(command.data() + 12, command.data() + 72), body);
+  const FieldMsg16 cut = BuildFieldMsg16(std::string(64, 'x') + "tail");
+  EXPECT_EQ(std::vector<uint8_t>(cut.data() + 12, cut.data() + 72), std::vector<uint8_t>(60, 'x'));
+
+  const FieldMsg417 setting = BuildFieldMsg417(6, 1);
+  EXPECT_EQ(ReadFieldMsgHeader(setting.data()).type, 417);
+  EXPECT_EQ(ReadFieldMsgHeader(setting.data()).size, 16);
+  EXPECT_EQ(ReadFieldMsgHeader(setting.data()).serial, 0u);
+  EXPECT_EQ(std::vector<uint8_t>(setting.data() + 12, setting.data() + 16),
+            (std::vector<uint8_t>{6, 0, 1, 0}));
+
+  // A keeper move: kind, then the columns and rows of its two cells, with serial 0.
+  const FieldMsg554 move = BuildFieldMsg554(3, 4, 0, 7, 0);
+  EXPECT_EQ(ReadFieldMsgHeader(move.data()).type, 554);
+  EXPECT_EQ(ReadFieldMsgHeader(move.data()).size, 20);
+  EXPECT_EQ(ReadFieldMsgHeader(move.data()).serial, 0u);
+  EXPECT_EQ(std::vector<uint8_t>(move.data() + 12, move.data() + 20),
+            (std::vector<uint8_t>{3, 0, 0, 0, 4, 0, 7, 0}));
+  // The pet combine: the pocket-5 cell (255 when none holds the item).
+  const FieldMsg644 combine = BuildFieldMsg644(255);
+  EXPECT_EQ(ReadFieldMsgHeader(combine.data()).type, 644);
+  EXPECT_EQ(ReadFieldMsgHeader(combine.data()).serial, 0u);
+  EXPECT_EQ(std::vector<uint8_t>(combine.data() + 12, combine.data() + 16),
+            (std::vector<uint8_t>{255, 0, 0, 0}));
+  EXPECT_EQ(BuildFieldMsg644(9).Cell(), 9);
 }
 
 TEST_F(FieldMsgBuildersTest, AnEmptiedQuickSlotCarriesTheEmptyWords) {

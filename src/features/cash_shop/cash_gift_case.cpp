@@ -11,6 +11,7 @@
 #include "features/cash_shop/limited_edition.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -41,7 +42,8 @@ enum GiftPayKind : uint16_t {
 };
 
 std::string RecipientField(const CGUIDialog& gift) {
-  return NarrowFieldText(ServiceCodePage(), EditText(gift, 70120), kRecipientBytes);
+  return NarrowFieldText(ServiceCodePage(), EditText(gift, kCashGiftRecipientEdit),
+                         kRecipientBytes);
 }
 
 void CheckRecipient(CGUIDialog& gift) {
@@ -49,16 +51,17 @@ void CheckRecipient(CGUIDialog& gift) {
   FieldMsg252 m;
   m.Init();
   m.SetU32(8, SendSerial.load());
-  PutCodePageField(m.data() + 12, kRecipientBytes, ServiceCodePage(), EditText(gift, 70120));
-  std::memcpy(GetCashShopState().GiftRecipientName.data(), m.data() + 12, kRecipientBytes);
+  PutCodePageField(m.data() + 12, kRecipientBytes, ServiceCodePage(),
+                   EditText(gift, kCashGiftRecipientEdit));
+  std::memcpy(GetCashShopState().shop.m_szCheckedReceiver.data(), m.data() + 12, kRecipientBytes);
   GetFieldServer().SendPacket(m.data(), FieldMsg252::kSize);
 }
 
 // The name sent last, unchanged since, and confirmed by the server.
 bool RecipientConfirmed(const CGUIDialog& gift) {
-  const auto& kept = GetCashShopState().GiftRecipientName;
+  const auto& kept = GetCashShopState().shop.m_szCheckedReceiver;
   const std::string kept_text(kept.data(), std::find(kept.begin(), kept.end(), '\0'));
-  return GetCashShopState().CashShopResultByte != 0 && RecipientField(gift) == kept_text;
+  return GetCashShopState().shop.m_bReceiverChecked != 0 && RecipientField(gift) == kept_text;
 }
 
 bool IsOwnCharacter(const std::u16string& name) {
@@ -76,7 +79,7 @@ bool PassesRecipientChecks(const CGUIDialog& gift) {
     ShowCashShopBox(1130046);
     return false;
   }
-  if (IsOwnCharacter(EditText(gift, 70120))) {
+  if (IsOwnCharacter(EditText(gift, kCashGiftRecipientEdit))) {
     ShowCashShopBox(1010084);
     return false;
   }
@@ -84,7 +87,7 @@ bool PassesRecipientChecks(const CGUIDialog& gift) {
 }
 
 void ClearRecipientEdit(CGUIDialog& gift) {
-  if (CGUIIMEEditBox* edit = gift.GetIMEEditBox(70120)) edit->buffer.Clear();
+  if (CGUIIMEEditBox* edit = gift.GetIMEEditBox(kCashGiftRecipientEdit)) edit->buffer.Clear();
 }
 
 // Message 0x00E9 for one item; false (with the error box) when it has no sale name.
@@ -97,11 +100,11 @@ bool SendGift(const CGUIDialog& gift, int32_t itemId, uint16_t a, uint16_t b, ui
   m.SetU32(8, SendSerial.load());
   m.SetItemId(itemId);
   PutCodePageField(m.data() + kGiftRecipientAt, kRecipientBytes, ServiceCodePage(),
-                   EditText(gift, 70120));
+                   EditText(gift, kCashGiftRecipientEdit));
   m.SetOptionValueA(a).SetOptionValueB(b).SetOptionValueC(c).SetPaymentKind(payKind);
   PutCodePageField(m.data() + kGiftNameAt, kGiftNameBytes, ServiceCodePage(), *name);
   GetFieldServer().SendPacket(m.data(), FieldMsg233::kSize);
-  GetCashShopState().CashShopResultByte = 0;
+  GetCashShopState().shop.m_bReceiverChecked = 0;
   return true;
 }
 
@@ -118,7 +121,7 @@ void GiveLimitedPackage(CGUIDialog& gift, CGUIControl* control) {
   if (r->stock <= 0) return ShowTextBox(1130053);
   if (CLimitedEdition::IsSaleOver(LimitedItemText(r->endText, 256))) return ShowTextBox(1130054);
   if (!PassesRecipientChecks(gift)) return;
-  const int32_t cost = DiscountedCashPrice(StaticNumber(gift, 70132));
+  const int32_t cost = DiscountedCashPrice(StaticNumber(gift, kCashGiftWholePrice));
   if (IsSpecialCashItem(s.SelectedCashItemId)) {
     s.SelectedCashItemId = 0;
     CGUIDialog::ClearFocus();
@@ -147,10 +150,10 @@ void GiveCart(CGUIDialog& gift, CGUIControl* control) {
   CashShopState& s = GetCashShopState();
   if (!PassesRecipientChecks(gift)) return;
   const uint16_t kind = CartPayKind(gift);
-  const int32_t price = StaticNumber(gift, 70132);
+  const int32_t price = StaticNumber(gift, kCashGiftWholePrice);
   if (kind == kGiftFirst && !PassesCashBalanceTest(price)) return;
   if (kind == kGiftSecond && price > s.CashBalanceC) return ShowCashShopBox(1130020);
-  const CGUIListBoxSCol* cart = gift.GetSColListBox(70101);
+  const CGUIListBoxSCol* cart = gift.GetSColListBox(kCashGiftCartList);
   for (int32_t i = 0; cart != nullptr && i < cart->GetItemCount(); ++i) {
     const ListBoxSColItem* e = cart->GetItem(i);
     const int32_t id = e != nullptr ? static_cast<int32_t>(e->data) : 0;
@@ -175,29 +178,30 @@ void CancelCashGift(CGUIDialog& gift, CGUIControl* control) {
 
 }  // namespace
 
+// CashShop::CloseWebPage: the web-page frame hidden and the shop's current category shown again.
 bool CloseCashShopWebPage() {
   CGUIDialog& frame = GetCashBuyDialogs().CashLoadingDialog;
   if (frame.visible == 0) return false;
   frame.SetVisible(0);
   // The shop shows no web page of its own to destroy: its pages open in the system browser.
-  if (const CashShop* shop = GetCashShop()) SelectCashShopCategory(shop->m_nMainCategory);
+  if (GetCashShop() != nullptr) SelectCashShopCategory(GetCashShopState().shop.m_nMainCategory);
   return true;
 }
 
 bool CashGiftCase::OnGuiEvent(GuiEvent& event) {
   CGUIDialog& gift = GetCashBuyDialogs().CashGiftDialog;
   switch (event.id) {
-    case 70112:
+    case kCashGiftCheckButton:
       CheckRecipient(gift);
       return true;
-    case 70110:
+    case kCashGiftOkButton:
       if (gift.visible == 0) return true;
       if (GetCashShopState().LimitedEditionMode != 0)
         GiveLimitedPackage(gift, event.control);
       else
         GiveCart(gift, event.control);
       return true;
-    case 70111:
+    case kCashGiftCancelButton:
       CancelCashGift(gift, event.control);
       return true;
     default:

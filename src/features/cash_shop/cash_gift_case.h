@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/cash_buy_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -15,7 +16,9 @@ bool CloseCashShopWebPage();
 
 class CashGiftCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70110, 70111, 70112, 70136, 70137};
+  static constexpr uint32_t kIds[] = {kCashGiftOkButton, kCashGiftCancelButton,
+                                      kCashGiftCheckButton, kCashLoadingCloseButton,
+                                      kCashLoadingOkButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

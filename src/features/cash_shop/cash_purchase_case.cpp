@@ -76,7 +76,7 @@ void LimitedEditionPurchase(CGUIDialog& shop, CGUIControl* control) {
   const std::u16string end = LimitedItemText(r->endText, 256);
   if (CLimitedEdition::IsSaleOver(end)) return ShowTextBox(1130013);
   if (FreeCashStorageEntries() < r->slotsNeeded) return ShowTextBox(1130078);
-  const int32_t price = DiscountedCashPrice(StaticNumber(shop, 70032));
+  const int32_t price = DiscountedCashPrice(StaticNumber(shop, kCashBuyWholePrice));
   if (IsSpecialCashItem(s.SelectedCashItemId)) {
     s.SelectedCashItemId = 0;
     CGUIDialog::ClearFocus();
@@ -100,7 +100,7 @@ void ShopPurchase(CGUIDialog& shop, CGUIControl* control) {
   if (FreeCashStorageEntries() < entries) return ShowTextBox(1130078);
   uint16_t kind = shop.gameValues[kCashDialogModeValue] == 1 ? kPaySecond : kPayFirst;
   if (s.CashPayKindOverride > 0) kind = kPayOverride;
-  const int32_t price = DiscountedCashPrice(StaticNumber(shop, 70032));
+  const int32_t price = DiscountedCashPrice(StaticNumber(shop, kCashBuyWholePrice));
   if (kind == kPayFirst && !PassesCashBalanceTest(price)) return;
   if (kind == kPaySecond && price > s.CashBalanceC) return ShowCashShopBox(1130020);
   for (int32_t i = 0; list != nullptr && i < list->GetItemCount(); ++i) {

@@ -12,7 +12,9 @@ namespace vaelmoor {
 // shown, and the two partner buttons that do nothing. Main thread.
 class CashPurchaseCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {kCashBuyOkButton, kCashBuyCancelButton, 70147, 70150};
+  static constexpr uint32_t kIds[] = {kCashBuyOkButton, kCashBuyCancelButton,
+                                      kCashBuyPartnerPortalButton,
+                                      kCashBuySecondPartnerPortalButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

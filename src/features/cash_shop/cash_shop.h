@@ -18,6 +18,7 @@
 
 #include "features/cash_shop/cash_shop_catalogue_copy.h"
 #include "features/cash_shop/cash_shop_lists.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/shop_positions.h"
 
 namespace vaelmoor {
@@ -27,38 +28,6 @@ class jObject_MyPlayer;
 class jSprite;
 class jMotionSet;
 struct CashShopCatalogue;
-
-// One line of a menu group: its text and where it stands in the group's title.
-struct CashShopMenuLine {
-  std::u16string szText;
-  int32_t nX = 0;
-  int32_t nY = 0;
-  int32_t nWidth = 0;
-  int32_t nHeight = 0;
-  int32_t nGroup = 0;
-  int32_t nColumn = 0;
-  int32_t nOrder = 0;
-};
-
-struct CashShopMenuGroup {
-  std::vector<CashShopMenuLine> lines;
-  std::u16string title;  // at most 255 characters
-};
-
-// One hit of the item-name search: the entry of the received catalogue it names.
-struct CashShopSearchHit {
-  CashShopEntry entry;
-  int16_t mainIndex = 0;
-  int16_t subIndex = 0;
-  int16_t entryIndex = 0;
-};
-
-// A try-on pick in the order it was made.
-struct CashShopPick {
-  int32_t main = 0;
-  int32_t sub = 0;
-  int32_t index = 0;
-};
 
 // The catalogue entry a grid cell's buy or gift button names.
 struct CashShopSelectedEntry {
@@ -102,7 +71,6 @@ void SortMenuLines(std::vector<CashShopMenuLine>& lines);
 class CashShop {
  public:
   static constexpr int32_t kButtonCapacity = 100;
-  static constexpr int32_t kTryOnSlots = 47;
 
   CashShop();
   ~CashShop();
@@ -250,90 +218,18 @@ class CashShop {
   // The remembered sub-category of the current main category; 0 outside 1101..1108.
   int32_t CurrentSubCategory() const;
 
-  // Menu, search and open state.
-  std::vector<CashShopMenuGroup> m_vecMenuGroups;
+  // The shop's values live in CashShopState::shop (GetCashShopState()); the object keeps what it
+  // loads and owns. Copy 0 of the catalogue feeds browsing and drawing, copy 1 the price
+  // look-ups, made at their empty state when first used, since a run may never open the shop.
+  std::array<CashShopCatalogueCopy, 2>& Catalogue() const;
+
   // The menu table, made and loaded by the opening that finds it missing; Close deletes it.
   std::unique_ptr<CashshopMenuTbl> m_pMenuTbl;
-  std::vector<CashShopSearchHit> m_vecSearchHits;
-  uint8_t m_bOpened = 0;
-
-  int32_t m_nSeriesStep = 0;
-  std::u16string m_szCharName;
-  int32_t m_nCharValue = 0;
-  uint8_t m_bThumbDrag = 0;
-  uint8_t m_bCashOnly = 0;
-
-  // The ten grid cells of the current page.
-  std::array<int32_t, 10> m_anCellItemId{};
-  std::array<int32_t, 10> m_anCellPrice{};
-  std::array<int32_t, 10> m_anCellListPrice{};
-  std::array<int32_t, 10> m_anCellCount{};
-  std::array<int32_t, 10> m_anCellDays{};
-  std::array<int32_t, 10> m_anCellTime{};
-  std::array<uint16_t, 10> m_awCellMark{};
-  std::array<int32_t, 10> m_anCellBundle{};
-  std::array<uint8_t, 10> m_abCellEvent{};
-
-  int32_t m_nX = 0;
-  int32_t m_nY = 0;
-  int32_t m_nHoverItemId = 0;
-  int32_t m_nHoverPrice = 0;
-  int32_t m_nHoverTime = 0;
-  int32_t m_nHoverMain = 0;
-  int32_t m_nHoverSub = 0;
-  int32_t m_nHoverIndex = -1;
-  int32_t m_nHoverStoreItemId = 0;
-  int32_t m_nHoverStoreCell = -1;
 
   // The sprite buttons and tabs; each object's type id is its control id.
   std::unique_ptr<jObject[]> m_pButtonObjs;
   int32_t m_nButtonObjs = 0;
 
-  int32_t m_nMainCategory = kCashShopFirstMainCategory;
-  std::array<int32_t, 8> m_anSubCategory{};
-  std::array<int32_t, kTryOnSlots> m_anTryOnItem{};
-  int32_t m_nPageCount = 0;
-  int32_t m_nPage = -1;
-  int32_t m_nStorageTab = 0;
-  float m_fRollX = 400.0f;
-  std::u16string m_pszRollText;
-  int32_t m_nRollWidth = 0;
-
-  // Copy 0 feeds browsing and drawing, copy 1 the price look-ups; both on the heap, made at their
-  // empty state when first used (Catalogue), since a run may never open the shop.
-  mutable std::unique_ptr<std::array<CashShopCatalogueCopy, 2>> m_Catalogue;
-  std::array<CashShopCatalogueCopy, 2>& Catalogue() const;
-  // Entries the price look-ups search after the catalogue; nothing fills it.
-  std::vector<CashShopEntry> m_vecExtraEntries;
-
-  CashBalances m_Msg243;
-  MileageBalance m_Msg242;
-  CashStorageList m_CashStorage;
-  GiftBoxList m_GiftBox;
-
-  int32_t m_nStorageRow = 0;
-  int32_t m_nStorageSel = -1;
-  int32_t m_nGiftSel = -1;
-  uint8_t m_bReceiverChecked = 0;
-  std::array<char, 20> m_szCheckedReceiver{};
-  std::array<uint8_t, 5> m_abPackageReleased{};
-  int32_t m_nReleasedPackage = -1;
-  struct Rect {
-    int32_t left = 0, top = 0, right = 0, bottom = 0;
-    bool operator==(const Rect&) const = default;
-  } m_rcThumb;
-
-  std::vector<CashShopPick> m_vecTryOnPicks;
-
-  // The own look as the shop found it and the try-on look last composed (192-byte look records).
-  FieldMsg92 m_LookOwn;
-  FieldMsg92 m_LookTry;
-  // The try-on body's form index (0 none; the player object has no field of its own for it) and
-  // whether it wears a whole-body look.
-  uint8_t m_nFormIndex = 0;
-  uint8_t m_bWholeBodyShown = 0;
-  // Set while the body holds a picked stance weapon (motion 12).
-  uint8_t m_bWeaponStance = 0;
   // The pet beside the try-on body and the three part previews.
   jObject m_TryOnAvatar;
   std::array<std::unique_ptr<jObject>, 3> m_apPartPreview;

@@ -169,8 +169,8 @@ std::optional<CashShopLayout> CashShopAdapter::Layout() {
   const vaelmoor::CashShop* shop = GetCashShop();
   if (shop == nullptr) return std::nullopt;
   CashShopLayout layout;
-  layout.x = shop->m_nX;
-  layout.y = shop->m_nY;
+  layout.x = GetCashShopState().shop.m_nX;
+  layout.y = GetCashShopState().shop.m_nY;
   return layout;
 }
 
@@ -217,8 +217,10 @@ bool CashShopAdapter::IsAltCountItem(int32_t itemId) {
 std::optional<int32_t> CashShopAdapter::GiftItemId(int32_t index) {
   const CashShop* shop = GetCashShop();
   if (shop == nullptr) return std::nullopt;
-  if (index < 0 || index >= static_cast<int32_t>(std::size(shop->m_GiftBox.anItemId))) return 0;
-  return shop->m_GiftBox.anItemId[index];
+  if (index < 0 ||
+      index >= static_cast<int32_t>(std::size(GetCashShopState().shop.m_GiftBox.anItemId)))
+    return 0;
+  return GetCashShopState().shop.m_GiftBox.anItemId[index];
 }
 
 int32_t CashShopAdapter::CashBalanceA() {
@@ -257,7 +259,8 @@ std::optional<StorageWindowEntry> CashShopAdapter::StorageEntry(bool gifts, int3
     e.attachedItemId = list.anExtra[0][i];
     return e;
   };
-  return gifts ? entry(shop->m_GiftBox) : entry(shop->m_CashStorage);
+  return gifts ? entry(GetCashShopState().shop.m_GiftBox)
+               : entry(GetCashShopState().shop.m_CashStorage);
 }
 
 void CashShopAdapter::SetCashPayKindOverride(int32_t kind) {

@@ -51,16 +51,16 @@ void CashShop::AddShopButton(jSprite* sprite, jMotionSet* motions, int32_t id, i
 
 void CashShop::SelectCategory(int32_t category) {
   if (category == 9999) {
-    m_nMainCategory = kCashShopBestCategory;
-    m_anSubCategory[7] = 1185;
+    GetCashShopState().shop.m_nMainCategory = kCashShopBestCategory;
+    GetCashShopState().shop.m_anSubCategory[7] = 1185;
   } else {
-    m_nMainCategory = category;
+    GetCashShopState().shop.m_nMainCategory = category;
   }
   for (int32_t i = 0; i < m_nButtonObjs; ++i) {
     jObject& b = m_pButtonObjs[i];
     if (b.inUse == 0) continue;
     const int32_t id = b.GetTypeId();
-    if (id == m_nMainCategory) {
+    if (id == GetCashShopState().shop.m_nMainCategory) {
       b.SetAction(1);
       for (int32_t k = 0; k < m_nButtonObjs; ++k)
         if (m_pButtonObjs[k].inUse != 0 && IsSubTabOf(id, m_pButtonObjs[k].GetTypeId()))
@@ -72,57 +72,60 @@ void CashShop::SelectCategory(int32_t category) {
           m_pButtonObjs[k].SetVisible(0);
     }
   }
-  if (m_nMainCategory >= kCashShopFirstMainCategory && m_nMainCategory <= kCashShopLastMainCategory)
+  if (GetCashShopState().shop.m_nMainCategory >= kCashShopFirstMainCategory &&
+      GetCashShopState().shop.m_nMainCategory <= kCashShopLastMainCategory)
     SelectSubCategory(CurrentSubCategory());
 }
 
 void CashShop::SelectSubCategory(int32_t sub) {
-  if (m_nMainCategory >= kCashShopFirstMainCategory && m_nMainCategory <= kCashShopLastMainCategory)
-    m_anSubCategory[static_cast<size_t>(m_nMainCategory - kCashShopFirstMainCategory)] = sub;
+  if (GetCashShopState().shop.m_nMainCategory >= kCashShopFirstMainCategory &&
+      GetCashShopState().shop.m_nMainCategory <= kCashShopLastMainCategory)
+    GetCashShopState().shop.m_anSubCategory[static_cast<size_t>(
+        GetCashShopState().shop.m_nMainCategory - kCashShopFirstMainCategory)] = sub;
   for (int32_t i = 0; i < m_nButtonObjs; ++i) {
     jObject& b = m_pButtonObjs[i];
     if (b.inUse != 0 && IsSubTab(b.GetTypeId())) b.SetAction(b.GetTypeId() == sub ? 1 : 0);
   }
-  m_nPageCount = CountPages();
-  m_nPage = m_nPageCount > 0 ? 0 : -1;
+  GetCashShopState().shop.m_nPageCount = CountPages();
+  GetCashShopState().shop.m_nPage = GetCashShopState().shop.m_nPageCount > 0 ? 0 : -1;
   FillGridPage();
 }
 
 void CashShop::FillGridPage() {
-  m_anCellItemId.fill(0);
-  m_anCellPrice.fill(0);
-  m_anCellListPrice.fill(0);
-  m_anCellCount.fill(0);
-  m_anCellDays.fill(0);
-  m_anCellTime.fill(0);
-  m_awCellMark.fill(0);
-  m_anCellBundle.fill(0);
-  m_abCellEvent.fill(0);
-  const int32_t main = m_nMainCategory;
+  GetCashShopState().shop.m_anCellItemId.fill(0);
+  GetCashShopState().shop.m_anCellPrice.fill(0);
+  GetCashShopState().shop.m_anCellListPrice.fill(0);
+  GetCashShopState().shop.m_anCellCount.fill(0);
+  GetCashShopState().shop.m_anCellDays.fill(0);
+  GetCashShopState().shop.m_anCellTime.fill(0);
+  GetCashShopState().shop.m_awCellMark.fill(0);
+  GetCashShopState().shop.m_anCellBundle.fill(0);
+  GetCashShopState().shop.m_abCellEvent.fill(0);
+  const int32_t main = GetCashShopState().shop.m_nMainCategory;
   const int32_t sub = CurrentSubCategory();
   // A page past the list's end stays empty rather than reading past it.
-  if (m_nPage >= 0 && m_nPage < 30) {
+  if (GetCashShopState().shop.m_nPage >= 0 && GetCashShopState().shop.m_nPage < 30) {
     for (int32_t j = 0; j < 10; ++j) {
-      const int32_t k = 10 * m_nPage + j;
+      const int32_t k = 10 * GetCashShopState().shop.m_nPage + j;
       CashShopEntry entry;
       bool have = false;
       if (IsShopListSubCategory(main, sub)) {
         have = Browse().ReadEntry(sub, k, entry) && entry.nItemId > 0;
       } else if (main == kCashShopBestCategory && sub == 1185 &&
-                 k < static_cast<int32_t>(m_vecSearchHits.size())) {
-        entry = m_vecSearchHits[static_cast<size_t>(k)].entry;
+                 k < static_cast<int32_t>(GetCashShopState().shop.m_vecSearchHits.size())) {
+        entry = GetCashShopState().shop.m_vecSearchHits[static_cast<size_t>(k)].entry;
         have = true;
       }
       if (!have) continue;
-      m_anCellItemId[j] = entry.nItemId;
-      m_anCellPrice[j] = entry.nPrice;
-      m_anCellListPrice[j] = entry.nListPrice;
-      m_anCellCount[j] = entry.nCount;
-      m_anCellDays[j] = entry.nDays;
-      m_anCellTime[j] = entry.nTime;
-      m_awCellMark[j] = entry.wMark;
-      m_anCellBundle[j] = entry.nBundle;
-      m_abCellEvent[j] = entry.bEvent;
+      GetCashShopState().shop.m_anCellItemId[j] = entry.nItemId;
+      GetCashShopState().shop.m_anCellPrice[j] = entry.nPrice;
+      GetCashShopState().shop.m_anCellListPrice[j] = entry.nListPrice;
+      GetCashShopState().shop.m_anCellCount[j] = entry.nCount;
+      GetCashShopState().shop.m_anCellDays[j] = entry.nDays;
+      GetCashShopState().shop.m_anCellTime[j] = entry.nTime;
+      GetCashShopState().shop.m_awCellMark[j] = entry.wMark;
+      GetCashShopState().shop.m_anCellBundle[j] = entry.nBundle;
+      GetCashShopState().shop.m_abCellEvent[j] = entry.bEvent;
     }
   }
   for (int32_t i = 0; i < m_nButtonObjs; ++i) {
@@ -133,7 +136,7 @@ void CashShop::FillGridPage() {
   }
   const int8_t sex = ShopPlayerSex();
   for (int32_t j = 0; j < 10; ++j) {
-    const int32_t item = m_anCellItemId[j];
+    const int32_t item = GetCashShopState().shop.m_anCellItemId[j];
     if (item <= 0) continue;
     const int32_t made_for = GetItemDatabase().GetItemValueD(item);
     const int32_t kind = ItemTypeOfId(item);
@@ -170,14 +173,14 @@ void SelectCashShopCategory(int32_t category) {
   if (shop == nullptr) return;
   // The item search's finds become the results sub-category's entries.
   if (category == 9999) {
-    shop->m_vecSearchHits.clear();
+    GetCashShopState().shop.m_vecSearchHits.clear();
     for (const ShopSearchResult& found : GetCashShopState().SearchResults) {
       CashShopSearchHit hit;
       if (found.entry != nullptr) std::memcpy(&hit.entry, found.entry, sizeof(hit.entry));
       hit.mainIndex = static_cast<int16_t>(found.category);
       hit.subIndex = static_cast<int16_t>(found.tab);
       hit.entryIndex = static_cast<int16_t>(found.index);
-      shop->m_vecSearchHits.push_back(hit);
+      GetCashShopState().shop.m_vecSearchHits.push_back(hit);
     }
   }
   shop->SelectCategory(category);

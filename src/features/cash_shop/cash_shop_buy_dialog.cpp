@@ -146,11 +146,12 @@ void CashShop::BuildShopDialogs() {
   CGUIDialog& buy = dialogs.CashBuyDialog;
   BeginDialog(buy, kCashBuyDialogId, buyPicture);
   buy.captionHeight = 20;
-  PlaceDialog(buy, m_nX - buy.width / 2 + 400, m_nY + 100);
+  PlaceDialog(buy, GetCashShopState().shop.m_nX - buy.width / 2 + 400,
+              GetCashShopState().shop.m_nY + 100);
   AddCloseButton(buy);
-  AddFigure(buy, 70030, 110, 296);
-  AddFigure(buy, 70031, 110, 317);
-  AddFigure(buy, 70032, 110, 347);
+  AddFigure(buy, kCashBuyCashPart, 110, 296);
+  AddFigure(buy, kCashBuySecondPart, 110, 317);
+  AddFigure(buy, kCashBuyWholePrice, 110, 347);
   AddFigure(buy, kCashBuyPeriodCaption, 110, 50);
   buy.AddStatic(kCashBuyNote, 18, 252, nullptr, 0, 0, nullptr);
   buy.AddButton(kCashBuyOkButton, 76, 392, okButton, 0, 0, nullptr);
@@ -162,20 +163,21 @@ void CashShop::BuildShopDialogs() {
   buy.SetVisible(0);
 
   CGUIDialog& gift = dialogs.CashGiftDialog;
-  BeginDialog(gift, 70100, giftPicture);
+  BeginDialog(gift, kCashGiftDialogId, giftPicture);
   gift.captionHeight = 20;
-  PlaceDialog(gift, m_nX - gift.width / 2 + 400, m_nY + 50);
+  PlaceDialog(gift, GetCashShopState().shop.m_nX - gift.width / 2 + 400,
+              GetCashShopState().shop.m_nY + 50);
   AddCloseButton(gift);
-  AddFigure(gift, 70130, 110, 425);
-  AddFigure(gift, 70131, 110, 447);
-  AddFigure(gift, 70132, 110, 475);
-  gift.AddStatic(70034, 36, 240, nullptr, 0, 0, nullptr);
-  gift.AddButton(70110, 76, 512, okButton, 0, 0, nullptr);
-  gift.AddButton(70111, 142, 512, cancelButton, 0, 0, nullptr);
+  AddFigure(gift, kCashGiftCashPart, 110, 425);
+  AddFigure(gift, kCashGiftSecondPart, 110, 447);
+  AddFigure(gift, kCashGiftWholePrice, 110, 475);
+  gift.AddStatic(kCashGiftNote, 36, 240, nullptr, 0, 0, nullptr);
+  gift.AddButton(kCashGiftOkButton, 76, 512, okButton, 0, 0, nullptr);
+  gift.AddButton(kCashGiftCancelButton, 142, 512, cancelButton, 0, 0, nullptr);
   gift.AddButton(70112, 209, 127, LoadShopSprite(u"btn_checkid_ok.spr"), 0, 0, nullptr);
   gift.AddIMEEditBox(70120, u"", 12, 108, 99, 129, 115, 16, 0, nullptr);
   gift.AddIMEEditBox(70121, u"", 128, 1152, 29, 171, 213, 104, 0, nullptr);
-  gift.AddListBoxSCol(70101, 20, 37, 244, 81, 1, nullptr);
+  gift.AddListBoxSCol(kCashGiftCartList, 20, 37, 244, 81, 1, nullptr);
   gift.AddListControl(kCashBuyChoiceList, 42, 267, 213, 80, 2, nullptr, 0, 0, nullptr);
   AddFigure(gift, kCashBuyPeriodCaption, 110, 50);
   gift.AddCheckBox(kCashBuyCheck, 20, 364, GuiSprite(u"check_1.spr"), 0, 1, 0, nullptr);
@@ -188,11 +190,11 @@ void CashShop::BuildShopDialogs() {
   const bool qrn = PartnerCode == "1012";
   BeginDialog(loading, 70135, GuiSprite(qrn ? u"cash_loading_qrn.spr" : u"cash_charge_loding.spr"));
   if (qrn) {
-    PlaceDialog(loading, m_nX + 127, m_nY + 8);
+    PlaceDialog(loading, GetCashShopState().shop.m_nX + 127, GetCashShopState().shop.m_nY + 8);
     loading.AddButton(70136, 166, 541, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
   } else {
-    PlaceDialog(loading, m_nX, m_nY);
-    loading.AddButton(70136, loading.width - 83, loading.height - 538,
+    PlaceDialog(loading, GetCashShopState().shop.m_nX, GetCashShopState().shop.m_nY);
+    loading.AddButton(kCashLoadingCloseButton, loading.width - 83, loading.height - 538,
                       GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
     loading.AddButton(70137, loading.width - 136, loading.height - 73, GuiSprite(u"btn_ok.spr"), 0,
                       1, nullptr);
@@ -204,17 +206,19 @@ void CashShop::BuildShopDialogs() {
 CashShopSelectedEntry CashShop::LookUpCellEntry(int32_t cell) const {
   CashShopSelectedEntry selected;
   const int32_t sub = CurrentSubCategory();
-  const int32_t index = cell + m_nPage * 10;
-  if (IsShopListSubCategory(m_nMainCategory, sub)) {
+  const int32_t index = cell + GetCashShopState().shop.m_nPage * 10;
+  if (IsShopListSubCategory(GetCashShopState().shop.m_nMainCategory, sub)) {
     CashShopEntry entry;
     if (Browse().ReadEntry(sub, index, entry)) {
       selected.entry = entry;
-      selected.mainIndex = m_nMainCategory - kCashShopFirstMainCategory;
-      selected.subIndex = SubIndex(m_nMainCategory, sub);
+      selected.mainIndex = GetCashShopState().shop.m_nMainCategory - kCashShopFirstMainCategory;
+      selected.subIndex = SubIndex(GetCashShopState().shop.m_nMainCategory, sub);
     }
-  } else if (m_nMainCategory == kCashShopBestCategory && sub == 1185 && index >= 0 &&
-             index < static_cast<int32_t>(m_vecSearchHits.size())) {
-    const CashShopSearchHit& hit = m_vecSearchHits[static_cast<size_t>(index)];
+  } else if (GetCashShopState().shop.m_nMainCategory == kCashShopBestCategory && sub == 1185 &&
+             index >= 0 &&
+             index < static_cast<int32_t>(GetCashShopState().shop.m_vecSearchHits.size())) {
+    const CashShopSearchHit& hit =
+        GetCashShopState().shop.m_vecSearchHits[static_cast<size_t>(index)];
     selected.entry = hit.entry;
     selected.mainIndex = hit.mainIndex;
     selected.subIndex = hit.subIndex;
@@ -233,7 +237,7 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
   const CashShopSelectedEntry selected = LookUpCellEntry(cell);
   const CashShopEntry& e = selected.entry;
   const bool eventCouponList =
-      m_nMainCategory == kCashShopBestCategory && CurrentSubCategory() == 1181;
+      state.shop.m_nMainCategory == kCashShopBestCategory && CurrentSubCategory() == 1181;
   d.SetVisible(1);
   Uncheck(d);
   CGUIDialog::ClearFocus();
@@ -244,11 +248,11 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
                       e.nPrice, e.nListPrice, e.wMark, e.nCount, e.nDays, e.nTime,
                       selected.mainIndex, selected.subIndex, selected.hitIndex);
   const int32_t price = e.nPrice;
-  if (m_nMainCategory == kCashShopMileageCategory) {
+  if (state.shop.m_nMainCategory == kCashShopMileageCategory) {
     state.ShopBuyMileage = 1;
     Uncheck(d);
-    SetNumber(d, 70031, PaidFrom(price, m_Msg242.m_nMileage));
-    SetNumber(d, 70032, price);
+    SetNumber(d, kCashBuySecondPart, PaidFrom(price, state.shop.m_Msg242.m_nMileage));
+    SetNumber(d, kCashBuyWholePrice, price);
     d.Refresh();
     return;
   }
@@ -282,7 +286,7 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
   // The coupon rules of the main categories: 1108 only tells a coupon would not apply.
   const auto coupons = [&] {
     const int32_t kind = FindCouponKind(id);
-    if (m_nMainCategory == kCashShopBestCategory) {
+    if (state.shop.m_nMainCategory == kCashShopBestCategory) {
       if (kind >= 1 && !eventCoupon) Notice(StringText(1130106));
       return;
     }
@@ -292,52 +296,52 @@ void CashShop::PrepareBuyDialog(int32_t cell) {
   };
   if (partner == 1011) {
     coupons();
-    SetNumber(d, 70030, price);
-    m_bCashOnly = 1;
-    SetNumber(d, 70032, price);
+    SetNumber(d, kCashBuyCashPart, price);
+    state.shop.m_bCashOnly = 1;
+    SetNumber(d, kCashBuyWholePrice, price);
     return;
   }
   if (id == 8990084) {
     Notice(StringText(partner == 1009 ? 940000 : 1074164));
     state.ShopPendingItemId = id;
-    SetNumber(d, 70030, price);
-    SetNumber(d, 70031, 0);
-    SetNumber(d, 70032, price);
+    SetNumber(d, kCashBuyCashPart, price);
+    SetNumber(d, kCashBuySecondPart, 0);
+    SetNumber(d, kCashBuyWholePrice, price);
     return;
   }
   if (id == 9610611 || id == 9610621 || id == 8843162) {
     Notice(StringText(id == 8843162 ? 1130059 : 1130070));
     state.ShopPendingItemId = id;
-    SetNumber(d, 70030, price);
-    SetNumber(d, 70031, 0);
-    m_bCashOnly = 1;
-    SetNumber(d, 70032, price);
+    SetNumber(d, kCashBuyCashPart, price);
+    SetNumber(d, kCashBuySecondPart, 0);
+    state.shop.m_bCashOnly = 1;
+    SetNumber(d, kCashBuyWholePrice, price);
     return;
   }
   if (IsPaidWithCashOnlyItem(id)) {
     Notice(StringText(1130115));
     state.ShopPendingItemId = id;
-    SetNumber(d, 70030, PaidFrom(price, m_Msg243.m_nCash));
-    SetNumber(d, 70031, 0);
-    m_bCashOnly = 1;
-    SetNumber(d, 70032, price);
+    SetNumber(d, kCashBuyCashPart, PaidFrom(price, state.shop.m_Msg243.m_nCash));
+    SetNumber(d, kCashBuySecondPart, 0);
+    state.shop.m_bCashOnly = 1;
+    SetNumber(d, kCashBuyWholePrice, price);
     return;
   }
   coupons();
-  const int32_t second = PaidFrom(price, m_Msg243.m_nSecondCash);
-  SetNumber(d, 70031, second);
-  const int32_t rest = std::max(price - m_Msg243.m_nSecondCash, 0);
+  const int32_t second = PaidFrom(price, state.shop.m_Msg243.m_nSecondCash);
+  SetNumber(d, kCashBuySecondPart, second);
+  const int32_t rest = std::max(price - state.shop.m_Msg243.m_nSecondCash, 0);
   SetText(d, kCashBuyPeriodCaption,
           StringText(eventCoupon ? EventCouponPeriodText(id, e) : PeriodText(id, e)));
-  SetNumber(d, 70030, PaidFrom(rest, m_Msg243.m_nCash));
-  m_bCashOnly = 0;
-  SetNumber(d, 70032, price);
+  SetNumber(d, kCashBuyCashPart, PaidFrom(rest, state.shop.m_Msg243.m_nCash));
+  state.shop.m_bCashOnly = 0;
+  SetNumber(d, kCashBuyWholePrice, price);
 }
 
 void CashShop::PrepareGiftDialog(int32_t cell) {
   CGUIDialog& d = GetCashBuyDialogs().CashGiftDialog;
   CashShopState& state = GetCashShopState();
-  if (CGUIListBoxSCol* list = RowList(d, 70101)) list->RemoveAllItems();
+  if (CGUIListBoxSCol* list = RowList(d, kCashGiftCartList)) list->RemoveAllItems();
   const int32_t partner = PartnerNumber();
   if (partner == 1011) return Notice(StringText(940023));
   if (partner == 1013) return Notice(kQuenbyNotice);
@@ -348,57 +352,57 @@ void CashShop::PrepareGiftDialog(int32_t cell) {
   CGUIDialog::ClearFocus();
   d.focus = 1;
   if (e.nItemId > 0) {
-    if (CGUIListBoxSCol* list = RowList(d, 70101))
+    if (CGUIListBoxSCol* list = RowList(d, kCashGiftCartList))
       list->AddTextItem(static_cast<uint32_t>(e.nItemId), GetItemDatabase().GetItemName(e.nItemId),
                         e.nPrice, e.nListPrice, e.wMark, e.nCount, e.nTime, e.nDays,
                         selected.mainIndex, selected.subIndex, selected.hitIndex);
     const int32_t id = e.nItemId;
     const int32_t price = e.nPrice;
-    if (m_nMainCategory == kCashShopMileageCategory) {
+    if (state.shop.m_nMainCategory == kCashShopMileageCategory) {
       state.ShopGiftMileage = 1;
-      SetNumber(d, 70131, PaidFrom(price, m_Msg242.m_nMileage));
+      SetNumber(d, kCashGiftSecondPart, PaidFrom(price, state.shop.m_Msg242.m_nMileage));
     } else {
       state.ShopGiftMileage = 0;
       if (partner == 1011) {
-        SetNumber(d, 70130, price);
-        m_bCashOnly = 1;
+        SetNumber(d, kCashGiftCashPart, price);
+        state.shop.m_bCashOnly = 1;
       } else if (id == 8990084) {
         Notice(StringText(partner == 1009 ? 940000 : 1074164));
         state.ShopPendingItemId = id;
-        SetNumber(d, 70130, price);
-        SetNumber(d, 70131, 0);
+        SetNumber(d, kCashGiftCashPart, price);
+        SetNumber(d, kCashGiftSecondPart, 0);
       } else if (id == 9610611 || id == 9610621 || id == 8843162) {
         Notice(StringText(id == 8843162 ? 1130059 : 1130070));
         state.ShopPendingItemId = id;
-        SetNumber(d, 70130, price);
-        SetNumber(d, 70131, 0);
-        m_bCashOnly = 1;
+        SetNumber(d, kCashGiftCashPart, price);
+        SetNumber(d, kCashGiftSecondPart, 0);
+        state.shop.m_bCashOnly = 1;
       } else if (IsPaidWithCashOnlyItem(id)) {
         Notice(StringText(1130115));
         state.ShopPendingItemId = id;
-        SetNumber(d, 70130, PaidFrom(price, m_Msg243.m_nCash));
-        SetNumber(d, 70131, 0);
-        m_bCashOnly = 1;
+        SetNumber(d, kCashGiftCashPart, PaidFrom(price, state.shop.m_Msg243.m_nCash));
+        SetNumber(d, kCashGiftSecondPart, 0);
+        state.shop.m_bCashOnly = 1;
       } else {
-        if (m_nMainCategory != kCashShopBestCategory) {
+        if (state.shop.m_nMainCategory != kCashShopBestCategory) {
           state.ShopPendingItemId = id;
           state.ShopCouponKind = -1;
         }
-        SetNumber(d, 70131, PaidFrom(price, m_Msg243.m_nSecondCash));
-        const int32_t rest = std::max(price - m_Msg243.m_nSecondCash, 0);
+        SetNumber(d, kCashGiftSecondPart, PaidFrom(price, state.shop.m_Msg243.m_nSecondCash));
+        const int32_t rest = std::max(price - state.shop.m_Msg243.m_nSecondCash, 0);
         SetText(d, kCashBuyPeriodCaption, StringText(PeriodText(id, e)));
-        SetNumber(d, 70130, PaidFrom(rest, m_Msg243.m_nCash));
-        m_bCashOnly = 0;
+        SetNumber(d, kCashGiftCashPart, PaidFrom(rest, state.shop.m_Msg243.m_nCash));
+        state.shop.m_bCashOnly = 0;
       }
     }
-    SetNumber(d, 70132, price);
+    SetNumber(d, kCashGiftWholePrice, price);
   }
-  auto* to = static_cast<CGUIIMEEditBox*>(d.GetControl(70120, kGuiIMEEditBox));
-  auto* note = static_cast<CGUIIMEEditBox*>(d.GetControl(70121, kGuiIMEEditBox));
+  auto* to = static_cast<CGUIIMEEditBox*>(d.GetControl(kCashGiftRecipientEdit, kGuiIMEEditBox));
+  auto* note = static_cast<CGUIIMEEditBox*>(d.GetControl(kCashGiftMessageEdit, kGuiIMEEditBox));
   if (to != nullptr) to->buffer.Clear();
   if (note != nullptr) note->buffer.Clear();
   if (to != nullptr) d.RequestFocus(to);
-  m_bReceiverChecked = 0;
+  state.shop.m_bReceiverChecked = 0;
 }
 
 }  // namespace vaelmoor

@@ -7,12 +7,14 @@
 namespace vaelmoor {
 
 void CashShop::CloseCashShop() {
-  m_rcThumb = {m_nX + 758, m_nY + 506, m_nX + 772, m_nY + 517};
+  GetCashShopState().shop.m_rcThumb = {
+      GetCashShopState().shop.m_nX + 758, GetCashShopState().shop.m_nY + 506,
+      GetCashShopState().shop.m_nX + 772, GetCashShopState().shop.m_nY + 517};
   // Only an opened shop made its positions absolute: a second Close moves nothing.
-  if (m_bOpened != 0) {
+  if (GetCashShopState().shop.m_bOpened != 0) {
     for (ShopPosition& p : ShopPositions()) {
-      p.x -= m_nX;
-      p.y -= m_nY;
+      p.x -= GetCashShopState().shop.m_nX;
+      p.y -= GetCashShopState().shop.m_nY;
     }
   }
   m_pButtonObjs.reset();
@@ -25,17 +27,17 @@ void CashShop::CloseCashShop() {
   m_vecSprites.clear();
   m_pMotion2.reset();
   m_pMotion3.reset();
-  m_anCellItemId.fill(0);
-  m_anCellPrice.fill(0);
-  m_anCellListPrice.fill(0);
-  m_anCellCount.fill(0);
-  m_anCellDays.fill(0);
-  m_anCellTime.fill(0);
-  m_awCellMark.fill(0);
+  GetCashShopState().shop.m_anCellItemId.fill(0);
+  GetCashShopState().shop.m_anCellPrice.fill(0);
+  GetCashShopState().shop.m_anCellListPrice.fill(0);
+  GetCashShopState().shop.m_anCellCount.fill(0);
+  GetCashShopState().shop.m_anCellDays.fill(0);
+  GetCashShopState().shop.m_anCellTime.fill(0);
+  GetCashShopState().shop.m_awCellMark.fill(0);
   GetCashShopState().ShopPendingItemId = 0;
   ResetBrowsing();
   m_Dlg.RemoveAllControls();
-  m_nStorageRow = 0;
+  GetCashShopState().shop.m_nStorageRow = 0;
   // Their pictures were the shop's and are gone with it: a later show or hide of a dialog must
   // not reach them.
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
@@ -44,18 +46,18 @@ void CashShop::CloseCashShop() {
     d->RemoveAllControls();
     d->sprite = nullptr;
   }
-  m_nStorageSel = -1;
-  m_nGiftSel = -1;
-  m_nReleasedPackage = -1;
-  m_GiftBox.Init();
-  m_bOpened = 0;
-  m_abPackageReleased.fill(0);
+  GetCashShopState().shop.m_nStorageSel = -1;
+  GetCashShopState().shop.m_nGiftSel = -1;
+  GetCashShopState().shop.m_nReleasedPackage = -1;
+  GetCashShopState().shop.m_GiftBox.Init();
+  GetCashShopState().shop.m_bOpened = 0;
+  GetCashShopState().shop.m_abPackageReleased.fill(0);
   ResetTryOnAvatar();
   for (std::unique_ptr<jObject>& part : m_apPartPreview) part.reset();
   m_pSprLimitedIcon.reset();
   m_pMotLimitedIcon.reset();
   GetLimitedEdition().ReleaseSprites();
-  m_vecTryOnPicks.clear();
+  GetCashShopState().shop.m_vecTryOnPicks.clear();
   m_pMenuTbl.reset();
 }
 

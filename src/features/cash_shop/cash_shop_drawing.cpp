@@ -121,34 +121,36 @@ void CashShop::DrawPageNumber(int32_t current, int32_t x, int32_t y, int32_t num
 }
 
 void CashShop::Draw() {
-  if (m_bOpened == 0) return;
+  if (GetCashShopState().shop.m_bOpened == 0) return;
   LoadInventorySprites();
-  const int32_t ox = m_nX;
-  const int32_t oy = m_nY;
+  const int32_t ox = GetCashShopState().shop.m_nX;
+  const int32_t oy = GetCashShopState().shop.m_nY;
   SelectGuiFontSlot(1);
-  Text(ox + static_cast<int32_t>(m_fRollX), oy + 10, m_pszRollText, kOutlined, 0xFFA5FB29,
-       0xFF000000, 0.75f);
+  Text(ox + static_cast<int32_t>(GetCashShopState().shop.m_fRollX), oy + 10,
+       GetCashShopState().shop.m_pszRollText, kOutlined, 0xFFA5FB29, 0xFF000000, 0.75f);
   SelectGuiFontSlot(0);
   Flush();
   if (m_pSprBack != nullptr) m_pSprBack->DrawFrame(0, 0, 0);
   if (m_pSprFrame != nullptr) m_pSprFrame->DrawFrame(0, ox, oy);
-  const size_t title = TitleGroup(m_nMainCategory);
-  if (title < m_vecMenuGroups.size()) {
+  const size_t title = TitleGroup(GetCashShopState().shop.m_nMainCategory);
+  if (title < GetCashShopState().shop.m_vecMenuGroups.size()) {
     SelectGuiFontSlot(8);
     if (CTextRenderer* r = Renderer())
-      r->DrawTextEx(ox + 43, oy + 123, 1000.0f, 15.0f, m_vecMenuGroups[title].title, kOutlined,
-                    1.0f, 0xFFE7EFB5, false, false, false);
+      r->DrawTextEx(ox + 43, oy + 123, 1000.0f, 15.0f,
+                    GetCashShopState().shop.m_vecMenuGroups[title].title, kOutlined, 1.0f,
+                    0xFFE7EFB5, false, false, false);
   }
 
   if (m_pSprStand != nullptr) {
     m_pSprStand->DrawFrame(0, ox + 43, oy + 144);
-    if (m_nPage >= 0) {
+    if (GetCashShopState().shop.m_nPage >= 0) {
       const int32_t slot = TryOnSlot(CurrentSubCategory());
-      const int32_t tried = slot >= 0 ? m_anTryOnItem[static_cast<size_t>(slot)] : -1;
+      const int32_t tried =
+          slot >= 0 ? GetCashShopState().shop.m_anTryOnItem[static_cast<size_t>(slot)] : -1;
       int32_t marked = -1;
       for (int32_t c = 0; c < 10; ++c) {
         const ShopPosition p = ShopPositions()[static_cast<size_t>(c)];
-        if (tried == m_nPage * 10 + c) {
+        if (tried == GetCashShopState().shop.m_nPage * 10 + c) {
           m_pSprStand->DrawFrame(1, p.x - 40, p.y - 40);
           m_pSprStand->DrawFrame(4, p.x - 31, p.y - 31);
           marked = c;
@@ -158,7 +160,7 @@ void CashShop::Draw() {
       SelectGuiFontSlot(0);
       const int32_t phase = UpdateFrameCounter;
       for (int32_t c = 0; c < 10; ++c) {
-        const int32_t id = m_anCellItemId[static_cast<size_t>(c)];
+        const int32_t id = GetCashShopState().shop.m_anCellItemId[static_cast<size_t>(c)];
         jSprite* icon = id > 0 ? GetItemIconSprite(id) : nullptr;
         if (icon == nullptr) continue;
         const ShopPosition p = ShopPositions()[static_cast<size_t>(c)];
@@ -170,34 +172,44 @@ void CashShop::Draw() {
         const char16_t* full = GetItemDatabase().GetItemName(id);
         const std::u16string name = CutShopItemName(full != nullptr ? full : u"", Width);
         const size_t k = static_cast<size_t>(c);
-        if (m_anCellTime[k] <= 0 && m_anCellCount[k] > 1) {
+        if (GetCashShopState().shop.m_anCellTime[k] <= 0 &&
+            GetCashShopState().shop.m_anCellCount[k] > 1) {
           Text(cx + 110, cy - 28, name, kOutlinedCentred, 0xFFA5FB29);
           SelectGuiFontSlot(5);
-          const int32_t n = IsCountInDaysItem(id) ? m_anCellDays[k] : m_anCellCount[k];
+          const int32_t n = IsCountInDaysItem(id) ? GetCashShopState().shop.m_anCellDays[k]
+                                                  : GetCashShopState().shop.m_anCellCount[k];
           const std::u16string count = FormatW(u" %s %d", u"x", n);
           Text(cx + 30 - Width(count), cy + 15, count, kOutlined, 0xFF00FF18, 0xFF001EFF);
-        } else if (m_anCellDays[k] >= 1 && m_anCellDays[k] <= 100) {
+        } else if (GetCashShopState().shop.m_anCellDays[k] >= 1 &&
+                   GetCashShopState().shop.m_anCellDays[k] <= 100) {
           const char16_t* format = StringText(10000013);
           Text(cx + 111, cy - 28,
-               FormatW(format != nullptr ? format : u"%s", name, m_anCellDays[k]), kOutlinedCentred,
-               0xFFA5FB29);
+               FormatW(format != nullptr ? format : u"%s", name,
+                       GetCashShopState().shop.m_anCellDays[k]),
+               kOutlinedCentred, 0xFFA5FB29);
         } else {
-          Text(m_anCellTime[k] > 0 ? cx + 110 : cx + 111, cy - 28, name, kOutlinedCentred,
-               0xFFA5FB29);
+          Text(GetCashShopState().shop.m_anCellTime[k] > 0 ? cx + 110 : cx + 111, cy - 28, name,
+               kOutlinedCentred, 0xFFA5FB29);
         }
         SelectGuiFontSlot(3);
-        const std::u16string price = FormatNumberWithCommas(m_anCellPrice[k]);
-        const int64_t available = m_nMainCategory == kCashShopMileageCategory
-                                      ? m_Msg242.m_nMileage
-                                      : int64_t{m_Msg243.m_nCash} + m_Msg243.m_nSecondCash;
+        const std::u16string price =
+            FormatNumberWithCommas(GetCashShopState().shop.m_anCellPrice[k]);
+        const int64_t available =
+            GetCashShopState().shop.m_nMainCategory == kCashShopMileageCategory
+                ? GetCashShopState().shop.m_Msg242.m_nMileage
+                : int64_t{GetCashShopState().shop.m_Msg243.m_nCash} +
+                      GetCashShopState().shop.m_Msg243.m_nSecondCash;
         const uint32_t price_colour =
-            m_anCellPrice[k] <= available
-                ? (m_nMainCategory == kCashShopMileageCategory ? 0xFFFFFF64 : 0xFFACFFDF)
+            GetCashShopState().shop.m_anCellPrice[k] <= available
+                ? (GetCashShopState().shop.m_nMainCategory == kCashShopMileageCategory ? 0xFFFFFF64
+                                                                                       : 0xFFACFFDF)
                 : 0xFF969696;
         OutlinedNumber(cx + 170 - Width(price), cy - 7, price, price_colour);
         const InventorySprites& shared = GetInventorySprites();
-        if (m_anCellListPrice[k] != m_anCellPrice[k]) {
-          const std::u16string list = FormatNumberWithCommas(m_anCellListPrice[k]);
+        if (GetCashShopState().shop.m_anCellListPrice[k] !=
+            GetCashShopState().shop.m_anCellPrice[k]) {
+          const std::u16string list =
+              FormatNumberWithCommas(GetCashShopState().shop.m_anCellListPrice[k]);
           const int32_t w = Width(list);
           OutlinedNumber(cx + 115 - w, cy - 7, list, 0xFFA5FB29);
           Flush();
@@ -207,65 +219,77 @@ void CashShop::Draw() {
           if (shared.miniIcons)
             shared.miniIcons->DrawFrameCentered(sale.frame, cx + 1, cy + sale.dy);
         }
-        if (const int32_t mark = CellMarkFrame(m_awCellMark[k], phase);
+        if (const int32_t mark = CellMarkFrame(GetCashShopState().shop.m_awCellMark[k], phase);
             mark >= 0 && shared.miniIcons)
           shared.miniIcons->DrawFrameCentered(mark, cx - 19, cy - 26);
-        if (m_anCellBundle[k] > 0) {
+        if (GetCashShopState().shop.m_anCellBundle[k] > 0) {
           if (m_pSprBundle != nullptr) m_pSprBundle->DrawFrame(0, cx + 137, cy + 14);
-          if (m_abCellEvent[k] != 0 && m_pSprEvent != nullptr)
+          if (GetCashShopState().shop.m_abCellEvent[k] != 0 && m_pSprEvent != nullptr)
             m_pSprEvent->DrawFrame(0, cx + 131, phase % 40 < 20 ? cy + 10 : cy + 9);
-          Text(cx + 159, cy + 19, FormatW(u"x%d", m_anCellBundle[k]), 0x11, 0xFFFFFFFF);
+          Text(cx + 159, cy + 19, FormatW(u"x%d", GetCashShopState().shop.m_anCellBundle[k]), 0x11,
+               0xFFFFFFFF);
           Flush();
         }
       }
       Flush();
       SelectGuiFontSlot(1);
       if (g_pRenderDevice != nullptr) g_pRenderDevice->SetTextureFilter(D3DTEXF_LINEAR);
-      const int32_t group = (m_nPage / 5) * 5;
-      for (int32_t k = 0; k < 5 && group + k < m_nPageCount; ++k) {
+      const int32_t group = (GetCashShopState().shop.m_nPage / 5) * 5;
+      for (int32_t k = 0; k < 5 && group + k < GetCashShopState().shop.m_nPageCount; ++k) {
         const ShopPosition p = ShopPositions()[static_cast<size_t>(20 + k)];
-        DrawPageNumber(group + k == m_nPage ? 1 : 0, p.x, p.y - 1, group + k + 1, 255, 1.0f);
+        DrawPageNumber(group + k == GetCashShopState().shop.m_nPage ? 1 : 0, p.x, p.y - 1,
+                       group + k + 1, 255, 1.0f);
       }
     }
   }
 
   SelectGuiFontSlot(1);
-  if (m_nStorageTab == 0 || m_nStorageTab == 1) {
-    const bool cash = m_nStorageTab == 0;
+  if (GetCashShopState().shop.m_nStorageTab == 0 || GetCashShopState().shop.m_nStorageTab == 1) {
+    const bool cash = GetCashShopState().shop.m_nStorageTab == 0;
     for (int32_t k = 0; k < 10; ++k) {
-      const int32_t slot = cash ? 5 * m_nStorageRow + k : k;
+      const int32_t slot = cash ? 5 * GetCashShopState().shop.m_nStorageRow + k : k;
       if (slot < 0 || slot > (cash ? 79 : 29)) continue;
       const size_t s = static_cast<size_t>(slot);
-      const int32_t id = cash ? m_CashStorage.anItemId[s] : m_GiftBox.anItemId[s];
+      const int32_t id = cash ? GetCashShopState().shop.m_CashStorage.anItemId[s]
+                              : GetCashShopState().shop.m_GiftBox.anItemId[s];
       jSprite* icon = id > 0 ? GetItemIconSprite(id) : nullptr;
       if (icon == nullptr) continue;
       const ShopPosition p = ShopPositions()[static_cast<size_t>(10 + k)];
       const InventorySprites& marks = GetInventorySprites();
-      if (slot == (cash ? m_nStorageSel : m_nGiftSel) && marks.selection)
+      if (slot ==
+              (cash ? GetCashShopState().shop.m_nStorageSel : GetCashShopState().shop.m_nGiftSel) &&
+          marks.selection)
         marks.selection->DrawFrame(0, p.x - 1, p.y - 1);
-      if (cash && m_CashStorage.aOption[s][19] != 0 && marks.rare)
+      if (cash && GetCashShopState().shop.m_CashStorage.aOption[s][19] != 0 && marks.rare)
         marks.rare->DrawFrame(0, p.x - 1, p.y - 1);
       icon->DrawFrameEx2(0, p.x + 18, p.y + 18, 1, 1.0f, 0.0f, 0xFFFFFFFF, 0.0f, 0.0f);
-      const uint16_t count = cash ? m_CashStorage.awCount[s] : m_GiftBox.awCount[s];
+      const uint16_t count = cash ? GetCashShopState().shop.m_CashStorage.awCount[s]
+                                  : GetCashShopState().shop.m_GiftBox.awCount[s];
       if (count > 1)
         Text(p.x + 1, p.y + 1, FormatW(u"%d", count), kOutlined, 0xFFFFFFFF, 0xFF000000, 0.54f);
-      if ((cash ? m_CashStorage.abyMarked[s] : m_GiftBox.abyMarked[s]) != 0 && marks.miniIcons)
+      if ((cash ? GetCashShopState().shop.m_CashStorage.abyMarked[s]
+                : GetCashShopState().shop.m_GiftBox.abyMarked[s]) != 0 &&
+          marks.miniIcons)
         marks.miniIcons->DrawFrame(16, p.x + 2, p.y + 2);
       // The attached item's class shows on the hovered cell only.
-      const int32_t attached = cash ? m_CashStorage.anExtra[0][s] : m_GiftBox.anExtra[0][s];
-      if (m_nHoverStoreItemId > 0 && k == m_nHoverStoreCell && attached > 0 && marks.socket) {
+      const int32_t attached = cash ? GetCashShopState().shop.m_CashStorage.anExtra[0][s]
+                                    : GetCashShopState().shop.m_GiftBox.anExtra[0][s];
+      if (GetCashShopState().shop.m_nHoverStoreItemId > 0 &&
+          k == GetCashShopState().shop.m_nHoverStoreCell && attached > 0 && marks.socket) {
         const int32_t group = ClassifyItemIdRange(static_cast<uint32_t>(attached));
         if (group >= 0) marks.socket->DrawFrameCentered(group, p.x + 18, p.y + 18);
       }
     }
     if (cash && m_pSprScrollBar != nullptr)
-      m_pSprScrollBar->DrawFrame(0, m_rcThumb.left, m_rcThumb.top);
+      m_pSprScrollBar->DrawFrame(0, GetCashShopState().shop.m_rcThumb.left,
+                                 GetCashShopState().shop.m_rcThumb.top);
   }
 
   SelectGuiFontSlot(3);
-  const std::u16string cash = FormatNumberWithCommas(m_Msg243.m_nCash);
+  const std::u16string cash = FormatNumberWithCommas(GetCashShopState().shop.m_Msg243.m_nCash);
   Text(ox + 770 - Width(cash), oy + 384, cash, 0x1, 0xFFACFFDF);
-  const std::u16string second = FormatNumberWithCommas(m_Msg243.m_nSecondCash);
+  const std::u16string second =
+      FormatNumberWithCommas(GetCashShopState().shop.m_Msg243.m_nSecondCash);
   OutlinedNumber(ox + 770 - Width(second), oy + 414, second, 0xFFFFA500);
   Flush();
   SelectGuiFontSlot(1);
@@ -278,8 +302,9 @@ void CashShop::Draw() {
     if (id >= 1111 && id <= 1183) {
       if (b.GetMotion() == 0) continue;
       const auto [group, position] = TabLine(id);
-      if (group >= m_vecMenuGroups.size()) continue;
-      const std::vector<CashShopMenuLine>& lines = m_vecMenuGroups[group].lines;
+      if (group >= GetCashShopState().shop.m_vecMenuGroups.size()) continue;
+      const std::vector<CashShopMenuLine>& lines =
+          GetCashShopState().shop.m_vecMenuGroups[group].lines;
       if (position >= lines.size()) continue;
       // nColumn names another line of the group; only one within the group is drawn.
       const int32_t column = lines[position].nColumn;
@@ -310,15 +335,18 @@ void CashShop::Draw() {
 }
 
 void CashShop::DrawItemTooltips() {
-  if (m_nHoverStoreItemId == 0 && m_nHoverItemId == 0) return;
-  if (m_nHoverItemId == 0) {
+  if (GetCashShopState().shop.m_nHoverStoreItemId == 0 &&
+      GetCashShopState().shop.m_nHoverItemId == 0)
+    return;
+  if (GetCashShopState().shop.m_nHoverItemId == 0) {
     HoverItemPos.kind = 23;
-    HoverItemPos.index = static_cast<int16_t>(m_nHoverStoreCell);
-    GetItemTooltip().DrawItemTooltip(m_nHoverStoreItemId, 0, 0);
-  } else if (m_nHoverItemId > 0) {
+    HoverItemPos.index = static_cast<int16_t>(GetCashShopState().shop.m_nHoverStoreCell);
+    GetItemTooltip().DrawItemTooltip(GetCashShopState().shop.m_nHoverStoreItemId, 0, 0);
+  } else if (GetCashShopState().shop.m_nHoverItemId > 0) {
     HoverItemPos.kind = 24;
-    HoverItemPos.index = static_cast<int16_t>(m_nHoverIndex & 0xFFFF);
-    GetItemTooltip().DrawItemTooltip(m_nHoverItemId, m_nHoverTime, 0);
+    HoverItemPos.index = static_cast<int16_t>(GetCashShopState().shop.m_nHoverIndex & 0xFFFF);
+    GetItemTooltip().DrawItemTooltip(GetCashShopState().shop.m_nHoverItemId,
+                                     GetCashShopState().shop.m_nHoverTime, 0);
   }
 }
 
@@ -355,13 +383,16 @@ void CashShop::DrawHints() {
     r->AddLine(t != nullptr ? t : u"", 0x10000, 1.0f, 0xFFE77B32, true);
     r->AddLine(b != nullptr ? b : u"", 0x10000, 1.0f, 0xFFFFFFFF, true);
   };
-  const bool inRow = my >= m_nY + 82 && my <= m_nY + 114;
-  if (inRow && mx >= m_nX + 360 && mx <= m_nX + 443) {
+  const bool inRow =
+      my >= GetCashShopState().shop.m_nY + 82 && my <= GetCashShopState().shop.m_nY + 114;
+  if (inRow && mx >= GetCashShopState().shop.m_nX + 360 &&
+      mx <= GetCashShopState().shop.m_nX + 443) {
     // Only while the bonus time that message 358 started runs.
     const uint8_t bonus = GetStageState().BonusMode;
     if (bonus == 1 || bonus == 2) addHint(1130097, 1132107);
     r->FlushAsTooltip(mx, my + 40, false, false, false);
-  } else if (inRow && mx >= m_nX + 444 && mx <= m_nX + 516) {
+  } else if (inRow && mx >= GetCashShopState().shop.m_nX + 444 &&
+             mx <= GetCashShopState().shop.m_nX + 516) {
     r->FlushAsTooltip(mx, my + 40, false, false, false);
   }
   if (const CGUIControl* hovered = GUIHoverControl) {

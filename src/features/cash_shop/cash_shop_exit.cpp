@@ -31,25 +31,26 @@ void CashShop::Dress(const FieldMsg92& look) {
 }
 
 void CashShop::EndFormPreview() {
-  m_nFormIndex = 0;
+  GetCashShopState().shop.m_nFormIndex = 0;
   GetCashShopState().FormFlag = 0;
 }
 
 void CashShop::DropStanceAndPicks(jObject_MyPlayer& body) {
-  m_bWeaponStance = 0;
+  GetCashShopState().shop.m_bWeaponStance = 0;
   body.SetAction(0);
   const int32_t keep = TryOnSlot(1151);
-  for (size_t i = 0; i < m_anTryOnItem.size(); ++i)
-    if (static_cast<int32_t>(i) != keep) m_anTryOnItem[i] = -1;
+  for (size_t i = 0; i < GetCashShopState().shop.m_anTryOnItem.size(); ++i)
+    if (static_cast<int32_t>(i) != keep) GetCashShopState().shop.m_anTryOnItem[i] = -1;
 }
 
 void CashShop::ReverseLook() {
   jObject_MyPlayer* body = TryOnBody();
   if (body == nullptr) return;
-  std::memcpy(m_LookTry.data(), m_LookOwn.data(), FieldMsg92::kBytes);
-  Dress(m_LookOwn);
+  std::memcpy(GetCashShopState().shop.m_LookTry.data(), GetCashShopState().shop.m_LookOwn.data(),
+              FieldMsg92::kBytes);
+  Dress(GetCashShopState().shop.m_LookOwn);
   EndFormPreview();
-  body->m_combat.seriesStep = m_nSeriesStep;
+  body->m_combat.seriesStep = GetCashShopState().shop.m_nSeriesStep;
   if (m_fnCreateAvatar) m_fnCreateAvatar(BuildOwnLookRecord());
   ResetTryOnAvatar();
   HidePartPreviews();
@@ -60,14 +61,14 @@ void CashShop::ReverseLook() {
 void CashShop::ClearLook() {
   jObject_MyPlayer* body = TryOnBody();
   if (body == nullptr) return;
-  FieldMsg92 withoutPet = m_LookOwn;
+  FieldMsg92 withoutPet = GetCashShopState().shop.m_LookOwn;
   withoutPet.SetPetId(0);
   Dress(withoutPet);
   FieldMsg92 bare;
   bare.Init();
   bare.SetCharacterId(static_cast<uint32_t>(MyCharacterId));
-  for (size_t at : {16, 32, 68}) bare.SetU32(at, m_LookOwn.U32(at));
-  std::memcpy(m_LookTry.data(), bare.data(), FieldMsg92::kBytes);
+  for (size_t at : {16, 32, 68}) bare.SetU32(at, GetCashShopState().shop.m_LookOwn.U32(at));
+  std::memcpy(GetCashShopState().shop.m_LookTry.data(), bare.data(), FieldMsg92::kBytes);
   Dress(bare);
   EndFormPreview();
   ResetTryOnAvatar();
@@ -86,9 +87,9 @@ void CashShop::ExitShop() {
   GetFieldServer().SendMapMove(move.data());
 
   if (jObject_MyPlayer* body = TryOnBody()) {
-    Dress(m_LookOwn);
+    Dress(GetCashShopState().shop.m_LookOwn);
     EndFormPreview();
-    body->m_combat.seriesStep = m_nSeriesStep;
+    body->m_combat.seriesStep = GetCashShopState().shop.m_nSeriesStep;
     if (m_fnCreateAvatar) m_fnCreateAvatar(BuildOwnLookRecord());
     UndoWholeBodyLook();
   }

@@ -8,8 +8,8 @@
 namespace vaelmoor {
 
 void CashShop::OnCashStorageList(const CashStorageList& list) {
-  m_CashStorage = list;
-  m_nStorageSel = -1;
+  GetCashShopState().shop.m_CashStorage = list;
+  GetCashShopState().shop.m_nStorageSel = -1;
   // The dialog cases check free storage slots on their own copy.
   std::copy(std::begin(list.anItemId), std::end(list.anItemId),
             GetCashShopState().CashStorage.begin());
@@ -27,17 +27,17 @@ void CashShop::OnCashStorageList(const CashStorageList& list) {
 }
 
 void CashShop::OnGiftBoxList(const GiftBoxList& list) {
-  m_GiftBox = list;
-  m_nGiftSel = -1;
+  GetCashShopState().shop.m_GiftBox = list;
+  GetCashShopState().shop.m_nGiftSel = -1;
 }
 
 void CashShop::OnMileageBalance(const MileageBalance& message) {
-  m_Msg242 = message;
+  GetCashShopState().shop.m_Msg242 = message;
   GetCashShopState().CashBalanceC = message.m_nMileage;
 }
 
 void CashShop::OnCashBalances(const CashBalances& message) {
-  m_Msg243 = message;
+  GetCashShopState().shop.m_Msg243 = message;
   GetCashShopState().CashBalanceA = message.m_nCash;
   GetCashShopState().CashBalanceB = message.m_nSecondCash;
 }

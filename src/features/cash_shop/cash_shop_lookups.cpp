@@ -60,11 +60,12 @@ int8_t ShopPlayerSex() {
 }
 
 int32_t CashShop::CountPages() {
-  if (m_nMainCategory < kCashShopFirstMainCategory || m_nMainCategory > kCashShopLastMainCategory)
+  if (GetCashShopState().shop.m_nMainCategory < kCashShopFirstMainCategory ||
+      GetCashShopState().shop.m_nMainCategory > kCashShopLastMainCategory)
     return 0;
   const int32_t sub = CurrentSubCategory();
   int32_t n = 0;
-  if (IsListSubCategory(m_nMainCategory, sub)) {
+  if (IsListSubCategory(GetCashShopState().shop.m_nMainCategory, sub)) {
     n = static_cast<int32_t>(CashShopCatalogueCopy::kListEntries);
     CashShopEntry entry;
     for (int32_t i = 0; i < n; ++i)
@@ -72,8 +73,8 @@ int32_t CashShop::CountPages() {
         n = i;
         break;
       }
-  } else if (m_nMainCategory == kCashShopBestCategory && sub == 1185) {
-    n = static_cast<int32_t>(m_vecSearchHits.size());
+  } else if (GetCashShopState().shop.m_nMainCategory == kCashShopBestCategory && sub == 1185) {
+    n = static_cast<int32_t>(GetCashShopState().shop.m_vecSearchHits.size());
   }
   PlaySound2D(401, "sound/Ui_Effect/UI_buttonselect.wav", 0, 0);
   return n == 0 ? 0 : (n + 9) / 10;
@@ -90,7 +91,7 @@ int32_t CashShop::FindEntryPrice(int32_t itemId) const {
         found = true;
         break;
       }
-  for (const CashShopEntry& extra : m_vecExtraEntries)
+  for (const CashShopEntry& extra : GetCashShopState().shop.m_vecExtraEntries)
     if (extra.nItemId == itemId) return extra.nPrice;
   return price;
 }
@@ -115,7 +116,7 @@ int32_t CashShop::FindFlaggedListPrice(int32_t itemId) const {
         found = true;
         break;
       }
-  for (const CashShopEntry& extra : m_vecExtraEntries)
+  for (const CashShopEntry& extra : GetCashShopState().shop.m_vecExtraEntries)
     if (extra.nItemId == itemId && extra.bFlag == 1) return extra.nListPrice;
   return price;
 }
@@ -139,10 +140,10 @@ int32_t CashShop::StorageItemBonus(int32_t slot) const {
   if (static_cast<uint32_t>(slot) > 79) return 0;
   int32_t sum = 0;
   for (size_t i = 0; i < 10; ++i) {
-    const int8_t level = m_CashStorage.achLevel[slot][i];
+    const int8_t level = GetCashShopState().shop.m_CashStorage.achLevel[slot][i];
     if (level > 0) sum += level * kBonusWeights[i];
   }
-  const int32_t id = m_CashStorage.anItemId[slot];
+  const int32_t id = GetCashShopState().shop.m_CashStorage.anItemId[slot];
   if ((id >= 8110000 && id <= 8209999) || (id >= 9510000 && id <= 9609999) ||
       (id >= 18110000 && id <= 18209999))
     sum *= 2;

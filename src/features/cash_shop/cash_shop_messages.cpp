@@ -15,6 +15,7 @@
 #include "field/notice_chat_port.h"
 #include "field/storage_courier_port.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -59,11 +60,13 @@ void RequestBalances() {
 
 // The gift's letter to its receiver (the memo's 3902 record on the messenger link).
 void SendGiftMemo(int32_t result) {
-  CGUIDialog* gift = FindDialog(70100);
+  CGUIDialog* gift = FindDialog(kCashGiftDialogId);
   if (gift == nullptr) return;
-  auto* list = static_cast<CGUIListBoxSCol*>(gift->GetControl(70101, kGuiListBoxSCol));
-  auto* to_box = static_cast<CGUIIMEEditBox*>(gift->GetControl(70120, kGuiIMEEditBox));
-  auto* note_box = static_cast<CGUIIMEEditBox*>(gift->GetControl(70121, kGuiIMEEditBox));
+  auto* list = static_cast<CGUIListBoxSCol*>(gift->GetControl(kCashGiftCartList, kGuiListBoxSCol));
+  auto* to_box =
+      static_cast<CGUIIMEEditBox*>(gift->GetControl(kCashGiftRecipientEdit, kGuiIMEEditBox));
+  auto* note_box =
+      static_cast<CGUIIMEEditBox*>(gift->GetControl(kCashGiftMessageEdit, kGuiIMEEditBox));
   if (list == nullptr || to_box == nullptr || note_box == nullptr) return;
   ShopBox(1130073);
   int32_t item = 0;
@@ -173,7 +176,7 @@ void OnCashShopResult253(const uint8_t* message, size_t available) {
   switch (Result(253, message, available)) {
     case 1:
       ShopBox(1022057);
-      GetCashShopState().CashShopResultByte = 1;
+      GetCashShopState().shop.m_bReceiverChecked = 1;
       return;
     case -2:
       ShopBox(1042036);
@@ -186,7 +189,7 @@ void OnCashShopResult253(const uint8_t* message, size_t available) {
       return;
     default:
       ShopBox(1022056);
-      GetCashShopState().CashShopResultByte = 0;
+      GetCashShopState().shop.m_bReceiverChecked = 0;
       return;
   }
 }

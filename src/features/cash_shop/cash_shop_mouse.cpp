@@ -10,6 +10,7 @@
 #include "features/cash_shop/limited_edition.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
@@ -112,18 +113,21 @@ CGUIDialog* ShownCashChargeDialog() {
 
 bool CashShop::SubCategoryTabHit(int32_t id, int32_t mouseX, int32_t mouseY) const {
   const TabPlace at = TabPlaceOf(id);
-  if (at.group < 0 || static_cast<size_t>(at.group) >= m_vecMenuGroups.size()) return false;
-  const std::vector<CashShopMenuLine>& lines = m_vecMenuGroups[static_cast<size_t>(at.group)].lines;
+  if (at.group < 0 ||
+      static_cast<size_t>(at.group) >= GetCashShopState().shop.m_vecMenuGroups.size())
+    return false;
+  const std::vector<CashShopMenuLine>& lines =
+      GetCashShopState().shop.m_vecMenuGroups[static_cast<size_t>(at.group)].lines;
   const auto count = static_cast<int32_t>(lines.size());
   if (at.place >= count) return false;
   // The place's line names the line whose rectangle counts; only 0..count-1 names one.
   const int32_t order = lines[static_cast<size_t>(at.place)].nOrder;
   if (order < 0 || order >= count) return false;
   const CashShopMenuLine& line = lines[static_cast<size_t>(order)];
-  const int32_t left = m_nX + 43 + line.nX;
+  const int32_t left = GetCashShopState().shop.m_nX + 43 + line.nX;
   const int32_t right = left + line.nWidth;
-  const int32_t top = m_nY + 123 + line.nY;
-  const int32_t bottom = m_nY + 123 + line.nHeight;
+  const int32_t top = GetCashShopState().shop.m_nY + 123 + line.nY;
+  const int32_t bottom = GetCashShopState().shop.m_nY + 123 + line.nHeight;
   const bool inLine = mouseX >= left && mouseX <= right && mouseY >= top && mouseY <= bottom;
   const bool inView =
       mouseX >= 0 && mouseX <= GetScreenWidth() && mouseY >= 0 && mouseY <= GetScreenHeight();
@@ -132,7 +136,7 @@ bool CashShop::SubCategoryTabHit(int32_t id, int32_t mouseX, int32_t mouseY) con
 
 void CashShop::OnLButtonDown(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
                              int32_t x, int32_t y) {
-  if (m_bOpened == 0) return;
+  if (GetCashShopState().shop.m_bOpened == 0) return;
   if (CGUIDialog* top = ShownPurchaseWindow())
     return (void)Pass(top, window, message, wparam, lparam);
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
@@ -167,14 +171,14 @@ void CashShop::OnLButtonDown(void* window, uint32_t message, uint32_t wparam, ui
         (id >= kCashShopToInventoryButton && id <= kCashShopPageOnButton)) {
       pressed();
     } else if ((id == kCashShopStorageUpButton || id == kCashShopStorageDownButton) &&
-               m_nStorageTab == 0) {
+               GetCashShopState().shop.m_nStorageTab == 0) {
       pressed();
       if (hit) ScrollStorage(id == kCashShopStorageUpButton ? -1 : 1);
     } else if (id == kCashShopCashStorageTab || id == kCashShopGiftStorageTab) {
       if (!hit) continue;
       if (b.GetMotion() == 0) {
         b.SetAction(1);
-        m_nStorageTab = id == kCashShopCashStorageTab ? 0 : 1;
+        GetCashShopState().shop.m_nStorageTab = id == kCashShopCashStorageTab ? 0 : 1;
         if (id == kCashShopGiftStorageTab) {
           SendHeaderOnly(459);
         }
@@ -188,7 +192,8 @@ void CashShop::OnLButtonDown(void* window, uint32_t message, uint32_t wparam, ui
         repick = true;
       }
     } else if (id >= kCashShopFirstMainCategory && id <= kCashShopLastMainCategory) {
-      if (hit && id != m_nMainCategory && b.GetMotion() == 0) SelectCategory(id);
+      if (hit && id != GetCashShopState().shop.m_nMainCategory && b.GetMotion() == 0)
+        SelectCategory(id);
     } else if (id == 1147 || id == 1148) {
       if (hit && b.GetMotion() == 0) SelectSubCategory(id);
     } else if (TabPlaceOf(id).group >= 0) {
@@ -197,14 +202,14 @@ void CashShop::OnLButtonDown(void* window, uint32_t message, uint32_t wparam, ui
   }
 
   const ShopPositionTable& places = ShopPositions();
-  const int32_t groupStart = (m_nPage / 5) * 5;
+  const int32_t groupStart = (GetCashShopState().shop.m_nPage / 5) * 5;
   for (int32_t i = 0; i < 5; ++i) {
     const int32_t page = groupStart + i;
-    if (page >= m_nPageCount) break;
-    if (page == m_nPage) continue;
+    if (page >= GetCashShopState().shop.m_nPageCount) break;
+    if (page == GetCashShopState().shop.m_nPage) continue;
     const ShopPosition& p = places[kFirstPageNumber + static_cast<size_t>(i)];
     if (mx >= p.x - 10 && mx <= p.x + 10 && my >= p.y - 12 && my <= p.y + 12) {
-      m_nPage = page;
+      GetCashShopState().shop.m_nPage = page;
       FillGridPage();
       break;
     }
@@ -220,40 +225,42 @@ void CashShop::OnLButtonDown(void* window, uint32_t message, uint32_t wparam, ui
 
   for (int32_t i = 0; i < 10; ++i) {
     if (!InSlot(places[kFirstStorageSlot + static_cast<size_t>(i)], mx, my)) continue;
-    if (m_nStorageTab == 0) {
-      const int32_t e = m_nStorageRow * 5 + i;
-      if (e >= 0 && e < kStorageEntries && m_CashStorage.anItemId[e] > 0)
-        m_nStorageSel = m_nStorageSel == e ? -1 : e;
-    } else if (m_nStorageTab == 1 && m_GiftBox.anItemId[i] > 0) {
-      m_nGiftSel = m_nGiftSel == i ? -1 : i;
+    if (GetCashShopState().shop.m_nStorageTab == 0) {
+      const int32_t e = GetCashShopState().shop.m_nStorageRow * 5 + i;
+      if (e >= 0 && e < kStorageEntries && GetCashShopState().shop.m_CashStorage.anItemId[e] > 0)
+        GetCashShopState().shop.m_nStorageSel = GetCashShopState().shop.m_nStorageSel == e ? -1 : e;
+    } else if (GetCashShopState().shop.m_nStorageTab == 1 &&
+               GetCashShopState().shop.m_GiftBox.anItemId[i] > 0) {
+      GetCashShopState().shop.m_nGiftSel = GetCashShopState().shop.m_nGiftSel == i ? -1 : i;
     }
   }
 
   // Right and bottom edges lie outside the thumb.
-  if (x >= m_rcThumb.left && x < m_rcThumb.right && y >= m_rcThumb.top && y < m_rcThumb.bottom)
-    m_bThumbDrag = 1;
+  if (x >= GetCashShopState().shop.m_rcThumb.left && x < GetCashShopState().shop.m_rcThumb.right &&
+      y >= GetCashShopState().shop.m_rcThumb.top && y < GetCashShopState().shop.m_rcThumb.bottom)
+    GetCashShopState().shop.m_bThumbDrag = 1;
 }
 
 void CashShop::ScrollStorage(int32_t step) {
-  const int32_t row = m_nStorageRow + step;
+  const int32_t row = GetCashShopState().shop.m_nStorageRow + step;
   if (row < 1) {
-    m_nStorageRow = 0;
-    m_rcThumb.top = m_nY + 506;
-    m_rcThumb.bottom = m_nY + 517;
+    GetCashShopState().shop.m_nStorageRow = 0;
+    GetCashShopState().shop.m_rcThumb.top = GetCashShopState().shop.m_nY + 506;
+    GetCashShopState().shop.m_rcThumb.bottom = GetCashShopState().shop.m_nY + 517;
   } else if (row >= kLastStorageRow) {
-    m_nStorageRow = kLastStorageRow;
-    m_rcThumb.top = m_nY + 538;
-    m_rcThumb.bottom = m_nY + 549;
+    GetCashShopState().shop.m_nStorageRow = kLastStorageRow;
+    GetCashShopState().shop.m_rcThumb.top = GetCashShopState().shop.m_nY + 538;
+    GetCashShopState().shop.m_rcThumb.bottom = GetCashShopState().shop.m_nY + 549;
   } else {
-    m_nStorageRow = row;
-    m_rcThumb.top += 2 * step;
-    m_rcThumb.bottom += 2 * step;
+    GetCashShopState().shop.m_nStorageRow = row;
+    GetCashShopState().shop.m_rcThumb.top += 2 * step;
+    GetCashShopState().shop.m_rcThumb.bottom += 2 * step;
   }
 }
 
 void CashShop::OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
                            int32_t, int32_t) {
-  if (m_bOpened == 0) return;
+  if (GetCashShopState().shop.m_bOpened == 0) return;
   if (CGUIDialog* top = ShownPurchaseWindow())
     return (void)Pass(top, window, message, wparam, lparam);
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
@@ -277,7 +284,7 @@ void CashShop::OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint
           dialogs.LimitedEditionDialog.visible == 0) {
         const int32_t pick = CrtRand() % limited.CountLimitedItems();
         if (auto* box = static_cast<CGUIComboBox*>(
-                dialogs.LimitedEditionDialog.GetControl(70142, kGuiComboBox))) {
+                dialogs.LimitedEditionDialog.GetControl(kLimitedEditionPackageBox, kGuiComboBox))) {
           box->SetSelectedByIndex(static_cast<uint32_t>(pick));
           dialogs.LimitedEditionDialog.SendEvent(0x0201, pick != 0 ? 1 : 0, box);
         }
@@ -312,21 +319,31 @@ void CashShop::OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint
         Notice(100011);
         break;
       case kCashShopToInventoryButton:
-        if (m_nStorageTab == 0 && m_nStorageSel >= 0 && m_nStorageSel < kStorageEntries) {
-          PrepareStorageTake(m_nStorageSel, m_CashStorage.anItemId[m_nStorageSel]);
+        if (GetCashShopState().shop.m_nStorageTab == 0 &&
+            GetCashShopState().shop.m_nStorageSel >= 0 &&
+            GetCashShopState().shop.m_nStorageSel < kStorageEntries) {
+          PrepareStorageTake(
+              GetCashShopState().shop.m_nStorageSel,
+              GetCashShopState()
+                  .shop.m_CashStorage.anItemId[GetCashShopState().shop.m_nStorageSel]);
           Ask(37570);
-        } else if (m_nStorageTab == 1 && m_nGiftSel >= 0 && m_nGiftSel < kGiftEntries) {
-          PrepareGiftTake(m_nGiftSel, m_GiftBox.anItemId[m_nGiftSel]);
+        } else if (GetCashShopState().shop.m_nStorageTab == 1 &&
+                   GetCashShopState().shop.m_nGiftSel >= 0 &&
+                   GetCashShopState().shop.m_nGiftSel < kGiftEntries) {
+          PrepareGiftTake(
+              GetCashShopState().shop.m_nGiftSel,
+              GetCashShopState().shop.m_GiftBox.anItemId[GetCashShopState().shop.m_nGiftSel]);
           Ask(37703);
         }
         break;
       case kCashShopPageBackButton:
-        m_nPage = ((m_nPage - 5) / 5) * 5 + 4;
+        GetCashShopState().shop.m_nPage = ((GetCashShopState().shop.m_nPage - 5) / 5) * 5 + 4;
         FillGridPage();
         break;
       case kCashShopPageOnButton:
-        m_nPage = ((m_nPage + 5) / 5) * 5;
-        if (m_nPage == m_nPageCount) m_nPage = m_nPageCount - 1;
+        GetCashShopState().shop.m_nPage = ((GetCashShopState().shop.m_nPage + 5) / 5) * 5;
+        if (GetCashShopState().shop.m_nPage == GetCashShopState().shop.m_nPageCount)
+          GetCashShopState().shop.m_nPage = GetCashShopState().shop.m_nPageCount - 1;
         FillGridPage();
         break;
       default:
@@ -344,12 +361,12 @@ void CashShop::OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint
         break;
     }
   }
-  m_bThumbDrag = 0;
+  GetCashShopState().shop.m_bThumbDrag = 0;
 }
 
 void CashShop::OnLButtonDblClk(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
                                int32_t, int32_t) {
-  if (m_bOpened == 0 || message == WM_MOUSEWHEEL) return;
+  if (GetCashShopState().shop.m_bOpened == 0 || message == WM_MOUSEWHEEL) return;
   if (Pass(ShownPurchaseWindow(), window, message, wparam, lparam)) return;
   if (SystemMessageDialog.visible != 0) {
     Pass(ShownCashChargeDialog(), window, message, wparam, lparam);
@@ -364,18 +381,20 @@ void CashShop::OnLButtonDblClk(void* window, uint32_t message, uint32_t wparam, 
   const ShopPositionTable& places = ShopPositions();
   for (int32_t k = 0; k < 10; ++k) {
     if (!InSlot(places[kFirstStorageSlot + static_cast<size_t>(k)], mx, my)) continue;
-    if (m_nStorageTab == 0) {
-      const int32_t slot = k + 5 * m_nStorageRow;
-      if (slot < 0 || slot >= kStorageEntries || m_CashStorage.anItemId[slot] <= 0) continue;
-      m_nHoverStoreItemId = 0;
-      m_nHoverStoreCell = -1;
-      PrepareStorageTake(slot, m_CashStorage.anItemId[slot]);
+    if (GetCashShopState().shop.m_nStorageTab == 0) {
+      const int32_t slot = k + 5 * GetCashShopState().shop.m_nStorageRow;
+      if (slot < 0 || slot >= kStorageEntries ||
+          GetCashShopState().shop.m_CashStorage.anItemId[slot] <= 0)
+        continue;
+      GetCashShopState().shop.m_nHoverStoreItemId = 0;
+      GetCashShopState().shop.m_nHoverStoreCell = -1;
+      PrepareStorageTake(slot, GetCashShopState().shop.m_CashStorage.anItemId[slot]);
       Ask(37570);
-    } else if (m_nStorageTab == 1) {
-      if (m_GiftBox.anItemId[k] <= 0) continue;
-      m_nHoverStoreItemId = 0;
-      m_nHoverStoreCell = -1;
-      PrepareGiftTake(k, m_GiftBox.anItemId[k]);
+    } else if (GetCashShopState().shop.m_nStorageTab == 1) {
+      if (GetCashShopState().shop.m_GiftBox.anItemId[k] <= 0) continue;
+      GetCashShopState().shop.m_nHoverStoreItemId = 0;
+      GetCashShopState().shop.m_nHoverStoreCell = -1;
+      PrepareGiftTake(k, GetCashShopState().shop.m_GiftBox.anItemId[k]);
       Ask(37703);
     }
   }

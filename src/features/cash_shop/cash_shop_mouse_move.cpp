@@ -62,7 +62,7 @@ bool RecordShowsValues(const uint8_t* record) {
 }  // namespace
 
 void CashShop::OnRButtonDown(void* window, uint32_t message, uint32_t wparam, uint32_t lparam) {
-  if (m_bOpened == 0) return;
+  if (GetCashShopState().shop.m_bOpened == 0) return;
   if (CGUIDialog* top = ShownPurchaseWindow()) return Pass(top, window, message, wparam, lparam);
   if (SystemMessageDialog.visible != 0)
     return Pass(ShownCashChargeDialog(), window, message, wparam, lparam);
@@ -77,7 +77,7 @@ void CashShop::OnRButtonUp(void* window, uint32_t message, uint32_t wparam, uint
 
 void CashShop::OnMouseMove(void* window, uint32_t message, uint32_t wparam, uint32_t lparam,
                            int32_t mouseX, int32_t mouseY) {
-  if (m_bOpened == 0) return;
+  if (GetCashShopState().shop.m_bOpened == 0) return;
   if (CGUIDialog* top = ShownPurchaseWindow()) return Pass(top, window, message, wparam, lparam);
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
   CGUIDialog* loading = Shown(dialogs.CashLoadingDialog);
@@ -91,44 +91,48 @@ void CashShop::OnMouseMove(void* window, uint32_t message, uint32_t wparam, uint
   Pass(Shown(m_Dlg), window, message, wparam, lparam);
 
   const ShopPositionTable& places = ShopPositions();
-  if (m_nStorageTab == 0 || m_nStorageTab == 1) {
-    const bool storage = m_nStorageTab == 0;
+  if (GetCashShopState().shop.m_nStorageTab == 0 || GetCashShopState().shop.m_nStorageTab == 1) {
+    const bool storage = GetCashShopState().shop.m_nStorageTab == 0;
     for (int32_t i = 0; i < kStorageSlots; ++i) {
-      const int32_t e = storage ? i + 5 * m_nStorageRow : i;
+      const int32_t e = storage ? i + 5 * GetCashShopState().shop.m_nStorageRow : i;
       const bool inside =
           InSlot(places[kFirstStorageSlot + static_cast<size_t>(i)], mouseX, mouseY);
-      const bool held = storage ? e >= 0 && e < kStorageEntries && m_CashStorage.anItemId[e] > 0
+      const bool held = storage ? e >= 0 && e < kStorageEntries &&
+                                      GetCashShopState().shop.m_CashStorage.anItemId[e] > 0
                                 : e < kGiftEntries;
       if (inside && held) {
-        m_nHoverStoreCell = i;
-        m_nHoverStoreItemId = storage ? m_CashStorage.anItemId[e] : m_GiftBox.anItemId[e];
+        GetCashShopState().shop.m_nHoverStoreCell = i;
+        GetCashShopState().shop.m_nHoverStoreItemId =
+            storage ? GetCashShopState().shop.m_CashStorage.anItemId[e]
+                    : GetCashShopState().shop.m_GiftBox.anItemId[e];
         if (storage) {
           std::array<int32_t, 5>& kept = GetCashShopState().ShopHoverStorageRecord;
-          const uint8_t* record = m_CashStorage.aOption[e];
+          const uint8_t* record = GetCashShopState().shop.m_CashStorage.aOption[e];
           if (RecordShowsValues(record))
-            std::memcpy(kept.data(), record, sizeof(m_CashStorage.aOption[e]));
+            std::memcpy(kept.data(), record,
+                        sizeof(GetCashShopState().shop.m_CashStorage.aOption[e]));
           else
             kept.fill(0);
         }
         break;
       }
-      m_nHoverStoreItemId = 0;
-      m_nHoverStoreCell = -1;
+      GetCashShopState().shop.m_nHoverStoreItemId = 0;
+      GetCashShopState().shop.m_nHoverStoreCell = -1;
     }
   }
 
-  if (m_bThumbDrag != 1) return;
-  const int32_t oy = m_nY;
+  if (GetCashShopState().shop.m_bThumbDrag != 1) return;
+  const int32_t oy = GetCashShopState().shop.m_nY;
   if (mouseY < oy + kThumbTop) {
-    m_rcThumb.top = oy + kThumbTop;
+    GetCashShopState().shop.m_rcThumb.top = oy + kThumbTop;
   } else if (mouseY > oy + kThumbLowest) {
-    m_rcThumb.top = oy + kThumbLowest;
+    GetCashShopState().shop.m_rcThumb.top = oy + kThumbLowest;
   } else {
-    m_rcThumb.top = mouseY;
+    GetCashShopState().shop.m_rcThumb.top = mouseY;
   }
-  m_rcThumb.bottom = m_rcThumb.top + kThumbHeight;
-  const int32_t d = std::clamp(m_rcThumb.top - oy - kThumbTop, 0, 30);
-  m_nStorageRow = std::min(d / 2, kLastStorageRow);
+  GetCashShopState().shop.m_rcThumb.bottom = GetCashShopState().shop.m_rcThumb.top + kThumbHeight;
+  const int32_t d = std::clamp(GetCashShopState().shop.m_rcThumb.top - oy - kThumbTop, 0, 30);
+  GetCashShopState().shop.m_nStorageRow = std::min(d / 2, kLastStorageRow);
 }
 
 }  // namespace vaelmoor

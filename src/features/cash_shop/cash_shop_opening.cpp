@@ -102,19 +102,24 @@ void CashShop::MakeButtons(jSprite* cashTab, jSprite* giftTab) {
                          {kCashShopStorageUpButton, u"btn_scroll_up.spr", 766, 499},
                          {kCashShopStorageDownButton, u"btn_scroll_down.spr", 766, 557}};
   for (const Plain& p : plain)
-    AddShopButton(LoadShopSprite(p.sprite), three, p.id, 0, m_nX + p.dx, m_nY + p.dy, 1);
+    AddShopButton(LoadShopSprite(p.sprite), three, p.id, 0, GetCashShopState().shop.m_nX + p.dx,
+                  GetCashShopState().shop.m_nY + p.dy, 1);
   jSprite* buy = LoadShopSprite(u"btn_cashshop_buy.spr");
   jSprite* gift = LoadShopSprite(u"btn_gift.spr");
   for (int32_t k = 0; k < 10; ++k) {
     const int32_t dy = 210 + 84 * (k / 2);
-    AddShopButton(buy, three, kCashShopFirstBuyButton + k, 0, m_nX + (k % 2 == 0 ? 151 : 384),
-                  m_nY + dy, 0);
-    AddShopButton(gift, three, kCashShopFirstGiftButton + k, 0, m_nX + (k % 2 == 0 ? 198 : 431),
-                  m_nY + dy, 0);
+    AddShopButton(buy, three, kCashShopFirstBuyButton + k, 0,
+                  GetCashShopState().shop.m_nX + (k % 2 == 0 ? 151 : 384),
+                  GetCashShopState().shop.m_nY + dy, 0);
+    AddShopButton(gift, three, kCashShopFirstGiftButton + k, 0,
+                  GetCashShopState().shop.m_nX + (k % 2 == 0 ? 198 : 431),
+                  GetCashShopState().shop.m_nY + dy, 0);
   }
-  AddShopButton(cashTab, two, kCashShopCashStorageTab, 1, m_nX + 595, m_nY + 476, 1);
-  AddShopButton(giftTab, two, kCashShopGiftStorageTab, 0, m_nX + 675, m_nY + 476, 1);
-  m_nStorageTab = 0;
+  AddShopButton(cashTab, two, kCashShopCashStorageTab, 1, GetCashShopState().shop.m_nX + 595,
+                GetCashShopState().shop.m_nY + 476, 1);
+  AddShopButton(giftTab, two, kCashShopGiftStorageTab, 0, GetCashShopState().shop.m_nX + 675,
+                GetCashShopState().shop.m_nY + 476, 1);
+  GetCashShopState().shop.m_nStorageTab = 0;
   struct Tab {
     int32_t id;
     const char16_t* sprite;
@@ -127,7 +132,8 @@ void CashShop::MakeButtons(jSprite* cashTab, jSprite* giftTab) {
                       {kCashShopTicketCategory, u"radio_tic.spr", 321},
                       {kCashShopBestCategory, u"radio_bes.spr", 60}};
   for (const Tab& t : tabs)
-    AddShopButton(LoadShopSprite(t.sprite), two, t.id, 0, m_nX + t.dx, m_nY + 95, 1);
+    AddShopButton(LoadShopSprite(t.sprite), two, t.id, 0, GetCashShopState().shop.m_nX + t.dx,
+                  GetCashShopState().shop.m_nY + 95, 1);
   for (const SubTabRow& row : kSubTabs) {
     int32_t n = 0;
     for (int32_t dx : row.dx) {
@@ -135,7 +141,8 @@ void CashShop::MakeButtons(jSprite* cashTab, jSprite* giftTab) {
       if (n < row.pictures)
         sprite = LoadShopSprite(
             (std::u16string(row.prefix) + static_cast<char16_t>(u'1' + n) + u".spr").c_str());
-      AddShopButton(sprite, two, row.first + n, 0, m_nX + dx, m_nY + 129, 0);
+      AddShopButton(sprite, two, row.first + n, 0, GetCashShopState().shop.m_nX + dx,
+                    GetCashShopState().shop.m_nY + 129, 0);
       ++n;
     }
   }
@@ -180,16 +187,16 @@ void CashShop::ReadRememberedCategory() {
 }
 
 void CashShop::OpenCashShop() {
-  if (m_bOpened != 0) return;
-  m_bThumbDrag = 0;
+  if (GetCashShopState().shop.m_bOpened != 0) return;
+  GetCashShopState().shop.m_bThumbDrag = 0;
   GetCashShopState().ShopPendingItemId = 0;
   m_pSprBack = LoadShopSprite(u"Dialog_CashShop_Back.spr");
-  m_nX = 112;
-  m_nY = 84;
-  m_rcThumb = {870, 590, 884, 601};
+  GetCashShopState().shop.m_nX = 112;
+  GetCashShopState().shop.m_nY = 84;
+  GetCashShopState().shop.m_rcThumb = {870, 590, 884, 601};
   for (ShopPosition& p : ShopPositions()) {
-    p.x += m_nX;
-    p.y += m_nY;
+    p.x += GetCashShopState().shop.m_nX;
+    p.y += GetCashShopState().shop.m_nY;
   }
   const bool fenwy = PartnerCode == "1009";
   const bool qrn = PartnerCode == "1012";
@@ -207,7 +214,7 @@ void CashShop::OpenCashShop() {
   m_pMotion2 = NewMotionSet("./Image/Ui/Motion/2btn.mot");
   m_pMotion3 = NewMotionSet("./Image/Ui/Motion/3btn.mot");
   AddShopButton(LoadShopSprite(u"btn_exit.spr"), m_pMotion3.get(), kCashShopExitButton, 0,
-                m_nX + 684, m_nY + 19, 1);
+                GetCashShopState().shop.m_nX + 684, GetCashShopState().shop.m_nY + 19, 1);
   BuildShopDialog(cashTab, giftTab);
   MakeButtons(cashTab, giftTab);
   m_pSprScrollBar = LoadShopSprite(u"cashshop_scrollbar.spr");
@@ -220,19 +227,22 @@ void CashShop::OpenCashShop() {
   SelectCategory(kCashShopBestCategory);
   if (jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr) {
     FillOwnLook(*player);
-    std::memcpy(m_LookTry.data(), m_LookOwn.data(), FieldMsg92::kBytes);
-    m_nSeriesStep = g_pMyInfoState != nullptr ? g_pMyInfoState->GetSeriesItemStep() : 0;
-    m_nCharValue = player->m_bodyAvatarId;
-    m_szCharName = std::u16string(player->name.view().substr(0, 31));
+    std::memcpy(GetCashShopState().shop.m_LookTry.data(), GetCashShopState().shop.m_LookOwn.data(),
+                FieldMsg92::kBytes);
+    GetCashShopState().shop.m_nSeriesStep =
+        g_pMyInfoState != nullptr ? g_pMyInfoState->GetSeriesItemStep() : 0;
+    GetCashShopState().shop.m_nCharValue = player->m_bodyAvatarId;
+    GetCashShopState().shop.m_szCharName = std::u16string(player->name.view().substr(0, 31));
   }
-  m_nPageCount = 0;
-  m_nPage = -1;
-  m_nStorageTab = 0;
+  GetCashShopState().shop.m_nPageCount = 0;
+  GetCashShopState().shop.m_nPage = -1;
+  GetCashShopState().shop.m_nStorageTab = 0;
   BuildShopDialogs();
-  m_fRollX = 400.0f;
+  GetCashShopState().shop.m_fRollX = 400.0f;
   const char16_t* roll = CreateAndLoad(g_pCashShopRollingMsgTbl).GetText();
-  m_pszRollText = roll != nullptr ? roll : u"";
-  m_nRollWidth = 6 * static_cast<int32_t>(m_pszRollText.size());
+  GetCashShopState().shop.m_pszRollText = roll != nullptr ? roll : u"";
+  GetCashShopState().shop.m_nRollWidth =
+      6 * static_cast<int32_t>(GetCashShopState().shop.m_pszRollText.size());
   ResetTryOnAvatar();
   for (std::unique_ptr<jObject>& part : m_apPartPreview) {
     part = std::make_unique<jObject>();
@@ -241,15 +251,15 @@ void CashShop::OpenCashShop() {
   // The HUD button's reminder was playing: the best-of tab opens on its reminded list.
   if (g_pProject != nullptr && g_pProject->ShopButtonObject != nullptr &&
       g_pProject->ShopButtonObject->GetMotion() == 3)
-    m_anSubCategory[7] = 1182;
+    GetCashShopState().shop.m_anSubCategory[7] = 1182;
   LoadUISpriteFolder(m_pSprLimitedIcon, u"CashShopLimitedItemIcon.spr", m_pMotLimitedIcon,
                      u"CashShopLimitedItemIcon.mot");
-  AddShopButton(m_pSprLimitedIcon.get(), m_pMotLimitedIcon.get(), 1184, 0, m_nX + 590, m_nY + 140,
-                1);
+  AddShopButton(m_pSprLimitedIcon.get(), m_pMotLimitedIcon.get(), 1184, 0,
+                GetCashShopState().shop.m_nX + 590, GetCashShopState().shop.m_nY + 140, 1);
   GetLimitedEdition().Build();
-  m_vecTryOnPicks.clear();
+  GetCashShopState().shop.m_vecTryOnPicks.clear();
   BuildMenuGroupsFromTable();
-  m_bOpened = 1;
+  GetCashShopState().shop.m_bOpened = 1;
   if (PartnerCode == "1011") {
     const FieldMsg229 request = BuildFieldMsg229();
     GetFieldServer().SendFixed12(request.data());
@@ -263,7 +273,7 @@ void OpenCashShopWindow() {
 void CashShop::RefreshCatalogue(const CashShopCatalogue& received) {
   Catalogue()[0].CopyFrom(received);
   Catalogue()[1].CopyFrom(received);
-  SelectCategory(m_nMainCategory);
+  SelectCategory(GetCashShopState().shop.m_nMainCategory);
 }
 
 void CashShop::BuildMenuGroupsFromTable() {
@@ -278,7 +288,7 @@ void CashShop::BuildMenuGroupsFromTable() {
 }
 
 void CashShop::BuildMenuGroups(const std::vector<CashShopMenuRecord>& records) {
-  m_vecMenuGroups.clear();
+  GetCashShopState().shop.m_vecMenuGroups.clear();
   SelectGuiFontSlot(8);
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   const int32_t font_height = renderer != nullptr ? renderer->GetFontHeight() : 0;
@@ -301,7 +311,7 @@ void CashShop::BuildMenuGroups(const std::vector<CashShopMenuRecord>& records) {
       }
     }
     if (group.title.size() > 255) group.title.resize(255);
-    m_vecMenuGroups.push_back(std::move(group));
+    GetCashShopState().shop.m_vecMenuGroups.push_back(std::move(group));
     group = CashShopMenuGroup{};
     open = false;
   };

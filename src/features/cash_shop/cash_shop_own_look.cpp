@@ -86,7 +86,7 @@ void CashShop::FillOwnLook(jObject_MyPlayer& player) {
   record.SetPartValueA(static_cast<uint16_t>(player.Layer(kLayerWeapon).enchantLevel()));
   record.SetPartValueB(static_cast<uint16_t>(player.Layer(kLayerDress).enchantLevel()));
   record.SetPartByte(player.Layer(kLayerWeapon).enchant(0));
-  std::memcpy(m_LookOwn.data(), record.data(), FieldMsg92::kBytes);
+  std::memcpy(GetCashShopState().shop.m_LookOwn.data(), record.data(), FieldMsg92::kBytes);
 }
 
 void CashShop::SelectQuestCategory() {

@@ -43,10 +43,10 @@ std::optional<CashShopBalances> Balances() {
   const CashShop* shop = GetCashShop();
   if (shop == nullptr) return std::nullopt;
   CashShopBalances balances;
-  balances.balance1 = shop->m_Msg243.m_nCash;
-  balances.balance2 = shop->m_Msg243.m_nSecondCash;
-  balances.balance3 = shop->m_Msg242.m_nMileage;
-  balances.balance2Blocked = shop->m_bCashOnly;
+  balances.balance1 = GetCashShopState().shop.m_Msg243.m_nCash;
+  balances.balance2 = GetCashShopState().shop.m_Msg243.m_nSecondCash;
+  balances.balance3 = GetCashShopState().shop.m_Msg242.m_nMileage;
+  balances.balance2Blocked = GetCashShopState().shop.m_bCashOnly;
   balances.couponMarker = GetCashShopState().ShopCouponKind;
   return balances;
 }
@@ -126,12 +126,12 @@ void DrawCaption(const CGUIStatic& control) {
 void DrawLimitedEdition(const CGUIStatic& control) {
   const ScreenPoint p = ControlPoint(control);
   switch (control.id) {
-    case 70143:
+    case kLimitedEditionNameStatic:
       SelectStaticFont(0);
       DrawStaticText(p.x, p.y, StringText(1015140), 0x1, kCashWhite);
       DrawStaticText(p.x + 60, p.y, control.text, 0x1, 0xFFFFE400u);
       break;
-    case 70144:
+    case kLimitedEditionStockStatic:
       SelectStaticFont(0);
       DrawStaticText(p.x, p.y, StringText(1015141), 0x1, kCashWhite);
       DrawStaticText(p.x + 60, p.y, control.text, 0x10001, 0xFFFFA200u);
@@ -152,17 +152,17 @@ void CashShopPurchaseFigures::Draw(CGUIStatic& control) {
   switch (control.id) {
     case kCashBuyPeriodCaption:
       return DrawCaption(control);
-    case 70030:
-    case 70130:
-      if (DialogMode(control.id == 70130) == 1) return;
+    case kCashBuyCashPart:
+    case kCashGiftCashPart:
+      if (DialogMode(control.id == kCashGiftCashPart) == 1) return;
       return ShadowedNumber(p, WToI64(control.text), p.y, kCashGreen);
-    case 70031:
+    case kCashBuySecondPart:
       return DrawPrice(control, DialogMode(false), 12);
-    case 70131:
+    case kCashGiftSecondPart:
       return DrawPrice(control, DialogMode(true), 14);
-    case 70032:
+    case kCashBuyWholePrice:
       return DrawAmountToPay(control, false);
-    case 70132:
+    case kCashGiftWholePrice:
       return DrawAmountToPay(control, true);
     default:
       return DrawLimitedEdition(control);

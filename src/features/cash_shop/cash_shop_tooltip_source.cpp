@@ -11,9 +11,9 @@ namespace {
 // The storage slot a hovered cell 0..9 shows on the current tab; -1 outside the list.
 int32_t StorageSlot(const CashShop& shop, int32_t cell) {
   if (cell < 0 || cell > 9) return -1;
-  if (shop.m_nStorageTab == 1) return cell;
-  const int32_t slot = 5 * shop.m_nStorageRow + cell;
-  return shop.m_nStorageTab == 0 && slot >= 0 && slot < 80 ? slot : -1;
+  if (GetCashShopState().shop.m_nStorageTab == 1) return cell;
+  const int32_t slot = 5 * GetCashShopState().shop.m_nStorageRow + cell;
+  return GetCashShopState().shop.m_nStorageTab == 0 && slot >= 0 && slot < 80 ? slot : -1;
 }
 
 }  // namespace
@@ -25,15 +25,18 @@ bool CashShopListedCount(int32_t kind, int32_t itemId, int32_t slot, int32_t& co
     const int32_t s = StorageSlot(*shop, slot);
     if (s < 0) return false;
     const size_t i = static_cast<size_t>(s);
-    const bool gift = shop->m_nStorageTab == 1;
-    if ((gift ? shop->m_GiftBox.anItemId[i] : shop->m_CashStorage.anItemId[i]) != itemId)
+    const bool gift = GetCashShopState().shop.m_nStorageTab == 1;
+    if ((gift ? GetCashShopState().shop.m_GiftBox.anItemId[i]
+              : GetCashShopState().shop.m_CashStorage.anItemId[i]) != itemId)
       return false;
-    count = gift ? shop->m_GiftBox.awCount[i] : shop->m_CashStorage.awCount[i];
+    count = gift ? GetCashShopState().shop.m_GiftBox.awCount[i]
+                 : GetCashShopState().shop.m_CashStorage.awCount[i];
     return true;
   }
   if (kind == 24) {
     CashShopEntry entry;
-    if (!shop->Catalogue()[0].ReadEntry(shop->m_nHoverSub, slot, entry) || entry.nItemId != itemId)
+    if (!shop->Catalogue()[0].ReadEntry(GetCashShopState().shop.m_nHoverSub, slot, entry) ||
+        entry.nItemId != itemId)
       return false;
     count = CashShop::IsCountInDaysItem(itemId) ? entry.nDays : entry.nCount;
     return true;
@@ -43,7 +46,7 @@ bool CashShopListedCount(int32_t kind, int32_t itemId, int32_t slot, int32_t& co
 
 int32_t CashShopHoveredItemId() {
   const CashShop* shop = GetOpenCashShop();
-  return shop != nullptr ? shop->m_nHoverItemId : 0;
+  return shop != nullptr ? GetCashShopState().shop.m_nHoverItemId : 0;
 }
 
 int32_t CashShopPriceOf(int32_t itemId) {
@@ -53,16 +56,16 @@ int32_t CashShopPriceOf(int32_t itemId) {
 
 bool CashShopHoveredStorageBytes(uint8_t& locked, int8_t (&options)[20]) {
   const CashShop* shop = GetOpenCashShop();
-  if (shop == nullptr || shop->m_nHoverStoreItemId <= 0) return false;
-  const int32_t s = StorageSlot(*shop, shop->m_nHoverStoreCell);
+  if (shop == nullptr || GetCashShopState().shop.m_nHoverStoreItemId <= 0) return false;
+  const int32_t s = StorageSlot(*shop, GetCashShopState().shop.m_nHoverStoreCell);
   if (s < 0) return false;
   const size_t i = static_cast<size_t>(s);
-  if (shop->m_nStorageTab == 1) {
-    locked = shop->m_GiftBox.abyMarked[i];
+  if (GetCashShopState().shop.m_nStorageTab == 1) {
+    locked = GetCashShopState().shop.m_GiftBox.abyMarked[i];
     std::memset(options, 0, sizeof options);
   } else {
-    locked = shop->m_CashStorage.abyMarked[i];
-    std::memcpy(options, shop->m_CashStorage.aOption[i], sizeof options);
+    locked = GetCashShopState().shop.m_CashStorage.abyMarked[i];
+    std::memcpy(options, GetCashShopState().shop.m_CashStorage.aOption[i], sizeof options);
   }
   return true;
 }

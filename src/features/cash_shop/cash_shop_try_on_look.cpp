@@ -67,8 +67,8 @@ void CashShop::ComposeTryOnLook() {
   FieldMsg92 record;
   record.Init();
   Look r{record};
-  const Look own{m_LookOwn};
-  const Look tryOn{m_LookTry};
+  const Look own{GetCashShopState().shop.m_LookOwn};
+  const Look tryOn{GetCashShopState().shop.m_LookTry};
   r.Set(12, MyCharacterId);
   bool weaponFromPick = false;
   bool randomPet = false;
@@ -138,9 +138,9 @@ void CashShop::ComposeTryOnLook() {
     r.Set(108, tryOn.Get(108));
   } else if (tryOn.Get(52) > 0) {
     r.Set(52, tryOn.Get(52));
-    std::memcpy(record.data() + 72, m_LookTry.data() + 72, 19);
+    std::memcpy(record.data() + 72, GetCashShopState().shop.m_LookTry.data() + 72, 19);
     record.SetU8(91, 0);
-    record.SetPetLevel(m_LookTry.PetLevel());
+    record.SetPetLevel(GetCashShopState().shop.m_LookTry.PetLevel());
     for (size_t at : {96, 100, 104, 108}) r.Set(at, tryOn.Get(at));
   }
   if (has(1144)) {
@@ -149,9 +149,9 @@ void CashShop::ComposeTryOnLook() {
     r.NewSecondPet();
   } else if (tryOn.Get(60) > 0) {
     r.Set(60, tryOn.Get(60));
-    std::memcpy(record.data() + 117, m_LookTry.data() + 117, 19);
+    std::memcpy(record.data() + 117, GetCashShopState().shop.m_LookTry.data() + 117, 19);
     record.SetU8(136, 0);
-    record.SetPetBLevel(m_LookTry.PetBLevel());
+    record.SetPetBLevel(GetCashShopState().shop.m_LookTry.PetBLevel());
     for (size_t at : {140, 144, 148}) r.Set(at, tryOn.Get(at));
   }
   auto petBox = [&](int32_t box) {
@@ -175,10 +175,10 @@ void CashShop::ComposeTryOnLook() {
     }
   CashShopPackage package;
   if (pickedPackage == 0) {
-    for (size_t k = 0; k < m_abPackageReleased.size(); ++k) {
-      if (m_abPackageReleased[k] == 0) continue;
+    for (size_t k = 0; k < GetCashShopState().shop.m_abPackageReleased.size(); ++k) {
+      if (GetCashShopState().shop.m_abPackageReleased[k] == 0) continue;
       const int32_t sub = 1152 + static_cast<int32_t>(k);
-      if (Browse().ReadPackage(sub, m_nReleasedPackage, package))
+      if (Browse().ReadPackage(sub, GetCashShopState().shop.m_nReleasedPackage, package))
         for (const CashShopEntry& entry : package.aEntries) {
           auto back = [&](size_t at, std::initializer_list<int32_t> subs) {
             for (int32_t s : subs)
@@ -241,7 +241,7 @@ void CashShop::ComposeTryOnLook() {
         }
       break;
     }
-    m_abPackageReleased.fill(0);
+    GetCashShopState().shop.m_abPackageReleased.fill(0);
   } else if (PickedPackage(pickedPackage, package)) {
     const int32_t own_entry = PickedItem(pickedPackage);
     for (const CashShopEntry& entry : package.aEntries) {
@@ -364,13 +364,13 @@ void CashShop::ComposeTryOnLook() {
     }
   }
 
-  record.SetPartValueA(m_LookOwn.PartValueA());
-  record.SetPartValueB(m_LookOwn.PartValueB());
-  record.SetPartByte(m_LookOwn.PartByte());
+  record.SetPartValueA(GetCashShopState().shop.m_LookOwn.PartValueA());
+  record.SetPartValueB(GetCashShopState().shop.m_LookOwn.PartValueB());
+  record.SetPartByte(GetCashShopState().shop.m_LookOwn.PartByte());
   r.Set(68, own.Get(68));
 
-  std::memcpy(m_LookTry.data(), record.data(), FieldMsg92::kBytes);
-  if (randomPet) m_LookTry.SetPetId(0);
+  std::memcpy(GetCashShopState().shop.m_LookTry.data(), record.data(), FieldMsg92::kBytes);
+  if (randomPet) GetCashShopState().shop.m_LookTry.SetPetId(0);
   record.SetPartValueFlagA(0);
   record.SetPcBangGrade(0);
   if (m_fnAppearance) m_fnAppearance(record);
@@ -380,8 +380,8 @@ void CashShop::ComposeTryOnLook() {
   const int32_t weapon = r.Get(44);
   bool stance = false;
   for (int32_t w : kStanceWeapons) stance = stance || w == weapon;
-  m_bWeaponStance = stance && weaponFromPick ? 1 : 0;
-  body->SetAction(m_bWeaponStance != 0 ? 12 : 0);
+  GetCashShopState().shop.m_bWeaponStance = stance && weaponFromPick ? 1 : 0;
+  body->SetAction(GetCashShopState().shop.m_bWeaponStance != 0 ? 12 : 0);
 }
 
 }  // namespace vaelmoor

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int32_t kMixed[] = {1181, 1182, 1183, 1185};
 
-// The look field of m_LookTry a given-up 1108 pick of a kind showed; 0 for none.
+// The look field of GetCashShopState().shop.m_LookTry a given-up 1108 pick of a kind showed; 0 for
+// none.
 size_t MixedLookField(int32_t kind) {
   switch (kind) {
     case 2:
@@ -62,17 +63,17 @@ int32_t& CashShop::Pick(int32_t sub) {
   static int32_t none = -1;
   const int32_t slot = TryOnSlot(sub);
   if (slot < 0) return none = -1;
-  return m_anTryOnItem[static_cast<size_t>(slot)];
+  return GetCashShopState().shop.m_anTryOnItem[static_cast<size_t>(slot)];
 }
 
 int32_t CashShop::PickedItem(int32_t sub) const {
   const int32_t slot = TryOnSlot(sub);
   if (slot < 0) return 0;
-  const int32_t e = m_anTryOnItem[static_cast<size_t>(slot)];
+  const int32_t e = GetCashShopState().shop.m_anTryOnItem[static_cast<size_t>(slot)];
   if (e < 0) return 0;
   if (sub == 1185)
-    return static_cast<size_t>(e) < m_vecSearchHits.size()
-               ? m_vecSearchHits[static_cast<size_t>(e)].entry.nItemId
+    return static_cast<size_t>(e) < GetCashShopState().shop.m_vecSearchHits.size()
+               ? GetCashShopState().shop.m_vecSearchHits[static_cast<size_t>(e)].entry.nItemId
                : 0;
   CashShopEntry entry;
   if (!Browse().ReadEntry(sub, e, entry)) return 0;
@@ -82,19 +83,22 @@ int32_t CashShop::PickedItem(int32_t sub) const {
 bool CashShop::PickedPackage(int32_t sub, CashShopPackage& out) const {
   const int32_t slot = TryOnSlot(sub);
   if (sub < 1152 || sub > 1156 || slot < 0) return false;
-  return Browse().ReadPackage(sub, m_anTryOnItem[static_cast<size_t>(slot)], out);
+  return Browse().ReadPackage(sub, GetCashShopState().shop.m_anTryOnItem[static_cast<size_t>(slot)],
+                              out);
 }
 
 void CashShop::AddTryOnPick(int32_t main, int32_t sub, int32_t index) {
   RemoveTryOnPick(main, sub);
-  m_vecTryOnPicks.push_back({main, sub, index});
+  GetCashShopState().shop.m_vecTryOnPicks.push_back({main, sub, index});
 }
 
 void CashShop::RemoveTryOnPick(int32_t main, int32_t sub) {
   const auto it =
-      std::find_if(m_vecTryOnPicks.begin(), m_vecTryOnPicks.end(),
+      std::find_if(GetCashShopState().shop.m_vecTryOnPicks.begin(),
+                   GetCashShopState().shop.m_vecTryOnPicks.end(),
                    [&](const CashShopPick& p) { return p.main == main && p.sub == sub; });
-  if (it != m_vecTryOnPicks.end()) m_vecTryOnPicks.erase(it);
+  if (it != GetCashShopState().shop.m_vecTryOnPicks.end())
+    GetCashShopState().shop.m_vecTryOnPicks.erase(it);
 }
 
 void CashShop::ReleasePackageOfKind(int32_t kind) {
@@ -105,9 +109,9 @@ void CashShop::ReleasePackageOfKind(int32_t kind) {
     if (!PickedPackage(sub, package)) return;
     for (const CashShopEntry& entry : package.aEntries)
       if (ItemTypeOfId(entry.nItemId) == kind) {
-        m_nReleasedPackage = Pick(sub);
+        GetCashShopState().shop.m_nReleasedPackage = Pick(sub);
         Pick(sub) = -1;
-        m_abPackageReleased[static_cast<size_t>(sub - 1152)] = 1;
+        GetCashShopState().shop.m_abPackageReleased[static_cast<size_t>(sub - 1152)] = 1;
         return;
       }
     return;
@@ -115,7 +119,7 @@ void CashShop::ReleasePackageOfKind(int32_t kind) {
 }
 
 bool CashShop::PickGridCell(int32_t cell, bool repick) {
-  const int32_t main = m_nMainCategory;
+  const int32_t main = GetCashShopState().shop.m_nMainCategory;
   const int32_t sub = CurrentSubCategory();
   if (TryOnSlot(sub) < 0) return false;
   if (main == 1106 && GetPlayerOwnStatePort().PcBangType() != 1 &&
@@ -124,10 +128,11 @@ bool CashShop::PickGridCell(int32_t cell, bool repick) {
                       0xFFFFFFFFu);
     return false;
   }
-  const int32_t e = cell + 10 * m_nPage;
-  const int32_t bound = sub == 1185 ? static_cast<int32_t>(m_vecSearchHits.size())
-                                    : static_cast<int32_t>(CashShopCatalogueCopy::kListEntries);
-  if (m_nPage < 0 || e < 0 || e >= bound) return false;
+  const int32_t e = cell + 10 * GetCashShopState().shop.m_nPage;
+  const int32_t bound = sub == 1185
+                            ? static_cast<int32_t>(GetCashShopState().shop.m_vecSearchHits.size())
+                            : static_cast<int32_t>(CashShopCatalogueCopy::kListEntries);
+  if (GetCashShopState().shop.m_nPage < 0 || e < 0 || e >= bound) return false;
 
   std::array<int32_t, 4> oldMixed{};
   for (size_t i = 0; i < 4; ++i) oldMixed[i] = PickedItem(kMixed[i]);
@@ -138,7 +143,7 @@ bool CashShop::PickGridCell(int32_t cell, bool repick) {
   int32_t id = 0;
   if (!release) {
     if (sub == 1185) {
-      id = m_vecSearchHits[static_cast<size_t>(e)].entry.nItemId;
+      id = GetCashShopState().shop.m_vecSearchHits[static_cast<size_t>(e)].entry.nItemId;
     } else if (Browse().ReadEntry(sub, e, entry)) {
       id = entry.nItemId;
     }
@@ -149,19 +154,21 @@ bool CashShop::PickGridCell(int32_t cell, bool repick) {
     const int32_t madeFor = GetItemDatabase().GetItemValueD(id);
     return madeFor == 0 || madeFor == ShopPlayerSex();
   };
-  auto field = [&](size_t at, int32_t v) { m_LookTry.SetU32(at, static_cast<uint32_t>(v)); };
+  auto field = [&](size_t at, int32_t v) {
+    GetCashShopState().shop.m_LookTry.SetU32(at, static_cast<uint32_t>(v));
+  };
 
   if (sub >= 1152 && sub <= 1156) {
     if (release) {
       Pick(sub) = -1;
-      m_abPackageReleased[static_cast<size_t>(sub - 1152)] = 1;
+      GetCashShopState().shop.m_abPackageReleased[static_cast<size_t>(sub - 1152)] = 1;
       RemoveTryOnPick(main, sub);
     } else {
       CashShopPackage package;
       if (!Browse().ReadPackage(sub, e, package) || PackageFitsPlayer(package) != 1) return false;
       ResetTryOn();
       Pick(sub) = e;
-      m_nReleasedPackage = e;
+      GetCashShopState().shop.m_nReleasedPackage = e;
       AddTryOnPick(main, sub, e);
     }
   } else if (release) {
@@ -199,8 +206,9 @@ bool CashShop::PickGridCell(int32_t cell, bool repick) {
         field(44, -1);
         break;
       case 1126:
-        field(44, static_cast<int32_t>(m_LookOwn.E0()));
-        GetCashShopState().ShopMotionItemOverride = static_cast<int32_t>(m_LookOwn.E10());
+        field(44, static_cast<int32_t>(GetCashShopState().shop.m_LookOwn.E0()));
+        GetCashShopState().ShopMotionItemOverride =
+            static_cast<int32_t>(GetCashShopState().shop.m_LookOwn.E10());
         break;
       case 1141:
       case 1145:
@@ -294,7 +302,8 @@ bool CashShop::PickGridCell(int32_t cell, bool repick) {
       if (const size_t at = MixedLookField(was); at != 0) field(at, 0);
       if (was == 20) {
         field(64, 0);
-        GetCashShopState().ShopMotionItemOverride = static_cast<int32_t>(m_LookOwn.E10());
+        GetCashShopState().ShopMotionItemOverride =
+            static_cast<int32_t>(GetCashShopState().shop.m_LookOwn.E10());
       } else if (was == 14 && Pick(1181) == -1) {
         HidePartPreview(old);
       } else if (was == 15) {

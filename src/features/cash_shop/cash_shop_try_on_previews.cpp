@@ -57,18 +57,20 @@ int32_t PartPreviewSlot(int32_t id) {
 FieldMsg544 CashShop::BuildOwnLookRecord(int32_t named) const {
   FieldMsg544 record;
   record.Init();
-  const std::u16string name = named != 0 ? std::u16string(StringText(1130112)) : m_szCharName;
+  const std::u16string name =
+      named != 0 ? std::u16string(StringText(1130112)) : GetCashShopState().shop.m_szCharName;
   // 28 bytes: at most 27 of text and the terminator.
   PutCodePageField(record.data() + 12, 28, ServiceCodePage(), name);
   record.SetU32(44, static_cast<uint32_t>(MyCharacterId));
-  record.SetU32(48, static_cast<uint32_t>(named != 0 ? named : m_nCharValue));
+  record.SetU32(48,
+                static_cast<uint32_t>(named != 0 ? named : GetCashShopState().shop.m_nCharValue));
   return record;
 }
 
 void CashShop::RestoreOwnLook() {
   if (jObject_MyPlayer* body = TryOnBody()) {
-    m_nFormIndex = 0;
-    body->m_combat.seriesStep = m_nSeriesStep;
+    GetCashShopState().shop.m_nFormIndex = 0;
+    body->m_combat.seriesStep = GetCashShopState().shop.m_nSeriesStep;
   }
   GetCashShopState().FormFlag = 0;
   if (m_fnCreateAvatar) m_fnCreateAvatar(BuildOwnLookRecord());
@@ -83,8 +85,8 @@ void CashShop::RestoreOwnBody() {
 
 void CashShop::UndoWholeBodyLook() {
   jObject_MyPlayer* body = TryOnBody();
-  if (body == nullptr || m_bWholeBodyShown == 0) return;
-  m_bWholeBodyShown = 0;
+  if (body == nullptr || GetCashShopState().shop.m_bWholeBodyShown == 0) return;
+  GetCashShopState().shop.m_bWholeBodyShown = 0;
   const int32_t base = body->m_bodyAvatarId;
   body->sprite = LoadAvatarPart(base);
   body->motionSet = GetAvatarPart(base);
@@ -99,7 +101,7 @@ void CashShop::ShowWholeBodyLook(int32_t itemId) {
   jSprite* sprite = LoadJQVAvatarPart(spriteAt, itemId, 73);
   jMotionSet* motions = GetJQVAvatarPart(motionAt, itemId, 73);
   if (spriteAt == -1 || motionAt == -1) return;
-  m_bWholeBodyShown = 1;
+  GetCashShopState().shop.m_bWholeBodyShown = 1;
   body->sprite = sprite;
   body->motionSet = motions;
   body->SetAction(0);
@@ -158,14 +160,15 @@ void CashShop::ShowPetPreview(int32_t itemId) {
 void CashShop::ResetTryOn() {
   jObject_MyPlayer* body = TryOnBody();
   if (body == nullptr) return;
-  std::memcpy(m_LookTry.data(), m_LookOwn.data(), FieldMsg92::kBytes);
-  m_nFormIndex = 0;
+  std::memcpy(GetCashShopState().shop.m_LookTry.data(), GetCashShopState().shop.m_LookOwn.data(),
+              FieldMsg92::kBytes);
+  GetCashShopState().shop.m_nFormIndex = 0;
   GetCashShopState().FormFlag = 0;
-  body->m_combat.seriesStep = m_nSeriesStep;
+  body->m_combat.seriesStep = GetCashShopState().shop.m_nSeriesStep;
   if (m_fnCreateAvatar) m_fnCreateAvatar(BuildOwnLookRecord());
   const int32_t keep = TryOnSlot(1151);
-  for (size_t i = 0; i < m_anTryOnItem.size(); ++i)
-    if (static_cast<int32_t>(i) != keep) m_anTryOnItem[i] = -1;
+  for (size_t i = 0; i < GetCashShopState().shop.m_anTryOnItem.size(); ++i)
+    if (static_cast<int32_t>(i) != keep) GetCashShopState().shop.m_anTryOnItem[i] = -1;
 }
 
 void CashShop::RandomPetLook(int32_t& out, int32_t box) {
@@ -221,7 +224,8 @@ void CashShop::ShowSpecialPreview(int32_t id, PreviewSource source) {
     if (Pick(sub) != -1 && SameSpecialBand(PickedItem(sub), id)) Pick(sub) = -1;
   if (IsFormItem(id)) {
     const int32_t form = FormIndexOf(id);
-    if (form > 0 && TryOnBody() != nullptr) m_nFormIndex = static_cast<uint8_t>(form);
+    if (form > 0 && TryOnBody() != nullptr)
+      GetCashShopState().shop.m_nFormIndex = static_cast<uint8_t>(form);
     GetCashShopState().FormFlag = 2;
   } else if (IsSeriesItem(id)) {
     if (jObject_MyPlayer* body = TryOnBody()) body->m_combat.seriesStep = id - 8950500;
@@ -232,10 +236,11 @@ void CashShop::ShowSpecialPreview(int32_t id, PreviewSource source) {
 
 void CashShop::UndoSpecialPreview(int32_t id, bool withPet) {
   if (IsFormItem(id)) {
-    if (TryOnBody() != nullptr) m_nFormIndex = 0;
+    if (TryOnBody() != nullptr) GetCashShopState().shop.m_nFormIndex = 0;
     GetCashShopState().FormFlag = 0;
   } else if (IsSeriesItem(id)) {
-    if (jObject_MyPlayer* body = TryOnBody()) body->m_combat.seriesStep = m_nSeriesStep;
+    if (jObject_MyPlayer* body = TryOnBody())
+      body->m_combat.seriesStep = GetCashShopState().shop.m_nSeriesStep;
   } else if (IsNamedLookItem(id)) {
     if (m_fnCreateAvatar) m_fnCreateAvatar(BuildOwnLookRecord());
   } else if (IsPetPreviewItem(id) && withPet) {

@@ -32,18 +32,23 @@ void FollowHover(jObject& b, bool hovered) {
 }  // namespace
 
 void CashShop::Update(int32_t mouseX, int32_t mouseY) {
-  if (m_bOpened == 0) return;
-  m_nHoverItemId = m_nHoverPrice = m_nHoverTime = m_nHoverMain = m_nHoverSub = 0;
-  m_nHoverIndex = -1;
+  if (GetCashShopState().shop.m_bOpened == 0) return;
+  GetCashShopState().shop.m_nHoverItemId = GetCashShopState().shop.m_nHoverPrice =
+      GetCashShopState().shop.m_nHoverTime = GetCashShopState().shop.m_nHoverMain =
+          GetCashShopState().shop.m_nHoverSub = 0;
+  GetCashShopState().shop.m_nHoverIndex = -1;
   for (const std::unique_ptr<jObject>& part : m_apPartPreview)
     if (part != nullptr && part->visible != 0) part->Process();
 
-  m_fRollX -= 1.0f;
-  if (static_cast<int32_t>(m_fRollX) + m_nRollWidth <= 200) {
+  GetCashShopState().shop.m_fRollX -= 1.0f;
+  if (static_cast<int32_t>(GetCashShopState().shop.m_fRollX) +
+          GetCashShopState().shop.m_nRollWidth <=
+      200) {
     const char16_t* text = CreateAndLoad(g_pCashShopRollingMsgTbl).GetText();
-    m_pszRollText = text != nullptr ? text : u"";
-    m_fRollX = 700.0f;
-    m_nRollWidth = static_cast<int32_t>(m_pszRollText.size()) * 6;
+    GetCashShopState().shop.m_pszRollText = text != nullptr ? text : u"";
+    GetCashShopState().shop.m_fRollX = 700.0f;
+    GetCashShopState().shop.m_nRollWidth =
+        static_cast<int32_t>(GetCashShopState().shop.m_pszRollText.size()) * 6;
   }
 
   const CashBuyDialogs& dialogs = GetCashBuyDialogs();
@@ -61,28 +66,30 @@ void CashShop::Update(int32_t mouseX, int32_t mouseY) {
     if (mouseX < centre.x - 35 || mouseX > centre.x + 35 || mouseY < centre.y - 35 ||
         mouseY > centre.y + 35)
       continue;
-    const int32_t i = c + m_nPage * 10;
+    const int32_t i = c + GetCashShopState().shop.m_nPage * 10;
     if (i < 0 || i >= 300) continue;
     CashShopEntry entry;
-    if (IsShopListSubCategory(m_nMainCategory, sub) && Browse().ReadEntry(sub, i, entry) &&
-        entry.nItemId > 0) {
-      m_nHoverItemId = entry.nItemId;
-      m_nHoverPrice = entry.nPrice;
-      m_nHoverTime = entry.nTime;
-      m_nHoverMain = m_nMainCategory - kCashShopFirstMainCategory;
-      m_nHoverSub = sub % 10 - 1;
-      m_nHoverIndex = i;
-    } else if (m_nMainCategory == kCashShopBestCategory && sub == 1185 &&
-               i < static_cast<int32_t>(m_vecSearchHits.size())) {
-      const CashShopSearchHit& hit = m_vecSearchHits[static_cast<size_t>(i)];
-      m_nHoverItemId = hit.entry.nItemId;
-      m_nHoverPrice = hit.entry.nPrice;
-      m_nHoverTime = hit.entry.nTime;
-      m_nHoverMain = hit.mainIndex;
-      m_nHoverSub = hit.subIndex;
-      m_nHoverIndex = hit.entryIndex;
+    if (IsShopListSubCategory(GetCashShopState().shop.m_nMainCategory, sub) &&
+        Browse().ReadEntry(sub, i, entry) && entry.nItemId > 0) {
+      GetCashShopState().shop.m_nHoverItemId = entry.nItemId;
+      GetCashShopState().shop.m_nHoverPrice = entry.nPrice;
+      GetCashShopState().shop.m_nHoverTime = entry.nTime;
+      GetCashShopState().shop.m_nHoverMain =
+          GetCashShopState().shop.m_nMainCategory - kCashShopFirstMainCategory;
+      GetCashShopState().shop.m_nHoverSub = sub % 10 - 1;
+      GetCashShopState().shop.m_nHoverIndex = i;
+    } else if (GetCashShopState().shop.m_nMainCategory == kCashShopBestCategory && sub == 1185 &&
+               i < static_cast<int32_t>(GetCashShopState().shop.m_vecSearchHits.size())) {
+      const CashShopSearchHit& hit =
+          GetCashShopState().shop.m_vecSearchHits[static_cast<size_t>(i)];
+      GetCashShopState().shop.m_nHoverItemId = hit.entry.nItemId;
+      GetCashShopState().shop.m_nHoverPrice = hit.entry.nPrice;
+      GetCashShopState().shop.m_nHoverTime = hit.entry.nTime;
+      GetCashShopState().shop.m_nHoverMain = hit.mainIndex;
+      GetCashShopState().shop.m_nHoverSub = hit.subIndex;
+      GetCashShopState().shop.m_nHoverIndex = hit.entryIndex;
     } else {
-      m_nHoverIndex = i;
+      GetCashShopState().shop.m_nHoverIndex = i;
     }
   }
 
@@ -95,14 +102,17 @@ void CashShop::Update(int32_t mouseX, int32_t mouseY) {
     const bool over = b.HitTestRect(0, 0, width, height, mouseX, mouseY);
     if (IsPlainLookButton(id) ||
         ((id == kCashShopStorageUpButton || id == kCashShopStorageDownButton) &&
-         m_nStorageTab == 0)) {
+         GetCashShopState().shop.m_nStorageTab == 0)) {
       FollowHover(b, over);
     } else if (id == kCashShopPageBackButton || id == kCashShopPageOnButton) {
       const double x = b.GetX();
       const double y = b.GetY();
       FollowHover(b, x - 12 <= mouseX && mouseX <= x + 12 && y - 13 <= mouseY && mouseY <= y + 13);
-      const bool idle = m_nPageCount <= 5 || (id == kCashShopPageBackButton && m_nPage / 5 == 0) ||
-                        (id == kCashShopPageOnButton && m_nPage / 5 == m_nPageCount / 5);
+      const bool idle =
+          GetCashShopState().shop.m_nPageCount <= 5 ||
+          (id == kCashShopPageBackButton && GetCashShopState().shop.m_nPage / 5 == 0) ||
+          (id == kCashShopPageOnButton &&
+           GetCashShopState().shop.m_nPage / 5 == GetCashShopState().shop.m_nPageCount / 5);
       if (idle) b.SetAction(0);
     }
     b.Process();

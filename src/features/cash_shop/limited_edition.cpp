@@ -8,6 +8,7 @@
 #include "core/launch_forms.h"
 
 #include "core/process_owned.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
@@ -37,7 +38,8 @@ CGUIDialog& LimitedEditionWindow() {
 }
 
 CGUIComboBox* PackageBox() {
-  return dynamic_cast<CGUIComboBox*>(LimitedEditionWindow().GetControl(70142, kGuiComboBox));
+  return dynamic_cast<CGUIComboBox*>(
+      LimitedEditionWindow().GetControl(kLimitedEditionPackageBox, kGuiComboBox));
 }
 
 }  // namespace
@@ -57,23 +59,24 @@ void CLimitedEdition::Build() {
   }
   CGUIDialog& d = LimitedEditionWindow();
   if (d.controls.GetSize() == 0) {
-    BeginDialog(d, 70138, main_.get());
+    BeginDialog(d, kLimitedEditionDialogId, main_.get());
     d.captionHeight = 0;
     PlaceDialog(d, kOriginX + 160, kOriginY + 70);
     d.AddButton(1, 196, 453, close_.get(), 0, 1, nullptr);
-    d.AddButton(70139, 64, 453, buy_.get(), 0, 0, nullptr);
-    d.AddButton(70140, 130, 453, gift_.get(), 0, 0, nullptr);
+    d.AddButton(kLimitedEditionBuyButton, 64, 453, buy_.get(), 0, 0, nullptr);
+    d.AddButton(kLimitedEditionGiftButton, 130, 453, gift_.get(), 0, 0, nullptr);
     CGUIListBoxSCol* contents = nullptr;
-    if (d.AddListBoxSCol(70141, 60, 90, 220, 50, 6, &contents) && contents != nullptr) {
+    if (d.AddListBoxSCol(kLimitedEditionContentsList, 60, 90, 220, 50, 6, &contents) &&
+        contents != nullptr) {
       contents->border = 1;
       contents->margin = 3;
       contents->inset = 0;
       contents->scrollBar.visible = 0;
     }
-    d.AddStatic(70143, 88, 46, nullptr, 0, 0, nullptr);
-    d.AddStatic(70144, 88, 71, nullptr, 0, 0, nullptr);
-    d.AddStatic(70145, 238, 420, nullptr, 0, 0, nullptr);
-    d.AddComboBox(70142, 85, 17, 192, 21, nullptr, 0, 0, nullptr);
+    d.AddStatic(kLimitedEditionNameStatic, 88, 46, nullptr, 0, 0, nullptr);
+    d.AddStatic(kLimitedEditionStockStatic, 88, 71, nullptr, 0, 0, nullptr);
+    d.AddStatic(kLimitedEditionNumberStatic, 238, 420, nullptr, 0, 0, nullptr);
+    d.AddComboBox(kLimitedEditionPackageBox, 85, 17, 192, 21, nullptr, 0, 0, nullptr);
     FinishDialogOnce(d);
   }
   d.Refresh();
@@ -95,8 +98,8 @@ void CLimitedEdition::ReleaseSprites() {
 }
 
 const ItemSlotRecord* CLimitedEdition::FindSelectedRecord() const {
-  const auto* box =
-      dynamic_cast<const CGUIComboBox*>(LimitedEditionWindow().GetControl(70142, kGuiComboBox));
+  const auto* box = dynamic_cast<const CGUIComboBox*>(
+      LimitedEditionWindow().GetControl(kLimitedEditionPackageBox, kGuiComboBox));
   if (box == nullptr || box->GetSelectedItem() == nullptr) return nullptr;
   const auto id = static_cast<int32_t>(box->GetSelectedData());
   for (const ItemSlotRecord& r : GetLimitedItemData().LimitedItemSlots)
@@ -192,7 +195,8 @@ void CLimitedEdition::DrawOverlay() {
 void CLimitedEdition::DrawEmptyRows() {
   const CGUIDialog& d = LimitedEditionWindow();
   if (d.visible == 0 || main_ == nullptr) return;
-  const auto* list = dynamic_cast<const CGUIListBoxSCol*>(d.GetControl(70141, kGuiListBoxSCol));
+  const auto* list = dynamic_cast<const CGUIListBoxSCol*>(
+      d.GetControl(kLimitedEditionContentsList, kGuiListBoxSCol));
   const int32_t rows = list != nullptr ? list->GetItemCount() : 0;
   for (const LimitedItemPager::Point& p : EmptyRowPlaces(rows))
     main_->DrawFrame(1, d.x + p.x, d.y + p.y);

@@ -93,12 +93,12 @@ void CarryPackageOver(bool gift) {
     if (gift) d.gameValues[kCashDialogModeValue] = 0;
   }
   if (gift) {
-    FillPrices(d, *r, {70130, 70131, 70132});
+    FillPrices(d, *r, {kCashGiftCashPart, kCashGiftSecondPart, kCashGiftWholePrice});
     for (uint32_t id : {70120u, 70121u})
       if (CGUIIMEEditBox* edit = d.GetIMEEditBox(id)) edit->buffer.Clear();
-    d.RequestFocus(d.GetIMEEditBox(70120));
+    d.RequestFocus(d.GetIMEEditBox(kCashGiftRecipientEdit));
   } else {
-    FillPrices(d, *r, {70030, 70031, 70032});
+    FillPrices(d, *r, {kCashBuyCashPart, kCashBuySecondPart, kCashBuyWholePrice});
   }
   d.Refresh();
 }
@@ -117,7 +117,8 @@ void DrawLimitedPackage(GuiEvent& event) {
   CGUIDialog& window = GetCashBuyDialogs().LimitedEditionDialog;
   if (count > 0 && !limited.HasNoLimitedItem()) {
     const int32_t index = CrtRand() % count;
-    if (auto* box = dynamic_cast<CGUIComboBox*>(window.GetControl(70142, kGuiComboBox))) {
+    if (auto* box = dynamic_cast<CGUIComboBox*>(
+            window.GetControl(kLimitedEditionPackageBox, kGuiComboBox))) {
       box->SetSelectedByIndex(static_cast<uint32_t>(index));
       window.SendEvent(kGuiEventComboSelection, 0, box);
     }
@@ -131,10 +132,10 @@ void DrawLimitedPackage(GuiEvent& event) {
 
 bool LimitedEditionButtonsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
-    case 70139:
+    case kLimitedEditionBuyButton:
       CarryPackageOver(false);
       return true;
-    case 70140:
+    case kLimitedEditionGiftButton:
       CarryPackageOver(true);
       return true;
     default:

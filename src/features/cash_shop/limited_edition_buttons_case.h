@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/cash_buy_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,7 +12,7 @@ namespace vaelmoor {
 // random and shows the window. Main thread.
 class LimitedEditionButtonsCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {70139, 70140, 37618};
+  static constexpr uint32_t kIds[] = {kLimitedEditionBuyButton, kLimitedEditionGiftButton, 37618};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "features/cash_shop/limited_edition.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_dialog.h"
@@ -22,7 +23,8 @@ void SetLimitedText(CGUIDialog& d, uint32_t id, const std::u16string& text) {
 }
 
 void ListPackageContents(CGUIDialog& d, const ItemSlotRecord& r) {
-  auto* list = dynamic_cast<CGUIListBoxSCol*>(d.GetControl(70141, kGuiListBoxSCol));
+  auto* list =
+      dynamic_cast<CGUIListBoxSCol*>(d.GetControl(kLimitedEditionContentsList, kGuiListBoxSCol));
   if (list == nullptr) return;
   list->RemoveAllItems();
   for (const LimitedItemBlock& entry : r.contents) {
@@ -46,14 +48,16 @@ bool LimitedEditionSelectionCase::OnGuiEvent(GuiEvent&) {
   CLimitedEdition& window = GetLimitedEdition();
   if (const ItemSlotRecord* r = window.FindSelectedRecord()) {
     ListPackageContents(d, *r);
-    SetLimitedText(d, 70143, FormatW(StringText(1015560), LimitedItemText(r->packageName, 16)));
+    SetLimitedText(d, kLimitedEditionNameStatic,
+                   FormatW(StringText(1015560), LimitedItemText(r->packageName, 16)));
     SetLimitedText(d, 70144, FormatW(u"%d", r->stock));
     const std::u16string number = FormatW(u"%d", r->price);
-    SetLimitedText(d, 70145, number);
-    if (CGUIStatic* s = d.GetStatic(70145))
+    SetLimitedText(d, kLimitedEditionNumberStatic, number);
+    if (CGUIStatic* s = d.GetStatic(kLimitedEditionNumberStatic))
       s->SetX(LimitedNumberX(static_cast<int32_t>(number.size())));
   }
-  if (const auto* box = dynamic_cast<const CGUIComboBox*>(d.GetControl(70142, kGuiComboBox)))
+  if (const auto* box =
+          dynamic_cast<const CGUIComboBox*>(d.GetControl(kLimitedEditionPackageBox, kGuiComboBox)))
     window.SelectPage(box->selected + 1);
   return true;
 }

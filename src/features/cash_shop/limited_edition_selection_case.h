@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/cash_buy_ids.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -11,7 +12,7 @@ namespace vaelmoor {
 // moves the page strip to the box's entry. Main thread.
 class LimitedEditionSelectionCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kId = 70142;
+  static constexpr uint32_t kId = kLimitedEditionPackageBox;
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -195,9 +195,9 @@ constexpr FeatureDialogRow kRows[] = {
     // loading (70135) dialogs and the limited-edition window 70138).
     {kCashShopDialogId, 0, &OpenCashShopWindow, &CashShopWindow, kOwnMoment},
     {kCashBuyDialogId, 0, nullptr, &CashShopBuy, kOwnMoment},
-    {70100, 0, nullptr, &CashShopGift, kOwnMoment},
-    {70135, 0, nullptr, &CashShopLoading, kOwnMoment},
-    {70138, 0, nullptr, &LimitedEdition, kOwnMoment},
+    {kCashGiftDialogId, 0, nullptr, &CashShopGift, kOwnMoment},
+    {kCashLoadingDialogId, 0, nullptr, &CashShopLoading, kOwnMoment},
+    {kLimitedEditionDialogId, 0, nullptr, &LimitedEdition, kOwnMoment},
 };
 
 }  // namespace

@@ -9,12 +9,8 @@
 
 namespace vaelmoor {
 
-// The number entry's values that its openers and the shop leave for its answer. Main thread.
+// The number entry's values that its openers leave for its answer. Main thread.
 struct NumberEntryState {
-  // The shop's step mode and its bought and sold marks.
-  uint8_t ShopStepMode = 0;
-  uint8_t ShopStepBought = 0;
-  uint8_t ShopStepSold = 0;
   // Frames the inventory stays busy after a move; a sale waits for them.
   int32_t InventoryBusyFrames = 0;
   // The item picked from the store list.

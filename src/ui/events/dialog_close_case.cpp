@@ -1,6 +1,7 @@
 #include "ui/events/dialog_close_case.h"
 
 #include "field/storage_courier_port.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/daily_mission_port.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -49,8 +50,9 @@ bool DialogCloseCase::OnGuiEvent(GuiEvent& event) {
   // A closed storage waits five seconds before the courier's icon opens it again.
   if (dialog.id == kClosedStorageDialog) GetStorageCourierPort().SuspendClick();
   // The gift window's message is never kept for the next gift.
-  if (CGUIDialog* gift = FindDialog(70100))
-    if (CGUIIMEEditBox* message = gift->GetIMEEditBox(70120)) message->buffer.Clear();
+  if (CGUIDialog* gift = FindDialog(kCashGiftDialogId))
+    if (CGUIIMEEditBox* message = gift->GetIMEEditBox(kCashGiftRecipientEdit))
+      message->buffer.Clear();
   return true;
 }
 

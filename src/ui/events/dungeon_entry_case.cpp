@@ -60,6 +60,13 @@ const TB_INDUNUIINFO* EntryRecord(int32_t entry) {
   return g_pIndunUiInfo->Find(static_cast<uint16_t>(entry));
 }
 
+// Message 679 with the dungeon value (0xFFFFFFFF: the entry given up).
+void SendDungeonValue(uint32_t value) {
+  auto m = NewFieldMessage<FieldMsg679>();
+  m.SetDungeonValue(value);
+  GetFieldServer().SendPacket(m.data(), FieldMsg679::kSize);
+}
+
 void UseTicket(GuiEvent& event) {
   CloseAsking(event);
   const TicketUse& use = GetDungeonEntryState().PendingItemUse;
@@ -113,9 +120,7 @@ void SendNpcEntryCode(GuiEvent& event, int32_t code) {
     ShowTextBox(1010181);
     return;
   }
-  auto m = NewFieldMessage<FieldMsg679>();
-  m.SetDungeonValue(static_cast<uint32_t>(code));
-  GetFieldServer().SendPacket(m.data(), FieldMsg679::kSize);
+  SendDungeonValue(static_cast<uint32_t>(code));
 }
 
 DungeonEntryState& GetDungeonEntryState() {
@@ -172,12 +177,9 @@ bool DungeonEntryCase::OnGuiEvent(GuiEvent& event) {
     case 49121:
       UseTicket(event);
       return true;
-    case 49152: {
-      auto m = NewFieldMessage<FieldMsg679>();
-      m.SetDungeonValue(0xFFFFFFFFu);
-      GetFieldServer().SendPacket(m.data(), FieldMsg679::kSize);
+    case 49152:
+      SendDungeonValue(0xFFFFFFFFu);
       return true;
-    }
     case 49122:
       ShowTextBox(1010160, 49123);
       return true;

@@ -29,8 +29,8 @@ void SellWholeStack() {
   m.SetCount(static_cast<int16_t>(count));
   SaleItem = {0, 0, 0};
   GetFieldServer().SendMsg35(m.data());
-  NumberEntryState& entry = GetNumberEntryState();
-  if (entry.ShopStepMode != 0) entry.ShopStepSold = 1;
+  ShopState& shop = GetShopState();
+  if (shop.ShopStepMode != 0) shop.ShopStepSold = 1;
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void RedNotice(int32_t textId, int32_t lifetime = 1600) {
 
 // The closing step: the shop step flags, the dialog hidden, the purpose and the text dropped.
 void Close(GuiEvent& event, uint32_t purpose) {
-  NumberEntryState& s = GetNumberEntryState();
+  ShopState& s = GetShopState();
   if (s.ShopStepMode != 0) {
     if (purpose == 1) s.ShopStepBought = 1;
     if (purpose == 2) s.ShopStepSold = 1;

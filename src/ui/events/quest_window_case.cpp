@@ -40,6 +40,7 @@
 #include "ui/dialogs/quest_window_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/quest_list_tabs.h"
+#include "ui/inventory/bag_instant_use.h"
 
 namespace vaelmoor {
 namespace {
@@ -265,9 +266,8 @@ bool GiveUpScrollQuest(GuiEvent& event) {
 }
 
 bool ScrollQuestAnswer(GuiEvent& event) {
-  auto m = NewUnnumberedFieldMessage<FieldMsg633>();
-  m.SetCell(static_cast<uint8_t>(SystemMessageDialog.gameValues[0] & 0xFF));
-  GetFieldServer().SendMsg633(m.data());
+  GetFieldServer().SendMsg633(
+      BuildFieldMsg633(static_cast<uint8_t>(SystemMessageDialog.gameValues[0] & 0xFF)).data());
   SystemMessageDialog.gameValues[0] = 0;
   CGUIDialog::ClearFocus();
   SystemMessageDialog.SetVisible(0);

@@ -154,10 +154,14 @@ void UseCharmItem(int32_t cell, const ItemData& record) {
     Question(16039, 1045010);
     return;
   }
+  GetFieldServer().SendMsg633(BuildFieldMsg633(static_cast<uint8_t>(cell)).data());
+}
+
+FieldMsg633 BuildFieldMsg633(uint8_t cell) {
   FieldMsg633 msg;
   msg.Init();
-  msg.SetCell(static_cast<uint8_t>(cell));
-  GetFieldServer().SendMsg633(msg.data());
+  msg.SetCell(cell);
+  return msg;
 }
 
 void OpenPocketListItem(int32_t cell) {

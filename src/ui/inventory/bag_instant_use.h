@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "field/field_msg_layouts.h"
 #include "gamedata/item_data.h"
 
 namespace vaelmoor {
@@ -10,6 +11,9 @@ namespace vaelmoor {
 // the pocket-list items of dialog 50301 and the messenger-limited items. Main thread.
 // The instant-use group (the record's instant-use flag set).
 void UseInstantPocket3Item(int32_t cell, const ItemData& record);
+// Message 633: the use of the pocket-3 item in `cell`, the bag's and the item quest scroll's
+// answer alike.
+FieldMsg633 BuildFieldMsg633(uint8_t cell);
 // Item 8890155: asks while it holds no charge, else sends 633.
 void UseCharmItem(int32_t cell, const ItemData& record);
 // Items 8849003, 8890201 and 8849036: the refusals, then the pocket list (dialog 50301).

@@ -7,6 +7,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/sound_front_ends.h"
 #include "field/event_features_port.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -115,10 +116,7 @@ void SendCellMessage(uint16_t type, int32_t cell) {
     msg.SetU8(12, static_cast<uint8_t>(cell));
     GetFieldServer().SendItemAction(msg.data());
   } else {
-    FieldMsg644 msg;
-    msg.Init();
-    msg.SetU8(12, static_cast<uint8_t>(cell));
-    SendToField(msg.data(), FieldMsg644::kSize);
+    SendToField(BuildFieldMsg644(static_cast<uint8_t>(cell)).data(), FieldMsg644::kSize);
   }
 }
 

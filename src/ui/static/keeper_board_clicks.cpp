@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/keeper_game_port.h"
 #include "gui/gui_services.h"
@@ -58,8 +59,8 @@ void PlayKeeperChoice() {
 }
 
 void SendKeeperRemoval(const KeeperCell& cell) {
-  auto m = NewUnnumberedFieldMessage<FieldMsg554>();
-  m.SetKind(3).SetX1(static_cast<uint8_t>(cell.column)).SetY1(static_cast<uint8_t>(cell.row));
+  const FieldMsg554 m =
+      BuildFieldMsg554(3, static_cast<uint8_t>(cell.column), 0, static_cast<uint8_t>(cell.row), 0);
   GetFieldServer().SendPacket(m.data(), FieldMsg554::kSize);
 }
 

@@ -57,8 +57,8 @@ TEST_F(CashGiftCaseTest, TheCheckSendsTheBoundedNameAndKeepsIt) {
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 32u);
   EXPECT_EQ(FieldText(sent[0], 12, 20).size(), 18u) << "nine whole characters fit 19 bytes";
-  EXPECT_EQ(std::string(Cash().GiftRecipientName.data()), FieldText(sent[0], 12, 20));
-  EXPECT_EQ(GetCashShopState().CashShopResultByte, 0) << "the verdict is the server's";
+  EXPECT_EQ(std::string(Cash().shop.m_szCheckedReceiver.data()), FieldText(sent[0], 12, 20));
+  EXPECT_EQ(GetCashShopState().shop.m_bReceiverChecked, 0) << "the verdict is the server's";
 }
 
 TEST_F(CashGiftCaseTest, ACartGiftIsSentAsMessage233WithItsOptionsKindAndSerial) {
@@ -80,7 +80,7 @@ TEST_F(CashGiftCaseTest, ACartGiftIsSentAsMessage233WithItsOptionsKindAndSerial)
   EXPECT_EQ(options, (std::vector<uint8_t>{1, 0, 2, 0, 3, 0, 1, 0}));
   EXPECT_EQ(FieldText(m, 44, 32), "Cloak");
   EXPECT_EQ(Gift().visible, 0);
-  EXPECT_EQ(GetCashShopState().CashShopResultByte, 0) << "the next gift needs a new check";
+  EXPECT_EQ(GetCashShopState().shop.m_bReceiverChecked, 0) << "the next gift needs a new check";
   EXPECT_EQ(Cash().CashPayKindOverride, -1);
 }
 
@@ -101,6 +101,24 @@ TEST_F(CashGiftCaseTest, TheRecipientMustBeCheckedUnchangedAndNotAnOwnCharacter)
   EXPECT_EQ(BoxTexts().back(), StringText(1010084)) << "an own character in any case";
   EXPECT_TRUE(SentOf(233).empty());
   EXPECT_EQ(Gift().visible, 1) << "these refusals leave the dialog open";
+}
+
+TEST_F(CashGiftCaseTest, PreparingTheDialogAgainAsksForANewCheck) {
+  CashShop shop;
+  Cash().CashBalanceA = 100;
+  OpenCart(u"10", {kCloak});
+  ConfirmRecipient(u"Mira");
+  // The shop readies the dialog for another cell: the name confirmed before counts no more.
+  shop.PrepareGiftDialog(0);
+  EXPECT_EQ(Cash().shop.m_bReceiverChecked, 0);
+  OpenCart(u"10", {kCloak});
+  SetRecipient(u"Mira");
+  Give();
+  EXPECT_EQ(BoxTexts().back(), StringText(1130046));
+  EXPECT_TRUE(SentOf(233).empty());
+  ConfirmRecipient(u"Mira");
+  Give();
+  EXPECT_EQ(SentOf(233).size(), 1u) << "checked again, the gift goes out";
 }
 
 TEST_F(CashGiftCaseTest, ACartWhoseSecondEntryHasNoNameSendsTheFirstOnlyAndCloses) {
@@ -125,7 +143,7 @@ TEST_F(CashGiftCaseTest, ThePaymentKindDecidesWhichBalanceIsLookedAt) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(GetLe16(sent[1].data() + 42), 4);
   // Kind 2: both modes set, one of them 1; the third balance must hold the price.
-  GetCashShopState().CashShopResultByte = 1;
+  GetCashShopState().shop.m_bReceiverChecked = 1;
   Gift().gameValues[kCashDialogModeValue] = 2;
   Dialogs().CashBuyDialog.gameValues[kCashDialogModeValue] = 1;
   Cash().CashBalanceC = 99;
@@ -138,7 +156,7 @@ TEST_F(CashGiftCaseTest, ThePaymentKindDecidesWhichBalanceIsLookedAt) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 42), 2);
   // Kind 1: the full price, no discount, against both balances.
-  GetCashShopState().CashShopResultByte = 1;
+  GetCashShopState().shop.m_bReceiverChecked = 1;
   Gift().gameValues[kCashDialogModeValue] = 0;
   state_->Pockets().pockets[3][0].itemId = 8999009;
   Cash().CashBalanceA = 60;
@@ -230,17 +248,18 @@ TEST_F(CashGiftCaseTest, CancelEmptiesTheRecipientAndHidesTheGift) {
 TEST_F(CashGiftCaseTest, TheWebPageFrameClosesOnlyWhileShownAndTurnsBackToItsCategory) {
   CashShop shop;
   SetCashShop(&shop);
-  shop.m_nMainCategory = kCashShopPetCategory;
-  shop.m_nPage = 5;
+  GetCashShopState().shop.m_nMainCategory = kCashShopPetCategory;
+  GetCashShopState().shop.m_nPage = 5;
   CGUIDialog& frame = Dialogs().CashLoadingDialog;
   Click(frame.GetButton(70136));
-  EXPECT_EQ(shop.m_nPage, 5) << "a hidden frame turns no page";
+  EXPECT_EQ(GetCashShopState().shop.m_nPage, 5) << "a hidden frame turns no page";
   frame.SetVisible(1);
   GUIHoverControl = frame.GetButton(70137);
   Click(frame.GetButton(70137));
   EXPECT_EQ(frame.visible, 0);
-  EXPECT_EQ(shop.m_nMainCategory, kCashShopPetCategory);
-  EXPECT_EQ(shop.m_nPage, -1) << "the category's list is shown again from its start (empty here)";
+  EXPECT_EQ(GetCashShopState().shop.m_nMainCategory, kCashShopPetCategory);
+  EXPECT_EQ(GetCashShopState().shop.m_nPage, -1)
+      << "the category's list is shown again from its start (empty here)";
   EXPECT_EQ(GUIHoverControl, nullptr);
   SetCashShop(nullptr);
 }

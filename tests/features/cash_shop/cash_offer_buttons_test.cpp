@@ -58,7 +58,7 @@ class CashOfferButtonsTest : public test::CaptionsCaseTest {
     CashShopEntry entry;
     entry.nItemId = item;
     entry.nPrice = price;
-    shop_.m_vecExtraEntries.push_back(entry);
+    GetCashShopState().shop.m_vecExtraEntries.push_back(entry);
   }
   // Entry `index` of the cash price list: the item at its price and second price.
   void List(int32_t index, int32_t item, int32_t price, int32_t second) {

@@ -61,7 +61,8 @@ class CashShopItemSearchTest : public test::CaptionsCaseTest {
   }
   // The shop turned to its results: category 9999 is the last main category's results list.
   bool TurnedToResults() const {
-    return shop_.m_nMainCategory == kCashShopBestCategory && shop_.m_anSubCategory[7] == 1185;
+    return GetCashShopState().shop.m_nMainCategory == kCashShopBestCategory &&
+           GetCashShopState().shop.m_anSubCategory[7] == 1185;
   }
   static void List(int32_t category, int32_t tab, int32_t index, int32_t item) {
     const uint8_t* list = CashShopCatalogueList(category, tab, nullptr);
@@ -107,8 +108,9 @@ TEST_F(CashShopItemSearchTest, FindsInScanOrderWithTheSexTestOnlyInItsLists) {
   EXPECT_EQ(GetCashShopState().SearchResults[1].extended, packages + 9 * 164);
   EXPECT_EQ(GetCashShopState().SearchResults[0].extended, nullptr);
   EXPECT_TRUE(TurnedToResults());
-  ASSERT_EQ(shop_.m_vecSearchHits.size(), 4u) << "the finds become the results' entries";
-  EXPECT_EQ(shop_.m_vecSearchHits[0].entryIndex, 299);
+  ASSERT_EQ(GetCashShopState().shop.m_vecSearchHits.size(), 4u)
+      << "the finds become the results' entries";
+  EXPECT_EQ(GetCashShopState().shop.m_vecSearchHits[0].entryIndex, 299);
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_TRUE(box_->visible) << "the search keeps its control";
 }
@@ -126,7 +128,7 @@ TEST_F(CashShopItemSearchTest, RefusesShortTextsAndSaysWhenNothingWasFound) {
                          Row{u"Red Cap Red Cap Red Cap", 1130241, false}}) {
     SCOPED_TRACE(std::string(row.text.begin(), row.text.end()));
     ClearRecentSystemMessages();
-    shop_.m_nMainCategory = kCashShopCharacterCategory;
+    GetCashShopState().shop.m_nMainCategory = kCashShopCharacterCategory;
     GetCashShopState().SearchResults.push_back({});
     Search(row.text);
     EXPECT_EQ(GetCashShopState().SearchResults.size(), row.box == 0 ? 1u : 0u);

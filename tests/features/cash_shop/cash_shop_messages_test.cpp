@@ -104,21 +104,21 @@ TEST_F(CashShopMessagesTest, ResultCodesPickTheirTexts) {
 }
 
 TEST_F(CashShopMessagesTest, ResultByteAndKeptValue) {
-  GetCashShopState().CashShopResultByte = 7;
+  GetCashShopState().shop.m_bReceiverChecked = 7;
   const auto ok = ResultMessage(253, 1);
   OnCashShopResult253(ok.data(), ok.size());
-  EXPECT_EQ(GetCashShopState().CashShopResultByte, 1);
+  EXPECT_EQ(GetCashShopState().shop.m_bReceiverChecked, 1);
   const auto bad = ResultMessage(253, 42);
   OnCashShopResult253(bad.data(), bad.size());
-  EXPECT_EQ(GetCashShopState().CashShopResultByte, 0);
-  shop_.m_Msg242.m_nMileage = 40;
+  EXPECT_EQ(GetCashShopState().shop.m_bReceiverChecked, 0);
+  GetCashShopState().shop.m_Msg242.m_nMileage = 40;
   GetCashShopState().CashBalanceC = 40;
   const auto refused = ResultMessage(255, 0, 20, 555);
   OnCashShopResult255(refused.data(), refused.size());
-  EXPECT_EQ(shop_.m_Msg242.m_nMileage, 40) << "a refusal keeps the third balance";
+  EXPECT_EQ(GetCashShopState().shop.m_Msg242.m_nMileage, 40) << "a refusal keeps the third balance";
   const auto kept = ResultMessage(255, 1, 20, 555);
   OnCashShopResult255(kept.data(), kept.size());
-  EXPECT_EQ(shop_.m_Msg242.m_nMileage, 555) << "the third balance";
+  EXPECT_EQ(GetCashShopState().shop.m_Msg242.m_nMileage, 555) << "the third balance";
   EXPECT_EQ(GetCashShopState().CashBalanceC, 555);
   const auto boxes = TakeBoxes();
   ASSERT_EQ(boxes.size(), 4u);
@@ -154,24 +154,24 @@ TEST_F(CashShopMessagesTest, DataGoesToTheShopWhole) {
   auto session = PlainMessage(230, 5056);
   std::memcpy(session.data() + 12, reinterpret_cast<const uint8_t*>(&list) + 12, sizeof(list) - 12);
   OnCashShopSessionData(session.data(), session.size());
-  EXPECT_EQ(shop_.m_CashStorage.anItemId[79], 8010001);
-  EXPECT_EQ(shop_.m_CashStorage.awCount[79], 3);
+  EXPECT_EQ(GetCashShopState().shop.m_CashStorage.anItemId[79], 8010001);
+  EXPECT_EQ(GetCashShopState().shop.m_CashStorage.awCount[79], 3);
   EXPECT_EQ(GetCashShopState().CashStorage[79], 8010001);
   auto a = PlainMessage(242, 16);
   PutLe32(a.data() + 12, 42);
   OnCashShopBalanceA(a.data(), a.size());
-  EXPECT_EQ(shop_.m_Msg242.m_nMileage, 42);
+  EXPECT_EQ(GetCashShopState().shop.m_Msg242.m_nMileage, 42);
   auto b = PlainMessage(243, 20);
   PutLe32(b.data() + 12, 700);
   PutLe32(b.data() + 16, 30);
   OnCashShopBalanceB(b.data(), b.size());
-  EXPECT_EQ(shop_.m_Msg243.m_nCash, 700);
-  EXPECT_EQ(shop_.m_Msg243.m_nSecondCash, 30);
+  EXPECT_EQ(GetCashShopState().shop.m_Msg243.m_nCash, 700);
+  EXPECT_EQ(GetCashShopState().shop.m_Msg243.m_nSecondCash, 30);
   // Without a shop the data goes nowhere.
   SetCashShop(nullptr);
   PutLe32(b.data() + 12, 5);
   OnCashShopBalanceB(b.data(), b.size());
-  EXPECT_EQ(shop_.m_Msg243.m_nCash, 700);
+  EXPECT_EQ(GetCashShopState().shop.m_Msg243.m_nCash, 700);
 }
 
 TEST_F(CashShopMessagesTest, CatalogueTablesTakeOnlyWhatArrived) {

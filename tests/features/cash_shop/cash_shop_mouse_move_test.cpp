@@ -24,7 +24,7 @@ class CashShopMouseMoveTest : public testing::Test {
     GetCashShopState() = CashShopState{};
     ShopPositions() = RelativeShopPositions();
     shop_ = std::make_unique<CashShop>();
-    shop_->m_bOpened = 1;
+    GetCashShopState().shop.m_bOpened = 1;
   }
   void TearDown() override {
     shop_.reset();
@@ -42,8 +42,8 @@ class CashShopMouseMoveTest : public testing::Test {
   void Move(int32_t x, int32_t y) { shop_->OnMouseMove(nullptr, kMouseMove, 0, 0, x, y); }
   // Cash storage entry `e` holds `id`; record byte `b` of it is `value`.
   void Store(int32_t e, int32_t id, int32_t b = -1, int8_t value = 0) {
-    shop_->m_CashStorage.anItemId[e] = id;
-    if (b >= 0) shop_->m_CashStorage.aOption[e][b] = static_cast<uint8_t>(value);
+    GetCashShopState().shop.m_CashStorage.anItemId[e] = id;
+    if (b >= 0) GetCashShopState().shop.m_CashStorage.aOption[e][b] = static_cast<uint8_t>(value);
   }
 
   std::unique_ptr<CashShop> shop_;
@@ -69,10 +69,10 @@ TEST_F(CashShopMouseMoveTest, TheStorageSlotUnderTheCursorIsHoveredWithItsRecord
   Store(21, 1016021);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    shop_->m_nStorageRow = c.row;
+    GetCashShopState().shop.m_nStorageRow = c.row;
     Move(c.x, c.y);
-    EXPECT_EQ(shop_->m_nHoverStoreCell, c.cell);
-    EXPECT_EQ(shop_->m_nHoverStoreItemId, c.id);
+    EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreCell, c.cell);
+    EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreItemId, c.id);
   }
 }
 
@@ -81,36 +81,36 @@ TEST_F(CashShopMouseMoveTest, TheHoveredRecordIsKeptOnlyWhenItShowsAValue) {
   // Entry 0 shows its byte 13; entry 1's bytes are negative or outside 0..5, 13, 14.
   Store(0, 1016001, 13, 4);
   Store(1, 1016002, 2, -3);
-  shop_->m_CashStorage.aOption[1][8] = 9;
+  GetCashShopState().shop.m_CashStorage.aOption[1][8] = 9;
   Move(570, 500);
   EXPECT_EQ(kept[3], 4 << 8) << "byte 13 is the second byte of the fourth value";
   Move(800, 100);
-  EXPECT_EQ(shop_->m_nHoverStoreCell, -1);
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreCell, -1);
   EXPECT_EQ(kept[3], 4 << 8) << "moving off every slot keeps the last record";
   Move(610, 500);
-  EXPECT_EQ(shop_->m_nHoverStoreItemId, 1016002);
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreItemId, 1016002);
   EXPECT_EQ(kept, (std::array<int32_t, 5>{})) << "a record showing nothing is zeros";
 }
 
 TEST_F(CashShopMouseMoveTest, TheGiftBoxHoversItsFirstTenEntriesWithoutRows) {
-  shop_->m_nStorageTab = 1;
-  shop_->m_nStorageRow = 5;
-  shop_->m_GiftBox.anItemId[7] = 1016077;
+  GetCashShopState().shop.m_nStorageTab = 1;
+  GetCashShopState().shop.m_nStorageRow = 5;
+  GetCashShopState().shop.m_GiftBox.anItemId[7] = 1016077;
   GetCashShopState().ShopHoverStorageRecord = {1, 2, 3, 4, 5};
   Move(645, 535);  // slot 7
-  EXPECT_EQ(shop_->m_nHoverStoreCell, 7);
-  EXPECT_EQ(shop_->m_nHoverStoreItemId, 1016077);
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreCell, 7);
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreItemId, 1016077);
   EXPECT_EQ(GetCashShopState().ShopHoverStorageRecord, (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
   // Any other tab value leaves the hover as it is.
-  shop_->m_nStorageTab = 2;
+  GetCashShopState().shop.m_nStorageTab = 2;
   Move(800, 100);
-  EXPECT_EQ(shop_->m_nHoverStoreCell, 7);
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreCell, 7);
 }
 
 TEST_F(CashShopMouseMoveTest, TheDraggedThumbSetsTheFirstRow) {
-  shop_->m_nY = 100;
-  shop_->m_bThumbDrag = 1;
-  const int32_t oy = shop_->m_nY;
+  GetCashShopState().shop.m_nY = 100;
+  GetCashShopState().shop.m_bThumbDrag = 1;
+  const int32_t oy = GetCashShopState().shop.m_nY;
   struct Case {
     int32_t y;
     int32_t top;
@@ -123,15 +123,16 @@ TEST_F(CashShopMouseMoveTest, TheDraggedThumbSetsTheFirstRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.y);
     Move(300, c.y);
-    EXPECT_EQ(shop_->m_rcThumb.top, c.top);
-    EXPECT_EQ(shop_->m_rcThumb.bottom, c.top + 11);
-    EXPECT_EQ(shop_->m_nStorageRow, c.row);
+    EXPECT_EQ(GetCashShopState().shop.m_rcThumb.top, c.top);
+    EXPECT_EQ(GetCashShopState().shop.m_rcThumb.bottom, c.top + 11);
+    EXPECT_EQ(GetCashShopState().shop.m_nStorageRow, c.row);
   }
-  const int32_t left = shop_->m_rcThumb.left;
-  shop_->m_bThumbDrag = 0;
+  const int32_t left = GetCashShopState().shop.m_rcThumb.left;
+  GetCashShopState().shop.m_bThumbDrag = 0;
   Move(300, oy + 520);
-  EXPECT_EQ(shop_->m_nStorageRow, 1) << "without the drag the row stays where the drag left it";
-  EXPECT_EQ(shop_->m_rcThumb.left, left);
+  EXPECT_EQ(GetCashShopState().shop.m_nStorageRow, 1)
+      << "without the drag the row stays where the drag left it";
+  EXPECT_EQ(GetCashShopState().shop.m_rcThumb.left, left);
 }
 
 TEST_F(CashShopMouseMoveTest, AWindowOverTheShopTakesTheMoveAndTheShopDoesNothing) {
@@ -147,25 +148,25 @@ TEST_F(CashShopMouseMoveTest, AWindowOverTheShopTakesTheMoveAndTheShopDoesNothin
                {"message box", &SystemMessageDialog}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    shop_->m_nHoverStoreCell = -1;
-    shop_->m_bThumbDrag = 1;
-    shop_->m_nStorageRow = 3;
+    GetCashShopState().shop.m_nHoverStoreCell = -1;
+    GetCashShopState().shop.m_bThumbDrag = 1;
+    GetCashShopState().shop.m_nStorageRow = 3;
     c.dialog->SetVisible(1);
     Move(570, 500);
     shop_->OnRButtonDown(nullptr, 0x0204, 0, 0);
     shop_->OnRButtonUp(nullptr, 0x0205, 0, 0);
-    EXPECT_EQ(shop_->m_nHoverStoreCell, -1);
-    EXPECT_EQ(shop_->m_nStorageRow, 3);
+    EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreCell, -1);
+    EXPECT_EQ(GetCashShopState().shop.m_nStorageRow, 3);
     c.dialog->SetVisible(0);
   }
   // With every window gone the move reaches the storage list; a closed shop does nothing.
-  shop_->m_nStorageRow = 0;
-  shop_->m_bThumbDrag = 0;
+  GetCashShopState().shop.m_nStorageRow = 0;
+  GetCashShopState().shop.m_bThumbDrag = 0;
   Move(570, 500);
-  EXPECT_EQ(shop_->m_nHoverStoreCell, 0);
-  shop_->m_bOpened = 0;
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreCell, 0);
+  GetCashShopState().shop.m_bOpened = 0;
   Move(800, 100);
-  EXPECT_EQ(shop_->m_nHoverStoreCell, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreCell, 0);
 }
 
 TEST(CashShopDialogBoxModeTest, LeavingSwitchesTheDevicesDialogBoxModeOffOnlyWithADevice) {

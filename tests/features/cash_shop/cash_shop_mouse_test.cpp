@@ -57,10 +57,10 @@ class CashShopMouseTest : public StageLinkTest {
     ShopPositions() = RelativeShopPositions();
     for (ShopPosition& p : ShopPositions()) p.x += kOx, p.y += kOy;
     shop_ = std::make_unique<CashShop>();
-    shop_->m_bOpened = 1;
-    shop_->m_nX = kOx;
-    shop_->m_nY = kOy;
-    shop_->m_rcThumb = {870, 590, 884, 601};
+    GetCashShopState().shop.m_bOpened = 1;
+    GetCashShopState().shop.m_nX = kOx;
+    GetCashShopState().shop.m_nY = kOy;
+    GetCashShopState().shop.m_rcThumb = {870, 590, 884, 601};
     shop_->m_fnAppearance = [this](FieldMsg92& look) { looks_.push_back(look); };
     shop_->m_fnCreateAvatar = [this](const FieldMsg544& r) { avatars_.push_back(r); };
     shop_->m_pButtonObjs = std::make_unique<jObject[]>(CashShop::kButtonCapacity);
@@ -138,18 +138,18 @@ TEST_F(CashShopMouseTest, StorageScrollStopsAtItsEndsWithTheThumb) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row * 10 + c.step);
-    shop_->m_nStorageRow = c.row;
+    GetCashShopState().shop.m_nStorageRow = c.row;
     shop_->ScrollStorage(c.step);
-    EXPECT_EQ(shop_->m_nStorageRow, c.newRow);
-    EXPECT_EQ(shop_->m_rcThumb.top, c.top);
-    EXPECT_EQ(shop_->m_rcThumb.bottom, c.bottom);
+    EXPECT_EQ(GetCashShopState().shop.m_nStorageRow, c.newRow);
+    EXPECT_EQ(GetCashShopState().shop.m_rcThumb.top, c.top);
+    EXPECT_EQ(GetCashShopState().shop.m_rcThumb.bottom, c.bottom);
   }
   // Between the ends the thumb moves two pixels a row.
-  shop_->m_nStorageRow = 5;
-  shop_->m_rcThumb = {870, 600, 884, 611};
+  GetCashShopState().shop.m_nStorageRow = 5;
+  GetCashShopState().shop.m_rcThumb = {870, 600, 884, 611};
   shop_->ScrollStorage(1);
-  EXPECT_EQ(shop_->m_nStorageRow, 6);
-  EXPECT_EQ(shop_->m_rcThumb.top, 602);
+  EXPECT_EQ(GetCashShopState().shop.m_nStorageRow, 6);
+  EXPECT_EQ(GetCashShopState().shop.m_rcThumb.top, 602);
 }
 
 TEST_F(CashShopMouseTest, TheThumbIsHeldOnlyInsideItsLeftAndTopEdges) {
@@ -160,14 +160,14 @@ TEST_F(CashShopMouseTest, TheThumbIsHeldOnlyInsideItsLeftAndTopEdges) {
   const Case cases[] = {{870, 590, 1}, {883, 600, 1}, {884, 595, 0}, {875, 601, 0}, {869, 595, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.x * 1000 + c.y);
-    shop_->m_bThumbDrag = 0;
+    GetCashShopState().shop.m_bThumbDrag = 0;
     PressAt(c.x, c.y);
-    EXPECT_EQ(shop_->m_bThumbDrag, c.drag);
+    EXPECT_EQ(GetCashShopState().shop.m_bThumbDrag, c.drag);
   }
 }
 
 TEST_F(CashShopMouseTest, PageNumbersSelectTheOtherPagesOfTheGroup) {
-  shop_->m_nPageCount = 9;
+  GetCashShopState().shop.m_nPageCount = 9;
   struct Case {
     int32_t place, page;
   };
@@ -175,36 +175,36 @@ TEST_F(CashShopMouseTest, PageNumbersSelectTheOtherPagesOfTheGroup) {
   const Case cases[] = {{2, 7}, {3, 8}, {4, 7}, {0, 5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.place);
-    shop_->m_nPage = 7;
+    GetCashShopState().shop.m_nPage = 7;
     const ShopPosition p = ShopPositions()[20 + static_cast<size_t>(c.place)];
     PressAt(p.x, p.y - 12);
-    EXPECT_EQ(shop_->m_nPage, c.page);
+    EXPECT_EQ(GetCashShopState().shop.m_nPage, c.page);
   }
 }
 
 TEST_F(CashShopMouseTest, StorageAndGiftSlotsToggleTheirSelection) {
-  shop_->m_CashStorage.anItemId[21] = 1016021;
-  shop_->m_nStorageRow = 3;
+  GetCashShopState().shop.m_CashStorage.anItemId[21] = 1016021;
+  GetCashShopState().shop.m_nStorageRow = 3;
   const ShopPosition six = Slot(6);
   PressAt(six.x + 34, six.y);
-  EXPECT_EQ(shop_->m_nStorageSel, 21);
+  EXPECT_EQ(GetCashShopState().shop.m_nStorageSel, 21);
   PressAt(six.x, six.y + 34);
-  EXPECT_EQ(shop_->m_nStorageSel, -1);
+  EXPECT_EQ(GetCashShopState().shop.m_nStorageSel, -1);
   PressAt(Slot(0).x, Slot(0).y);  // empty
-  EXPECT_EQ(shop_->m_nStorageSel, -1);
+  EXPECT_EQ(GetCashShopState().shop.m_nStorageSel, -1);
 
-  shop_->m_nStorageTab = 1;
-  shop_->m_GiftBox.anItemId[3] = 9010001;
+  GetCashShopState().shop.m_nStorageTab = 1;
+  GetCashShopState().shop.m_GiftBox.anItemId[3] = 9010001;
   PressAt(Slot(3).x + 1, Slot(3).y + 1);
-  EXPECT_EQ(shop_->m_nGiftSel, 3);
-  EXPECT_EQ(shop_->m_nStorageSel, -1);
+  EXPECT_EQ(GetCashShopState().shop.m_nGiftSel, 3);
+  EXPECT_EQ(GetCashShopState().shop.m_nStorageSel, -1);
 
   // The message box alone over the shop: the press is left to the stage.
   ShowSystemMessage(u"?", kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   PressAt(Slot(3).x + 1, Slot(3).y + 1);
-  EXPECT_EQ(shop_->m_nGiftSel, 3);
+  EXPECT_EQ(GetCashShopState().shop.m_nGiftSel, 3);
   PressAt(870, 590);
-  EXPECT_EQ(shop_->m_bThumbDrag, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_bThumbDrag, 0);
 }
 
 // The coin-charge dialog is found by its amount boxes; while it is shown it takes the shop's
@@ -219,7 +219,7 @@ TEST_F(CashShopMouseTest, TheShownChargeDialogTakesTheShopsMouseMessages) {
   charge.captionHeight = 20;
   ASSERT_TRUE(charge.AddCheckBox(kCashChargeFirstBox, 10, 40, nullptr, 0, 1, 0, nullptr));
   GUIManager.dialogList.Add(&charge);
-  shop_->m_CashStorage.anItemId[0] = 1016001;
+  GetCashShopState().shop.m_CashStorage.anItemId[0] = 1016001;
   const ShopPosition slot = Slot(0);
   const auto onCaption = static_cast<uint32_t>(MakeLParam(310, 305));
 
@@ -234,18 +234,18 @@ TEST_F(CashShopMouseTest, TheShownChargeDialogTakesTheShopsMouseMessages) {
     Cursor(slot.x, slot.y);
     shop_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 0, onCaption, slot.x, slot.y);
     EXPECT_EQ(GUIDialogDragging, 1) << "the press on its caption starts the charge dialog's drag";
-    EXPECT_EQ(shop_->m_nStorageSel, -1);
+    EXPECT_EQ(GetCashShopState().shop.m_nStorageSel, -1);
     shop_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, onCaption, slot.x, slot.y);
     EXPECT_EQ(GUIDialogDragging, 0) << "the release reached it and ended the drag";
-    shop_->m_nHoverStoreCell = -1;
+    GetCashShopState().shop.m_nHoverStoreCell = -1;
     shop_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, onCaption, slot.x, slot.y);
-    EXPECT_EQ(shop_->m_nHoverStoreCell, -1);
+    EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreCell, -1);
     CloseSystemMessage();
   }
   // Hidden again, the same press selects the storage entry.
   charge.SetVisible(0);
   PressAt(slot.x, slot.y);
-  EXPECT_EQ(shop_->m_nStorageSel, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_nStorageSel, 0);
   GUIManager.dialogList.RemoveAll();
   GUIDialogDragging = 0;
 }
@@ -261,18 +261,18 @@ TEST_F(CashShopMouseTest, PageGroupButtonsJumpToTheNeighbouringGroup) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button * 100 + c.page);
-    shop_->m_nPage = c.page;
-    shop_->m_nPageCount = c.count;
+    GetCashShopState().shop.m_nPage = c.page;
+    GetCashShopState().shop.m_nPageCount = c.count;
     Release(c.button);
-    EXPECT_EQ(shop_->m_nPage, c.result);
+    EXPECT_EQ(GetCashShopState().shop.m_nPage, c.result);
     EXPECT_EQ(shop_->m_pButtonObjs[0].GetMotion(), 0);
   }
   // A button no longer pressed does nothing.
-  shop_->m_nPage = 7;
+  GetCashShopState().shop.m_nPage = 7;
   shop_->m_nButtonObjs = 0;
   shop_->AddShopButton(nullptr, motions_.get(), kCashShopPageBackButton, 1, 0, 0, 1);
   shop_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, 0, 0, 0);
-  EXPECT_EQ(shop_->m_nPage, 7);
+  EXPECT_EQ(GetCashShopState().shop.m_nPage, 7);
 }
 
 TEST_F(CashShopMouseTest, ReleasedButtonsNoticeAskOrRefuse) {
@@ -290,14 +290,14 @@ TEST_F(CashShopMouseTest, ReleasedButtonsNoticeAskOrRefuse) {
   ClearRecentSystemMessages();
   Release(kCashShopToInventoryButton);  // nothing picked
   EXPECT_TRUE(RecentSystemMessages().empty());
-  shop_->m_nStorageTab = 1;
-  shop_->m_nGiftSel = 3;
+  GetCashShopState().shop.m_nStorageTab = 1;
+  GetCashShopState().shop.m_nGiftSel = 3;
   Release(kCashShopToInventoryButton);
   EXPECT_EQ(LastKind(), 37703);
   EXPECT_EQ(LastText(), u"T1016082");
   EXPECT_EQ(PreparedSlot(GetMessageBoxReplyState().PreparedMessage16B, 461), 3);
-  shop_->m_nStorageTab = 0;
-  shop_->m_nStorageSel = 21;
+  GetCashShopState().shop.m_nStorageTab = 0;
+  GetCashShopState().shop.m_nStorageSel = 21;
   Release(kCashShopToInventoryButton);
   EXPECT_EQ(LastKind(), 37570);
   EXPECT_EQ(PreparedSlot(GetMessageBoxReplyState().PreparedMessage16A, 239), 21);
@@ -323,13 +323,13 @@ TEST_F(CashShopMouseTest, TheChargeButtonOpensOnlyAConfiguredHttpsPortal) {
 }
 
 TEST_F(CashShopMouseTest, ADoubleClickOnAFilledStorageCellAsksToTakeItOut) {
-  shop_->m_CashStorage.anItemId[21] = 1016021;
-  shop_->m_nStorageRow = 3;
-  shop_->m_nHoverStoreItemId = 5;
-  shop_->m_nHoverStoreCell = 2;
+  GetCashShopState().shop.m_CashStorage.anItemId[21] = 1016021;
+  GetCashShopState().shop.m_nStorageRow = 3;
+  GetCashShopState().shop.m_nHoverStoreItemId = 5;
+  GetCashShopState().shop.m_nHoverStoreCell = 2;
   DoubleClickAt(Slot(0).x, Slot(0).y);  // empty: not even the hover ends
   EXPECT_TRUE(RecentSystemMessages().empty());
-  EXPECT_EQ(shop_->m_nHoverStoreCell, 2);
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreCell, 2);
   DoubleClickAt(Slot(6).x + 34, Slot(6).y, WM_MOUSEWHEEL);
   EXPECT_TRUE(RecentSystemMessages().empty());
 
@@ -337,12 +337,12 @@ TEST_F(CashShopMouseTest, ADoubleClickOnAFilledStorageCellAsksToTakeItOut) {
   EXPECT_EQ(LastKind(), 37570);
   EXPECT_EQ(LastText(), u"T1016082");
   EXPECT_EQ(PreparedSlot(GetMessageBoxReplyState().PreparedMessage16A, 239), 21);
-  EXPECT_EQ(shop_->m_nHoverStoreCell, -1);
-  EXPECT_EQ(shop_->m_nHoverStoreItemId, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreCell, -1);
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverStoreItemId, 0);
 
   // With the question up a second double click does nothing.
-  shop_->m_nStorageTab = 1;
-  shop_->m_GiftBox.anItemId[4] = 9010001;
+  GetCashShopState().shop.m_nStorageTab = 1;
+  GetCashShopState().shop.m_GiftBox.anItemId[4] = 9010001;
   DoubleClickAt(Slot(4).x, Slot(4).y);
   EXPECT_EQ(PreparedSlot(GetMessageBoxReplyState().PreparedMessage16B, 461), -1);
   CloseSystemMessage();
@@ -363,8 +363,8 @@ TEST_F(CashShopMouseTest, TheYesToATakeOutQuestionSendsTheSlotTheShopAsked) {
   StateInventory inventory;
   SetInventoryPort(&inventory);
   GetStageState().CurrentTheme = 77;
-  shop_->m_CashStorage.anItemId[21] = 9110021;  // needs room in the second pocket
-  shop_->m_nStorageRow = 3;
+  GetCashShopState().shop.m_CashStorage.anItemId[21] = 9110021;  // needs room in the second pocket
+  GetCashShopState().shop.m_nStorageRow = 3;
   for (ItemData& d : info_->Pockets().pockets[1]) d.itemId = 8210001;
   DoubleClickAt(Slot(6).x, Slot(6).y);
   ASSERT_EQ(LastKind(), 37570);
@@ -382,8 +382,8 @@ TEST_F(CashShopMouseTest, TheYesToATakeOutQuestionSendsTheSlotTheShopAsked) {
   EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), 21);
 
   CloseSystemMessage();
-  shop_->m_nStorageTab = 1;
-  shop_->m_GiftBox.anItemId[4] = 8010001;
+  GetCashShopState().shop.m_nStorageTab = 1;
+  GetCashShopState().shop.m_GiftBox.anItemId[4] = 8010001;
   DoubleClickAt(Slot(4).x, Slot(4).y);
   ASSERT_EQ(LastKind(), 37703);
   AnswerYes(37704);
@@ -392,8 +392,8 @@ TEST_F(CashShopMouseTest, TheYesToATakeOutQuestionSendsTheSlotTheShopAsked) {
   EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), 4);
 
   // The to-inventory button prepares the same request for the selected gift.
-  shop_->m_nGiftSel = 2;
-  shop_->m_GiftBox.anItemId[2] = 8010002;
+  GetCashShopState().shop.m_nGiftSel = 2;
+  GetCashShopState().shop.m_GiftBox.anItemId[2] = 8010002;
   Release(kCashShopToInventoryButton);
   AnswerYes(37704);
   sent = Sent();
@@ -418,7 +418,7 @@ TEST_F(CashShopMouseTest, ExitMovesBackAndGivesTheDisplayBackOnce) {
   CRenderDevice device;
   g_pRenderDevice = &device;
   const bool windowed = device.windowed();
-  shop_->m_LookOwn.SetU32(16, 9010007);
+  GetCashShopState().shop.m_LookOwn.SetU32(16, 9010007);
 
   Release(kCashShopExitButton);
   const auto sent = Sent();
@@ -445,33 +445,33 @@ TEST_F(CashShopMouseTest, ExitMovesBackAndGivesTheDisplayBackOnce) {
 }
 
 TEST_F(CashShopMouseTest, ClearUndressesToTheBareLookAndReverseToTheOwn) {
-  FieldMsg92& own = shop_->m_LookOwn;
+  FieldMsg92& own = GetCashShopState().shop.m_LookOwn;
   for (size_t at = 16; at <= 68; at += 4) own.SetU32(at, static_cast<uint32_t>(1000 + at));
-  shop_->m_anTryOnItem.fill(2);
+  GetCashShopState().shop.m_anTryOnItem.fill(2);
   Release(kCashShopClearLookButton);
   ASSERT_EQ(looks_.size(), 2u);
   EXPECT_EQ(looks_[0].I32(52), 0);
   EXPECT_EQ(looks_[0].I32(20), 1020);
   for (size_t at : {16, 32, 68}) EXPECT_EQ(looks_[1].I32(at), static_cast<int32_t>(1000 + at));
   for (size_t at : {20, 24, 28, 44, 52}) EXPECT_EQ(looks_[1].I32(at), 0) << at;
-  EXPECT_EQ(shop_->m_LookTry.I32(52), 0);
+  EXPECT_EQ(GetCashShopState().shop.m_LookTry.I32(52), 0);
   EXPECT_EQ(shop_->Pick(1151), 2);
   EXPECT_EQ(shop_->Pick(1111), -1);
 
   looks_.clear();
-  shop_->m_anTryOnItem.fill(2);
+  GetCashShopState().shop.m_anTryOnItem.fill(2);
   Release(kCashShopReverseLookButton);
   ASSERT_EQ(looks_.size(), 1u);
   EXPECT_EQ(looks_[0].I32(52), 1052);
-  EXPECT_EQ(shop_->m_LookTry.I32(20), 1020);
+  EXPECT_EQ(GetCashShopState().shop.m_LookTry.I32(20), 1020);
   EXPECT_EQ(shop_->Pick(1151), 2);
   EXPECT_EQ(shop_->Pick(1185), -1);
 }
 
 TEST_F(CashShopMouseTest, ASubTabIsHitByTheLineItsOrderNamesAndOnlyByALineOfTheGroup) {
   // Group 1: tab 1118 is place 0, 1117 place 1.
-  shop_->m_vecMenuGroups.resize(2);
-  std::vector<CashShopMenuLine>& lines = shop_->m_vecMenuGroups[1].lines;
+  GetCashShopState().shop.m_vecMenuGroups.resize(2);
+  std::vector<CashShopMenuLine>& lines = GetCashShopState().shop.m_vecMenuGroups[1].lines;
   lines.resize(2);
   lines[0].nOrder = 1;
   lines[0].nX = 0;

@@ -63,7 +63,7 @@ TEST_F(CashShopOwnLookTest, OwnLookTakesEachPlaceFromItsLayer) {
   Dress();
   own_.m_bodyAvatarId = 1300001;
   shop_->FillOwnLook(own_);
-  const FieldMsg92& look = shop_->m_LookOwn;
+  const FieldMsg92& look = GetCashShopState().shop.m_LookOwn;
   EXPECT_EQ(look.I32(12), kOwnId);
   struct Place {
     size_t at;
@@ -91,15 +91,15 @@ TEST_F(CashShopOwnLookTest, HeadgearHairTakesTheSpecialValues) {
   own_.Layer(kLayerHair).value = 8610005;
   info_->Character().specialLookValues = {9010007, 8610009};
   shop_->FillOwnLook(own_);
-  EXPECT_EQ(shop_->m_LookOwn.I32(16), 9010007);
-  EXPECT_EQ(shop_->m_LookOwn.I32(28), 8610009);
+  EXPECT_EQ(GetCashShopState().shop.m_LookOwn.I32(16), 9010007);
+  EXPECT_EQ(GetCashShopState().shop.m_LookOwn.I32(28), 8610009);
 }
 
 TEST_F(CashShopOwnLookTest, PetsAreWrittenOnlyWhenHeld) {
   OwnPets& pets = info_->Pets();
   pets.ownPetA = {9210005, u"Rufus", 3, 11, 12, 13, 9220020, 0, 0};
   shop_->FillOwnLook(own_);
-  const FieldMsg92& look = shop_->m_LookOwn;
+  const FieldMsg92& look = GetCashShopState().shop.m_LookOwn;
   EXPECT_EQ(look.I32(52), 9210005);
   EXPECT_STREQ(reinterpret_cast<const char*>(look.data() + 72), "Rufus");
   EXPECT_EQ(look.U8(92), 3);
@@ -127,17 +127,19 @@ TEST_F(CashShopOwnLookTest, OpeningDressesTheTryOnLookFromTheOwnOne) {
   own_.m_bodyAvatarId = 1300002;
   own_.name.Assign(u"Hero");
   shop_->OpenCashShop();
-  EXPECT_EQ(shop_->m_LookOwn.I32(44), 1008);
-  EXPECT_EQ(std::memcmp(shop_->m_LookTry.data(), shop_->m_LookOwn.data(), FieldMsg92::kBytes), 0);
-  EXPECT_EQ(shop_->m_szCharName, u"Hero");
-  EXPECT_EQ(shop_->m_nCharValue, 1300002);
+  EXPECT_EQ(GetCashShopState().shop.m_LookOwn.I32(44), 1008);
+  EXPECT_EQ(std::memcmp(GetCashShopState().shop.m_LookTry.data(),
+                        GetCashShopState().shop.m_LookOwn.data(), FieldMsg92::kBytes),
+            0);
+  EXPECT_EQ(GetCashShopState().shop.m_szCharName, u"Hero");
+  EXPECT_EQ(GetCashShopState().shop.m_nCharValue, 1300002);
   // Without the player the records stay empty.
   shop_ = std::make_unique<CashShop>();
   ShopPositions() = RelativeShopPositions();
   stage_->LocalPlayer = nullptr;
   shop_->OpenCashShop();
-  EXPECT_EQ(shop_->m_LookOwn.I32(44), 0);
-  EXPECT_EQ(shop_->m_szCharName, u"");
+  EXPECT_EQ(GetCashShopState().shop.m_LookOwn.I32(44), 0);
+  EXPECT_EQ(GetCashShopState().shop.m_szCharName, u"");
 }
 
 TEST_F(CashShopOwnLookTest, ShopQuestChoosesWhereTheShopOpensItsCategories) {
@@ -165,8 +167,8 @@ TEST_F(CashShopOwnLookTest, ShopQuestChoosesWhereTheShopOpensItsCategories) {
     GetQuestProgress(*info_, 1196).state = c.state;
     QuestRecords(c.fields);
     shop_->SelectQuestCategory();
-    EXPECT_EQ(shop_->m_anSubCategory[6], c.mileageSub);
-    EXPECT_EQ(shop_->m_anSubCategory[4], c.ticketSub);
+    EXPECT_EQ(GetCashShopState().shop.m_anSubCategory[6], c.mileageSub);
+    EXPECT_EQ(GetCashShopState().shop.m_anSubCategory[4], c.ticketSub);
   }
 }
 

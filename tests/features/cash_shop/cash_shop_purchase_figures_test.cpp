@@ -56,10 +56,10 @@ class CashShopFiguresTest : public StaticTest {
   CGUIDialog* gift_ = nullptr;
   // Balance 1 and 2 (message 243), balance 3 (242) and the second balance's block.
   void SetBalances(int32_t first, int32_t second, int32_t third, uint8_t blocked) {
-    shop_.m_Msg243.m_nCash = first;
-    shop_.m_Msg243.m_nSecondCash = second;
-    shop_.m_Msg242.m_nMileage = third;
-    shop_.m_bCashOnly = blocked;
+    GetCashShopState().shop.m_Msg243.m_nCash = first;
+    GetCashShopState().shop.m_Msg243.m_nSecondCash = second;
+    GetCashShopState().shop.m_Msg242.m_nMileage = third;
+    GetCashShopState().shop.m_bCashOnly = blocked;
   }
   // An entry of category 1107 puts both dialogs in their second mode.
   void SetMode(int32_t mode) {
@@ -181,7 +181,7 @@ TEST_F(CashShopFiguresTest, ThePurchaseAnswerSetsTheThirdBalanceTheAmountIsPaidF
 }
 
 TEST_F(CashShopFiguresTest, EachDialogFollowsItsOwnModeNotTheShownCategory) {
-  shop_.m_nMainCategory = kCashShopMileageCategory;
+  GetCashShopState().shop.m_nMainCategory = kCashShopMileageCategory;
   GetCashShopState().ShopBuyMileage = 1;
   EXPECT_TRUE(Shown(Figure(*purchase_, 70030, u"5")).empty());
   EXPECT_EQ(Shown(Figure(*gift_, 70130, u"5")).size(), 1u) << "the gift entry was not mileage";

@@ -37,7 +37,7 @@ class CashShopSaleTest : public CashShopCaseTest {
   void ConfirmRecipient(const char16_t* name) {
     SetRecipient(name);
     Click(Dialogs().CashGiftDialog.GetButton(70112));
-    GetCashShopState().CashShopResultByte = 1;
+    GetCashShopState().shop.m_bReceiverChecked = 1;
   }
   // The stage's first limited item, chosen in the window's package box by ChoosePackage.
   static ItemSlotRecord& Package() { return GetLimitedItemData().LimitedItemSlots[0]; }

@@ -260,7 +260,7 @@ TEST_F(CashShopTest, StorageListArmsOrStopsTheShopButtonReminder) {
     StageState& state = GetStageState();
     state.ShopButtonReminder = 777;
     state.ShopButtonReminderKind = 2;
-    shop_->m_nStorageSel = 7;
+    GetCashShopState().shop.m_nStorageSel = 7;
     auto list = std::make_unique<CashStorageList>();
     list->Init();
     list->wReminder = c.reminder;
@@ -268,8 +268,8 @@ TEST_F(CashShopTest, StorageListArmsOrStopsTheShopButtonReminder) {
     shop_->OnCashStorageList(*list);
     EXPECT_EQ(state.ShopButtonReminder, c.countdown);
     EXPECT_EQ(state.ShopButtonReminderKind, c.kind);
-    EXPECT_EQ(shop_->m_nStorageSel, -1);
-    EXPECT_EQ(shop_->m_CashStorage.anItemId[3], 8110001);
+    EXPECT_EQ(GetCashShopState().shop.m_nStorageSel, -1);
+    EXPECT_EQ(GetCashShopState().shop.m_CashStorage.anItemId[3], 8110001);
   }
 }
 
@@ -278,10 +278,10 @@ TEST_F(CashShopTest, GiftBoxAndBalancesAreKeptWhileClosed) {
   gifts.Init();
   EXPECT_EQ(gifts.anSerial[29], -1);
   gifts.anItemId[0] = 9010001;
-  shop_->m_nGiftSel = 3;
+  GetCashShopState().shop.m_nGiftSel = 3;
   shop_->OnGiftBoxList(gifts);
-  EXPECT_EQ(shop_->m_nGiftSel, -1);
-  EXPECT_EQ(shop_->m_GiftBox.anItemId[0], 9010001);
+  EXPECT_EQ(GetCashShopState().shop.m_nGiftSel, -1);
+  EXPECT_EQ(GetCashShopState().shop.m_GiftBox.anItemId[0], 9010001);
   CashBalances cash;
   cash.Init();
   cash.m_nCash = 5000;
@@ -291,11 +291,11 @@ TEST_F(CashShopTest, GiftBoxAndBalancesAreKeptWhileClosed) {
   mileage.Init();
   mileage.m_nMileage = 42;
   shop_->OnMileageBalance(mileage);
-  EXPECT_EQ(shop_->m_bOpened, 0);
-  EXPECT_EQ(shop_->m_Msg243.m_nCash, 5000);
-  EXPECT_EQ(shop_->m_Msg243.m_nSecondCash, 300);
-  EXPECT_EQ(shop_->m_Msg242.m_nMileage, 42);
-  EXPECT_EQ(GetLe16(shop_->m_Msg243.header + 2), 243);
+  EXPECT_EQ(GetCashShopState().shop.m_bOpened, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_Msg243.m_nCash, 5000);
+  EXPECT_EQ(GetCashShopState().shop.m_Msg243.m_nSecondCash, 300);
+  EXPECT_EQ(GetCashShopState().shop.m_Msg242.m_nMileage, 42);
+  EXPECT_EQ(GetLe16(GetCashShopState().shop.m_Msg243.header + 2), 243);
   // The dialog cases weigh prices against the same balances.
   EXPECT_EQ(GetCashShopState().CashBalanceA, 5000);
   EXPECT_EQ(GetCashShopState().CashBalanceB, 300);
@@ -308,13 +308,13 @@ TEST_F(CashShopTest, TheStorageWindowReadsTheEntriesOfBothLists) {
   CashShopAdapter adapter;
   EXPECT_FALSE(adapter.StorageEntry(true, 0));
   SetCashShop(shop_.get());
-  shop_->m_CashStorage.anItemId[79] = 8010001;
-  shop_->m_CashStorage.awCount[79] = 4;
-  shop_->m_CashStorage.abyMarked[79] = 1;
-  shop_->m_CashStorage.anExtra[0][79] = 1230005;
-  shop_->m_GiftBox.anItemId[2] = 9010001;
-  shop_->m_GiftBox.awCount[2] = 7;
-  shop_->m_GiftBox.anExtra[0][2] = 1210001;
+  GetCashShopState().shop.m_CashStorage.anItemId[79] = 8010001;
+  GetCashShopState().shop.m_CashStorage.awCount[79] = 4;
+  GetCashShopState().shop.m_CashStorage.abyMarked[79] = 1;
+  GetCashShopState().shop.m_CashStorage.anExtra[0][79] = 1230005;
+  GetCashShopState().shop.m_GiftBox.anItemId[2] = 9010001;
+  GetCashShopState().shop.m_GiftBox.awCount[2] = 7;
+  GetCashShopState().shop.m_GiftBox.anExtra[0][2] = 1210001;
   const auto stored = adapter.StorageEntry(false, 79);
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->itemId, 8010001);
@@ -361,17 +361,17 @@ TEST_F(CashShopTest, PagesCountTheEntriesBeforeTheFirstEmptyOne) {
        {Case{0, 0}, Case{1, 1}, Case{10, 1}, Case{11, 2}, Case{13, 2}, Case{300, 30}}) {
     shop_ = std::make_unique<CashShop>();
     FillList(1122, 8010000, c.entries);
-    shop_->m_nMainCategory = kCashShopEquipmentCategory;
-    shop_->m_anSubCategory[1] = 1122;
+    GetCashShopState().shop.m_nMainCategory = kCashShopEquipmentCategory;
+    GetCashShopState().shop.m_anSubCategory[1] = 1122;
     EXPECT_EQ(shop_->CountPages(), c.pages) << c.entries;
   }
-  shop_->m_nMainCategory = 1109;
+  GetCashShopState().shop.m_nMainCategory = 1109;
   EXPECT_EQ(shop_->CountPages(), 0);
-  shop_->m_nMainCategory = kCashShopBestCategory;
-  shop_->m_anSubCategory[7] = 1185;
-  shop_->m_vecSearchHits.resize(21);
+  GetCashShopState().shop.m_nMainCategory = kCashShopBestCategory;
+  GetCashShopState().shop.m_anSubCategory[7] = 1185;
+  GetCashShopState().shop.m_vecSearchHits.resize(21);
   EXPECT_EQ(shop_->CountPages(), 3);
-  shop_->m_anSubCategory[7] = 1184;
+  GetCashShopState().shop.m_anSubCategory[7] = 1184;
   EXPECT_EQ(shop_->CountPages(), 0);
 }
 
@@ -403,7 +403,7 @@ TEST_F(CashShopTest, PriceLookUpsSearchIndexFirstInTheSecondCopy) {
     EXPECT_EQ(shop_->FindFlaggedListPrice(c.id), c.expected) << c.id;
   }
   // An extra entry wins over the catalogue.
-  shop_->m_vecExtraEntries.push_back(Item(8010005, 66));
+  GetCashShopState().shop.m_vecExtraEntries.push_back(Item(8010005, 66));
   EXPECT_EQ(shop_->FindEntryPrice(8010005), 66);
 }
 
@@ -431,16 +431,16 @@ TEST_F(CashShopTest, PackagesFitWhenNoItemIsForTheOtherSex) {
 }
 
 TEST_F(CashShopTest, StorageBonusWeighsTheLevels) {
-  shop_->m_CashStorage.achLevel[4][0] = 1;
-  shop_->m_CashStorage.achLevel[4][9] = 2;
-  shop_->m_CashStorage.achLevel[4][5] = -3;
-  shop_->m_CashStorage.anItemId[4] = 8010000;
+  GetCashShopState().shop.m_CashStorage.achLevel[4][0] = 1;
+  GetCashShopState().shop.m_CashStorage.achLevel[4][9] = 2;
+  GetCashShopState().shop.m_CashStorage.achLevel[4][5] = -3;
+  GetCashShopState().shop.m_CashStorage.anItemId[4] = 8010000;
   EXPECT_EQ(shop_->StorageItemBonus(4), 22);
   for (int32_t id : {8150000, 9510000, 18110000}) {
-    shop_->m_CashStorage.anItemId[4] = id;
+    GetCashShopState().shop.m_CashStorage.anItemId[4] = id;
     EXPECT_EQ(shop_->StorageItemBonus(4), 44) << id;
   }
-  shop_->m_CashStorage.achLevel[79][1] = 2;
+  GetCashShopState().shop.m_CashStorage.achLevel[79][1] = 2;
   EXPECT_EQ(shop_->StorageItemBonus(79), 30);
   EXPECT_EQ(shop_->StorageItemBonus(80), 0);
   EXPECT_EQ(shop_->StorageItemBonus(-1), 0);
@@ -482,18 +482,18 @@ TEST_F(CashShopTest, MenuGroupsFollowRunsOfGroupNumbers) {
                           {2, 0, 0, u"0"},
                           {1, 0, 0, long_text},
                           {1, 0, 1, long_text}});
-  ASSERT_EQ(shop_->m_vecMenuGroups.size(), 3u);
-  const CashShopMenuGroup& first = shop_->m_vecMenuGroups[0];
+  ASSERT_EQ(GetCashShopState().shop.m_vecMenuGroups.size(), 3u);
+  const CashShopMenuGroup& first = GetCashShopState().shop.m_vecMenuGroups[0];
   ASSERT_EQ(first.lines.size(), 2u);
   EXPECT_EQ(first.lines[0].szText, u"a");
   EXPECT_EQ(first.lines[1].szText, u"b");
   EXPECT_EQ(first.lines[0].nX, 0);
   EXPECT_EQ(first.title.substr(0, 1), u"a");
-  EXPECT_TRUE(shop_->m_vecMenuGroups[1].lines.empty());
+  EXPECT_TRUE(GetCashShopState().shop.m_vecMenuGroups[1].lines.empty());
   // Two 200-character lines: the title stops at 255 characters.
-  EXPECT_EQ(shop_->m_vecMenuGroups[2].title.size(), 255u);
+  EXPECT_EQ(GetCashShopState().shop.m_vecMenuGroups[2].title.size(), 255u);
   shop_->BuildMenuGroups({});
-  EXPECT_TRUE(shop_->m_vecMenuGroups.empty());
+  EXPECT_TRUE(GetCashShopState().shop.m_vecMenuGroups.empty());
 }
 
 class CashShopOpenTest : public CashShopTest {
@@ -525,14 +525,14 @@ class CashShopOpenTest : public CashShopTest {
 TEST_F(CashShopOpenTest, OpeningPlacesTheShopAndClosingPutsItBack) {
   WriteCategoryFile("1102\n1123");
   shop_->OpenCashShop();
-  EXPECT_EQ(shop_->m_bOpened, 1);
-  EXPECT_EQ(shop_->m_nMainCategory, 1108);
-  EXPECT_EQ(shop_->m_anSubCategory[1], 1123);
+  EXPECT_EQ(GetCashShopState().shop.m_bOpened, 1);
+  EXPECT_EQ(GetCashShopState().shop.m_nMainCategory, 1108);
+  EXPECT_EQ(GetCashShopState().shop.m_anSubCategory[1], 1123);
   EXPECT_EQ(ShopPositions()[0], (ShopPosition{199, 271}));
   EXPECT_EQ(ShopPositions()[24], (ShopPosition{422, 664}));
-  EXPECT_EQ(shop_->m_rcThumb, (CashShop::Rect{870, 590, 884, 601}));
-  EXPECT_EQ(shop_->m_nPage, -1);
-  EXPECT_EQ(shop_->m_nPageCount, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_rcThumb, (CashShopRect{870, 590, 884, 601}));
+  EXPECT_EQ(GetCashShopState().shop.m_nPage, -1);
+  EXPECT_EQ(GetCashShopState().shop.m_nPageCount, 0);
   // Buttons: 1001, 9 plain, 20 grid, 2 lower tabs, 6 main tabs, 46 sub-tabs, the limited icon.
   EXPECT_EQ(shop_->m_nButtonObjs, 85);
   const jObject* exit = shop_->FindButton(kCashShopExitButton);
@@ -545,26 +545,26 @@ TEST_F(CashShopOpenTest, OpeningPlacesTheShopAndClosingPutsItBack) {
   EXPECT_TRUE(GetLimitedEdition().Built());
   EXPECT_NE(GetCashBuyDialogs().LimitedEditionDialog.GetControl(70139, kGuiButton), nullptr);
   // A second opening changes nothing.
-  shop_->m_nMainCategory = kCashShopAbilityCategory;
+  GetCashShopState().shop.m_nMainCategory = kCashShopAbilityCategory;
   shop_->OpenCashShop();
-  EXPECT_EQ(shop_->m_nMainCategory, 1103);
+  EXPECT_EQ(GetCashShopState().shop.m_nMainCategory, 1103);
   EXPECT_EQ(ShopPositions()[0], (ShopPosition{199, 271}));
 
-  shop_->m_nGiftSel = 2;
-  shop_->m_GiftBox.anItemId[0] = 9010001;
-  shop_->m_CashStorage.anItemId[0] = 9010002;
+  GetCashShopState().shop.m_nGiftSel = 2;
+  GetCashShopState().shop.m_GiftBox.anItemId[0] = 9010001;
+  GetCashShopState().shop.m_CashStorage.anItemId[0] = 9010002;
   shop_->CloseCashShop();
-  EXPECT_EQ(shop_->m_bOpened, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_bOpened, 0);
   EXPECT_EQ(ShopPositions()[0], (ShopPosition{87, 187}));
-  EXPECT_EQ(shop_->m_nMainCategory, 1101);
-  EXPECT_EQ(shop_->m_anSubCategory[1], 1121);
+  EXPECT_EQ(GetCashShopState().shop.m_nMainCategory, 1101);
+  EXPECT_EQ(GetCashShopState().shop.m_anSubCategory[1], 1121);
   EXPECT_EQ(shop_->m_nButtonObjs, 0);
   EXPECT_EQ(shop_->FindButton(kCashShopExitButton), nullptr);
-  EXPECT_EQ(shop_->m_nGiftSel, -1);
-  EXPECT_EQ(shop_->m_GiftBox.anItemId[0], 0);
-  EXPECT_EQ(shop_->m_GiftBox.anSerial[0], -1);
-  EXPECT_EQ(shop_->m_CashStorage.anItemId[0], 9010002);
-  EXPECT_EQ(shop_->m_rcThumb, (CashShop::Rect{870, 590, 884, 601}));
+  EXPECT_EQ(GetCashShopState().shop.m_nGiftSel, -1);
+  EXPECT_EQ(GetCashShopState().shop.m_GiftBox.anItemId[0], 0);
+  EXPECT_EQ(GetCashShopState().shop.m_GiftBox.anSerial[0], -1);
+  EXPECT_EQ(GetCashShopState().shop.m_CashStorage.anItemId[0], 9010002);
+  EXPECT_EQ(GetCashShopState().shop.m_rcThumb, (CashShopRect{870, 590, 884, 601}));
   EXPECT_EQ(GetCashBuyDialogs().LimitedEditionDialog.GetControl(70139, kGuiButton), nullptr);
   // The buy and gift dialogs' pictures were the shop's: none is left pointing at them, so a
   // later hide of a dialog reads no freed picture.
@@ -618,8 +618,8 @@ TEST_F(CashShopOpenTest, CategoryFileChoosesWhatTheMainCategoriesRemember) {
     ShopPositions() = RelativeShopPositions();
     WriteCategoryFile(c.text);
     shop_->OpenCashShop();
-    EXPECT_EQ(shop_->m_nMainCategory, 1108);
-    EXPECT_EQ(shop_->m_anSubCategory[c.main_index], c.remembered);
+    EXPECT_EQ(GetCashShopState().shop.m_nMainCategory, 1108);
+    EXPECT_EQ(GetCashShopState().shop.m_anSubCategory[c.main_index], c.remembered);
   }
   // No file at all: the shop still opens on 1108.
   std::filesystem::remove(folder_ / "zKorea" / "table" / "cl.dat");
@@ -627,8 +627,8 @@ TEST_F(CashShopOpenTest, CategoryFileChoosesWhatTheMainCategoriesRemember) {
   shop_ = std::make_unique<CashShop>();
   ShopPositions() = RelativeShopPositions();
   shop_->OpenCashShop();
-  EXPECT_EQ(shop_->m_nMainCategory, 1108);
-  EXPECT_EQ(shop_->m_bOpened, 1);
+  EXPECT_EQ(GetCashShopState().shop.m_nMainCategory, 1108);
+  EXPECT_EQ(GetCashShopState().shop.m_bOpened, 1);
 }
 
 TEST_F(CashShopOpenTest, GridPagesFillCellsAndTheirButtons) {
@@ -636,28 +636,28 @@ TEST_F(CashShopOpenTest, GridPagesFillCellsAndTheirButtons) {
   FillList(1122, 8010000, 13);
   shop_->SelectCategory(kCashShopEquipmentCategory);
   shop_->SelectSubCategory(1122);
-  EXPECT_EQ(shop_->m_nPageCount, 2);
-  EXPECT_EQ(shop_->m_nPage, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_nPageCount, 2);
+  EXPECT_EQ(GetCashShopState().shop.m_nPage, 0);
   EXPECT_TRUE(Shown(1122));
   EXPECT_FALSE(Shown(1181));
-  shop_->m_nPage = 1;
+  GetCashShopState().shop.m_nPage = 1;
   shop_->FillGridPage();
   for (int32_t j = 0; j < 10; ++j) {
     SCOPED_TRACE(j);
     const bool filled = j < 3;
-    EXPECT_EQ(shop_->m_anCellItemId[j], filled ? 8010010 + j : 0);
-    EXPECT_EQ(shop_->m_anCellPrice[j], filled ? 10 * (11 + j) : 0);
-    EXPECT_EQ(shop_->m_anCellCount[j], filled ? 1 : 0);
-    EXPECT_EQ(shop_->m_anCellTime[j], filled ? -1 : 0);
+    EXPECT_EQ(GetCashShopState().shop.m_anCellItemId[j], filled ? 8010010 + j : 0);
+    EXPECT_EQ(GetCashShopState().shop.m_anCellPrice[j], filled ? 10 * (11 + j) : 0);
+    EXPECT_EQ(GetCashShopState().shop.m_anCellCount[j], filled ? 1 : 0);
+    EXPECT_EQ(GetCashShopState().shop.m_anCellTime[j], filled ? -1 : 0);
     EXPECT_EQ(Shown(1030 + j), filled);
     EXPECT_EQ(Shown(1040 + j), filled);
   }
   // An empty entry in the middle of a page leaves only its cell empty.
   Copy(0).WriteEntry(1122, 1, CashShopEntry{});
   shop_->SelectSubCategory(1122);
-  EXPECT_EQ(shop_->m_anCellItemId[0], 8010000);
-  EXPECT_EQ(shop_->m_nPageCount, 1);
-  EXPECT_EQ(shop_->m_anCellItemId[1], 0);
+  EXPECT_EQ(GetCashShopState().shop.m_anCellItemId[0], 8010000);
+  EXPECT_EQ(GetCashShopState().shop.m_nPageCount, 1);
+  EXPECT_EQ(GetCashShopState().shop.m_anCellItemId[1], 0);
   EXPECT_FALSE(Shown(1031));
 }
 
@@ -730,29 +730,29 @@ TEST_F(CashShopOpenTest, SearchAndUnknownCategoriesSelectNothingElse) {
   for (int32_t i = 0; i < shop_->m_nButtonObjs; ++i)
     shop_->m_pButtonObjs[i].motionSet = looks.get();
   shop_->SelectCategory(9999);
-  EXPECT_EQ(shop_->m_nMainCategory, 1108);
-  EXPECT_EQ(shop_->m_anSubCategory[7], 1185);
-  EXPECT_EQ(shop_->m_nPageCount, 0);
-  EXPECT_EQ(shop_->m_nPage, -1);
+  EXPECT_EQ(GetCashShopState().shop.m_nMainCategory, 1108);
+  EXPECT_EQ(GetCashShopState().shop.m_anSubCategory[7], 1185);
+  EXPECT_EQ(GetCashShopState().shop.m_nPageCount, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_nPage, -1);
   EXPECT_TRUE(Shown(1181) && Shown(1183));
   EXPECT_EQ(shop_->FindButton(1108)->GetMotion(), 1);
   for (int32_t id : {1181, 1182, 1183}) EXPECT_EQ(shop_->FindButton(id)->GetMotion(), 0);
   // A hit whose entry is empty fills its cell with zeros and shows no buttons.
-  shop_->m_vecSearchHits.resize(2);
-  shop_->m_vecSearchHits[0].entry = Item(8010001, 5);
+  GetCashShopState().shop.m_vecSearchHits.resize(2);
+  GetCashShopState().shop.m_vecSearchHits[0].entry = Item(8010001, 5);
   shop_->SelectSubCategory(1185);
-  EXPECT_EQ(shop_->m_anCellItemId[0], 8010001);
-  EXPECT_EQ(shop_->m_anCellItemId[1], 0);
+  EXPECT_EQ(GetCashShopState().shop.m_anCellItemId[0], 8010001);
+  EXPECT_EQ(GetCashShopState().shop.m_anCellItemId[1], 0);
   EXPECT_TRUE(Shown(1030) && Shown(1040));
   EXPECT_FALSE(Shown(1031) || Shown(1041));
 
   shop_->SelectCategory(0);
-  EXPECT_EQ(shop_->m_nMainCategory, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_nMainCategory, 0);
   for (int32_t id : {1101, 1102, 1103, 1104, 1105, 1108})
     EXPECT_EQ(shop_->FindButton(id)->GetMotion(), 0) << id;
   for (int32_t id : {1111, 1121, 1151, 1181}) EXPECT_FALSE(Shown(id)) << id;
   // The grid keeps what it showed.
-  EXPECT_EQ(shop_->m_anCellItemId[0], 8010001);
+  EXPECT_EQ(GetCashShopState().shop.m_anCellItemId[0], 8010001);
 }
 
 TEST_F(CashShopTest, ShopButtonsStopAtTheArrayAndRoundTheirPlace) {
@@ -782,9 +782,9 @@ class CashShopDialogTest : public CashShopOpenTest {
         std::vector<int32_t>{1130115, 1130070, 1130059, 1074164, 1074045, 1015535, 1015536, 1015537,
                              940023, 1113064, 1042034, 1130106, 1130010, 1130113, 1130114});
     shop_->OpenCashShop();
-    shop_->m_Msg243.m_nCash = 5000;
-    shop_->m_Msg243.m_nSecondCash = 300;
-    shop_->m_Msg242.m_nMileage = 120;
+    GetCashShopState().shop.m_Msg243.m_nCash = 5000;
+    GetCashShopState().shop.m_Msg243.m_nSecondCash = 300;
+    GetCashShopState().shop.m_Msg242.m_nMileage = 120;
   }
   void TearDown() override {
     strings_.reset();
@@ -834,9 +834,9 @@ TEST_F(CashShopDialogTest, BuySplitsThePriceOverTheBalances) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
     ClearRecentSystemMessages();
-    shop_->m_Msg243.m_nCash = c.cash;
-    shop_->m_Msg243.m_nSecondCash = c.second;
-    shop_->m_bCashOnly = 7;
+    GetCashShopState().shop.m_Msg243.m_nCash = c.cash;
+    GetCashShopState().shop.m_Msg243.m_nSecondCash = c.second;
+    GetCashShopState().shop.m_bCashOnly = 7;
     Show(1101, 1112, c.id, c.price);
     shop_->PrepareBuyDialog(0);
     CGUIDialog& d = GetCashBuyDialogs().CashBuyDialog;
@@ -844,7 +844,7 @@ TEST_F(CashShopDialogTest, BuySplitsThePriceOverTheBalances) {
     EXPECT_EQ(Text(d, 70030), c.from_cash);
     EXPECT_EQ(Text(d, 70031), c.from_second);
     EXPECT_EQ(Text(d, 70032), FormatW(u"%d", c.price));
-    EXPECT_EQ(shop_->m_bCashOnly, c.cash_only);
+    EXPECT_EQ(GetCashShopState().shop.m_bCashOnly, c.cash_only);
     EXPECT_EQ(Notices(), c.notices);
     auto* list = static_cast<CGUIListBoxSCol*>(d.GetControl(kCashBuyItemList, kGuiListBoxSCol));
     ASSERT_NE(list, nullptr);
@@ -1016,16 +1016,16 @@ TEST_F(CashShopDialogTest, GiftSplitsLikeTheBuyAndReadiesTheReceiver) {
   auto* to = static_cast<CGUIIMEEditBox*>(d.GetControl(70120, kGuiIMEEditBox));
   ASSERT_NE(to, nullptr);
   to->buffer.text = u"someone";
-  shop_->m_bReceiverChecked = 1;
+  GetCashShopState().shop.m_bReceiverChecked = 1;
   Show(1102, 1121, 8010001, 1000);
   shop_->PrepareGiftDialog(0);
   EXPECT_EQ(Text(d, 70131), u"300");
   EXPECT_EQ(Text(d, 70130), u"700");
   EXPECT_EQ(Text(d, 70132), u"1000");
   EXPECT_EQ(Text(d, kCashBuyPeriodCaption), u"T1015536");
-  EXPECT_EQ(shop_->m_bCashOnly, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_bCashOnly, 0);
   EXPECT_TRUE(to->buffer.text.empty());
-  EXPECT_EQ(shop_->m_bReceiverChecked, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_bReceiverChecked, 0);
 
   ClearRecentSystemMessages();
   Show(1102, 1121, 9610611, 2500);
@@ -1033,10 +1033,10 @@ TEST_F(CashShopDialogTest, GiftSplitsLikeTheBuyAndReadiesTheReceiver) {
   EXPECT_EQ(Notices(), std::vector<std::u16string>{u"T1130070"});
   EXPECT_EQ(Text(d, 70130), u"2500");
   EXPECT_EQ(Text(d, 70131), u"0");
-  EXPECT_EQ(shop_->m_bCashOnly, 1);
+  EXPECT_EQ(GetCashShopState().shop.m_bCashOnly, 1);
 
   Show(1107, 1171, 8010002, 50);
-  shop_->m_Msg242.m_nMileage = 0;
+  GetCashShopState().shop.m_Msg242.m_nMileage = 0;
   shop_->PrepareGiftDialog(0);
   EXPECT_EQ(Text(d, 70131), u"0");
   EXPECT_EQ(Text(d, 70132), u"50");
@@ -1130,17 +1130,18 @@ namespace {
 
 TEST_F(CashShopOpenTest, UpdateRollsTheMessageAndFindsTheHoveredEntry) {
   shop_->OpenCashShop();
-  shop_->m_pszRollText = u"0123456789";
-  shop_->m_nRollWidth = 60;
-  shop_->m_fRollX = 142.0f;
+  GetCashShopState().shop.m_pszRollText = u"0123456789";
+  GetCashShopState().shop.m_nRollWidth = 60;
+  GetCashShopState().shop.m_fRollX = 142.0f;
   shop_->Update(0, 0);
-  EXPECT_FLOAT_EQ(shop_->m_fRollX, 141.0f);
-  EXPECT_EQ(shop_->m_nRollWidth, 60);
+  EXPECT_FLOAT_EQ(GetCashShopState().shop.m_fRollX, 141.0f);
+  EXPECT_EQ(GetCashShopState().shop.m_nRollWidth, 60);
   // Without a rolling-message table the new text is its missing-text answer.
   shop_->Update(0, 0);
-  EXPECT_FLOAT_EQ(shop_->m_fRollX, 700.0f);
-  EXPECT_NE(shop_->m_pszRollText, u"0123456789");
-  EXPECT_EQ(shop_->m_nRollWidth, 6 * static_cast<int32_t>(shop_->m_pszRollText.size()));
+  EXPECT_FLOAT_EQ(GetCashShopState().shop.m_fRollX, 700.0f);
+  EXPECT_NE(GetCashShopState().shop.m_pszRollText, u"0123456789");
+  EXPECT_EQ(GetCashShopState().shop.m_nRollWidth,
+            6 * static_cast<int32_t>(GetCashShopState().shop.m_pszRollText.size()));
 
   FillList(1183, 8010000, 3);
   shop_->SelectSubCategory(1183);
@@ -1156,22 +1157,22 @@ TEST_F(CashShopOpenTest, UpdateRollsTheMessageAndFindsTheHoveredEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     shop_->Update(c.x, c.y);
-    EXPECT_EQ(shop_->m_nHoverItemId, c.item);
-    EXPECT_EQ(shop_->m_nHoverIndex, c.index);
-    EXPECT_EQ(shop_->m_nHoverMain, c.item != 0 ? 7 : 0);
-    EXPECT_EQ(shop_->m_nHoverSub, c.item != 0 ? 2 : 0);
+    EXPECT_EQ(GetCashShopState().shop.m_nHoverItemId, c.item);
+    EXPECT_EQ(GetCashShopState().shop.m_nHoverIndex, c.index);
+    EXPECT_EQ(GetCashShopState().shop.m_nHoverMain, c.item != 0 ? 7 : 0);
+    EXPECT_EQ(GetCashShopState().shop.m_nHoverSub, c.item != 0 ? 2 : 0);
   }
   // No page: nothing is hovered.
-  shop_->m_nPage = -1;
+  GetCashShopState().shop.m_nPage = -1;
   shop_->Update(432, 271);
-  EXPECT_EQ(shop_->m_nHoverIndex, -1);
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverIndex, -1);
   // With the buy dialog shown the message still moves, the grid is not hovered.
-  shop_->m_nPage = 0;
+  GetCashShopState().shop.m_nPage = 0;
   GetCashBuyDialogs().CashBuyDialog.SetVisible(1);
-  const float x = shop_->m_fRollX;
+  const float x = GetCashShopState().shop.m_fRollX;
   shop_->Update(432, 271);
-  EXPECT_FLOAT_EQ(shop_->m_fRollX, x - 1.0f);
-  EXPECT_EQ(shop_->m_nHoverIndex, -1);
+  EXPECT_FLOAT_EQ(GetCashShopState().shop.m_fRollX, x - 1.0f);
+  EXPECT_EQ(GetCashShopState().shop.m_nHoverIndex, -1);
   GetCashBuyDialogs().CashBuyDialog.SetVisible(0);
 }
 
@@ -1194,8 +1195,8 @@ TEST_F(CashShopOpenTest, PageGroupButtonsActOnlyWithMoreThanFivePages) {
                         {10, 5, 13, 0}, {10, 0, 0, 1}, {12, 10, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pages << " " << c.page << " " << c.dx);
-    shop_->m_nPageCount = c.pages;
-    shop_->m_nPage = c.page;
+    GetCashShopState().shop.m_nPageCount = c.pages;
+    GetCashShopState().shop.m_nPage = c.page;
     shop_->Update(nx + c.dx, ny);
     EXPECT_EQ(next->GetMotion(), c.motion);
   }
@@ -1212,17 +1213,17 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   CashShopAdapter port;
   port.OpenCashShop();
   EXPECT_TRUE(port.CashShopOpen());
-  EXPECT_EQ(shop_->m_nMainCategory, 1108);
-  EXPECT_EQ(shop_->m_anCellItemId[0], 8010042);
-  EXPECT_EQ(shop_->m_nPageCount, 1);
+  EXPECT_EQ(GetCashShopState().shop.m_nMainCategory, 1108);
+  EXPECT_EQ(GetCashShopState().shop.m_anCellItemId[0], 8010042);
+  EXPECT_EQ(GetCashShopState().shop.m_nPageCount, 1);
 
   FieldMsg243 cash;
   cash.Init();
   cash.SetU32(12, 700);
   cash.SetU32(16, 30);
   OnCashShopBalanceB(cash.data(), FieldMsg243::kSize);
-  EXPECT_EQ(shop_->m_Msg243.m_nCash, 700);
-  EXPECT_EQ(shop_->m_Msg243.m_nSecondCash, 30);
+  EXPECT_EQ(GetCashShopState().shop.m_Msg243.m_nCash, 700);
+  EXPECT_EQ(GetCashShopState().shop.m_Msg243.m_nSecondCash, 30);
   EXPECT_EQ(FindCashShopPrice(8010042), 0);
   shop_->Catalogue()[1].WriteEntry(1181, 2, Item(8010043, 450));
   EXPECT_EQ(FindCashShopPrice(8010043), 450);
@@ -1232,11 +1233,11 @@ TEST_F(CashShopOpenTest, FieldPortOpensTheShopWithTheReceivedCatalogue) {
   GetCashShopState().SearchResults = {
       ShopSearchResult{reinterpret_cast<const uint8_t*>(&found), nullptr, 2, 1, 5}};
   port.SelectCategory(9999);
-  EXPECT_EQ(shop_->m_nMainCategory, 1108);
-  EXPECT_EQ(shop_->m_anCellItemId[0], 8010077);
-  EXPECT_EQ(shop_->m_anCellPrice[0], 300);
-  ASSERT_EQ(shop_->m_vecSearchHits.size(), 1u);
-  EXPECT_EQ(shop_->m_vecSearchHits[0].entryIndex, 5);
+  EXPECT_EQ(GetCashShopState().shop.m_nMainCategory, 1108);
+  EXPECT_EQ(GetCashShopState().shop.m_anCellItemId[0], 8010077);
+  EXPECT_EQ(GetCashShopState().shop.m_anCellPrice[0], 300);
+  ASSERT_EQ(GetCashShopState().shop.m_vecSearchHits.size(), 1u);
+  EXPECT_EQ(GetCashShopState().shop.m_vecSearchHits[0].entryIndex, 5);
   GetCashShopState() = CashShopState{};
 
   port.CloseCashShop();
@@ -1285,13 +1286,13 @@ TEST(CashShopNameTest, LongNamesAreCutToTheirFirst120PixelsAndAnEllipsis) {
 
 TEST_F(CashShopOpenTest, DrawingAClosedOrEmptyShopLeavesItsStateAlone) {
   shop_->Draw();
-  EXPECT_EQ(shop_->m_bOpened, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_bOpened, 0);
   shop_->OpenCashShop();
-  shop_->m_nPage = 0;
-  shop_->m_nPageCount = 12;
+  GetCashShopState().shop.m_nPage = 0;
+  GetCashShopState().shop.m_nPageCount = 12;
   shop_->Draw();
-  EXPECT_EQ(shop_->m_nPage, 0);
-  EXPECT_EQ(shop_->m_bOpened, 1);
+  EXPECT_EQ(GetCashShopState().shop.m_nPage, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_bOpened, 1);
 }
 
 TEST_F(CashShopOpenTest, OpeningBuildsTheShopDialogOutsideTheManagersWindows) {
@@ -1331,16 +1332,16 @@ TEST_F(CashShopOpenTest, OpeningBuildsTheShopDialogOutsideTheManagersWindows) {
 // runs after it.
 TEST_F(CashShopOpenTest, TheShopDialogTakesItsHoverAndLeavesThePressToTheShop) {
   shop_->OpenCashShop();
-  shop_->m_CashStorage.anItemId[0] = 7001;
+  GetCashShopState().shop.m_CashStorage.anItemId[0] = 7001;
   const ShopPosition slot = ShopPositions()[10];
   MouseX.store(slot.x + 2);
   MouseY.store(slot.y + 2);
   shop_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 0, MakeLParam(slot.x + 2, slot.y + 2), slot.x + 2,
                        slot.y + 2);
-  EXPECT_EQ(shop_->m_nStorageSel, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_nStorageSel, 0);
   shop_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, MakeLParam(slot.x + 2, slot.y + 2), slot.x + 2,
                      slot.y + 2);
-  EXPECT_EQ(shop_->m_nStorageSel, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_nStorageSel, 0);
 
   shop_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, MakeLParam(700, 460), 700, 460);
   ASSERT_NE(GUIHoverControl, nullptr);
@@ -1373,7 +1374,7 @@ TEST_F(CashShopOpenTest, TheHudButtonsReminderChoosesTheBestOfList) {
   for (const Case c : {Case{3, 1182}, Case{4, 1181}, Case{0, 1181}}) {
     button.SetMotion(c.motion);
     shop_->OpenCashShop();
-    EXPECT_EQ(shop_->m_nMainCategory, 1108) << c.motion;
+    EXPECT_EQ(GetCashShopState().shop.m_nMainCategory, 1108) << c.motion;
     EXPECT_EQ(shop_->CurrentSubCategory(), c.sub) << c.motion;
     shop_->CloseCashShop();
   }
@@ -1421,38 +1422,38 @@ TEST_F(CashShopOpenTest, TheMenuTableGivesTheTitleAndTheTabsTheirLines) {
   SetCashShop(shop_.get());
   CashShopAdapter port;
   port.OpenCashShop();
-  ASSERT_EQ(shop_->m_vecMenuGroups.size(), 3u);
-  EXPECT_EQ(shop_->m_vecMenuGroups[0].title, u"New / Hot / Sale");
-  EXPECT_EQ(shop_->m_vecMenuGroups[1].title, u"Suit / Eyes");
-  EXPECT_EQ(shop_->m_vecMenuGroups[2].title, u"Odd");
-  const std::vector<CashShopMenuLine>& best = shop_->m_vecMenuGroups[0].lines;
+  ASSERT_EQ(GetCashShopState().shop.m_vecMenuGroups.size(), 3u);
+  EXPECT_EQ(GetCashShopState().shop.m_vecMenuGroups[0].title, u"New / Hot / Sale");
+  EXPECT_EQ(GetCashShopState().shop.m_vecMenuGroups[1].title, u"Suit / Eyes");
+  EXPECT_EQ(GetCashShopState().shop.m_vecMenuGroups[2].title, u"Odd");
+  const std::vector<CashShopMenuLine>& best = GetCashShopState().shop.m_vecMenuGroups[0].lines;
   ASSERT_EQ(best.size(), 3u);
   EXPECT_EQ(best[1].nColumn, 1);
   EXPECT_EQ(best[1].nX, 8 * 6);  // "New / " in 8-pixel glyphs
   EXPECT_EQ(best[1].nWidth, 8 * 3);
-  EXPECT_EQ(shop_->m_vecMenuGroups[2].lines[0].nGroup, -1);
+  EXPECT_EQ(GetCashShopState().shop.m_vecMenuGroups[2].lines[0].nGroup, -1);
 
   // The shop opens on the best-of list: a press on "Sale" picks 1183, on "Hot" 1182.
-  ASSERT_EQ(shop_->m_nMainCategory, 1108);
+  ASSERT_EQ(GetCashShopState().shop.m_nMainCategory, 1108);
   const auto press = [&](const CashShopMenuLine& line) {
-    const int32_t x = shop_->m_nX + 43 + line.nX + 2;
-    const int32_t y = shop_->m_nY + 123 + 2;
+    const int32_t x = GetCashShopState().shop.m_nX + 43 + line.nX + 2;
+    const int32_t y = GetCashShopState().shop.m_nY + 123 + 2;
     MouseX.store(x);
     MouseY.store(y);
     shop_->OnLButtonDown(nullptr, WM_LBUTTONDOWN, 0, 0, x, y);
   };
   press(best[2]);
-  EXPECT_EQ(shop_->m_anSubCategory[7], 1183);
+  EXPECT_EQ(GetCashShopState().shop.m_anSubCategory[7], 1183);
   press(best[1]);
-  EXPECT_EQ(shop_->m_anSubCategory[7], 1182);
+  EXPECT_EQ(GetCashShopState().shop.m_anSubCategory[7], 1182);
 
   // Close drops the table: a changed file is read by the next opening.
   port.CloseCashShop();
   EXPECT_EQ(shop_->m_pMenuTbl, nullptr);
   WriteMenuTable({{1, 0, 0, 0, "Fresh"}});
   port.OpenCashShop();
-  ASSERT_EQ(shop_->m_vecMenuGroups.size(), 1u);
-  EXPECT_EQ(shop_->m_vecMenuGroups[0].title, u"Fresh");
+  ASSERT_EQ(GetCashShopState().shop.m_vecMenuGroups.size(), 1u);
+  EXPECT_EQ(GetCashShopState().shop.m_vecMenuGroups[0].title, u"Fresh");
   port.CloseCashShop();
   SetCashShop(previous);
   GetGuiServices().textRenderer = nullptr;
@@ -1467,7 +1468,7 @@ TEST_F(CashShopOpenTest, TheCashBalanceIsRightAlignedWithCommas) {
   shop_->OpenCashShop();
   for (const int32_t cash : {1234567, 42}) {
     SCOPED_TRACE(cash);
-    shop_->m_Msg243.m_nCash = cash;
+    GetCashShopState().shop.m_Msg243.m_nCash = cash;
     device.quads.clear();
     shop_->Draw();
     renderer->Flush();
@@ -1481,7 +1482,7 @@ TEST_F(CashShopOpenTest, TheCashBalanceIsRightAlignedWithCommas) {
     ASSERT_GT(found, 0);
     const int32_t glyphs = cash == 42 ? 2 : 9;  // every digit and comma is 8 px wide
     EXPECT_FLOAT_EQ(right - left, static_cast<float>(8 * glyphs));
-    EXPECT_NEAR(right, static_cast<float>(shop_->m_nX + 770), 0.5f);
+    EXPECT_NEAR(right, static_cast<float>(GetCashShopState().shop.m_nX + 770), 0.5f);
   }
   shop_->CloseCashShop();
   GetGuiServices().textRenderer = nullptr;
@@ -1494,8 +1495,8 @@ TEST_F(CashShopOpenTest, BonusAreaHintShowsItsLinesOnlyWhileTheBonusTimeRuns) {
   std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
   ASSERT_NE(renderer, nullptr);
   shop_->OpenCashShop();
-  MouseX.store(shop_->m_nX + 400);
-  MouseY.store(shop_->m_nY + 100);
+  MouseX.store(GetCashShopState().shop.m_nX + 400);
+  MouseY.store(GetCashShopState().shop.m_nY + 100);
   const auto titleQuads = [&](uint8_t bonus) {
     GetStageState().BonusMode = bonus;
     device.quads.clear();
@@ -1509,7 +1510,7 @@ TEST_F(CashShopOpenTest, BonusAreaHintShowsItsLinesOnlyWhileTheBonusTimeRuns) {
   EXPECT_GT(titleQuads(1), 0);
   EXPECT_EQ(titleQuads(3), 0);
   // Beside the area the bonus time adds nothing.
-  MouseX.store(shop_->m_nX + 480);
+  MouseX.store(GetCashShopState().shop.m_nX + 480);
   EXPECT_EQ(titleQuads(2), 0);
   GetStageState().BonusMode = 0;
   GetGuiServices().textRenderer = nullptr;
@@ -1536,10 +1537,10 @@ TEST_F(CashShopTest, TooltipsNameTheGridEntryBeforeTheStorageCell) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HoverItemPos.Clear();
-    shop_->m_nHoverItemId = c.gridItem;
-    shop_->m_nHoverIndex = 17;
-    shop_->m_nHoverStoreItemId = c.storeItem;
-    shop_->m_nHoverStoreCell = 4;
+    GetCashShopState().shop.m_nHoverItemId = c.gridItem;
+    GetCashShopState().shop.m_nHoverIndex = 17;
+    GetCashShopState().shop.m_nHoverStoreItemId = c.storeItem;
+    GetCashShopState().shop.m_nHoverStoreCell = 4;
     shop_->DrawItemTooltips();
     EXPECT_EQ(HoverItemPos.kind, c.kind);
     EXPECT_EQ(HoverItemPos.index, c.index);

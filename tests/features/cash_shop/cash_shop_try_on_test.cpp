@@ -70,10 +70,10 @@ class CashShopTryOnTest : public FeaturesTest {
     shop_ = std::make_unique<CashShop>();
     shop_->m_fnAppearance = [this](FieldMsg92& look) { looks_.push_back(look); };
     shop_->m_fnCreateAvatar = [this](const FieldMsg544& r) { avatars_.push_back(r); };
-    shop_->m_nPage = 0;
-    shop_->m_nSeriesStep = 5;
-    shop_->m_nCharValue = 77;
-    shop_->m_szCharName = u"Abc";
+    GetCashShopState().shop.m_nPage = 0;
+    GetCashShopState().shop.m_nSeriesStep = 5;
+    GetCashShopState().shop.m_nCharValue = 77;
+    GetCashShopState().shop.m_szCharName = u"Abc";
   }
   void TearDown() override {
     shop_.reset();
@@ -89,15 +89,16 @@ class CashShopTryOnTest : public FeaturesTest {
   // A press on cell `cell` of sub-category `sub`.
   void Press(int32_t sub, int32_t cell, bool repick = false) {
     const int32_t main = sub == 1185 ? 1108 : 1100 + (sub / 10) % 10;
-    shop_->m_nMainCategory = main;
-    shop_->m_anSubCategory[static_cast<size_t>(main - 1101)] = sub;
+    GetCashShopState().shop.m_nMainCategory = main;
+    GetCashShopState().shop.m_anSubCategory[static_cast<size_t>(main - 1101)] = sub;
     shop_->PickGridCell(cell, repick);
   }
   // Own look: item places +16..+64 hold 100 + offset.
   void OwnLook() {
     for (size_t at = 16; at <= 64; at += 4)
-      shop_->m_LookOwn.SetU32(at, static_cast<uint32_t>(100 + at));
-    std::memcpy(shop_->m_LookTry.data(), shop_->m_LookOwn.data(), FieldMsg92::kBytes);
+      GetCashShopState().shop.m_LookOwn.SetU32(at, static_cast<uint32_t>(100 + at));
+    std::memcpy(GetCashShopState().shop.m_LookTry.data(), GetCashShopState().shop.m_LookOwn.data(),
+                FieldMsg92::kBytes);
   }
   void Package(int32_t sub, int32_t e, std::vector<int32_t> items) {
     CashShopPackage record;
@@ -138,8 +139,8 @@ TEST_F(CashShopTryOnTest, AnItemForTheOtherBodyIsRefusedAndTheOwnOneComposed) {
   EXPECT_EQ(Last().I32(28), -1);
   EXPECT_EQ(shop_->Pick(1117), -1);
   EXPECT_EQ(Last().U8(157), 0);
-  EXPECT_EQ(shop_->m_LookTry.U8(157), 1);
-  EXPECT_EQ(shop_->m_LookTry.I32(16), 9010002);
+  EXPECT_EQ(GetCashShopState().shop.m_LookTry.U8(157), 1);
+  EXPECT_EQ(GetCashShopState().shop.m_LookTry.I32(16), 9010002);
 }
 
 TEST_F(CashShopTryOnTest, WithoutPicksEveryPlaceShowsTheOwnLook) {
@@ -159,18 +160,18 @@ TEST_F(CashShopTryOnTest, APressOnThePickedCellGivesItUpUnlessItRepicks) {
   Put(1111, 0, 9110001);
   Press(1115, 0);
   Press(1111, 0);
-  ASSERT_EQ(shop_->m_vecTryOnPicks.size(), 2u);
-  EXPECT_EQ(shop_->m_LookTry.I32(20), 8710001);
+  ASSERT_EQ(GetCashShopState().shop.m_vecTryOnPicks.size(), 2u);
+  EXPECT_EQ(GetCashShopState().shop.m_LookTry.I32(20), 8710001);
 
   Press(1115, 0, true);
   EXPECT_EQ(shop_->Pick(1115), 0);
-  ASSERT_EQ(shop_->m_vecTryOnPicks.size(), 2u);
-  EXPECT_EQ(shop_->m_vecTryOnPicks.back().sub, 1115);
+  ASSERT_EQ(GetCashShopState().shop.m_vecTryOnPicks.size(), 2u);
+  EXPECT_EQ(GetCashShopState().shop.m_vecTryOnPicks.back().sub, 1115);
 
   Press(1115, 0);
   EXPECT_EQ(shop_->Pick(1115), -1);
-  ASSERT_EQ(shop_->m_vecTryOnPicks.size(), 1u);
-  EXPECT_EQ(shop_->m_vecTryOnPicks[0].sub, 1111);
+  ASSERT_EQ(GetCashShopState().shop.m_vecTryOnPicks.size(), 1u);
+  EXPECT_EQ(GetCashShopState().shop.m_vecTryOnPicks[0].sub, 1111);
   // +20 has no own fallback: the cleared try-on value leaves it empty.
   EXPECT_EQ(Last().I32(20), 0);
 }
@@ -189,10 +190,10 @@ TEST_F(CashShopTryOnTest, PressesThatPickNothingChangeNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    shop_->m_nPage = c.page;
+    GetCashShopState().shop.m_nPage = c.page;
     Press(c.sub, c.cell);
     EXPECT_EQ(shop_->Pick(c.sub), -1);
-    EXPECT_TRUE(shop_->m_vecTryOnPicks.empty());
+    EXPECT_TRUE(GetCashShopState().shop.m_vecTryOnPicks.empty());
     EXPECT_TRUE(looks_.empty());
   }
 }
@@ -203,14 +204,14 @@ TEST_F(CashShopTryOnTest, AStanceWeaponPickedSetsMotionTwelveButNotFromTheOwnLoo
   Press(1124, 0);
   EXPECT_EQ(Last().I32(44), 8090182);
   EXPECT_EQ(own_.GetMotion(), 12);
-  EXPECT_EQ(shop_->m_bWeaponStance, 1);
+  EXPECT_EQ(GetCashShopState().shop.m_bWeaponStance, 1);
 
   Press(1124, 0);  // given up
-  shop_->m_LookOwn.SetU32(44, 8090182);
+  GetCashShopState().shop.m_LookOwn.SetU32(44, 8090182);
   shop_->ComposeTryOnLook();
   EXPECT_EQ(Last().I32(44), 8090182);
   EXPECT_EQ(own_.GetMotion(), 0);
-  EXPECT_EQ(shop_->m_bWeaponStance, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_bWeaponStance, 0);
 }
 
 TEST_F(CashShopTryOnTest, AGivenUpPackageTakesItsPlacesBackFromTheOwnLook) {
@@ -218,7 +219,7 @@ TEST_F(CashShopTryOnTest, AGivenUpPackageTakesItsPlacesBackFromTheOwnLook) {
   Package(1153, 4, {8710005, 9110005});
   Put(1153, 4, 8990001);
   Put(1115, 0, 8710009);
-  shop_->m_nPage = 0;
+  GetCashShopState().shop.m_nPage = 0;
   Press(1153, 4);
   ASSERT_EQ(shop_->Pick(1153), 4);
   EXPECT_EQ(Last().I32(20), 8710005);
@@ -226,12 +227,12 @@ TEST_F(CashShopTryOnTest, AGivenUpPackageTakesItsPlacesBackFromTheOwnLook) {
 
   Press(1115, 0);
   EXPECT_EQ(shop_->Pick(1153), -1);
-  EXPECT_EQ(shop_->m_nReleasedPackage, 4);
+  EXPECT_EQ(GetCashShopState().shop.m_nReleasedPackage, 4);
   EXPECT_EQ(shop_->Pick(1115), 0);
   // The composition of that press restored the package's places and lowered the flag.
   EXPECT_EQ(Last().I32(20), 8710009);
   EXPECT_EQ(Last().I32(32), 100 + 32);
-  EXPECT_EQ(shop_->m_abPackageReleased[1], 0);
+  EXPECT_EQ(GetCashShopState().shop.m_abPackageReleased[1], 0);
 }
 
 TEST_F(CashShopTryOnTest, APackagePickResetsTheOtherPicksButNotTheExtraList) {
@@ -256,12 +257,12 @@ TEST_F(CashShopTryOnTest, APackagePickResetsTheOtherPicksButNotTheExtraList) {
   EXPECT_EQ(shop_->Pick(1152), -1);
   EXPECT_EQ(shop_->Pick(1111), 0);
 
-  shop_->m_nPage = 0;
+  GetCashShopState().shop.m_nPage = 0;
   Press(1154, 1);
   EXPECT_EQ(shop_->Pick(1154), 1);
   EXPECT_EQ(shop_->Pick(1111), -1);
   EXPECT_EQ(shop_->Pick(1151), 0);
-  EXPECT_EQ(shop_->m_nReleasedPackage, 1);
+  EXPECT_EQ(GetCashShopState().shop.m_nReleasedPackage, 1);
 }
 
 TEST_F(CashShopTryOnTest, MixedPicksDisplaceSinglePicksOfTheirKind) {
@@ -297,7 +298,7 @@ TEST_F(CashShopTryOnTest, AMotionItemInTheMixedGroupSetsTheOverride) {
   // The own state reads the override through the installed shop in place of slot 20.
   CashShop* previous = GetCashShop();
   SetCashShop(shop_.get());
-  shop_->m_bOpened = 1;
+  GetCashShopState().shop.m_bOpened = 1;
   InstallCashShop();
   EXPECT_EQ(GetCashShopPort().CashShopTryOnSlot20(), 7410005);
   const int32_t code = info_->GetEquipMotionCode();
@@ -306,15 +307,15 @@ TEST_F(CashShopTryOnTest, AMotionItemInTheMixedGroupSetsTheOverride) {
   Press(1181, 0);
   EXPECT_EQ(GetCashShopState().ShopMotionItemOverride, 100 + 64);
   EXPECT_EQ(GetCashShopPort().CashShopTryOnSlot20(), 100 + 64);
-  shop_->m_bOpened = 0;
+  GetCashShopState().shop.m_bOpened = 0;
   SetCashShop(previous);
   SetCashShopPort(nullptr);
 }
 
 TEST_F(CashShopTryOnTest, APetBoxDrawsARandomLookThatTheTryOnLookForgets) {
   OwnLook();
-  shop_->m_LookOwn.SetU32(52, 0);
-  shop_->m_LookTry.SetU32(52, 0);
+  GetCashShopState().shop.m_LookOwn.SetU32(52, 0);
+  GetCashShopState().shop.m_LookTry.SetU32(52, 0);
   Put(1142, 0, 9220052);
   Put(1141, 0, 9210005);
   Press(1142, 0);
@@ -323,7 +324,7 @@ TEST_F(CashShopTryOnTest, APetBoxDrawsARandomLookThatTheTryOnLookForgets) {
   EXPECT_LE(pet, 9210023);
   EXPECT_EQ(Last().I32(108), 9220052);
   EXPECT_EQ(Last().U8(92), 1);
-  EXPECT_EQ(shop_->m_LookTry.I32(52), 0);
+  EXPECT_EQ(GetCashShopState().shop.m_LookTry.I32(52), 0);
 
   Press(1141, 0);
   EXPECT_EQ(Last().I32(52), 9210005);
@@ -361,12 +362,12 @@ TEST_F(CashShopTryOnTest, FormAndSeriesItemsPreviewAndClearTheirBandElsewhere) {
   Put(1133, 2, 8950220);
   Put(1163, 0, 8950503);
   Press(1133, 0);
-  EXPECT_EQ(shop_->m_nFormIndex, 17);
+  EXPECT_EQ(GetCashShopState().shop.m_nFormIndex, 17);
   EXPECT_EQ(GetCashShopState().FormFlag, 2);
   EXPECT_TRUE(looks_.empty());  // group 1103 does not compose
 
   Press(1133, 2);  // a form item of the band that keeps the index
-  EXPECT_EQ(shop_->m_nFormIndex, 17);
+  EXPECT_EQ(GetCashShopState().shop.m_nFormIndex, 17);
   EXPECT_EQ(GetCashShopState().FormFlag, 2);
 
   Press(1133, 1);
@@ -405,8 +406,8 @@ TEST_F(CashShopTryOnTest, GivingUpTheFirstGroupsPickRestoresTheOwnBody) {
   EXPECT_EQ(shop_->m_apPartPreview[0]->x, 212.0);
 
   own_.m_combat.seriesStep = 9;
-  shop_->m_nMainCategory = kCashShopAbilityCategory;
-  shop_->m_anSubCategory[2] = 1133;
+  GetCashShopState().shop.m_nMainCategory = kCashShopAbilityCategory;
+  GetCashShopState().shop.m_anSubCategory[2] = 1133;
   shop_->PickGridCell(0, false);
   EXPECT_EQ(shop_->Pick(1133), -1);
   EXPECT_EQ(shop_->m_TryOnAvatar.visible, 0);
@@ -422,19 +423,19 @@ TEST_F(CashShopTryOnTest, GivingUpTheFirstGroupsPickRestoresTheOwnBody) {
 
 TEST_F(CashShopTryOnTest, ResetTryOnKeepsTheFirstPackageListsPick) {
   OwnLook();
-  shop_->m_anTryOnItem.fill(3);
-  shop_->m_LookTry.SetU32(16, 1);
-  shop_->m_nFormIndex = 4;
+  GetCashShopState().shop.m_anTryOnItem.fill(3);
+  GetCashShopState().shop.m_LookTry.SetU32(16, 1);
+  GetCashShopState().shop.m_nFormIndex = 4;
   shop_->ResetTryOn();
   for (int32_t sub : {1111, 1118, 1126, 1136, 1148, 1156, 1163, 1176, 1183, 1185})
     EXPECT_EQ(shop_->Pick(sub), -1) << sub;
   EXPECT_EQ(shop_->Pick(1151), 3);
-  EXPECT_EQ(shop_->m_LookTry.I32(16), 100 + 16);
-  EXPECT_EQ(shop_->m_nFormIndex, 0);
+  EXPECT_EQ(GetCashShopState().shop.m_LookTry.I32(16), 100 + 16);
+  EXPECT_EQ(GetCashShopState().shop.m_nFormIndex, 0);
 
   // Without the own player nothing is reset.
   stage_->LocalPlayer = nullptr;
-  shop_->m_anTryOnItem.fill(3);
+  GetCashShopState().shop.m_anTryOnItem.fill(3);
   shop_->ResetTryOn();
   EXPECT_EQ(shop_->Pick(1111), 3);
 }

@@ -15,7 +15,7 @@ std::unique_ptr<CashShop>& Shop() {
 
 void OpenTooltipShop() {
   Shop() = std::make_unique<CashShop>();
-  Shop()->m_bOpened = 1;
+  GetCashShopState().shop.m_bOpened = 1;
   SetCashShop(Shop().get());
 }
 
@@ -25,7 +25,7 @@ void CloseTooltipShop() {
 }
 
 void PutStorageSlot(int32_t slot, int32_t itemId, uint16_t count, uint8_t marked, int8_t flag) {
-  CashStorageList& list = Shop()->m_CashStorage;
+  CashStorageList& list = GetCashShopState().shop.m_CashStorage;
   const size_t s = static_cast<size_t>(slot);
   list.anItemId[s] = itemId;
   list.awCount[s] = count;
@@ -34,10 +34,10 @@ void PutStorageSlot(int32_t slot, int32_t itemId, uint16_t count, uint8_t marked
 }
 
 void HoverStorageCell(int32_t tab, int32_t row, int32_t cell, int32_t itemId) {
-  Shop()->m_nStorageTab = tab;
-  Shop()->m_nStorageRow = row;
-  Shop()->m_nHoverStoreCell = cell;
-  Shop()->m_nHoverStoreItemId = itemId;
+  GetCashShopState().shop.m_nStorageTab = tab;
+  GetCashShopState().shop.m_nStorageRow = row;
+  GetCashShopState().shop.m_nHoverStoreCell = cell;
+  GetCashShopState().shop.m_nHoverStoreItemId = itemId;
 }
 
 void PutListEntry(int32_t sub, int32_t index, int32_t itemId, int32_t count, int32_t days) {
@@ -50,9 +50,9 @@ void PutListEntry(int32_t sub, int32_t index, int32_t itemId, int32_t count, int
 }
 
 void HoverGridEntry(int32_t sub, int32_t index, int32_t itemId) {
-  Shop()->m_nHoverSub = sub;
-  Shop()->m_nHoverIndex = index;
-  Shop()->m_nHoverItemId = itemId;
+  GetCashShopState().shop.m_nHoverSub = sub;
+  GetCashShopState().shop.m_nHoverIndex = index;
+  GetCashShopState().shop.m_nHoverItemId = itemId;
 }
 
 void PutPackageRecord(int32_t sub, int32_t index, uint16_t count, int32_t firstItem) {

@@ -65,8 +65,8 @@ TEST_F(MessageBoxItemRepliesTest, TheWholeStackSaleCountsOnlyPocketsOneTwoAndFiv
   for (const Row& r : {Row{2, 7}, Row{5, 7}, Row{3, 0}}) {
     Put(r.pocket, 4, 8510012, 7);
     SaleItem.Set(8510012, r.pocket, 4);
-    GetNumberEntryState().ShopStepMode = 1;
-    GetNumberEntryState().ShopStepSold = 0;
+    GetShopState().ShopStepMode = 1;
+    GetShopState().ShopStepSold = 0;
     Reply(37028);
     const auto sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(MessageBoxItemRepliesTest, TheWholeStackSaleCountsOnlyPocketsOneTwoAndFiv
     EXPECT_EQ(GetLe16(sent[0].data() + 18), r.count) << "pocket " << int(r.pocket);
     EXPECT_EQ(+SaleItem.itemId, 0);
     EXPECT_EQ(SaleItem.container, 0);
-    EXPECT_EQ(GetNumberEntryState().ShopStepSold, 1);
+    EXPECT_EQ(GetShopState().ShopStepSold, 1);
     EXPECT_FALSE(box_.visible);
   }
 }

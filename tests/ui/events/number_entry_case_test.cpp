@@ -349,13 +349,13 @@ TEST_F(NumberEntryTest, TheAnswerGivenWhenOpeningTakesTheTextAndEndsTheEntryAsIt
   Click(ok);
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"1", u"12"}));
   // A closing answer runs the closing step with its shop step.
-  GetNumberEntryState().ShopStepMode = 1;
+  GetShopState().ShopStepMode = 1;
   OpenNumberEntry({1110006, 4, 32, u"7", false},
                   std::make_unique<RecordingAnswer>(texts, NumberEntryEnd::kClose, 2));
   Click(ok);
   EXPECT_FALSE(Entry().visible);
-  EXPECT_EQ(GetNumberEntryState().ShopStepSold, 1);
-  EXPECT_EQ(GetNumberEntryState().ShopStepBought, 0);
+  EXPECT_EQ(GetShopState().ShopStepSold, 1);
+  EXPECT_EQ(GetShopState().ShopStepBought, 0);
   EXPECT_EQ(GetNumberEntryState().answer, nullptr);
   EXPECT_EQ(Purpose(), 0);
   EXPECT_EQ(texts.back(), u"7");

@@ -5,6 +5,7 @@
 #include "device/sound_front_ends.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/qwkeeper/qwkeeper_traces.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -128,9 +129,7 @@ void QWKeeperGame::SendMove(uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2) {
 }
 
 void QWKeeperGame::SendTrickMessage(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2) {
-  FieldMsg554 m;
-  m.Init().SetKind(kind).SetX1(x1).SetX2(x2).SetY1(y1).SetY2(y2);
-  KeeperSendField(m);
+  KeeperSendField(BuildFieldMsg554(kind, x1, x2, y1, y2));
 }
 
 // Relay receivers.
