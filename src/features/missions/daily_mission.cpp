@@ -95,12 +95,18 @@ jSprite* GlobalSprite(int32_t slot) {
 
 }  // namespace
 
+// The message image is the field state's, built empty at start-up; the object comes into being
+// at its first use, which may follow the day's message, so it clears only its own fields.
 DailyMission::DailyMission() {
-  Reset();
+  ClearFields();
 }
 
 void DailyMission::Reset() {
   ResetWindow758();
+  ClearFields();
+}
+
+void DailyMission::ClearFields() {
   ShowPanel = 0;
   RewardChoice = 0;
   RewardDlgOpen = 0;
