@@ -317,7 +317,8 @@ constexpr Art kArts[] = {
     {"Dlg_Quest_Neo.spr", 660, 460, Look::kPanel, "QUESTS", 1},
     {"img_Quest_Contents.spr", 20, 20, Look::kBox, "", 0},
     {"img_QuestGoal.spr", 20, 20, Look::kBox, "", 0},
-    {"Dlg_Quest_Neo_RSide.spr", 300, 400, Look::kPanel, "", 3},
+    // the daily missions' side panel: it ends above the journal's give-up button
+    {"Dlg_Quest_Neo_RSide.spr", 300, 350, Look::kPanel, "", 3},
     {"img_QuestCompleteMark.spr", 20, 20, Look::kBox, "", 0},
     {"img_DailyMissionProgressInfo.spr", 24, 24, Look::kBox, "", 0},
     {"img_DailymissionRewardDlg_Slot.spr", 40, 40, Look::kBox, "", 0},
@@ -1552,11 +1553,13 @@ std::vector<Canvas> MissionNoticeStringFrames() {
   };
   std::vector<Canvas> frames;
   frames.push_back(words(Canvas::TextWidth("TODAY'S MISSIONS", 2), "TODAY'S MISSIONS", 2, 0));
-  Canvas mark(kMissionMarkSide, kMissionMarkSide, kClear);
+  // The mark's top is 3 pixels above the text's: its diamond sits low, beside the letters.
+  Canvas mark(kMissionMarkSide, kMissionMarkHeight, kClear);
+  const int top = kMissionMarkHeight - kMissionMarkSide;
   for (int r = 0; r < kMissionMarkSide / 2; ++r)
-    mark.FillRect(kMissionMarkSide / 2 - 1 - r, r + 1, 2 * r + 2, 1, kHeather);
+    mark.FillRect(kMissionMarkSide / 2 - 1 - r, top + r, 2 * r + 2, 1, kHeather);
   for (int r = 0; r < kMissionMarkSide / 2 - 1; ++r)
-    mark.FillRect(r + 1, kMissionMarkSide / 2 + 1 + r, kMissionMarkSide - 2 - 2 * r, 1, kHeather);
+    mark.FillRect(r + 1, top + kMissionMarkSide / 2 + r, kMissionMarkSide - 2 - 2 * r, 1, kHeather);
   frames.push_back(std::move(mark));
   frames.push_back(words(Canvas::TextWidth("ALL MISSIONS DONE", 2), "ALL MISSIONS DONE", 2, 0));
   // The first half spans the centre +-80 with its words at its right end; the second, 30 wide

@@ -20,9 +20,10 @@ constexpr int kExpBarClearRows = 2;
 // the widest last, and the mark before each mission ("img_Dailymission_NoticeString.spr" frame
 // 1), small enough for the seven pixels the client leaves before each mission's text.
 constexpr int kMissionNoticeFrames = 6;
-constexpr int kMissionNoticeWidth = 460;
+constexpr int kMissionNoticeWidth = 540;
 constexpr int kMissionNoticeHeight = 112;
 constexpr int kMissionMarkSide = 6;
+constexpr int kMissionMarkHeight = 13;
 // The skill-icon sprite ("./Image/Icon/Icon_Skill.spr"): one small icon per frame that the
 // client's skill icon table indexes (0 to 539).
 std::vector<Canvas> SkillIconFrames();

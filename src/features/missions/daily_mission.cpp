@@ -259,8 +259,10 @@ void DailyMission::RequestReward() {
 }
 
 void DailyMission::UpdateTokenText() {
-  CGUIDialog* d = FindDialog(kRewardDialog);
-  CGUIStatic* s = d != nullptr ? d->GetStatic(kTokenStatic) : nullptr;
+  // Three windows carry the id 24100 and the one that rose last is no longer the first found:
+  // the count goes to the one that holds its static.
+  CGUIDialog* d = GUIManager.DialogHoldingControl(kTokenStatic);
+  CGUIStatic* s = d != nullptr && d->id == kRewardDialog ? d->GetStatic(kTokenStatic) : nullptr;
   if (s == nullptr) return;
   s->SetTextNoResize(FormatW(u"%d ", CountTokens(kTokenItem)).c_str());
 }
