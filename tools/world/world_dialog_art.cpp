@@ -1531,11 +1531,10 @@ std::vector<Canvas> ScrollBarFrames() {
 // The daily missions' banner: six bounce frames of a pale board, narrow to wide, tall enough
 // for the mission line that the client writes 35 pixels below its centre in dark ink.
 std::vector<Canvas> MissionNoticeBackgroundFrames() {
-  constexpr Canvas::Colour kParchment{236, 226, 196, 255};
   std::vector<Canvas> frames;
   for (int f = 0; f < kMissionNoticeFrames; ++f) {
     const int w = kMissionNoticeWidth - (kMissionNoticeFrames - 1 - f) * 48;
-    Canvas c(w, kMissionNoticeHeight, kParchment);
+    Canvas c(w, kMissionNoticeHeight, kMissionNoticeParchment);
     c.Frame(0, 0, w, kMissionNoticeHeight, 2, kGold);
     frames.push_back(std::move(c));
   }

@@ -24,6 +24,7 @@ constexpr int kMissionNoticeWidth = 540;
 constexpr int kMissionNoticeHeight = 112;
 constexpr int kMissionMarkSide = 6;
 constexpr int kMissionMarkHeight = 13;
+inline constexpr Canvas::Colour kMissionNoticeParchment{236, 226, 196, 255};
 // The skill-icon sprite ("./Image/Icon/Icon_Skill.spr"): one small icon per frame that the
 // client's skill icon table indexes (0 to 539).
 std::vector<Canvas> SkillIconFrames();
