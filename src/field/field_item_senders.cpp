@@ -83,7 +83,7 @@ float OneDecimal(float v) {
 }
 
 // The cross-server war's lobby and stages.
-bool IsChaosWarMap() {
+bool IsChaosServerWarMap() {
   const int32_t theme = CurrentTheme();
   const int32_t stage = CurrentStage();
   return IsChaosServerWarLobby(theme, stage) || IsChaosServerWarStage(theme, stage);
@@ -163,7 +163,7 @@ void CFieldServer::SendItemUse(const void* message) {
   }
   if (CurrentInventoryPocket == 3 && AsksConfirmation(in3, 3, slot)) return;
   if (CurrentInventoryPocket == 4 && AsksConfirmation(ItemAtSlot(4, slot), 4, slot)) return;
-  if (IsChaosWarMap() && !KindAllowedInChaosWar(used.id)) {
+  if (IsChaosServerWarMap() && !KindAllowedInChaosWar(used.id)) {
     RedLine(1065207, 1000);
     return;
   }

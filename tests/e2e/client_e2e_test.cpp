@@ -1453,6 +1453,35 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
         },
         30000);
   }
+  // The day's missions (758) come with the arrival: seven seconds later their banner drops in at
+  // the top middle, a pale board under the heather headline, for some four seconds.
+  bool mission_banner_shown = false;
+  if (arrived) {
+    // The board's pixels (blended with the sky while it fades in) and the headline's, in the band
+    // the banner bounces in: x 200-824, y 100-240 of the window.
+    WindowPicture banner;
+    auto banner_pixels = [&](bool headline) {
+      int n = 0;
+      for (int32_t y = 100; y < 240 && y < banner.height; ++y)
+        for (int32_t x = 200; x < 824 && x < banner.width; ++x) {
+          const Canvas::Colour p = banner.At(x, y);
+          n += headline ? (banner.Near(p, world::kHeather) ? 1 : 0)
+                        : (p.r >= 200 && p.g >= 190 && p.r > p.b + 15 ? 1 : 0);
+        }
+      return n;
+    };
+    mission_banner_shown = client.WaitUntil(
+        [&] {
+          std::string e;
+          return client.RunX({"xwd", "-id", choice.window, "-silent", "-out", "mission-banner.xwd"},
+                             nullptr, 5000) &&
+                 ParseXwd(ReadBytes("mission-banner.xwd"), banner, e) &&
+                 banner_pixels(false) > 20000 && banner_pixels(true) > 100;
+        },
+        20000);
+  }
+  EXPECT_EQ(arrived, mission_banner_shown)
+      << "the daily missions' banner did not show after the arrival (mission-banner.xwd)";
   // Where the own body stands against the platform: the camera may follow the own character,
   // the platform keeps to its spot on the map (and stays in view on a walk of a few hundred
   // pixels).

@@ -71,7 +71,7 @@ TEST_F(WorldDailyMissionTest, TheDaysMissionsFillTheirLinesAndTheSearchAndReward
   for (int32_t i = 0; i < 3; ++i)
     EXPECT_EQ(mission.MissionId(i), settings_.field_daily_missions[static_cast<size_t>(i)].key);
   EXPECT_EQ(mission.FormatMissionText(0, false), u"Gather Heath Bloom (5)");
-  EXPECT_EQ(mission.FormatMissionText(1, false), u"Look someone up in the NPC search (1)");
+  EXPECT_EQ(mission.FormatMissionText(1, false), u"Use the NPC search (1)");
   EXPECT_EQ(mission.FormatMissionText(2, false), u"Hunt moor beetles (3)");
   EXPECT_EQ(mission.FormatMissionText(0, true), u"Heath Bloom");
   EXPECT_EQ(mission.MissionDone(1), 0);

@@ -507,6 +507,54 @@ TEST(WorldArtTest, TheCheckBoxLeavesRoomForTheVolumeFigures) {
   }
 }
 
+// The daily missions' banner as the client draws it: the mission line goes 35 pixels below the
+// board's centre in near-black ink, with a mark 7 pixels before each mission's text; the board
+// holds that line on a pale ground, the mark fits its gap, the headlines are words (not boxes),
+// and the all-done line's halves, centred 95 pixels apart, neither overlap nor gape.
+TEST(WorldArtTest, TheDailyMissionBannerHoldsItsDarkMissionLineAndSmallMarks) {
+  const std::optional<std::vector<world::Canvas>> board =
+      world::DialogArt("img_Dailymission_NoticeBackGround.spr");
+  ASSERT_TRUE(board.has_value());
+  ASSERT_EQ(board->size(), 6u);
+  for (size_t f = 0; f < board->size(); ++f) {
+    const world::Canvas& frame = (*board)[f];
+    SCOPED_TRACE(f);
+    // The line's top is 35 below the centre and its letters about 14 high.
+    EXPECT_GE(frame.height() / 2, 35 + 14);
+    if (f > 0) {
+      EXPECT_GT(frame.width(), (*board)[f - 1].width());
+    }
+    const world::Canvas::Colour ground = frame.At(frame.width() / 2, frame.height() / 2 + 40);
+    EXPECT_EQ(ground.a, 255);
+    EXPECT_GT((ground.r * 299 + ground.g * 587 + ground.b * 114) / 1000, 160)
+        << "dark ink would not show on this board";
+  }
+  const std::optional<std::vector<world::Canvas>> strings =
+      world::DialogArt("img_Dailymission_NoticeString.spr");
+  ASSERT_TRUE(strings.has_value());
+  ASSERT_EQ(strings->size(), 5u);
+  const world::Canvas& mark = (*strings)[1];
+  EXPECT_LE(mark.width(), 7);
+  EXPECT_LE(mark.height(), 14);
+  int mark_ink = 0;
+  for (int y = 0; y < mark.height(); ++y)
+    for (int x = 0; x < mark.width(); ++x) mark_ink += mark.At(x, y).a != 0 ? 1 : 0;
+  EXPECT_GT(mark_ink, 4);
+  EXPECT_LT(mark_ink, mark.width() * mark.height()) << "the mark is a solid block";
+  // A headline is its word alone on a clear ground.
+  for (const auto& [frame, word] :
+       {std::pair<size_t, const char*>{0, "TODAY'S MISSIONS"}, {2, "ALL MISSIONS DONE"}}) {
+    const world::Canvas& c = (*strings)[frame];
+    world::Canvas expected(c.width(), c.height(), world::kClear);
+    expected.Text(0, 0, word, 2, world::kHeather);
+    EXPECT_EQ(c.Bgra(), expected.Bgra()) << word;
+  }
+  const world::Canvas& first = (*strings)[3];
+  const world::Canvas& second = (*strings)[4];
+  EXPECT_EQ(first.width() / 2, 95 - second.width() / 2);
+  EXPECT_NE(first.At(first.width() - 6 * 3, 2).a, 0) << "the first half's words do not end it";
+}
+
 // The road's windows' buttons and tabs show what they do: the character window's title change,
 // automatic spending and ten-point raise, the shop's buy-back switch, goods tab and way back, the
 // bag's sort button and its panel's page arrows, the quest journal's filter box, the skill

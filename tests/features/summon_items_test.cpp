@@ -107,6 +107,9 @@ TEST_F(SummonItemsTest, GroundItemFliesUpAndTheCharacterTakesTheEffect) {
   GetOwnStateStagePort().OnPickupEffect(Use(901, 77, 8899555, 210, 300, 0).data());
 
   EXPECT_EQ(ground.linkA, 901);
+  // It heads for 50 pixels above the message's place (210, 300), not straight up from its own.
+  EXPECT_GT(ground.dirX, 0.1f);
+  EXPECT_LT(ground.dirY, -0.9f);
   EXPECT_EQ(ground.active, 0);
   EXPECT_EQ(ground.fading, 1);
   EXPECT_FLOAT_EQ(ground.alphaStep, -6.0f);

@@ -317,14 +317,11 @@ constexpr Art kArts[] = {
     {"Dlg_Quest_Neo.spr", 660, 460, Look::kPanel, "QUESTS", 1},
     {"img_Quest_Contents.spr", 20, 20, Look::kBox, "", 0},
     {"img_QuestGoal.spr", 20, 20, Look::kBox, "", 0},
-    {"Dlg_Quest_Neo_RSide.spr", 300, 400, Look::kPanel, "", 3},
+    // the daily missions' side panel: it ends above the journal's give-up button
+    {"Dlg_Quest_Neo_RSide.spr", 300, 350, Look::kPanel, "", 3},
     {"img_QuestCompleteMark.spr", 20, 20, Look::kBox, "", 0},
     {"img_DailyMissionProgressInfo.spr", 24, 24, Look::kBox, "", 0},
     {"img_DailymissionRewardDlg_Slot.spr", 40, 40, Look::kBox, "", 0},
-    // the daily missions' banner: the background's six bounce frames and the strings' five
-    // pieces (the headline, the mission mark, the all-done headline and its two words)
-    {"img_Dailymission_NoticeBackGround.spr", 420, 70, Look::kPanel, "", 6},
-    {"img_Dailymission_NoticeString.spr", 200, 20, Look::kPanel, "DAILY MISSIONS", 5},
     // the shops, the storage and the trade
     {"Dialog_Shop.spr", 330, 430, Look::kPanel, "SHOP", 1},
     {"Dialog_Shop_Repurchase.spr", 330, 430, Look::kPanel, "BUY BACK", 1},
@@ -1502,7 +1499,9 @@ const std::vector<std::string>& DialogSpriteNames() {
                                     "GarBage.spr",
                                     "spr_Seance_Album_Shadow.spr",
                                     "spr_Seance_Album_Equip.spr",
-                                    "slot_Dialog.spr"};
+                                    "slot_Dialog.spr",
+                                    "img_Dailymission_NoticeBackGround.spr",
+                                    "img_Dailymission_NoticeString.spr"};
     for (const Art& a : kArts) all.emplace_back(a.name);
     for (const char* name : kPlainArts) all.emplace_back(name);
     for (const char* name : kClearArts) all.emplace_back(name);
@@ -1529,7 +1528,50 @@ std::vector<Canvas> ScrollBarFrames() {
   return frames;
 }
 
+// The daily missions' banner: six bounce frames of a pale board, narrow to wide, tall enough
+// for the mission line that the client writes 35 pixels below its centre in dark ink.
+std::vector<Canvas> MissionNoticeBackgroundFrames() {
+  std::vector<Canvas> frames;
+  for (int f = 0; f < kMissionNoticeFrames; ++f) {
+    const int w = kMissionNoticeWidth - (kMissionNoticeFrames - 1 - f) * 48;
+    Canvas c(w, kMissionNoticeHeight, kMissionNoticeParchment);
+    c.Frame(0, 0, w, kMissionNoticeHeight, 2, kGold);
+    frames.push_back(std::move(c));
+  }
+  return frames;
+}
+
+// The banner's words on a clear ground: the new missions' headline, the mark before each
+// mission, the all-done headline, and the all-done line in two halves that the client centres
+// 95 pixels apart, so the first ends where the second begins.
+std::vector<Canvas> MissionNoticeStringFrames() {
+  auto words = [](int w, std::string_view text, int scale, int x) {
+    Canvas c(w, 8 * scale, kClear);
+    c.Text(x, 0, text, scale, kHeather);
+    return c;
+  };
+  std::vector<Canvas> frames;
+  frames.push_back(words(Canvas::TextWidth("TODAY'S MISSIONS", 2), "TODAY'S MISSIONS", 2, 0));
+  // The mark's top is 3 pixels above the text's: its diamond sits low, beside the letters.
+  Canvas mark(kMissionMarkSide, kMissionMarkHeight, kClear);
+  const int top = kMissionMarkHeight - kMissionMarkSide;
+  for (int r = 0; r < kMissionMarkSide / 2; ++r)
+    mark.FillRect(kMissionMarkSide / 2 - 1 - r, top + r, 2 * r + 2, 1, kHeather);
+  for (int r = 0; r < kMissionMarkSide / 2 - 1; ++r)
+    mark.FillRect(r + 1, top + kMissionMarkSide / 2 + r, kMissionMarkSide - 2 - 2 * r, 1, kHeather);
+  frames.push_back(std::move(mark));
+  frames.push_back(words(Canvas::TextWidth("ALL MISSIONS DONE", 2), "ALL MISSIONS DONE", 2, 0));
+  // The first half spans the centre +-80 with its words at its right end; the second, 30 wide
+  // about centre + 95, begins at centre + 80.
+  constexpr std::string_view kFirst = "TOKENS WAIT IN THE ";
+  frames.push_back(words(160, kFirst, 1, 160 - Canvas::TextWidth(kFirst, 1)));
+  frames.push_back(words(30, "BAG", 1, 0));
+  return frames;
+}
+
 std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
+  if (name == "img_Dailymission_NoticeBackGround.spr") return MissionNoticeBackgroundFrames();
+  if (name == "img_Dailymission_NoticeString.spr") return MissionNoticeStringFrames();
   if (name == "HpSpExp_ReS3.spr") return Gauges();
   if (name == "check_1.spr") return CheckBoxFrames();
   if (name == "scrollbar.spr" || name == "Chat_ScrollBar_Renewal.spr") return ScrollBarFrames();

@@ -16,6 +16,15 @@ const std::vector<std::string>& DialogSpriteNames();
 std::optional<std::vector<Canvas>> DialogArt(const std::string& name);
 // The rows below the experience bar's frame: its place puts them below the screen's edge.
 constexpr int kExpBarClearRows = 2;
+// The daily missions' banner ("img_Dailymission_NoticeBackGround.spr"): its six bounce frames,
+// the widest last, and the mark before each mission ("img_Dailymission_NoticeString.spr" frame
+// 1), small enough for the seven pixels the client leaves before each mission's text.
+constexpr int kMissionNoticeFrames = 6;
+constexpr int kMissionNoticeWidth = 540;
+constexpr int kMissionNoticeHeight = 112;
+constexpr int kMissionMarkSide = 6;
+constexpr int kMissionMarkHeight = 13;
+inline constexpr Canvas::Colour kMissionNoticeParchment{236, 226, 196, 255};
 // The skill-icon sprite ("./Image/Icon/Icon_Skill.spr"): one small icon per frame that the
 // client's skill icon table indexes (0 to 539).
 std::vector<Canvas> SkillIconFrames();

@@ -1140,7 +1140,7 @@ const std::vector<WorldText>& WorldTexts() {
       // The daily missions' lines: the kinds' texts, a line with its count, the gathering
       // lines, the reward window's captions and its refusals.
       {1120105, "Hunt moor beetles"},
-      {1120114, "Look someone up in the NPC search"},
+      {1120114, "Use the NPC search"},
       {1120125, "%s (%d)"},
       {1120126, "Gather %s (%d)"},
       {1120116, "Trade mission tokens"},

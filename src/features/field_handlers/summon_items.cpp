@@ -32,11 +32,11 @@ bool InUse(const std::unique_ptr<jObject_Effect>& effect) {
   return effect != nullptr && effect->inUse != 0;
 }
 
-// The ground item goes up to the collector's height and fades while it flies.
-void LiftGroundItem(jObject_Instantly_Item& item, int32_t collector) {
+// The ground item flies to 50 pixels above the place the message names and fades on its way.
+void LiftGroundItem(jObject_Instantly_Item& item, int32_t collector, int32_t x, int32_t y) {
   item.linkA = collector;
   item.active = 0;
-  item.MoveToward(item.GetX(), item.GetY() - 50.0, 32);
+  item.MoveToward(x, y - 50.0, 32);
   item.SetAction(2);
   if (item.attachedEffect != nullptr) item.attachedEffect->SetMotion(1);
   item.moveSpeed = 2.0f;
@@ -74,7 +74,7 @@ void SummonItems::OnSummonItemUse(const uint8_t* record, size_t size) {
       break;
     }
     if (found == nullptr) return;
-    LiftGroundItem(*found, id);
+    LiftGroundItem(*found, id, x, y);
   }
   MyStage& stage = *g_pMyStage;
   jSprite* sprite = LoadEffectSprite(kSummonEffect);

@@ -95,12 +95,18 @@ jSprite* GlobalSprite(int32_t slot) {
 
 }  // namespace
 
+// The message image is the field state's, built empty at start-up; the object comes into being
+// at its first use, which may follow the day's message, so it clears only its own fields.
 DailyMission::DailyMission() {
-  Reset();
+  ClearFields();
 }
 
 void DailyMission::Reset() {
   ResetWindow758();
+  ClearFields();
+}
+
+void DailyMission::ClearFields() {
   ShowPanel = 0;
   RewardChoice = 0;
   RewardDlgOpen = 0;
@@ -253,8 +259,10 @@ void DailyMission::RequestReward() {
 }
 
 void DailyMission::UpdateTokenText() {
-  CGUIDialog* d = FindDialog(kRewardDialog);
-  CGUIStatic* s = d != nullptr ? d->GetStatic(kTokenStatic) : nullptr;
+  // Three windows carry the id 24100 and the one that rose last is no longer the first found:
+  // the count goes to the one that holds its static.
+  CGUIDialog* d = GUIManager.DialogHoldingControl(kTokenStatic);
+  CGUIStatic* s = d != nullptr && d->id == kRewardDialog ? d->GetStatic(kTokenStatic) : nullptr;
   if (s == nullptr) return;
   s->SetTextNoResize(FormatW(u"%d ", CountTokens(kTokenItem)).c_str());
 }

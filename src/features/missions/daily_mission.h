@@ -62,6 +62,8 @@ class DailyMission {
   float TimeScale = 0.0f;
 
  private:
+  // Every field of the object cleared and Frame -1; the message is left as it is.
+  void ClearFields();
   const TB_DAYMISSION* Record(int32_t index) const;
 };
 

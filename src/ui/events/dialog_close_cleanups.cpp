@@ -26,6 +26,8 @@
 #include "gui/item_drag_state.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/ranking_event_ids.h"
+#include "gui/system_message.h"
+#include "gui/wedding_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
@@ -36,6 +38,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "state/protect_charm.h"
+#include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/event_integration_dialog.h"
@@ -77,6 +80,16 @@ void ClearList(CGUIDialog& d, uint32_t id, Clear clear) {
 
 void Send(const uint8_t* m, size_t size) {
   GetFieldServer().SendPacket(m, static_cast<int32_t>(size));
+}
+
+// The wedding's gift list asks before it goes: the question's answer hides it and clears the
+// gifts. With the received card open it closes at once.
+constexpr int32_t kGiftListCloseQuestion = 49256;
+bool CloseWeddingGiftList(const CGUIDialog& list) {
+  if (list.visible == 0 || IsDialogVisible(kWeddingReceivedCardDialog)) return true;
+  ShowSystemMessage(StringText(1041090), kGiftListCloseQuestion, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                    0xFFFFFFFFu);
+  return false;
 }
 
 // False while the shop's cooldown runs: it stays open.
@@ -271,6 +284,7 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
   if (d.id == kEventIntegrationDialogId) HideEventDialogPages();
   RunDialogCloseFeatureCleanups(d, workingId);
   if (d.id == kPersonalShopDialogId && !ClosePersonalShop(d)) return false;
+  if (d.id == kWeddingGiftListDialog && workingId == 1 && !CloseWeddingGiftList(d)) return false;
   if (d.id == kTradeDialogId) CancelTrade(d);
   if (d.id == kCaptionsDialogId && !CloseItemService(d)) return false;
   if (d.id == kOptionsDialogId) {

@@ -121,5 +121,29 @@ TEST_F(DailyMissionNoticeTest, NothingMovesBelowLevelElevenOrWithoutMissions) {
   EXPECT_EQ(Window758.NoticeState, 5);
 }
 
+// The day's message comes with the arrival, often before the stage's first frame brings the
+// missions object into being: that object keeps the message and its waiting banner.
+TEST_F(DailyMissionNoticeTest, TheDaysMessageOutlivesTheMissionsFirstUse) {
+  ASSERT_NO_FATAL_FAILURE(test::LinkFieldServer(server_));
+  SetFieldOwnStatePort(&own_);
+  own_.level = 20;
+  ResetWindow758();
+  std::vector<uint8_t> message(40);
+  WriteFieldMsgHeader(message.data(), 758, 40, 0);
+  PutLe32(message.data() + 12, 3001);
+  PutLe32(message.data() + 16, 3002);
+  GetFieldServer().OnPacket(758, message.data(), message.size());
+  const DailyMission first_use;
+  EXPECT_EQ(first_use.MissionId(0), 3001u);
+  EXPECT_EQ(first_use.MissionId(1), 3002u);
+  EXPECT_EQ(Window758.NoticeState, 1);
+  EXPECT_EQ(Window758.NoticeDelay, 7000u);
+  EXPECT_EQ(first_use.Frame, -1);
+  // A reset still empties the message.
+  GetDailyMission().Reset();
+  EXPECT_EQ(first_use.MissionId(0), 0u);
+  EXPECT_EQ(Window758.NoticeState, 0);
+}
+
 }  // namespace
 }  // namespace vaelmoor

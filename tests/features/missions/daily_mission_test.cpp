@@ -329,5 +329,23 @@ TEST_F(DailyMissionTest, TheRewardWindowShowsTheTokensAndCloses) {
   EXPECT_EQ(GetLe16(Window758.message + 2), 758);
 }
 
+// Another window with the shared id comes first once the reward window rose above it (as a
+// click or its showing makes it): the count still goes to the window that holds it.
+TEST_F(DailyMissionTest, TheTokenCountFollowsTheRewardWindowPastAnotherOfItsId) {
+  CGUIDialog other;
+  other.id = DailyMission::kRewardDialog;
+  GUIManager.dialogList.Add(&other);
+  Tokens(5);
+  GetDailyMission().OpenRewardDlg();
+  ASSERT_NE(rewards_.GetStatic(kMissionRewardTokenCount), nullptr);
+  const int32_t at = GUIManager.dialogList.IndexOf(&rewards_);
+  ASSERT_GE(at, 0);
+  GUIManager.dialogList.Remove(at);
+  GUIManager.dialogList.Add(&rewards_);
+  ASSERT_EQ(FindDialog(DailyMission::kRewardDialog), &other);
+  GetDailyMission().UpdateTokenText();
+  EXPECT_EQ(std::u16string(rewards_.GetStatic(kMissionRewardTokenCount)->text), u"5 ");
+}
+
 }  // namespace
 }  // namespace vaelmoor

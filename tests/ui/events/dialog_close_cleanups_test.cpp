@@ -6,6 +6,8 @@
 #include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/system_message.h"
+#include "gui/wedding_ids.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 
@@ -72,7 +74,7 @@ class DialogCloseCleanupsTest : public test::UiCaseTest {
   }
   static CGUIDialog& Shop() { return GetPersonalShopDialogs().PersonalShopDialog; }
 
-  test::StringTableFixture strings_{{1010186, 1040028}};
+  test::StringTableFixture strings_{{1010186, 1040028, 1041090}};
 };
 
 TEST_F(DialogCloseCleanupsTest, ThePersonalShopStaysOpenWhileItsCooldownRuns) {
@@ -84,6 +86,37 @@ TEST_F(DialogCloseCleanupsTest, ThePersonalShopStaysOpenWhileItsCooldownRuns) {
   EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(u"T1010186"), 255, 0, 0, 1600));
   EXPECT_EQ(GetStageState().VisitedShopOwnerId, 9);
   EXPECT_TRUE(Sent().empty());
+}
+
+// A listed dialog for the length of a test.
+struct ListedDialog {
+  explicit ListedDialog(uint32_t id) {
+    dialog.id = id;
+    GUIManager.dialogList.Add(&dialog);
+  }
+  ~ListedDialog() {
+    if (const int32_t at = GUIManager.dialogList.IndexOf(&dialog); at >= 0)
+      GUIManager.dialogList.Remove(at);
+  }
+  CGUIDialog dialog;
+};
+
+// The wedding's gift list asks before its close button hides it (the question's answer closes
+// it and clears the gifts); with the received card open the close hides it at once.
+TEST_F(DialogCloseCleanupsTest, TheWeddingGiftListAsksBeforeItClosesUnlessTheCardIsOpen) {
+  ListedDialog list(kWeddingGiftListDialog);
+  ListedDialog card(kWeddingReceivedCardDialog);
+  list.dialog.AddButton(kWeddingGiftListClose, 0, 0, nullptr, 0, 1, nullptr);
+  Close(list.dialog);
+  EXPECT_EQ(list.dialog.visible, 1);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages().back().kind, 49256);
+  EXPECT_EQ(RecentSystemMessages().back().text, u"T1041090");
+  ClearRecentSystemMessages();
+  card.dialog.SetVisible(1);
+  Close(list.dialog);
+  EXPECT_EQ(list.dialog.visible, 0);
+  EXPECT_TRUE(RecentSystemMessages().empty());
 }
 
 TEST_F(DialogCloseCleanupsTest, ClosingTheOwnOpenShopSendsItsCloseAndLeavesEveryShop) {
