@@ -12,13 +12,10 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
-#include "gui/system_message.h"
-#include "gui/wedding_ids.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/stage_state.h"
-#include "tables/string_tbl.h"
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -31,15 +28,6 @@
 
 namespace vaelmoor {
 namespace {
-
-// The gift list closes at once while a received card is open; otherwise it asks first, and the
-// answer (49257) hides it and lets the received gifts go.
-bool CloseWeddingGiftList(const CGUIDialog& list) {
-  const CGUIDialog* card = FindDialog(kWeddingReceivedCardDialog);
-  if ((card != nullptr && card->visible != 0) || list.visible == 0) return true;
-  ShowSystemMessage(StringText(1041090), 49256, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
-  return false;
-}
 
 // Leaving by the room's own close: the messenger is told and the room forgets its lines.
 void CloseChatRoomWindow(CGUIDialog& room) {
@@ -105,8 +93,6 @@ bool CloseNpcShop(CGUIDialog& shop, CGUIControl* control) {
 
 bool RunDialogCloseWindowCleanups(CGUIDialog& d, CGUIControl* control) {
   switch (d.id) {
-    case kWeddingGiftListDialog:
-      return CloseWeddingGiftList(d);
     case kNpcShopDialogId:
       return CloseNpcShop(d, control);
     case kChatRoomDialogId:
