@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "device/sound_front_ends.h"
+#include "field/character_messages.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "gamedata/event_map_rules.h"
@@ -170,7 +171,10 @@ void OnInfoSkillButton() {
   const bool shown = Toggle(*window);
   ClearDraggedSkillSlot();
   HideControls(*window, kSkillFirstRowButton, kSkillLastRowButton, kGuiButton);
-  if (shown) TakeFocus(*window);
+  if (shown)
+    TakeFocus(*window);
+  else
+    SkillTeachMode = 0;  // closed, it lists the own skills again
 }
 
 bool ChaosServerWarHere() {
