@@ -52,8 +52,13 @@ void SendTenStatPoints(uint8_t stat) {
   GetFieldServer().SendPacket(m.data(), FieldMsg1848::kSize);
 }
 
+// 10001 to 10004: a point into that stat while one is left.
+void OnStatPlusButton(uint32_t controlId) {
+  if (StatPoints() >= 1) SendStatPoint(static_cast<uint8_t>((controlId & 0xFF) - 16));
+}
+
 // The automatic distribution asks first, in the words of the character's class.
-void AskAutoDistribution() {
+void OnStatAutoButton() {
   if (StatPoints() < 4 || g_pMyInfoState == nullptr) return;
   int32_t text = 0;
   switch (g_pMyInfoState->Character().job1) {
@@ -82,6 +87,11 @@ void AskAutoDistribution() {
     ShowTextBox(text, kAutoQuestion);
   else
     ShowReadyTextBox(u"", kAutoQuestion);
+}
+
+// The question's yes (10116): the points are spread by the server (stat index 6).
+void OnStatAutoReply(uint32_t controlId) {
+  if (StatPoints() >= 1) SendStatPoint(static_cast<uint8_t>((controlId & 0xFF) - 126));
 }
 
 void ToggleTitleNicknameDialog() {
@@ -161,8 +171,7 @@ void TurnSideStripPage(bool next) {
 bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   if (id >= kCharacterFirstStatUpButton && id <= kCharacterFirstStatUpButton + 3) {
-    if (StatPoints() >= 1)
-      SendStatPoint(static_cast<uint8_t>(id - kCharacterFirstStatUpButton + 1));
+    OnStatPlusButton(id);
     return true;
   }
   if (id >= kCharacterFirstStatUp10Button && id <= kCharacterFirstStatUp10Button + 3) {
@@ -179,10 +188,10 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
   }
   switch (id) {
     case kCharacterAutoButton:
-      AskAutoDistribution();
+      OnStatAutoButton();
       return true;
     case 10116:
-      if (StatPoints() >= 1) SendStatPoint(6);
+      OnStatAutoReply(id);
       HideOwnerDialogResetHover(event.control);
       return true;
     case kCharacterTitleButton:

@@ -292,6 +292,11 @@ jSprite* InfoMessengerSprite(int32_t slot) {
 
 // 29104 (and the community menu's 29063): the messenger window opens on its friends page, or
 // closes.
+// The guild cafe is not open: a plain box says so.
+void OnInfoGuildCafeButton() {
+  ShowTextBox(1010002);
+}
+
 void OnInfoMessengerButton() {
   if (ChaosServerWarHere()) return ShowTextBox(1065207);
   if (TutorialGuardRefuses()) return;
@@ -450,7 +455,7 @@ bool InfoWindowCase::OnGuiEvent(GuiEvent& event) {
       OnInfoMessengerButton();
       break;
     case kInfoGuildCafeButton:
-      ShowTextBox(1010002);
+      OnInfoGuildCafeButton();
       break;
     case kInfoShopButton:
       OnInfoCashShopButton();
