@@ -45,10 +45,14 @@ void SendStatPoint(uint8_t stat) {
   GetFieldServer().SendPacket(m.data(), FieldMsg95::kSize);
 }
 
-void SendTenStatPoints(uint8_t stat) {
+// 10052 to 10055: ten points into the stat (1 to 4), or what is left below ten; nothing without
+// a point.
+void OnStatPointButton(uint32_t controlId) {
+  const int32_t left = StatPoints();
+  if (left <= 0) return;
   FieldMsg1848 m;
   m.Init();
-  m.SetStatIndex(stat).SetFewPoints(StatPoints() >= 10 ? 0 : 1);
+  m.SetStatIndex(static_cast<uint8_t>(controlId - 10051)).SetFewPoints(left >= 10 ? 0 : 1);
   GetFieldServer().SendPacket(m.data(), FieldMsg1848::kSize);
 }
 
@@ -175,7 +179,7 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
     return true;
   }
   if (id >= kCharacterFirstStatUp10Button && id <= kCharacterFirstStatUp10Button + 3) {
-    SendTenStatPoints(static_cast<uint8_t>(id - kCharacterFirstStatUp10Button + 1));
+    OnStatPointButton(id);
     return true;
   }
   if (id >= kCharacterFirstStatDownButton && id <= kCharacterFirstStatDownButton + 3) {
