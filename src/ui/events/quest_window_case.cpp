@@ -556,7 +556,7 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
       if (CGUIStatic* line = journal.GetStatic(kQuestJournalTitle)) line->SetTextNoResize(u"");
       QuestWindowState& s = GetQuestWindowState();
-      s.QuestJournalFilter = s.QuestJournalFilter == 0 ? 1 : 0;
+      s.HideLowLevelQuests = s.HideLowLevelQuests == 0 ? 1 : 0;
       RebuildCheckedQuestListTab();
       return true;
     }

@@ -225,10 +225,10 @@ TEST_F(QuestListTabsTest, TheLettersTabListsTheListedLetterQuestsUnderTheirAreas
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(std::u16string(node->text), u"Letters");
   // The filter: the player (level 50) has passed level 40.
-  GetQuestWindowState().QuestJournalFilter = 1;
+  GetQuestWindowState().HideLowLevelQuests = 1;
   Show(kQuestJournalLetterTab);
   EXPECT_EQ(Under(3, 5), (std::vector<uint32_t>{4400}));
-  GetQuestWindowState().QuestJournalFilter = 0;
+  GetQuestWindowState().HideLowLevelQuests = 0;
   g_pLetterQuestTbl.reset();
 }
 
