@@ -135,6 +135,7 @@ void OnInspection(const uint8_t* message, size_t available) {
   HeldItemRef.Clear();
   const int32_t level = AccountLevel.load();
   if (GetCharacterStatePort().InspectionBlocked() || (level != 1 && level != 2)) return;
+  SkillTeachMode = 1;
   GetCharacterStatePort().ShowInspection();
   // The inventory draws the inspected items now; its own requests stay quiet meanwhile.
   if (IsDialogVisible(kInventoryDialogId)) ViewingOtherPlayer = 1;

@@ -15,5 +15,8 @@ void OnCharacterMessage(uint32_t id, const uint8_t* message, size_t available);
 extern std::vector<uint8_t>& InspectRecord;
 extern std::vector<uint8_t>& EventRoster;
 extern int32_t& ProcessingResultState;
+// Set when an inspection opens the skill window, cleared when that window closes: its tabs list
+// the inspection's skill ids instead of the own records.
+extern uint8_t& SkillTeachMode;
 
 }  // namespace vaelmoor

@@ -83,6 +83,7 @@ uint32_t& CurrentLetterQuest = g_FieldState.currentLetterQuest;
 uint32_t& QuestMarkValue = g_FieldState.questMarkValue;
 char (&Text1043)[17] = g_FieldState.text1043;
 uint8_t& ViewingOtherPlayer = g_FieldState.viewingOtherPlayer;
+uint8_t& SkillTeachMode = g_FieldState.skillTeachMode;
 
 void ResetFieldState() {
   g_FieldState = {};

@@ -279,6 +279,8 @@ struct FieldState {
   char text1043[17] = {};
   // The link's send switch (field/field_server.h).
   uint8_t viewingOtherPlayer = 0;
+  // The skill window lists the inspected character's skills (field/character_messages.h).
+  uint8_t skillTeachMode = 0;
   // The current map's extent in pixels for the message checks (field/field_msg_numbers.h).
   double mapPixelWidth = 0.0;
   double mapPixelHeight = 0.0;

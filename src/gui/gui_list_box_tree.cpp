@@ -146,16 +146,6 @@ std::u16string ScriptDetailText(int32_t questId) {
   return LastWithoutAnswer(contents);
 }
 
-// Removes the first "[" and the first "]"; false when there is no "]".
-bool StripBrackets(std::u16string& name) {
-  const size_t open = name.find(u'[');
-  if (open != std::u16string::npos) name.erase(open, 1);
-  const size_t close = name.find(u']');
-  if (close == std::u16string::npos) return false;
-  name.erase(close, 1);
-  return true;
-}
-
 // Cut where the text passes 210 pixels, with "..." behind, once it is 231 pixels or wider.
 std::u16string FitRowText(CTextRenderer& renderer, const std::u16string& text) {
   if (renderer.GetTextWidth(text) < 231) return text;
@@ -236,6 +226,15 @@ int32_t StateTagText(int32_t state) {
 
 }  // namespace
 
+bool StripBrackets(std::u16string& name) {
+  const size_t open = name.find(u'[');
+  if (open != std::u16string::npos) name.erase(open, 1);
+  const size_t close = name.find(u']');
+  if (close == std::u16string::npos) return false;
+  name.erase(close, 1);
+  return true;
+}
+
 int32_t GetQuestTabAlt() {
   const CGUIDialog* list = FindDialog(kQuestJournalDialogId);
   if (list == nullptr || !list->visible) return -1;
@@ -275,7 +274,7 @@ void ListBoxTreeNode::Set(uint32_t newData, int32_t newDepth, int32_t newNodeId,
 
 void ListBoxTreeRow::FromNode(const ListBoxTreeNode& node) {
   data = node.data;
-  flag = node.flag;
+  selected = node.selected;
   CopyNodeText(text, node.text);
   depth = node.depth;
   nodeId = node.nodeId;

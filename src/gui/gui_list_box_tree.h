@@ -20,7 +20,7 @@ struct ListBoxTreeNode {
 
   uint32_t data = 0;
   uint32_t level = 0;
-  uint8_t flag = 0;
+  uint8_t selected = 0;  // the quest journal's tabs give it back from their saved rows
   char16_t text[kTextUnits] = {};
   int32_t depth = 0;
   int32_t nodeId = 0;
@@ -34,7 +34,7 @@ struct ListBoxTreeRow {
   void FromNode(const ListBoxTreeNode& node);
 
   uint32_t data = 0;
-  uint8_t flag = 0;
+  uint8_t selected = 0;
   char16_t text[ListBoxTreeNode::kTextUnits] = {};
   int32_t depth = 0;
   int32_t nodeId = 0;
@@ -88,6 +88,8 @@ extern int32_t& DetailQuestId;
 int32_t GetQuestTab();
 // Dialog 15335's tab only (15339 -> 0, 15337 -> 1, 15338 -> 2, 15340 -> 3); -1 while hidden.
 int32_t GetQuestTabAlt();
+// Removes the first "[" and the first "]" of a quest or area name; false when it has no "]".
+bool StripBrackets(std::u16string& name);
 // The orderings that sort a group's children by level.
 bool CompareNodeLevelLess(const ListBoxTreeNode* a, const ListBoxTreeNode* b);
 bool CompareNodeLevelGreater(const ListBoxTreeNode* a, const ListBoxTreeNode* b);

@@ -4,7 +4,8 @@
 
 namespace vaelmoor {
 
-// The interface settings file, written at the end of dialog 19400's caption drag. Main thread.
+// The interface settings file, written at the end of dialog 19400's caption drag and of the chat
+// resize. Main thread.
 // Implemented by: ui/
 class InterfaceSettingsPort {
  public:

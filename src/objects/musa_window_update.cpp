@@ -5,6 +5,7 @@
 #include "objects/musa_state_port.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
+#include "objects/viewed_soul_time_port.h"
 #include "platform/clock.h"
 
 namespace vaelmoor {
@@ -56,6 +57,12 @@ void MusaWindow::DrainSoulPoints(uint32_t now) {
   const jObject_MyPlayer* me = state.LocalPlayer();
   if (me == nullptr || me->m_soulForm == 0) return;
   const uint32_t seconds = (now - m_nDrainTime) / 1000;
+  // The character window's figure for another character runs down beside the own.
+  ViewedSoulTimePort& viewed = GetViewedSoulTimePort();
+  if (viewed.ViewingOtherPlayer() && seconds >= 1) {
+    const int32_t shown = viewed.ViewedSoulTime();
+    if (shown >= 1) viewed.SetViewedSoulTime(shown - 1);
+  }
   const int32_t points = state.SoulPoints();
   // While a buff stops the drain the last drain time stays, so it resumes at once.
   if (points >= 1 && seconds >= 1 && !state.SoulDrainStopped()) {

@@ -10,6 +10,7 @@
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
+#include "field/character_messages.h"
 #include "field/field_server.h"
 #include "gui/auction_ids.h"
 #include "gui/auto_hunt_ids.h"
@@ -271,6 +272,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       break;
     case kSkillDialogId:
       stage.WindowsData().SkillWindowOpen = 0;
+      SkillTeachMode = 0;
       if (stage.LocalPlayer != nullptr && stage.LocalPlayer->m_soulForm != 0)
         if (CGUIDialog* form = FindDialog(kSoulWindowDialogId)) form->SetVisible(0);
       ReleaseCapture();

@@ -17,15 +17,18 @@
 #include "gui/event_league_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/feature_window_port.h"
+#include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/interface_settings_port.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
+#include "platform/window_messages.h"
 #include "resources/sprite.h"
 #include "stage/event_marker_port.h"
 #include "stage/four_choice_dialog.h"
@@ -318,6 +321,12 @@ void RouteMouseToDialogs(MyStage& stage, ChapterWindow window, uint32_t message,
   }
   if (stage.WindowsData().CashShopOpen == 0 && stage.WindowsData().SidePanelBusy == 0)
     GUIManager.DispatchMouse(window, message, wparam, lparam);
+  // The chat resize ends with the button's release; the new layout is kept for the next run.
+  if (ChatResizeDragActive != 0 && (message == WM_LBUTTONUP || message == WM_RBUTTONUP)) {
+    ChatResizeDragActive = 0;
+    GuiMouseCaptured = 0;
+    GetInterfaceSettingsPort().SaveInterfaceSettings();
+  }
 }
 
 }  // namespace vaelmoor

@@ -80,7 +80,7 @@ struct OwnPockets {
   std::array<ItemData, kStoredItems> storedItems{};
   // Money and the selected ammunition stack.
   int64_t money = 0;
-  int64_t money2 = 0;
+  int64_t moneySecond = 0;
   // The money kept in the storage (message 171); the money dialog deposits into it and
   // withdraws from it.
   int64_t storedMoney = 0;

@@ -63,12 +63,11 @@ struct UiState {
   // The side strip offer last asked about (its id); -1 none.
   uint32_t SideStripChoice = 0xFFFFFFFFu;
   // The inventory's additional equipment slot as its field handlers keep it: 2 available, 1 not
-  // to be used; set while a change is under way; the side to switch to (1 or 2); 5 hides the
-  // slot's button.
+  // to be used; set while a change is under way; the side to switch to (1 or 2). Its button
+  // follows the Raroda slot level of message 980.
   int32_t ExtraSlotState = 0;
   uint8_t ExtraSlotBusy = 0;
   int32_t ExtraSlotMode = 0;
-  int32_t ExtraSlotKind = 0;
   // The party record a handler chose before the leadership question (50413) that 50414
   // answers; -1: the messenger's selected party row is asked about instead.
   int32_t PendingPartyMemberIndex = -1;

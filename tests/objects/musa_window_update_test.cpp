@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "support/musa_effect_port_fake.h"
 #include "support/musa_state_port_fake.h"
+#include "support/viewed_soul_time_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -113,6 +114,41 @@ TEST_F(MusaWindowUpdateTest, SoulFormDrainsAPointASecond) {
   At(120000);
   musa_.Update();
   EXPECT_EQ(state_.soulPoints, 5) << "only in soul form";
+}
+
+// The soul time the character window shows for another character runs down with the own, a
+// second at a time, in soul form only and not below 0.
+TEST_F(MusaWindowUpdateTest, TheViewedCharactersSoulTimeRunsDownWithTheOwn) {
+  test::ViewedSoulTimePortFake viewed;
+  viewed.viewing = true;
+  viewed.seconds = 2;
+  player_.m_soulForm = 1;
+  state_.soulPoints = 10;
+  musa_.m_nDrainTime = 100000;
+  At(100500);
+  musa_.Update();
+  EXPECT_EQ(viewed.seconds, 2) << "half a second";
+  At(101000);
+  musa_.Update();
+  EXPECT_EQ(viewed.seconds, 1);
+  EXPECT_EQ(state_.soulPoints, 9);
+  At(102000);
+  musa_.Update();
+  At(103000);
+  musa_.Update();
+  EXPECT_EQ(viewed.seconds, 0) << "never below 0";
+  EXPECT_EQ(state_.soulPoints, 7);
+
+  viewed.seconds = 5;
+  viewed.viewing = false;
+  At(104000);
+  musa_.Update();
+  EXPECT_EQ(viewed.seconds, 5) << "only while another character is shown";
+  viewed.viewing = true;
+  player_.m_soulForm = 0;
+  At(106000);
+  musa_.Update();
+  EXPECT_EQ(viewed.seconds, 5) << "only while the own character is in soul form";
 }
 
 TEST_F(MusaWindowUpdateTest, QueuedLevelChangesPlayInOrder) {

@@ -157,7 +157,7 @@ int32_t GroupNode(uint32_t tab, int16_t g) {
 
 // HideLowLevelQuests: a record far below the player is left out, unless of group 102.
 bool HiddenAsLowLevel(const QuestRecord& r) {
-  if (GetQuestWindowState().QuestJournalFilter == 0 || g_pMyInfoState == nullptr) return false;
+  if (GetQuestWindowState().HideLowLevelQuests == 0 || g_pMyInfoState == nullptr) return false;
   return r.minLevel < g_pMyInfoState->Character().level - 20 && GroupOf(r) != 102;
 }
 
@@ -350,7 +350,7 @@ void FillQuestListTab(int32_t tab) {
     // The listed letter quests under their area's group; the filter leaves out those whose
     // level the player has passed.
     const int32_t level = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
-    const bool filter = GetQuestWindowState().QuestJournalFilter != 0;
+    const bool filter = GetQuestWindowState().HideLowLevelQuests != 0;
     for (const auto& [key, record] : g_pLetterQuestTbl->Records()) {
       if (record->listed != 1 || (filter && level > record->minLevel)) continue;
       const auto& groups = GetQuestWindowState().QuestListGroupNodes[3];

@@ -25,9 +25,9 @@ struct QuestWindowState {
   // Which of the two quest call panels is showing.
   uint8_t QuestCallPanelOpen = 0;
   uint8_t QuestCallPanelClosed = 0;
-  // The journal's filter switch (HideLowLevelQuests): while set, the journal's tabs leave out
+  // The journal's filter switch (check box 15343): while set, the journal's tabs leave out
   // quests far below the player.
-  uint8_t QuestJournalFilter = 0;
+  uint8_t HideLowLevelQuests = 0;
   // The journal tree's group nodes per tab (-1 none), one per area name, and the title node
   // that the tabs share (the last tab built keeps it).
   std::array<std::array<int32_t, 23>, 4> QuestListGroupNodes = [] {

@@ -45,15 +45,24 @@ void SendStatPoint(uint8_t stat) {
   GetFieldServer().SendPacket(m.data(), FieldMsg95::kSize);
 }
 
-void SendTenStatPoints(uint8_t stat) {
+// 10052 to 10055: ten points into the stat (1 to 4), or what is left below ten; nothing without
+// a point.
+void OnStatPointButton(uint32_t controlId) {
+  const int32_t left = StatPoints();
+  if (left <= 0) return;
   FieldMsg1848 m;
   m.Init();
-  m.SetStatIndex(stat).SetFewPoints(StatPoints() >= 10 ? 0 : 1);
+  m.SetStatIndex(static_cast<uint8_t>(controlId - 10051)).SetFewPoints(left >= 10 ? 0 : 1);
   GetFieldServer().SendPacket(m.data(), FieldMsg1848::kSize);
 }
 
+// 10001 to 10004: a point into that stat while one is left.
+void OnStatPlusButton(uint32_t controlId) {
+  if (StatPoints() >= 1) SendStatPoint(static_cast<uint8_t>((controlId & 0xFF) - 16));
+}
+
 // The automatic distribution asks first, in the words of the character's class.
-void AskAutoDistribution() {
+void OnStatAutoButton() {
   if (StatPoints() < 4 || g_pMyInfoState == nullptr) return;
   int32_t text = 0;
   switch (g_pMyInfoState->Character().job1) {
@@ -82,6 +91,11 @@ void AskAutoDistribution() {
     ShowTextBox(text, kAutoQuestion);
   else
     ShowReadyTextBox(u"", kAutoQuestion);
+}
+
+// The question's yes (10116): the points are spread by the server (stat index 6).
+void OnStatAutoReply(uint32_t controlId) {
+  if (StatPoints() >= 1) SendStatPoint(static_cast<uint8_t>((controlId & 0xFF) - 126));
 }
 
 void ToggleTitleNicknameDialog() {
@@ -161,12 +175,11 @@ void TurnSideStripPage(bool next) {
 bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   if (id >= kCharacterFirstStatUpButton && id <= kCharacterFirstStatUpButton + 3) {
-    if (StatPoints() >= 1)
-      SendStatPoint(static_cast<uint8_t>(id - kCharacterFirstStatUpButton + 1));
+    OnStatPlusButton(id);
     return true;
   }
   if (id >= kCharacterFirstStatUp10Button && id <= kCharacterFirstStatUp10Button + 3) {
-    SendTenStatPoints(static_cast<uint8_t>(id - kCharacterFirstStatUp10Button + 1));
+    OnStatPointButton(id);
     return true;
   }
   if (id >= kCharacterFirstStatDownButton && id <= kCharacterFirstStatDownButton + 3) {
@@ -179,10 +192,10 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
   }
   switch (id) {
     case kCharacterAutoButton:
-      AskAutoDistribution();
+      OnStatAutoButton();
       return true;
     case 10116:
-      if (StatPoints() >= 1) SendStatPoint(6);
+      OnStatAutoReply(id);
       HideOwnerDialogResetHover(event.control);
       return true;
     case kCharacterTitleButton:

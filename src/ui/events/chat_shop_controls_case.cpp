@@ -73,20 +73,45 @@ void SetChatTarget(int8_t mode) {
   OnChatTabButton();
 }
 
-int8_t TargetMode(uint32_t id) {
+// The tab menu's radios, one handler a tab.
+void OnChatTabMenuAll() {
+  SetChatTarget(0);
+}
+
+void OnChatTabMenuGuild() {
+  SetChatTarget(1);
+}
+
+void OnChatTabMenuParty() {
+  SetChatTarget(2);
+}
+
+void OnChatTabMenuAlli() {
+  SetChatTarget(4);
+}
+
+void OnChatTabMenuMentor() {
+  SetChatTarget(5);
+}
+
+void OnChatTabMenuSeventh() {
+  SetChatTarget(6);
+}
+
+void OnChatTabMenu(uint32_t id) {
   switch (id) {
     case kChatTargetTab1:
-      return 1;
+      return OnChatTabMenuGuild();
     case kChatTargetTab2:
-      return 2;
+      return OnChatTabMenuParty();
     case kChatTargetTab4:
-      return 4;
+      return OnChatTabMenuAlli();
     case kChatTargetTab5:
-      return 5;
+      return OnChatTabMenuMentor();
     case kChatTargetTab6:
-      return 6;
+      return OnChatTabMenuSeventh();
     default:
-      return 0;
+      return OnChatTabMenuAll();
   }
 }
 
@@ -189,7 +214,7 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
     case kChatTargetAll:
     case kChatTargetTab6:
       ResetChatTarget();
-      SetChatTarget(TargetMode(event.id));
+      OnChatTabMenu(event.id);
       return true;
     case kTradeReadyButton:
       SendHeaderOnly<FieldMsg148>();

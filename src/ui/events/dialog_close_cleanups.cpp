@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/character_messages.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -249,6 +250,8 @@ bool CloseItemService(CGUIDialog& service) {
 
 // The character window, the skill window and the store tell the stage they are closed.
 void ClearOpenFlag(uint32_t id) {
+  // Closed, the skill window lists the own skills again.
+  if (id == kSkillDialogId) SkillTeachMode = 0;
   if (g_pMyStage == nullptr) return;
   MyStageWindowsData& w = g_pMyStage->WindowsData();
   if (id == kCharacterDialogId) w.CharacterWindowOpen = 0;

@@ -82,6 +82,27 @@ std::u16string_view CharacterName() {
   return std::u16string_view(g_pMyInfoState->Character().characterName);
 }
 
+// The tab handlers' common steps: the shown rows are stored and tab `tab` is filled.
+void ShowEmoticonTab(CGUIControl* control, int32_t tab) {
+  CGUIDialog* d = control != nullptr ? control->dialog : nullptr;
+  if (d == nullptr) return;
+  d->RemoveNonFixedControls();
+  const CGUICheckBox* box = d->GetCheckBox(kEmoticonListEditCheck);
+  if (box == nullptr) return;
+  int32_t& shown = GetUiState().EmoticonShownTab;
+  if (box->checked != 0 && !ShortcutTextPasses()) {
+    RefuseShortcut();
+    RestoreTabRadios();
+    RefreshIfShown(d);
+    return;
+  }
+  StoreRows(shown);
+  if (CGUIListBoxMCol* rows = EmoticonEditorRows()) rows->RemoveAllEmoticons();
+  FillTab(tab);
+  shown = tab;
+  if (tab == 0 || tab == 1) GetEmoticonCheatTable().ClearList(tab);
+}
+
 }  // namespace
 
 void OnEmoticonEditorButton() {
@@ -158,24 +179,20 @@ void OnEmoticonEditorSave(CGUIControl* control) {
   OnEmoticonEditCheck(control);
 }
 
-void OnEmoticonTabRadio(CGUIControl* control, int32_t tab) {
-  CGUIDialog* d = control != nullptr ? control->dialog : nullptr;
-  if (d == nullptr) return;
-  d->RemoveNonFixedControls();
-  const CGUICheckBox* box = d->GetCheckBox(kEmoticonListEditCheck);
-  if (box == nullptr) return;
-  int32_t& shown = GetUiState().EmoticonShownTab;
-  if (box->checked != 0 && !ShortcutTextPasses()) {
-    RefuseShortcut();
-    RestoreTabRadios();
-    RefreshIfShown(d);
-    return;
-  }
-  StoreRows(shown);
-  if (CGUIListBoxMCol* rows = EmoticonEditorRows()) rows->RemoveAllEmoticons();
-  FillTab(tab);
-  shown = tab;
-  if (tab == 0 || tab == 1) GetEmoticonCheatTable().ClearList(tab);
+void OnEmoticonTab0Radio(CGUIControl* control) {
+  ShowEmoticonTab(control, 0);
+}
+
+void OnEmoticonTab1Radio(CGUIControl* control) {
+  ShowEmoticonTab(control, 1);
+}
+
+void OnEmoticonTab2Radio(CGUIControl* control) {
+  ShowEmoticonTab(control, 2);
+}
+
+void OnEmoticonTab3Radio(CGUIControl* control) {
+  ShowEmoticonTab(control, 3);
 }
 
 }  // namespace vaelmoor

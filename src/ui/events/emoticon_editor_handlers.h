@@ -16,7 +16,10 @@ void OnEmoticonEditCheck(CGUIControl* control);
 // 14503: the rows go into the tab's store list and the shortcut file is written; the editor
 // closes once it was.
 void OnEmoticonEditorSave(CGUIControl* control);
-// 14601 to 14604: the shown rows are stored and tab `tab` (0 to 3) is shown.
-void OnEmoticonTabRadio(CGUIControl* control, int32_t tab);
+// 14601 to 14604: the shown rows are stored and tab 0 to 3 is shown.
+void OnEmoticonTab0Radio(CGUIControl* control);
+void OnEmoticonTab1Radio(CGUIControl* control);
+void OnEmoticonTab2Radio(CGUIControl* control);
+void OnEmoticonTab3Radio(CGUIControl* control);
 
 }  // namespace vaelmoor

@@ -152,9 +152,21 @@ void ResetParcelDialog() {
 }
 
 bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
-  if (event.id >= kEmoticonListFirstTab && event.id <= kEmoticonListLastTab) {
-    OnEmoticonTabRadio(event.control, static_cast<int32_t>(event.id - kEmoticonListFirstTab));
-    return true;
+  switch (event.id) {
+    case kEmoticonListFirstTab:
+      OnEmoticonTab0Radio(event.control);
+      return true;
+    case kEmoticonListFirstTab + 1:
+      OnEmoticonTab1Radio(event.control);
+      return true;
+    case kEmoticonListFirstTab + 2:
+      OnEmoticonTab2Radio(event.control);
+      return true;
+    case kEmoticonListLastTab:
+      OnEmoticonTab3Radio(event.control);
+      return true;
+    default:
+      break;
   }
   if (event.id == kEmoticonListEditCheck) {
     OnEmoticonEditCheck(event.control);

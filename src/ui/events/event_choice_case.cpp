@@ -68,13 +68,13 @@ bool EventChoiceCase::OnGuiEvent(GuiEvent& event) {
     case 49240:
     case 49241:
     case 49242:
-      MarkRowByRadio(EventsDialog(), 49239, 49242, 49237, event.id);
+      OnRowRadio49239(event.id);
       return true;
     case 49226:
     case 49227:
     case 49228:
     case 49229:
-      MarkRowByRadio(EventsDialog(), 49226, 49229, 49224, event.id);
+      OnRowRadio49226(event.id);
       return true;
     case 49165:
     case 49230:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "device/sound_front_ends.h"
+#include "field/character_messages.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "gamedata/event_map_rules.h"
@@ -170,7 +171,10 @@ void OnInfoSkillButton() {
   const bool shown = Toggle(*window);
   ClearDraggedSkillSlot();
   HideControls(*window, kSkillFirstRowButton, kSkillLastRowButton, kGuiButton);
-  if (shown) TakeFocus(*window);
+  if (shown)
+    TakeFocus(*window);
+  else
+    SkillTeachMode = 0;  // closed, it lists the own skills again
 }
 
 bool ChaosServerWarHere() {
@@ -288,6 +292,11 @@ jSprite* InfoMessengerSprite(int32_t slot) {
 
 // 29104 (and the community menu's 29063): the messenger window opens on its friends page, or
 // closes.
+// The guild cafe is not open: a plain box says so.
+void OnInfoGuildCafeButton() {
+  ShowTextBox(1010002);
+}
+
 void OnInfoMessengerButton() {
   if (ChaosServerWarHere()) return ShowTextBox(1065207);
   if (TutorialGuardRefuses()) return;
@@ -446,7 +455,7 @@ bool InfoWindowCase::OnGuiEvent(GuiEvent& event) {
       OnInfoMessengerButton();
       break;
     case kInfoGuildCafeButton:
-      ShowTextBox(1010002);
+      OnInfoGuildCafeButton();
       break;
     case kInfoShopButton:
       OnInfoCashShopButton();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gamedata/gui_item_rules.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
@@ -87,7 +88,8 @@ void OnInventoryExpandedViewButton() {
   ShowExpandedView(true);
   const UiState& ui = GetUiState();
   ShowExtraSlot(ui.ExtraSlotState == 2);
-  ShowInventoryControl(kInventoryRarodaButton, ui.ExtraSlotKind != 5);
+  // The last Raroda level (message 980) has no further slot to take.
+  ShowInventoryControl(kInventoryRarodaButton, PlayerStatBlock[kRarodaSlotLevelWord] != 5);
   FinishViewChange();
 }
 

@@ -52,6 +52,14 @@ void OnRowRadio24179(uint32_t controlId) {
                  controlId);
 }
 
+void OnRowRadio49239(uint32_t controlId) {
+  MarkRowByRadio(EventsDialog(), 49239, 49242, 49237, controlId);
+}
+
+void OnRowRadio49226(uint32_t controlId) {
+  MarkRowByRadio(EventsDialog(), 49226, 49229, 49224, controlId);
+}
+
 void OnRowRadio70311(CGUIDialog& dialog, uint32_t controlId) {
   MarkRowByRadio(dialog, kHolidayDressRadio1, kHolidayDressRadio4, kEventChoiceList, controlId);
 }

@@ -19,6 +19,9 @@ void OnRowRadio24146(uint32_t controlId);
 void OnRowRadio24165(uint32_t controlId);
 void OnRowRadio24172(uint32_t controlId);
 void OnRowRadio24179(uint32_t controlId);
+// The mark-trade page's radio column beside list 49237 and the token page's beside 49224.
+void OnRowRadio49239(uint32_t controlId);
+void OnRowRadio49226(uint32_t controlId);
 // The radio columns of the event dialog's other two instances (lists 70307 and 70351) and of
 // its token menu (list 70401); the instance is the one that holds the clicked radio.
 void OnRowRadio70311(CGUIDialog& dialog, uint32_t controlId);

@@ -16,6 +16,7 @@
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -233,6 +234,8 @@ void OnRowMenuFirstButton() {
     user_info.SetVisible(0);
     CGUIDialog::ClearFocus();
     user_info.RemoveNonFixedControls();
+    // Closed this way, the window's request is no longer awaited.
+    if (g_pMyStage != nullptr) g_pMyStage->WindowsData().UserInfoPending = 0;
   }
   int32_t channel = -1, value_b = -1;
   const ListControlRow* row = RowMenuRow(channel, value_b);

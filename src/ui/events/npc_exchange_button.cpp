@@ -18,6 +18,7 @@
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/events/npc_shop_tab_case.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -29,10 +30,17 @@ struct ExchangeDialog {
   uint32_t title;
   int32_t text;
   uint32_t button;
+  // The trade counters that keep their dialog's mode word at 2.
+  bool counterMode = false;
 };
 
 ExchangeDialog Row(CGUIDialog& d, uint32_t list, uint32_t title, int32_t text, uint32_t button) {
   return {&d, list, title, text, button};
+}
+
+ExchangeDialog CounterRow(CGUIDialog& d, uint32_t list, uint32_t title, int32_t text,
+                          uint32_t button) {
+  return {&d, list, title, text, button, true};
 }
 
 // The dialog of an exchange kind; a null dialog when the kind has none.
@@ -51,8 +59,8 @@ ExchangeDialog DialogOfExchange(int32_t kind) {
       return Row(x.SuyohwaTradeDialog, kSuyohwaTradeList, kSuyohwaTradeHeading, 1064033,
                  kSuyohwaTradeTradeButton);
     case 4221014:
-      return Row(x.TradeShopDialog, kTradeShopList, kTradeShopHeading, 1032258,
-                 kTradeShopTradeButton);
+      return CounterRow(x.TradeShopDialog, kTradeShopList, kTradeShopHeading, 1032258,
+                        kTradeShopTradeButton);
     case 4300129:
       // The script function that added the button tells the three shops of this NPC apart.
       if (s.GaboShopFlag != 0 && s.EightYearsShopFlag == 0)
@@ -71,15 +79,15 @@ ExchangeDialog DialogOfExchange(int32_t kind) {
                  kSeventhEventShopTradeButton);
     case 4307001:
       if (CGUIDialog* d = GUIManager.DialogHoldingControl(71623))
-        return Row(*d, 71623, 71622, 1140400, 71620);
+        return CounterRow(*d, 71623, 71622, 1140400, 71620);
       return {};
     case 4314024:
     case 4314025:
     case 4314026:
     case 4314027:
     case 4314034:
-      return Row(x.TradeShopSecondDialog, kTradeShopSecondList, kTradeShopSecondHeading, 1032245,
-                 kTradeShopSecondTradeButton);
+      return CounterRow(x.TradeShopSecondDialog, kTradeShopSecondList, kTradeShopSecondHeading,
+                        1032245, kTradeShopSecondTradeButton);
     case 4315007:
       return Row(x.ProtectExchangeDialog, kProtectExchangeList, kProtectExchangeHeading, 1015539,
                  kProtectExchangeTradeButton);
@@ -105,11 +113,11 @@ ExchangeDialog DialogOfExchange(int32_t kind) {
       return Row(x.ProtectExchangeDialog, kProtectExchangeList, kProtectExchangeHeading, 1015545,
                  kProtectExchangeTradeButton);
     case 4323012:
-      return Row(league.TradeShopFourthDialog, kTradeShopFourthList, kTradeShopFourthHeading,
-                 1065188, kTradeShopFourthTradeButton);
+      return CounterRow(league.TradeShopFourthDialog, kTradeShopFourthList, kTradeShopFourthHeading,
+                        1065188, kTradeShopFourthTradeButton);
     case 4391112:
-      return Row(league.TradeShopThirdDialog, kTradeShopThirdList, kTradeShopThirdHeading, 1032261,
-                 kTradeShopThirdTradeButton);
+      return CounterRow(league.TradeShopThirdDialog, kTradeShopThirdList, kTradeShopThirdHeading,
+                        1032261, kTradeShopThirdTradeButton);
     default:
       return {};
   }
@@ -146,6 +154,7 @@ void OnNpcExchangeButton(CGUIControl* control) {
     control->dialog->SetVisible(0);
   }
   if (CGUIButton* trade = d.GetButton(row.button)) trade->userValue1 = static_cast<uint32_t>(kind);
+  if (row.counterMode) ShopDialogMode(d) = 2;
   d.SetVisible(1);
   d.SetLocation(300, 150);
   d.UpdateRect();

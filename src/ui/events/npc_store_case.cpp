@@ -39,6 +39,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/npc_shop_tab_case.h"
 #include "ui/events/shop_purchase_count.h"
+#include "ui/inventory/inventory_page_reset.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -254,6 +255,8 @@ bool OnNpcStoreButton(GuiEvent& event) {
   if (CGUIButton* change = shop.GetButton(kShopRepurchaseButton)) change->visible = 1;
   if (CGUIButton* buy = shops.ShopRepurchaseDialog.GetButton(kShopBuyButton)) buy->userValue1 = npc;
   shops.ShopRepurchaseDialog.SetVisible(0);
+  // The bag beside the store shows its item page: the second page's controls go with it.
+  UpdateInventoryControls();
   if (CGUIRadioButton* first =
           GetInventoryDialogs().InventoryDialog.GetRadioButton(kInventoryBasicSlotsTab))
     first->SetChecked(1, 1, 0);

@@ -372,6 +372,16 @@ bool ShowProgressTab(GuiEvent& event, uint8_t state) {
   return true;
 }
 
+// 16002: the quests in progress, with the give-up button.
+bool OnQuestWindowProgressTab(GuiEvent& event) {
+  return ShowProgressTab(event, 1);
+}
+
+// 16003: the completed quests.
+bool OnQuestWindowCompletedTab(GuiEvent& event) {
+  return ShowProgressTab(event, 2);
+}
+
 // The quest journal opens or closes; opened, its checked tab fills its tree again.
 bool ToggleQuestJournal() {
   CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
@@ -535,9 +545,9 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case kQuestJournalGiveUpButton:
       return GiveUpJournalQuest();
     case kQuestUnderWayTab:
-      return ShowProgressTab(event, 1);
+      return OnQuestWindowProgressTab(event);
     case kQuestCompletedTab:
-      return ShowProgressTab(event, 2);
+      return OnQuestWindowCompletedTab(event);
     case kQuestLevelAcceptButton:
     case kQuestLevelCancelButton:
       ToggleLevelQuest(event.id == kQuestLevelAcceptButton);
@@ -546,7 +556,7 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
       if (CGUIStatic* line = journal.GetStatic(kQuestJournalTitle)) line->SetTextNoResize(u"");
       QuestWindowState& s = GetQuestWindowState();
-      s.QuestJournalFilter = s.QuestJournalFilter == 0 ? 1 : 0;
+      s.HideLowLevelQuests = s.HideLowLevelQuests == 0 ? 1 : 0;
       RebuildCheckedQuestListTab();
       return true;
     }

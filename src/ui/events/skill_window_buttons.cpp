@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "field/character_messages.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -29,6 +30,7 @@
 #include "ui/events/band_reply_handlers.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/one_message_requests.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -233,16 +235,42 @@ int32_t ResetModeTab(int32_t mode) {
   }
 }
 
+// Where an inspection keeps a tab's skill ids: offset from the message start, count, width.
+struct TeachEntries {
+  int32_t tab;
+  size_t offset;
+  size_t count;
+  size_t width;
+};
+constexpr TeachEntries kTeachEntries[] = {{0, 178, 10, 2},  {1, 208, 20, 2}, {2, 238, 10, 2},
+                                          {3, 268, 20, 4},  {4, 368, 10, 4}, {11, 420, 10, 4},
+                                          {12, 472, 10, 4}, {5, 524, 10, 4}, {6, 576, 10, 4}};
+
+// Entry k of the tab's part of the inspection.
+int32_t TeachEntry(const TeachEntries& e, size_t k) {
+  const ViewedPlayerRecord& inspected = GetStaticContentState().ViewedPlayerInfo;
+  const size_t at = e.offset + k * e.width;
+  return e.width == 2 ? inspected.I16(at) : inspected.I32(at);
+}
+
+}  // namespace
+
 void FillSkillList(CGUIDialog& dialog, int32_t tab) {
   auto* list = dynamic_cast<CGUIListBoxSCol*>(dialog.GetControlById(kSkillWindowList));
   if (list == nullptr) return;
   list->RemoveAllItems();
+  if (SkillTeachMode != 0) {
+    for (const TeachEntries& e : kTeachEntries) {
+      if (e.tab != tab) continue;
+      for (size_t k = 0; k < e.count; ++k)
+        if (const int32_t id = TeachEntry(e, k); id > 0) list->AddItem(static_cast<uint32_t>(id));
+    }
+    return;
+  }
   if (g_pMyInfoState == nullptr) return;
   for (const SkillData& record : SkillTabRecords(g_pMyInfoState->Skills(), tab))
     if (record.id > 0) list->AddItem(static_cast<uint32_t>(record.id));
 }
-
-}  // namespace
 
 void OnSkillLevelUpButton(uint32_t controlId) {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->Stats().skillPoints == 0) return;

@@ -4,6 +4,8 @@
 
 namespace vaelmoor {
 
+class CGUIDialog;
+
 // The skill window's per-row buttons and the soul window's two skill tabs. A row's record is the
 // list 12012's first visible row plus the button's row. Main thread.
 
@@ -18,5 +20,8 @@ void OnSkillToggleButton(uint32_t controlId);
 void OnSkillSpecialRowReply(int32_t rowButton);
 // 12016 (tab 5) and 12015 (tab 6): the soul window's list shows that tab's skills.
 void OnSoulSkillTabButton(uint32_t controlId);
+// The dialog's list 12012 holds the tab's skill ids: those of an inspection while it shows one,
+// else the own records'.
+void FillSkillList(CGUIDialog& dialog, int32_t tab);
 
 }  // namespace vaelmoor

@@ -43,7 +43,7 @@ void ShowButtons(CGUIDialog& window, uint32_t first, bool show) {
 }
 
 // A tab radio refills the list and shows the row buttons that tab offers.
-void ShowSkillTab(uint32_t radio) {
+void OnSkillTabButton(uint32_t radio) {
   CGUIDialog& window = GetInventoryDialogs().SkillDialog;
   auto* list = dynamic_cast<CGUIListBoxSCol*>(window.GetControlById(kSkillWindowList));
   if (list != nullptr) list->RemoveAllItems();
@@ -54,10 +54,8 @@ void ShowSkillTab(uint32_t radio) {
     ShowButtons(window, kSkillFirstResetButton, true);
     if (radio != kSkillTab1Radio) ShowButtons(window, kSkillFirstRowButton, false);
   }
+  FillSkillList(window, TabOfRadio(radio));
   if (g_pMyInfoState == nullptr) return;
-  if (list != nullptr)
-    for (const SkillData& record : SkillTabRecords(g_pMyInfoState->Skills(), TabOfRadio(radio)))
-      if (record.id > 0) list->AddItem(static_cast<uint32_t>(record.id));
   if (radio == kSkillTab1Radio) {
     // The last pocket-3 item of the item file's section 6 decides the third row buttons.
     int32_t decided = -1;
@@ -83,7 +81,7 @@ bool SkillWindowCase::OnGuiEvent(GuiEvent& event) {
   } else if (id == kSkillSoulTab6Button || id == kSkillSoulTab5Button) {
     OnSoulSkillTabButton(id);
   } else {
-    ShowSkillTab(id);
+    OnSkillTabButton(id);
   }
   return true;
 }

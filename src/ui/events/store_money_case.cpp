@@ -229,7 +229,7 @@ void OnStateDownOk() {
   ShowTextBox(1022026, 24334);
 }
 
-void SendStatReset() {
+void OnAllStatsDownReply() {
   CGUIDialog* reset = FindDialog(kAllStateDownDialogId);
   FieldMsg692 m;
   m.Init();
@@ -346,7 +346,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
     }
     case 24335:
       HideOwnerDialogResetHover(event.control);
-      SendStatReset();
+      OnAllStatsDownReply();
       return true;
     case kFRResultOkButton:
       if (g_pMyStage != nullptr) ClearEventLists(*g_pMyStage);

@@ -60,7 +60,7 @@ void AuctionDrawSecondAmount(CGUIStatic& control) {
   const MyInfoState* own = OwnState();
   CTextRenderer* r = StaticTextRenderer();
   if (own == nullptr || r == nullptr) return;
-  const std::u16string text = AuctionFigure(own->Pockets().money2, 50);
+  const std::u16string text = AuctionFigure(own->Pockets().moneySecond, 50);
   const ScreenPoint p = ControlPoint(control);
   DrawStaticText(p.x + control.width + 148 - r->GetTextWidth(text), p.y, text, 0x10001,
                  kAuctionYellow);

@@ -11,6 +11,7 @@
 #include "gui/guild_messenger_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "net/messenger_server.h"
+#include "objects/guild_mark_file.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "platform/format.h"
@@ -80,8 +81,11 @@ void DrawMemberLine(const CGUIStatic& control) {
   if (ShownDialog(kGuildMessengerDialogId) == nullptr) return;
   SelectStaticFont(0);
   const ScreenPoint p = ControlPoint(control);
-  const StaticContentState& ui = GetStaticContentState();
-  const auto grade = static_cast<int8_t>(100 - MemberTagGrade(ui.MessengerMemberTag));
+  // The grade is the number the local player's guild mark key starts with.
+  const jObject_MyPlayer* player = LocalPlayer();
+  const std::u16string_view key =
+      player != nullptr ? GuildTextView(player->m_guildMarkKey) : std::u16string_view();
+  const auto grade = static_cast<int8_t>(100 - MemberTagGrade(key));
   char16_t text[256] = {};
   FormatToBufferW(text, 256, StringText(1015030), static_cast<int32_t>(grade));
   DrawStaticText(p.x - 48, p.y - 18, text, 0x10001, kWhite, 1.0f, 200);

@@ -22,6 +22,7 @@ class jSprite;
 class ViewedPlayerRecord {
  public:
   static constexpr size_t kSize = 30820;
+  static constexpr size_t kSoulTimeOffset = 28736;
 
   uint8_t U8(size_t offset) const;
   int8_t I8(size_t offset) const { return static_cast<int8_t>(U8(offset)); }
@@ -82,6 +83,9 @@ class ViewedPlayerRecord {
   VM_VIEWED_FIELD(CounterB, uint16_t, 156)
   VM_VIEWED_FIELD(DefenceBase, uint16_t, 172)
   VM_VIEWED_FIELD(Score, uint32_t, 28888)
+  // Seconds of soul form left; the soul-warrior drain counts it down while it is shown.
+  VM_VIEWED_FIELD(SoulTime, int32_t, kSoulTimeOffset)
+  void SetSoulTime(int32_t seconds);
   // The equipment: 25 slots.
   VM_VIEWED_RUN(EquipmentItemId, int32_t, 628, 4, 25)
   VM_VIEWED_RUN(EquipmentHeadValue, int8_t, 728, 1, 25)
@@ -264,9 +268,8 @@ struct StaticContentState {
   std::array<int32_t, 3> SocketEffectPosition{};  // screen x, screen y, source slot
   // The slot-10 substitute icon.
   int32_t Slot10IconId = 0;
-  // The guild messenger window's page (0-7) and the own member tag ("%02d_%s": grade, name).
+  // The guild messenger window's page (0-7).
   int32_t GuildMessengerPageNumber = 0;
-  std::u16string MessengerMemberTag;
   // The player objects drawn inside dialogs.
   PreviewAvatars avatars;
   // The five values of the Raroda link buff (RarodaLinkBuffInfo).

@@ -28,6 +28,7 @@
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_mouse_data.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "ui/chat_dialogs.h"
@@ -265,6 +266,34 @@ TEST_F(ChatWindowTest, AClickOnTheTargetButtonThroughTheMouseOpensTheMenu) {
     GUIManager.DispatchMouse(nullptr, WM_LBUTTONUP, 0, at);
     EXPECT_EQ(menu.visible, shown);
   }
+}
+
+// A press on the chat's size handle starts the resize; the stage's routing ends it with the
+// button's release and keeps the new layout in the settings file. Before, the resize never
+// ended and no button took the hover again.
+TEST_F(ChatWindowTest, TheChatResizeEndsWithTheReleaseAndSavesTheLayout) {
+  CGUIDialog& window = GetChatDialogs().Window();
+  CGUIButton* handle = window.GetButton(kChatSizeHandle);
+  ASSERT_NE(handle, nullptr);
+  window.SetVisible(1);
+  window.width = 440;
+  window.height = 167;
+  window.SetLocation(0, GetScreenHeight() - window.height);
+  window.UpdateRect();
+  handle->SetLocation(200, 2);
+  handle->SetSize(32, 8);
+  window.Refresh();
+  const auto at = static_cast<uint32_t>(MakeLParam(window.x + 210, window.y + 5));
+  RouteMouseToDialogs(*stage_, nullptr, WM_LBUTTONDOWN, MK_LBUTTON, at, 0, 0);
+  ASSERT_EQ(ChatResizeDragActive, 1) << "the press starts the resize";
+  RouteMouseToDialogs(*stage_, nullptr, WM_MOUSEMOVE, MK_LBUTTON, at, 0, 0);
+  EXPECT_EQ(ChatResizeDragActive, 1) << "a move goes on resizing";
+  EXPECT_EQ(GetProfileInt("ChatSize", "DialogHeight", -1, "./UserData/GameUISetting.ini"), -1);
+  RouteMouseToDialogs(*stage_, nullptr, WM_LBUTTONUP, 0, at, 0, 0);
+  EXPECT_EQ(ChatResizeDragActive, 0);
+  EXPECT_EQ(GuiMouseCaptured, 0);
+  EXPECT_EQ(GetProfileInt("ChatSize", "DialogHeight", -1, "./UserData/GameUISetting.ini"),
+            window.height);
 }
 
 // The name box's OK closes the box and leaves the keyboard with the chat line: the typed line

@@ -81,6 +81,9 @@ TEST_F(CharacterWindowCaseTest, TheTenPointButtonSaysWhetherTenAreLeft) {
     EXPECT_EQ(sent[0][12], 3);
     EXPECT_EQ(sent[0][13], flag) << points;
   }
+  state_->Stats().statPoints = 0;
+  Click(Button(kCharacterFirstStatUp10Button));
+  EXPECT_TRUE(Sent().empty()) << "no point left: nothing is asked";
 }
 
 TEST_F(CharacterWindowCaseTest, TheAutomaticDistributionAsksInTheClassesWordsAndItsAnswerSends) {

@@ -73,7 +73,7 @@ class EmoticonEditorHandlersTest : public test::UiCaseTest {
     CGUIRadioButton* r =
         Editor().GetRadioButton(kEmoticonListFirstTab + static_cast<uint32_t>(tab));
     r->SetChecked(1, 1, 0);
-    OnEmoticonTabRadio(r, tab);
+    Click(r);
   }
   static std::vector<std::u16string> Shortcuts(int32_t tab) {
     std::vector<std::u16string> out;

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "../gamedata/gamedata_test_files.h"
+#include "field/field_server.h"
+#include "field/field_state.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -85,11 +88,18 @@ TEST_F(InventoryViewButtonsTest, TheTwoViewsSwapTheirStaticsAndTheSlotFollowsIts
   EXPECT_TRUE(Shown(kInventoryRarodaButton)) << "its button shows unless the slot's kind is 5";
 
   GetUiState().ExtraSlotState = 2;
-  GetUiState().ExtraSlotKind = 5;
+  // Message 980 with the last Raroda level (5) takes the button away.
+  auto levels = NewUnnumberedFieldMessage<76>(980);
+  PutLe32(levels.data() + 44, 5u);
+  GetFieldServer().OnPacket(980, levels.data(), levels.size());
   Press(Inventory(), kInventoryExtendedSlotsTab);
   EXPECT_TRUE(Shown(kInventoryPocket15Cell));
   EXPECT_TRUE(Shown(kInventoryRarodaGauge));
   EXPECT_FALSE(Shown(kInventoryRarodaButton));
+  PutLe32(levels.data() + 44, 4u);
+  GetFieldServer().OnPacket(980, levels.data(), levels.size());
+  Press(Inventory(), kInventoryExtendedSlotsTab);
+  EXPECT_TRUE(Shown(kInventoryRarodaButton)) << "level 4 has a further slot";
 
   Press(Inventory(), kInventoryBasicSlotsTab);
   EXPECT_TRUE(Shown(kInventorySlot6Cell));
@@ -99,6 +109,7 @@ TEST_F(InventoryViewButtonsTest, TheTwoViewsSwapTheirStaticsAndTheSlotFollowsIts
                       uint32_t{kInventoryPocket15Cell}, uint32_t{kInventoryRarodaButton},
                       uint32_t{kInventoryRarodaGauge}})
     EXPECT_FALSE(Shown(id)) << id;
+  ResetFieldState();
 }
 
 TEST_F(InventoryViewButtonsTest, TheSlotButtonSwitchesSidesUnlessBusyOrBarred) {

@@ -15,7 +15,9 @@
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
 #include "net/messenger_server.h"
+#include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -285,10 +287,16 @@ TEST_F(MessengerRowMenuTest, TheFirstButtonSendsTheRowsNameOnlyForARowWithAChann
   state.MessengerRowChannel[0] = 2;
   state.MessengerRowChannel[1] = 0;
   GetUserInfoDialogs().UserInfoDialog.visible = 1;
+  // The user information window's request was awaited; closed by the menu, it no longer is.
+  MyStage stage;
+  g_pMyStage = &stage;
+  stage.WindowsData().UserInfoPending = 1;
   ClearRecentSystemMessages();
   ClickMenu(kFriendMenuEquipInfoButton);
   EXPECT_EQ(state.MessengerPendingNumber, 12);
   EXPECT_EQ(GetUserInfoDialogs().UserInfoDialog.visible, 0);
+  EXPECT_EQ(stage.WindowsData().UserInfoPending, 0);
+  g_pMyStage = nullptr;
   OpenOn(1);
   ClickMenu(kFriendMenuEquipInfoButton);  // an empty number reads as 0
   EXPECT_EQ(state.MessengerPendingNumber, 0);

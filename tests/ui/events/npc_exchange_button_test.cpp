@@ -17,6 +17,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/events/npc_shop_tab_case.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -76,6 +77,7 @@ TEST_F(NpcExchangeButtonTest, TheExchangeOpensItsDialogBesideTheBagWithTheItemsI
             (std::vector<std::pair<int32_t, int32_t>>{{8990003, 2}, {8990150, 5}}));
   EXPECT_EQ(std::u16string(hell.GetStatic(kHellExchangeHeading)->text), u"T1111032");
   EXPECT_EQ(hell.GetButton(kHellExchangeTradeButton)->userValue1, 4200002u);
+  EXPECT_EQ(ShopDialogMode(hell), 0) << "not a trade counter";
   EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 0u);
   EXPECT_TRUE(GetInventoryDialogs().InventoryDialog.visible);
   EXPECT_EQ(GetInventoryDialogs().InventoryDialog.x, 16);
@@ -111,6 +113,8 @@ TEST_F(NpcExchangeButtonTest, NothingOpensForAnUnknownKindNoItemsOrAnAbsentNpc) 
   Exchange(4314026, "[8990150] = 1");
   Press();
   EXPECT_TRUE(GetExchangeShopDialogs().TradeShopSecondDialog.visible) << "4314026 is one of five";
+  EXPECT_EQ(ShopDialogMode(GetExchangeShopDialogs().TradeShopSecondDialog), 2)
+      << "a trade counter keeps its dialog's mode word at 2";
   GetExchangeShopDialogs().TradeShopSecondDialog.visible = 0;
   for (const auto& [kind, items] : std::vector<std::pair<int32_t, std::string>>{
            {4314030, "[8990150] = 1"}, {4200002, ""}, {4200005, "[8990150] = 1"}}) {

@@ -14,6 +14,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/shop_state.h"
 #include "platform/paths.h"
 #include "platform/window_messages.h"
@@ -171,7 +172,16 @@ class NpcStoreTest : public test::UiCaseTest {
 };
 
 TEST_F(NpcStoreTest, TheStoreButtonOpensTheStoreOfTheMapWithItsTabsAndTabOnesGoods) {
+  // The bag was on its second page: the store shows it on its item page, second page hidden.
+  CGUIDialog& bag = GetInventoryDialogs().InventoryDialog;
+  bag.GetRadioButton(kInventoryExtendedSlotsTab)->SetChecked(1, 1, 0);
+  bag.GetControlById(kInventoryFirstExtendedCell)->visible = 1;
+  bag.GetControlById(kInventorySlot6Cell)->visible = 0;
   PressStoreButton();
+  EXPECT_EQ(bag.GetRadioButton(kInventoryBasicSlotsTab)->checked, 1);
+  EXPECT_EQ(bag.GetRadioButton(kInventoryExtendedSlotsTab)->checked, 0);
+  EXPECT_EQ(bag.GetControlById(kInventoryFirstExtendedCell)->visible, 0);
+  EXPECT_EQ(bag.GetControlById(kInventorySlot6Cell)->visible, 1);
   EXPECT_TRUE(Shop().visible);
   EXPECT_FALSE(Npc().visible);
   EXPECT_EQ((std::pair{Shop().x, Shop().y}), (std::pair{300, 150}));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "field/field_server.h"
@@ -224,10 +225,10 @@ TEST_F(QuestListTabsTest, TheLettersTabListsTheListedLetterQuestsUnderTheirAreas
   ASSERT_NE(node, nullptr);
   EXPECT_EQ(std::u16string(node->text), u"Letters");
   // The filter: the player (level 50) has passed level 40.
-  GetQuestWindowState().QuestJournalFilter = 1;
+  GetQuestWindowState().HideLowLevelQuests = 1;
   Show(kQuestJournalLetterTab);
   EXPECT_EQ(Under(3, 5), (std::vector<uint32_t>{4400}));
-  GetQuestWindowState().QuestJournalFilter = 0;
+  GetQuestWindowState().HideLowLevelQuests = 0;
   g_pLetterQuestTbl.reset();
 }
 
@@ -251,6 +252,106 @@ TEST_F(QuestListTabsTest, TheLettersTabShowsTheButtonOfTheLetterQuestsState) {
   Show(kQuestJournalListTab);
   EXPECT_FALSE(Journal().GetControlById(kQuestJournalOptionCheck)->visible)
       << "the available tab hides the box";
+}
+
+// The in-progress and completed tabs give their first 13 and 12 rows the open and selected
+// flags the tree saved when it was clicked: a saved open group brings its children back, the
+// saved selected quest below it is the selected row again, and a row past the limit keeps none.
+TEST_F(QuestListTabsTest, TheTabsGiveTheirFirstRowsTheirSavedOpenAndSelectedFlagsBack) {
+  struct Case {
+    uint32_t radio;
+    uint32_t tab;
+    size_t list;
+    int32_t limit;
+  };
+  for (const Case& c :
+       {Case{kQuestJournalUnderWayTab, 1, 0, 13}, Case{kQuestJournalCompletedTab, 2, 1, 12}}) {
+    SCOPED_TRACE(c.tab);
+    std::initializer_list<TableQuest> quests = {
+        {101, 1}, {102, 2}, {103, 3},  {104, 4},  {105, 5},  {106, 6},  {107, 7},
+        {108, 8}, {109, 9}, {110, 10}, {111, 11}, {112, 12}, {113, 13}, {1474, 14}};
+    Table(quests);
+    for (const TableQuest& q : quests) state_->Quests().m_QuestData[q.id].state = c.tab;
+    // The in-progress tab's title row (with 1474) comes first, then one row per group.
+    const int32_t first = c.tab == 1 ? 1 : 0;
+    auto& saved = QuestTrees.snapshots[c.list];
+    saved.assign(static_cast<size_t>(c.limit) + 1, QuestTreeRowSnapshot{});
+    saved[static_cast<size_t>(first)].expanded = 1;
+    saved[static_cast<size_t>(first) + 1] = {first + 1, 1, 1, 0, 101};
+    saved[static_cast<size_t>(c.limit) - 1].expanded = 1;
+    saved[static_cast<size_t>(c.limit)] = {c.limit, 1, 1, 0, 0};
+    Show(c.radio);
+    const ListBoxTreeRow* chosen = Tree()->GetItem(first + 1);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->data, 101u) << "group 1 is open again";
+    EXPECT_EQ(Tree()->FindNodeByData(c.tab, 101)->selected, 1);
+    EXPECT_EQ(Tree()->GetSelectedIndex(-1), first + 1);
+    // The last row within the limit is a group that opens; the quest it brings up is past it.
+    const ListBoxTreeRow* last = Tree()->GetItem(c.limit - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->data, 0u);
+    EXPECT_EQ(last->expanded, 1);
+    const ListBoxTreeRow* past = Tree()->GetItem(c.limit);
+    ASSERT_NE(past, nullptr);
+    ASSERT_NE(past->data, 0u);
+    EXPECT_EQ(Tree()->FindNodeByData(c.tab, static_cast<int32_t>(past->data))->selected, 0);
+    saved.clear();
+    state_->Quests().m_QuestData.clear();
+  }
+}
+
+// The letters tab opens the group of the letter quest on offer, found by its table row's area
+// text without its brackets and in any letter case, and selects the quest's row below it.
+TEST_F(QuestListTabsTest, TheLettersTabOpensAndSelectsTheLetterQuestOnOffer) {
+  test::TblFileBuilder table;
+  table.Column(5, "nID").Column(1, "listed").Column(5, "quest").Column(1, "low").Column(1, "high");
+  table.Column(1, "group").Column(7, "area").Column(5, "c16").Column(7, "goal").Column(1, "c24");
+  table.Column(3, "count").Column(5, "c27").Column(1, "c31").Column(7, "name").Column(7, "c36");
+  int32_t key = 1;
+  for (const auto& [quest, group, area] :
+       {std::tuple<uint32_t, uint8_t, const char*>{4100, 2, "[area 2]"},
+        {4150, 2, "[area 2]"},
+        {4300, 5, "[AREA 5]"},
+        {4400, 5, "[AREA 5]"}})
+    table.Record()
+        .U32(static_cast<uint32_t>(key++))
+        .U8(1)
+        .U32(quest)
+        .U8(60)
+        .U8(99)
+        .U8(group)
+        .Text(area)
+        .U32(0)
+        .Text("goal")
+        .U8(0)
+        .U16(1)
+        .U32(0)
+        .U8(0)
+        .Text("[1] letter")
+        .Text("");
+  table.WriteChart("tb_LetterQuest.tbl");
+  g_pLetterQuestTbl = std::make_unique<LetterQuestTbl>();
+  CurrentLetterQuest = 4400;
+  Show(kQuestJournalLetterTab);
+  // Rows: Area 2, Area 5 (opened), 4300, 4400.
+  const ListBoxTreeNode* area =
+      Tree()->FindNodeById(3, GetQuestWindowState().QuestListGroupNodes[3][5]);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->expanded, 1);
+  EXPECT_EQ(area->selected, 1);
+  EXPECT_EQ(Tree()->FindNodeById(3, GetQuestWindowState().QuestListGroupNodes[3][2])->expanded, 0);
+  ASSERT_EQ(Tree()->GetItemCount(), 4);
+  EXPECT_EQ(Tree()->GetItem(3)->data, 4400u);
+  EXPECT_EQ(Tree()->FindNodeByData(3, 4400)->selected, 1);
+  EXPECT_EQ(Tree()->FindNodeByData(3, 4300)->selected, 0);
+  EXPECT_EQ(Tree()->GetSelectedIndex(-1), 3);
+  EXPECT_EQ(Tree()->savedPositions[3], 3) << "the quest's row is the tab's position";
+  // Without a letter quest on offer nothing opens.
+  CurrentLetterQuest = 0;
+  Show(kQuestJournalLetterTab);
+  EXPECT_EQ(Tree()->GetItemCount(), 2);
+  EXPECT_EQ(Tree()->GetSelectedIndex(-1), -1);
+  g_pLetterQuestTbl.reset();
 }
 
 // The letter quest's state comes from message 862 as the field server hands it on.

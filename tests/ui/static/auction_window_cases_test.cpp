@@ -92,7 +92,7 @@ TEST_F(AuctionWindowCasesTest, AfterTheMoneyFigureFontSlotOneStaysSelected) {
 }
 
 TEST_F(AuctionWindowCasesTest, TheSecondAmountEnds148PixelsBeyondTheControl) {
-  Own().Pockets().money2 = -4500;
+  Own().Pockets().moneySecond = -4500;
   CGUIStatic& second = Sized(*sell_, kAuctionSellFee, 20, 30, 60);
   const auto drawn = (Draw(second), Texts());
   ASSERT_EQ(drawn.size(), 1u);

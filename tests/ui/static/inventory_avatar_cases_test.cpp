@@ -11,6 +11,7 @@
 #include "gui/guild_messenger_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "net/messenger_server.h"
+#include "objects/guild_mark_file.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_object.h"
@@ -225,7 +226,9 @@ TEST_F(InventoryAvatarTest, TheMemberLineShowsTheGradeAndTheGuildNameInTheFactio
   EXPECT_EQ(MemberTagGrade(u"_7"), 0);
   CGUIDialog& messenger = Dialog(kGuildMessengerDialogId, 300, 100, 400, 300);
   CGUIStatic& line = At(messenger, kInventoryGuildName);
-  Ui().MessengerMemberTag = u"07_Rowan";
+  // The grade is the number the local player's guild mark key starts with.
+  jObject_MyPlayer& me = MakeLocalPlayer();
+  StoreGuildText(me.m_guildMarkKey, u"07_Rowan");
   auto& record = GetMessengerServer().guildInfo;
   record.fill(0);
   const std::string guild = "Thornwatch_and_more_letters";  // longer than its 20 bytes
@@ -238,7 +241,7 @@ TEST_F(InventoryAvatarTest, TheMemberLineShowsTheGradeAndTheGuildNameInTheFactio
   EXPECT_EQ(Texts()[1].text, guild.substr(0, 20)) << "cut to its field";
   EXPECT_EQ(Texts()[1].colour, 0xFFF79C2Au);
   ClearDrawn();
-  Ui().MessengerMemberTag.clear();
+  me.m_guildMarkKey.fill(0);
   Own().Character().faction = 0;
   Draw(line);
   EXPECT_EQ(Texts().at(0).text, "Grade 100");

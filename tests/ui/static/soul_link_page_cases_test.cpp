@@ -6,13 +6,16 @@
 
 #include "field/field_server.h"
 #include "gui/character_window_ids.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
+#include "platform/clock.h"
 #include "resources/motion_set.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
 #include "static_test_fixture.h"
 #include "support/gate_own_state_port_fake.h"
+#include "support/musa_state_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -113,6 +116,32 @@ TEST_F(SoulLinkPageTest, TheSoulTimeBarScalesBySlot18AndTheHighLevelAndHidesOnTh
   Own().loaded = 0;
   Draw(bar);
   EXPECT_TRUE(DrawsOf(GlobalSpriteTable()[598]).empty()) << "an own state not loaded";
+}
+
+// Another character's soul time bar runs down a second at a time while the own character is in
+// soul form: the soul-warrior update counts the viewed record's value down too.
+TEST_F(SoulLinkPageTest, TheViewedSoulTimeBarRunsDownWithTheSoulWarriorUpdate) {
+  MusaStatePortFake soul;
+  jObject_MyPlayer me;
+  me.m_soulForm = 1;
+  soul.player = &me;
+  soul.soulPoints = 100;
+  ViewingOtherPlayer = 1;
+  PutViewed32(28736, 901);  // 50 % of the 1800-second scale
+  MusaWindow musa;
+  musa.m_nDrainTime = 50000;
+  SetTestClock(51000, LocalTime{});
+  musa.Update();
+  ClearTestClock();
+  EXPECT_EQ(Ui().ViewedPlayerInfo.SoulTime(), 900);
+  SetTestClock(52000, LocalTime{});
+  musa.Update();
+  ClearTestClock();
+  EXPECT_EQ(Ui().ViewedPlayerInfo.SoulTime(), 899);
+  Draw(Row(kCharacterSoulPointBar));
+  const auto drawn = DrawsOf(GlobalSpriteTable()[598]);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].second.right, 56 * 49 / 100) << "899 of 1800 seconds";
 }
 
 TEST_F(SoulLinkPageTest, BonusThreeOrFourTakesTheSharedPlaceByClassAndSoulFormShowsBoth) {
