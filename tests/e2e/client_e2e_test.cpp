@@ -5621,7 +5621,9 @@ bool KeepPortGroup(PortGroup group) {
       const std::string name = std::string(suite.name()) + "." + suite.GetTestInfo(j)->name();
       const bool on_fixed = in(kOnFixedPorts, name), idle = in(kIdleGroup, name);
       listed += on_fixed || idle ? 1 : 0;
-      const PortGroup its = on_fixed ? PortGroup::kFixed : idle ? PortGroup::kIdle : PortGroup::kOwn;
+      const PortGroup its = on_fixed ? PortGroup::kFixed
+                            : idle   ? PortGroup::kIdle
+                                     : PortGroup::kOwn;
       if (its != group) others += (others.empty() ? "" : ":") + name;
     }
   }
@@ -5643,7 +5645,7 @@ int main(int argc, char** argv) {
     if (arg.rfind("--client=", 0) == 0) vaelmoor::world::g_client = arg.substr(9);
     if (arg.rfind("--world=", 0) == 0) vaelmoor::world::g_world = arg.substr(8);
     using vaelmoor::world::PortGroup;
-    const PortGroup group = arg == "--ports=fixed" ? PortGroup::kFixed
+    const PortGroup group = arg == "--ports=fixed"  ? PortGroup::kFixed
                             : arg == "--ports=idle" ? PortGroup::kIdle
                                                     : PortGroup::kOwn;
     if ((arg == "--ports=fixed" || arg == "--ports=own" || arg == "--ports=idle") &&
