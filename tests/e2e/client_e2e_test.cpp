@@ -4824,6 +4824,7 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
   // the staff in its row at y 427; the staff pressed onto the shop's goods asks how many (1),
   // and OK sells it.
   bool shop_open = false, sale_sent = false, sale_paid = false, money_redrawn = false;
+  bool good_framed = false;
   std::vector<uint8_t> sale;
   const int64_t money_after = world::kFieldMoney + world::kFieldStoreBuys[0].price / 5;
   if (open_guide_line(2) && shot("sale-shop.xwd")) {
@@ -4848,6 +4849,17 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
         sale_paid &&
         client.WaitUntil([&] { return shot("sold.xwd") && ChangedYellow(before, picture) > 20; },
                          5000);
+    // A click on the second good (the ale, the goods' right cell) chooses it: the store frames
+    // the cell in gold.
+    const double gold_before = BoxShare(before, world::kGold, 455, 236, 616, 288);
+    Click(client, window, 560, 262);
+    client.RunX({"xdotool", "mousemove", "--window", window, "560", "450"}, nullptr, 5000);
+    good_framed = client.WaitUntil(
+        [&] {
+          return shot("shop-chosen.xwd") &&
+                 BoxShare(picture, world::kGold, 455, 236, 616, 288) - gold_before > 0.05;
+        },
+        4000);
     Click(client, window, 590, 555);  // OUT
     Click(client, window, 264, 168);  // the bag's X
     SleepMs(500);
@@ -5047,6 +5059,7 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
   }
   EXPECT_TRUE(sale_paid) << "the field role did not answer the sale with " << money_after;
   EXPECT_TRUE(money_redrawn) << "the bag's money line did not change (sale-shop.xwd, sold.xwd)";
+  EXPECT_TRUE(good_framed) << "the chosen good has no mark round its cell (shop-chosen.xwd)";
   // A stand-in word is about 55 pixels wide.
   EXPECT_GE(repair_line, 120) << "the repair window's line (repair.xwd)";
   EXPECT_GE(storage_line, 100) << "the storage page's line (storage.xwd)";
