@@ -251,14 +251,15 @@ class CGUIListBoxMCol : public CGUIListBoxBase {
   GrowableArray<MColGoodsEntry*> GoodsEntries;
   GrowableArray<MColEmoticonRow*> EmoticonRows;
 
-  // Sprite slots of the listing and calendar pictures.
-  static constexpr int32_t kAuctionClassSlot = 1109;   // "auctionselectitem.spr"
+  // Sprite slots of the listing and calendar pictures. The selection boxes and the class icons
+  // are the slots the dialogs' sprite table loads their files into.
+  static constexpr int32_t kAuctionClassSlot = 846;    // "auctionselectitem.spr"
   static constexpr int32_t kMiniIconSlot = 1110;       // "miniicon.spr"
   static constexpr int32_t kLookChangeSlot = 889;      // "img_lookchange_mark.spr"
-  static constexpr int32_t kAuctionSelectSlot = 1111;  // "auction_selectbox.spr"
+  static constexpr int32_t kAuctionSelectSlot = 845;   // "auction_selectbox.spr"
   static constexpr int32_t kCalendarCheckSlot = 1112;  // the calendar's check mark
   static constexpr int32_t kTradeMoneySlot = 1113;     // "icon_TradeMoney.spr"
-  static constexpr int32_t kShopSelectSlot = 1114;     // "shop_selectbox.spr"
+  static constexpr int32_t kShopSelectSlot = 297;      // "shop_selectbox.spr"
   static constexpr int32_t kAchieveMarkSlot = 1115;    // "img_Achieve_Mark.spr"
 
   // The amount an item-pair cell shows: per unit or for the stack, with the shop discounts

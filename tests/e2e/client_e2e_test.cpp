@@ -4853,6 +4853,7 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
   // the staff in its row at y 427; the staff pressed onto the shop's goods asks how many (1),
   // and OK sells it.
   bool shop_open = false, sale_sent = false, sale_paid = false, money_redrawn = false;
+  bool good_framed = false;
   std::vector<uint8_t> sale;
   const int64_t money_after = world::kFieldMoney + world::kFieldStoreBuys[0].price / 5;
   if (open_guide_line(2) && shot("sale-shop.xwd")) {
@@ -4877,6 +4878,17 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
         sale_paid &&
         client.WaitUntil([&] { return shot("sold.xwd") && ChangedYellow(before, picture) > 20; },
                          5000);
+    // A click on the second good (the ale, the goods' right cell) chooses it: the store frames
+    // the cell in gold.
+    const double gold_before = BoxShare(before, world::kGold, 455, 236, 616, 288);
+    Click(client, window, 560, 262);
+    client.RunX({"xdotool", "mousemove", "--window", window, "560", "450"}, nullptr, 5000);
+    good_framed = client.WaitUntil(
+        [&] {
+          return shot("shop-chosen.xwd") &&
+                 BoxShare(picture, world::kGold, 455, 236, 616, 288) - gold_before > 0.05;
+        },
+        4000);
     Click(client, window, 590, 555);  // OUT
     Click(client, window, 264, 168);  // the bag's X
     SleepMs(500);
@@ -5076,6 +5088,7 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
   }
   EXPECT_TRUE(sale_paid) << "the field role did not answer the sale with " << money_after;
   EXPECT_TRUE(money_redrawn) << "the bag's money line did not change (sale-shop.xwd, sold.xwd)";
+  EXPECT_TRUE(good_framed) << "the chosen good has no mark round its cell (shop-chosen.xwd)";
   // A stand-in word is about 55 pixels wide.
   EXPECT_GE(repair_line, 120) << "the repair window's line (repair.xwd)";
   EXPECT_GE(storage_line, 100) << "the storage page's line (storage.xwd)";
@@ -5526,31 +5539,137 @@ TEST_F(ClientE2eTest, AutoHuntOnTheHuntingMoorStrikesTheBeetle) {
   EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
 }
 
+// A new player who enters and then only reads (the guide, the quest, the bag) for five minutes at
+// the start point stands safe: the moor's beetle wanders its floor but never comes within its
+// reach of the start point, so the role sends no blow (56, the attack kind), the client reports
+// no HP lost (70), and the HP gauge stays full. Its own CTest entry (--ports=idle) runs it beside
+// the other groups, as it mostly waits.
+TEST_F(ClientE2eTest, ANewPlayerIdlesFiveMinutesAtTheStartPointWithoutAFall) {
+  ASSERT_FALSE(g_client.empty()) << "pass --client=<path of vaelmoor>";
+  ASSERT_EQ(std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null "
+                        "2>&1 && command -v xwd >/dev/null 2>&1"),
+            0)
+      << "xvfb-run, xdotool and xwd are needed (scripts/setup)";
+  constexpr uint32_t kIdleMs = 5 * 60 * 1000;
+  // The roles outlive the idle, the walk there and the look at the end.
+  constexpr uint32_t kLifetimeMs = kIdleMs + 180000;
+  CharSelectTestServer char_server({0}, "char-select-record.txt", kLifetimeMs);
+  ASSERT_TRUE(char_server.ok());
+  const WorldSettings& moor = GetWorldSettings();
+  FieldRoleServer field_role({0}, "field-record.txt", kLifetimeMs, moor, 0);
+  ASSERT_TRUE(field_role.ok());
+  field_role.SetCharacterSource(
+      [&char_server](const std::string& name) { return char_server.Character(name); });
+  MessengerTestServer messenger(0, kLifetimeMs, MessengerTestServer::WorldScript(),
+                                MessengerTestServer::WorldAnswers());
+  ASSERT_TRUE(messenger.ok());
+  LoginTestServer server(0, "server-record.txt", kLifetimeMs, char_server.ports()[0],
+                         field_role.ports()[0], messenger.port());
+  ASSERT_TRUE(server.ok());
+  WorldSettings settings = GetWorldSettings();
+  settings.server_port = server.port();
+  std::string error;
+  GenerateWorld(".", LaunchForm::kLauncher, error, settings);
+  ASSERT_TRUE(error.empty()) << error;
+
+  ClientSession client(ScanWords(BuildLaunchLine(LaunchForm::kLauncher, settings), 20));
+  WindowPicture picture;
+  const ChannelChoice choice = ChooseServerAndChannel(client, server, picture);
+  const bool channel_reached =
+      choice.select_sent &&
+      client.WaitUntil([&] { return char_server.WaitForType(kCharListRequestType, 0); }, 10000);
+  CreationRun creation;
+  if (channel_reached) creation = CreateWalker(client, choice.window, char_server, picture);
+  bool arrived = false;
+  if (creation.emblem_missing.empty()) {
+    Click(client, choice.window, 330, 500);
+    Click(client, choice.window, 924, 680);
+    arrived = client.WaitUntil([&] { return field_role.WaitForType(29, 0); }, 40000);
+  }
+  const RecordFile field_record("field-record.txt", false);
+  auto blows = [&] {
+    int32_t n = 0;
+    for (const ReceivedMessage& m : field_record.Lines())
+      if (m.sent && m.connection != 0 && m.payload.size() >= 13 &&
+          GetLe16(m.payload.data() + 2) == 56 && m.payload[12] == FieldRoleServer::kMonsterAttack)
+        ++n;
+    return n;
+  };
+  // The HP gauge at the top left: its red bar's width.
+  auto hp_span = [&](const char* file) {
+    if (!TakeShot(client, choice.window, file, picture)) return -1;
+    int32_t red_left = -1, red_right = -1;
+    for (int32_t y = 0; y < std::min(picture.height, 100); ++y)
+      for (int32_t x = 0; x < std::min(picture.width, 400); ++x)
+        if (picture.Near(picture.At(x, y), Canvas::Colour{200, 50, 50, 255})) {
+          red_left = red_left < 0 ? x : std::min(red_left, x);
+          red_right = std::max(red_right, x);
+        }
+    return red_left < 0 ? 0 : red_right - red_left + 1;
+  };
+  int32_t hp_before = -1, hp_after = -1, idle_blows = -1, idle_damage = -1;
+  uint32_t idled_ms = 0;
+  if (arrived) {
+    client.WaitUntil([&] { return hp_span("idle-start.xwd") >= 160; }, 20000);
+    hp_before = hp_span("idle-start.xwd");
+    const int32_t blows_before = blows();
+    const size_t damage_before = field_record.Count(70);
+    // Nothing is pressed: the client idles as a player who reads.
+    const uint32_t start = TickCount();
+    while (TickCount() - start < kIdleMs && !client.ended()) SleepMs(1000);
+    idled_ms = TickCount() - start;
+    idle_blows = blows() - blows_before;
+    idle_damage = static_cast<int32_t>(field_record.Count(70) - damage_before);
+    hp_after = hp_span("idle-end.xwd");
+  }
+  const ClientRun run = client.Finish(250);
+  SCOPED_TRACE("client output:\n" + run.output);
+  ASSERT_TRUE(arrived) << "the character did not reach the hunting moor";
+  EXPECT_GE(idled_ms, kIdleMs) << "the client ended during the idle";
+  EXPECT_FALSE(run.ended_early) << "the client ended before the test asked it to";
+  EXPECT_GE(hp_before, 160) << "the new character did not arrive at full HP (idle-start.xwd)";
+  EXPECT_EQ(idle_blows, 0) << "the beetle struck the idle character at the start point";
+  EXPECT_EQ(idle_damage, 0) << "the client reported HP lost while idling (70)";
+  EXPECT_EQ(hp_after, hp_before) << "the HP gauge fell while idling (idle-end.xwd)";
+  EXPECT_TRUE(run.stopped) << "the client did not end after the close request";
+}
+
 // The tests that start the world on its fixed ports. The others take ports the system gives out,
 // so CTest runs the two groups at once (--ports=fixed and --ports=own); a new test that starts
 // `vaelmoor_world serve` belongs here.
 const char* const kOnFixedPorts[] = {
     "ClientE2eTest.PlaysTheSampleWorldFromTheLoginToTheBeetle",
     "ClientE2eTest.TheKeyWindowAndTheOptionsPagesShowTheirOwnCaptions"};
+// The long idle, on ports of its own, in a group of its own (--ports=idle) that CTest starts
+// first: it mostly sleeps while the others run.
+const char* const kIdleGroup[] = {
+    "ClientE2eTest.ANewPlayerIdlesFiveMinutesAtTheStartPointWithoutAFall"};
 
 // Narrows the run's filter (from the command line or GTEST_FILTER) to one group by adding the
-// other group's tests to its negative patterns. False when a listed test no longer exists, which
+// other groups' tests to its negative patterns. False when a listed test no longer exists, which
 // would leave its group empty and passing.
-bool KeepPortGroup(bool fixed) {
+enum class PortGroup { kFixed, kOwn, kIdle };
+
+bool KeepPortGroup(PortGroup group) {
   std::string others;
   size_t listed = 0;
+  auto in = [](const auto& list, const std::string& name) {
+    return std::find(std::begin(list), std::end(list), name) != std::end(list);
+  };
   const ::testing::UnitTest& unit = *::testing::UnitTest::GetInstance();
   for (int i = 0; i < unit.total_test_suite_count(); ++i) {
     const ::testing::TestSuite& suite = *unit.GetTestSuite(i);
     for (int j = 0; j < suite.total_test_count(); ++j) {
       const std::string name = std::string(suite.name()) + "." + suite.GetTestInfo(j)->name();
-      const bool on_fixed = std::find(std::begin(kOnFixedPorts), std::end(kOnFixedPorts), name) !=
-                            std::end(kOnFixedPorts);
-      if (on_fixed) ++listed;
-      if (on_fixed != fixed) others += (others.empty() ? "" : ":") + name;
+      const bool on_fixed = in(kOnFixedPorts, name), idle = in(kIdleGroup, name);
+      listed += on_fixed || idle ? 1 : 0;
+      const PortGroup its = on_fixed ? PortGroup::kFixed
+                            : idle   ? PortGroup::kIdle
+                                     : PortGroup::kOwn;
+      if (its != group) others += (others.empty() ? "" : ":") + name;
     }
   }
-  if (listed != std::size(kOnFixedPorts)) return false;
+  if (listed != std::size(kOnFixedPorts) + std::size(kIdleGroup)) return false;
   if (others.empty()) return true;
   std::string filter = GTEST_FLAG_GET(filter);
   filter += (filter.find('-') == std::string::npos ? "-" : ":") + others;
@@ -5567,9 +5686,13 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg.rfind("--client=", 0) == 0) vaelmoor::world::g_client = arg.substr(9);
     if (arg.rfind("--world=", 0) == 0) vaelmoor::world::g_world = arg.substr(8);
-    if ((arg == "--ports=fixed" || arg == "--ports=own") &&
-        !vaelmoor::world::KeepPortGroup(arg == "--ports=fixed")) {
-      std::fprintf(stderr, "e2e: a test of kOnFixedPorts is gone; mend the list\n");
+    using vaelmoor::world::PortGroup;
+    const PortGroup group = arg == "--ports=fixed"  ? PortGroup::kFixed
+                            : arg == "--ports=idle" ? PortGroup::kIdle
+                                                    : PortGroup::kOwn;
+    if ((arg == "--ports=fixed" || arg == "--ports=own" || arg == "--ports=idle") &&
+        !vaelmoor::world::KeepPortGroup(group)) {
+      std::fprintf(stderr, "e2e: a test of kOnFixedPorts or kIdleGroup is gone; mend the list\n");
       return 1;
     }
   }

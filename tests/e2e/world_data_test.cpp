@@ -587,6 +587,18 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
       {"radio_mes_4b.spr", "GUILDS"},
       {"radio_mes_4c.spr", "ALLIANCES"},
       {"btn_msg_guild_out.spr", "LEAVE"},
+      // the guild pages' buttons: members, relations, requests and the notice's mail
+      {"btn_GuildWhisper.spr", "WHISPER"},
+      {"btn_ClassEdit.spr", "RANK"},
+      {"btn_GuildPersonPurge.spr", "REMOVE"},
+      {"btn_GuildBossChanage.spr", "LEADER"},
+      {"btn_GuildAdd.spr", "ADD"},
+      {"btn_GuildDel.spr", "DELETE"},
+      {"btn_GuildWarSay.spr", "WAR"},
+      {"btn_GuildWarCancel.spr", "PEACE"},
+      {"btn_GuildJoinOK.spr", "ACCEPT"},
+      {"btn_GuildJoinReject.spr", "REJECT"},
+      {"btn_Guild_Mail.spr", "MAIL"},
       {"btn_CloseBox.spr", "X"},
       {"btn_Equip_68.spr", "EQUIP"},
       {"btn_Clear_68.spr", "REMOVE"}};
@@ -627,6 +639,56 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
   const std::vector<world::Canvas> ten = *world::DialogArt("btn_plus10.spr");
   EXPECT_LE(ten[0].width(), 178 - 155);
   EXPECT_LE(ten[0].height(), 20);
+}
+
+// The FateWar entry window's picture under its message: before the war WAR and OPEN with the
+// middle free for the war's number; while it runs a line that stands beside the JOIN (or MOVE)
+// that enters it, never a closed entry's.
+TEST(WorldArtTest, TheFateWarEntryPictureReadsAsTheWarsState) {
+  const std::optional<std::vector<world::Canvas>> art = world::DialogArt("Static_FB_Time.spr");
+  ASSERT_TRUE(art.has_value());
+  ASSERT_EQ(art->size(), 2u);
+  // The white pixels inside the picture's border, row by row.
+  auto white = [](const world::Canvas& c) {
+    std::vector<bool> ink;
+    for (int y = 1; y + 1 < c.height(); ++y)
+      for (int x = 1; x + 1 < c.width(); ++x) {
+        const world::Canvas::Colour p = c.At(x, y);
+        ink.push_back(p.r == 255 && p.g == 255 && p.b == 255);
+      }
+    return ink;
+  };
+  auto written = [&](std::initializer_list<std::pair<int, const char*>> words) {
+    world::Canvas c(120, 20, world::Canvas::Colour{0, 0, 0, 255});
+    for (const auto& [x, text] : words) c.Text(x, 7, text, 1, world::kWhite);
+    return white(c);
+  };
+  const int opens_at = 114 - world::Canvas::TextWidth("OPEN", 1);
+  EXPECT_EQ(white((*art)[0]), written({{6, "WAR"}, {opens_at, "OPEN"}}));
+  const int runs_at = 60 - world::Canvas::TextWidth("WAR UNDER WAY", 1) / 2;
+  EXPECT_EQ(white((*art)[1]), written({{runs_at, "WAR UNDER WAY"}}));
+}
+
+// The store draws its mark at (x - 3, T - 3) of the chosen good's cell (152 x 42): a frame that
+// is seen round the cell and leaves its icon, name and price uncovered.
+TEST(WorldArtTest, TheStoresChosenGoodIsFramed) {
+  const std::optional<std::vector<world::Canvas>> art = world::DialogArt("shop_selectbox.spr");
+  ASSERT_TRUE(art.has_value() && !art->empty());
+  const world::Canvas& box = (*art)[0];
+  EXPECT_GE(box.width(), 140);
+  EXPECT_LE(box.width(), 152);
+  EXPECT_GE(box.height(), 36);
+  EXPECT_LE(box.height(), 42);
+  auto opaque = [&](int x, int y) { return box.At(x, y).a == 255; };
+  for (int x = 0; x < box.width(); ++x) EXPECT_TRUE(opaque(x, 0) && opaque(x, box.height() - 1));
+  for (int y = 0; y < box.height(); ++y) EXPECT_TRUE(opaque(0, y) && opaque(box.width() - 1, y));
+  int covered = 0;
+  for (int y = 4; y + 4 < box.height(); ++y)
+    for (int x = 4; x + 4 < box.width(); ++x) covered += box.At(x, y).a != 0 ? 1 : 0;
+  EXPECT_EQ(covered, 0);
+  // The world writes it with the other pictures the windows load.
+  const std::vector<std::string>& names = world::DialogSpriteNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "shop_selectbox.spr"), 1);
 }
 
 // The bag's gift box and trash can buttons are too small for a word: each of their looks shows a

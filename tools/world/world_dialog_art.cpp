@@ -575,6 +575,18 @@ constexpr Art kArts[] = {
     {"btn_Guild_Number_5.spr", 20, 20, Look::kBox, "5", 0},
     {"btn_NoticeAdd.spr", 66, 22, Look::kButton, "ADD", 0},
     {"btn_NoticeDel.spr", 66, 22, Look::kButton, "DELETE", 0},
+    // the guild pages' buttons along the bottom (73 to 85 pixels apart)
+    {"btn_GuildAdd.spr", 66, 22, Look::kButton, "ADD", 0},
+    {"btn_GuildDel.spr", 66, 22, Look::kButton, "DELETE", 0},
+    {"btn_GuildWarSay.spr", 66, 22, Look::kButton, "WAR", 0},
+    {"btn_GuildWarCancel.spr", 66, 22, Look::kButton, "PEACE", 0},
+    {"btn_GuildWhisper.spr", 66, 22, Look::kButton, "WHISPER", 0},
+    {"btn_ClassEdit.spr", 66, 22, Look::kButton, "RANK", 0},
+    {"btn_GuildPersonPurge.spr", 66, 22, Look::kButton, "REMOVE", 0},
+    {"btn_GuildBossChanage.spr", 66, 22, Look::kButton, "LEADER", 0},
+    {"btn_GuildJoinOK.spr", 66, 22, Look::kButton, "ACCEPT", 0},
+    {"btn_GuildJoinReject.spr", 66, 22, Look::kButton, "REJECT", 0},
+    {"btn_Guild_Mail.spr", 66, 22, Look::kButton, "MAIL", 0},
     {"Btn_GuildBenefits.spr", 80, 22, Look::kButton, "BENEFITS", 0},
     {"Dialog_GuildBenefits.spr", 450, 470, Look::kPanel, "BENEFITS", 5},
     {"radio_GuildBenefits1_Donate.spr", 80, 24, Look::kBox, "DONATE", 0},
@@ -981,7 +993,9 @@ std::vector<Canvas> MoneyBoxFrames() {
 
 // The FateWar's entry window: its message by the player's faction (frames 0 and 1 the first
 // side's entry and its full one, 2 and 3 the second side's, 4 and 5 the third faction's entry on
-// either side, 6 its full one), and under it the entry's picture, open (0) or closed (1).
+// either side, 6 its full one), and under it the entry's picture: 0 before the war, with the
+// war's number, 1 while the war runs, beside the JOIN or MOVE that enters it or under the full
+// side's message.
 std::vector<Canvas> FateWarMessageFrames() {
   static constexpr const char* kLines[8][2] = {
       {"FOR SIDE I", "THE WAR ON THE FATE MOOR"},   {"SIDE I IS FULL", "WAIT FOR THE NEXT WAR"},
@@ -1005,11 +1019,19 @@ std::vector<Canvas> FateWarEntryTimeFrames() {
   for (Canvas* c : {&open, &closed}) c->Frame(0, 0, 120, 20, 1, kMist);
   open.Text(6, 7, "WAR", 1, kWhite);
   open.Text(114 - Canvas::TextWidth("OPEN", 1), 7, "OPEN", 1, kWhite);
-  closed.Text(60 - Canvas::TextWidth("ENTRY CLOSED", 1) / 2, 7, "ENTRY CLOSED", 1, kWhite);
+  closed.Text(60 - Canvas::TextWidth("WAR UNDER WAY", 1) / 2, 7, "WAR UNDER WAY", 1, kWhite);
   std::vector<Canvas> frames;
   frames.push_back(std::move(open));
   frames.push_back(std::move(closed));
   return frames;
+}
+
+// The store's mark round its chosen good: a gold frame over the cell (drawn 3 pixels up and
+// left of it), clear inside so the icon, name and price show through.
+std::vector<Canvas> ShopSelectBoxFrames() {
+  Canvas box(150, 42, kClear);
+  box.Frame(0, 0, 150, 42, 2, kGold);
+  return {std::move(box)};
 }
 
 std::vector<Canvas> InventoryFrames() {
@@ -1210,7 +1232,6 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "btn_ChangeRatioConfirm.spr",
                                       "btn_ChangeRatioDropdown.spr",
                                       "btn_ChatTarget_Master2_Renewal.spr",
-                                      "btn_ClassEdit.spr",
                                       "btn_CommitShopApply.spr",
                                       "btn_CommitShopOpen.spr",
                                       "btn_CreateRoom.spr",
@@ -1220,20 +1241,10 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "btn_FollowerInvite.spr",
                                       "btn_FollowerKickOut.spr",
                                       "btn_FollowerLeave.spr",
-                                      "btn_GuildAdd.spr",
-                                      "btn_GuildBossChanage.spr",
-                                      "btn_GuildDel.spr",
-                                      "btn_GuildJoinOK.spr",
-                                      "btn_GuildJoinReject.spr",
-                                      "btn_GuildPersonPurge.spr",
-                                      "btn_GuildWarCancel.spr",
-                                      "btn_GuildWarSay.spr",
-                                      "btn_GuildWhisper.spr",
                                       "btn_Guild_Create.spr",
                                       "btn_Guild_ImgAdd.spr",
                                       "btn_Guild_ImgCancel.spr",
                                       "btn_Guild_Info.spr",
-                                      "btn_Guild_Mail.spr",
                                       "btn_Hide_Renewal.spr",
                                       "btn_JoinRoom.spr",
                                       "btn_Mail_Send.spr",
@@ -1329,7 +1340,6 @@ constexpr const char* kClearArts[] = {"1000suyohwaSeleteBTN.spr",
                                       "img_lookchange_select.spr",
                                       "interface_GiftBox.spr",
                                       "item_shadow.spr",
-                                      "shop_selectbox.spr",
                                       "slot_Close.spr",
                                       "static_Secret.spr"};
 
@@ -1501,7 +1511,8 @@ const std::vector<std::string>& DialogSpriteNames() {
                                     "spr_Seance_Album_Equip.spr",
                                     "slot_Dialog.spr",
                                     "img_Dailymission_NoticeBackGround.spr",
-                                    "img_Dailymission_NoticeString.spr"};
+                                    "img_Dailymission_NoticeString.spr",
+                                    "shop_selectbox.spr"};
     for (const Art& a : kArts) all.emplace_back(a.name);
     for (const char* name : kPlainArts) all.emplace_back(name);
     for (const char* name : kClearArts) all.emplace_back(name);
@@ -1581,6 +1592,7 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "dialog_store.spr") return StorageWindowFrames();
   if (name == "Static_FB_Message.spr") return FateWarMessageFrames();
   if (name == "Static_FB_Time.spr") return FateWarEntryTimeFrames();
+  if (name == "shop_selectbox.spr") return ShopSelectBoxFrames();
   if (name == "Dialog_Money_InOut.spr") return MoneyBoxFrames();
   if (name == "slot_Dialog.spr") return ServiceCellFrames();
   if (name == "btn_inven_expert_show.spr") return SidePanelHandleFrames();

@@ -21,7 +21,7 @@ inline constexpr int16_t kFateWarStage = 21;
 inline constexpr int16_t kLeagueLobbyTheme = 105;
 inline constexpr int16_t kLeagueLobbyStage = 1;
 inline constexpr const char* kGtBattleMapName = "The Heath Arena";
-inline constexpr const char* kFateWarMapName = "The Fate Moor";
+inline constexpr const char* kFateWarMapName = "Fate Moor";
 inline constexpr const char* kLeagueLobbyMapName = "The League Hall";
 // The OX quiz's map: on arrival the quiz is announced (state 1) and its host takes the stage
 // (state 2), so the guide offers to join it and Esc asks whether to leave it.

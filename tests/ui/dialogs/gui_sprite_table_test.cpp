@@ -9,6 +9,7 @@
 
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
+#include "gui/gui_list_box_mcol.h"
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
 #include "resources/resource_services.h"
@@ -93,17 +94,23 @@ TEST_F(GuiSpriteTableTest, AMissingFileShowsOneBoxForTheRunWhateverSlotsOrLoadsA
 // are loaded with the game dialogs' files; a row missing from the table leaves its picture empty
 // (the chat list's scroll bar, the NPC portrait's backing, the messenger's letter buttons).
 TEST_F(GuiSpriteTableTest, TheSlotsReadByNumberAndTheFilesAskedByNameAreLoaded) {
-  constexpr GuiSpriteFile kReadByNumber[] = {{190, u"scrollbar.spr"},
-                                             {191, u"Chat_ScrollBar_Renewal.spr"},
-                                             {200, u"Inven_tick_windows.spr"},
-                                             {309, u"UserInfoHide.spr"},
-                                             {455, u"npcbackground.spr"},
-                                             {675, u"Blank_Socket.spr"},
-                                             {765, u"HELL_SELECTBOX.spr"},
-                                             {773, u"icon_inven_expert.spr"},
-                                             {782, u"img_Slot_Block.spr"},
-                                             {783, u"img_ItemGrade_Box.spr"},
-                                             {1100, u"img_IntergrationDlgIcon.spr"}};
+  constexpr GuiSpriteFile kReadByNumber[] = {
+      {190, u"scrollbar.spr"},
+      {191, u"Chat_ScrollBar_Renewal.spr"},
+      {200, u"Inven_tick_windows.spr"},
+      {309, u"UserInfoHide.spr"},
+      {455, u"npcbackground.spr"},
+      {675, u"Blank_Socket.spr"},
+      {765, u"HELL_SELECTBOX.spr"},
+      {773, u"icon_inven_expert.spr"},
+      {782, u"img_Slot_Block.spr"},
+      {783, u"img_ItemGrade_Box.spr"},
+      {1100, u"img_IntergrationDlgIcon.spr"},
+      // the list box's selection boxes and marks
+      {CGUIListBoxMCol::kShopSelectSlot, u"shop_selectbox.spr"},
+      {CGUIListBoxMCol::kAuctionSelectSlot, u"auction_selectbox.spr"},
+      {CGUIListBoxMCol::kAuctionClassSlot, u"auctionselectitem.spr"},
+      {CGUIListBoxMCol::kLookChangeSlot, u"img_lookchange_mark.spr"}};
   for (const GuiSpriteFile& row : kReadByNumber)
     EXPECT_EQ(GuiSpriteSlot(row.file), row.slot) << Utf16ToUtf8(std::u16string(row.file));
   for (const char16_t* file :
