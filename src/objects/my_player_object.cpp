@@ -83,7 +83,7 @@ void jObject_MyPlayer::Reset() {
   m_dropTargetY = 0.0f;
   m_frameHolds.fill(0);
   m_riding = 0;
-  m_nRideBob = 0;
+  m_rideBobCounter = 0;
   m_guildId = -1;
   m_guildMarkVariant = -1;
   m_guildName.fill(0);

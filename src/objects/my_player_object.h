@@ -61,6 +61,7 @@ enum MyPlayerLayer : int32_t {
 //   IsFrameDone/SetFrameDone SetVisible (of the action code) = SetLoop m_ready = jObject::active
 //   m_motionEnd = jObject::frameDone  m_bSoulForm = CVaelmoor_Musa::m_soulForm
 //   m_nSoulState = m_soulState  m_pSoulObject = m_soulEffectA  m_pSoulWeaponEffect = m_soulEffectB
+//   m_nRideBob = m_rideBobCounter
 // The stage keys call m_actionLatch ActionBusy.
 // The skill-use serial wraps from 1000 to 0 (the accessor's rule), not to 1.
 class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
@@ -320,7 +321,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The frame's riding step (act state 4): falls onto the own pet, then sits on its saddle.
   void RidePet();
   // The frame process's ride step: counts the seat's bob, ends the ride when the own pet is gone
-  // and finishes a boarding (m_rideTransition) once the character is close to the pet.
+  // and finishes a boarding (m_rideBoarding) once the character is close to the pet.
   void StepRideBoarding();
   // The guild's mark from its cache file into m_guildMark; a missing file is asked of the
   // messenger (again only after the retry time-out). True when the mark is loaded.
@@ -454,11 +455,11 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   std::array<int32_t, kFrameHolds> m_frameHolds{};
   uint8_t m_riding = 0;
   // Counted 0..29 by the frame process while riding; the seat bobs by it.
-  int32_t m_nRideBob = 0;
+  int32_t m_rideBobCounter = 0;
   // The pet ride toggle's values: set while a mount is under way (cleared once the character
   // boards or the ride ends),
   // the movement progress it restarts and the action value (3: a hop off the pet).
-  uint8_t m_rideTransition = 0;
+  uint8_t m_rideBoarding = 0;
   float m_moveProgress = 0.0f;
   int32_t m_actionValue = 0;
   // The action-kind byte (above 0: an action of its own is under way).
