@@ -1,10 +1,12 @@
 #include <cstdint>
 
 #include "device/sound_front_ends.h"
+#include "field/field_server.h"
 #include "objects/musa_effect_port.h"
 #include "objects/musa_state_port.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
+#include "objects/viewed_character_port.h"
 #include "platform/clock.h"
 
 namespace vaelmoor {
@@ -56,6 +58,12 @@ void MusaWindow::DrainSoulPoints(uint32_t now) {
   const jObject_MyPlayer* me = state.LocalPlayer();
   if (me == nullptr || me->m_soulForm == 0) return;
   const uint32_t seconds = (now - m_nDrainTime) / 1000;
+  // The points the character window shows for another character run down with the own.
+  if (ViewingOtherPlayer != 0 && seconds >= 1) {
+    ViewedCharacterPort& viewed = GetViewedCharacterPort();
+    const int32_t shown = viewed.ShownSoulPoints();
+    if (shown >= 1) viewed.SetShownSoulPoints(shown - 1);
+  }
   const int32_t points = state.SoulPoints();
   // While a buff stops the drain the last drain time stays, so it resumes at once.
   if (points >= 1 && seconds >= 1 && !state.SoulDrainStopped()) {

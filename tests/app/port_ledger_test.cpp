@@ -178,6 +178,7 @@
 #include "objects/skill_effect_spawn_port.h"
 #include "objects/special_costume_port.h"
 #include "objects/stall_board_port.h"
+#include "objects/viewed_character_port.h"
 #include "platform/message_box_wait_port.h"
 #include "resources/file_loaded_port.h"
 #include "resources/own_growth_port.h"
@@ -542,6 +543,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(TradePort),
     LEDGER_PORT(TutorialGuidePort),
     LEDGER_PORT(VideoCapturePort),
+    LEDGER_PORT(ViewedCharacterPort),
     LEDGER_PORT(WarpPointPort),
     LEDGER_PORT(WindowInputPort),
     LEDGER_PORT(WindowStylePort),

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "field/field_server.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "platform/clock.h"
 #include "support/musa_effect_port_fake.h"
 #include "support/musa_state_port_fake.h"
+#include "support/viewed_character_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -113,6 +115,42 @@ TEST_F(MusaWindowUpdateTest, SoulFormDrainsAPointASecond) {
   At(120000);
   musa_.Update();
   EXPECT_EQ(state_.soulPoints, 5) << "only in soul form";
+}
+
+// While the character window shows another character, the soul points it shows for it run down
+// a point a second of soul form too; the own drain's clock paces both.
+TEST_F(MusaWindowUpdateTest, TheViewedCharactersShownPointsDrainWithTheOwn) {
+  test::ViewedCharacterPortFake viewed;
+  player_.m_soulForm = 1;
+  state_.soulPoints = 5;
+  viewed.shown = 2;
+  musa_.m_nDrainTime = 100000;
+  At(101000);
+  musa_.Update();
+  EXPECT_EQ(viewed.shown, 2) << "not while the window shows the own character";
+  EXPECT_EQ(state_.soulPoints, 4);
+
+  ViewingOtherPlayer = 1;
+  At(101999);
+  musa_.Update();
+  EXPECT_EQ(viewed.shown, 2) << "less than a second since the last drain";
+  At(102000);
+  musa_.Update();
+  EXPECT_EQ(viewed.shown, 1);
+  EXPECT_EQ(state_.soulPoints, 3);
+  At(103000);
+  musa_.Update();
+  At(104000);
+  musa_.Update();
+  EXPECT_EQ(viewed.shown, 0) << "it stops at 0";
+  EXPECT_EQ(state_.soulPoints, 1);
+
+  player_.m_soulForm = 0;
+  viewed.shown = 3;
+  At(106000);
+  musa_.Update();
+  EXPECT_EQ(viewed.shown, 3) << "only in soul form";
+  ViewingOtherPlayer = 0;
 }
 
 TEST_F(MusaWindowUpdateTest, QueuedLevelChangesPlayInOrder) {

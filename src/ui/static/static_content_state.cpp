@@ -63,6 +63,11 @@ void ViewedPlayerRecord::Store(const uint8_t* message, size_t size) {
   if (message != nullptr) std::memcpy(bytes.data(), message, std::min(size, kSize));
 }
 
+void ViewedPlayerRecord::SetSoulTime(int32_t points) {
+  const auto v = static_cast<uint32_t>(points);
+  for (size_t i = 0; i < 4; ++i) bytes[kSoulTimeAt + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
 StaticContentState& GetStaticContentState() {
   static StaticContentState state;
   return state;

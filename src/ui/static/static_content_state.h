@@ -22,6 +22,7 @@ class jSprite;
 class ViewedPlayerRecord {
  public:
   static constexpr size_t kSize = 30820;
+  static constexpr size_t kSoulTimeAt = 28736;
 
   uint8_t U8(size_t offset) const;
   int8_t I8(size_t offset) const { return static_cast<int8_t>(U8(offset)); }
@@ -34,6 +35,8 @@ class ViewedPlayerRecord {
   std::u16string Text(size_t offset, size_t limit) const;
   // Copies a message whole; a longer one is cut to the record, a shorter one zero-filled.
   void Store(const uint8_t* message, size_t size);
+  // The soul gauges' value, lowered while the window shows the record.
+  void SetSoulTime(int32_t points);
 
 // The record's fields by name, each offset written once: `Name()` reads a field, `Name(i)` entry
 // i of a run of `count_` entries `stride_` bytes apart (0 past the run), `Name(pocket, i)` the same
@@ -82,6 +85,8 @@ class ViewedPlayerRecord {
   VM_VIEWED_FIELD(CounterB, uint16_t, 156)
   VM_VIEWED_FIELD(DefenceBase, uint16_t, 172)
   VM_VIEWED_FIELD(Score, uint32_t, 28888)
+  // The soul points (seconds of soul form left) the soul gauges show.
+  VM_VIEWED_FIELD(SoulTime, int32_t, kSoulTimeAt)
   // The equipment: 25 slots.
   VM_VIEWED_RUN(EquipmentItemId, int32_t, 628, 4, 25)
   VM_VIEWED_RUN(EquipmentHeadValue, int8_t, 728, 1, 25)

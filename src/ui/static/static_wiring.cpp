@@ -38,6 +38,7 @@
 #include "ui/static/static_mouse_cases.h"
 #include "ui/static/storage_trade_figures.h"
 #include "ui/static/toy_window_cases.h"
+#include "ui/static/viewed_character_adapter.h"
 #include "ui/static/window_mouse_cases.h"
 #include "ui/static/window_text_wiring.h"
 
@@ -46,6 +47,8 @@ namespace vaelmoor {
 void InstallUiStatic() {
   static StaticContentAdapter static_content;
   SetStaticContentPort(&static_content);
+  static ViewedCharacterAdapter viewed_character;
+  SetViewedCharacterPort(&viewed_character);
   StaticCaseTable& statics = GetStaticCaseTable();
   static CharacterHudCases hud_cases;
   hud_cases.Register(statics);
