@@ -171,16 +171,16 @@ void jObject_MyPlayer::DrawRestEffects(int32_t sx, int32_t sy) const {
 }
 
 void jObject_MyPlayer::DrawItemIcon(const Rect& view) const {
-  if (m_nIconLift <= 0 || m_nIconItemId <= 0) return;
-  jSprite* icon = GetItemIconSprite(m_nIconItemId);
+  if (m_catchTimer <= 0 || m_catchItemId <= 0) return;
+  jSprite* icon = GetItemIconSprite(m_catchItemId);
   jSpriteFrame* first = SpriteSet::GetFrame(icon, 0);
   if (first == nullptr) return;
-  const int32_t lift = m_nIconLift < 120 ? 60 : m_nIconLift / 2;
+  const int32_t lift = m_catchTimer < 120 ? 60 : m_catchTimer / 2;
   const auto ix = static_cast<int32_t>(GetX() - view.left + 62 * GetDirection());
   const auto iy = static_cast<int32_t>(GetY() - view.top - 40 + lift);
   SpriteRect r;
   first->GetRect(&r);
-  icon->DrawFrameEx(0, ix, iy, 1, 1.0f, m_fIconAngle, 0xFFFFFFFFu,
+  icon->DrawFrameEx(0, ix, iy, 1, 1.0f, m_catchAngle, 0xFFFFFFFFu,
                     static_cast<float>(r.right - r.left) / 3.0f,
                     static_cast<float>(r.bottom - r.top) / 3.0f);
 }

@@ -61,7 +61,8 @@ enum MyPlayerLayer : int32_t {
 //   IsFrameDone/SetFrameDone SetVisible (of the action code) = SetLoop m_ready = jObject::active
 //   m_motionEnd = jObject::frameDone  m_bSoulForm = CVaelmoor_Musa::m_soulForm
 //   m_nSoulState = m_soulState  m_pSoulObject = m_soulEffectA  m_pSoulWeaponEffect = m_soulEffectB
-//   m_nRideBob = m_rideBobCounter
+//   m_nRideBob = m_rideBobCounter  m_nIconItemId, m_nIconLift, m_fIconAngle (of the drawing) =
+//   m_catchItemId, m_catchTimer, m_catchAngle
 // The stage keys call m_actionLatch ActionBusy.
 // The skill-use serial wraps from 1000 to 0 (the accessor's rule), not to 1.
 class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
@@ -512,7 +513,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_fishingState = 0;
   uint8_t m_gatherState = 0;
   // Fishing: the kind the recast takes, the line's bobbing direction and the caught icon's swing
-  // (m_nIconItemId is the caught item, m_nIconLift the catch timer, m_fIconAngle its angle).
+  // (m_catchItemId is the caught item, m_catchTimer the catch timer, m_catchAngle its angle).
   uint8_t m_fishingNextState = 0;
   uint8_t m_bobUp = 0;
   uint8_t m_catchSwingUp = 0;
@@ -586,9 +587,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_nModeSub = 0;
   int32_t m_nWeaponClass = 0;  // the arrow frame's fall-back selector
   // The caught item's icon shown in front of the player while it is lifted.
-  int32_t m_nIconItemId = 0;
-  int32_t m_nIconLift = 0;
-  float m_fIconAngle = 0.0f;
+  int32_t m_catchItemId = 0;
+  int32_t m_catchTimer = 0;
+  float m_catchAngle = 0.0f;
   uint8_t m_nFaction = 255;  // 255 none
   // The body-avatar item the character was made from and its look changes keep; the soul
   // form's release returns to it.
