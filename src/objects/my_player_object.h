@@ -127,6 +127,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateSkillWindUpMotion();
   void UpdateSkillReleaseMotion();
   void UpdateSkillFollowMotion();
+  // A follow-through shot's flight toward (tx, the character's y): chase and start points, the
+  // frames and travel of its span, its direction.
+  void ThrowShot(jObject_Effect& e, double tx) const;
   // The skill jumps and air steps: motion 27 the take-off, 28 the rise (also a riding pose),
   // 4 the fall with the air dash (step 31) and air knock-back (step 23), 8 the end of a rush.
   void UpdateSkillTakeOffMotion();
