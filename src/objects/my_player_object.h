@@ -392,6 +392,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void BeginWeaponGlow();
   void EndWeaponGlow();
   void Draw(const Rect& view, int32_t colour) override;
+  // The three attached effects to their places at (px, py): the base, the attached one above it
+  // (higher in soul form and over a listed base), the side effect of kinds 6000000..6999999
+  // (sideDx ahead, sideDy down).
+  void PlaceAttachedEffects(double px, double py, double sideDx, double sideDy);
   // The scene pass's draws: the faded body (alpha below 255, a blend value or the trail on) is
   // the composited draw; the head effect is the run dust.
   void DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t blend);
