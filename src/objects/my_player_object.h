@@ -127,6 +127,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateSkillWindUpMotion();
   void UpdateSkillReleaseMotion();
   void UpdateSkillFollowMotion();
+  // The skill's attached effect `kind` on the character's list (null when one is listed already).
+  jObject_Effect* AttachListedEffect(int32_t kind);
   // A follow-through shot's flight toward (tx, the character's y): chase and start points, the
   // frames and travel of its span, its direction.
   void ThrowShot(jObject_Effect& e, double tx) const;

@@ -9,7 +9,6 @@
 #include "objects/player_own_state_port.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
-#include "resources/resource_id_maps.h"
 
 namespace vaelmoor {
 
@@ -129,8 +128,7 @@ void jObject_MyPlayer::UpdateSkillFollowMotion() {
       m_effectKind = static_cast<int16_t>(listed ? 1559 : 1205);
       m_targetIds[5] = -1;
       if (skill == 13106 || skill == 14506) {
-        if (jObject_Effect* e = GetSkillEffectSpawnPort().AttachEffectToMyPlayerList(
-                *this, LoadEffectSprite(2713), GetEffectSprite(2713), 2713, 0, 1)) {
+        if (jObject_Effect* e = AttachListedEffect(2713)) {
           e->targetId = kNoTarget;
           e->targetKind = 0;
           e->SetDirection(f);

@@ -292,6 +292,60 @@ TEST_F(SkillMotionTest, StepThirteenStopsInTheAirAndUnknownSkillsStay) {
 
 // Skill 13108 aims its effect 1573 at the fourth target: kind 4 names a monster by id + 10000
 // and a negative id leaves the effect's own target.
+// The wind-up's end hangs the skills' own attached effects on the character: 2727 with the hit
+// flash of step 12, 1813 before the landing of step 13.
+TEST_F(SkillMotionTest, WindUpEndAttachesTheSkillsListedEffects) {
+  player_.SetDirection(-1);
+  Skill(13408, 12, 2100);
+  player_.m_wActionStep = 0x0203;
+  AtEnd(10);
+  player_.UpdateSkillWindUpMotion();
+  EXPECT_EQ(player_.GetMotion(), 21);
+  ASSERT_EQ(player_.m_auraEffects.size(), 1u);
+  const jObject_Effect& trail = *player_.m_auraEffects[0];
+  EXPECT_EQ(trail.typeId, 2727);
+  EXPECT_EQ(trail.workA, 3) << "the step's low byte";
+  EXPECT_EQ(trail.workB, 3);
+  EXPECT_EQ(trail.GetDirection(), -1);
+  EXPECT_DOUBLE_EQ(trail.GetX(), 300.0);
+  EXPECT_EQ(trail.skillId, 13408);
+  EXPECT_EQ(spawner_.Of(Call::kHit).size(), 1u) << "and the hit flash";
+
+  player_.m_auraEffects.clear();
+  Skill(13409, 13, 0, 1500);
+  player_.m_wActionStep = 2;
+  AtEnd(10);
+  player_.UpdateSkillWindUpMotion();
+  EXPECT_EQ(player_.GetMotion(), 26);
+  ASSERT_EQ(player_.m_auraEffects.size(), 1u);
+  const jObject_Effect& mark = *player_.m_auraEffects[0];
+  EXPECT_EQ(mark.typeId, 1813);
+  EXPECT_EQ(mark.targetKind, 0);
+  EXPECT_EQ(mark.targetId, -1);
+  EXPECT_EQ(mark.workA, 0);
+  EXPECT_FLOAT_EQ(mark.GetScale(), 1.0f);
+  EXPECT_EQ(mark.GetDirection(), -1);
+}
+
+// 33105's shot of step 23 is set up also without the skill's record: the level table then reads
+// 0 and the hit parameter stays the spawner's.
+TEST_F(SkillMotionTest, WindUpStepTwentyThreeShotWithoutARecord) {
+  Skill(33105, 23, 1500);
+  player_.m_hitCount = 2;
+  player_.m_fSkillValue = 7.5f;
+  AtEnd(10);
+  player_.UpdateSkillWindUpMotion();
+  EXPECT_EQ(player_.GetMotion(), 4);
+  ASSERT_EQ(spawner_.effects.size(), 1u);
+  const jObject_Effect& e = *spawner_.effects[0];
+  EXPECT_FLOAT_EQ(e.moveSpeed, 20.0f);
+  EXPECT_DOUBLE_EQ(e.GetY(), 170.0);
+  EXPECT_EQ(e.fxState, 2);
+  EXPECT_FLOAT_EQ(e.fxFloatA, 7.5f);
+  EXPECT_EQ(e.skillId, 33105);
+  EXPECT_EQ(e.workA, 0);
+}
+
 TEST_F(SkillMotionTest, StepThirteenAimsTheChargeEffectAtTheFourthTarget) {
   ObjectMapPortFake map;
   struct Case {
