@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <tuple>
 
 #include "objects/my_player_test_support.h"
@@ -419,6 +420,54 @@ TEST_F(SkillMotionTest, ReleaseEndContinuesOrFinishesByStep) {
     }
     if (c.motion == 9) ExpectSkillCleared();
   }
+}
+
+// When the release's slide of 13106 or 14506 ends, their trail 2713 loses its follow-up; other
+// listed effects keep theirs.
+TEST_F(SkillMotionTest, TheEndOfTheSlideDropsTheTrailsFollowUp) {
+  const auto listed = [this](int32_t type) {
+    auto e = std::make_unique<jObject_Effect>();
+    e->typeId = type;
+    e->followEffect = std::make_unique<jObject_Effect>();
+    player_.m_auraEffects.push_back(std::move(e));
+  };
+  listed(2713);
+  listed(2501);
+  Skill(13106, 3);
+  At(11, 2, 2);
+  player_.StartBraking(2.0f);
+  player_.UpdateSkillReleaseMotion();
+  EXPECT_NE(player_.m_auraEffects[0]->followEffect, nullptr) << "still sliding";
+  player_.StartBraking(0.5f);
+  player_.UpdateSkillReleaseMotion();
+  EXPECT_EQ(player_.m_auraEffects[0]->followEffect, nullptr);
+  EXPECT_NE(player_.m_auraEffects[1]->followEffect, nullptr);
+
+  player_.m_auraEffects[0]->followEffect = std::make_unique<jObject_Effect>();
+  Skill(500, 3);
+  player_.StartBraking(0.5f);
+  player_.UpdateSkillReleaseMotion();
+  EXPECT_NE(player_.m_auraEffects[0]->followEffect, nullptr) << "another skill's slide";
+}
+
+// Skill 33304 opens its release with effect 1787 carrying the character's team and side.
+TEST_F(SkillMotionTest, ReleaseOpeningEffectCarriesTheTeamAndSide) {
+  Skill(33304, 3);
+  player_.m_hitCount = 2;
+  player_.m_teamA = 3;
+  player_.m_sideByte = 1;
+  player_.SetDirection(-1);
+  At(11, 1, 3);
+  player_.UpdateSkillReleaseMotion();
+  ASSERT_EQ(spawner_.Of(Call::kMine).size(), 1u);
+  EXPECT_EQ(spawner_.Of(Call::kMine)[0].kind, 1787);
+  ASSERT_EQ(spawner_.effects.size(), 1u);
+  const jObject_Effect& e = *spawner_.effects[0];
+  EXPECT_EQ(e.skillId, 33304);
+  EXPECT_EQ(e.fxState, 2);
+  EXPECT_EQ(e.GetDirection(), -1);
+  EXPECT_EQ(e.fxIntF, 3);
+  EXPECT_EQ(e.teamB, 1);
 }
 
 TEST_F(SkillMotionTest, BrakingReleaseDoesNotEndAndRaisesDustOnDelayOne) {
