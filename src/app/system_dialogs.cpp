@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "app/login_screen.h"
+#include "charselect/my_char_select.h"
 #include "gui/system_message.h"
 #include "platform/message_queue.h"
 #include "platform/window_messages.h"
@@ -55,8 +56,8 @@ void AppSystemDialogs::BuildSystemDialogs() {
   vaelmoor::BuildSystemDialogs();
 }
 
-// Waits for: the second-password dialog itself (its id, controls and layout are not given; only
-// its keypad sprites and its static 18667 are), so nothing is shown.
-void AppSystemDialogs::OpenSecondPasswordDialog(int32_t) {}
+void AppSystemDialogs::OpenSecondPasswordDialog(int32_t text_id) {
+  GetMyCharSelect().OpenSecondPasswordDialog(text_id);
+}
 
 }  // namespace vaelmoor

@@ -20,7 +20,7 @@ void BuildMessagePopupOnMainThread();
 class AppSystemDialogs final : public SystemDialogsPort {
  public:
   void BuildSystemDialogs() override;
-  // Nothing gives the second-password dialog's id, controls or layout: nothing opens.
+  // Opens the character-select chapter's second-password dialog with the text.
   void OpenSecondPasswordDialog(int32_t text_id) override;
 };
 

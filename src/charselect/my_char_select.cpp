@@ -195,6 +195,41 @@ void MyCharSelect::BuildDeleteDialog() {
   delete_dialog_.SetVisible(0);
 }
 
+void MyCharSelect::BuildSecondPasswordDialog() {
+  if (second_password_dialog_.controls.GetSize() > 0) return;
+  second_password_dialog_.callback = &SelectDialogEvent;
+  second_password_dialog_.AddStatic(kSecondPasswordTextId, kSecondPasswordTextX,
+                                    kSecondPasswordTextY, nullptr, 0, 1, nullptr);
+  second_password_dialog_.SetVisible(0);
+}
+
+void MyCharSelect::OpenSecondPasswordDialog(int32_t text_id) {
+  BuildSecondPasswordDialog();
+  CGUIDialog& d = second_password_dialog_;
+  d.sprite = keypad_sprites_.empty() ? nullptr : keypad_sprites_.front().get();
+  d.frameIndex = 0;
+  // Without the keypad picture the dialog still covers its text: a dialog of no size would be
+  // shown with nothing to take its clicks.
+  d.width = kSecondPasswordPlainWidth;
+  d.height = kSecondPasswordPlainHeight;
+  if (d.sprite != nullptr) {
+    const jSpriteFrame* frame = SpriteSet::GetFrame(d.sprite, 0);
+    if (frame != nullptr && frame->image) {
+      d.width = frame->image->width;
+      d.height = frame->image->height;
+    }
+  }
+  if (CGUIStatic* text = d.GetStatic(kSecondPasswordTextId)) {
+    const std::u16string message = Text(text_id);
+    text->SetTextNoResize(message.c_str());
+    text->width = kSecondPasswordTextWidth;
+  }
+  d.CenterOnScreen(0, 0);
+  d.Refresh();
+  d.SetVisible(1);
+  second_password_overlay_ = 1;
+}
+
 void MyCharSelect::BuildNameBox() {
   if (name_box_.controls.GetSize() > 0) return;
   name_box_.callback = &SelectDialogEvent;
@@ -425,6 +460,11 @@ void MyCharSelect::OnLButtonUp(ChapterWindow window, uint32_t message, uint32_t 
                                uint32_t lparam, int32_t x, int32_t y) {
   if (created_ == 0 || Scene() == nullptr) return;
   if (MouseTakenByDialogs(message, wparam, lparam, x, y, true)) return;
+  // Only a release inside the second-password dialog is its: elsewhere the screen goes on.
+  if (second_password_dialog_.visible && PtInRect(second_password_dialog_.rect, x, y)) {
+    second_password_dialog_.MsgProc(nullptr, message, wparam, lparam);
+    return;
+  }
   click_x_ = x;
   click_y_ = y;
   const bool popup_was_shown = SystemMessageDialog.visible != 0;

@@ -70,6 +70,14 @@ inline constexpr int32_t kPanelCount = 6;
 
 // Ids of the delete dialog and of the deletion questions' confirm buttons.
 inline constexpr uint32_t kDeleteDialogId = 18606;
+// The second-password dialog's message static, its place and wrap width, and the dialog's size
+// when the keypad picture does not give it.
+inline constexpr uint32_t kSecondPasswordTextId = 18667;
+inline constexpr int32_t kSecondPasswordTextX = 20;
+inline constexpr int32_t kSecondPasswordTextY = 20;
+inline constexpr int32_t kSecondPasswordTextWidth = 280;
+inline constexpr int32_t kSecondPasswordPlainWidth = 320;
+inline constexpr int32_t kSecondPasswordPlainHeight = 120;
 // The delete dialog's size when no window picture gives it: its box and its two buttons.
 inline constexpr int32_t kDeleteDialogPlainWidth = 230;
 inline constexpr int32_t kDeleteDialogPlainHeight = 95;
@@ -341,6 +349,11 @@ class MyCharSelect : public CMyChapter, public Thread {
   const std::vector<ChannelExpRow>& channel_exp_rows() const { return channel_exp_rows_; }
   CGUIDialog& delete_dialog() { return delete_dialog_; }
   CGUIDialog& name_box() { return name_box_; }
+  CGUIDialog& second_password_dialog() { return second_password_dialog_; }
+  bool second_password_overlay() const { return second_password_overlay_ != 0; }
+  // The login side asks for the second password again: the keypad's background with the text
+  // `text_id` in its message static, centred on the screen, and the server panel's backdrop.
+  void OpenSecondPasswordDialog(int32_t text_id);
 
  protected:
   uint32_t Run() override;
@@ -360,6 +373,7 @@ class MyCharSelect : public CMyChapter, public Thread {
   bool MouseTakenByDialogs(uint32_t message, uint64_t wparam, int64_t lparam, int32_t x, int32_t y,
                            bool name_box_too);
   void BuildDeleteDialog();
+  void BuildSecondPasswordDialog();
   void BuildNameBox();
   void BuildServerPanel();
   void BuildChannelPanel();
@@ -432,6 +446,7 @@ class MyCharSelect : public CMyChapter, public Thread {
   int32_t screen_mode_ = 1;
   CGUIDialog name_box_;
   CGUIDialog delete_dialog_;
+  CGUIDialog second_password_dialog_;
   ChannelTable channel_table_;
   std::vector<ChannelExpRow> channel_exp_rows_;
   std::array<int32_t, 3> tint_{};

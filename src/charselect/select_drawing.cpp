@@ -149,6 +149,7 @@ int MyCharSelect::Draw() {
   }
   if (screen_mode_ == 3) name_box_.OnRender();
   delete_dialog_.OnRender();
+  second_password_dialog_.OnRender();
   if (SceneParticles != nullptr && g_pProject != nullptr && g_pProject->GetMapView() != nullptr)
     SceneParticles->DrawLayerTinted(g_pProject->GetMapView()->GetViewRect(), 1, 255, 255, 255, -1);
   drawing.SelectFont(1);

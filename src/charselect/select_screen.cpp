@@ -119,6 +119,8 @@ void MyCharSelect::LoadScreenResources() {
   for (const char16_t* name : kKeypad) load_keypad(name);
   for (int32_t i = 0; i <= 9; ++i) load_keypad(Utf8ToUtf16(FormatA("btn_number%d.spr", i)));
   load_keypad(u"btn_backspace.spr");
+  // A shown second-password dialog keeps its background across a rebuild of the screen.
+  if (second_password_dialog_.visible) second_password_dialog_.sprite = keypad_sprites_[0].get();
 }
 
 void MyCharSelect::ReleaseScreenResources() {
@@ -135,6 +137,7 @@ void MyCharSelect::ReleaseScreenResources() {
   event_logo_.reset();
   event_slot_mark_.reset();
   keypad_sprites_.clear();
+  second_password_dialog_.sprite = nullptr;
 }
 
 void MyCharSelect::SetScreenTexturesAside() {

@@ -116,7 +116,7 @@ void MusaWindow::OnSoulEquip(const uint8_t* message, size_t size) {
   jObject_MyPlayer* player = state.LocalPlayer();
   if (player == nullptr) return;
   if (m.Action() != 1) {
-    if (player->m_soulForm != 0) player->ReleaseSoulEffectB();
+    if (player->m_soulForm != 0) player->ReleaseSoulWeaponEffect();
     return;
   }
   const int32_t slot = m.Slot();

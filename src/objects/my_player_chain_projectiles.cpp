@@ -223,12 +223,13 @@ Target PairTarget(const Fx& f, int16_t t) {
   return {0, -1};
 }
 
+// The second shot is thrown also when the first could not be made.
 void Pair10209(const Fx& f, jObject_Effect*) {
   if (f.kind == 0) {
-    if (f.P(0, -1, HandX(f), Ix(f.Ye) - 35) == nullptr) return;
+    f.P(0, -1, HandX(f), Ix(f.Ye) - 35);
   } else {
     const Target a = PairTarget(f, f.T(0));
-    if (f.P(a.kind, a.id, HandX(f), Ix(f.Ye - 35.0)) == nullptr) return;
+    f.P(a.kind, a.id, HandX(f), Ix(f.Ye - 35.0));
   }
   const Target b = PairTarget(f, f.T(1));
   f.P(b.kind, b.id, Ix(f.Xe - 30.0 * f.dir), Ix(f.Ye) - 25);

@@ -30,6 +30,7 @@ void jObject_MyPlayer::DrawComposited(const Rect& view, uint32_t colour, uint8_t
 }
 
 void jObject_MyPlayer::DrawCompositeBody(const Rect& view, uint32_t colour, uint8_t trail) {
+  PlaceAttachedEffects(x, y, 40.0, -64.0);
   jSpriteFrame* body = GetCurrentSpriteFrame();
   if (body == nullptr) return;
   int32_t sx = 0;

@@ -5,6 +5,7 @@
 
 #include "core/one_of.h"
 #include "core/screen_size.h"
+#include "gamedata/item_id_rules.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "objects/player_own_state_port.h"
@@ -46,8 +47,29 @@ int32_t ArrowFrame(int32_t code, int32_t weaponClass) {
 
 }  // namespace
 
+void jObject_MyPlayer::PlaceAttachedEffects(double px, double py, double sideDx, double sideDy) {
+  const bool soul = m_soulForm != 0;
+  const bool listedBase = m_attachedEffectB != nullptr && IsListedId(m_attachedEffectB->typeId);
+  if (m_attachedEffectB != nullptr)
+    m_attachedEffectB->SetPos(px, soul && listedBase ? py - 60.0 : py);
+  if (m_attachedEffectC != nullptr) {
+    const double up = soul ? (listedBase ? 110.0 : 60.0) : (listedBase ? 40.0 : 0.0);
+    m_attachedEffectC->SetPos(px, py - up);
+  }
+  if (m_attachedEffectA != nullptr) {
+    const int32_t t = m_attachedEffectA->typeId;
+    if (t >= 6000000 && t <= 6999999) {
+      m_attachedEffectA->SetPos(px + GetDirection() * sideDx, py + sideDy);
+    } else {
+      m_attachedEffectA->SetPos(px, py);
+    }
+  }
+}
+
 void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
   PositionGuard guard(*this);
+  const double storedX = x;
+  const double storedY = y;
   const int32_t m = GetMotion();
   const int32_t f = GetFrame();
   const double d = GetDirection();
@@ -74,6 +96,8 @@ void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
   for (int32_t i = kLayerDress; i < kMyPlayerLayerCount; ++i)
     SyncEquipLayer(static_cast<MyPlayerLayer>(i));
   if (m_soulForm != 0) SyncAvatarParts();
+  // The attached effects follow the character, from where it stands (not the lunge's shift).
+  PlaceAttachedEffects(storedX, storedY, 43.0, -62.0);
 
   CSpriteInstance& weapon = m_layers[kLayerWeapon];
   CSpriteInstance& weapon2 = m_layers[kLayerWeapon2];
@@ -171,16 +195,16 @@ void jObject_MyPlayer::DrawRestEffects(int32_t sx, int32_t sy) const {
 }
 
 void jObject_MyPlayer::DrawItemIcon(const Rect& view) const {
-  if (m_nIconLift <= 0 || m_nIconItemId <= 0) return;
-  jSprite* icon = GetItemIconSprite(m_nIconItemId);
+  if (m_catchTimer <= 0 || m_catchItemId <= 0) return;
+  jSprite* icon = GetItemIconSprite(m_catchItemId);
   jSpriteFrame* first = SpriteSet::GetFrame(icon, 0);
   if (first == nullptr) return;
-  const int32_t lift = m_nIconLift < 120 ? 60 : m_nIconLift / 2;
+  const int32_t lift = m_catchTimer < 120 ? 60 : m_catchTimer / 2;
   const auto ix = static_cast<int32_t>(GetX() - view.left + 62 * GetDirection());
   const auto iy = static_cast<int32_t>(GetY() - view.top - 40 + lift);
   SpriteRect r;
   first->GetRect(&r);
-  icon->DrawFrameEx(0, ix, iy, 1, 1.0f, m_fIconAngle, 0xFFFFFFFFu,
+  icon->DrawFrameEx(0, ix, iy, 1, 1.0f, m_catchAngle, 0xFFFFFFFFu,
                     static_cast<float>(r.right - r.left) / 3.0f,
                     static_cast<float>(r.bottom - r.top) / 3.0f);
 }

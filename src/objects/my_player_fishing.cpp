@@ -47,32 +47,32 @@ void jObject_MyPlayer::UpdateFishing() {
     m_rodAngle = 0.0f;
     return;
   }
-  if (m_nIconLift > 0) {
-    --m_nIconLift;
+  if (m_catchTimer > 0) {
+    --m_catchTimer;
     m_rodAngle = 0.0f;
-    if (m_nIconLift == 120 && m_nIconItemId > 0) PlaySound2D(482, "sound/ETC/fishing4.wav", 0, 0);
-    if (m_nIconLift <= 0) {
+    if (m_catchTimer == 120 && m_catchItemId > 0) PlaySound2D(482, "sound/ETC/fishing4.wav", 0, 0);
+    if (m_catchTimer <= 0) {
       m_rodAngle = -30.0f;
       m_fishingState = m_fishingNextState;
       SetAction(kWorkMotion);
       m_bobUp = 0;
       PlaySound2D(479, "sound/ETC/fishing1.wav", 0, 0);
       m_fishingNextState = 0;
-      m_nIconLift = 0;
-      m_nIconItemId = 0;
+      m_catchTimer = 0;
+      m_catchItemId = 0;
     }
     if (CrtRand() % 50 == 0) m_catchSwingFrames = 10 + CrtRand() % 15;
     if (m_catchSwingFrames > 0) {
       if (m_catchSwingUp != 0) {
-        m_fIconAngle += 15.0f;
-        if (m_fIconAngle > 65.0f) m_catchSwingUp = 0;
+        m_catchAngle += 15.0f;
+        if (m_catchAngle > 65.0f) m_catchSwingUp = 0;
       } else {
-        m_fIconAngle -= 15.0f;
-        if (m_fIconAngle < 25.0f) m_catchSwingUp = 1;
+        m_catchAngle -= 15.0f;
+        if (m_catchAngle < 25.0f) m_catchSwingUp = 1;
       }
       --m_catchSwingFrames;
     }
-    if (m_catchSwingFrames <= 0) m_fIconAngle = 45.0f;
+    if (m_catchSwingFrames <= 0) m_catchAngle = 45.0f;
     return;
   }
   m_rodAngle += BobStep(m_rodAngle, m_bobUp != 0);

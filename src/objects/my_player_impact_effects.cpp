@@ -140,7 +140,7 @@ void Impact33310(const Fx& f) {
   jObject_Effect* e = f.E(f.FxB());
   if (e == nullptr) return;
   float v = 0.0f;
-  if (f.Level(1, f.level, &v)) F::ParamA(*e) = static_cast<int32_t>(v * 40.0f);
+  if (f.Level(1, f.level, &v)) F::ParamA(*e) = static_cast<int32_t>(static_cast<double>(v) * 40.0);
   if (h != nullptr) F::ParamB(*e) = F::ParamA(*h);
   Face(f, *e);
   Fx::FadeOff(*e);

@@ -83,7 +83,7 @@ void jObject_MyPlayer::Reset() {
   m_dropTargetY = 0.0f;
   m_frameHolds.fill(0);
   m_riding = 0;
-  m_nRideBob = 0;
+  m_rideBobCounter = 0;
   m_guildId = -1;
   m_guildMarkVariant = -1;
   m_guildName.fill(0);
@@ -179,9 +179,9 @@ void jObject_MyPlayer::Reset() {
   m_nHitState = 0;
   m_nModeCode = 0;
   m_nHairAccFrame = 0;
-  m_nIconItemId = 0;
-  m_nIconLift = 0;
-  m_fIconAngle = 0.0f;
+  m_catchItemId = 0;
+  m_catchTimer = 0;
+  m_catchAngle = 0.0f;
   m_nHairAccTicks = 0;
   m_nAppearanceId = -1;
   m_nAppearanceGroup = 0xFF;

@@ -61,6 +61,8 @@ enum MyPlayerLayer : int32_t {
 //   IsFrameDone/SetFrameDone SetVisible (of the action code) = SetLoop m_ready = jObject::active
 //   m_motionEnd = jObject::frameDone  m_bSoulForm = CVaelmoor_Musa::m_soulForm
 //   m_nSoulState = m_soulState  m_pSoulObject = m_soulEffectA  m_pSoulWeaponEffect = m_soulEffectB
+//   m_nRideBob = m_rideBobCounter  m_nIconItemId, m_nIconLift, m_fIconAngle (of the drawing) =
+//   m_catchItemId, m_catchTimer, m_catchAngle
 // The stage keys call m_actionLatch ActionBusy.
 // The skill-use serial wraps from 1000 to 0 (the accessor's rule), not to 1.
 class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
@@ -125,6 +127,11 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void UpdateSkillWindUpMotion();
   void UpdateSkillReleaseMotion();
   void UpdateSkillFollowMotion();
+  // The skill's attached effect `kind` on the character's list (null when one is listed already).
+  jObject_Effect* AttachListedEffect(int32_t kind);
+  // A follow-through shot's flight toward (tx, the character's y): chase and start points, the
+  // frames and travel of its span, its direction.
+  void ThrowShot(jObject_Effect& e, double tx) const;
   // The skill jumps and air steps: motion 27 the take-off, 28 the rise (also a riding pose),
   // 4 the fall with the air dash (step 31) and air knock-back (step 23), 8 the end of a rush.
   void UpdateSkillTakeOffMotion();
@@ -320,7 +327,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The frame's riding step (act state 4): falls onto the own pet, then sits on its saddle.
   void RidePet();
   // The frame process's ride step: counts the seat's bob, ends the ride when the own pet is gone
-  // and finishes a boarding (m_rideTransition) once the character is close to the pet.
+  // and finishes a boarding (m_rideBoarding) once the character is close to the pet.
   void StepRideBoarding();
   // The guild's mark from its cache file into m_guildMark; a missing file is asked of the
   // messenger (again only after the retry time-out). True when the mark is loaded.
@@ -387,6 +394,10 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void BeginWeaponGlow();
   void EndWeaponGlow();
   void Draw(const Rect& view, int32_t colour) override;
+  // The three attached effects to their places at (px, py): the base, the attached one above it
+  // (higher in soul form and over a listed base), the side effect of kinds 6000000..6999999
+  // (sideDx ahead, sideDy down).
+  void PlaceAttachedEffects(double px, double py, double sideDx, double sideDy);
   // The scene pass's draws: the faded body (alpha below 255, a blend value or the trail on) is
   // the composited draw; the head effect is the run dust.
   void DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t blend);
@@ -454,11 +465,11 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   std::array<int32_t, kFrameHolds> m_frameHolds{};
   uint8_t m_riding = 0;
   // Counted 0..29 by the frame process while riding; the seat bobs by it.
-  int32_t m_nRideBob = 0;
+  int32_t m_rideBobCounter = 0;
   // The pet ride toggle's values: set while a mount is under way (cleared once the character
   // boards or the ride ends),
   // the movement progress it restarts and the action value (3: a hop off the pet).
-  uint8_t m_rideTransition = 0;
+  uint8_t m_rideBoarding = 0;
   float m_moveProgress = 0.0f;
   int32_t m_actionValue = 0;
   // The action-kind byte (above 0: an action of its own is under way).
@@ -511,7 +522,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_fishingState = 0;
   uint8_t m_gatherState = 0;
   // Fishing: the kind the recast takes, the line's bobbing direction and the caught icon's swing
-  // (m_nIconItemId is the caught item, m_nIconLift the catch timer, m_fIconAngle its angle).
+  // (m_catchItemId is the caught item, m_catchTimer the catch timer, m_catchAngle its angle).
   uint8_t m_fishingNextState = 0;
   uint8_t m_bobUp = 0;
   uint8_t m_catchSwingUp = 0;
@@ -585,9 +596,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint8_t m_nModeSub = 0;
   int32_t m_nWeaponClass = 0;  // the arrow frame's fall-back selector
   // The caught item's icon shown in front of the player while it is lifted.
-  int32_t m_nIconItemId = 0;
-  int32_t m_nIconLift = 0;
-  float m_fIconAngle = 0.0f;
+  int32_t m_catchItemId = 0;
+  int32_t m_catchTimer = 0;
+  float m_catchAngle = 0.0f;
   uint8_t m_nFaction = 255;  // 255 none
   // The body-avatar item the character was made from and its look changes keep; the soul
   // form's release returns to it.

@@ -97,13 +97,13 @@ void jObject_MyPlayer::StepRideBoarding() {
   jObject_PET* pet = GetObjectPoolPort().FindPetByOwnerId(serverId);
   auto endRide = [this] {
     SetRiding(0);
-    m_rideTransition = 0;
+    m_rideBoarding = 0;
   };
   if (m_riding != 0) {
-    if (++m_nRideBob == 30) m_nRideBob = 0;
+    if (++m_rideBobCounter == 30) m_rideBobCounter = 0;
     if (pet == nullptr || pet->inUse == 0 || pet->ridden == 0) endRide();
   }
-  if (m_rideTransition == 0 || m_airState != 0) return;
+  if (m_rideBoarding == 0 || m_airState != 0) return;
   if (pet == nullptr || pet->inUse == 0 || pet->fadeState == 2) {
     endRide();
     return;
@@ -120,7 +120,7 @@ void jObject_MyPlayer::StepRideBoarding() {
     return;
   }
   if (!close) return;
-  m_rideTransition = 0;
+  m_rideBoarding = 0;
   SetSpeed(-GetShadowOwnStatePort().GetMoveSpeed());
   m_airState = 4;
   m_bAirborne = 1;
@@ -168,12 +168,13 @@ void jObject_MyPlayer::RidePet() {
     const double seatY = StandsOnPetY(type) ? petY + d.dy : petY + d.dy - anchor - h - 4.0;
     rx = static_cast<int32_t>(petX + facing * d.dx);
     ry = static_cast<int32_t>(seatY);
-    ry -= (m_nRideBob > 15 ? 30 - m_nRideBob : m_nRideBob) / 5;
+    ry -= (m_rideBobCounter > 15 ? 30 - m_rideBobCounter : m_rideBobCounter) / 5;
   } else if (pet->m_rideType == 2) {
     const Seat d = SittingSeat(type, motion, frame, soul);
     if (waiting && (DeepSeat(type) ? 3.0 * y : y) < petY + h) return;
     const int32_t bob =
-        FramedSeat(type) ? 0 : (m_nRideBob > 30 ? 60 - m_nRideBob : m_nRideBob) / 10;
+        FramedSeat(type) ? 0
+                         : (m_rideBobCounter > 30 ? 60 - m_rideBobCounter : m_rideBobCounter) / 10;
     rx = static_cast<int32_t>(petX - facing * d.dx);
     ry = static_cast<int32_t>(petY + h - d.dy - bob);
   } else {

@@ -1,12 +1,34 @@
 // Motion 12: the follow-through of skills, the fishing cast and the mining pose.
 
+#include <cmath>
+
 #include "device/sound_front_ends.h"
 #include "objects/my_player_object.h"
+#include "objects/my_player_skill_fx.h"
 #include "objects/object_map_port.h"
+#include "objects/player_own_state_port.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
 
 namespace vaelmoor {
+
+namespace {
+
+constexpr int16_t kNoTarget = -1;  // 65535 as a 16-bit id
+
+}  // namespace
+
+// The shot flies from where it was put toward (tx, the character's y), over as many frames as
+// pixels across.
+void jObject_MyPlayer::ThrowShot(jObject_Effect& e, double tx) const {
+  e.aimX = static_cast<float>(tx);
+  e.aimY = static_cast<float>(GetY());
+  e.SetSpawnPosition(e.GetX(), e.GetY());
+  const auto span = static_cast<int32_t>(std::abs(e.GetX() - tx));
+  MySkillFx::Wait(e) = span;
+  MySkillFx::Travel(e, span);
+  MySkillFx::AimAtChasePoint(e);
+}
 
 void jObject_MyPlayer::UpdateSkillFollowMotion() {
   if (m_gatherState > 0) {
@@ -99,17 +121,65 @@ void jObject_MyPlayer::UpdateSkillFollowMotion() {
     if (frame == 3 && delay == 2) StartBraking(30.0f);
     if (frame == 3 && delay == 1) {
       SetAction(11);
-      // The own skill-record list is out of reach here: the plain brake and effect are used.
+      // A skill of the own skill-record list slides faster and releases its own effect.
+      const bool listed = GetPlayerOwnStatePort().IsIdRecordSkill(skill);
       m_bBraking = 1;
-      m_fBrakeSpeed = 17.0f;
-      m_effectKind = 1205;
+      m_fBrakeSpeed = listed ? 18.0f : 17.0f;
+      m_effectKind = static_cast<int16_t>(listed ? 1559 : 1205);
       m_targetIds[5] = -1;
+      if (skill == 13106 || skill == 14506) {
+        if (jObject_Effect* e = AttachListedEffect(2713)) {
+          e->targetId = kNoTarget;
+          e->targetKind = 0;
+          e->SetDirection(f);
+          e->fading = 0;
+        }
+      }
     }
-  } else if (skill == 32509 && frame == 3 && delay == 3 &&
-             (m_actionStep == 26 || m_actionStep == 27)) {
-    m_actionStep = m_actionStep == 26 ? 27 : 30;
-    SetAction(11);
-    StartBraking(2.0f);
+  } else if (skill == 32509) {
+    if (frame == 3 && delay == 3 && (m_actionStep == 26 || m_actionStep == 27)) {
+      m_actionStep = m_actionStep == 26 ? 27 : 30;
+      SetAction(11);
+      StartBraking(2.0f);
+    }
+  } else if (skill == 11406) {
+    // Three shots, each aimed 50 nearer than the one before.
+    struct Shot {
+      int32_t frame, delay, kind;
+      float speed;
+      int32_t reach;
+    };
+    for (const Shot& s : {Shot{1, 3, 1941, 21.0f, 150}, Shot{3, 4, 1942, 18.0f, 100},
+                          Shot{4, 1, 1942, 15.0f, 50}}) {
+      if (frame != s.frame || delay != s.delay) continue;
+      jObject_Effect* e = GetSkillEffectSpawnPort().SpawnMySkillEffect(*this, s.kind, m_skillId, 1);
+      if (e == nullptr) continue;
+      e->SetLink(skill, static_cast<uint8_t>(m_cUseSkillLevel));
+      e->SetDirection(f);
+      e->SetScale(1.0f);
+      e->fxState = static_cast<int8_t>(m_hitCount);
+      e->moveSpeed = s.speed;
+      e->SetPos(GetX() + f * 30.0, GetY() - 50.0);
+      ThrowShot(*e, GetX() + f * ((m_wActionStep - 1) * 100.0 + s.reach));
+      int32_t id = m_targetKind == 0 ? -1 : m_targetIds[0];
+      if (id >= 10000) id -= 10000;
+      e->targetKind = id == -1 ? 0 : m_targetKind;
+      e->targetId = static_cast<int16_t>(id == -1 ? 0 : id);
+    }
+  } else if (skill == 33408) {
+    if (frame == 1 && delay == 3) {
+      if (jObject_Effect* e =
+              GetSkillEffectSpawnPort().SpawnMySkillEffect(*this, 1956, m_skillId, 1)) {
+        SkillEffectFields::SetTarget(*e, m_targetKind, m_targetIds[0]);
+        e->SetLink(skill, static_cast<uint8_t>(m_cUseSkillLevel));
+        e->SetDirection(f);
+        e->moveSpeed = 21.0f;
+        e->SetScale(1.0f);
+        e->fxState = 2;
+        e->SetPos(GetX() + f * 30.0, GetY() - 150.0);
+        ThrowShot(*e, GetX() + f * (m_wActionStep - 1) * 50.0);
+      }
+    }
   }
 
   if (GetMotion() != 12 || !IsLastFrame() || GetDelay() > 0) return;

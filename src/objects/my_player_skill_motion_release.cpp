@@ -154,6 +154,18 @@ void jObject_MyPlayer::UpdateSkillReleaseMotion() {
     }
   }
 
+  if (skill == 33304 && frame == 1 && delay == 3) {
+    // Spawned as every other skill effect (the release's own arguments here are the
+    // implementer's); it carries the character's arena team and war side to the hit pass.
+    if (jObject_Effect* e = spawner.SpawnMySkillEffect(*this, 1787, m_skillId, 1)) {
+      e->SetLink(skill, static_cast<uint8_t>(level));
+      e->fxState = static_cast<int8_t>(m_hitCount);
+      e->SetDirection(f);
+      e->fxIntF = m_teamA;
+      e->teamB = m_sideByte;
+    }
+  }
+
   if ((skill == 13203 || skill == 14103) && frame == 2 && delay == 1) {
     for (int32_t i = 0; i < 4; ++i) {
       jObject_Effect* e = spawner.SpawnMySkillEffect(*this, 1580 + i, m_skillId, 1);
@@ -220,7 +232,13 @@ void jObject_MyPlayer::UpdateSkillReleaseMotion() {
 
   if (m_bBraking == 1) {
     BrakeStep(0.5f);
-    if (m_bBraking == 0) return;
+    if (m_bBraking == 0) {
+      // The slide is over: the trail of the two sliding skills loses its follow-up.
+      if (skill == 13106 || skill == 14506)
+        for (const auto& e : m_auraEffects)
+          if (e != nullptr && e->typeId == 2713) e->ReleaseFollowEffect();
+      return;
+    }
     if (GetDelay() == 1 && skill != 32201) EmitBrakeDust();
     return;
   }

@@ -12,6 +12,7 @@
 #include "objects/player_own_state_port.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "resources/resource_id_maps.h"
 
 namespace vaelmoor {
 
@@ -20,6 +21,11 @@ namespace {
 using F = SkillEffectFields;
 
 }  // namespace
+
+jObject_Effect* jObject_MyPlayer::AttachListedEffect(int32_t kind) {
+  return GetSkillEffectSpawnPort().AttachEffectToMyPlayerList(*this, LoadEffectSprite(kind),
+                                                              GetEffectSprite(kind), kind, 0, 1);
+}
 
 void jObject_MyPlayer::UpdateSkillWindUpMotion() {
   HideSelf();
@@ -140,7 +146,15 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
     case 12:
       SetAction(21);
       if (IsOneOf(skill, {13408, 14208, 14408})) {
-        // The attached effect 2727 needs the own player's effect list, which no port reaches.
+        if (jObject_Effect* e = AttachListedEffect(2727)) {
+          F::SetRange(*e, stepByte);
+          e->alphaStep = 0.0f;
+          e->fading = 0;
+          e->SetDirection(f);
+          e->SetPos(px, py);
+          e->moveSpeed = 0.0f;
+          e->SetLink(skill, static_cast<uint8_t>(m_cUseSkillLevel));
+        }
         if (jObject_Effect* e = SpawnOwnHitEffect(a)) {
           e->SetLink(skill, static_cast<uint8_t>(m_cUseSkillLevel));
           e->SetPos(px, py);
@@ -170,6 +184,18 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
         m_bFloorCheck = 0;
         m_effectKind2 = 0;
       } else if (skill == 13409 || skill == 14409) {
+        if (jObject_Effect* e = AttachListedEffect(1813)) {
+          e->alphaStep = 0.0f;
+          e->targetId = -1;
+          e->targetKind = 0;
+          e->fading = 0;
+          e->SetDirection(f);
+          e->SetPos(px, py);
+          e->moveSpeed = 0.0f;
+          e->SetLink(skill, static_cast<uint8_t>(m_cUseSkillLevel));
+          e->workA = 0;
+          e->SetScale(1.0f);
+        }
         SetAction(26);
         if (jObject_Effect* e = SpawnBoundEffect(m_effectKind2)) {
           e->workA = stepByte * 50;
@@ -290,9 +316,9 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
         }
       } else if (skill == 33105) {
         const SkillEntry* r = GetSkillTable().Find(skill);
-        jObject_Effect* e = GetSkillEffectSpawnPort().SpawnMySkillEffect(*this, a, m_skillId, 1);
-        // Without the record there is no travel or hit parameter to give: the effect is plain.
-        if (e != nullptr && r != nullptr) {
+        if (jObject_Effect* e =
+                GetSkillEffectSpawnPort().SpawnMySkillEffect(*this, a, m_skillId, 1)) {
+          // Without the record the level table reads 0 and the hit parameter stays the spawner's.
           e->workA =
               static_cast<int32_t>(jObject_Player::SkillLevelValue(skill, 2, m_cUseSkillLevel)) *
               50;
@@ -302,7 +328,7 @@ void jObject_MyPlayer::UpdateSkillWindUpMotion() {
           e->SetPos(px, py - 30.0);
           e->fxState = static_cast<int8_t>(m_hitCount);
           e->fxFloatA = m_fSkillValue;
-          e->ailmentKind = r->value7;
+          if (r != nullptr) e->ailmentKind = r->value7;
         }
       }
       SetAction(4);

@@ -120,7 +120,7 @@ void jObject_MyPlayer::StepSoulObjects() {
       (kind >= 151 && kind <= 154) || (kind >= 161 && kind <= 162) || (kind >= 183 && kind <= 184);
   if (swing && m_soulEffectB->IsLastFrame()) {
     // A finished swing gives way to the soul weapon's idle effect.
-    ReleaseSoulEffectB();
+    ReleaseSoulWeaponEffect();
     const int32_t idle = SoulIdleEffect(m_soulWeaponId);
     GetSkillEffectSpawnPort().AttachEffectToMyPlayerB(*this, LoadEffectSprite(idle),
                                                       GetEffectSprite(idle), idle, 0, 1);
@@ -135,7 +135,7 @@ void jObject_MyPlayer::StepSoulObjects() {
   weapon.SetDirection(GetDirection());
   const int32_t m = GetMotion();
   weapon.SetPos(m == 1 || m == 2 || m == 9 ? GetX() + 30.0 * GetDirection() : GetX(), GetY());
-  if (weapon.inUse == 0) ReleaseSoulEffectB();
+  if (weapon.inUse == 0) ReleaseSoulWeaponEffect();
 }
 
 }  // namespace vaelmoor

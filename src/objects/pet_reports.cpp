@@ -188,7 +188,7 @@ bool IsHeld(const jObject_PET& pet, const jObject_MyPlayer* local) {
 }
 
 uint8_t RideMarker(const jObject_PET& pet, const jObject_MyPlayer* local) {
-  if (local == nullptr || local->m_rideTransition == 0) return 0;
+  if (local == nullptr || local->m_rideBoarding == 0) return 0;
   return IsHeld(pet, local) ? 0 : 1;
 }
 

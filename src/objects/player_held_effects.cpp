@@ -49,7 +49,7 @@ void jObject_Player::StepSoulEffects() {
   const int32_t kind = m_soulEffectB->typeId;
   if ((InBand(kind, 151, 154) || InBand(kind, 161, 162) || InBand(kind, 183, 184)) &&
       m_soulEffectB->IsLastFrame()) {
-    ReleaseSoulEffectB();
+    ReleaseSoulWeaponEffect();
     const int32_t idle = SoulIdleEffect(m_soulWeaponId);
     GetSkillEffectSpawnPort().AttachEffectToPlayerB(*this, LoadEffectSprite(idle),
                                                     GetEffectSprite(idle), idle, 0, 1);
@@ -64,7 +64,7 @@ void jObject_Player::StepSoulEffects() {
   second.SetDirection(GetDirection());
   const int32_t m = GetMotion();
   second.SetPos(m == 1 || m == 2 || m == 9 ? X + 30.0 * GetDirection() : X, Y);
-  if (second.inUse == 0) ReleaseSoulEffectB();
+  if (second.inUse == 0) ReleaseSoulWeaponEffect();
 }
 
 void jObject_Player::StepOwnedEffects() {

@@ -45,7 +45,7 @@ class CVaelmoor_Musa {
 
   // The soul state block back to idle; the owned soul objects are deleted.
   void Reset();
-  void ReleaseSoulEffectB() { m_soulEffectB.reset(); }
+  void ReleaseSoulWeaponEffect() { m_soulEffectB.reset(); }
   // The soul-warrior skill ids, body ids and effect ids.
   static bool IsMusaSkillId(int32_t skillId);
   static bool IsMusaBodyId(int32_t id) { return id >= 1075 && id <= 1078; }

@@ -85,7 +85,7 @@ void SoulWarriorState::OnOtherSoulEquip(int32_t index, int32_t soulId, uint8_t a
   for (jObject_Player& player : g_pProject->players) {
     if (player.inUse == 0 || player.GetServerId() != index) continue;
     if (action != 1) {
-      if (player.m_soulForm != 0) player.ReleaseSoulEffectB();
+      if (player.m_soulForm != 0) player.ReleaseSoulWeaponEffect();
       continue;
     }
     player.m_soulWeaponId = soulId;

@@ -12,6 +12,7 @@
 #include "device/input_layer.h"
 #include "field/character_messages.h"
 #include "field/field_server.h"
+#include "field/storage_courier_port.h"
 #include "gui/auction_ids.h"
 #include "gui/auto_hunt_ids.h"
 #include "gui/caption_entry_list.h"
@@ -47,6 +48,7 @@
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/kb_quiz_ids.h"
 #include "gui/key_config_port.h"
@@ -313,6 +315,10 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       return PreClose::kEndPass;
     case kOptionsDialogId:
       stage.WindowsData().OptionsChanged = 1;
+      break;
+    case kCashStorageDialogId:
+      // The courier's box waits its five seconds again before it opens the storage anew.
+      GetStorageCourierPort().SuspendClick();
       break;
     case kHellDungeonDialogId:
       dispatch.CloseHellDungeonDialog();

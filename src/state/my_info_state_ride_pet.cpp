@@ -28,7 +28,7 @@ bool MyInfoState::ToggleRidePet(uint8_t dismountOnly) {
   if (player != nullptr) {
     refused = !PlayerMayAct(*player);
     // A mount under way: the request is dropped without telling the server.
-    if (player->m_rideTransition != 0) return false;
+    if (player->m_rideBoarding != 0) return false;
   }
   jObject_PET* pet = g_pProject != nullptr ? g_pProject->GetPet(0) : nullptr;
   if (!refused && pet != nullptr && pet->inUse != 0 && !(dismountOnly != 0 && pet->ridden == 0) &&
@@ -37,7 +37,7 @@ bool MyInfoState::ToggleRidePet(uint8_t dismountOnly) {
     const uint8_t ride = pet->ridden == 0 ? 1 : 0;
     pet->ridden = ride;
     pet->SetStopped(ride);
-    player->m_rideTransition = ride;
+    player->m_rideBoarding = ride;
     player->SetRiding(ride);
     player->m_moveProgress = 0.0f;
     if (ride == 0) {

@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/screen_size.h"
 #include "device/sound_player.h"
 #include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_static.h"
 #include "objects/player_object.h"
 #include "platform/rect.h"
 #include "platform/wide_text.h"
@@ -382,6 +384,42 @@ TEST_F(ChapterTest, VisiblePopupTakesTheClickAndOutsideItIsIgnored) {
   EXPECT_FALSE(IsQuitRequested());
   EXPECT_TRUE(Sounds().empty());
   SystemMessageDialog.visible = 0;
+}
+
+// The second-password dialog shows its text over the screen's centre and the server panel's
+// backdrop; a release inside it is the dialog's alone, one outside reaches the screen.
+TEST_F(ChapterTest, TheSecondPasswordDialogTakesTheReleasesInsideIt) {
+  auto chapter = CreatedChapter();
+  CGUIDialog& d = chapter->second_password_dialog();
+  EXPECT_EQ(d.visible, 0);
+  EXPECT_FALSE(chapter->second_password_overlay());
+  const int32_t cx = GetScreenWidth() / 2;
+  const int32_t cy = GetScreenHeight() / 2;
+  scene.Add(select_ids::kFinish, {cx - 10, cy - 10, cx + 10, cy + 10});
+  scene.Add(select_ids::kFinish, {5, 5, 25, 25});
+
+  chapter->OpenSecondPasswordDialog(100312);
+  EXPECT_EQ(d.visible, 1);
+  EXPECT_TRUE(chapter->second_password_overlay());
+  EXPECT_EQ(d.width, kSecondPasswordPlainWidth);
+  EXPECT_EQ(d.rect.left, cx - kSecondPasswordPlainWidth / 2);
+  EXPECT_EQ(d.rect.top, cy - kSecondPasswordPlainHeight / 2);
+  const CGUIStatic* text = d.GetStatic(kSecondPasswordTextId);
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(std::u16string(text->text), u"100312");
+  EXPECT_TRUE(PtInRect(d.rect, d.rect.left + text->x + 1, d.rect.top + text->y + 1));
+
+  Click(*chapter, cx, cy);
+  EXPECT_FALSE(IsQuitRequested());
+  EXPECT_TRUE(Sounds().empty());
+  Click(*chapter, 10, 10);
+  EXPECT_TRUE(IsQuitRequested());
+  QuitFlag = false;
+
+  // A second opening keeps the one static and shows the text it is given.
+  chapter->OpenSecondPasswordDialog(100211);
+  EXPECT_EQ(d.controls.GetSize(), 1);
+  EXPECT_EQ(std::u16string(d.GetStatic(kSecondPasswordTextId)->text), u"100211");
 }
 
 TEST_F(ChapterTest, HomeAndEndKeysAreTracked) {

@@ -80,8 +80,8 @@ TEST_F(FishingMiningMessagesTest, OwnCastPullAndStop) {
   // A second one with the bite count set is a pull that brings nothing.
   FishingMiningMessages::OnFishing(Fishing(kOwnId, 0, 6).data());
   EXPECT_EQ(own_->m_fishingNextState, 6);
-  EXPECT_EQ(own_->m_nIconLift, 280);
-  EXPECT_EQ(own_->m_nIconItemId, 0);
+  EXPECT_EQ(own_->m_catchTimer, 280);
+  EXPECT_EQ(own_->m_catchItemId, 0);
   EXPECT_EQ(SoundIds(), std::vector<int32_t>({479, 481}));
   const auto notices = Notices();
   ASSERT_EQ(notices.size(), 1u);
@@ -92,7 +92,7 @@ TEST_F(FishingMiningMessagesTest, OwnCastPullAndStop) {
   EXPECT_EQ(GetStageState().FishingStateA, 0);
   EXPECT_EQ(own_->m_fishingState, 0);
   EXPECT_EQ(own_->m_fishingBites, 0);
-  EXPECT_EQ(own_->m_nIconLift, 0);
+  EXPECT_EQ(own_->m_catchTimer, 0);
   EXPECT_FLOAT_EQ(own_->m_rodAngle, 0.0f);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1120023");
@@ -154,8 +154,8 @@ TEST_F(FishingMiningMessagesTest, NegativeStageOnlySetsTheBusyByte) {
   // A catch before any cast changes nothing.
   own_->m_fishingBites = 0;
   FishingMiningMessages::OnFishing(Fishing(kOwnId, 8800001, 4).data());
-  EXPECT_EQ(own_->m_nIconItemId, 0);
-  EXPECT_EQ(own_->m_nIconLift, 0);
+  EXPECT_EQ(own_->m_catchItemId, 0);
+  EXPECT_EQ(own_->m_catchTimer, 0);
 }
 
 TEST_F(FishingMiningMessagesTest, EveryMatchingSlotOfAnotherCharacterFishes) {

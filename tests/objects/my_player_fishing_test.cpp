@@ -58,8 +58,8 @@ TEST_F(MyPlayerFishingTest, TheCatchShowsItsItemThenRecasts) {
     MarkSounds();
     player_.m_fishingState = 1;
     player_.m_fishingNextState = 2;
-    player_.m_nIconItemId = item;
-    player_.m_nIconLift = 280;
+    player_.m_catchItemId = item;
+    player_.m_catchTimer = 280;
     player_.m_rodAngle = -7.0f;
     int32_t caughtAt = -1;
     int32_t recastAt = -1;
@@ -80,8 +80,8 @@ TEST_F(MyPlayerFishingTest, TheCatchShowsItsItemThenRecasts) {
     EXPECT_EQ(player_.m_rodAngle, -30.0f);
     EXPECT_EQ(player_.m_fishingState, 2);
     EXPECT_EQ(player_.m_fishingNextState, 0);
-    EXPECT_EQ(player_.m_nIconItemId, 0);
-    EXPECT_EQ(player_.m_nIconLift, 0);
+    EXPECT_EQ(player_.m_catchItemId, 0);
+    EXPECT_EQ(player_.m_catchTimer, 0);
   }
 }
 
@@ -121,13 +121,13 @@ TEST_F(MyPlayerFishingTest, TheCaughtIconSwingsAndSettles) {
   }
   CrtSrand(seed);
   player_.m_fishingState = 1;
-  player_.m_nIconLift = 200;
-  player_.m_fIconAngle = 45.0f;
+  player_.m_catchTimer = 200;
+  player_.m_catchAngle = 45.0f;
   player_.m_catchSwingFrames = 4;
   std::vector<float> angles;
   for (int32_t i = 0; i < 5; ++i) {
     player_.UpdateFishing();
-    angles.push_back(player_.m_fIconAngle);
+    angles.push_back(player_.m_catchAngle);
   }
   // The last swing frame settles at once; then the icon rests at 45.
   EXPECT_EQ(angles, (std::vector<float>{30.0f, 15.0f, 30.0f, 45.0f, 45.0f}));

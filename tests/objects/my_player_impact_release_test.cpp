@@ -58,6 +58,16 @@ TEST_F(ImpactTest, ThirtyThreeThreeTenTravelByLevel) {
   }
 }
 
+// The product with 40.0 is a double's: column 1 at 0.175 (a float just below it) travels 6, not
+// the 7 a float product rounds to.
+TEST_F(ImpactTest, ThirtyThreeThreeTenTravelIsTruncatedFromTheDoubleProduct) {
+  Record(33310, 0.175, 0.0);
+  Pending(33310, 0, 1500, 2, 1, 3);
+  SpawnImpactEffects(player_);
+  ASSERT_EQ(spawner_.effects.size(), 1u);
+  EXPECT_EQ(spawner_.effects[0]->workA, 6);
+}
+
 // The charge aura: the sound, the aura and its follow-up fade in from 10 by 30, the flag is set;
 // a second impact while the aura is listed shows no second one.
 TEST_F(ImpactTest, ChargeAuraIsAttachedOnce) {

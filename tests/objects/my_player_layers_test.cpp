@@ -208,6 +208,50 @@ TEST_F(MyPlayerDrawTest, TheBodyIsDrawnAtItsPositionAndTheLungeLeavesXAlone) {
   EXPECT_EQ(player_.x, 200.0);
 }
 
+// The attached effects follow the character where it stands: the base on its feet, the attached
+// one above a listed base (higher in soul form), the balloon kinds ahead of its head. The
+// composited draw puts the balloon 3 pixels nearer and 2 higher.
+TEST_F(MyPlayerDrawTest, TheAttachedEffectsFollowTheCharacter) {
+  const auto attach = [](std::unique_ptr<jObject_Effect>& slot, int32_t type) {
+    slot = std::make_unique<jObject_Effect>();
+    slot->typeId = type;
+  };
+  attach(player_.m_attachedEffectA, 6000005);
+  attach(player_.m_attachedEffectB, 2106);  // a listed base
+  attach(player_.m_attachedEffectC, 3000);
+  const Rect view{0, 0, 800, 600};
+  player_.m_nUseSkillId = 31406;  // the lunge shifts the body, not the effects
+  player_.SetAction(12);
+  player_.SetFrame(3);
+  player_.Draw(view, -1);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectA->GetX(), 243.0);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectA->GetY(), 88.0);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectB->GetX(), 200.0);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectB->GetY(), 150.0);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectC->GetY(), 110.0);
+
+  player_.SetPos(300.0, 160.0);
+  player_.SetDirection(-1);
+  player_.m_soulForm = 1;
+  player_.Draw(view, -1);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectA->GetX(), 257.0);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectB->GetY(), 100.0);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectC->GetY(), 50.0);
+
+  player_.m_soulForm = 0;
+  player_.m_attachedEffectB->typeId = 3000;  // not listed
+  player_.m_attachedEffectA->typeId = 4000;  // not a balloon
+  player_.Draw(view, -1);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectA->GetX(), 300.0);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectA->GetY(), 160.0);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectC->GetY(), 160.0);
+
+  player_.m_attachedEffectA->typeId = 6000005;
+  player_.DrawComposited(view, 0xFFFFFFFFu, 0);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectA->GetX(), 260.0);
+  EXPECT_DOUBLE_EQ(player_.m_attachedEffectA->GetY(), 96.0);
+}
+
 // Soul parts whose every frame draws its one sub-image on `key`, in a colour of their own.
 std::unique_ptr<jMotionSet> KeyedMotions(int16_t key) {
   MotionFrame frame = Frame(2);

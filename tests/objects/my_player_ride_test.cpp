@@ -83,7 +83,7 @@ TEST_F(MyPlayerRideTest, StandingRiderBobsByAFifthOfTheCounter) {
   const int32_t expected[30] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2,
                                 3, 2, 2, 2, 2, 2, 1, 1, 1, 1, 1, 0, 0, 0, 0};
   for (int32_t c = 0; c < 30; ++c) {
-    player_.m_nRideBob = c;
+    player_.m_rideBobCounter = c;
     Ride(1, 9210042);
     EXPECT_DOUBLE_EQ(player_.y, 253.0 - expected[c]) << "counter " << c;
   }
@@ -126,10 +126,10 @@ TEST_F(MyPlayerRideTest, SittingPetsSeatTheRiderBehindThePet) {
 }
 
 TEST_F(MyPlayerRideTest, SittingRiderBobsExceptOnFramedSeats) {
-  player_.m_nRideBob = 25;
+  player_.m_rideBobCounter = 25;
   Ride(2, 9210052);
   EXPECT_DOUBLE_EQ(player_.y, 175.0 - 2.0);
-  player_.m_nRideBob = 45;
+  player_.m_rideBobCounter = 45;
   Ride(2, 9210052);
   EXPECT_DOUBLE_EQ(player_.y, 175.0 - 1.0) << "above 30 the bob counts back from 60";
   pools_.pet.motion = 10;
@@ -241,12 +241,12 @@ class MyPlayerBoardingTest : public MyPlayerTest {
     pet.SetModeSpeed(2.0f);
     pet.SetMoveMode(1);
     player_.m_riding = 1;
-    player_.m_rideTransition = 1;
+    player_.m_rideBoarding = 1;
     player_.m_airState = 0;
   }
   bool BoardsAt(uint8_t style, double dx, double dy) {
     pools_.pet.m_rideType = style;
-    player_.m_rideTransition = 1;
+    player_.m_rideBoarding = 1;
     player_.m_airState = 0;
     player_.SetPos(500.0 + dx, 300.0 + dy);
     player_.StepRideBoarding();
@@ -274,7 +274,7 @@ TEST_F(MyPlayerBoardingTest, TheCharacterBoardsOnceCloseEnough) {
 
 TEST_F(MyPlayerBoardingTest, BoardingLiftsTheCharacterAndStopsThePet) {
   ASSERT_TRUE(BoardsAt(1, 0.0, 0.0));
-  EXPECT_EQ(player_.m_rideTransition, 0);
+  EXPECT_EQ(player_.m_rideBoarding, 0);
   EXPECT_EQ(player_.m_riding, 1);
   EXPECT_EQ(player_.m_bAirborne, 1);
   EXPECT_LT(player_.speed, 0.0f) << "the character leaves the floor upwards";
@@ -287,16 +287,16 @@ TEST_F(MyPlayerBoardingTest, ABoardingInTheAirWaitsButAVanishedPetEndsTheRide) {
   player_.m_airState = 1;
   player_.SetPos(500.0, 300.0);
   player_.StepRideBoarding();
-  EXPECT_EQ(player_.m_rideTransition, 1) << "waits for the ground";
+  EXPECT_EQ(player_.m_rideBoarding, 1) << "waits for the ground";
   EXPECT_EQ(player_.m_airState, 1);
 
   pools_.pet.ridden = 0;
   player_.StepRideBoarding();
   EXPECT_EQ(player_.m_riding, 0) << "the pet no longer carries: the ride ends";
-  EXPECT_EQ(player_.m_rideTransition, 0);
+  EXPECT_EQ(player_.m_rideBoarding, 0);
 
   player_.m_riding = 1;
-  player_.m_rideTransition = 1;
+  player_.m_rideBoarding = 1;
   player_.m_airState = 0;
   pools_.pet.ridden = 1;
   pools_.pet.SetFadeMode(2);
@@ -304,7 +304,7 @@ TEST_F(MyPlayerBoardingTest, ABoardingInTheAirWaitsButAVanishedPetEndsTheRide) {
   EXPECT_EQ(player_.m_riding, 0) << "a fading pet carries no rider";
 
   player_.m_riding = 1;
-  player_.m_rideTransition = 1;
+  player_.m_rideBoarding = 1;
   pools_.pet.SetFadeMode(0);
   pools_.pet.m_rideType = 3;
   player_.StepRideBoarding();
@@ -312,20 +312,20 @@ TEST_F(MyPlayerBoardingTest, ABoardingInTheAirWaitsButAVanishedPetEndsTheRide) {
 }
 
 TEST_F(MyPlayerBoardingTest, TheBobCounterRunsOnlyWhileRiding) {
-  player_.m_rideTransition = 0;
-  player_.m_nRideBob = 0;
+  player_.m_rideBoarding = 0;
+  player_.m_rideBobCounter = 0;
   std::vector<int32_t> seen;
   for (int32_t i = 0; i < 30; ++i) {
     player_.StepRideBoarding();
-    seen.push_back(player_.m_nRideBob);
+    seen.push_back(player_.m_rideBobCounter);
   }
   EXPECT_EQ(seen.front(), 1);
   EXPECT_EQ(seen[28], 29);
   EXPECT_EQ(seen.back(), 0);
   player_.m_riding = 0;
-  player_.m_nRideBob = 7;
+  player_.m_rideBobCounter = 7;
   player_.StepRideBoarding();
-  EXPECT_EQ(player_.m_nRideBob, 7);
+  EXPECT_EQ(player_.m_rideBobCounter, 7);
 }
 
 }  // namespace

@@ -211,6 +211,19 @@ TEST_F(ChainTest, TheBurstKeepsItsTiming) {
     EXPECT_EQ(spawner_.effects[i]->fxIntD, static_cast<int32_t>(5 * i));
 }
 
+// A two-shot case goes on with its second shot when the first could not be made.
+TEST_F(ChainTest, TheSecondOfTwoShotsIsTriedAfterAFailedFirst) {
+  for (const int32_t skill : {10209, 13407, 13207}) {
+    SCOPED_TRACE(skill);
+    Clear();
+    spawner_.refuse = true;
+    Pending(skill, 0, 1500, 2, 1);
+    SpawnSecondEffectChain(player_);
+    EXPECT_EQ(spawner_.Of(SkillEffectSpawnPortFake::Call::kMine).size(), 2u);
+  }
+  spawner_.refuse = false;
+}
+
 // 13502 facing left at X' 100.7 throws its three shots at x 60; 33311 stands at (X + 20, Y + 20)
 // whichever way the player faces.
 TEST_F(ChainTest, SingleShotPlaces) {

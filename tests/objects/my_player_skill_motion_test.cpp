@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+#include <tuple>
+
 #include "objects/my_player_test_support.h"
 #include "support/object_map_port_fake.h"
 #include "support/particle_emit_port_fake.h"
+#include "support/player_own_state_port_fake.h"
 #include "support/skill_effect_spawn_port_fake.h"
 
 namespace vaelmoor::test {
@@ -288,6 +293,60 @@ TEST_F(SkillMotionTest, StepThirteenStopsInTheAirAndUnknownSkillsStay) {
 
 // Skill 13108 aims its effect 1573 at the fourth target: kind 4 names a monster by id + 10000
 // and a negative id leaves the effect's own target.
+// The wind-up's end hangs the skills' own attached effects on the character: 2727 with the hit
+// flash of step 12, 1813 before the landing of step 13.
+TEST_F(SkillMotionTest, WindUpEndAttachesTheSkillsListedEffects) {
+  player_.SetDirection(-1);
+  Skill(13408, 12, 2100);
+  player_.m_wActionStep = 0x0203;
+  AtEnd(10);
+  player_.UpdateSkillWindUpMotion();
+  EXPECT_EQ(player_.GetMotion(), 21);
+  ASSERT_EQ(player_.m_auraEffects.size(), 1u);
+  const jObject_Effect& trail = *player_.m_auraEffects[0];
+  EXPECT_EQ(trail.typeId, 2727);
+  EXPECT_EQ(trail.workA, 3) << "the step's low byte";
+  EXPECT_EQ(trail.workB, 3);
+  EXPECT_EQ(trail.GetDirection(), -1);
+  EXPECT_DOUBLE_EQ(trail.GetX(), 300.0);
+  EXPECT_EQ(trail.skillId, 13408);
+  EXPECT_EQ(spawner_.Of(Call::kHit).size(), 1u) << "and the hit flash";
+
+  player_.m_auraEffects.clear();
+  Skill(13409, 13, 0, 1500);
+  player_.m_wActionStep = 2;
+  AtEnd(10);
+  player_.UpdateSkillWindUpMotion();
+  EXPECT_EQ(player_.GetMotion(), 26);
+  ASSERT_EQ(player_.m_auraEffects.size(), 1u);
+  const jObject_Effect& mark = *player_.m_auraEffects[0];
+  EXPECT_EQ(mark.typeId, 1813);
+  EXPECT_EQ(mark.targetKind, 0);
+  EXPECT_EQ(mark.targetId, -1);
+  EXPECT_EQ(mark.workA, 0);
+  EXPECT_FLOAT_EQ(mark.GetScale(), 1.0f);
+  EXPECT_EQ(mark.GetDirection(), -1);
+}
+
+// 33105's shot of step 23 is set up also without the skill's record: the level table then reads
+// 0 and the hit parameter stays the spawner's.
+TEST_F(SkillMotionTest, WindUpStepTwentyThreeShotWithoutARecord) {
+  Skill(33105, 23, 1500);
+  player_.m_hitCount = 2;
+  player_.m_fSkillValue = 7.5f;
+  AtEnd(10);
+  player_.UpdateSkillWindUpMotion();
+  EXPECT_EQ(player_.GetMotion(), 4);
+  ASSERT_EQ(spawner_.effects.size(), 1u);
+  const jObject_Effect& e = *spawner_.effects[0];
+  EXPECT_FLOAT_EQ(e.moveSpeed, 20.0f);
+  EXPECT_DOUBLE_EQ(e.GetY(), 170.0);
+  EXPECT_EQ(e.fxState, 2);
+  EXPECT_FLOAT_EQ(e.fxFloatA, 7.5f);
+  EXPECT_EQ(e.skillId, 33105);
+  EXPECT_EQ(e.workA, 0);
+}
+
 TEST_F(SkillMotionTest, StepThirteenAimsTheChargeEffectAtTheFourthTarget) {
   ObjectMapPortFake map;
   struct Case {
@@ -361,6 +420,54 @@ TEST_F(SkillMotionTest, ReleaseEndContinuesOrFinishesByStep) {
     }
     if (c.motion == 9) ExpectSkillCleared();
   }
+}
+
+// When the release's slide of 13106 or 14506 ends, their trail 2713 loses its follow-up; other
+// listed effects keep theirs.
+TEST_F(SkillMotionTest, TheEndOfTheSlideDropsTheTrailsFollowUp) {
+  const auto listed = [this](int32_t type) {
+    auto e = std::make_unique<jObject_Effect>();
+    e->typeId = type;
+    e->followEffect = std::make_unique<jObject_Effect>();
+    player_.m_auraEffects.push_back(std::move(e));
+  };
+  listed(2713);
+  listed(2501);
+  Skill(13106, 3);
+  At(11, 2, 2);
+  player_.StartBraking(2.0f);
+  player_.UpdateSkillReleaseMotion();
+  EXPECT_NE(player_.m_auraEffects[0]->followEffect, nullptr) << "still sliding";
+  player_.StartBraking(0.5f);
+  player_.UpdateSkillReleaseMotion();
+  EXPECT_EQ(player_.m_auraEffects[0]->followEffect, nullptr);
+  EXPECT_NE(player_.m_auraEffects[1]->followEffect, nullptr);
+
+  player_.m_auraEffects[0]->followEffect = std::make_unique<jObject_Effect>();
+  Skill(500, 3);
+  player_.StartBraking(0.5f);
+  player_.UpdateSkillReleaseMotion();
+  EXPECT_NE(player_.m_auraEffects[0]->followEffect, nullptr) << "another skill's slide";
+}
+
+// Skill 33304 opens its release with effect 1787 carrying the character's team and side.
+TEST_F(SkillMotionTest, ReleaseOpeningEffectCarriesTheTeamAndSide) {
+  Skill(33304, 3);
+  player_.m_hitCount = 2;
+  player_.m_teamA = 3;
+  player_.m_sideByte = 1;
+  player_.SetDirection(-1);
+  At(11, 1, 3);
+  player_.UpdateSkillReleaseMotion();
+  ASSERT_EQ(spawner_.Of(Call::kMine).size(), 1u);
+  EXPECT_EQ(spawner_.Of(Call::kMine)[0].kind, 1787);
+  ASSERT_EQ(spawner_.effects.size(), 1u);
+  const jObject_Effect& e = *spawner_.effects[0];
+  EXPECT_EQ(e.skillId, 33304);
+  EXPECT_EQ(e.fxState, 2);
+  EXPECT_EQ(e.GetDirection(), -1);
+  EXPECT_EQ(e.fxIntF, 3);
+  EXPECT_EQ(e.teamB, 1);
 }
 
 TEST_F(SkillMotionTest, BrakingReleaseDoesNotEndAndRaisesDustOnDelayOne) {
@@ -580,6 +687,105 @@ TEST_F(SkillMotionTest, FollowStepFourStartsTheSecondRelease) {
   EXPECT_EQ(player_.GetMotion(), 11);
   EXPECT_FLOAT_EQ(player_.m_fBrakeSpeed, 17.0f);
   EXPECT_EQ(player_.m_effectKind, 1205);
+}
+
+// A skill of the own skill-record list leaves step 4 faster and with its own effect; 13106 and
+// 14506 also hang their trail on the character.
+TEST_F(SkillMotionTest, FollowStepFourOfAListedSkillBrakesFromEighteen) {
+  PlayerOwnStatePortFake own;
+  own.id_record_skill = 13106;
+  for (const auto& [skill, brake, effect, aura] :
+       {std::tuple{13106, 18.0f, 1559, true}, std::tuple{14506, 17.0f, 1205, true},
+        std::tuple{500, 17.0f, 1205, false}}) {
+    SCOPED_TRACE(skill);
+    player_.m_auraEffects.clear();
+    player_.SetDirection(-1);
+    Skill(skill, 4);
+    At(12, 3, 1);
+    player_.UpdateSkillFollowMotion();
+    EXPECT_EQ(player_.GetMotion(), 11);
+    EXPECT_EQ(player_.m_bBraking, 1);
+    EXPECT_FLOAT_EQ(player_.m_fBrakeSpeed, brake);
+    EXPECT_EQ(player_.m_effectKind, effect);
+    EXPECT_EQ(player_.m_targetIds[5], -1);
+    ASSERT_EQ(player_.m_auraEffects.size(), aura ? 1u : 0u);
+    if (!aura) continue;
+    const jObject_Effect& trail = *player_.m_auraEffects[0];
+    EXPECT_EQ(trail.typeId, 2713);
+    EXPECT_EQ(trail.targetKind, 0);
+    EXPECT_EQ(trail.targetId, -1);
+    EXPECT_EQ(trail.GetDirection(), -1);
+    EXPECT_EQ(trail.fading, 0);
+  }
+}
+
+// 11406 throws three shots at their frames, each aimed 50 nearer; 33408 one from high above.
+// Each flies toward its mark on the character's level over as many frames as pixels across.
+TEST_F(SkillMotionTest, FollowThroughShotsFlyTowardTheirMarks) {
+  Skill(11406, 2);
+  player_.m_wActionStep = 2;
+  player_.m_hitCount = 3;
+  player_.m_targetKind = 2;
+  player_.m_targetIds = {10012, -1, -1, -1, -1, -1};
+  struct Shot {
+    int32_t frame, delay, kind;
+    float speed;
+    double tx;
+  };
+  for (const Shot& s : {Shot{1, 3, 1941, 21.0f, 300.0 + 250.0}, Shot{3, 4, 1942, 18.0f, 500.0},
+                        Shot{4, 1, 1942, 15.0f, 450.0}}) {
+    SCOPED_TRACE(s.frame);
+    spawner_.effects.clear();
+    At(12, s.frame, s.delay);
+    player_.UpdateSkillFollowMotion();
+    ASSERT_EQ(spawner_.effects.size(), 1u);
+    const jObject_Effect& e = *spawner_.effects[0];
+    EXPECT_EQ(e.typeId, s.kind);
+    EXPECT_FLOAT_EQ(e.moveSpeed, s.speed);
+    EXPECT_DOUBLE_EQ(e.GetX(), 330.0);
+    EXPECT_DOUBLE_EQ(e.GetY(), 150.0);
+    EXPECT_FLOAT_EQ(e.aimX, static_cast<float>(s.tx));
+    EXPECT_FLOAT_EQ(e.aimY, 200.0f);
+    const auto span = static_cast<int32_t>(s.tx - 330.0);
+    EXPECT_EQ(e.workA, span);
+    EXPECT_EQ(e.workB, span);
+    EXPECT_EQ(e.fxIntD, span) << "the wait frames";
+    const float len = std::sqrt(static_cast<float>(span * span) + 2500.0f);
+    EXPECT_FLOAT_EQ(e.dirX, static_cast<float>(span) / len);
+    EXPECT_FLOAT_EQ(e.dirY, 50.0f / len);
+    EXPECT_EQ(e.targetKind, 2);
+    EXPECT_EQ(e.targetId, 12);
+    EXPECT_EQ(e.fxState, 3);
+  }
+  spawner_.effects.clear();
+  At(12, 2, 3);
+  player_.UpdateSkillFollowMotion();
+  EXPECT_TRUE(spawner_.effects.empty()) << "no shot between the frames";
+
+  player_.m_targetKind = 0;
+  At(12, 1, 3);
+  player_.UpdateSkillFollowMotion();
+  ASSERT_EQ(spawner_.effects.size(), 1u);
+  EXPECT_EQ(spawner_.effects[0]->targetKind, 0);
+  EXPECT_EQ(spawner_.effects[0]->targetId, 0) << "no target: kind 0 and id 0";
+
+  spawner_.effects.clear();
+  Skill(33408, 2);
+  player_.m_wActionStep = 3;
+  player_.m_targetKind = 4;
+  player_.m_targetIds = {10007, -1, -1, -1, -1, -1};
+  At(12, 1, 3);
+  player_.UpdateSkillFollowMotion();
+  ASSERT_EQ(spawner_.effects.size(), 1u);
+  const jObject_Effect& high = *spawner_.effects[0];
+  EXPECT_EQ(high.typeId, 1956);
+  EXPECT_EQ(high.targetKind, 4);
+  EXPECT_EQ(high.targetId, 7);
+  EXPECT_EQ(high.fxState, 2);
+  EXPECT_FLOAT_EQ(high.moveSpeed, 21.0f);
+  EXPECT_DOUBLE_EQ(high.GetY(), 50.0);
+  EXPECT_FLOAT_EQ(high.aimX, 400.0f);
+  EXPECT_EQ(high.workA, 70);
 }
 
 TEST_F(SkillMotionTest, RepeatingFollowThroughPlaysTwiceAndThenFinishes) {

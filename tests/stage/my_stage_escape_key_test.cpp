@@ -25,6 +25,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/item_processing_ids.h"
 #include "gui/kb_quiz_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/minimap_ids.h"
@@ -58,6 +59,7 @@
 #include "support/ox_quiz_port_fake.h"
 #include "support/scene_event_state_port_fake.h"
 #include "support/stage_click_port_fake.h"
+#include "support/storage_courier_port_fake.h"
 #include "support/world_map_port_fake.h"
 
 namespace vaelmoor::test {
@@ -404,6 +406,19 @@ TEST_F(EscapeKeyTest, ClosingAWindowAfterTheOptionsChangedSendsThem) {
   Press({DIK_ESCAPE});  // the options dialog closes
   EXPECT_EQ(dispatch_.calls, (std::vector<std::string>{"apply options", "send options"}));
   EXPECT_EQ(stage_->WindowsData().OptionsChanged, 0);
+}
+
+// Closing the cash storage with Esc makes the courier's box wait again before it opens it; other
+// windows leave the box alone.
+TEST_F(EscapeKeyTest, ClosingTheCashStorageMakesTheCourierWaitAgain) {
+  StorageCourierPortFake courier;
+  CGUIDialog& storage = AddDialog(kCashStorageDialogId, true);
+  AddDialog(kNpcShopDialogId, true);
+  Press({DIK_ESCAPE});
+  EXPECT_TRUE(courier.calls.empty());
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(storage.visible, 0);
+  EXPECT_EQ(courier.calls, std::vector<std::string>{"suspend"});
 }
 
 TEST_F(EscapeKeyTest, TheEmoticonShortcutWaitsOneHundredTwentyUpdates) {

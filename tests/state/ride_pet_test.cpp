@@ -80,7 +80,7 @@ TEST_F(RidePetTest, MountingSetsTheRideBytesAndLeavesTheDelay) {
   Message315(1);
   EXPECT_EQ(state_->GetPetRideByte(), 0);
   EXPECT_EQ(pet_->ridden, 1);
-  EXPECT_EQ(player_->m_rideTransition, 1);
+  EXPECT_EQ(player_->m_rideBoarding, 1);
   EXPECT_EQ(player_->m_riding, 1);
   EXPECT_EQ(state_->Pets().ridePetDelay, 0);
   EXPECT_EQ(Sent314(), 1u);
@@ -88,7 +88,7 @@ TEST_F(RidePetTest, MountingSetsTheRideBytesAndLeavesTheDelay) {
 
 TEST_F(RidePetTest, DismountingHopsOffAndSetsTheDelay) {
   Message315(1);
-  player_->m_rideTransition = 0;  // the mount has completed
+  player_->m_rideBoarding = 0;  // the mount has completed
   Message315(2);
   EXPECT_EQ(pet_->ridden, 0);
   EXPECT_EQ(pet_->m_stopped, 0);
@@ -121,7 +121,7 @@ TEST_F(RidePetTest, ARequestDuringAMountIsDroppedSilently) {
 TEST_F(RidePetTest, TheMountCompletesOnThePlayersNextFrame) {
   Message315(1);
   player_->Process();
-  EXPECT_EQ(player_->m_rideTransition, 0);
+  EXPECT_EQ(player_->m_rideBoarding, 0);
   state_->ToggleRidePet(1);
   EXPECT_EQ(pet_->ridden, 0);
 }

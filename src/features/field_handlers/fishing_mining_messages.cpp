@@ -86,8 +86,8 @@ void OwnFishing(jObject_MyPlayer& own, int32_t value, int8_t stage) {
     own.m_fishingBites = 0;
     own.m_rodAngle = 0.0f;
     own.SetAction(kStandMotion);
-    own.m_nIconItemId = 0;
-    own.m_nIconLift = 0;
+    own.m_catchItemId = 0;
+    own.m_catchTimer = 0;
     if (value == -1) {
       Box(1120020);
       if (CGUIDialog* bag = FindDialog(kInventoryDialogId))
@@ -110,15 +110,15 @@ void OwnFishing(jObject_MyPlayer& own, int32_t value, int8_t stage) {
     PlayFlat(kLineOutSound);
   } else if (value == 0) {
     own.m_fishingNextState = static_cast<uint8_t>(stage);
-    own.m_nIconItemId = 0;
-    own.m_nIconLift = kPullFrames;
+    own.m_catchItemId = 0;
+    own.m_catchTimer = kPullFrames;
     own.SetAction(kPullMotion);
     RedNotice(1120022, 1600);
     PlayFlat(kEmptyPullSound);
   } else if (value > 0 && own.m_fishingBites > 0) {
     own.m_fishingNextState = static_cast<uint8_t>(stage);
-    own.m_nIconItemId = value;
-    own.m_nIconLift = kPullFrames;
+    own.m_catchItemId = value;
+    own.m_catchTimer = kPullFrames;
     own.SetAction(kPullMotion);
     if (AnnounceFind(value)) PlayFlat(kCatchSound);
   }

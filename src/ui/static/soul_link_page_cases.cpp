@@ -28,7 +28,6 @@ constexpr size_t kViewedSoulBonuses = 28704;
 constexpr size_t kViewedSoulLevel = 28724;
 constexpr size_t kViewedSoulExp = 28728;
 constexpr size_t kViewedSoulExpSpan = 28732;
-constexpr size_t kViewedSoulTime = 28736;
 
 constexpr int32_t kBarSprite = 598;
 
@@ -88,7 +87,7 @@ void DrawSoulExpBar(const CGUIStatic& control, const MyInfoState& s) {
 
 void DrawSoulTimeBar(const CGUIStatic& control, const MyInfoState& s) {
   if (GetStaticContentState().SoulCharPageShown != 0 || s.loaded == 0) return;
-  const int32_t seconds = Viewing() ? Viewed().I32(kViewedSoulTime) : s.Character().jqvValues[2];
+  const int32_t seconds = Viewing() ? Viewed().SoulTime() : s.Character().jqvValues[2];
   // The full scale follows the local player in both modes.
   const int32_t percent =
       SoulTimePercent(seconds, s.Pockets().equipment[18].itemId > 0, IsHighLevelPlayer());

@@ -29,7 +29,6 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr int32_t kCell = 34;
 constexpr size_t kViewedSoulExp = 28728;
 constexpr size_t kViewedSoulExpSpan = 28732;
-constexpr size_t kViewedSoulTime = 28736;
 constexpr int32_t kWarningSeconds = 300;
 
 bool InSoulForm() {
@@ -63,7 +62,7 @@ void DrawSoulTime(CGUIStatic& control, const MyInfoState& s) {
   const ScreenPoint p = ControlPoint(control);
   int32_t seconds = 0;
   if (ViewingOtherPlayer != 0) {
-    seconds = ui.ViewedPlayerInfo.I32(kViewedSoulTime);
+    seconds = ui.ViewedPlayerInfo.SoulTime();
   } else {
     seconds = s.Character().jqvValues[2];
     if (seconds <= kWarningSeconds && InSoulForm()) FillRect(p.x, p.y, kCell, 6, 0x40FF3232u);

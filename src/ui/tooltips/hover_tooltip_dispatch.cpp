@@ -173,7 +173,6 @@ HoverText ExperienceText() {
 // character, that character's.
 constexpr size_t kViewedSoulExp = 28728;
 constexpr size_t kViewedSoulExpSpan = 28732;
-constexpr size_t kViewedSoulTime = 28736;
 
 // 10035, kSoulExpBarHover: how far the soul EXP is through its span.
 HoverText SoulRatioText() {
@@ -193,7 +192,7 @@ HoverText SoulRatioText() {
 HoverText SoulTimeText() {
   if (g_pMyInfoState == nullptr || g_pMyInfoState->loaded == 0) return {};
   const StaticContentState& ui = GetStaticContentState();
-  const int32_t seconds = ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.I32(kViewedSoulTime)
+  const int32_t seconds = ViewingOtherPlayer != 0 ? ui.ViewedPlayerInfo.SoulTime()
                                                   : g_pMyInfoState->Character().jqvValues[2];
   return HoverText{TooltipFormat(StringText(151008), seconds / 60 / 60, (seconds / 60) % 60),
                    kTipWhite, HoverPlacement::kBelowWide};
