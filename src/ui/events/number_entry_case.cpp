@@ -42,6 +42,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
+#include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_store_case.h"
 #include "ui/inventory/number_entry_item_moves.h"
 
@@ -318,9 +319,7 @@ NumberEntryEnd UseItemQuantity(std::u16string_view text) {
         Own()->ClearTargetMarks();
         GetNpcQuestDialogs().QuestTimeDialog.SetVisible(0);
       }
-      FieldMsg123 giveUp;
-      giveUp.Init().SetQuestId(static_cast<uint16_t>(quest));
-      GetFieldServer().SendMsg123(giveUp.data());
+      SendQuestMessage(123, quest);
     }
   }
   s.UseCountPocket = -1;
