@@ -93,7 +93,7 @@ using Kind = PreloadEntry::Kind;
 std::vector<std::string> DialogFiles() {
   std::vector<std::string> names;
   for (const auto& files : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(),
-                            MusaWindowSpriteFiles(), QuestSpriteFiles()})
+                            HelperTabSpriteFiles(), MusaWindowSpriteFiles(), QuestSpriteFiles()})
     for (const GuiSpriteFile& row : files) names.push_back(Utf16ToUtf8(row.file));
   for (const GuiSpriteFile& row : FeatureWindowSpriteFiles())
     names.push_back(Utf16ToUtf8(row.file));

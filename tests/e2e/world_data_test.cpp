@@ -1502,8 +1502,8 @@ TEST_F(WorldDataTest, InterfaceSpritesResolveAndRead) {
 // so that no load of a dialog build reports a missing file.
 TEST(WorldDataNames, TheWorldHoldsEveryDialogPicture) {
   const std::vector<std::string>& names = InterfaceSpriteNames();
-  for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), MusaWindowSpriteFiles(),
-                    QuestSpriteFiles()})
+  for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),
+                    MusaWindowSpriteFiles(), QuestSpriteFiles()})
     for (const GuiSpriteFile& row : list)
       EXPECT_NE(std::find(names.begin(), names.end(), Utf16ToUtf8(row.file)), names.end())
           << Utf16ToUtf8(row.file);

@@ -31,14 +31,16 @@ class GameDialogBuildTest : public ::testing::Test {
     ResetUiState();
     saved_resolution_ = ResolutionIndex;
     ResolutionIndex = 0;
-    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), MusaWindowSpriteFiles()})
+    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),
+                      MusaWindowSpriteFiles()})
       for (const GuiSpriteFile& row : list) Give(row.slot, Size(row.slot), 10);
     for (const GuiSpriteFile& row : QuestSpriteFiles())
       GiveTo(QuestSpriteArray()[static_cast<size_t>(row.slot)], Size(500 + row.slot), 1);
   }
   void TearDown() override {
     ResetUiState();
-    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), MusaWindowSpriteFiles()})
+    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),
+                      MusaWindowSpriteFiles()})
       for (const GuiSpriteFile& row : list) Empty(row.slot);
     for (jSprite& s : QuestSpriteArray()) {
       s.frames.reset();
@@ -86,7 +88,8 @@ class GameDialogBuildTest : public ::testing::Test {
 
   // A sprite of a named shared slot or of a named quest sprite entry.
   static bool Named(const jSprite* sprite) {
-    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), MusaWindowSpriteFiles()})
+    for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),
+                      MusaWindowSpriteFiles()})
       for (const GuiSpriteFile& f : list)
         if (&GlobalSpriteTable()[static_cast<size_t>(f.slot)] == sprite) return true;
     for (const GuiSpriteFile& f : QuestSpriteFiles())

@@ -276,13 +276,8 @@ void StorageCourier::OpenFromInventory() {
   if (!CanOpen() || CourierVisibleDialog(kCourierStorageDialog) != nullptr) return;
   if (Ready != 1 && EntryCount > 0) return;
   if (GetAutoHuntPort().AutoHuntRunning()) return;
-  CGUIDialog* storage = FindDialog(kCourierStorageDialog);
-  if (storage == nullptr) return;
-  storage->SetVisible(1);
-  storage->x = GetScreenWidth() - 50 - storage->width;
-  storage->y = GetScreenHeight() - 100 - storage->height;
-  if (CGUIControl* list = storage->GetControlById(kCourierStorageList)) list->visible = 1;
-  if (CGUIControl* list = storage->GetControlById(kCourierGiftList)) list->visible = 0;
+  // The same opening as the stage's click: its storage tab, its place and the focus.
+  OpenStorage();
 }
 
 void StorageCourier::OpenStorage() {

@@ -221,15 +221,15 @@ void BuildTradeShopDialog() {
 
 void BuildTradeShopSecondDialog() {
   BuildListedShop(kTradeShopSecondDialogId);
-  BuildExchangeShop(8);
-  BuildExchangeShop(12);
+  BuildShop(8);
+  BuildShop(12);
 }
 
 void BuildSuyohwaTradeDialog() {
   BuildListedShop(kSuyohwaTradeDialogId);
 }
 
-void BuildExchangeShop(int32_t kind) {
+void BuildShop(int32_t kind) {
   if (kind == 8)
     BuildListedShop(kEventExchangeShopDialogId);
   else if (kind >= 9 && kind <= 12)

@@ -59,8 +59,8 @@ void BuildTradeShopDialog();
 // Then the exchange shop feature's builder with 8 and with 12.
 void BuildTradeShopSecondDialog();
 void BuildSuyohwaTradeDialog();
-// The feature's builder: kEventExchangeShopDialogId for 8, kExchangeShopDialogId for 9 to 12,
-// nothing for other values.
-void BuildExchangeShop(int32_t kind);
+// ExchangeShopDialog::BuildShop, the exchange shop feature's builder: kEventExchangeShopDialogId
+// for 8, kExchangeShopDialogId for 9 to 12, nothing for other values.
+void BuildShop(int32_t kind);
 
 }  // namespace vaelmoor

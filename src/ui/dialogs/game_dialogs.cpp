@@ -22,6 +22,7 @@ jSprite& SkillIconSprite() {
 void InitFeatureWindows() {
   PumpOneMessage();
   LoadGuiSpriteFiles(GameDialogSpriteFiles());
+  LoadHelperTabSprites();
   // The charge window's first close button has the service's own picture under code 1012.
   if (IsCode1012()) LoadGlobalUISprite(kChargeCloseSlot, u"cash_close1_qrn.spr");
   LoadMusaWindowSprites();

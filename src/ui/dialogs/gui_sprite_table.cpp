@@ -294,23 +294,6 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {689, u"btn_msg_fricall_croom.spr"},
     {692, u"btn_block_ok.spr"},
     {693, u"btn_block_cancle.spr"},
-    // the minimap and its list popups (its zoom buttons are listed with the quest panels)
-    {255, u"dialog_minimap2.spr"},
-    {577, u"btn_chat.spr"},
-    {578, u"btn_groupAdd.spr"},
-    {579, u"btn_letter.spr"},
-    {584, u"btn_tradeAdd.spr"},
-    {585, u"btn_minimap_whisper.spr"},
-    {586, u"char_info.spr"},
-    {587, u"tab_area.spr"},
-    {588, u"tab_friend.spr"},
-    {589, u"tab_guild.spr"},
-    {590, u"Dialog_MFriend.spr"},
-    {591, u"Dialog_MArea.spr"},
-    {635, u"tab_chat.spr"},
-    {641, u"btn_chatroom_hide.spr"},
-    {683, u"tab_searchNPC.spr"},
-    {684, u"tab_questhelper.spr"},
     // the NPC dialog, the quest windows and panels
     {154, u"Btn_Notify_Send.spr"},
     {224, u"radio_4a.spr"},
@@ -331,8 +314,6 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {535, u"Dialog_quest_new.spr"},
     {536, u"Dialog_quest_call_open.spr"},
     {537, u"Dialog_quest_call_close.spr"},
-    {580, u"btn_minimap_minus.spr"},
-    {583, u"btn_minimap_plus.spr"},
     // the shops, the storage and the trade
     {273, u"dialog_store.spr"},
     {274, u"radio_6a.spr"},
@@ -874,6 +855,19 @@ constexpr GuiSpriteFile kGameFiles[] = {
     {1124, u"img_Attend_stamp.spr"},
 };
 
+constexpr GuiSpriteFile kHelperTabFiles[] = {
+    {255, u"dialog_minimap2.spr"},   {577, u"btn_chat.spr"},
+    {578, u"btn_groupAdd.spr"},      {579, u"btn_letter.spr"},
+    {580, u"btn_minimap_minus.spr"}, {583, u"btn_minimap_plus.spr"},
+    {584, u"btn_tradeAdd.spr"},      {585, u"btn_minimap_whisper.spr"},
+    {586, u"char_info.spr"},         {587, u"tab_area.spr"},
+    {588, u"tab_friend.spr"},        {589, u"tab_guild.spr"},
+    {590, u"Dialog_MFriend.spr"},    {591, u"Dialog_MArea.spr"},
+    {592, u"char_info.spr"},         {630, u"Dialog_MFriend.spr"},
+    {635, u"tab_chat.spr"},          {641, u"btn_chatroom_hide.spr"},
+    {683, u"tab_searchNPC.spr"},     {684, u"tab_questhelper.spr"},
+};
+
 constexpr GuiSpriteFile kMusaWindowFiles[] = {
     {595, u"Dialog_JQV_Zuv.spr"},          {596, u"toy_spexp.spr"},
     {597, u"Dialog_Char_JQV.spr"},         {598, u"spr_JQV_Char_ExpSp_Bar.spr"},
@@ -896,8 +890,19 @@ std::span<const GuiSpriteFile> GameDialogSpriteFiles() {
   return kGameFiles;
 }
 
+std::span<const GuiSpriteFile> HelperTabSpriteFiles() {
+  return kHelperTabFiles;
+}
+
 std::span<const GuiSpriteFile> MusaWindowSpriteFiles() {
   return kMusaWindowFiles;
+}
+
+bool LoadHelperTabSprites() {
+  bool last = false;
+  for (const GuiSpriteFile& row : HelperTabSpriteFiles())
+    last = LoadGlobalUISprite(row.slot, row.file);
+  return last;
 }
 
 void LoadMusaWindowSprites() {
@@ -905,8 +910,8 @@ void LoadMusaWindowSprites() {
 }
 
 int32_t GuiSpriteSlot(std::u16string_view file) {
-  for (std::span<const GuiSpriteFile> list :
-       {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), MusaWindowSpriteFiles()})
+  for (std::span<const GuiSpriteFile> list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(),
+                                              HelperTabSpriteFiles(), MusaWindowSpriteFiles()})
     for (const GuiSpriteFile& row : list)
       if (file == row.file) return row.slot;
   return -1;

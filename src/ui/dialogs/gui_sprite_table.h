@@ -23,14 +23,20 @@ inline constexpr int32_t kChargeCloseSlot = 240;
 // far). A file named by a dialog block is in one of the two lists.
 std::span<const GuiSpriteFile> SystemDialogSpriteFiles();
 std::span<const GuiSpriteFile> GameDialogSpriteFiles();
+// The minimap's and messenger list popups' tabs and buttons, which the game dialogs' build loads
+// after its own files (two slots each hold "char_info.spr" and "Dialog_MFriend.spr").
+std::span<const GuiSpriteFile> HelperTabSpriteFiles();
 // The soul-warrior windows' files, slots 595 to 611 and 614.
 std::span<const GuiSpriteFile> MusaWindowSpriteFiles();
+
+// Loads the helper tabs' files into their slots; the result of the last load.
+bool LoadHelperTabSprites();
 
 // LoadMusaWindowSprites: the soul-warrior windows' files into their slots, as the game dialogs'
 // build loads them after its own files.
 void LoadMusaWindowSprites();
 
-// The slot of a file of the three lists, -1 for a file in none.
+// The slot of a file of the lists above, -1 for a file in none.
 int32_t GuiSpriteSlot(std::u16string_view file);
 // The shared slot that holds the file (empty until loaded); null for a file in none of the lists.
 jSprite* GuiSprite(std::u16string_view file);

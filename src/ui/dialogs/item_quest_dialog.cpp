@@ -56,7 +56,7 @@ void BuildItemQuestDialog() {
   d.AddButton(kItemQuestCompleteButton, 288, 339, GuiSprite(u"btn_ItemQuest_Complete.spr"), 0, 0,
               nullptr);
   for (const Text& t : texts) Widen(d, t.id, t.width);
-  if (CGUIStatic* hint = d.GetStatic(kItemQuestHint)) hint->SetText(StringText(1074489));
+  if (CGUIStatic* hint = d.GetStatic(kItemQuestHint)) hint->SetTextNoResize(StringText(1074489));
   for (uint32_t id : {kItemQuestAcceptButton, kItemQuestCancelButton, kItemQuestCompleteButton})
     if (CGUIControl* c = d.GetControl(id, kGuiButton)) c->visible = 0;
   d.Refresh();

@@ -25,9 +25,16 @@ void Centre(CGUIDialog& d) {
   d.CenterOnScreen(0, 0);
 }
 
-void EmptyAndFocus(CGUIDialog& d, CGUIIMEEditBox* edit) {
+// An entry's spacing of wrapped lines, then its text emptied.
+void EmptyEntry(CGUIIMEEditBox* edit, int8_t lineHeight) {
   if (edit == nullptr) return;
+  edit->lineSpacing = lineHeight;
   edit->buffer.Clear();
+}
+
+void EmptyAndFocus(CGUIDialog& d, CGUIIMEEditBox* edit, int8_t lineHeight) {
+  if (edit == nullptr) return;
+  EmptyEntry(edit, lineHeight);
   d.RequestFocus(edit);
 }
 
@@ -87,8 +94,8 @@ void BuildParcelServiceDialog() {
     pets->UpdateRects();
     pets->visible = 0;
   }
-  if (sender != nullptr) sender->buffer.Clear();
-  EmptyAndFocus(d, recipient);
+  EmptyEntry(sender, 15);
+  EmptyAndFocus(d, recipient, 16);
   FinishDialog(d);
 }
 
@@ -124,7 +131,7 @@ void BuildNpcSearchDialog() {
   AddClose(d, kNpcSearchCloseButton);
   CGUIIMEEditBox* name = nullptr;
   d.AddIMEEditBox(kNpcSearchNameEdit, nullptr, 20, 200, 23, 44, 200, 16, 1, &name);
-  if (name != nullptr) name->buffer.Clear();
+  EmptyEntry(name, 15);
   d.AddButton(kNpcSearchOkButton, 194, 44, GuiSprite(u"btn_searchOK.spr"), 0, 1, nullptr);
   d.AddButton(kNpcSearchStopButton, 234, 44, GuiSprite(u"btn_searchSTOP.spr"), 0, 1, nullptr);
   CGUIListControl* found = nullptr;
@@ -133,6 +140,7 @@ void BuildNpcSearchDialog() {
     found->scrollBarWidth = 16;
     found->margin = 10;
     found->rowHeight = 20;
+    found->textOffsetY = 4;
     found->SetColumnWidth(0, 116);
   }
   FinishDialog(d);
@@ -150,7 +158,7 @@ void BuildAllStateDownDialog() {
     CGUIIMEEditBox* points = nullptr;
     d.AddIMEEditBox(kAllStateDownFirstStatEntry + k, nullptr, 4, 36, 106,
                     140 + 22 * static_cast<int32_t>(k), 80, 20, 1, &points);
-    if (points != nullptr) points->buffer.Clear();
+    EmptyEntry(points, 15);
   }
   d.AddStatic(kAllStateDownTotal, 128, 229, nullptr, 0, 1, nullptr);
   d.AddButton(kAllStateDownOkButton, 65, 262, GuiSprite(u"btn_ok2.spr"), 0, 1, nullptr);
@@ -197,7 +205,7 @@ void BuildFollowingDialog() {
   d.AddIMEEditBox(kFollowingNameEdit, nullptr, 12, 108, 20, 61, 110, 20, 1, &name);
   d.AddButton(kFollowingOkButton, 108, 59, GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
   d.AddButton(kFollowingCancelButton, 150, 59, GuiSprite(u"btn_Cancel.spr"), 0, 1, nullptr);
-  EmptyAndFocus(d, name);
+  EmptyAndFocus(d, name, 15);
   FinishDialog(d);
 }
 
@@ -210,7 +218,7 @@ void BuildNoticeDialog() {
   if (text != nullptr) text->multiLine = 1;
   d.AddButton(kNoticeEntryApplyButton, 142, 74, GuiSprite(u"btn_apply.spr"), 0, 1, nullptr);
   d.AddButton(kNoticeEntryCancelButton, 184, 74, GuiSprite(u"btn_apply_no.spr"), 0, 1, nullptr);
-  EmptyAndFocus(d, text);
+  EmptyAndFocus(d, text, 15);
   FinishDialog(d);
 }
 
@@ -248,6 +256,7 @@ void BuildChoiceDialog() {
       choices != nullptr) {
     choices->scrollBarWidth = 16;
     choices->rowHeight = 22;
+    choices->textOffsetY = 2;
     choices->SetColumnWidth(0, 0);
     AddTwoRows(*choices, 1074527, 1074528);
     choices->UpdateRects();

@@ -154,14 +154,15 @@ void SendHeaderOnly() {
   GetFieldServer().SendPacket(m.data(), Msg::kSize);
 }
 
-void CancelTrade() {
+void OnTradeCancel() {
   SendHeaderOnly<FieldMsg150>();
   if (g_pMyInfoState == nullptr) return;
   g_pMyInfoState->ResetExchangeState();
   g_pMyInfoState->Trade().tradeIndex = -1;
 }
 
-void AcceptTrade() {
+// 25008: only once both sides are ready; the button goes away either way.
+void OnTradeConfirm() {
   if (g_pMyInfoState == nullptr) return;
   const OwnTrade& t = g_pMyInfoState->Trade();
   if (t.tradeMode != 2 || t.tradeByte != 2) return;
@@ -169,12 +170,23 @@ void AcceptTrade() {
                         static_cast<int64_t>(t.tradeMoneyB);
   if (after >= kTradeMoneyCeiling) {
     ShowTextBox(1042007);
-    CancelTrade();
+    OnTradeCancel();
   } else {
     SendHeaderOnly<FieldMsg149>();
   }
   if (CGUIDialog* trade = FindDialog(kTradeDialogId))
     if (CGUIButton* ok = trade->GetButton(kTradeOkButton)) ok->visible = 0;
+}
+
+void OnTradeReady() {
+  SendHeaderOnly<FieldMsg148>();
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->Trade().tradeMode = 2;
+}
+
+void SetChatTargetWhisper() {
+  SetChatMode(3);
+  GetChatDialogs().TargetMenu().SetVisible(0);
+  ShowTextBox(1043034, 37620);
 }
 
 }  // namespace
@@ -203,9 +215,7 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
       ToggleTargetMenu();
       return true;
     case kChatTargetWhisper:
-      SetChatMode(3);
-      GetChatDialogs().TargetMenu().SetVisible(0);
-      ShowTextBox(1043034, 37620);
+      SetChatTargetWhisper();
       return true;
     case kChatTargetTab1:
     case kChatTargetTab2:
@@ -217,14 +227,13 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
       OnChatTabMenu(event.id);
       return true;
     case kTradeReadyButton:
-      SendHeaderOnly<FieldMsg148>();
-      if (g_pMyInfoState != nullptr) g_pMyInfoState->Trade().tradeMode = 2;
+      OnTradeReady();
       return true;
     case kTradeOkButton:
-      AcceptTrade();
+      OnTradeConfirm();
       return true;
     case kTradeCancelButton:
-      CancelTrade();
+      OnTradeCancel();
       HideOwnerDialogResetHover(event.control);
       return true;
     case kShopOutButton:

@@ -86,6 +86,8 @@ bool HasNpcObject(int32_t npc) {
   return it != NpcIndex.end() && it->second != nullptr;
 }
 
+}  // namespace
+
 void SendQuestMessage(uint16_t type, int32_t quest) {
   if (type == 124) {
     FieldMsg124 m;
@@ -97,6 +99,8 @@ void SendQuestMessage(uint16_t type, int32_t quest) {
   m.Init().SetQuestId(static_cast<uint16_t>(quest));
   GetFieldServer().SendMsg123(m.data());
 }
+
+namespace {
 
 // The conversation's page of buttons, laid from below the NPC's words.
 class ButtonRows {

@@ -35,6 +35,9 @@ class NpcQuestConversationCase final : public GuiEventHandler {
   std::vector<std::u16string> texts_;
 };
 
+// A quest's message with its id: 124 (the quest done) or 123 (the quest given up).
+void SendQuestMessage(uint16_t type, int32_t quest);
+
 // The conversation's texts: an entry with "ANSWER_" anywhere is an answer; a marker is cut where
 // it stands; "PLAYERNAME" becomes the own character's name (every one, or the first only).
 bool IsAnswerEntry(const std::u16string& entry);

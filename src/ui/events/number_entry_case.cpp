@@ -31,15 +31,18 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "state/own_quests.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
+#include "ui/events/npc_quest_conversation_case.h"
 #include "ui/events/npc_store_case.h"
 #include "ui/inventory/number_entry_item_moves.h"
 
@@ -302,10 +305,23 @@ NumberEntryEnd UseItemQuantity(std::u16string_view text) {
     PlayErrorSound();
     return End::kClose;
   }
+  const int32_t usedId = record->itemId;
   auto m = NewFieldMessage<FieldMsg572>();
   m.SetPocket(static_cast<uint8_t>(s.UseCountPocket)).SetSlot(static_cast<uint8_t>(s.UseCountSlot));
   m.SetCount(static_cast<int32_t>(*count));
   GetFieldServer().SendPacket(m.data(), FieldMsg572::kSize);
+  // The quest scroll gives up the quest it carries, a timed one with its clock.
+  if (s.UseCountPocket == 3 && usedId == 8890155 && Own() != nullptr) {
+    const auto quest = static_cast<int16_t>(Own()->GetQuestRewards());
+    if (quest > 0) {
+      const QuestProgressMap& records = Own()->Quests().m_QuestData;
+      if (const auto it = records.find(quest); it != records.end() && it->second.limitTime > 0) {
+        Own()->ClearTargetMarks();
+        GetNpcQuestDialogs().QuestTimeDialog.SetVisible(0);
+      }
+      SendQuestMessage(123, quest);
+    }
+  }
   s.UseCountPocket = -1;
   s.UseCountSlot = -1;
   return End::kClose;

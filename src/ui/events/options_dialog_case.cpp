@@ -66,12 +66,12 @@ int32_t CapturePresetOf(uint32_t radioId) {
 }
 
 void SendOptionSwitches() {
-  SetFieldOptionSwitch(6, kOptionsFieldOption6Check);
-  SetFieldOptionSwitch(5, kOptionsFieldOption5Check);
-  SetFieldOptionSwitch(1, kOptionsFieldOption1Check);
-  SetFieldOptionSwitch(3, kOptionsFieldOption3Check);
+  OnFieldOptionSwitch6();
+  OnFieldOptionSwitch5();
+  OnFieldOptionSwitch1();
+  OnFieldOptionSwitch3();
   OnMessengerFlagCheck();
-  SetFieldOptionSwitch(2, kOptionsFieldOption2Check);
+  OnFieldOptionSwitch2();
   // The messenger hears again of switches 0 to 3 and 9 only.
   for (uint16_t index = 0; index < 7; ++index)
     SetServerOptionSwitch(index, kOptionsServerSwitch0Check + index, index <= 3);

@@ -40,6 +40,13 @@ void SetScreenMode(bool windowedBefore, int32_t value) {
   SetOptionSetting(kOptionLineScreenMode, value);
 }
 
+// Field message 218 with (code, 0) when box `id` is checked, (code, 1) when it is not.
+void SendFieldSwitch(uint16_t code, uint32_t id) {
+  const bool checked = OptionBoxChecked(id);
+  SendField(218, code, checked ? 0 : 1);
+  SetOptionSetting(OptionLineOfFieldSwitch(code), checked ? 1 : 0);
+}
+
 void AskExit(GuiEvent& event) {
   GUIHoverControl = nullptr;
   if (event.control != nullptr) {
@@ -64,10 +71,46 @@ void SetServerOptionSwitch(uint16_t index, uint32_t id, bool tell_messenger) {
   if (tell_messenger && IsDialogVisible(kChatRoomDialogId)) GetMessengerServer().SendMyInfo();
 }
 
-void SetFieldOptionSwitch(uint16_t code, uint32_t id) {
-  const bool checked = OptionBoxChecked(id);
-  SendField(218, code, checked ? 0 : 1);
-  SetOptionSetting(OptionLineOfFieldSwitch(code), checked ? 1 : 0);
+void OnServerOptionSwitch7() {
+  SetServerOptionSwitch(7, kOptionsServerSwitch7Check);
+}
+
+void OnServerOptionSwitch8() {
+  SetServerOptionSwitch(8, kOptionsServerSwitch8Check);
+}
+
+void OnFieldOptionSwitch1() {
+  SendFieldSwitch(1, kOptionsFieldOption1Check);
+}
+
+void OnFieldOptionSwitch2() {
+  SendFieldSwitch(2, kOptionsFieldOption2Check);
+}
+
+void OnFieldOptionSwitch3() {
+  SendFieldSwitch(3, kOptionsFieldOption3Check);
+}
+
+void OnFieldOptionSwitch5() {
+  SendFieldSwitch(5, kOptionsFieldOption5Check);
+}
+
+void OnFieldOptionSwitch6() {
+  SendFieldSwitch(6, kOptionsFieldOption6Check);
+}
+
+void OnLocalOptionCheck() {
+  OptionValues& v = GetOptionValues();
+  v.ScreenEffectFlag = OptionBoxChecked(kOptionsScreenEffectCheck) ? 1 : 0;
+  SetOptionSetting(kOptionLineChatOption, v.ScreenEffectFlag);
+}
+
+void OnFullScreenRadio() {
+  SetScreenMode(true, 0);
+}
+
+void OnWindowedRadio() {
+  SetScreenMode(false, 1);
 }
 
 void OnMessengerFlagCheck() {
@@ -118,7 +161,6 @@ void SendCurrentMapRequest() {
 
 bool OptionsSwitchCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
-  OptionValues& v = GetOptionValues();
   if (id >= kOptionsServerSwitch0Check && id <= kOptionsServerSwitch6Check) {
     SetServerOptionSwitch(static_cast<uint16_t>(id - kOptionsServerSwitch0Check), id);
   } else if (id >= kOptionsFirstResolutionRadio && id <= kOptionsLastResolutionRadio) {
@@ -129,37 +171,40 @@ bool OptionsSwitchCase::OnGuiEvent(GuiEvent& event) {
         SetServerOptionSwitch(9, id);
         break;
       case kOptionsServerSwitch7Check:
-        SetServerOptionSwitch(7, id);
+        OnServerOptionSwitch7();
         break;
       case kOptionsServerSwitch8Check:
-        SetServerOptionSwitch(8, id);
+        OnServerOptionSwitch8();
         break;
       case kOptionsFieldOption1Check:
+        OnFieldOptionSwitch1();
+        break;
       case kOptionsFieldOption2Check:
+        OnFieldOptionSwitch2();
+        break;
       case kOptionsFieldOption3Check:
-        SetFieldOptionSwitch(static_cast<uint16_t>(id - kOptionsFlagCheck), id);
+        OnFieldOptionSwitch3();
         break;
       case kOptionsFieldOption5Check:
-        SetFieldOptionSwitch(5, id);
+        OnFieldOptionSwitch5();
         break;
       case kOptionsFieldOption6Check:
-        SetFieldOptionSwitch(6, id);
+        OnFieldOptionSwitch6();
         break;
       case kOptionsMessengerCheck:
         OnMessengerFlagCheck();
         break;
       case kOptionsScreenEffectCheck:
-        v.ScreenEffectFlag = OptionBoxChecked(id) ? 1 : 0;
-        SetOptionSetting(kOptionLineChatOption, v.ScreenEffectFlag);
+        OnLocalOptionCheck();
         break;
       case kOptionsFlagCheck:
-        v.Flag17001 = OptionBoxChecked(id) ? 1 : 0;
+        GetOptionValues().Flag17001 = OptionBoxChecked(id) ? 1 : 0;
         break;
       case kOptionsFullScreenRadio:
-        SetScreenMode(true, 0);
+        OnFullScreenRadio();
         break;
       case kOptionsWindowedRadio:
-        SetScreenMode(false, 1);
+        OnWindowedRadio();
         break;
       case kSystemMenuHelpButton:
         ShowMenuInfoNotice();

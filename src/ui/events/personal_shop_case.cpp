@@ -134,6 +134,8 @@ void Send(const uint8_t* m, size_t size) {
 
 bool OpenSale(const std::u16string& title, const jObject_MyPlayer& me) {
   StageState& s = GetStageState();
+  // The changed form, which also picks the alternate second quick bar.
+  if (me.m_soulForm != 0) return RedNotice(1020030), false;
   if (s.PShopCooldown > 0) return RedNotice(1010186), false;
   CGUIListBoxPShop* list = Shop().GetPShopListBox(kPersonalShopSellList);
   const int32_t rows = list != nullptr ? list->GetItemCount() : 0;

@@ -237,13 +237,15 @@ bool AcceptOfferedQuest(GuiEvent& event) {
 bool TakeScrollQuest() {
   const int32_t q = g_pMyInfoState != nullptr ? g_pMyInfoState->GetQuestRewards() : 0;
   if (q == 0) return true;
-  const QUESTDATA* record = Record(q);
+  QUESTDATA* record = Record(q);
   const int32_t time = record != nullptr ? record->limitTime : 0;
   if (TimedQuestActive() != 0 && time > 0) {
     ShowTextBox(1032006);
     return true;
   }
   SendQuest(122, q);
+  // A quest taken again starts at its first text step.
+  if (record != nullptr) record->info = 0;
   if (time > 0) StartTimedQuest(q, time);
   return true;
 }

@@ -1,5 +1,8 @@
 #include "ui/events/small_window_case.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "charselect/my_char_select.h"
 #include "core/launch_forms.h"
 #include "field/field_msg_builders.h"
@@ -9,6 +12,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
@@ -71,6 +75,15 @@ void ResetEmoticonShortcuts() {
   CGUIDialog* list = FindDialog(kEmoticonListDialogId);
   if (list == nullptr) return;
   if (CGUICheckBox* box = list->GetCheckBox(kEmoticonListEditCheck)) box->SetCheck(0);
+  // The rows' own shortcut cells, or the list shows them and its save stores them again.
+  if (CGUIListBoxMCol* rows = list->GetListBoxMCol(kEmoticonListRows)) {
+    for (int32_t i = 0; i < rows->EmoticonRows.GetSize(); ++i) {
+      if (MColEmoticonRow* row = rows->GetNamedItem(i)) {
+        std::fill(std::begin(row->shortcutA), std::end(row->shortcutA), u'\0');
+        std::fill(std::begin(row->shortcutB), std::end(row->shortcutB), u'\0');
+      }
+    }
+  }
   if (CGUIIMEEditBox* edit = list->GetIMEEditBox(kEmoticonListShortcutEdit)) edit->buffer.Clear();
 }
 

@@ -393,7 +393,18 @@ TEST_F(StorageCourierTest, TheInventoryButtonOpensTheStorageWhileReadyOrWithoutE
     if (c.opens != 0) {
       EXPECT_EQ(storage.x, GetScreenWidth() - 50 - 300);
       EXPECT_EQ(storage.y, GetScreenHeight() - 100 - 200);
+      // Opened on its storage tab, focused, and clicked where it is drawn.
+      EXPECT_EQ(storage.GetRadioButton(kCashStorageTab)->checked, 1);
+      EXPECT_EQ(storage.GetRadioButton(kCashStorageGiftTab)->checked, 0);
+      EXPECT_EQ(storage.GetControlById(kCashStorageGiftList)->visible, 0);
+      EXPECT_EQ(storage.focus, 1);
+      EXPECT_EQ(storage.rect.left, storage.x);
+      EXPECT_EQ(storage.rect.top, storage.y);
     }
+    storage.focus = 0;
+    if (CGUIRadioButton* gifts = storage.GetRadioButton(kCashStorageGiftTab)) gifts->checked = 1;
+    if (CGUIRadioButton* items = storage.GetRadioButton(kCashStorageTab)) items->checked = 0;
+    storage.GetControlById(kCashStorageGiftList)->visible = 1;
   }
 }
 

@@ -153,13 +153,13 @@ TEST_F(ExchangeShopDialogsTest, WithoutASecondFrameThePvpPointShopsHaveNoSize) {
 }
 
 TEST_F(ExchangeShopDialogsTest, TheFeatureBuilderKnowsOnlyItsKinds) {
-  for (int32_t kind : {7, 13, 0}) BuildExchangeShop(kind);
+  for (int32_t kind : {7, 13, 0}) BuildShop(kind);
   EXPECT_EQ(D().EventExchangeShopDialog.controls.GetSize(), 0);
   EXPECT_EQ(D().ExchangeShopDialog.controls.GetSize(), 0);
-  BuildExchangeShop(9);
+  BuildShop(9);
   EXPECT_EQ(D().ExchangeShopDialog.id, kExchangeShopDialogId);
   EXPECT_EQ(D().EventExchangeShopDialog.controls.GetSize(), 0);
-  BuildExchangeShop(8);
+  BuildShop(8);
   EXPECT_EQ(D().EventExchangeShopDialog.id, kEventExchangeShopDialogId);
 }
 

@@ -343,6 +343,8 @@ TEST_F(GameDialogTableTest, ItemQuestWindowIsCentredWithItsButtonsHidden) {
   EXPECT_EQ(d.GetStatic(kItemQuestName)->width, w / 2 - 35);
   EXPECT_EQ(d.GetStatic(kItemQuestAmounts)->width, w / 2 - 20);
   EXPECT_EQ(std::u16string(d.GetStatic(kItemQuestHint)->text), u"T1074489");
+  // The hint's text keeps the half width it was given (a resizing text would fit it to its words).
+  EXPECT_EQ(d.GetStatic(kItemQuestHint)->width, w / 2);
   EXPECT_EQ(d.GetControl(kItemQuestLastRewardCell, kGuiSlot)->x, 404);
   for (uint32_t id : {kItemQuestAcceptButton, kItemQuestCancelButton, kItemQuestCompleteButton}) {
     SCOPED_TRACE(id);

@@ -30,6 +30,11 @@ class GuiSpriteTableTest : public test::ScratchDirTest {
       GlobalSpriteTable()[static_cast<size_t>(row.slot)].Clear();
     AccountLevel = 0;
   }
+  static void ClearSharedSlots() {
+    for (auto list : {GameDialogSpriteFiles(), HelperTabSpriteFiles(), MusaWindowSpriteFiles()})
+      for (const GuiSpriteFile& row : list)
+        GlobalSpriteTable()[static_cast<size_t>(row.slot)].Clear();
+  }
   static constexpr GuiSpriteFile kFiles[] = {
       {239, u"btn_CloseDialog.spr"}, {261, u"btn_ok.spr"}, {186, u"btn_Cancel.spr"}};
 };
@@ -154,9 +159,28 @@ TEST_F(GuiSpriteTableTest, TheChargeCloseButtonFollowsTheServiceCodeWhenTheWindo
     EXPECT_EQ(GlobalSpriteTable()[kChargeCloseSlot].frameCount, row.frames) << row.code;
   }
   ResetLaunchGlobals();
-  for (auto list : {GameDialogSpriteFiles(), MusaWindowSpriteFiles()})
+  for (auto list : {GameDialogSpriteFiles(), HelperTabSpriteFiles(), MusaWindowSpriteFiles()})
     for (const GuiSpriteFile& row : list)
       GlobalSpriteTable()[static_cast<size_t>(row.slot)].Clear();
+  GetResourcesState().load_fail_shown.clear();
+}
+
+// The feature windows' start fills the minimap's and the list popups' tabs, the second copies of
+// the friend list's background and the character info button included.
+TEST_F(GuiSpriteTableTest, TheFeatureWindowsStartFillsTheHelperTabsBothCopiesIncluded) {
+  const std::vector<std::string> names = {"tab_questhelper.spr", "char_info.spr",
+                                          "Dialog_MFriend.spr", "btn_minimap_plus.spr"};
+  test::ScopedResourcePathTable paths(names, "Main");
+  for (const std::string& name : names) test::WriteTestSprite("zKorea/Ui/Main/" + name, name);
+  RecordedMessageBoxes boxes(IDOK);
+  EXPECT_TRUE(LoadHelperTabSprites()) << "the last file, the quest helper's tab, loaded";
+  ClearSharedSlots();
+  InitFeatureWindows();
+  for (int32_t slot : {684, 586, 592, 590, 630, 583})
+    EXPECT_EQ(GlobalSpriteTable()[static_cast<size_t>(slot)].frameCount, 1) << slot;
+  EXPECT_EQ(GuiSpriteSlot(u"tab_questhelper.spr"), 684);
+  EXPECT_EQ(GuiSpriteSlot(u"char_info.spr"), 586) << "a name finds its first slot";
+  ClearSharedSlots();
   GetResourcesState().load_fail_shown.clear();
 }
 

@@ -11,6 +11,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
+#include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
@@ -63,6 +64,34 @@ TEST_F(ParcelSearchDialogsTest, TheBuildMakesAndRegistersEveryDialogWithFixedCon
   EXPECT_EQ(D().ParcelServiceDialog.controls.GetSize(), 32);
   EXPECT_EQ(D().NpcSearchDialog.controls.GetSize(), 5);
   EXPECT_EQ(D().AllStateDownDialog.controls.GetSize(), 12);
+}
+
+// The entries' wrapped-line spacing (the notice entry wraps, so its lines would overdraw at 0)
+// and the two lists' extra row pixels, which also decide how many rows a page holds.
+TEST_F(ParcelSearchDialogsTest, EntriesSpaceTheirLinesAndListsAddTheirRowPixels) {
+  Build();
+  struct Entry {
+    CGUIDialog* d;
+    uint32_t id;
+    int8_t lineHeight;
+  };
+  const Entry entries[] = {{&D().ParcelServiceDialog, kParcelSenderEdit, 15},
+                           {&D().ParcelServiceDialog, kParcelRecipientEdit, 16},
+                           {&D().NpcSearchDialog, kNpcSearchNameEdit, 15},
+                           {&D().AllStateDownDialog, kAllStateDownFirstStatEntry, 15},
+                           {&D().AllStateDownDialog, kAllStateDownFirstStatEntry + 3, 15},
+                           {&D().FollowingDialog, kFollowingNameEdit, 15},
+                           {&D().NoticeDialog, kNoticeEntryText, 15}};
+  for (const Entry& e : entries) {
+    const CGUIIMEEditBox* box = e.d->GetIMEEditBox(e.id);
+    ASSERT_NE(box, nullptr) << e.id;
+    EXPECT_EQ(box->lineSpacing, e.lineHeight) << e.id;
+    EXPECT_TRUE(box->buffer.text.empty()) << e.id;
+  }
+  EXPECT_EQ(D().NoticeDialog.GetIMEEditBox(kNoticeEntryText)->multiLine, 1);
+  EXPECT_EQ(D().ParcelServiceDialog.GetIMEEditBox(kParcelRecipientEdit)->multiLine, 0);
+  EXPECT_EQ(D().NpcSearchDialog.GetListControl(kNpcSearchResultList)->textOffsetY, 4);
+  EXPECT_EQ(D().ChoiceDialog.GetListControl(kChoiceList)->textOffsetY, 2);
 }
 
 TEST_F(ParcelSearchDialogsTest, TheDeleteConfirmationDrawsFrame3AtTheSizeOfFrame1) {

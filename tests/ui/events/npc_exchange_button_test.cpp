@@ -32,9 +32,9 @@ class NpcExchangeButtonTest : public test::UiCaseTest {
     BuildHellExchangeDialog();
     BuildPvpPointExchangeDialog();
     BuildPvpPointExchangeSecondDialog();
-    BuildExchangeShop(8);
+    BuildShop(8);
     BuildTradeShopSecondDialog();
-    BuildExchangeShop(12);
+    BuildShop(12);
     GetInventoryDialogs().InventoryDialog.width = 300;
     for (int32_t npc : {4200002, 4300129, 4314026, 4314030, 4314003, 4300200})
       NpcIndex[npc] = &npc_;

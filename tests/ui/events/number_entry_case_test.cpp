@@ -21,11 +21,13 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
+#include "state/own_quests.h"
 #include "state/own_trade.h"
 #include "support/shop_state_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -89,6 +91,7 @@ class NumberEntryTest : public test::UiCaseTest {
     else
       AnswerNumberEntry(static_cast<int32_t>(purpose), purpose == 3    ? &OfferTradeItemCount
                                                        : purpose == 4  ? &OfferTradeMoney
+                                                       : purpose == 10 ? &UseItemQuantity
                                                        : purpose == 12 ? &SendMessengerRoomNumber
                                                        : purpose == 13 ? &SendWeddingMoney
                                                                        : &SendEventAmount);
@@ -403,6 +406,48 @@ TEST_F(NumberEntryTest, AnAnswerThatOpensTheEntryAgainLeavesTheNewAnswerInPlace)
   Click(Entry().GetButton(kCountBoxOkButton));
   EXPECT_EQ(texts, (std::vector<std::u16string>{u"3", u"4"}));
   EXPECT_FALSE(Entry().visible);
+}
+
+TEST_F(NumberEntryTest, AQuantityOfTheQuestScrollGivesUpItsQuest) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  constexpr int32_t kScroll = 8890155;
+  CGUIDialog& timer = GetNpcQuestDialogs().QuestTimeDialog;
+  struct Case {
+    int32_t item;
+    int32_t quest;
+    int32_t limit;
+    bool givesUp;
+    bool timerHidden;
+  };
+  const Case cases[] = {{kScroll, 55, 600, true, true},
+                        {kScroll, 56, 0, true, false},
+                        {kScroll, 0, 600, false, false},
+                        {kSword, 55, 600, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quest);
+    ItemData& cell = state_->Pockets().pockets[2][4];
+    cell = {};
+    cell.itemId = c.item;
+    cell.ValueA = c.quest;
+    SetItemStackCount(cell, 3);
+    state_->Quests().m_QuestData.clear();
+    if (c.quest > 0) state_->Quests().m_QuestData[c.quest].limitTime = c.limit;
+    timer.SetVisible(1);
+    GetNumberEntryState().UseCountPocket = 3;
+    GetNumberEntryState().UseCountSlot = 4;
+    Confirm(10, u"2");
+    const auto sent = Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(Type(sent[0]), 572) << "the use goes first";
+    ASSERT_EQ(sent.size(), c.givesUp ? 2u : 1u);
+    if (c.givesUp) {
+      EXPECT_EQ(Type(sent[1]), 123);
+      EXPECT_EQ(GetLe16(sent[1].data() + 12), static_cast<uint16_t>(c.quest));
+    }
+    EXPECT_EQ(timer.visible == 0, c.timerHidden);
+    EXPECT_EQ(GetNumberEntryState().UseCountPocket, -1);
+  }
+  timer.SetVisible(0);
 }
 
 TEST_F(NumberEntryTest, AnItemOfferedInTradeIsRangeCheckedAndMarked) {

@@ -134,10 +134,10 @@ class PersonalShopCaseTest : public test::UiCaseTest {
   CGUIListBoxPShop* seller_ = nullptr;
   CGUIListBoxPShop* buyer_ = nullptr;
   uint32_t saved_code_page_ = 0;
-  test::StringTableFixture strings_{{1040028, 1040029, 1040036, 1040037, 1040042, 1040053,
-                                     1040054, 1074313, 1010186, 1010118, 1040008, 1074308,
-                                     1074310, 1074311, 1110007, 1071016, 1074231, 1040022,
-                                     1040030, 1065042, 1040038, 1074308, 1040002, 1110006}};
+  test::StringTableFixture strings_{{1040028, 1040029, 1040036, 1040037, 1040042, 1040053, 1040054,
+                                     1074313, 1010186, 1010118, 1040008, 1074308, 1074310, 1074311,
+                                     1110007, 1071016, 1074231, 1040022, 1040030, 1065042, 1040038,
+                                     1074308, 1040002, 1110006, 1020030}};
 };
 
 TEST_F(PersonalShopCaseTest, AnInitialisedOpeningMessageHasFifteenEmptyRows) {
@@ -186,6 +186,19 @@ TEST_F(PersonalShopCaseTest, OpeningSendsTheTitleTheFilledRowsAndTheOwnPlace) {
   EXPECT_EQ(std::get<1>(NewestNotice()), 255);
   EXPECT_TRUE(Shop().visible);
   EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(PersonalShopCaseTest, AChangedFormKeepsTheShopClosedAndTheStallIsNotAsked) {
+  PutOnSale(4, 1234567);
+  player_->m_soulForm = 1;
+  PressShop(kPersonalShopSellStartButton);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1020030");
+  EXPECT_EQ(std::get<1>(NewestNotice()), 255);
+  EXPECT_TRUE(OfType(207).empty());
+  EXPECT_EQ(GetStageState().PShopCooldown, 0);
+  player_->m_soulForm = 0;
+  PressShop(kPersonalShopSellStartButton);
+  EXPECT_EQ(OfType(207).size(), 1u);
 }
 
 TEST_F(PersonalShopCaseTest, ALongTitleIsCutToThirtyNineBytesOnAWholeCharacter) {

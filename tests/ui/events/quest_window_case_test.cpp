@@ -464,6 +464,36 @@ TEST_F(QuestTreeButtonsTest, TakingATimedQuestStartsTheOwnStatesClockForIt) {
   state_->Display().displayState = {};
 }
 
+// The scroll's accept sends its quest and starts it at its first text step, with the clock when
+// the quest is timed.
+TEST_F(QuestTreeButtonsTest, TheScrollsAcceptStartsItsQuestAtTheFirstStep) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  GetQuestWindowState() = {};
+  ItemData& scroll = state_->Pockets().pockets[2][4];
+  scroll.itemId = 8890155;
+  scroll.ValueA = 91;
+  QUESTDATA& record = state_->Quests().m_QuestData[91];
+  record.idx = 91;
+  record.info = 3;
+  record.limitTime = 12;
+  CGUIDialog scrollWindow;
+  scrollWindow.id = kItemQuestDialogId;
+  scrollWindow.visible = 1;
+  CGUIButton* accept = nullptr;
+  scrollWindow.AddButton(kItemQuestAcceptButton, 10, 10, nullptr, 0, 1, &accept);
+  ASSERT_NE(accept, nullptr);
+  Click(accept);
+  size_t taken = 0;
+  for (const auto& m : Sent())
+    if (Type(m) == 122 && GetLe16(m.data() + 12) == 91) ++taken;
+  EXPECT_EQ(taken, 1u);
+  EXPECT_EQ(record.info, 0) << "the quest's text step starts again";
+  EXPECT_EQ(state_->Display().displayState.targetMark, 91u);
+  scroll = {};
+  GetQuestWindowState() = {};
+  state_->Display().displayState = {};
+}
+
 TEST_F(QuestTreeButtonsTest, AProgressTabAddsTheQuestsOfItsStateOnce) {
   QuestArrays& lists = GetQuestArrays();
   lists.dialogList.assign(4, QuestDialogRecord{});

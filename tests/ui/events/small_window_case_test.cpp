@@ -10,7 +10,10 @@
 
 #include "core/launch_forms.h"
 #include "gamedata/inventory_port.h"
+#include "gui/emoticon_ids.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
@@ -220,9 +223,33 @@ TEST_F(SmallWindowCaseTest, TheSkillListLearnsTheSelectedRowOrRefuses) {
 
 TEST_F(SmallWindowCaseTest, TheShortcutResetEmptiesEveryList) {
   GetEmoticonCheatTable().Add(1, EmoticonCheat(3, u"hi"));
+  CGUIDialog editor;
+  editor.id = kEmoticonListDialogId;
+  CGUICheckBox* editing = nullptr;
+  ASSERT_TRUE(editor.AddCheckBox(kEmoticonListEditCheck, 0, 0, nullptr, 0, 1, 1, &editing));
+  CGUIListBoxMCol* rows = nullptr;
+  ASSERT_TRUE(editor.AddListBoxMCol(kEmoticonListRows, 0, 20, 152, 42, 7, &rows));
+  rows->AddEmoticonRow(3, u"wave", u"hi", 4, u"bow", u"yo");
+  rows->AddEmoticonRow(5, u"nod", u"", 6, u"cry", u"sob");
+  CGUIIMEEditBox* typed = nullptr;
+  ASSERT_TRUE(
+      editor.AddIMEEditBox(kEmoticonListShortcutEdit, nullptr, 10, 90, 0, 60, 110, 16, 1, &typed));
+  typed->buffer.SetText(u"half", 4);
+  GUIManager.dialogList.Add(&editor);
   Click(ReplyButton(kSystemMessageEmoticonResetYesButton));
   EXPECT_TRUE(GetEmoticonCheatTable().List(1).empty());
   EXPECT_FALSE(box_.visible);
+  EXPECT_EQ(editing->checked, 0);
+  for (int32_t i = 0; i < 2; ++i) {
+    const MColEmoticonRow* row = rows->GetNamedItem(i);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(std::u16string(row->shortcutA), u"") << "row " << i;
+    EXPECT_EQ(std::u16string(row->shortcutB), u"") << "row " << i;
+    EXPECT_NE(std::u16string(row->nameA), u"") << "the names stay";
+  }
+  EXPECT_TRUE(typed->buffer.text.empty());
+  for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i)
+    if (GUIManager.dialogList.GetAt(i) == &editor) GUIManager.dialogList.Remove(i);
 }
 
 }  // namespace
