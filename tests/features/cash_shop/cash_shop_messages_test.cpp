@@ -33,6 +33,8 @@ class CashShopMessagesTest : public FieldTest {
  protected:
   void SetUp() override {
     FieldTest::SetUp();
+    // The gift reply looks its dialog up by id: no window another test left may answer first.
+    GUIManager.dialogList.RemoveAll();
     SetFieldOwnStatePort(&own_);
     ClientCodePage = 949;
     SetCashShop(&shop_);
