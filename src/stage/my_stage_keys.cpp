@@ -144,7 +144,10 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
         small->SetVisible(0);
   if (input->WasKeyPressed(DIK_RETURN) || input->WasKeyPressed(DIK_NUMPADENTER)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
-    if (SystemMessageDialog.visible != 0 && AnswerMessageBoxByEnter(stage, player)) return true;
+    // Right after a box was answered by a click, the held Enter must not answer the next one.
+    const bool boxKeys = GetStageState().MessageBoxKeyBlock <= 0;
+    if (boxKeys && SystemMessageDialog.visible != 0 && AnswerMessageBoxByEnter(stage, player))
+      return true;
     if (CGUIDialog* shop = FindDialog(kShopMessageDialog); shop != nullptr && shop->visible != 0)
       ClickControl(*shop, shop->GetControlById(kShopMessageButton));
     const bool editFocus = EditBoxFocused != 0;
@@ -174,7 +177,7 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
         skipRest = true;
       }
     }
-    if (!skipRest) {
+    if (!skipRest && boxKeys) {
       if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kQuestionBox) {
         ClickControl(SystemMessageDialog, SystemMessageDialog.GetControlById(kQuestionYes));
         stage.Chat().ChatInputActive = 0;

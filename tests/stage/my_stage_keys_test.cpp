@@ -290,6 +290,24 @@ TEST_F(EnterAnswerTest, TheEventHallAnswerIsRefusedWhileThePlayerCannotGo) {
   }
 }
 
+// While the box-key rest that a clicked answer leaves runs, Enter answers no box: the notice
+// and the event-hall question stay open and nothing is sent; once it has run out Enter answers.
+TEST_F(EnterAnswerTest, EnterAnswersNoBoxWhileTheBoxKeysRest) {
+  for (const int32_t kind : {int32_t{kPlainNoticeKind}, int32_t{37523}}) {
+    SCOPED_TRACE(kind);
+    ShowBox(kind, kind == kPlainNoticeKind ? 1016016 : 37523);
+    GetStageState().MessageBoxKeyBlock = 120;
+    Enter();
+    EXPECT_TRUE(BoxOpen(kind));
+    EXPECT_EQ(stage_->Chat().ChatInputActive, 0) << "nor does the chat take the key";
+    EXPECT_TRUE(MapMoves().empty());
+    GetStageState().MessageBoxKeyBlock = 0;
+    Enter();
+    EXPECT_EQ(SystemMessageDialog.visible, 0);
+    EXPECT_EQ(MapMoves().size(), kind == kPlainNoticeKind ? 0u : 1u);
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
 
