@@ -191,6 +191,13 @@ void PocketCooldown(int32_t itemId, int32_t x, int32_t y) {
     cool->DrawFrameEx(frame, x, y, 0, 1.0f, 0.0f, 0xC8323232, 0.0f, 0.0f);
 }
 
+// The weapons that load ammunition from pocket 3: the loaded stack is framed in the bag.
+bool LoadsAmmunition(int32_t weapon) {
+  return In(weapon, 8040000, 8049999) || In(weapon, 8090011, 8090020) || weapon == 9300011 ||
+         weapon == 9300031 || In(weapon, 7930011, 7939999) || In(weapon, 7940011, 7949999) ||
+         In(weapon, 17940000, 17949999) || In(weapon, 18040000, 18049999);
+}
+
 bool ItemTargetOpen() {
   return Visible(kCaptionsDialogId) || Visible(kTorvaMixtureDialogId) ||
          Visible(kLookChangeDialogId) || Visible(kEquipRefineDialogId) ||
@@ -232,6 +239,9 @@ void DrawBag(CGUIInvenListBox& list) {
     const bool held =
         HeldItemRef.itemId >= 1 && HeldItemRef.container == n && HeldItemRef.cell == index;
 
+    if (n == 3 && state->Pockets().ammoPocket == 3 && state->Pockets().ammoSlot == index &&
+        LoadsAmmunition(state->Pockets().equipment[0].itemId) && sprites.selection)
+      sprites.selection->DrawFrame(0, x, y);
     if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
     float scale = 1.0f;
     uint32_t tint = PocketTint(n, r);

@@ -253,6 +253,51 @@ TEST_F(InvenListBoxDrawingTest, Pocket3MarksFullChargesAndHeldCards) {
   GetInventorySprites().white.reset();
 }
 
+// The loaded ammunition stack of pocket 3 is framed, before its shadow and icon, only while the
+// weapon in hand is one that loads it.
+TEST_F(InvenListBoxDrawingTest, TheLoadedAmmunitionStackIsFramedForAWeaponThatLoadsIt) {
+  struct Case {
+    int32_t weapon;
+    uint8_t pocket;
+    int8_t slot;
+    bool framed;
+  };
+  const Case cases[] = {{8040005, 3, 1, true},   {9300031, 3, 1, true},  {17940001, 3, 1, true},
+                        {8090020, 3, 1, true},   {8090021, 3, 1, false}, {8040005, 4, 1, false},
+                        {8040005, 3, -1, false}, {0, 3, 1, false}};
+  ShowTab(3);
+  Put(3, 0, kA, 5);
+  Put(3, 1, kB, 5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    GetInventorySprites().selection = test::FramesOfSize({{36, 36}}, &calls_);
+    state_->Pockets().equipment[0].itemId = c.weapon;
+    state_->Pockets().ammoPocket = c.pocket;
+    state_->Pockets().ammoSlot = c.slot;
+    calls_.clear();
+    list_->Render();
+    const jSprite& frame = *GetInventorySprites().selection;
+    std::vector<std::pair<int32_t, int32_t>> at;
+    size_t first = calls_.size();
+    for (size_t i = 0; i < calls_.size(); ++i)
+      if (test::FrameIn(frame, calls_[i]) == 0) {
+        at.emplace_back(calls_[i].x, calls_[i].y);
+        first = std::min(first, i);
+      }
+    if (!c.framed) {
+      EXPECT_TRUE(at.empty());
+      continue;
+    }
+    const int32_t x = bag_->x + list_->x + 37, y = bag_->y + list_->y;
+    EXPECT_EQ(at, (std::vector<std::pair<int32_t, int32_t>>{{x, y}})) << "cell 1's corner";
+    size_t icon = calls_.size();
+    for (size_t i = 0; i < calls_.size(); ++i)
+      if (test::FrameIn(iconB_, calls_[i]) == 0) icon = std::min(icon, i);
+    EXPECT_LT(first, icon) << "the frame lies under the icon";
+  }
+  GetInventorySprites().selection.reset();
+}
+
 }  // namespace
 }  // namespace vaelmoor
 
