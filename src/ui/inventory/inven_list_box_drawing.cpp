@@ -289,6 +289,15 @@ void DrawBag(CGUIInvenListBox& list) {
       expand->visible = list.scrollBar.position > extension && extension < 8 ? 1 : 0;
 }
 
+// The overlays the warehouse and the trade lists share with the bag: a card whose piece the
+// dictionary holds, and a completed item of the progress band.
+void StoredItemOverlay(const ItemData& r, int32_t x, int32_t y) {
+  if (In(r.itemId, 1100000, 1199999) && GetMonsterDictionaryPort().HasPiece(r.itemId))
+    Region(x, y, 34, 34, Blinking(0xFF0000));
+  if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
+    Region(x, y, 34, 34, Blinking(0xFF96FF));
+}
+
 // The marks the warehouse and the trade lists share: lock, look change, rare (trade only),
 // property, count and the socket under the mouse.
 void DrawStoredMarks(const ItemData& r, int32_t x, int32_t y, const CGUIInvenListBox& list,
@@ -339,8 +348,7 @@ void DrawWarehouse(CGUIInvenListBox& list) {
     if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
     icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0,
                        held ? kHeldScale : 1.0f, 0.0f, held ? kHeld : kNormal, 0.0f, 0.0f);
-    if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
-      Region(x, y, 34, 34, Blinking(0xFF96FF));
+    StoredItemOverlay(r, x, y);
     if (const int32_t mark = CornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
     DrawStoredMarks(r, x, y, list, false,
                     HoverItemPos.kind == tab + 6 && HoverItemPos.index == index &&
@@ -371,8 +379,7 @@ void DrawTrade(CGUIInvenListBox& list) {
     if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
     icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0, 1.0f, 0.0f, kNormal,
                        0.0f, 0.0f);
-    if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
-      Region(x, y, 34, 34, Blinking(0xFF96FF));
+    StoredItemOverlay(r, x, y);
     if (const int32_t mark = TradeCornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
     DrawStoredMarks(r, x, y, list, true,
                     list.hoverCell < 12 && list.hoverCell == index &&

@@ -326,6 +326,58 @@ TEST_F(InvenListBoxDrawingTest, TheTradeListsDrawEachSideAndCoverAClosedOne) {
   GetInventorySprites().white.reset();
 }
 
+// The warehouse and both trade lists mark a card whose piece the dictionary already holds, as the
+// bag does; a card it lacks stays unmarked.
+TEST_F(InvenListBoxDrawingTest, StoredAndOfferedCardsTheDictionaryHoldsBlinkRed) {
+  GetInventorySprites().white = std::make_unique<jSprite>();
+  test::MakeSprite(*GetInventorySprites().white, {{8, 8}}, &calls_, &releases_);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(17, 1100001), 17);
+  file.Add(test::ItemRecordWriter(17, 1100002), 17);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  jSprite held, lacking;
+  for (jSprite* s : {&held, &lacking}) test::MakeSprite(*s, {{34, 34}}, &calls_, &releases_);
+  GetResourcesState().item_icons[1100001].sprite = &held;
+  GetResourcesState().item_icons[1100002].sprite = &lacking;
+  test::MonsterDictionaryPortFake dictionary;
+  dictionary.pieces = {1100001};
+
+  CGUIDialog& warehouse = Dialog(kStorageDialogId, 100, 0, 300, 500);
+  warehouse.AddRadioButton(kStorageFirstTab, 6, 8, 28, nullptr, 0, 0, 1, nullptr);
+  CGUIInvenListBox* stored = nullptr;
+  ASSERT_TRUE(warehouse.AddInvenListBox(kStorageGrid, 10, 51, 37, 37, 5, 8, &stored));
+  CGUIDialog& trade = Dialog(kTradeDialogId, 300, 0, 300, 300);
+  CGUIInvenListBox* own = nullptr;
+  CGUIInvenListBox* partner = nullptr;
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOwnGrid, 33, 87, 37, 37, 3, 4, &own));
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOtherGrid, 183, 87, 37, 37, 3, 4, &partner));
+  warehouse.Refresh();
+  trade.Refresh();
+  state_->Pockets().warehouse[0].itemId = 1100001;
+  state_->Pockets().warehouse[0].Count = 1;
+  state_->Pockets().warehouse[1].itemId = 1100002;
+  state_->Pockets().warehouse[1].Count = 1;
+  state_->Trade().tradeItemsA[0] = state_->Pockets().warehouse[0];
+  state_->Trade().tradeItemsA[1] = state_->Pockets().warehouse[1];
+  state_->Trade().tradeItemsB[2] = state_->Pockets().warehouse[0];
+  state_->Trade().tradeItemsB[3] = state_->Pockets().warehouse[1];
+  for (CGUIInvenListBox* list : {stored, own, partner}) {
+    SCOPED_TRACE(list->id);
+    calls_.clear();
+    list->Render();
+    const test::ImageDrawCall* card = DrawOf(held);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(DrawOf(lacking), nullptr) << "the card it lacks is drawn too";
+    std::vector<const test::ImageDrawCall*> regions;
+    for (const test::ImageDrawCall& c : calls_)
+      if (c.image == GetInventorySprites().white->frames[0].image.get()) regions.push_back(&c);
+    ASSERT_EQ(regions.size(), 1u) << "only the held card";
+    EXPECT_EQ(regions[0]->colour & 0xFFFFFFu, 0xFF0000u);
+  }
+  GetInventorySprites().white.reset();
+}
+
 }  // namespace
 }  // namespace vaelmoor
 
