@@ -224,6 +224,10 @@ void DrawBag(CGUIInvenListBox& list) {
   for (int32_t index = first; index < end && drawn < shownCells; ++index, ++drawn) {
     const ItemData& r = pocket[static_cast<size_t>(index)];
     if (r.itemId < 1 || !DrawnWithoutRecord(r.itemId)) continue;
+    // Pocket 1's ammunition band is drawn only with its record.
+    if (n == 1 && In(r.itemId, 7410000, 7419999) &&
+        GetItemDatabase().FindSection16(r.itemId) == nullptr)
+      continue;
     int32_t iconId = r.itemId;
     if (n == 5) {
       const auto pet =

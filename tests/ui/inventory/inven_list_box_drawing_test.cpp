@@ -326,6 +326,32 @@ TEST_F(InvenListBoxDrawingTest, TheTradeListsDrawEachSideAndCoverAClosedOne) {
   GetInventorySprites().white.reset();
 }
 
+// Pocket 1's items of the 7410000 band are drawn only when the item table has their record;
+// the same ids elsewhere and other ids of pocket 1 are drawn without one.
+TEST_F(InvenListBoxDrawingTest, Pocket1LeavesOutBandItemsWithoutTheirRecord) {
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(16, 7410001), 16);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  jSprite known, unknown;
+  for (jSprite* s : {&known, &unknown}) test::MakeSprite(*s, {{34, 34}}, &calls_, &releases_);
+  GetResourcesState().item_icons[7410001].sprite = &known;
+  GetResourcesState().item_icons[7410002].sprite = &unknown;
+  ShowTab(1);
+  Put(1, 0, 7410001);
+  Put(1, 1, 7410002);
+  Put(1, 2, kA);
+  list_->Render();
+  EXPECT_NE(DrawOf(known), nullptr);
+  EXPECT_EQ(DrawOf(unknown), nullptr);
+  EXPECT_NE(DrawOf(iconA_), nullptr);
+  calls_.clear();
+  ShowTab(4);
+  Put(4, 0, 7410002);
+  list_->Render();
+  EXPECT_NE(DrawOf(unknown), nullptr) << "another pocket draws it";
+}
+
 // The warehouse and both trade lists mark a card whose piece the dictionary already holds, as the
 // bag does; a card it lacks stays unmarked.
 TEST_F(InvenListBoxDrawingTest, StoredAndOfferedCardsTheDictionaryHoldsBlinkRed) {
