@@ -74,7 +74,7 @@ class CGUIInvenListBox : public CGUIControl {
   uint8_t GetSelectedBagTab() const;
   // The cell shown top-left: scroll position x columns, 0 at position 0.
   int32_t GetFirstVisibleIndex() const;
-  // The low byte of an entry as a signed number; -1 outside 0..8.
+  // The low byte of an entry as a signed number; -1 outside 0..7.
   int8_t GetPocketExtension(int32_t index) const;
   // Stores an entry clamped to 0..8 (a pocket never has more than 72 cells); other indexes are
   // ignored.

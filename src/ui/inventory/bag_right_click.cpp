@@ -265,10 +265,10 @@ bool RemoteServiceHeldBack() {
 }
 
 // Pocket 4: the named-ticket question, then the item actions whatever windows are open.
-void Pocket4(int32_t cell, int32_t id) {
+void Pocket4(int32_t cell, int32_t id, bool askNamedTicket) {
   const int32_t theme = CurrentTheme(), stage = CurrentStage();
   InventoryState& inv = Inventory();
-  if (GetItemDatabase().FindSection<13>(id) != nullptr &&
+  if (askNamedTicket && GetItemDatabase().FindSection<13>(id) != nullptr &&
       (In(id, 8990111, 8990114) || In(id, 8990158, 8990160))) {
     inv.Question70889Cell = cell;
     const char16_t* name = GetItemDatabase().GetItemName(id);
@@ -321,15 +321,18 @@ bool BagRightClick(CGUIInvenListBox& list) {
   const int32_t id = r.itemId;
   const bool processOpen = Visible(kCaptionsDialogId);
   if (pocket <= 2 && (processOpen || Visible(kTorvaMixtureDialogId))) return false;
-  if (pocket >= 3 && processOpen) return false;
-
-  if (r.Locked != 0) {
-    Locked(pocket, cell, r);
-    return false;
-  }
-  if (Visible(kPersonalShopDialogId)) {
-    Box(1040007);
-    return false;
+  if (pocket == 3 && processOpen) return false;
+  // The item actions of pockets 4 and 5 run whatever windows are open; only the lock, the shop
+  // refusal and the named-ticket question wait for the item-process window to close.
+  if (!processOpen) {
+    if (r.Locked != 0) {
+      Locked(pocket, cell, r);
+      return false;
+    }
+    if (Visible(kPersonalShopDialogId)) {
+      Box(1040007);
+      return false;
+    }
   }
   InventoryState& inv = Inventory();
   switch (pocket) {
@@ -356,7 +359,7 @@ bool BagRightClick(CGUIInvenListBox& list) {
     case 3:
       return UsePocket3Item(cell, r);
     case 4:
-      Pocket4(cell, id);
+      Pocket4(cell, id, !processOpen);
       return false;
     case 5:
       Pocket5(cell, r);

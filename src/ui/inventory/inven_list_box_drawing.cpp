@@ -191,6 +191,13 @@ void PocketCooldown(int32_t itemId, int32_t x, int32_t y) {
     cool->DrawFrameEx(frame, x, y, 0, 1.0f, 0.0f, 0xC8323232, 0.0f, 0.0f);
 }
 
+// The weapons that load ammunition from pocket 3: the loaded stack is framed in the bag.
+bool LoadsAmmunition(int32_t weapon) {
+  return In(weapon, 8040000, 8049999) || In(weapon, 8090011, 8090020) || weapon == 9300011 ||
+         weapon == 9300031 || In(weapon, 7930011, 7939999) || In(weapon, 7940011, 7949999) ||
+         In(weapon, 17940000, 17949999) || In(weapon, 18040000, 18049999);
+}
+
 bool ItemTargetOpen() {
   return Visible(kCaptionsDialogId) || Visible(kTorvaMixtureDialogId) ||
          Visible(kLookChangeDialogId) || Visible(kEquipRefineDialogId) ||
@@ -217,6 +224,10 @@ void DrawBag(CGUIInvenListBox& list) {
   for (int32_t index = first; index < end && drawn < shownCells; ++index, ++drawn) {
     const ItemData& r = pocket[static_cast<size_t>(index)];
     if (r.itemId < 1 || !DrawnWithoutRecord(r.itemId)) continue;
+    // Pocket 1's ammunition band is drawn only with its record.
+    if (n == 1 && In(r.itemId, 7410000, 7419999) &&
+        GetItemDatabase().FindSection16(r.itemId) == nullptr)
+      continue;
     int32_t iconId = r.itemId;
     if (n == 5) {
       const auto pet =
@@ -232,6 +243,9 @@ void DrawBag(CGUIInvenListBox& list) {
     const bool held =
         HeldItemRef.itemId >= 1 && HeldItemRef.container == n && HeldItemRef.cell == index;
 
+    if (n == 3 && state->Pockets().ammoPocket == 3 && state->Pockets().ammoSlot == index &&
+        LoadsAmmunition(state->Pockets().equipment[0].itemId) && sprites.selection)
+      sprites.selection->DrawFrame(0, x, y);
     if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
     float scale = 1.0f;
     uint32_t tint = PocketTint(n, r);
@@ -277,6 +291,15 @@ void DrawBag(CGUIInvenListBox& list) {
   if (CGUIDialog* bag = FindDialog(kInventoryDialogId))
     if (CGUIButton* expand = bag->GetButton(kInventoryExtendButton))
       expand->visible = list.scrollBar.position > extension && extension < 8 ? 1 : 0;
+}
+
+// The overlays the warehouse and the trade lists share with the bag: a card whose piece the
+// dictionary holds, and a completed item of the progress band.
+void StoredItemOverlay(const ItemData& r, int32_t x, int32_t y) {
+  if (In(r.itemId, 1100000, 1199999) && GetMonsterDictionaryPort().HasPiece(r.itemId))
+    Region(x, y, 34, 34, Blinking(0xFF0000));
+  if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
+    Region(x, y, 34, 34, Blinking(0xFF96FF));
 }
 
 // The marks the warehouse and the trade lists share: lock, look change, rare (trade only),
@@ -329,8 +352,7 @@ void DrawWarehouse(CGUIInvenListBox& list) {
     if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
     icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0,
                        held ? kHeldScale : 1.0f, 0.0f, held ? kHeld : kNormal, 0.0f, 0.0f);
-    if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
-      Region(x, y, 34, 34, Blinking(0xFF96FF));
+    StoredItemOverlay(r, x, y);
     if (const int32_t mark = CornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
     DrawStoredMarks(r, x, y, list, false,
                     HoverItemPos.kind == tab + 6 && HoverItemPos.index == index &&
@@ -361,8 +383,7 @@ void DrawTrade(CGUIInvenListBox& list) {
     if (sprites.shadow) sprites.shadow->DrawFrame(0, x + 5, y + 30);
     icon->DrawFrameEx2(0, x + list.cellWidth / 2, y + list.cellHeight / 2, 0, 1.0f, 0.0f, kNormal,
                        0.0f, 0.0f);
-    if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
-      Region(x, y, 34, 34, Blinking(0xFF96FF));
+    StoredItemOverlay(r, x, y);
     if (const int32_t mark = TradeCornerMark(r); mark != 0) DrawMini(mark, x + 23, y + 23);
     DrawStoredMarks(r, x, y, list, true,
                     list.hoverCell < 12 && list.hoverCell == index &&

@@ -11,6 +11,7 @@
 #include "gamedata/gamedata_test_files.h"
 #include "gamedata/inventory_port.h"
 #include "gamedata/item_database.h"
+#include "gui/captions_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
@@ -186,6 +187,30 @@ TEST_F(BagRightClickTest, TheRemoteServiceTicketWaitsOutTheOwnGuildsWar) {
 
 namespace vaelmoor {
 namespace {
+
+// With the item-process window open the lock question waits, but a pocket-4 item's action still
+// runs; once the window is closed the lock asks first.
+TEST_F(BagRightClickTest, APocketFourActionRunsWithTheItemProcessWindowOpen) {
+  test::StringTableFixture texts({1040007, 1073013, 1113086});
+  CGUIDialog& service = Dialog(kRemoteNpcServiceDialogId, 0, 0, 50, 50);
+  service.visible = 0;
+  CGUIDialog& process = Dialog(kCaptionsDialogId, 400, 0, 50, 50);
+  process.visible = 1;
+  map_.theme = 1;
+  ShowTab(4);
+  Put(4, 2, 8950605);
+  Cell(4, 2).Locked = 1;
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(service.visible, 1) << "the remote service opens, no unlock question";
+  EXPECT_NE(LastMessage().text, u"T1073013");
+
+  service.visible = 0;
+  process.visible = 0;
+  ClearRecentSystemMessages();
+  Press(2, WM_RBUTTONDOWN);
+  EXPECT_EQ(service.visible, 0);
+  EXPECT_EQ(LastMessage().text, u"T1073013") << "closed, the lock asks first";
+}
 
 // During a battle match the pet items do nothing at all: no sound, no question, nothing sent.
 TEST_F(BagRightClickTest, APetItemDoesNothingDuringABattleMatch) {

@@ -253,6 +253,51 @@ TEST_F(InvenListBoxDrawingTest, Pocket3MarksFullChargesAndHeldCards) {
   GetInventorySprites().white.reset();
 }
 
+// The loaded ammunition stack of pocket 3 is framed, before its shadow and icon, only while the
+// weapon in hand is one that loads it.
+TEST_F(InvenListBoxDrawingTest, TheLoadedAmmunitionStackIsFramedForAWeaponThatLoadsIt) {
+  struct Case {
+    int32_t weapon;
+    uint8_t pocket;
+    int8_t slot;
+    bool framed;
+  };
+  const Case cases[] = {{8040005, 3, 1, true},   {9300031, 3, 1, true},  {17940001, 3, 1, true},
+                        {8090020, 3, 1, true},   {8090021, 3, 1, false}, {8040005, 4, 1, false},
+                        {8040005, 3, -1, false}, {0, 3, 1, false}};
+  ShowTab(3);
+  Put(3, 0, kA, 5);
+  Put(3, 1, kB, 5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    GetInventorySprites().selection = test::FramesOfSize({{36, 36}}, &calls_);
+    state_->Pockets().equipment[0].itemId = c.weapon;
+    state_->Pockets().ammoPocket = c.pocket;
+    state_->Pockets().ammoSlot = c.slot;
+    calls_.clear();
+    list_->Render();
+    const jSprite& frame = *GetInventorySprites().selection;
+    std::vector<std::pair<int32_t, int32_t>> at;
+    size_t first = calls_.size();
+    for (size_t i = 0; i < calls_.size(); ++i)
+      if (test::FrameIn(frame, calls_[i]) == 0) {
+        at.emplace_back(calls_[i].x, calls_[i].y);
+        first = std::min(first, i);
+      }
+    if (!c.framed) {
+      EXPECT_TRUE(at.empty());
+      continue;
+    }
+    const int32_t x = bag_->x + list_->x + 37, y = bag_->y + list_->y;
+    EXPECT_EQ(at, (std::vector<std::pair<int32_t, int32_t>>{{x, y}})) << "cell 1's corner";
+    size_t icon = calls_.size();
+    for (size_t i = 0; i < calls_.size(); ++i)
+      if (test::FrameIn(iconB_, calls_[i]) == 0) icon = std::min(icon, i);
+    EXPECT_LT(first, icon) << "the frame lies under the icon";
+  }
+  GetInventorySprites().selection.reset();
+}
+
 }  // namespace
 }  // namespace vaelmoor
 
@@ -278,6 +323,84 @@ TEST_F(InvenListBoxDrawingTest, TheTradeListsDrawEachSideAndCoverAClosedOne) {
   EXPECT_EQ(DrawOf(iconA_), nullptr);
   const test::ImageDrawCall& cover = calls_.back();
   EXPECT_EQ(cover.colour, 0x80FFFFFFu);
+  GetInventorySprites().white.reset();
+}
+
+// Pocket 1's items of the 7410000 band are drawn only when the item table has their record;
+// the same ids elsewhere and other ids of pocket 1 are drawn without one.
+TEST_F(InvenListBoxDrawingTest, Pocket1LeavesOutBandItemsWithoutTheirRecord) {
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(16, 7410001), 16);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  jSprite known, unknown;
+  for (jSprite* s : {&known, &unknown}) test::MakeSprite(*s, {{34, 34}}, &calls_, &releases_);
+  GetResourcesState().item_icons[7410001].sprite = &known;
+  GetResourcesState().item_icons[7410002].sprite = &unknown;
+  ShowTab(1);
+  Put(1, 0, 7410001);
+  Put(1, 1, 7410002);
+  Put(1, 2, kA);
+  list_->Render();
+  EXPECT_NE(DrawOf(known), nullptr);
+  EXPECT_EQ(DrawOf(unknown), nullptr);
+  EXPECT_NE(DrawOf(iconA_), nullptr);
+  calls_.clear();
+  ShowTab(4);
+  Put(4, 0, 7410002);
+  list_->Render();
+  EXPECT_NE(DrawOf(unknown), nullptr) << "another pocket draws it";
+}
+
+// The warehouse and both trade lists mark a card whose piece the dictionary already holds, as the
+// bag does; a card it lacks stays unmarked.
+TEST_F(InvenListBoxDrawingTest, StoredAndOfferedCardsTheDictionaryHoldsBlinkRed) {
+  GetInventorySprites().white = std::make_unique<jSprite>();
+  test::MakeSprite(*GetInventorySprites().white, {{8, 8}}, &calls_, &releases_);
+  test::ItemFileWriter file;
+  file.Add(test::ItemRecordWriter(17, 1100001), 17);
+  file.Add(test::ItemRecordWriter(17, 1100002), 17);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  jSprite held, lacking;
+  for (jSprite* s : {&held, &lacking}) test::MakeSprite(*s, {{34, 34}}, &calls_, &releases_);
+  GetResourcesState().item_icons[1100001].sprite = &held;
+  GetResourcesState().item_icons[1100002].sprite = &lacking;
+  test::MonsterDictionaryPortFake dictionary;
+  dictionary.pieces = {1100001};
+
+  CGUIDialog& warehouse = Dialog(kStorageDialogId, 100, 0, 300, 500);
+  warehouse.AddRadioButton(kStorageFirstTab, 6, 8, 28, nullptr, 0, 0, 1, nullptr);
+  CGUIInvenListBox* stored = nullptr;
+  ASSERT_TRUE(warehouse.AddInvenListBox(kStorageGrid, 10, 51, 37, 37, 5, 8, &stored));
+  CGUIDialog& trade = Dialog(kTradeDialogId, 300, 0, 300, 300);
+  CGUIInvenListBox* own = nullptr;
+  CGUIInvenListBox* partner = nullptr;
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOwnGrid, 33, 87, 37, 37, 3, 4, &own));
+  ASSERT_TRUE(trade.AddInvenListBox(kTradeOtherGrid, 183, 87, 37, 37, 3, 4, &partner));
+  warehouse.Refresh();
+  trade.Refresh();
+  state_->Pockets().warehouse[0].itemId = 1100001;
+  state_->Pockets().warehouse[0].Count = 1;
+  state_->Pockets().warehouse[1].itemId = 1100002;
+  state_->Pockets().warehouse[1].Count = 1;
+  state_->Trade().tradeItemsA[0] = state_->Pockets().warehouse[0];
+  state_->Trade().tradeItemsA[1] = state_->Pockets().warehouse[1];
+  state_->Trade().tradeItemsB[2] = state_->Pockets().warehouse[0];
+  state_->Trade().tradeItemsB[3] = state_->Pockets().warehouse[1];
+  for (CGUIInvenListBox* list : {stored, own, partner}) {
+    SCOPED_TRACE(list->id);
+    calls_.clear();
+    list->Render();
+    const test::ImageDrawCall* card = DrawOf(held);
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(DrawOf(lacking), nullptr) << "the card it lacks is drawn too";
+    std::vector<const test::ImageDrawCall*> regions;
+    for (const test::ImageDrawCall& c : calls_)
+      if (c.image == GetInventorySprites().white->frames[0].image.get()) regions.push_back(&c);
+    ASSERT_EQ(regions.size(), 1u) << "only the held card";
+    EXPECT_EQ(regions[0]->colour & 0xFFFFFFu, 0xFF0000u);
+  }
   GetInventorySprites().white.reset();
 }
 
