@@ -208,9 +208,9 @@ void OnTimedMode(const uint8_t* message, size_t available) {
       if (seconds <= 0) {
         port.EndTimedMode();
       } else if (seconds % 60 == 0) {
-        port.SetTimedModeText(FormatW(NetString(193005), seconds / 60));
+        port.SetTimedModeText(FormatW(NetString(193005), seconds / 60), true);
       } else {
-        port.SetTimedModeText(FormatW(NetString(193006), seconds / 60, seconds % 60));
+        port.SetTimedModeText(FormatW(NetString(193006), seconds / 60, seconds % 60), true);
       }
     } else if (kind == 2) {
       if (narrow.empty()) {
@@ -218,7 +218,8 @@ void OnTimedMode(const uint8_t* message, size_t available) {
       } else {
         std::u16string wide = MultiByteToWide(ClientCodePage, narrow);
         if (wide.size() > 256) wide.resize(256);
-        port.SetTimedModeText(FormatW(NetString(193004), wide));
+        // The named mode's text keeps the mode byte as it is.
+        port.SetTimedModeText(FormatW(NetString(193004), wide), false);
       }
     }
     return;

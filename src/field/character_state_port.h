@@ -18,10 +18,11 @@ class CharacterStatePort {
   virtual void OnPlayerModeClear(const uint8_t* record) = 0;
   virtual void OnStoragePage(const uint8_t* record) = 0;
   // MyInfoState::ClearModeValue (the own character's 136), the stored money (171), the timed
-  // mode's text with the mode byte 2, and MyStage::EndTimedMode.
+  // mode's text (with the mode byte 2 when `counting`: the minutes of a timed mode), and
+  // MyStage::EndTimedMode.
   virtual void ClearOwnModeValue() = 0;
   virtual void SetStoredMoney(int64_t amount) = 0;
-  virtual void SetTimedModeText(const std::u16string& text) = 0;
+  virtual void SetTimedModeText(const std::u16string& text, bool counting) = 0;
   virtual void EndTimedMode() = 0;
   // Another character's timed mode ended (the first player of the pool with that server id).
   virtual void EndPlayerTimedMode(int32_t character) = 0;
@@ -51,7 +52,7 @@ class NullCharacterStatePort final : public CharacterStatePort {
   void OnStoragePage(const uint8_t*) override {}
   void ClearOwnModeValue() override {}
   void SetStoredMoney(int64_t) override {}
-  void SetTimedModeText(const std::u16string&) override {}
+  void SetTimedModeText(const std::u16string&, bool) override {}
   void EndTimedMode() override {}
   void EndPlayerTimedMode(int32_t) override {}
   void SetOwnMarker(int32_t) override {}

@@ -340,6 +340,9 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     }
     ChapterIndex = kChapterStage;
     ChapterPhase = 3;
+    // The waiting notice, full since the change began, fades out with the fade-in.
+    WaitOverlayAlpha = 254;
+    WaitOverlayTicks = 0;
     // The players already on the map learn where the own character stands.
     GetOwnStateStagePort().BroadcastOwnSync();
     stage.ClearStageKeyFlag();

@@ -166,7 +166,9 @@ void OnMapChangeReply(CFieldServer& link, const uint8_t* message, size_t availab
   if (player && player->reportFlag != 0) link.SendMsg314(0);
   GetFieldStagePort().SetWarpTarget(theme, stage, x, y);
   ChapterPhase = 6;
-  ScreenFadeAlpha = 1;
+  // The waiting notice fades in while the stage fades out.
+  WaitOverlayAlpha = 1;
+  WaitOverlayTicks = 0;
 
   if (theme == 1 && stage == 90) {
     port.BackupQuickSlots();

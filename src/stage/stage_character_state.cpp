@@ -37,9 +37,9 @@ void StageCharacterState::SetStoredMoney(int64_t amount) {
   if (g_pMyInfoState != nullptr) g_pMyInfoState->Pockets().storedMoney = amount;
 }
 
-void StageCharacterState::SetTimedModeText(const std::u16string& text) {
+void StageCharacterState::SetTimedModeText(const std::u16string& text, bool counting) {
   GetStageState().BonusTimeText = text;
-  GetStageState().BonusMode = 2;
+  if (counting) GetStageState().BonusMode = 2;
 }
 
 void StageCharacterState::EndTimedMode() {

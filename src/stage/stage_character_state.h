@@ -15,7 +15,7 @@ class StageCharacterState final : public CharacterStatePort {
   void OnStoragePage(const uint8_t* record) override;
   void ClearOwnModeValue() override;
   void SetStoredMoney(int64_t amount) override;
-  void SetTimedModeText(const std::u16string& text) override;
+  void SetTimedModeText(const std::u16string& text, bool counting) override;
   void EndTimedMode() override;
   void EndPlayerTimedMode(int32_t character) override;
   void SetOwnMarker(int32_t value) override;

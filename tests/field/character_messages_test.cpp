@@ -147,6 +147,8 @@ TEST_F(CharacterMessagesTest, TheTimedModeTextCountsMinutesAndSeconds) {
   Receive(timed(3, 0, 1, ""));
   Receive(timed(4, 0, 1, "busy"));  // a text: not ended
   EXPECT_EQ(port_.timed_texts, (std::vector<std::u16string>{u"2 min", u"2 min 10 s", u"[camp]"}));
+  // Only the counted minutes set the mode byte; the named mode's text leaves it.
+  EXPECT_EQ(port_.timed_counting, (std::vector<bool>{true, true, false}));
   EXPECT_EQ(port_.calls, (std::vector<std::string>{"EndTimedMode", "EndTimedMode"}));
   EXPECT_EQ(port_.ended_players, std::vector<int32_t>{3});
 }

@@ -510,6 +510,21 @@ TEST_F(MapChangeMessagesTest, TheOwnAppearanceEndsTheChangeAndFadesTheStageIn) {
   EXPECT_EQ(PeerSlots()[9].public_address, "10.0.0.7");
 }
 
+// The waiting notice shown through the change fades out from full as the stage fades in; the
+// appearance of another character leaves it alone.
+TEST_F(MapChangeMessagesTest, TheOwnArrivalFadesTheWaitingNoticeOutFromFull) {
+  Activate();
+  MyCharacterId = 9;
+  WaitOverlayAlpha = 95;
+  WaitOverlayTicks = 31;
+  Dispatch(Appearance(21, 3, 4));
+  EXPECT_EQ(WaitOverlayAlpha.load(), 95) << "another character";
+  EXPECT_EQ(WaitOverlayTicks.load(), 31);
+  Dispatch(Appearance(9, 3, 4));
+  EXPECT_EQ(WaitOverlayAlpha.load(), 254);
+  EXPECT_EQ(WaitOverlayTicks.load(), 0);
+}
+
 // The players already on the map learn where the own character stands once it has arrived; the
 // appearance of another character does not broadcast the own position.
 TEST_F(MapChangeMessagesTest, TheOwnArrivalBroadcastsTheOwnSyncOnceAfterTheFadeIn) {

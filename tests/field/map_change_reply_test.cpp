@@ -26,12 +26,18 @@ class MapChangeReplyTest : public FieldTest {
     SendSerial = 5;
     saved_phase_ = ChapterPhase.load();
     saved_fade_ = ScreenFadeAlpha.load();
+    saved_overlay_ = WaitOverlayAlpha.load();
+    saved_overlay_ticks_ = WaitOverlayTicks.load();
     ChapterPhase = 3;
     ScreenFadeAlpha = 0;
+    WaitOverlayAlpha = 0;
+    WaitOverlayTicks = 7;
   }
   void TearDown() override {
     ChapterPhase = saved_phase_;
     ScreenFadeAlpha = saved_fade_;
+    WaitOverlayAlpha = saved_overlay_;
+    WaitOverlayTicks = saved_overlay_ticks_;
     AccountLevel = 0;
     GUIManager.dialogList.RemoveAll();
     SetTradePort(nullptr);
@@ -71,6 +77,8 @@ class MapChangeReplyTest : public FieldTest {
   std::vector<std::vector<uint8_t>> sent_;
   int saved_phase_ = 0;
   int saved_fade_ = 0;
+  int saved_overlay_ = 0;
+  int saved_overlay_ticks_ = 0;
 };
 
 TEST_F(MapChangeReplyTest, ARefusalShowsItsBoxAndRunsOnlyTheTail) {
@@ -88,7 +96,10 @@ TEST_F(MapChangeReplyTest, AnAcceptedChangeRecordsTheTargetAndFadesOut) {
   Reply(1, 5, 7, 321, -4);
   EXPECT_EQ(stage_.warp, (std::array<int32_t, 4>{5, 7, 321, -4}));
   EXPECT_EQ(ChapterPhase.load(), 6);
-  EXPECT_EQ(ScreenFadeAlpha.load(), 1);
+  // The waiting notice starts to fade in; the stage's own fade-out raises the screen fade.
+  EXPECT_EQ(WaitOverlayAlpha.load(), 1);
+  EXPECT_EQ(WaitOverlayTicks.load(), 0);
+  EXPECT_EQ(ScreenFadeAlpha.load(), 0);
   EXPECT_EQ(change_.calls,
             (std::vector<std::string>{"BeginMapChange", "CloseMapDialogs", "ResetMapBuffs"}));
   EXPECT_EQ(change_.tails, std::vector<int32_t>{5});

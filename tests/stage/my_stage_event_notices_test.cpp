@@ -81,7 +81,10 @@ class BonusEndTest : public StageLinkTest {};
 TEST_F(BonusEndTest, TheTimedModeTextArmsTheBonusAndItsEndClearsItWithTheTopNotice) {
   StringTableFixture strings({1131005});
   StageCharacterState own;
-  own.SetTimedModeText(u"12 min");
+  own.SetTimedModeText(u"[camp]", false);
+  EXPECT_EQ(GetStageState().BonusMode, 0) << "a named mode's text leaves the mode byte";
+  EXPECT_EQ(GetStageState().BonusTimeText, u"[camp]");
+  own.SetTimedModeText(u"12 min", true);
   EXPECT_EQ(GetStageState().BonusMode, 2);
   EXPECT_EQ(GetStageState().BonusTimeText, u"12 min");
   GetStageState().BonusHintArmed = 1;

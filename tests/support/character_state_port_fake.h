@@ -24,7 +24,10 @@ class CharacterStatePortFake final : public CharacterStatePort {
   }
   void ClearOwnModeValue() override { calls.push_back("ClearOwnModeValue"); }
   void SetStoredMoney(int64_t amount) override { stored_money = amount; }
-  void SetTimedModeText(const std::u16string& text) override { timed_texts.push_back(text); }
+  void SetTimedModeText(const std::u16string& text, bool counting) override {
+    timed_texts.push_back(text);
+    timed_counting.push_back(counting);
+  }
   void EndTimedMode() override { calls.push_back("EndTimedMode"); }
   void EndPlayerTimedMode(int32_t character) override { ended_players.push_back(character); }
   void SetOwnMarker(int32_t value) override { own_markers.push_back(value); }
@@ -44,6 +47,7 @@ class CharacterStatePortFake final : public CharacterStatePort {
   std::vector<std::string> calls;
   std::vector<std::vector<uint8_t>> storage_pages;
   std::vector<std::u16string> timed_texts;
+  std::vector<bool> timed_counting;
   std::vector<int32_t> ended_players;
   std::vector<int32_t> own_markers;
   std::vector<std::array<int32_t, 2>> markers;

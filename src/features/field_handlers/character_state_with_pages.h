@@ -16,7 +16,9 @@ class CharacterStateWithPages final : public CharacterStatePort {
   void OnStoragePage(const uint8_t* record) override;
   void ClearOwnModeValue() override { stage_.ClearOwnModeValue(); }
   void SetStoredMoney(int64_t amount) override { stage_.SetStoredMoney(amount); }
-  void SetTimedModeText(const std::u16string& text) override { stage_.SetTimedModeText(text); }
+  void SetTimedModeText(const std::u16string& text, bool counting) override {
+    stage_.SetTimedModeText(text, counting);
+  }
   void EndTimedMode() override { stage_.EndTimedMode(); }
   void EndPlayerTimedMode(int32_t c) override { stage_.EndPlayerTimedMode(c); }
   void SetOwnMarker(int32_t value) override { stage_.SetOwnMarker(value); }
