@@ -4,7 +4,6 @@
 // warnings.
 
 #include <array>
-#include <vector>
 
 #include "device/auto_hunt_port.h"
 
@@ -26,7 +25,8 @@ class AutoHuntPortFake final : public AutoHuntPort {
     ++icons;
   }
   void DrawRunningIcon(int32_t frame, int32_t x, int32_t y) override {
-    otherIcons.push_back({frame, x, y});
+    ++otherIcons;
+    otherIcon = {frame, x, y};
   }
   void OnSkillSlotClick(int32_t slot, bool rightButton) override {
     clickedSlot = slot;
@@ -50,8 +50,9 @@ class AutoHuntPortFake final : public AutoHuntPort {
   int icons = 0;
   int32_t iconX = 0;
   int32_t iconY = 0;
-  // Another character's icons: frame, x, y.
-  std::vector<std::array<int32_t, 3>> otherIcons;
+  // Another character's icons: how many, and the last one's frame, x and y.
+  int otherIcons = 0;
+  std::array<int32_t, 3> otherIcon = {};
   int32_t clickedSlot = -1;
   bool clickedRight = false;
   int32_t trackedY = -1;

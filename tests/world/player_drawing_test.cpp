@@ -637,16 +637,17 @@ TEST_F(PlayerDrawTest, ACharacterOnAutoHuntShowsTheRunningIconWithItsOwnFrame) {
     player_->m_guildId = 40;
     stage_.guildWar = c.war ? 2 : 0;
     stage_.enemyGuild = 40;  // at war, but not in the war list
-    hunt.otherIcons.clear();
+    hunt.otherIcons = 0;
     scene().Draw(1, 255, 255, 255, 255, nullptr, false);
     SCOPED_TRACE(testing::Message()
                  << "chapter " << c.chapter << " flag " << int{c.flag} << " war " << c.war);
     if (!c.shown) {
-      EXPECT_TRUE(hunt.otherIcons.empty());
+      EXPECT_EQ(hunt.otherIcons, 0);
       continue;
     }
     const auto [x, y] = Screen();
-    EXPECT_EQ(hunt.otherIcons, (std::vector<std::array<int32_t, 3>>{{2, x, y}}));
+    EXPECT_EQ(hunt.otherIcons, 1);
+    EXPECT_EQ(hunt.otherIcon, (std::array<int32_t, 3>{2, x, y}));
   }
   stage_.guildWar = 0;
   ChapterIndex = kept;
