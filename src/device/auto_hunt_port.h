@@ -32,6 +32,9 @@ class AutoHuntPort {
   // The blinking running icon 110 pixels above the local player's screen point (x, y); the
   // scene draws it every frame while the bot runs.
   virtual void DrawRunningIcon(int32_t x, int32_t y) = 0;
+  // Frame `frame` of the same icon at (x, y - 110): another character's running icon, which
+  // steps its own frame; nothing without the assistant or its sprite.
+  virtual void DrawRunningIcon(int32_t frame, int32_t x, int32_t y) = 0;
   // The skill id of skill position `slot` (0-7) of the window's cells; below 0 for none.
   virtual int32_t SkillSlotId(int32_t slot) const = 0;
   // A button pressed on the cell of skill position `slot`: the assistant's drag and drop rules.
@@ -56,6 +59,7 @@ class NullAutoHuntPort final : public AutoHuntPort {
   AutoHuntWindowView WindowView() const override { return {}; }
   void ShowLowPointsWarning() override {}
   void DrawRunningIcon(int32_t, int32_t) override {}
+  void DrawRunningIcon(int32_t, int32_t, int32_t) override {}
   int32_t SkillSlotId(int32_t) const override { return -1; }
   void OnSkillSlotClick(int32_t, bool) override {}
   void TrackPercentRow(int32_t) override {}

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/launch_forms.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "gamedata/server_choice_port.h"
@@ -19,8 +20,12 @@
 namespace vaelmoor {
 
 bool jObject_Player::LoadGuildMark(const char16_t* key) {
-  const std::optional<std::u16string> path = key != nullptr ? GuildMarkPath(key) : std::nullopt;
-  const std::vector<uint8_t> bytes = path ? ReadGuildMarkFile(*path) : std::vector<uint8_t>{};
+  if (GetGuildMarkState().GuildMarksEnabled == 0 || key == nullptr || key[0] == 0) return false;
+  // A test-server start makes sure the cache folder is there.
+  if (TestServerMode == 1) EnsureGuildMarkFolder();
+  const std::optional<std::u16string> path = GuildMarkPath(key);
+  if (!path) return false;
+  const std::vector<uint8_t> bytes = ReadGuildMarkFile(*path);
   if (bytes.empty()) {
     SendGuildMarkRequest(m_guildId);
     return false;

@@ -162,7 +162,8 @@ void jObject_Player::RunImpactFrame() {
     }
     if (jObject_Effect* e = spawn(m_effectKind2)) {
       F::AttackSkillId(*e) = m_attackSkillId;
-      if (recorded && m_skillLevel <= 40) F::ParamA(*e) = static_cast<int32_t>(row(1) * 40.0f);
+      if (recorded && m_skillLevel <= 40)
+        F::ParamA(*e) = static_cast<int32_t>(static_cast<double>(row(1)) * 40.0);
       if (h != nullptr) F::ParamB(*e) = F::ParamA(*h);
       e->SetDirection(direction);
       F::NoFade(*e);

@@ -1,5 +1,6 @@
 // The big-hit mark and the title badge's style of another player.
 
+#include "device/auto_hunt_port.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "resources/effect_resources.h"
@@ -29,6 +30,10 @@ void jObject_Player::DrawBigHitMark(int32_t sx, int32_t sy) {
   if (m_bigHitSprite == nullptr) return;
   const int32_t index = m_bigHitTimer >= 5 && m_bigHitTimer <= 195 ? 1 : 0;
   m_bigHitSprite->DrawFrameEx2(index, sx, sy, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
+}
+
+void jObject_Player::DrawAutoHuntIcon(int32_t sx, int32_t sy) {
+  if (m_bRenderAutoHuntIcon != 0) GetAutoHuntPort().DrawRunningIcon(m_autoHuntIconFrame, sx, sy);
 }
 
 bool jObject_Player::LookupTitleStyle() {

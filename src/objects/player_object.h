@@ -415,6 +415,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // The run dust at the feet while the run motion shows it (effect sprite 2267, three frames).
   void DrawHeadEffect();
   void DrawBigHitMark(int32_t x, int32_t y);
+  // The auto-hunt running icon over the character at its screen point, while its flag is set.
+  void DrawAutoHuntIcon(int32_t x, int32_t y);
   // The big-hit mark for 200 updates; the shared sprite is loaded when missing unless
   // `skipLoad`.
   void StartBigHit(uint8_t skipLoad);

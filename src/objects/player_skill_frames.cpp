@@ -4,6 +4,7 @@
 #include "objects/effect_steering_port.h"
 #include "objects/particle_emit_port.h"
 #include "objects/player_object.h"
+#include "objects/player_skill_steps.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "resources/resource_id_maps.h"
@@ -81,6 +82,7 @@ void jObject_Player::RunSkillEffectFrame() {
         break;
     }
     TargetEffect(*e, 0);
+    PlayerSkillSteps::RecordByte(*e, m_skillId);
     F::SkillParamF(*e) = m_skillParamF;
     F::HitCount(*e) = m_hitCount;
     F::SetLink(*e, m_skillId, m_skillLevel);
@@ -105,6 +107,7 @@ void jObject_Player::RunSkillEffectFrame() {
   F::HitCount(*e2) = m_hitCount;
   F::SetLink(*e2, m_skillId, m_skillLevel);
   e2->moveSpeed = 0.0f;
+  PlayerSkillSteps::RecordByte(*e2, m_skillId);
   F::SkillParamF(*e2) = m_skillParamF;
 }
 
@@ -131,6 +134,7 @@ void jObject_Player::RunFollowUpFrame() {
     jObject_Effect* e = spawn(m_effectKind2);
     m_effectKind2 = 0;  // spawned once per kind the handlers store
     if (e == nullptr) return;
+    PlayerSkillSteps::RecordByte(*e, m_skillId);
     F::SkillParamF(*e) = m_skillParamF;
     if (e->typeId != 1288) return;
     F::NoFade(*e);
@@ -160,6 +164,7 @@ void jObject_Player::RunFollowUpFrame() {
     }
     F::HitCount(*e) = m_hitCount;
     F::SetLink(*e, m_skillId, m_skillLevel);
+    PlayerSkillSteps::RecordByte(*e, m_skillId);
     F::SkillParamF(*e) = m_skillParamF;
     if (id == 32310) {
       GetEffectSteeringPort().StepEffectHoming(static_cast<float>(x), static_cast<float>(y), 100.0f,
@@ -170,6 +175,7 @@ void jObject_Player::RunFollowUpFrame() {
       e->SetPos(px, py - 42.0);
       e->SetAction(1);
       F::SetLink(*e, m_skillId, m_skillLevel);
+      PlayerSkillSteps::RecordByte(*e, m_skillId);
       F::SkillParamF(*e) = m_skillParamF;
     }
   } else if (id == 10312 || id == 11312) {

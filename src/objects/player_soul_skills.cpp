@@ -12,6 +12,7 @@
 #include "objects/monster_object.h"
 #include "objects/object_pool_port.h"
 #include "objects/player_object.h"
+#include "objects/player_skill_steps.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "platform/crt_random.h"
@@ -40,7 +41,10 @@ void jObject_Player::RunSoulWarriorSkill() {
   auto levelSpeed = [&](jObject_Effect& e, int32_t row) {
     e.moveSpeed = SkillLevelValue(e.skillId, row, F::SkillLevel(e));
   };
-  auto record = [&](jObject_Effect& e) { F::SkillParamF(e) = m_skillParamF; };
+  auto record = [&](jObject_Effect& e) {
+    PlayerSkillSteps::RecordByte(e, m_skillId);
+    F::SkillParamF(e) = m_skillParamF;
+  };
   auto recordIfAny = [&](jObject_Effect& e) {
     if (recorded) record(e);
   };

@@ -244,6 +244,8 @@ bool DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
         scene.nameBoxSprite->DrawFrameRegionCentered(0, gx, y + 49, tw + 4, 16, 1, colour);
     }
   }
+  // The running icon stands inside the guild-war gate, on the stage only.
+  if (war_gate && ChapterIndex.load() == 5) p.DrawAutoHuntIcon(x, y);
   // The kill marks stand outside the guild-war gate.
   DrawFateWarMarks(p, x, y + 10, p.m_guildName[0] != 0);
   DrawKiteDisplay(p.m_effectRecord);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
@@ -137,6 +138,24 @@ TEST_F(PlayerGuildTest, WithGuildMarksOffNoCharacterTakesItsGuild) {
   own.UpdateGuild();
   EXPECT_EQ(Text(other.m_guildName), u"Wolves");
   EXPECT_EQ(Text(own.m_guildName), u"Wolves");
+}
+
+// On a test-server start another character's mark load makes the cache folder too, replacing a
+// plain file of its name; an ordinary start leaves the disk alone.
+TEST_F(PlayerGuildTest, ATestServerStartMakesTheMarkFolderForAnotherCharacter) {
+  Guild(0, 12, "Wolves", 9, 3);
+  const std::filesystem::path folder("UserData/GuildMark");
+  std::filesystem::create_directories(folder.parent_path());
+  std::ofstream(folder) << "not a folder";
+  for (const int mode : {0, 1}) {
+    TestServerMode = mode;
+    jObject_Player p;
+    p.m_guildId = 12;
+    p.UpdateGuild();
+    TestServerMode = 0;
+    EXPECT_EQ(Text(p.m_guildMarkKey), u"03_Wolves");
+    EXPECT_EQ(std::filesystem::is_directory(folder), mode == 1) << "test server " << mode;
+  }
 }
 
 TEST_F(PlayerGuildTest, LongNamesAreCutToWhatTheFieldsHold) {

@@ -3,9 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "gamedata/skill_tables.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
+#include "objects/player_skill_file.h"
 #include "objects/skill_effect_fields.h"
 #include "support/effect_steering_port_fake.h"
 #include "support/object_map_port_fake.h"
@@ -145,6 +147,19 @@ TEST_F(PlayerImpactTest, SkillThreeThreeTenStandsFiftyToTheRightWhateverTheFacin
   EXPECT_EQ(e.x, 350.0);
   EXPECT_EQ(e.GetDirection(), -1);
   EXPECT_EQ(F::ParamB(e), F::ParamA(*spawner_.effects[0]));
+}
+
+// The travel is the row value times 40 taken in double precision: a row of 0.175 travels 6, not
+// the 7 a single-precision product rounds up to.
+TEST_F(PlayerImpactTest, SkillThreeThreeTenTravelIsTruncatedFromTheDoubleProduct) {
+  GetSkillTable().Clear();
+  test::LoadSkill(33310, 2, 0.1, 0, 0.025);  // row 1 at level 3: 0.175
+  player_.m_skillId = 33310;
+  player_.m_effectKind2 = 1400;
+  player_.RunImpactFrame();
+  GetSkillTable().Clear();
+  ASSERT_EQ(spawner_.effects.size(), 1u);
+  EXPECT_EQ(F::ParamA(*spawner_.effects[0]), 6);
 }
 
 TEST_F(PlayerImpactTest, AHitOfTheChainTakesAllSixTargets) {

@@ -21,9 +21,9 @@ inline std::u16string SkillText(double v) {
 
 // The skill file with one skill whose rows hold row x rowStep + level x levelStep in column
 // `level` (the leading whole number is column 0); `weaponKind` is the record's weapon kind (its
-// byte 12).
+// byte 12), `effectByte` the byte the skill's effects take.
 inline void LoadSkill(int32_t skillId, int32_t rows, double rowStep = 1000, int32_t weaponKind = 0,
-                      double levelStep = 1.0) {
+                      double levelStep = 1.0, int32_t effectByte = 0) {
   using test::AddSkillField;
   std::vector<uint8_t> file;
   AddSkillField(file, u"1");
@@ -31,7 +31,8 @@ inline void LoadSkill(int32_t skillId, int32_t rows, double rowStep = 1000, int3
   AddSkillField(file, SkillText(weaponKind));
   AddSkillField(file, SkillText(skillId));
   AddSkillField(file, u"Skill");
-  for (const char16_t* v : {u"0", u"0", u"1.0", u"0", u"0"}) AddSkillField(file, v);
+  AddSkillField(file, SkillText(effectByte));
+  for (const char16_t* v : {u"0", u"1.0", u"0", u"0"}) AddSkillField(file, v);
   AddSkillField(file, SkillText(rows));
   for (int32_t r = 0; r < rows; ++r) {
     AddSkillField(file, SkillText(r * rowStep));

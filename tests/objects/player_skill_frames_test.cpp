@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "gamedata/gamedata_test_files.h"
+#include "gamedata/skill_tables.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "objects/skill_effect_fields.h"
 #include "support/effect_steering_port_fake.h"
 #include "support/object_pool_port_fake.h"
 #include "support/particle_emit_port_fake.h"
+#include "support/scratch_dir.h"
 #include "support/skill_effect_spawn_port_fake.h"
+#include "support/test_files.h"
 
 namespace vaelmoor {
 namespace {
@@ -58,6 +63,56 @@ TEST_F(PlayerSkillFramesTest, DefaultPairSetsUpTheFirstEffectAndLeavesAnOrdinary
   EXPECT_EQ(second.targetKind, 0) << "a second kind other than 1271 is left as spawned";
   EXPECT_EQ(second.skillId, 0);
   EXPECT_EQ(F::ParamA(second), 0) << "no travel given";
+}
+
+// A skill file of these skills, each with this effect byte (the seventh field).
+void LoadSkillsWithEffectByte(const std::vector<int32_t>& ids, int32_t effectByte) {
+  auto number = [](int32_t v) {
+    const std::string t = std::to_string(v);
+    return std::u16string(t.begin(), t.end());
+  };
+  std::vector<uint8_t> file;
+  test::AddSkillField(file, number(static_cast<int32_t>(ids.size())));
+  for (const int32_t id : ids) {
+    for (const char16_t* v : {u"0", u"0", u"0", u"0"}) test::AddSkillField(file, v);
+    test::AddSkillField(file, number(id));
+    test::AddSkillField(file, u"Skill");
+    test::AddSkillField(file, number(effectByte));
+    for (const char16_t* v : {u"0", u"1.0", u"0", u"0", u"0"}) test::AddSkillField(file, v);
+    file.insert(file.end(), 256, 0);
+    for (const char16_t* v : {u"0", u"-1", u"0", u"0", u"0", u"0", u"0"})
+      test::AddSkillField(file, v);
+  }
+  test::ScratchDir scratch;
+  test::WriteBytes("M000011.spr", file);
+  GetSkillTable().Clear();
+  ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
+}
+
+// Every effect the two frame codes set up takes the skill record's effect byte; a skill without
+// a record leaves it as the spawn made it.
+TEST_F(PlayerSkillFramesTest, FrameCodeEffectsTakeTheSkillRecordsEffectByte) {
+  LoadSkillsWithEffectByte({12345, 31302, 31310, 32310, 32307}, 6);
+  struct Case {
+    int32_t code;
+    int32_t skill;
+    int32_t kind;
+    int32_t kind2;
+  };
+  for (const Case c :
+       {Case{1201, 12345, 1287, 1271}, Case{1202, 31302, 0, 1288}, Case{1202, 31310, 1500, 0},
+        Case{1202, 32310, 1500, 0}, Case{1202, 32307, 1500, 0}, Case{1201, 777, 1287, 1271}}) {
+    SCOPED_TRACE(testing::Message() << "code " << c.code << " skill " << c.skill);
+    spawner_.effects.clear();
+    player_.m_skillId = c.skill;
+    player_.m_effectKind = static_cast<int16_t>(c.kind);
+    player_.m_effectKind2 = static_cast<int16_t>(c.kind2);
+    player_.RunFrameEvent(c.code);
+    ASSERT_EQ(spawner_.effects.size(), c.kind != 0 && c.kind2 != 0 ? 2u : 1u);
+    for (const auto& e : spawner_.effects)
+      EXPECT_EQ(F::SkillRecordByte(*e), c.skill == 777 ? 0 : 6);
+  }
+  GetSkillTable().Clear();
 }
 
 TEST_F(PlayerSkillFramesTest, SecondEffectOfKind1271StandsOnTheChasedTargetOrAhead) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gamedata/gamedata_state.h"
+#include "gamedata/skill_tables.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "objects/player_skill_file.h"
@@ -67,6 +68,23 @@ TEST_F(PlayerSoulSkillsTest, SingleProjectileTakesItsPointRangeAndLevelSpeed) {
   ASSERT_EQ(spawner_.effects.size(), 1u);
   EXPECT_EQ(spawner_.effects[0]->x, 350.0);
   EXPECT_EQ(spawner_.effects[0]->y, 243.0);
+}
+
+// Where a soul-warrior skill's effect takes its record, it takes the record's effect byte too.
+TEST_F(PlayerSoulSkillsTest, ARecordedSkillsEffectTakesTheRecordsEffectByte) {
+  for (const int32_t skill : {3031, 2041}) {
+    SCOPED_TRACE(skill);
+    GetSkillTable().Clear();
+    test::LoadSkill(skill, 6, 1000, 0, 1.0, 7);
+    player_.m_skillParamF = 2.5f;
+    spawner_.effects.clear();
+    player_.m_skillId = skill;
+    player_.m_effectKind2 = 1500;
+    player_.RunFrameEvent(1201);  // the skill-effect frame code
+    ASSERT_EQ(spawner_.effects.size(), 1u);
+    EXPECT_EQ(F::SkillRecordByte(*spawner_.effects[0]), 7);
+    EXPECT_EQ(F::SkillParamF(*spawner_.effects[0]), 2.5f);
+  }
 }
 
 TEST_F(PlayerSoulSkillsTest, AnOrdinaryKindKeepsWhatTheShotGaveIt) {

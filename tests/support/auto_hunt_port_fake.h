@@ -24,6 +24,10 @@ class AutoHuntPortFake final : public AutoHuntPort {
     iconY = y;
     ++icons;
   }
+  void DrawRunningIcon(int32_t frame, int32_t x, int32_t y) override {
+    ++otherIcons;
+    otherIcon = {frame, x, y};
+  }
   void OnSkillSlotClick(int32_t slot, bool rightButton) override {
     clickedSlot = slot;
     clickedRight = rightButton;
@@ -46,6 +50,9 @@ class AutoHuntPortFake final : public AutoHuntPort {
   int icons = 0;
   int32_t iconX = 0;
   int32_t iconY = 0;
+  // Another character's icons: how many, and the last one's frame, x and y.
+  int otherIcons = 0;
+  std::array<int32_t, 3> otherIcon = {};
   int32_t clickedSlot = -1;
   bool clickedRight = false;
   int32_t trackedY = -1;

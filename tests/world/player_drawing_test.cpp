@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/chapter_machine.h"
 #include "kind_draw_test_support.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
@@ -15,6 +16,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/resource_services.h"
 #include "resources/ui_sprite_loaders.h"
+#include "support/auto_hunt_port_fake.h"
 #include "support/fate_war_marks_port_fake.h"
 #include "support/global_sprite_slots.h"
 #include "support/object_map_port_fake.h"
@@ -613,6 +615,42 @@ TEST_F(PlayerDrawTest, DuringAGuildWarOnlyTheWarringGuildsAreNamed) {
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
   EXPECT_TRUE(Drawn("box").empty());
   EXPECT_EQ(Drawn("body").size(), 1u);
+}
+
+// A character whose auto-hunt flag is set shows the running icon with its own frame at its screen
+// point, on the stage only and only past the guild-war gate.
+TEST_F(PlayerDrawTest, ACharacterOnAutoHuntShowsTheRunningIconWithItsOwnFrame) {
+  AutoHuntPortFake hunt;
+  const int kept = ChapterIndex.load();
+  player_->SetbRenderAutoHuntIcon(1);
+  player_->m_autoHuntIconFrame = 2;
+  struct Case {
+    int chapter;
+    uint8_t flag;
+    bool war;
+    bool shown;
+  };
+  for (const Case c : {Case{5, 1, false, true}, Case{5, 0, false, false}, Case{4, 1, false, false},
+                       Case{5, 1, true, false}}) {
+    ChapterIndex = c.chapter;
+    player_->SetbRenderAutoHuntIcon(c.flag);
+    player_->m_guildId = 40;
+    stage_.guildWar = c.war ? 2 : 0;
+    stage_.enemyGuild = 40;  // at war, but not in the war list
+    hunt.otherIcons = 0;
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    SCOPED_TRACE(testing::Message()
+                 << "chapter " << c.chapter << " flag " << int{c.flag} << " war " << c.war);
+    if (!c.shown) {
+      EXPECT_EQ(hunt.otherIcons, 0);
+      continue;
+    }
+    const auto [x, y] = Screen();
+    EXPECT_EQ(hunt.otherIcons, 1);
+    EXPECT_EQ(hunt.otherIcon, (std::array<int32_t, 3>{2, x, y}));
+  }
+  stage_.guildWar = 0;
+  ChapterIndex = kept;
 }
 
 // The run dust (effect 2267 of the normal effect pack) with its three frames logged as "dust".

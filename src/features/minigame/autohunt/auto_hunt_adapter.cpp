@@ -24,6 +24,10 @@ void AutoHuntAdapter::DrawRunningIcon(int32_t x, int32_t y) {
   if (AutoHunt* hunt = GetAutoHunt()) hunt->DrawRunningIcon(hunt->GetBlinkFrame(), x, y);
 }
 
+void AutoHuntAdapter::DrawRunningIcon(int32_t frame, int32_t x, int32_t y) {
+  if (AutoHunt* hunt = GetAutoHunt()) hunt->DrawRunningIcon(frame, x, y);
+}
+
 int32_t AutoHuntAdapter::SkillSlotId(int32_t slot) const {
   const AutoHunt* hunt = GetAutoHunt();
   return hunt != nullptr ? hunt->GetSkillSlotId(slot) : -1;

@@ -12,6 +12,7 @@ class AutoHuntAdapter final : public AutoHuntPort {
   AutoHuntWindowView WindowView() const override;
   void ShowLowPointsWarning() override;
   void DrawRunningIcon(int32_t x, int32_t y) override;
+  void DrawRunningIcon(int32_t frame, int32_t x, int32_t y) override;
   int32_t SkillSlotId(int32_t slot) const override;
   void OnSkillSlotClick(int32_t slot, bool rightButton) override;
   void TrackPercentRow(int32_t mouseY) override;
