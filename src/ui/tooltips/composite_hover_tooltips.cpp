@@ -27,9 +27,11 @@
 #include "state/own_messenger.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
+#include "state/own_stats.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
+#include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
 #include "ui/tooltips/hover_tooltip_dispatch.h"
 #include "ui/tooltips/item_tooltip.h"
@@ -179,7 +181,20 @@ void CompositeHoverTooltips::DrawStatsBox(CItemTooltip& record) {
     const std::u16string line =
         minimum == maximum ? TooltipFormat(StringText(odd ? 1015235 : 1015237), minimum)
                            : TooltipFormat(StringText(odd ? 1015236 : 1015238), minimum, maximum);
-    AddTooltipBodyLine(box, line, kTipWhite);
+    // The two weapon ranges carry the bonus the character page shows beside them: the signed
+    // own bonus and the three buff bonuses.
+    int32_t bonus = 0;
+    if (held && n <= 2) {
+      const auto& buffs = n == 1 ? GetStaticContentState().BuffBonuses.attack1
+                                 : GetStaticContentState().BuffBonuses.attack2;
+      bonus = s.Stats().statusValuesB[n == 1 ? 4 : 5] + buffs[0] + buffs[1] + buffs[2];
+    }
+    if (bonus >= 1) {
+      box.LineAlt(line, 0x10000, 1.0f, kTipWhite);
+      AddTooltipBodyLine(box, TooltipFormat(u" +%d", bonus), 0xFFFF3232);
+    } else {
+      AddTooltipBodyLine(box, line, kTipWhite);
+    }
   };
   AddTooltipBodyLine(box, StringText(1015234), 0xFFB1A7FF);
   group(1);

@@ -600,6 +600,14 @@ bool ContainerItem(CItemTooltip& tooltip, ItemTooltipCall& call, int32_t itemId)
   }
   if (k == 13 || k == 15 || k == 9999) {
     call.item.itemId = value;
+    // The special cell's own record brings the item's head and option bytes (+0x04 to +0x22).
+    if (k == 15 && state != nullptr) {
+      const ItemData& special = state->Pockets().msg982Items[0];
+      call.item.HeadValue = special.HeadValue;
+      std::copy(std::begin(special.HeadValues), std::end(special.HeadValues), call.item.HeadValues);
+      std::copy(std::begin(special.OptionBytes), std::end(special.OptionBytes),
+                call.item.OptionBytes);
+    }
     return true;
   }
   if (k == 24) {

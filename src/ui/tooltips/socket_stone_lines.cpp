@@ -18,7 +18,7 @@ constexpr int kS20Price = 7;
 constexpr int kS20Description = 19;
 
 // The texts of the entry's set flags joined by commas.
-std::u16string SocketFlagList(uint32_t id) {
+std::u16string GetSocketFlagList(uint32_t id) {
   static constexpr int32_t kTexts[11] = {1074521, 1074526, 1074522, 1074520, 1074525, 1074517,
                                          1074523, 1074524, 1074519, 1074518, 1016098};
   std::u16string list;
@@ -52,7 +52,7 @@ void AddSocketStoneLines(CItemTooltip& tooltip, ItemTooltipCall& call) {
   call.Label(StringText(1015353));
   call.Value(TooltipFormat(u"%d", GetSocketValue(stone)));
   call.Label(StringText(1130147));
-  call.Value(TooltipFormat(u"%s", SocketFlagList(stone)));
+  call.Value(TooltipFormat(u"%s", GetSocketFlagList(stone)));
   call.Value(TooltipFormat(u"%s", ItemRecordText(20, record.bytes, kS20Description)), kTipGreen);
   if (id > 0) tooltip.noComparison = 1;
 }

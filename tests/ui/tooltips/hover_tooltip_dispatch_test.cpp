@@ -53,6 +53,7 @@
 #include "state/own_messenger.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
+#include "state/own_stats.h"
 #include "support/premium_beauty_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
@@ -739,6 +740,48 @@ TEST_F(HoverTooltipDispatchTest, StatsBoxListsTheAttackRangesOfTheWornWeapons) {
   g_MusaWindow.m_bSoulFormChanging = 0;
   state_->Character().profileByte3 = 0;
   EXPECT_TRUE(lines().empty());
+}
+
+// The weapon ranges carry the character page's bonus after them, in red on the same row; a
+// bonus that sums to 0 or less leaves the range alone.
+TEST_F(HoverTooltipDispatchTest, StatsBoxAddsTheWeaponRangeBonusInRed) {
+  CGUIDialog& window = Dialog(kCharacterDialogId, 0, 0, 400, 400);
+  CGUIStatic* stats = Static(window, kCharacterAttackRangesArea, 0, 0);
+  state_->Character().profileByte3 = 1;
+  state_->Combat().attack = {50, 40, 30, 30, 90, 70, 12, 12};
+  state_->Pockets().equipment[0].itemId = 8010001;
+  state_->Stats().statusValuesB[4] = 5;
+  state_->Stats().statusValuesB[5] = -3;
+  CharacterBuffBonuses& buffs = GetStaticContentState().BuffBonuses;
+  buffs.attack1 = {1, 2, 0};
+  buffs.attack2 = {1, 1, 0};
+  Hover(stats);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  struct Row {
+    Kind kind;
+    std::u16string text;
+    uint32_t colour;
+  };
+  std::vector<Row> rows;
+  for (const TooltipText& t : Record().drawnBoxes[0].texts)
+    if (t.kind == Kind::kLine || t.kind == Kind::kLineAlt)
+      rows.push_back({t.kind, t.text, t.colour});
+  ASSERT_GE(rows.size(), 4u);
+  // Range 1: 5 + 1 + 2 = 8 follows the range on its row; range 2: -3 + 1 + 1 shows nothing.
+  EXPECT_EQ(rows[1].kind, Kind::kLineAlt);
+  EXPECT_EQ(rows[1].text, u"a 40-50");
+  EXPECT_EQ(rows[1].colour, 0xFFFFFFFFu);
+  EXPECT_EQ(rows[2].kind, Kind::kLine);
+  EXPECT_EQ(rows[2].text, u" +8");
+  EXPECT_EQ(rows[2].colour, 0xFFFF3232u);
+  EXPECT_EQ(rows[3].kind, Kind::kLine);
+  EXPECT_EQ(rows[3].text, u"b 30");
+  // Without a weapon in slot 0 the ranges and their bonus read 0.
+  state_->Pockets().equipment[0].itemId = 0;
+  Hover(stats);
+  ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+  for (const TooltipText& t : Record().drawnBoxes[0].texts) EXPECT_NE(t.text, u" +8");
+  buffs = {};
 }
 
 TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {

@@ -257,6 +257,23 @@ TEST_F(ItemTooltipTest, GradedNameTakesTheGradeColour) {
   EXPECT_EQ(name->colour, 0xFF8333BFu);
 }
 
+// The special cell (kind 15) names only the id; its grade and option bytes come from the own
+// state's special record, not from a blank copy.
+TEST_F(ItemTooltipTest, SpecialCellTakesItsGradeFromTheOwnSpecialRecord) {
+  ItemData& special = state_->Pockets().msg982Items[0];
+  special.itemId = kBlade;
+  special.OptionBytes[8] = 3;
+  HoverItemPos.kind = 15;
+  HoverItemPos.index = 0;
+  HoverItemPos.owner = kBlade;
+  Draw();
+  const TooltipText* name = Find(FirstBox(), u"Moor Blade");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->colour, 0xFF8333BFu);
+  // The special cell is never compared with the equipped item.
+  EXPECT_EQ(Tooltip().comparable, 0);
+}
+
 TEST_F(ItemTooltipTest, RedNameIdEndsWithItsWarningAndIsNeverCompared) {
   Hover(kRedBlade).OptionBytes[8] = 2;
   Draw();
