@@ -410,7 +410,7 @@ bool ProcessCashShopEscape(MyStage& stage, jObject_MyPlayer& player) {
     // A closed question brings the limited packages back while the shop has any; the plain
     // notice does not.
     if (kind != kPlainNoticeKind && shop_port.CountLimitedItems() > 0)
-      if (CGUIDialog* limited = FindDialog(70138)) limited->SetVisible(1);
+      if (CGUIDialog* limited = FindDialog(kLimitedEditionDialogId)) limited->SetVisible(1);
     return true;
   }
   if (CGUIDialog* limited = FindDialog(kLimitedEditionDialogId);

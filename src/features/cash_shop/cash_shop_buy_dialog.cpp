@@ -174,9 +174,10 @@ void CashShop::BuildShopDialogs() {
   gift.AddStatic(kCashGiftNote, 36, 240, nullptr, 0, 0, nullptr);
   gift.AddButton(kCashGiftOkButton, 76, 512, okButton, 0, 0, nullptr);
   gift.AddButton(kCashGiftCancelButton, 142, 512, cancelButton, 0, 0, nullptr);
-  gift.AddButton(70112, 209, 127, LoadShopSprite(u"btn_checkid_ok.spr"), 0, 0, nullptr);
-  gift.AddIMEEditBox(70120, u"", 12, 108, 99, 129, 115, 16, 0, nullptr);
-  gift.AddIMEEditBox(70121, u"", 128, 1152, 29, 171, 213, 104, 0, nullptr);
+  gift.AddButton(kCashGiftCheckButton, 209, 127, LoadShopSprite(u"btn_checkid_ok.spr"), 0, 0,
+                 nullptr);
+  gift.AddIMEEditBox(kCashGiftRecipientEdit, u"", 12, 108, 99, 129, 115, 16, 0, nullptr);
+  gift.AddIMEEditBox(kCashGiftMessageEdit, u"", 128, 1152, 29, 171, 213, 104, 0, nullptr);
   gift.AddListBoxSCol(kCashGiftCartList, 20, 37, 244, 81, 1, nullptr);
   gift.AddListControl(kCashBuyChoiceList, 42, 267, 213, 80, 2, nullptr, 0, 0, nullptr);
   AddFigure(gift, kCashBuyPeriodCaption, 110, 50);
@@ -188,16 +189,18 @@ void CashShop::BuildShopDialogs() {
   // The charge-loading window stays hidden: nothing in the shop shows it.
   CGUIDialog& loading = dialogs.CashLoadingDialog;
   const bool qrn = PartnerCode == "1012";
-  BeginDialog(loading, 70135, GuiSprite(qrn ? u"cash_loading_qrn.spr" : u"cash_charge_loding.spr"));
+  BeginDialog(loading, kCashLoadingDialogId,
+              GuiSprite(qrn ? u"cash_loading_qrn.spr" : u"cash_charge_loding.spr"));
   if (qrn) {
     PlaceDialog(loading, GetCashShopState().shop.m_nX + 127, GetCashShopState().shop.m_nY + 8);
-    loading.AddButton(70136, 166, 541, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
+    loading.AddButton(kCashLoadingCloseButton, 166, 541, GuiSprite(u"btn_CloseDialog.spr"), 0, 1,
+                      nullptr);
   } else {
     PlaceDialog(loading, GetCashShopState().shop.m_nX, GetCashShopState().shop.m_nY);
     loading.AddButton(kCashLoadingCloseButton, loading.width - 83, loading.height - 538,
                       GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
-    loading.AddButton(70137, loading.width - 136, loading.height - 73, GuiSprite(u"btn_ok.spr"), 0,
-                      1, nullptr);
+    loading.AddButton(kCashLoadingOkButton, loading.width - 136, loading.height - 73,
+                      GuiSprite(u"btn_ok.spr"), 0, 1, nullptr);
   }
   FinishDialogOnce(loading);
   loading.SetVisible(0);

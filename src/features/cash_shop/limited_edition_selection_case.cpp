@@ -50,7 +50,7 @@ bool LimitedEditionSelectionCase::OnGuiEvent(GuiEvent&) {
     ListPackageContents(d, *r);
     SetLimitedText(d, kLimitedEditionNameStatic,
                    FormatW(StringText(1015560), LimitedItemText(r->packageName, 16)));
-    SetLimitedText(d, 70144, FormatW(u"%d", r->stock));
+    SetLimitedText(d, kLimitedEditionStockStatic, FormatW(u"%d", r->stock));
     const std::u16string number = FormatW(u"%d", r->price);
     SetLimitedText(d, kLimitedEditionNumberStatic, number);
     if (CGUIStatic* s = d.GetStatic(kLimitedEditionNumberStatic))
