@@ -92,13 +92,7 @@ void CashShop::SelectSubCategory(int32_t sub) {
 }
 
 void CashShop::FillGridPage() {
-  GetCashShopState().shop.m_anCellItemId.fill(0);
-  GetCashShopState().shop.m_anCellPrice.fill(0);
-  GetCashShopState().shop.m_anCellListPrice.fill(0);
-  GetCashShopState().shop.m_anCellCount.fill(0);
-  GetCashShopState().shop.m_anCellDays.fill(0);
-  GetCashShopState().shop.m_anCellTime.fill(0);
-  GetCashShopState().shop.m_awCellMark.fill(0);
+  GetCashShopState().shop.ClearCellFigures();
   GetCashShopState().shop.m_anCellBundle.fill(0);
   GetCashShopState().shop.m_abCellEvent.fill(0);
   const int32_t main = GetCashShopState().shop.m_nMainCategory;

@@ -27,13 +27,7 @@ void CashShop::CloseCashShop() {
   m_vecSprites.clear();
   m_pMotion2.reset();
   m_pMotion3.reset();
-  GetCashShopState().shop.m_anCellItemId.fill(0);
-  GetCashShopState().shop.m_anCellPrice.fill(0);
-  GetCashShopState().shop.m_anCellListPrice.fill(0);
-  GetCashShopState().shop.m_anCellCount.fill(0);
-  GetCashShopState().shop.m_anCellDays.fill(0);
-  GetCashShopState().shop.m_anCellTime.fill(0);
-  GetCashShopState().shop.m_awCellMark.fill(0);
+  GetCashShopState().shop.ClearCellFigures();
   GetCashShopState().ShopPendingItemId = 0;
   ResetBrowsing();
   m_Dlg.RemoveAllControls();

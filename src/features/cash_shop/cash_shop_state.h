@@ -95,6 +95,17 @@ struct CashShopObjectState {
   std::array<uint16_t, 10> m_awCellMark{};
   std::array<int32_t, 10> m_anCellBundle{};
   std::array<uint8_t, 10> m_abCellEvent{};
+  // The cells' item, prices, count, days, time and mark back to 0 (the bundle and event marks
+  // are the page fill's own).
+  void ClearCellFigures() {
+    m_anCellItemId.fill(0);
+    m_anCellPrice.fill(0);
+    m_anCellListPrice.fill(0);
+    m_anCellCount.fill(0);
+    m_anCellDays.fill(0);
+    m_anCellTime.fill(0);
+    m_awCellMark.fill(0);
+  }
 
   int32_t m_nX = 0;
   int32_t m_nY = 0;
