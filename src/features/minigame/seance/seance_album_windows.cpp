@@ -5,6 +5,7 @@
 #include "core/screen_size.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "gui/gui_manager.h"
+#include "gui/system_message.h"
 #include "platform/clock.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/stage_state.h"
@@ -191,6 +192,8 @@ void SeanceCardAlbum::SetAlbumLayout(bool albumMode) {
 }
 
 void SeanceCardAlbum::ShowAlbum(bool show) {
+  // The message popup drawn over the stage keeps the album as it is until it is answered.
+  if (SystemMessageDialog.visible != 0) return;
   TooltipCardId = -1;
   TooltipKind = -1;
   albumWindow.SetVisible(show ? 1 : 0);
