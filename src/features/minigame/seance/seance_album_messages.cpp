@@ -22,7 +22,6 @@ constexpr const char* kCancelSound = "sound/Ui_Effect/TR_UI_Select_Cancel.wav";
 // The card item's required character level.
 constexpr int kCardLevelField = 3;
 // The card item's type (0 or 1).
-constexpr int kCardTypeField = 9;
 
 int32_t SeanceI32(const uint8_t* record, size_t size, size_t at) {
   return at + 4 <= size ? static_cast<int32_t>(GetLe32(record + at)) : 0;

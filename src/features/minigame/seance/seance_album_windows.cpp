@@ -393,6 +393,8 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
       case 49212:
       case 49213:
         return RequestExchange(control);
+      case kSeanceDelete:
+        return AskDiscard();
       case kSeanceMixOkButton:
         if (MixStarted != 0) return;
         PlayUiSound(531, "sound/Ui_Effect/TR_UI_Composition_Eff.wav");
