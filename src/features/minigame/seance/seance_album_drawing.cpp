@@ -48,7 +48,6 @@ constexpr uint32_t kDrawWhite = 0xFFFFFFFFu;
 
 // The card record's fields by their number in the item file.
 constexpr int kDrawCardLevelField = 3;
-constexpr int kDrawCardTypeField = 9;
 constexpr int kDrawCardGradeField = 10;
 
 struct AlbumGradeText {
@@ -364,7 +363,7 @@ bool SeanceCardAlbum::QueueCardTooltip(CTextRenderer& r) {
   const auto level = static_cast<int32_t>(ReadItemField(19, card->bytes, kDrawCardLevelField));
   const int32_t own = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
   AlbumLabelAndValue(r, 1015282, FormatW(u"%d", level), own < level ? 0xFFFF0000u : kDrawWhite);
-  if (ReadItemField(19, card->bytes, kDrawCardTypeField) == 1 && record != nullptr) {
+  if (ReadItemField(19, card->bytes, kCardTypeField) == 1 && record != nullptr) {
     AlbumLabelAndValue(r, 1015283, FormatW(u"%3d:%02d", record->Time / 60, record->Time % 60),
                        kDrawWhite);
     // A grade without a text of its own has no line.
