@@ -96,7 +96,7 @@ void SeanceCardAlbum::OnPage(const uint8_t* record, size_t size) {
   Mode = 0;
   Tab = tab;
   CheckButton(albumWindow, tab == 1 ? kSeanceTabButton1 : kSeanceTabButton0);
-  CheckButton(albumWindow, kSeancePageButtonBase + static_cast<uint32_t>(page));
+  CheckButton(albumWindow, kSeanceFirstPageButton + static_cast<uint32_t>(page - 1));
   SelectPage(page - 1);
   PlayUiSound(534, "sound/Ui_Effect/TR_UI_ETC.wav");
   DropdownOpen = 0;

@@ -17,9 +17,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kSeanceDeleteButton = 70534;
-constexpr uint32_t kSeanceMixOk = 70554;
-constexpr uint32_t kSeanceMixCancel = 70555;
 // The card item's 16-bit kind; 1 and 2 name their own refusal for an expired card.
 constexpr int kCardKindField = 12;
 
@@ -66,7 +63,7 @@ void SeanceCardAlbum::EnterHover(int32_t control) {
   const bool timed = control != 0 && control < static_cast<int32_t>(kSeanceEquipSlot1) &&
                      Held.CardId == 0 && r != nullptr && r->CardId > 0;
   HoverTimer = timed ? TickCount() : 0;
-  ShowControl(&albumWindow, kSeanceDeleteButton, 0);
+  ShowControl(&albumWindow, kSeanceDelete, 0);
 }
 
 void SeanceCardAlbum::DropHold() {

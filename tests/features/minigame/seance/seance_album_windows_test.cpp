@@ -59,6 +59,19 @@ TEST_F(SeanceAlbumWindowsTest, TheInformationButtonTogglesTheAlbum) {
   EXPECT_FALSE(album_->IsShown());
 }
 
+// The return to character selection lays the album out again for album mode: tab buttons shown,
+// the catalogue's group list and its button and the delete button hidden.
+TEST_F(SeanceAlbumWindowsTest, ResetLaysTheAlbumOutForAlbumMode) {
+  CGUIDialog& a = album_->albumWindow;
+  album_->SetAlbumLayout(false);
+  a.GetControlById(kDelete)->visible = 1;
+  ASSERT_EQ(a.GetControlById(70525)->visible, 1);
+  ASSERT_EQ(a.GetControlById(70523)->visible, 0);
+  album_->Reset();
+  for (uint32_t id : {70523u, 70524u}) EXPECT_EQ(a.GetControlById(id)->visible, 1) << id;
+  for (uint32_t id : {70525u, 70551u, kDelete}) EXPECT_EQ(a.GetControlById(id)->visible, 0) << id;
+}
+
 // While the message popup shows, the toggle neither opens nor closes the album nor clears its
 // tooltip.
 TEST_F(SeanceAlbumWindowsTest, TheMessagePopupKeepsTheAlbumAsItIs) {
