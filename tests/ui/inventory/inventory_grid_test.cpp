@@ -530,6 +530,36 @@ TEST_F(InventoryGridTest, AWornPetStaysOnUnderThePetModeAndWhileRidden) {
   g_pProject = before;
 }
 
+// The pet's own container goes back to the summoned pet's cell, whatever cell is clicked, but
+// not while the pet is ridden.
+TEST_F(InventoryGridTest, ThePetContainersItemWaitsWhileThePetIsRidden) {
+  test::StringTableFixture texts({1113078});
+  jProject project;
+  project.mapView = std::make_unique<jMapView>();
+  jProject* const before = g_pProject;
+  g_pProject = &project;
+  MyStage stage;
+  MyStage* const stage_before = g_pMyStage;
+  g_pMyStage = &stage;
+  jObject_PET* pet = project.GetPet(0);
+  ASSERT_NE(pet, nullptr);
+  pet->inUse = 1;
+  pet->ridden = 1;
+  state_->Pockets().SummonedPetCell = 4;
+  ShowTab(5);
+  HeldItemRef.Set(9220041, 11, 0);
+  Press(7);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]), u"T1113078");
+  EXPECT_EQ(HeldItemRef.itemId, 9220041) << "the item stays on the pointer";
+  pet->ridden = 0;
+  Press(7);
+  EXPECT_EQ(OnlyBody(108), (Bytes{88, 0, 5, 4, 0, 0, 0, 0}));
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  g_pMyStage = stage_before;
+  g_pProject = before;
+}
+
 TEST_F(InventoryGridTest, AWarehouseItemSwitchesToItsTabThenIsWithdrawnFromItsOwnTab) {
   Warehouse(1);  // tab 1 shown; the item was taken from tab 0
   ShowTab(1);
