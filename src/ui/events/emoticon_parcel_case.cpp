@@ -84,7 +84,7 @@ void RequestParcelList() {
 
 void ReceiveParcel() {
   ParcelPageState& state = GetParcelPageState();
-  const int16_t chosen = static_cast<int16_t>(state.SelectedReceivedParcel);
+  const int16_t chosen = state.SelectedParcelIndex;
   if (chosen < 0 || static_cast<size_t>(chosen) >= state.ReceivedParcels.size()) {
     ShowTextBox(1045004);
     return;
@@ -101,7 +101,7 @@ void ReceiveParcel() {
   m.Init();
   m.SetParcelIndex(static_cast<uint8_t>(chosen & 0xFF)).SetAnswer(0);
   GetFieldServer().SendPacket(m.data(), FieldMsg721::kSize);
-  state.SelectedReceivedParcel = 0xFFFF;
+  state.SelectedParcelIndex = -1;
 }
 
 void FillParcelRecipientCombo() {
@@ -128,7 +128,7 @@ void FillParcelRecipientCombo() {
 }
 
 void OpenParcelConfirmation() {
-  if (static_cast<int16_t>(GetParcelPageState().SelectedReceivedParcel) < 0) return;
+  if (GetParcelPageState().SelectedParcelIndex < 0) return;
   CGUIDialog* confirm = FindDialog(kParcelDeleteConfirmDialogId);
   if (confirm == nullptr) return;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();

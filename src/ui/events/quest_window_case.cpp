@@ -333,15 +333,20 @@ bool GiveUpTreeQuest(bool questWindow) {
     CGUIDialog::ClearFocus();
     AddGiveUpButton(owner);
   }
+  // A group row leaves the NPC dialog open until here: the row forgets its value and it closes.
+  if (n.NpcSayDialog.visible != 0) {
+    row->data = 0;
+    n.NpcSayDialog.SetVisible(0);
+  }
   owner.Refresh();
   return true;
 }
 
-bool GiveUpSelectedQuest() {
+bool OnQuestWindowGiveUp() {
   return GiveUpTreeQuest(true);
 }
 
-bool GiveUpJournalQuest() {
+bool OnQuestListGiveUp() {
   return GiveUpTreeQuest(false);
 }
 
@@ -543,9 +548,9 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case 49012:
       return AcceptOfferedQuest(event);
     case kQuestGiveUpButton:
-      return GiveUpSelectedQuest();
+      return OnQuestWindowGiveUp();
     case kQuestJournalGiveUpButton:
-      return GiveUpJournalQuest();
+      return OnQuestListGiveUp();
     case kQuestUnderWayTab:
       return OnQuestWindowProgressTab(event);
     case kQuestCompletedTab:
