@@ -12,6 +12,8 @@
 #include "gamedata/item_records.h"
 #include "gamedata/sprite_path_lists.h"
 #include "gui/cash_shop_port.h"
+#include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -22,6 +24,7 @@
 #include "state/equip_motion_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -457,6 +460,12 @@ TEST_F(CashShopTryOnTest, ATriedOnPetItemShowsItsShopFigureBesideTheBody) {
   figure.SetFrame(0);
   GetCashShopState().shop.m_bOpened = 1;
   GetCashShopState().shop.m_fRollX = 400.0f;
+  // A box or purchase window another case left open would hold the shop's update back.
+  CloseSystemMessage();
+  for (CGUIDialog* d : {&GetCashBuyDialogs().CashBuyDialog, &GetCashBuyDialogs().CashGiftDialog,
+                        &GetCashBuyDialogs().LimitedEditionDialog})
+    d->SetVisible(0);
+  if (CGUIDialog* boxes = FindDialog(kCashShopMessageDialogId)) boxes->SetVisible(0);
   shop_->Update(0, 0);
   shop_->Update(0, 0);
   EXPECT_EQ(figure.GetFrame(), 1) << "the open shop steps the figure each update";
