@@ -122,6 +122,8 @@ class CashShopPort {
   // CashShop::IsPackageUsable and CashShop::IsAltCountItem.
   virtual bool IsPackageUsable(const FiveSlotRecord& record) = 0;
   virtual bool IsAltCountItem(int32_t itemId) = 0;
+  // CashShop::StorageItemBonus of the current entry, the hovered cash-storage slot; 0 without.
+  virtual int32_t StorageItemBonus() = 0;
 
   // The pages the special map's shop answers turn to: CashShop::SelectCategory and
   // CashShop::SelectSubCategory (of the current category).
@@ -205,6 +207,7 @@ class NullCashShopPort final : public CashShopPort {
   bool PackageRecord(int32_t, int32_t, FiveSlotRecord&) override { return false; }
   bool IsPackageUsable(const FiveSlotRecord&) override { return false; }
   bool IsAltCountItem(int32_t) override { return false; }
+  int32_t StorageItemBonus() override { return 0; }
   void SelectCategory(int32_t) override {}
   void SelectSubCategory(int32_t) override {}
   bool CloseWebPage() override { return false; }

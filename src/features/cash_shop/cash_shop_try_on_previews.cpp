@@ -4,12 +4,14 @@
 #include "features/cash_shop/cash_shop_state.h"
 #include "field/field_state.h"
 #include "field/shop_parcel_port.h"
+#include "gamedata/sprite_path_lists.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -153,6 +155,12 @@ void CashShop::ShowPetPreview(int32_t itemId) {
   m_TryOnAvatar.SetVisible(1);
   m_TryOnAvatar.x = 772.0;
   m_TryOnAvatar.y = 384.0;
+  // The previewed look is a shop NPC's; without its record the last look stays.
+  if (const SpritePathEntry* look = FindRecord32ById2(static_cast<uint32_t>(itemId));
+      look != nullptr && g_pProject != nullptr) {
+    m_TryOnAvatar.sprite = g_pProject->GetObjectSprite(look->stem + u".spr");
+    m_TryOnAvatar.motionSet = g_pProject->GetObjectMotion(look->stem + u".mot");
+  }
   m_TryOnAvatar.SetMotion(0);
   m_TryOnAvatar.SetFrame(0);
 }
