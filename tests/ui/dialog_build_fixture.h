@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/screen_size.h"
+#include "gamedata/convenient_functions.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
@@ -29,6 +30,7 @@ class GameDialogBuildTest : public ::testing::Test {
   void SetUp() override {
     ResetGuiState();
     ResetUiState();
+    ConvenientFunctionSlots = {};
     saved_resolution_ = ResolutionIndex;
     ResolutionIndex = 0;
     for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),
@@ -39,6 +41,7 @@ class GameDialogBuildTest : public ::testing::Test {
   }
   void TearDown() override {
     ResetUiState();
+    ConvenientFunctionSlots = {};
     for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),
                       MusaWindowSpriteFiles()})
       for (const GuiSpriteFile& row : list) Empty(row.slot);

@@ -40,7 +40,7 @@ void FillConvenientFunctionPage(bool show) {
   const int32_t first = ui.ConvenientFunctionPageIndex * 4;
   int32_t active = 0;
   size_t place = 0;
-  for (const ConvenientFunctionRecord& entry : ui.ConvenientFunctionSlots) {
+  for (const ConvenientFunctionRecord& entry : ConvenientFunctionSlots) {
     if (!entry.Active()) continue;
     const int32_t k = active++;
     if (place >= ui.ConvenientFunctionPage.size() || k < first || k >= first + 4) continue;

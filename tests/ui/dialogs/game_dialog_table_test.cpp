@@ -215,10 +215,10 @@ TEST_F(GameDialogTableTest, ConvenientFunctionPageCount) {
     int32_t pages;
   };
   for (const Case& c : {Case{0, 1}, Case{4, 1}, Case{5, 2}, Case{9, 3}}) {
-    ui.ConvenientFunctionSlots = {};
+    ConvenientFunctionSlots = {};
     for (int k = 0; k < c.active; ++k) {
-      ui.ConvenientFunctionSlots[static_cast<size_t>(2 * k)].bytes[4] = static_cast<uint8_t>(k + 1);
-      ui.ConvenientFunctionSlots[static_cast<size_t>(2 * k)].bytes[8] = 1;
+      ConvenientFunctionSlots[static_cast<size_t>(2 * k)].bytes[4] = static_cast<uint8_t>(k + 1);
+      ConvenientFunctionSlots[static_cast<size_t>(2 * k)].bytes[8] = 1;
     }
     FillConvenientFunctionPage(false);
     EXPECT_EQ(ui.ConvenientFunctionPageCount, c.pages) << c.active;

@@ -167,7 +167,7 @@ TEST_F(CharacterWindowCaseTest, TheItemAddButtonAsksForTheCheckedBagOncePerWait)
 TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinItsPages) {
   UiState& ui = GetUiState();
   for (size_t i = 0; i < 6; ++i) {
-    auto& bytes = ui.ConvenientFunctionSlots[i].bytes;
+    auto& bytes = ConvenientFunctionSlots[i].bytes;
     bytes[4] = static_cast<uint8_t>(10 + i);   // the entry's control id
     bytes[8] = 1;                              // active
     bytes[11] = static_cast<uint8_t>(20 + i);  // its frame
