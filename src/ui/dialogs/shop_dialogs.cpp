@@ -66,6 +66,10 @@ ShopDialogs& GetShopDialogs() {
   return ProcessOwned<ShopDialogs>();
 }
 
+int32_t& ShopDialogMode(CGUIDialog& shopDialog) {
+  return shopDialog.gameValues[kShopDialogModeValue];
+}
+
 void BuildBeautyShopDialog() {
   CGUIDialog& d = GetShopDialogs().BeautyShopDialog;
   Begin(d, kBeautyShopDialogId, GuiSprite(u"dialog_BeautyShop.spr"));

@@ -41,6 +41,11 @@ void BuildTradeDialog();
 void BuildCashShopMessageDialog();
 void BuildCashShoutDialog();
 
+// The shop dialog's mode word (0 or 1 for the catalogue by its NPC, 2 for the exchange counter),
+// kept in one of the dialog's game values.
+inline constexpr int32_t kShopDialogModeValue = 1;
+int32_t& ShopDialogMode(CGUIDialog& shopDialog);
+
 // The shared sprite slots of the five category tabs of the NPC shop: one slot each, all loaded
 // from the same file.
 inline constexpr int32_t kShopTabFirstSlot = 287;

@@ -18,7 +18,6 @@
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
-#include "ui/events/npc_shop_tab_case.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {

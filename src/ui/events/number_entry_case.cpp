@@ -43,7 +43,6 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/npc_quest_conversation_case.h"
-#include "ui/events/npc_store_case.h"
 #include "ui/inventory/number_entry_item_moves.h"
 
 namespace vaelmoor {
@@ -183,6 +182,21 @@ void SendPurchase(uint32_t serial, int32_t count) {
 }
 
 }  // namespace
+
+bool StoreDiscountApplies() {
+  static constexpr int32_t kDiscountNpcs[] = {4214001, 4213001, 4215002, 4216001, 4217001,
+                                              4213009, 4210002, 4221013, 4222001, 4216006};
+  ShopStatePort& shop = GetShopStatePort();
+  const int32_t g = shop.PlayerSideValue();
+  const int32_t side = shop.GameStateSideFlag();
+  const int32_t s = (side == 0 || side == 1) && g == 2 ? side : -1;
+  const int32_t winner = shop.DiscountSideValue();
+  if ((winner != g && winner != s) || g == -1) return false;
+  const CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton);
+  if (buy == nullptr) return false;
+  return std::find(std::begin(kDiscountNpcs), std::end(kDiscountNpcs), buy->userValue1) !=
+         std::end(kDiscountNpcs);
+}
 
 NumberEntryEnd BuyCounted(const ShopPurchaseRecord& purchase, std::u16string_view text) {
   // The store's goods view is the session the purchase goes to.

@@ -17,7 +17,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
-#include "ui/events/npc_shop_tab_case.h"
+#include "ui/shop/npc_shop_tab_case.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -1,4 +1,4 @@
-#include "ui/events/npc_store_case.h"
+#include "ui/shop/npc_store_case.h"
 #include "field/field_msg_builders.h"
 
 #include <algorithm>
@@ -37,9 +37,10 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/npc_shop_tab_case.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/events/shop_purchase_count.h"
 #include "ui/inventory/inventory_page_reset.h"
+#include "ui/shop/npc_shop_tab_case.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -449,21 +450,6 @@ void SendNpcStoreBuyback(int32_t buybackIndex, int32_t itemId) {
   FieldMsg755 m;
   m.Init().SetBuybackIndex(buybackIndex).SetItemId(static_cast<uint32_t>(itemId));
   GetFieldServer().SendPacket(m.data(), FieldMsg755::kSize);
-}
-
-bool StoreDiscountApplies() {
-  static constexpr int32_t kDiscountNpcs[] = {4214001, 4213001, 4215002, 4216001, 4217001,
-                                              4213009, 4210002, 4221013, 4222001, 4216006};
-  ShopStatePort& shop = GetShopStatePort();
-  const int32_t g = shop.PlayerSideValue();
-  const int32_t side = shop.GameStateSideFlag();
-  const int32_t s = (side == 0 || side == 1) && g == 2 ? side : -1;
-  const int32_t winner = shop.DiscountSideValue();
-  if ((winner != g && winner != s) || g == -1) return false;
-  const CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton);
-  if (buy == nullptr) return false;
-  return std::find(std::begin(kDiscountNpcs), std::end(kDiscountNpcs), buy->userValue1) !=
-         std::end(kDiscountNpcs);
 }
 
 bool IsSingleStoreItem(int32_t itemId) {

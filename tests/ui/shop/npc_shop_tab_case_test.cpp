@@ -1,5 +1,5 @@
 // The NPC dialog's shop buttons: goods from the NPC script into the catalogue or the shop.
-#include "ui/events/npc_shop_tab_case.h"
+#include "ui/shop/npc_shop_tab_case.h"
 #include "gui/shop_window_ids.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The NPC store: the store button, its tabs, the buy button and the count box that follows.
-#include "ui/events/npc_store_case.h"
+#include "ui/shop/npc_store_case.h"
 
 #include <gtest/gtest.h>
 

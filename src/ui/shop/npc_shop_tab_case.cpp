@@ -1,4 +1,4 @@
-#include "ui/events/npc_shop_tab_case.h"
+#include "ui/shop/npc_shop_tab_case.h"
 
 #include <map>
 #include <string>
@@ -86,10 +86,6 @@ void OpenShopBesideInventory(CGUIDialog& shop) {
   inventory.Refresh();
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
   shop.focus = 1;
-}
-
-int32_t& ShopDialogMode(CGUIDialog& shopDialog) {
-  return shopDialog.gameValues[kShopDialogModeValue];
 }
 
 bool NpcShopTabCase::OnGuiEvent(GuiEvent& event) {
