@@ -192,7 +192,8 @@ bool StoreDiscountApplies() {
   const int32_t s = (side == 0 || side == 1) && g == 2 ? side : -1;
   const int32_t winner = shop.DiscountSideValue();
   if ((winner != g && winner != s) || g == -1) return false;
-  const CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton);
+  const CGUIDialog* store = FindDialog(kNpcShopDialogId);
+  const CGUIButton* buy = store != nullptr ? store->GetButton(kShopBuyButton) : nullptr;
   if (buy == nullptr) return false;
   return std::find(std::begin(kDiscountNpcs), std::end(kDiscountNpcs), buy->userValue1) !=
          std::end(kDiscountNpcs);

@@ -14,6 +14,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/shop/npc_shop_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -89,7 +90,7 @@ void OpenShopBesideInventory(CGUIDialog& shop) {
 }
 
 bool NpcShopTabCase::OnGuiEvent(GuiEvent& event) {
-  ShopDialogs& shops = GetShopDialogs();
+  NpcShopDialogs& shops = GetNpcShopDialogs();
   if (shops.NpcShopDialog.visible) {
     ShowTextBox(kShopOpenRefusal);
     return false;

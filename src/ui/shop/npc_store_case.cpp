@@ -40,6 +40,7 @@
 #include "ui/events/number_entry_case.h"
 #include "ui/events/shop_purchase_count.h"
 #include "ui/inventory/inventory_page_reset.h"
+#include "ui/shop/npc_shop_dialogs.h"
 #include "ui/shop/npc_shop_tab_case.h"
 #include "world/scene_project.h"
 
@@ -165,7 +166,7 @@ void OpenCountBox(const ShopPurchaseRecord& purchase) {
 }
 
 bool OnNpcStoreTab(uint8_t tab) {
-  CGUIDialog& shop = GetShopDialogs().NpcShopDialog;
+  CGUIDialog& shop = GetNpcShopDialogs().NpcShopDialog;
   CGUIListBoxMCol* list = shop.GetListBoxMCol(kShopGoodsList);
   if (list != nullptr) list->RemoveAllItems();
   if (shop.GetRadioButton(kShopFirstTab) == nullptr) return true;
@@ -179,7 +180,7 @@ bool OnNpcStoreTab(uint8_t tab) {
 // The store list record of the NPC's store on this map: false leaves the store closed.
 bool TakeStoreList(int32_t npc) {
   ShopState& st = GetShopState();
-  CGUIDialog& shop = GetShopDialogs().NpcShopDialog;
+  CGUIDialog& shop = GetNpcShopDialogs().NpcShopDialog;
   bool mismatch = false;
   bool taken = false;
   NpcStorelTbl& lists = CreateAndLoad(g_pNpcStorelTbl);
@@ -220,7 +221,7 @@ bool TakeStoreList(int32_t npc) {
 }
 
 bool OnNpcStoreButton(GuiEvent& event) {
-  ShopDialogs& shops = GetShopDialogs();
+  NpcShopDialogs& shops = GetNpcShopDialogs();
   if (shops.NpcShopDialog.visible) {
     ShowTextBox(1010196);
     return false;
@@ -268,7 +269,7 @@ bool OnNpcStoreButton(GuiEvent& event) {
 bool OnNpcStoreBuy(GuiEvent& event) {
   auto* button = dynamic_cast<CGUIButton*>(event.control);
   if (button == nullptr) return true;
-  ShopDialogs& shops = GetShopDialogs();
+  NpcShopDialogs& shops = GetNpcShopDialogs();
   ShopState& st = GetShopState();
   const bool goodsView = ShopTradeMode != 0;
   Selection s;
@@ -388,7 +389,7 @@ bool OnNpcStoreBuy(GuiEvent& event) {
 // buy-back: the tab does nothing there.
 bool OpenRepurchaseList(GuiEvent& event) {
   if (CurrentTheme() == kNoBuybackMap) return true;
-  ShopDialogs& shops = GetShopDialogs();
+  NpcShopDialogs& shops = GetNpcShopDialogs();
   CGUIDialog& back = shops.ShopRepurchaseDialog;
   back.SetVisible(1);
   SaleItem = ItemDragRef{0, 0, 0};
@@ -413,7 +414,7 @@ bool OpenRepurchaseList(GuiEvent& event) {
 }
 
 bool OnBuybackListBack(GuiEvent& event) {
-  ShopDialogs& shops = GetShopDialogs();
+  NpcShopDialogs& shops = GetNpcShopDialogs();
   CGUIDialog& back = shops.ShopRepurchaseDialog;
   const int32_t x = back.x;
   const int32_t y = back.y;
