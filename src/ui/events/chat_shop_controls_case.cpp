@@ -120,7 +120,7 @@ void OnChatTabMenu(uint32_t id) {
 // The shops close together: both hidden and emptied, the shop's drag reference dropped.
 void CloseShopDialogs() {
   for (const auto& [dialog, list] : {std::pair{kShopRepurchaseDialogId, kShopRepurchaseList},
-                                    std::pair{kNpcShopDialogId, kShopGoodsList}}) {
+                                     std::pair{kNpcShopDialogId, kShopGoodsList}}) {
     CGUIDialog* d = FindDialog(dialog);
     if (d == nullptr) continue;
     d->SetVisible(0);
