@@ -93,6 +93,18 @@ FieldMsg644 BuildFieldMsg644(uint8_t cell) {
   return m;
 }
 
+FieldMsg45 BuildFieldMsg45(uint32_t characterId) {
+  FieldMsg45 m;
+  m.Init().SetCharacterId(characterId);
+  return m;
+}
+
+FieldMsg70 BuildFieldMsg70(int32_t amount) {
+  FieldMsg70 m;
+  m.Init().SetAmount(amount);
+  return m;
+}
+
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value) {
   FieldMsg417 m;
   m.Init().SetSetting(setting).SetValue(value);

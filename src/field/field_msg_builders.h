@@ -44,6 +44,12 @@ FieldMsg16 BuildFieldMsg16(std::string_view text);
 FieldMsg554 BuildFieldMsg554(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2);
 // The pet combine (644) of the pocket-5 item in `cell` (255: none found), serial 0.
 FieldMsg644 BuildFieldMsg644(uint8_t cell);
+// The own character's damage report (45) for `characterId`, over the layout's defaults; each
+// report fills the fields of its own hit (damage, hit word, effect, options, ...).
+FieldMsg45 BuildFieldMsg45(uint32_t characterId);
+// The own damage sent to the field server (70): the amount, over the layout's defaults; a hit's
+// report adds its effect, attacker, source and parameter.
+FieldMsg70 BuildFieldMsg70(int32_t amount);
 // A client setting the server keeps (417): its number and its value (1 on, 0 off).
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value);
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vaelmoor {
@@ -55,6 +57,36 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
   EXPECT_EQ(Bytes(BuildFieldMsg965(-2, 4001, 3)),
             (std::vector<uint8_t>{0x05, 0x01, 0xC5, 0x03, 0x18, 0x00, 0xE2, 0x04, 0, 0, 0, 0,
                                   0xFE, 0xFF, 0xFF, 0xFF, 0xA1, 0x0F, 0,    0,    3, 0, 0, 0}));
+}
+
+// The own damage reports: 45 carries the character and the layout's defaults (no hit source and
+// no bonus skill, -1; the hit flag 1; the proc roll 100), 70 the amount with no attacker (-1);
+// both go with the send serial. Every other body byte is left for the report's own hit.
+TEST_F(FieldMsgBuildersTest, TheDamageReportsCarryTheirFirstFieldOverTheDefaults) {
+  std::vector<uint8_t> report(76, 0);
+  const std::vector<uint8_t> head = {0x05, 0x01, 45, 0x00, 76, 0x00};
+  std::copy(head.begin(), head.end(), report.begin());
+  const std::vector<uint8_t> built = Bytes(BuildFieldMsg45(0x01020304));
+  report[6] = built[6];
+  report[7] = built[7];
+  const std::vector<std::pair<size_t, std::vector<uint8_t>>> fields = {
+      {8, {0x0D, 0x0C, 0x0B, 0x0A}},  {12, {0x04, 0x03, 0x02, 0x01}},
+      {36, {0xFF, 0xFF, 0xFF, 0xFF}}, {40, {1}},
+      {44, {100, 0, 0, 0}},           {56, {0xFF, 0xFF, 0xFF, 0xFF}}};
+  for (const auto& [at, bytes] : fields) std::copy(bytes.begin(), bytes.end(), report.begin() + at);
+  EXPECT_EQ(built, report);
+  EXPECT_EQ(BuildFieldMsg45(7).CharacterId(), 7u);
+  EXPECT_EQ(BuildFieldMsg45(7).Damage(), 0);
+
+  const FieldMsg70 damage = BuildFieldMsg70(-25);
+  EXPECT_EQ(ReadFieldMsgHeader(damage.data()).type, 70);
+  EXPECT_EQ(ReadFieldMsgHeader(damage.data()).serial, 0x0A0B0C0Du);
+  EXPECT_EQ(damage.Amount(), -25);
+  EXPECT_EQ(damage.AttackerId(), 0xFFFF);
+  FieldMsg70 plain;
+  plain.Init();
+  plain.SetAmount(-25);
+  EXPECT_EQ(Bytes(damage), Bytes(plain)) << "the builder is the layout's Init and the amount";
 }
 
 // The text command keeps at most its field's 60 bytes and goes with the send serial; a setting
