@@ -105,6 +105,30 @@ FieldMsg70 BuildFieldMsg70(int32_t amount) {
   return m;
 }
 
+FieldMsg124 BuildFieldMsg124(uint16_t questId, uint32_t rewardValue, uint16_t pvpRewardPoints) {
+  FieldMsg124 m;
+  m.Init().SetQuestId(questId).SetRewardValue(rewardValue).SetPvpRewardPoints(pvpRewardPoints);
+  return m;
+}
+
+FieldMsg209 BuildFieldMsg209() {
+  FieldMsg209 m;
+  m.Init();
+  return m;
+}
+
+FieldMsg215 BuildFieldMsg215() {
+  FieldMsg215 m;
+  m.Init();
+  return m;
+}
+
+FieldMsg396 BuildFieldMsg396(uint32_t characterId, int32_t gameId, uint32_t command) {
+  FieldMsg396 m;
+  m.Init().SetCharacterId(characterId).SetGameId(gameId).SetCommand(command);
+  return m;
+}
+
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value) {
   FieldMsg417 m;
   m.Init().SetSetting(setting).SetValue(value);

@@ -50,6 +50,19 @@ FieldMsg45 BuildFieldMsg45(uint32_t characterId);
 // The own damage sent to the field server (70): the amount, over the layout's defaults; a hit's
 // report adds its effect, attacker, source and parameter.
 FieldMsg70 BuildFieldMsg70(int32_t amount);
+// A quest's completion report (124): the quest, the reward chosen (an item or a value, 0 none)
+// and the PvP reward points, with the send serial.
+FieldMsg124 BuildFieldMsg124(uint16_t questId, uint32_t rewardValue = 0,
+                             uint16_t pvpRewardPoints = 0);
+// The own personal shop's close (209): owner index -1, the own shop, with the send serial.
+FieldMsg209 BuildFieldMsg209();
+// The own stall's close or the leave of a visited shop (215): the header alone, with the send
+// serial.
+FieldMsg215 BuildFieldMsg215();
+// A board-game (omok) message (396) of `characterId` to the game or opponent `gameId` with its
+// command, serial 0; the three arguments keep the layout's -1 until the sender sets them, and a
+// chat line goes at byte 56.
+FieldMsg396 BuildFieldMsg396(uint32_t characterId, int32_t gameId, uint32_t command);
 // A client setting the server keeps (417): its number and its value (1 on, 0 off).
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value);
 

@@ -89,6 +89,34 @@ TEST_F(FieldMsgBuildersTest, TheDamageReportsCarryTheirFirstFieldOverTheDefaults
   EXPECT_EQ(Bytes(damage), Bytes(plain)) << "the builder is the layout's Init and the amount";
 }
 
+// The quest report, the personal shop's two closes and the board-game message: each from its
+// layout with the serial its rule gives, the fields the builder takes in place.
+TEST_F(FieldMsgBuildersTest, TheQuestShopAndBoardGameMessagesCarryTheirFields) {
+  std::vector<uint8_t> quest = {0x05, 0x01, 124, 0, 24,   0,    0,    0,    0x0D, 0x0C, 0x0B, 0x0A,
+                                0x61, 0x03, 0,   0, 0x15, 0xCD, 0x5B, 0x07, 9,    0,    0,    0};
+  const std::vector<uint8_t> built = Bytes(BuildFieldMsg124(865, 123456789, 9));
+  quest[6] = built[6];
+  quest[7] = built[7];
+  EXPECT_EQ(built, quest);
+  EXPECT_EQ(BuildFieldMsg124(865).RewardValue(), 0u);
+
+  const FieldMsg209 close = BuildFieldMsg209();
+  EXPECT_EQ(ReadFieldMsgHeader(close.data()).type, 209);
+  EXPECT_EQ(ReadFieldMsgHeader(close.data()).serial, 0x0A0B0C0Du);
+  EXPECT_EQ(close.OwnerIndex(), -1);
+  const FieldMsg215 leave = BuildFieldMsg215();
+  EXPECT_EQ(ReadFieldMsgHeader(leave.data()).size, 12);
+  EXPECT_EQ(ReadFieldMsgHeader(leave.data()).serial, 0x0A0B0C0Du);
+
+  const FieldMsg396 board = BuildFieldMsg396(31, 58, 3);
+  EXPECT_EQ(ReadFieldMsgHeader(board.data()).serial, 0u);
+  EXPECT_EQ(board.CharacterId(), 31u);
+  EXPECT_EQ(board.GameId(), 58);
+  EXPECT_EQ(board.Command(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(board.Argument(i), -1) << i;
+  for (size_t at = 36; at < FieldMsg396::kBytes; ++at) EXPECT_EQ(board.data()[at], 0) << at;
+}
+
 // The text command keeps at most its field's 60 bytes and goes with the send serial; a setting
 // and a keeper move carry their fields and serial 0.
 TEST_F(FieldMsgBuildersTest, ACommandIsCutAtItsFieldAndASettingAndAKeeperMoveCarryTheirFields) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/character_messages.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -105,16 +106,14 @@ bool ClosePersonalShop(CGUIDialog& shop) {
     EmptyEdit(shop, kPersonalShopTitleEdit);
     IMEInputState.ClearActiveText();
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
-    FieldMsg209 close;
-    close.Init();
+    const FieldMsg209 close = BuildFieldMsg209();
     Send(close.data(), FieldMsg209::kSize);
     shop.RemoveNonFixedControls();
   }
   if (CGUIIMEEditBox* title = shop.GetIMEEditBox(kPersonalShopTitleEdit)) title->firstVisible = 0;
   s.OwnShopMode = 0;
   s.VisitedShopOwnerId = -1;
-  FieldMsg215 leave;
-  leave.Init();
+  const FieldMsg215 leave = BuildFieldMsg215();
   Send(leave.data(), FieldMsg215::kSize);
   s.VisitedShopNpcId = -1;
   FieldMsg435 leave_stall;
