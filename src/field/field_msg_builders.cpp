@@ -129,6 +129,18 @@ FieldMsg396 BuildFieldMsg396(uint32_t characterId, int32_t gameId, uint32_t comm
   return m;
 }
 
+FieldMsg153 BuildFieldMsg153(int16_t pocket, int16_t slot, int32_t count) {
+  FieldMsg153 m;
+  m.Init().SetPocket(pocket).SetSlot(slot).SetCount(count);
+  return m;
+}
+
+FieldMsg160 BuildFieldMsg160(int32_t memberId) {
+  FieldMsg160 m;
+  m.Init().SetPartyMemberId(memberId);
+  return m;
+}
+
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value) {
   FieldMsg417 m;
   m.Init().SetSetting(setting).SetValue(value);

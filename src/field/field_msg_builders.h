@@ -63,6 +63,10 @@ FieldMsg215 BuildFieldMsg215();
 // command, serial 0; the three arguments keep the layout's -1 until the sender sets them, and a
 // chat line goes at byte 56.
 FieldMsg396 BuildFieldMsg396(uint32_t characterId, int32_t gameId, uint32_t command);
+// A trade offer (153): the pocket and slot of the offered item and its count.
+FieldMsg153 BuildFieldMsg153(int16_t pocket, int16_t slot, int32_t count);
+// The party kick-out (160) of the member with this character id.
+FieldMsg160 BuildFieldMsg160(int32_t memberId);
 // A client setting the server keeps (417): its number and its value (1 on, 0 off).
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value);
 

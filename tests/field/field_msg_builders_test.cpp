@@ -89,8 +89,9 @@ TEST_F(FieldMsgBuildersTest, TheDamageReportsCarryTheirFirstFieldOverTheDefaults
   EXPECT_EQ(Bytes(damage), Bytes(plain)) << "the builder is the layout's Init and the amount";
 }
 
-// The quest report, the personal shop's two closes and the board-game message: each from its
-// layout with the serial its rule gives, the fields the builder takes in place.
+// The quest report, the personal shop's two closes, the trade offer, the party kick-out and the
+// board-game message: each from its layout with the serial its rule gives, the fields the
+// builder takes in place.
 TEST_F(FieldMsgBuildersTest, TheQuestShopAndBoardGameMessagesCarryTheirFields) {
   std::vector<uint8_t> quest = {0x05, 0x01, 124, 0, 24,   0,    0,    0,    0x0D, 0x0C, 0x0B, 0x0A,
                                 0x61, 0x03, 0,   0, 0x15, 0xCD, 0x5B, 0x07, 9,    0,    0,    0};
@@ -107,6 +108,13 @@ TEST_F(FieldMsgBuildersTest, TheQuestShopAndBoardGameMessagesCarryTheirFields) {
   const FieldMsg215 leave = BuildFieldMsg215();
   EXPECT_EQ(ReadFieldMsgHeader(leave.data()).size, 12);
   EXPECT_EQ(ReadFieldMsgHeader(leave.data()).serial, 0x0A0B0C0Du);
+
+  const FieldMsg153 offer = BuildFieldMsg153(3, 17, 1);
+  EXPECT_EQ((std::vector<uint8_t>(offer.data() + 8, offer.data() + 20)),
+            (std::vector<uint8_t>{0x0D, 0x0C, 0x0B, 0x0A, 3, 0, 17, 0, 1, 0, 0, 0}));
+  const FieldMsg160 kick = BuildFieldMsg160(4242);
+  EXPECT_EQ(kick.PartyMemberId(), 4242);
+  EXPECT_EQ(ReadFieldMsgHeader(kick.data()).serial, 0x0A0B0C0Du);
 
   const FieldMsg396 board = BuildFieldMsg396(31, 58, 3);
   EXPECT_EQ(ReadFieldMsgHeader(board.data()).serial, 0u);
