@@ -460,7 +460,7 @@ std::set<std::string> StateHeaders(const std::string& file) {
 }
 
 // The field message ids a file builds a message of to send: a "FieldMsgN name" object it makes,
-// or a header it writes (WriteFieldMsgHeader(buffer, N, ...)).
+// a header it writes (WriteFieldMsgHeader(buffer, N, ...)) or the message's builder it calls.
 std::set<uint32_t> SentIds(const std::string& file) {
   static std::map<std::string, std::set<uint32_t>> found;
   if (auto it = found.find(file); it != found.end()) return it->second;
@@ -471,7 +471,9 @@ std::set<uint32_t> SentIds(const std::string& file) {
     static const std::regex made(R"(\bFieldMsg(\d+)\s+\w+\s*[;{(])");
     static const std::regex header(R"(\bWriteFieldMsgHeader\(\s*[^,()]+(?:\(\))?,\s*(\d+)\s*,)");
     static const std::regex made_new(R"(\bNewFieldMessage<FieldMsg(\d+)>)");
-    for (const std::regex* pattern : {&made, &header, &made_new})
+    // A message made by its one builder (`BuildFieldMsg160(member)`) is sent from where it is made.
+    static const std::regex built(R"(\bBuildFieldMsg(\d+)\s*\()");
+    for (const std::regex* pattern : {&made, &header, &made_new, &built})
       for (std::sregex_iterator m(text.begin(), text.end(), *pattern), end; m != end; ++m)
         ids.insert(static_cast<uint32_t>(std::stoul((*m)[1].str())));
   }
