@@ -141,6 +141,20 @@ FieldMsg160 BuildFieldMsg160(int32_t memberId) {
   return m;
 }
 
+FieldMsg49 BuildFieldMsg49(uint32_t characterId, uint16_t x, uint16_t y, int32_t useSkillId,
+                           uint8_t frameEffectMode, uint8_t skillStep, uint8_t linkedKind) {
+  FieldMsg49 m;
+  m.Init()
+      .SetCharacterId(characterId)
+      .SetPositionX(x)
+      .SetPositionY(y)
+      .SetUseSkillId(useSkillId)
+      .SetFrameEffectMode(frameEffectMode)
+      .SetSkillStep(skillStep)
+      .SetLinkedKind(linkedKind);
+  return m;
+}
+
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value) {
   FieldMsg417 m;
   m.Init().SetSetting(setting).SetValue(value);

@@ -67,6 +67,11 @@ FieldMsg396 BuildFieldMsg396(uint32_t characterId, int32_t gameId, uint32_t comm
 FieldMsg153 BuildFieldMsg153(int16_t pocket, int16_t slot, int32_t count);
 // The party kick-out (160) of the member with this character id.
 FieldMsg160 BuildFieldMsg160(int32_t memberId);
+// A skill use told to the peers (49): who uses it, where, the skill, its frame-effect mode and
+// step and the kind of its linked targets, with the send serial; the sender adds the targets
+// and the skill's own values.
+FieldMsg49 BuildFieldMsg49(uint32_t characterId, uint16_t x, uint16_t y, int32_t useSkillId,
+                           uint8_t frameEffectMode, uint8_t skillStep, uint8_t linkedKind);
 // A client setting the server keeps (417): its number and its value (1 on, 0 off).
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value);
 

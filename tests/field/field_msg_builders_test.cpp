@@ -116,6 +116,12 @@ TEST_F(FieldMsgBuildersTest, TheQuestShopAndBoardGameMessagesCarryTheirFields) {
   EXPECT_EQ(kick.PartyMemberId(), 4242);
   EXPECT_EQ(ReadFieldMsgHeader(kick.data()).serial, 0x0A0B0C0Du);
 
+  const FieldMsg49 skill = BuildFieldMsg49(77, 640, 380, 31102, 2, 5, 4);
+  std::vector<uint8_t> skill_head = {0x0D, 0x0C, 0x0B, 0x0A, 77, 0, 0, 0, 0x80, 0x02,
+                                     0x7C, 0x01, 0x7E, 0x79, 0,  0, 2, 5, 4};
+  EXPECT_EQ((std::vector<uint8_t>(skill.data() + 8, skill.data() + 27)), skill_head);
+  for (size_t at = 27; at < FieldMsg49::kBytes; ++at) EXPECT_EQ(skill.data()[at], 0) << at;
+
   const FieldMsg396 board = BuildFieldMsg396(31, 58, 3);
   EXPECT_EQ(ReadFieldMsgHeader(board.data()).serial, 0u);
   EXPECT_EQ(board.CharacterId(), 31u);
