@@ -155,6 +155,12 @@ FieldMsg49 BuildFieldMsg49(uint32_t characterId, uint16_t x, uint16_t y, int32_t
   return m;
 }
 
+FieldMsg498 BuildFieldMsg498(uint8_t join) {
+  FieldMsg498 m;
+  m.Init().SetJoin(join);
+  return m;
+}
+
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value) {
   FieldMsg417 m;
   m.Init().SetSetting(setting).SetValue(value);

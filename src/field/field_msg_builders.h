@@ -72,6 +72,8 @@ FieldMsg160 BuildFieldMsg160(int32_t memberId);
 // and the skill's own values.
 FieldMsg49 BuildFieldMsg49(uint32_t characterId, uint16_t x, uint16_t y, int32_t useSkillId,
                            uint8_t frameEffectMode, uint8_t skillStep, uint8_t linkedKind);
+// The OX quiz's entry (498): `join` 1 joins it, 0 leaves it; serial 0.
+FieldMsg498 BuildFieldMsg498(uint8_t join);
 // A client setting the server keeps (417): its number and its value (1 on, 0 off).
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value);
 

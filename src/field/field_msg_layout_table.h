@@ -331,7 +331,7 @@
   X(495, 495, 416, 416, kSerialZero) \
   X(496, 496, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(497, 497, 96, 96, kSerialZero) \
-  X(498, 498, 16, 16, kSerialZero) \
+  N(498, 498, 16, 16, kSerialZero, (VM_FIELD(Join, uint8_t, 12))) \
   N(499, 499, 20, 20, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(Pocket, uint16_t, 16) VM_FIELD(Cell, uint16_t, 18)), VM_FILL(2, -1, 16, 0, 1), VM_FILL(2, -1, 18, 0, 1)) \
   X(500, 500, 16, 16, kSerialZero) \
   X(501, 501, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

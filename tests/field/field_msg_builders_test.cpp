@@ -122,6 +122,12 @@ TEST_F(FieldMsgBuildersTest, TheQuestShopAndBoardGameMessagesCarryTheirFields) {
   EXPECT_EQ((std::vector<uint8_t>(skill.data() + 8, skill.data() + 27)), skill_head);
   for (size_t at = 27; at < FieldMsg49::kBytes; ++at) EXPECT_EQ(skill.data()[at], 0) << at;
 
+  // The OX quiz's entry: serial 0 and the join byte, the rest 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg498(1)),
+            (std::vector<uint8_t>{0x05, 0x01, 0xF2, 0x01, 16, 0, BuildFieldMsg498(1).data()[6],
+                                  BuildFieldMsg498(1).data()[7], 0, 0, 0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(BuildFieldMsg498(0).Join(), 0);
+
   const FieldMsg396 board = BuildFieldMsg396(31, 58, 3);
   EXPECT_EQ(ReadFieldMsgHeader(board.data()).serial, 0u);
   EXPECT_EQ(board.CharacterId(), 31u);
