@@ -161,6 +161,18 @@ FieldMsg498 BuildFieldMsg498(uint8_t join) {
   return m;
 }
 
+FieldMsg35 BuildFieldMsg35(int32_t itemId, uint8_t pocket, uint8_t slot, int16_t count) {
+  FieldMsg35 m;
+  m.Init().SetItemId(itemId).SetPocket(pocket).SetSlot(slot).SetCount(count);
+  return m;
+}
+
+FieldMsg435 BuildFieldMsg435() {
+  FieldMsg435 m;
+  m.Init();
+  return m;
+}
+
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value) {
   FieldMsg417 m;
   m.Init().SetSetting(setting).SetValue(value);

@@ -74,6 +74,11 @@ FieldMsg49 BuildFieldMsg49(uint32_t characterId, uint16_t x, uint16_t y, int32_t
                            uint8_t frameEffectMode, uint8_t skillStep, uint8_t linkedKind);
 // The OX quiz's entry (498): `join` 1 joins it, 0 leaves it; serial 0.
 FieldMsg498 BuildFieldMsg498(uint8_t join);
+// An item sold to the NPC shop (35): the item, its pocket and slot and the count sold, with the
+// send serial.
+FieldMsg35 BuildFieldMsg35(int32_t itemId, uint8_t pocket, uint8_t slot, int16_t count);
+// The leave of a visited stall (435): -1 at 12 as the layout gives, serial 0.
+FieldMsg435 BuildFieldMsg435();
 // A client setting the server keeps (417): its number and its value (1 on, 0 off).
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value);
 

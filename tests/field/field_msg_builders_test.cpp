@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "net/wire_bytes.h"
+
 namespace vaelmoor {
 namespace {
 
@@ -121,6 +123,14 @@ TEST_F(FieldMsgBuildersTest, TheQuestShopAndBoardGameMessagesCarryTheirFields) {
                                      0x7C, 0x01, 0x7E, 0x79, 0,  0, 2, 5, 4};
   EXPECT_EQ((std::vector<uint8_t>(skill.data() + 8, skill.data() + 27)), skill_head);
   for (size_t at = 27; at < FieldMsg49::kBytes; ++at) EXPECT_EQ(skill.data()[at], 0) << at;
+
+  // The sale to the NPC shop: the send serial, the item, its place and the count.
+  const FieldMsg35 sale = BuildFieldMsg35(8810001, 3, 17, 5);
+  EXPECT_EQ((std::vector<uint8_t>(sale.data() + 8, sale.data() + 20)),
+            (std::vector<uint8_t>{0x0D, 0x0C, 0x0B, 0x0A, 0x11, 0x6E, 0x86, 0x00, 3, 17, 5, 0}));
+  const FieldMsg435 stall = BuildFieldMsg435();
+  EXPECT_EQ(ReadFieldMsgHeader(stall.data()).serial, 0u);
+  EXPECT_EQ(GetLe32(stall.data() + 12), 0xFFFFFFFFu);
 
   // The OX quiz's entry: serial 0 and the join byte, the rest 0.
   EXPECT_EQ(Bytes(BuildFieldMsg498(1)),

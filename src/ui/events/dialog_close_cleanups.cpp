@@ -116,8 +116,7 @@ bool ClosePersonalShop(CGUIDialog& shop) {
   const FieldMsg215 leave = BuildFieldMsg215();
   Send(leave.data(), FieldMsg215::kSize);
   s.VisitedShopNpcId = -1;
-  FieldMsg435 leave_stall;
-  leave_stall.Init();
+  const FieldMsg435 leave_stall = BuildFieldMsg435();
   Send(leave_stall.data(), FieldMsg435::kSize);
   if (shop.gameValues[0] != 0 && s.ShopVisitState != 2) s.ShopVisitState = 0;
   if (CGUIDialog* count = FindDialog(kPersonalShopBuyDialogId);

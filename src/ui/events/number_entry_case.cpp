@@ -293,9 +293,9 @@ NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text) {
     ShowTextBox(1074314);
     return End::kStay;
   }
-  auto m = NewFieldMessage<FieldMsg35>();
-  m.SetItemId(sale.itemId).SetPocket(sale.container).SetSlot(sale.cell);
-  m.SetCount(static_cast<int16_t>(*count));
+  const FieldMsg35 m =
+      BuildFieldMsg35(sale.itemId, static_cast<uint8_t>(sale.container),
+                      static_cast<uint8_t>(sale.cell), static_cast<int16_t>(*count));
   // The shop's own pick is spent as well.
   SaleItem.itemId = 0;
   SaleItem.container = 0;

@@ -416,8 +416,7 @@ bool LeaveVisitedShop() {
   }
   if (s.VisitedShopNpcId >= 0) {
     s.VisitedShopNpcId = -1;
-    FieldMsg435 m;
-    m.Init();
+    const FieldMsg435 m = BuildFieldMsg435();
     Send(m.data(), FieldMsg435::kSize);
   }
   GUIHoverControl = nullptr;
