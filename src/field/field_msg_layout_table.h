@@ -138,7 +138,7 @@
   X(206, 206, 16, 16, kSerialZero) \
   N(207, 207, 356, 356, kSerialCopied, (VM_FIELD(PositionX, int16_t, 352) VM_FIELD(PositionY, int16_t, 354)), VM_FILL(2, -1, 52, 20, 15), VM_FILL(2, -1, 54, 20, 15), VM_FILL(4, -1, 68, 20, 15)) \
   X(208, 208, 60, 60, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
-  X(209, 209, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(209, 209, 16, 16, kSerialCopied, (VM_FIELD(OwnerIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(210, 210, 324, 324, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 40, 20, 15), VM_FILL(2, -1, 24, 20, 15), VM_FILL(2, -1, 26, 20, 15)) \
   X(211, 211, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(212, 212, 1856, 1856, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 92, 120, 15), VM_FILL(2, -1, 120, 120, 15)) \
@@ -331,7 +331,7 @@
   X(495, 495, 416, 416, kSerialZero) \
   X(496, 496, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(497, 497, 96, 96, kSerialZero) \
-  X(498, 498, 16, 16, kSerialZero) \
+  N(498, 498, 16, 16, kSerialZero, (VM_FIELD(Join, uint8_t, 12))) \
   N(499, 499, 20, 20, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(Pocket, uint16_t, 16) VM_FIELD(Cell, uint16_t, 18)), VM_FILL(2, -1, 16, 0, 1), VM_FILL(2, -1, 18, 0, 1)) \
   X(500, 500, 16, 16, kSerialZero) \
   X(501, 501, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

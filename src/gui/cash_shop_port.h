@@ -155,7 +155,7 @@ class CashShopPort {
   virtual std::optional<StorageWindowEntry> StorageEntry(bool gifts, int32_t index) = 0;
   // The purchase's pay-kind override (-1 unset; 0 once the pay-kind item lies in pocket 4).
   virtual void SetCashPayKindOverride(int32_t kind) = 0;
-  // The shop's item search by the name in edit box 70937 (its button 70936 and the chat
+  // The shop's item search by the name in edit box kCashShopSearchEdit (its button and the chat
   // command's search).
   virtual void SearchItemsByName() = 0;
   // The purchase windows outside the shop, opened with an item of its catalogue, its price and

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
@@ -190,10 +191,8 @@ void jObject_MyPlayer::SendDefence(bool hitReport) {
 
 void jObject_MyPlayer::SendDamageReport70(int32_t amount, int32_t param, bool elementFlag,
                                           bool hitReport) {
-  FieldMsg70 f;
-  f.Init();
-  f.SetAmount(amount)
-      .SetHitEffect(m_bHitEffect)
+  FieldMsg70 f = BuildFieldMsg70(amount);
+  f.SetHitEffect(m_bHitEffect)
       .SetAttackerId(static_cast<uint16_t>(m_hitByMonsterId))
       .SetHitSource(m_nHitSource)
       .SetHitParam(param)
@@ -296,10 +295,8 @@ void jObject_MyPlayer::ReportDamage() {
   }
   if (!died) {
     OwnVitalsPort& own = GetOwnVitalsPort();
-    FieldMsg45 m;
-    m.Init();
-    m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
-        .SetDamage(m_lockState)
+    FieldMsg45 m = BuildFieldMsg45(static_cast<uint32_t>(GetServerId()));
+    m.SetDamage(m_lockState)
         .SetHitWord(own.HitWord())
         .SetHitEffect(m_bHitEffect)
         .SetHitParam(m_nHitParam);

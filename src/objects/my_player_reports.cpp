@@ -1,4 +1,5 @@
 #include "field/death_report.h"
+#include "field/field_msg_builders.h"
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
 #include "objects/action_message.h"
@@ -98,14 +99,10 @@ void jObject_MyPlayer::SendJump(float verticalSpeed) {
 
 void jObject_MyPlayer::SendPlayerSkill(uint8_t stepByte, int32_t skillId, float value,
                                        int32_t tempWeaponId) {
-  auto m = NewFieldMessage<FieldMsg49>();
-  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
-      .SetPositionX(static_cast<uint16_t>(static_cast<int32_t>(GetX())))
-      .SetPositionY(static_cast<uint16_t>(static_cast<int32_t>(GetY())))
-      .SetUseSkillId(m_nUseSkillId)
-      .SetFrameEffectMode(m_bFrameEffectMode)
-      .SetSkillStep(stepByte)
-      .SetLinkedKind(m_targetKind);
+  FieldMsg49 m = BuildFieldMsg49(static_cast<uint32_t>(GetServerId()),
+                                 static_cast<uint16_t>(static_cast<int32_t>(GetX())),
+                                 static_cast<uint16_t>(static_cast<int32_t>(GetY())), m_nUseSkillId,
+                                 m_bFrameEffectMode, stepByte, m_targetKind);
   for (int32_t i = 0; i < kLinkedIds; ++i)
     m.SetLinkedIds(static_cast<size_t>(i), static_cast<uint16_t>(m_targetIds[i]));
   m.SetPendingSkillA(static_cast<uint16_t>(m_effectKind))

@@ -49,49 +49,33 @@ void SendStatusMessages(const FieldMsg30& m) {
   const auto id16 = static_cast<int16_t>(id);
   const int8_t status_a = m.StatusA();
   if (status_a >= 81 && status_a <= 120)
-    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(33203).SetValue(
-                          static_cast<uint8_t>(status_a)),
-                      0);
-  if (status_a > 0)
-    SendStatusMessage(FieldMsg367().Init().SetCharacterId(id16).SetGaugeValue(status_a), 0);
+    SendStatusMessage(BuildFieldMsg702(id, 33203, static_cast<uint8_t>(status_a)), 0);
+  if (status_a > 0) SendStatusMessage(BuildFieldMsg367(id16, status_a), 0);
   const int32_t status_b = m.StatusB();
-  if (status_b > 0)
-    SendStatusMessage(FieldMsg380().Init().SetCharacterId(id16).SetSkillId(status_b), 0);
-  if (m.StatusP() != 0)
-    SendStatusMessage(FieldMsg959().Init().SetCharacterId(id).SetState(m.StatusP()), 0);
-  if (m.StatusO() != 0)
-    SendStatusMessage(FieldMsg842().Init().SetCharacterId(id).SetState(m.StatusO()), 0);
+  if (status_b > 0) SendStatusMessage(BuildFieldMsg380(id16, status_b), 0);
+  if (m.StatusP() != 0) SendStatusMessage(BuildFieldMsg959(id, m.StatusP()), 0);
+  if (m.StatusO() != 0) SendStatusMessage(BuildFieldMsg842(id, m.StatusO()), 0);
   const int8_t status_e = m.StatusE();
   if (status_e >= 0 && status_e % 10 <= 2)
-    SendStatusMessage(
-        FieldMsg402().Init().SetCharacterId(id).SetSubKind(static_cast<uint8_t>(status_e)), 0);
+    SendStatusMessage(BuildFieldMsg402(id, static_cast<uint8_t>(status_e)), 0);
   else if (status_e >= 0 && status_e % 10 <= 5)
-    SendStatusMessage(
-        FieldMsg402().Init().SetCharacterId(id).SetSubKind(static_cast<uint8_t>(status_e)), 1);
+    SendStatusMessage(BuildFieldMsg402(id, static_cast<uint8_t>(status_e)), 1);
   const uint8_t stance = m.StanceKind();
   // Stances 10-11 reach the third type-400 handler, 12-13 the second, 14-15 the first.
   if (stance >= 10 && stance <= 15)
-    SendStatusMessage(FieldMsg400().Init().SetCharacterId(id).SetSubKind(stance),
-                      2 - (stance - 10) / 2);
-  if (m.StatusF() == 1) SendStatusMessage(FieldMsg403().Init().SetCharacterId(id).SetState(1), 0);
-  if (m.StatusG() == 1) SendStatusMessage(FieldMsg404().Init().SetCharacterId(id).SetState(1), 0);
+    SendStatusMessage(BuildFieldMsg400(id, stance), 2 - (stance - 10) / 2);
+  if (m.StatusF() == 1) SendStatusMessage(BuildFieldMsg403(id, 1), 0);
+  if (m.StatusG() == 1) SendStatusMessage(BuildFieldMsg404(id, 1), 0);
   if (m.StatusC() > 0)
-    SendStatusMessage(
-        FieldMsg399().Init().SetCharacterId(id).SetState(static_cast<uint8_t>(m.StatusC())), 0);
+    SendStatusMessage(BuildFieldMsg399(id, static_cast<uint8_t>(m.StatusC())), 0);
   if (m.StatusD() > 0)
-    SendStatusMessage(
-        FieldMsg958().Init().SetCharacterId(id).SetState(static_cast<uint8_t>(m.StatusD())), 0);
+    SendStatusMessage(BuildFieldMsg958(id, static_cast<uint8_t>(m.StatusD())), 0);
   const int8_t status_h = m.StatusH();
-  if (status_h > 0)
-    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(status_h).SetValue(0), 0);
+  if (status_h > 0) SendStatusMessage(BuildFieldMsg478(id, status_h, 0), 0);
   if (m.StatusJ() > 0)
-    SendStatusMessage(FieldMsg835().Init().SetCharacterId(id).SetSkillId(33506).SetValue(
-                          static_cast<uint8_t>(m.StatusJ())),
-                      0);
+    SendStatusMessage(BuildFieldMsg835(id, 33506, static_cast<uint8_t>(m.StatusJ())), 0);
   if (m.StatusI() > 0)
-    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(32507).SetValue(
-                          static_cast<uint8_t>(m.StatusI())),
-                      0);
+    SendStatusMessage(BuildFieldMsg478(id, 32507, static_cast<uint8_t>(m.StatusI())), 0);
   const uint8_t aura = m.AuraKind();
   const auto aura_value = static_cast<int32_t>(m.AuraValue());
   if (aura == 1)
@@ -105,12 +89,9 @@ void SendStatusMessages(const FieldMsg30& m) {
                       0);
   const uint8_t level_aura = m.LevelAura();
   if (level_aura >= 1 && level_aura <= 20)
-    SendStatusMessage(
-        FieldMsg702().Init().SetCharacterId(id).SetSkillId(13310).SetValue(level_aura), 0);
+    SendStatusMessage(BuildFieldMsg702(id, 13310, level_aura), 0);
   else if (level_aura >= 21 && level_aura <= 40)
-    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(14310).SetValue(
-                          static_cast<uint8_t>(level_aura - 20)),
-                      0);
+    SendStatusMessage(BuildFieldMsg702(id, 14310, static_cast<uint8_t>(level_aura - 20)), 0);
 }
 
 std::u16string NameField(std::span<const uint8_t> field) {

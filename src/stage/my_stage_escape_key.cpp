@@ -11,6 +11,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/character_messages.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/storage_courier_port.h"
 #include "gui/auction_ids.h"
@@ -205,17 +206,14 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       break;
     case kPersonalShopDialogId: {
       // The personal shop closes its stall (215) or, while the world holds the stall, its
-      // sale (209).
-      std::array<uint8_t, 16> m{};
+      // sale (209), each with the send serial as every other sender of the two.
       if (g_pMyInfoState == nullptr || g_pMyInfoState->Trade().StallState == 0) {
-        WriteFieldMsgHeader(m.data(), 215, 12, 0);
-        GetFieldServer().SendPacket(m.data(), 12);
+        const FieldMsg215 m = BuildFieldMsg215();
+        GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg215::kBytes));
       } else {
         EmptyEditBox(d, kPersonalShopTitleEdit);
-        WriteFieldMsgHeader(m.data(), 209, 16, 0);
-        const int32_t none = -1;
-        std::memcpy(m.data() + 12, &none, 4);
-        GetFieldServer().SendPacket(m.data(), 16);
+        const FieldMsg209 m = BuildFieldMsg209();
+        GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg209::kBytes));
       }
       EmptyEditBox(d, kPersonalShopTitleEdit);
       if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();

@@ -184,6 +184,9 @@ TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 31u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 58u);
   EXPECT_EQ(GetLe32(sent[0].data() + 20), 3u);
+  // The three arguments keep the layout's -1, as in every board-game message.
+  for (size_t at : {24u, 28u, 32u}) EXPECT_EQ(GetLe32(sent[0].data() + at), 0xFFFFFFFFu) << at;
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "serial 0";
   UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(Sent(0).size(), 1u) << "the timer is off now";
   MyCharacterId = 0;

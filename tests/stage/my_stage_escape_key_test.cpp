@@ -39,6 +39,7 @@
 #include "gui/system_message_ids.h"
 #include "gui/user_info_ids.h"
 #include "gui/war_result_panic_ids.h"
+#include "net/field_msg_header.h"
 #include "platform/input_keys.h"
 #include "platform/window_messages.h"
 #include "stage/gui_dispatch_port.h"
@@ -537,20 +538,27 @@ TEST_F(EscapeKeyTest, EscWhileDownTogglesTheDeathWindow) {
   EXPECT_EQ(death.visible, 0) << "standing again hides it";
 }
 
+// Both closes carry the send serial, as the shop's own close button sends them.
 TEST_F(EscapeKeyTest, ClosingThePersonalShopClosesItsStallOrItsSale) {
+  const uint32_t saved = SendSerial.load();
+  SendSerial = 0x01020304;
   CGUIDialog& shop = AddDialog(kPersonalShopDialogId, true);
   Press({DIK_ESCAPE});
   EXPECT_EQ(shop.visible, 0);
-  EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{215}));
+  const auto stall = Sent();
+  ASSERT_EQ(Types(stall), (std::vector<uint32_t>{215}));
+  EXPECT_EQ(ReadFieldMsgHeader(stall[0].data()).serial, 0x01020304u);
   shop.SetVisible(1);
   g_pMyInfoState->Trade().StallState = 1;
   Press({DIK_ESCAPE});
   const auto sale = Sent();
   ASSERT_EQ(Types(sale), (std::vector<uint32_t>{209}));
   ASSERT_EQ(sale[0].size(), 16u);
+  EXPECT_EQ(ReadFieldMsgHeader(sale[0].data()).serial, 0x01020304u);
   int32_t none = 0;
   std::memcpy(&none, sale[0].data() + 12, 4);
   EXPECT_EQ(none, -1);
+  SendSerial = saved;
 }
 
 TEST_F(EscapeKeyTest, GameMasterKeysTraceSaveChatAndStepTheResolution) {

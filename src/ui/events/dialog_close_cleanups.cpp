@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/character_messages.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -105,20 +106,17 @@ bool ClosePersonalShop(CGUIDialog& shop) {
     EmptyEdit(shop, kPersonalShopTitleEdit);
     IMEInputState.ClearActiveText();
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
-    FieldMsg209 close;
-    close.Init();
+    const FieldMsg209 close = BuildFieldMsg209();
     Send(close.data(), FieldMsg209::kSize);
     shop.RemoveNonFixedControls();
   }
   if (CGUIIMEEditBox* title = shop.GetIMEEditBox(kPersonalShopTitleEdit)) title->firstVisible = 0;
   s.OwnShopMode = 0;
   s.VisitedShopOwnerId = -1;
-  FieldMsg215 leave;
-  leave.Init();
+  const FieldMsg215 leave = BuildFieldMsg215();
   Send(leave.data(), FieldMsg215::kSize);
   s.VisitedShopNpcId = -1;
-  FieldMsg435 leave_stall;
-  leave_stall.Init();
+  const FieldMsg435 leave_stall = BuildFieldMsg435();
   Send(leave_stall.data(), FieldMsg435::kSize);
   if (shop.gameValues[0] != 0 && s.ShopVisitState != 2) s.ShopVisitState = 0;
   if (CGUIDialog* count = FindDialog(kPersonalShopBuyDialogId);
