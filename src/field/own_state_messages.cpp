@@ -488,6 +488,10 @@ void HandOff(const FieldRecordCase& c, const uint8_t* message, size_t available)
 void OnOwnStateMessage(uint32_t id, const uint8_t* message, size_t available) {
   if (const FieldRecordCase* c = FindRecordCase(kHandOffs, id)) {
     HandOff(*c, message, available);
+    // The consignment shop's list: a game master with the notices on sees that it came.
+    const int32_t level = AccountLevel.load();
+    if (id == 421 && GetFieldStagePort().GmNoticesOn() && level >= 1 && level <= 3)
+      MainNoticeLines.AddLine(u"COMMITSHOP List Update \n", 0, 255, 0, 3000);
     return;
   }
   switch (id) {
