@@ -516,6 +516,16 @@ TEST_F(OwnStateMessagesTest, ASkillCooldownReachesEveryQuickSlotHoldingTheSkill)
   EXPECT_EQ(own_.skills[std::make_pair(1, 3)][1], 120);
   Receive(TwoWords(782, 20, 9002, 0x7FFFFFFF));  // held at the largest frame count
   EXPECT_EQ(own_.skills[std::make_pair(1, 4)][1], INT32_MAX);
+
+  // The length is the table's seconds x 40.0 truncated: 0.175 s (a single-precision value just
+  // below 0.175) gives 6 frames, where a single-precision product would round up to 7.
+  LoadOneSkill(9001, u"0.175");
+  Receive(TwoWords(782, 20, 9001, 2));
+  EXPECT_EQ(own_.skills[std::make_pair(1, 3)], (std::array<int32_t, 3>{9001, 80, 6}));
+  LoadOneSkill(9001, u"1.5");
+  Receive(TwoWords(782, 20, 9001, 2));
+  EXPECT_EQ(own_.skills[std::make_pair(1, 3)][2], 60);
+  GetSkillTable().Clear();
 }
 
 TEST_F(OwnStateMessagesTest, ValueMessagesOfTheLastRangeLandWhereTheyBelong) {
