@@ -455,6 +455,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint16_t m_summonWord = 0;
   std::unique_ptr<jDib16> m_guildMark;
   std::unique_ptr<jObject> m_companion;
+  // The character's own particles (the mode sparkles), placed relative to the body and drawn
+  // with it; an inert stand-in without a scene.
+  std::unique_ptr<SpriteParticles> m_particles = CreateSpriteParticles();
   uint8_t m_companionShown = 0;
   jObject_Effect* m_linkedEffect = nullptr;
   // Where the reports go; null restores the default (the UDP client and the field link).
