@@ -5,6 +5,7 @@
 #include "objects/action_message.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
+#include "objects/object_pool_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/player_own_state_port.h"
 #include "objects/player_report_sink.h"
@@ -77,7 +78,7 @@ void jObject_MyPlayer::SendMovementReport() {
       .SetGuildIdPlusOne(ReportWarValue())
       .SetBonusKindAndWar(static_cast<int16_t>(ReportMarkValue()))
       .SetSeriesStep(ReportSeriesStep());
-  // The own summoned spirit (the spirit flag) is not known to the objects yet: 0.
+  m.SetSpiritFlag(GetObjectPoolPort().FindSeanceByOwnerId(MyCharacterId) != nullptr ? 1 : 0);
   BroadcastAndRelay(m.data(), FieldMsg39::kBytes);
   if (m_airState != m_nSentActState) {
     if (m_airState != 0) SendJump(speed);
