@@ -245,7 +245,7 @@ void OnAllStatsDownReply() {
 
 // 24341: the search starts over (the name box empty and focused, its focus-in run once, the
 // list empty) and the NPC target is forgotten.
-void OnNpcSearchClear() {
+void OnNpcSearchStop() {
   if (CGUIDialog* search = FindDialog(kNpcSearchDialogId)) {
     if (CGUIIMEEditBox* edit = search->GetIMEEditBox(kNpcSearchNameEdit)) {
       edit->buffer.Clear();
@@ -353,7 +353,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       return true;
     case kNpcSearchStopButton:
-      OnNpcSearchClear();
+      OnNpcSearchStop();
       return true;
     case 24345:
       HideOwnerDialogResetHover(event.control);
