@@ -129,7 +129,7 @@ int32_t CheckedBagTab() {
   return -1;
 }
 
-void ConfirmItemUse() {
+void OnItemMoveConfirm() {
   NumberEntryState& s = GetNumberEntryState();
   FieldMsg572 m;
   m.Init();
@@ -139,7 +139,7 @@ void ConfirmItemUse() {
   s.UseCountSlot = -1;
 }
 
-void ConfirmBagTabAction() {
+void OnBagTabConfirm() {
   FieldMsg640 m;
   m.Init();
   m.SetBagIndex(static_cast<uint8_t>(CheckedBagTab()));
@@ -203,7 +203,7 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 11038:
       HideOwnerDialogResetHover(event.control);
-      ConfirmItemUse();
+      OnItemMoveConfirm();
       return true;
     case kInventoryItemAddButton:
       OnInventoryItemAddButton();
@@ -214,7 +214,7 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
       return true;
     default:
       HideOwnerDialogResetHover(event.control);
-      ConfirmBagTabAction();
+      OnBagTabConfirm();
       return true;
   }
 }
