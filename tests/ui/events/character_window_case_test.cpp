@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "gui/auction_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "gui/title_nickname_ids.h"
@@ -125,6 +128,44 @@ TEST_F(CharacterWindowCaseTest, ABagTabChecksItsRadio) {
   Click(inventory.GetRadioButton(kInventoryPocket4Tab));
   EXPECT_TRUE(inventory.GetRadioButton(kInventoryPocket4Tab)->checked);
   EXPECT_FALSE(inventory.GetRadioButton(kInventoryPocket1Tab)->checked);
+}
+
+// A tab shows its pocket from the top, scrolling over the base rows, the pocket's extension rows
+// and one more while it can grow; the auction's sell window repeats the tabs and follows while
+// it is shown.
+TEST_F(CharacterWindowCaseTest, ABagTabScrollsOverItsPocketsRowsInBothWindows) {
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  auto* grid =
+      static_cast<CGUIInvenListBox*>(inventory.GetControl(kInventoryGrid, kGuiInvenListBox));
+  ASSERT_NE(grid, nullptr);
+  CGUIDialog sell;
+  sell.id = kAuctionSellDialogId;
+  CGUIRadioButton* sellTab = nullptr;
+  ASSERT_TRUE(sell.AddRadioButton(kInventoryPocket2Tab, 5, 0, 0, nullptr, 0, 1, 0, &sellTab));
+  CGUIInvenListBox* sellGrid = nullptr;
+  ASSERT_TRUE(sell.AddInvenListBox(kInventoryGrid, 0, 0, 37, 37, 6, 4, &sellGrid));
+  sell.SetVisible(1);
+  GUIManager.dialogList.Add(&sell);
+  for (CGUIInvenListBox* list : {grid, sellGrid}) {
+    list->SetPocketExtension(1, 2);
+    list->SetPocketExtension(2, 8);
+  }
+  grid->scrollBar.SetTrackRange(0, 12);
+  grid->scrollBar.SetPosition(5);
+
+  Click(inventory.GetRadioButton(kInventoryPocket2Tab));
+  EXPECT_EQ(grid->scrollBar.position, 0);
+  EXPECT_EQ(grid->scrollBar.end, 4 + 2 + 1);
+  EXPECT_EQ(sellGrid->scrollBar.end, 4 + 2 + 1);
+  EXPECT_TRUE(sellTab->checked);
+  grid->scrollBar.Scroll(10);
+  EXPECT_EQ(grid->scrollBar.position, 3) << "the two extension rows and the one to come";
+
+  sell.SetVisible(0);
+  Click(inventory.GetRadioButton(kInventoryPocket3Tab));
+  EXPECT_EQ(grid->scrollBar.end, 4 + 8) << "a full pocket has no row to come";
+  EXPECT_EQ(sellGrid->scrollBar.end, 4 + 2 + 1) << "a hidden sell window keeps its bag";
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&sell));
 }
 
 TEST_F(CharacterWindowCaseTest, TheInventorysAnswersSendTheCountedItemAndTheBagTab) {
