@@ -29,6 +29,7 @@
 #include "stage/my_stage_routes_data.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
 #include "tables/map_location_port.h"
@@ -73,9 +74,14 @@ void OnSortButton(uint32_t id) {
     const int32_t k = CheckedOf(GetShopDialogs().StorageDialog, kStorageFirstTab, 4);
     code = k >= 0 ? k + 6 : 0;
   }
-  auto m = NewFieldMessage<16>(697);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(code));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  FieldMsg697 m;
+  m.Init();
+  m.SetU8(12, static_cast<uint8_t>(code));
+  GetFieldServer().SendPacket(m.data(), FieldMsg697::kSize);
+  // The last-item mark of the sorted pocket goes with its order.
+  if (g_pMyInfoState != nullptr &&
+      g_pMyInfoState->Display().displayState.itemCursorState.pocketTab == code)
+    g_pMyInfoState->ResetPendingState();
 }
 
 void OpenMoneyDialog(bool deposit) {
