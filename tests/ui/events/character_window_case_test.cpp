@@ -211,8 +211,11 @@ TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinIt
     auto& bytes = ui.ConvenientFunctionSlots[i].bytes;
     bytes[4] = static_cast<uint8_t>(10 + i);   // the entry's control id
     bytes[8] = 1;                              // active
+    bytes[10] = static_cast<uint8_t>(i);       // its index in the state table
     bytes[11] = static_cast<uint8_t>(20 + i);  // its frame
   }
+  // Only the fifth entry (the second page's first) has a state.
+  ui.ConvenientFunctionPositionMap[4] = 3;
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   const auto shown = [&] {
     std::vector<uint32_t> frames;
@@ -229,11 +232,14 @@ TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinIt
     Click(inventory.GetButton(kInventoryConvenienceRightButton));
     EXPECT_EQ(ui.ConvenientFunctionPageIndex, 1);
     EXPECT_EQ(shown(), (std::vector<uint32_t>{24, 25}));
+    EXPECT_EQ(ui.ConvenientFunctionEnabled[0], 1) << "the page's states follow its entries";
+    EXPECT_EQ(ui.ConvenientFunctionEnabled[1], 0);
   }
   for (int press = 0; press < 2; ++press) {
     Click(inventory.GetButton(kInventoryConvenienceLeftButton));
     EXPECT_EQ(ui.ConvenientFunctionPageIndex, 0);
     EXPECT_EQ(shown(), (std::vector<uint32_t>{20, 21, 22, 23}));
+    EXPECT_EQ(ui.ConvenientFunctionEnabled[0], 0);
   }
 }
 
