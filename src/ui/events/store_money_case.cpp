@@ -19,7 +19,6 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/shop_state.h"
 #include "gui/system_dialog_ids.h"
-#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
@@ -40,6 +39,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/messenger_recruit_board.h"
 #include "ui/events/npc_search_handlers.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/shout_send_handlers.h"
@@ -217,9 +217,7 @@ void OnStoreOptionConfirm() {
 // player is asked to confirm (24335 sends them). Refused while a messenger window request
 // waits; a box holding anything but digits stops it.
 void OnStateDownOk() {
-  const CMessengerServer& messenger = GetMessengerServer();
-  if (messenger.windowRequestDone != 0 || messenger.windowSecondFlag != 0)
-    return ShowTextBox(1050933);
+  if (RecruitmentBoardBusy()) return ShowTextBox(1050933);
   CGUIDialog* dialog = FindDialog(kAllStateDownDialogId);
   if (dialog == nullptr || g_pMyInfoState == nullptr) return;
   constexpr size_t kBoxUnits = 63;  // a 64-character buffer with its terminator
