@@ -12,6 +12,11 @@ uint32_t ConvenientFunctionRecord::ControlId() const {
          static_cast<uint32_t>(bytes[6]) << 16 | static_cast<uint32_t>(bytes[7]) << 24;
 }
 
+uint32_t ConvenientFunctionRecord::Amount() const {
+  return static_cast<uint32_t>(bytes[12]) | static_cast<uint32_t>(bytes[13]) << 8 |
+         static_cast<uint32_t>(bytes[14]) << 16 | static_cast<uint32_t>(bytes[15]) << 24;
+}
+
 void FillConvenientFunctionSlots() {
   if (!g_pConvenientFunctionTbl) return;
   for (const auto& [key, record] : g_pConvenientFunctionTbl->Records()) {

@@ -7,11 +7,13 @@ namespace vaelmoor {
 
 // One 24-byte record of the convenience panel (the convenient-function table's record as it
 // stands): the control id a click on the entry stands for (bytes 4..7), the shown flag (byte 8),
-// byte 9 (255: not listed), the slot index (byte 10, signed) and the icon's base frame (byte 11).
+// byte 9 (255: not listed), the slot index (byte 10, signed), the icon's base frame (byte 11) and
+// the amount the entry costs (bytes 12..15).
 struct ConvenientFunctionRecord {
   std::array<uint8_t, 24> bytes{};
 
   uint32_t ControlId() const;
+  uint32_t Amount() const;
   bool Active() const { return ControlId() != 0 && bytes[8] != 0; }
   int8_t BaseFrame() const { return static_cast<int8_t>(bytes[11]); }
 };

@@ -14,8 +14,10 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -61,7 +63,9 @@ void CloseNumberedButtons(CGUIDialog& d) {
   }
 }
 
+// The shop's figure is reset with its turn: the next opening makes and dresses it anew.
 void ForgetBeautyPreview() {
+  if (jObject_Player* figure = BeautyPreviewCharacter()) figure->Reset();
   StageState& s = GetStageState();
   s.BeautyPreviewPartial = 0;
   s.BeautyPreviewRotation = {};

@@ -72,7 +72,7 @@ CGUIDialog* ParcelDialog() {
 
 }  // namespace
 
-void RequestParcelList() {
+void OnParcelReceiveTab() {
   if (CGUIDialog* d = ParcelDialog()) {
     for (uint32_t id = kParcelFirstReceivedCell; id <= kParcelLastReceivedCell; ++id)
       if (CGUISlot* slot = d->GetSlot(id)) slot->SetContent(-1, -1, -1);
@@ -82,7 +82,7 @@ void RequestParcelList() {
   GetFieldServer().SendPacket(m.data(), FieldMsg722::kSize);
 }
 
-void ReceiveParcel() {
+void OnParcelReceiveButton() {
   ParcelPageState& state = GetParcelPageState();
   const int16_t chosen = state.SelectedParcelIndex;
   if (chosen < 0 || static_cast<size_t>(chosen) >= state.ReceivedParcels.size()) {
@@ -104,7 +104,7 @@ void ReceiveParcel() {
   state.SelectedParcelIndex = -1;
 }
 
-void FillParcelRecipientCombo() {
+void OnParcelPetTab() {
   CGUIDialog* d = ParcelDialog();
   auto* combo = d != nullptr
                     ? static_cast<CGUIComboBox*>(d->GetControl(kParcelPetCombo, kGuiComboBox))
@@ -137,7 +137,7 @@ void OpenParcelConfirmation() {
   confirm->Refresh();
 }
 
-void ResetParcelDialog() {
+void OnParcelResetButton() {
   GetParcelPageState().ParcelSendItem = 0;
   CGUIDialog* d = ParcelDialog();
   if (d == nullptr) return;
@@ -199,17 +199,17 @@ bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case kParcelReceiveTab:
       ShowParcelPage(1);
-      RequestParcelList();
+      OnParcelReceiveTab();
       return true;
     case kParcelResetButton:
-      ResetParcelDialog();
+      OnParcelResetButton();
       return true;
     case kParcelReceiveButton:
-      ReceiveParcel();
+      OnParcelReceiveButton();
       return true;
     case kParcelPetTab:
       ShowParcelPage(2);
-      FillParcelRecipientCombo();
+      OnParcelPetTab();
       return true;
     case kParcelDeleteButton:
       OpenParcelConfirmation();

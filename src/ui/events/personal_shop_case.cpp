@@ -464,7 +464,7 @@ bool PersonalShopCase::OnGuiEvent(GuiEvent& event) {
   }
 }
 
-void PrivateShopReply70925() {
+void OnPrivateShopBuyConfirm() {
   const CGUIListBoxPShop* list = Shop().GetPShopListBox(kPersonalShopBrowseList);
   if (list == nullptr || list->selected < 0 || list->selected >= kShopRows) return;
   const PShopListItem* row = list->GetItem(list->selected);

@@ -387,7 +387,7 @@ bool OnNpcStoreBuy(GuiEvent& event) {
 
 // The buy-back list replaces the store at its place; the list is asked for. Map 1951 has no
 // buy-back: the tab does nothing there.
-bool OpenRepurchaseList(GuiEvent& event) {
+bool OnShopSellTab(GuiEvent& event) {
   if (CurrentTheme() == kNoBuybackMap) return true;
   NpcShopDialogs& shops = GetNpcShopDialogs();
   CGUIDialog& back = shops.ShopRepurchaseDialog;
@@ -468,7 +468,7 @@ bool NpcStoreCase::OnGuiEvent(GuiEvent& event) {
     case kShopBuyButton:
       return OnNpcStoreBuy(event);
     case kShopRepurchaseButton:
-      return OpenRepurchaseList(event);
+      return OnShopSellTab(event);
     case kShopRepurchaseBackButton:
       return OnBuybackListBack(event);
     default:

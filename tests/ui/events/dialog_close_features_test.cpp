@@ -19,6 +19,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -195,6 +196,11 @@ TEST_F(DialogCloseFeaturesTest, TheNumberedButtonsHideAndEachKeepsItsNumber) {
 }
 
 TEST_F(DialogCloseFeaturesTest, TheBeautyShopForgetsItsPreviewTurnAndListPlace) {
+  CreatePreviewPlayers();
+  jObject_Player* figure = BeautyPreviewCharacter();
+  ASSERT_NE(figure, nullptr);
+  PrepareBeautyPreviewCharacter(9300003);
+  ASSERT_EQ(figure->inUse, 1);
   ClosableFeatureDialog shop(kBeautyShopDialogId);
   CGUIInvenListBox* looks = nullptr;
   shop.dialog.AddInvenListBox(kBeautyShopLooksList, 0, 0, 34, 34, 4, 2, &looks);
@@ -212,6 +218,11 @@ TEST_F(DialogCloseFeaturesTest, TheBeautyShopForgetsItsPreviewTurnAndListPlace) 
   EXPECT_EQ(looks->scrollBar.position, 0);
   EXPECT_NE(state_->Pockets().itemAreaB[0].itemId, 1234567);
   EXPECT_FALSE(shop.dialog.visible);
+  // The shop's figure is reset: nothing of the tried look stays for the next opening.
+  EXPECT_EQ(figure->inUse, 0);
+  EXPECT_EQ(figure->typeId, 0);
+  EXPECT_EQ(figure->sprite, nullptr);
+  ResetPreviewPlayers();
 }
 
 TEST_F(DialogCloseFeaturesTest, AnEventNoticeClosesAllFourAndLetsTheirPagesGo) {
