@@ -15,6 +15,7 @@
 #include "field/storage_courier_port.h"
 #include "gui/auction_ids.h"
 #include "gui/auto_hunt_ids.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/card_album_port.h"
@@ -67,6 +68,7 @@
 #include "gui/quest_timer_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/seance_album_ids.h"
+#include "gui/shop_state.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
@@ -207,7 +209,10 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       // The personal shop closes its stall (215) or, while the world holds the stall, its
       // sale (209).
       std::array<uint8_t, 16> m{};
+      StageState& shop = GetStageState();
       if (g_pMyInfoState == nullptr || g_pMyInfoState->Trade().StallState == 0) {
+        shop.OwnShopMode = 0;
+        shop.VisitedShopOwnerId = -1;
         WriteFieldMsgHeader(m.data(), 215, 12, 0);
         GetFieldServer().SendPacket(m.data(), 12);
       } else {
@@ -224,6 +229,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     }
     case kInventoryDialogId:
       HoverItemPos.Clear();
+      dispatch.FoldInventoryPanels();
       if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == kInventoryExpandQuestion) {
         if (stage.Chat().ChatInputActive == 0) {
           if (CGUIControl* ok = SystemMessageDialog.GetControlById(kSystemMessageNoButton))
@@ -231,6 +237,25 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
           return PreClose::kEndPass;
         }
       }
+      if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearMarkIfReleased();
+      break;
+    case kTorvaMixtureDialogId:
+      // The mixture gives back its three inputs and its result.
+      for (uint32_t id = kTorvaMixtureFirstCell; id <= kTorvaMixtureResultCell; ++id)
+        EmptySlot(d, id);
+      break;
+    case kBeautyShopDialogId: {
+      dispatch.RefreshBeautyShopLooks();
+      StageState& s = GetStageState();
+      s.BeautyPreviewPartial = 0;
+      s.BeautyPreviewRotation = {};
+      break;
+    }
+    case kSoulWindowDialogId:
+      GetFeatureWindowPort().RefreshMusaWindow(1, WM_LBUTTONUP, 0, 0);
+      break;
+    case kSoulHelpDialogId:
+      dispatch.FoldSoulHelp();
       break;
     case 50512:
       HoverItemPos.Clear();
@@ -300,13 +325,21 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case kPvpPointShopDialogId:
       Unselect(d, kShopGoodsList);
       break;
-    case kShopRepurchaseDialogId:
+    case kShopRepurchaseDialogId: {
+      // The repurchase list closes with the shop; the shop opens afresh next time.
       Unselect(d, kShopRepurchaseList);
+      if (CGUIListBoxMCol* rows = d.GetListBoxMCol(kShopRepurchaseList)) rows->RemoveAllItems();
       if (CGUIDialog* shop = FindDialog(kNpcShopDialogId)) {
         Unselect(*shop, kShopGoodsList);
+        if (CGUIListBoxMCol* rows = shop->GetListBoxMCol(kShopGoodsList)) rows->RemoveAllItems();
         shop->SetVisible(0);
       }
+      ShopPurchase = {};
+      StageState& s = GetStageState();
+      s.NpcShopStateBytes = {};
+      s.NpcShopReopen = 1;
       break;
+    }
     case kEventIntegrationDialogId:
       dispatch.FillItemListControls();
       break;
@@ -585,6 +618,8 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     const PreClose pre = PreCloseAction(stage, *d);
     if (pre == PreClose::kEndPass) return true;
     if (pre == PreClose::kClose) {
+      if (d->id == kLookChangeDialogId) GetGuiDispatchPort().CloseLookChangeWindow();
+      GetGuiDispatchPort().CloseShownItemProcessMode();
       d->SetVisible(0);
       d->OnFocusOut();
       // The item-process window closed from the keyboard leaves none of its modes running.
