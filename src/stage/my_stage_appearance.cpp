@@ -23,7 +23,9 @@
 #include "stage/character_equipment.h"
 #include "stage/character_window_avatars.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
+#include "stage/my_stage_map.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
@@ -207,6 +209,29 @@ void ResolveEquipment(FieldMsg30& m, bool riding_allowed) {
   if (const uint32_t costume = RidingCostumeOf(m.PetId()); costume != 0) m.SetE5(costume);
 }
 
+// The event maps of themes 10 and 110, stages 63 to 68.
+bool OnEventMap() {
+  const StageState& s = GetStageState();
+  return (s.CurrentTheme == 10 || s.CurrentTheme == 110) && s.CurrentStage >= 63 &&
+         s.CurrentStage <= 68;
+}
+
+// Who the character is: its kind, names, looks, ride mode, form and soul fields.
+void StoreIdentity(jObject_Player& player, const FieldMsg30& m) {
+  PlayerStageRecord& r = player.m_stageRecord;
+  r.bodyKind = m.BodyKind();
+  r.secondName = NameField(m.SecondNameBytes());
+  player.m_look0 = m.LookBytes(0);
+  player.m_look1 = m.LookBytes(1);
+  player.m_lookClass = m.LookBytes(2);
+  player.m_look5 = m.LookBytes(5);
+  player.SetRideMode(m.FormMode());
+  player.m_transformKind = m.FormKind();
+  r.pcBangGrade = m.PcBangGrade();
+  player.m_soulForm = m.SoulForm();
+  player.m_soulDressIndex = static_cast<int32_t>(m.SoulDressId());
+}
+
 }  // namespace
 
 void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
@@ -239,12 +264,14 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     NewPeerAnnouncePending = 1;
     player->name.Assign(name);
     player->serverId = character_id;
-    player->m_rideMode = message.FormMode();
+    StoreIdentity(*player, message);
     UpdateWarMembers(message, character_id);
-    ResolveEquipment(message, true);
+    // No riding costume on the special map (theme 77).
+    ResolveEquipment(message, stage.Map().SpecialMapFlag == 0);
     StoreEquipIds(*player, EquipIds(message), base_look, true);
-    player->m_look5 = message.LookBytes(5);
+    if (player->m_soulForm != 0) ApplyPlayerGrowthLook(stage, player);
     SpawnPlayerCompanions(stage, *player, message);
+    if (OnEventMap()) player->m_stageRecord.eventMapFlag = 1;
     player->m_stageRecord.weddingRole = message.WeddingRole();
     player->SetbRenderAutoHuntIcon(message.AutoHuntIcon());
   } else {
@@ -255,17 +282,22 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     own->name.Assign(name);
     own->serverId = character_id;
     own->m_bodyAvatarId = base_look;
+    own->SetRideMode(message.FormMode());
+    own->m_soulForm = message.SoulForm();
+    own->m_soulDressIndex = static_cast<int32_t>(message.SoulDressId());
     stage.LocalPlayer = own;
     UpdateWarMembers(message, character_id);
     ResolveEquipment(message, true);
     const PlayerEquipIds ids = EquipIds(message);
     ApplyMyPlayerEquipLook(stage, own, ids);
+    if (own->m_soulForm != 0) ApplyMyPlayerGrowthLook(stage, own);
     DressCharacterWindowAvatars(stage, message, ids, *own);
     if (jMapView* view = g_pProject->GetMapView()) {
       view->SetCameraX(static_cast<float>(pos_x - GetScreenWidth() / 2));
       view->SetCameraY(static_cast<float>(pos_y - GetScreenHeight() / 2) - 90.0f);
     }
     SpawnOwnCompanions(stage, *own, message);
+    SwitchOffActiveSkills(stage, 0);
     // The server's word on the running bot: 0 stops it, 1 starts it over.
     if (GetAutoHuntPort().AutoHuntRunning())
       GetAutoHuntPort().SetRunning(message.AutoHuntIcon() != 0);

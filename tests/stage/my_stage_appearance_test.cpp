@@ -15,6 +15,7 @@
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/my_stage_characters.h"
+#include "stage/my_stage_map.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
@@ -305,6 +306,86 @@ TEST_F(AppearanceTest, ANewCharacterKeepsItsPetsRecordsLookAndWeddingRole) {
   EXPECT_EQ(FindPlayer(41)->m_stageRecord.petA.id, 0);
   EXPECT_EQ(FindPlayer(41)->m_stageRecord.petB.id, 0);
   GetFieldServer().SetActive(0);
+}
+
+// Another character keeps who it is from its record: kind, second name, looks, ride mode
+// (through its setter), form, internet-cafe grade and soul fields; on the event maps of
+// themes 10 and 110 it carries the event-map flag.
+TEST_F(AppearanceTest, ANewCharacterTakesItsIdentityAndTheEventMapFlag) {
+  struct Map {
+    int16_t theme;
+    int16_t stage;
+    uint8_t flag;
+  };
+  const Map maps[] = {{110, 65, 1}, {10, 63, 1}, {10, 68, 1}, {10, 69, 0}, {1, 1, 0}};
+  uint32_t id = 60;
+  GetFieldServer().SetActive(1);
+  for (const Map& map : maps) {
+    SCOPED_TRACE(map.theme * 100 + map.stage);
+    GetStageState().CurrentTheme = map.theme;
+    GetStageState().CurrentStage = map.stage;
+    FieldMsg30 m = Appearance(++id, 100, 400);
+    m.SetTheme(map.theme);
+    m.SetStage(map.stage);
+    m.SetU8(64, 2);                             // body kind
+    std::memcpy(m.data() + 36, "Moorling", 8);  // second name
+    m.SetU8(65, 3);
+    m.SetU8(66, 4);
+    m.SetU8(67, 1);  // look byte 2, the class
+    m.SetU8(76, 3);  // the monster form's ride mode
+    m.SetU8(77, 9);
+    m.SetU8(223, 2);
+    m.SetU8(320, 1);  // soul form
+    m.SetU32(328, 8699002);
+    GetFieldServer().OnPacket(30, m.data(), FieldMsg30::kBytes);
+    jObject_Player* player = FindPlayer(static_cast<int32_t>(id));
+    ASSERT_NE(player, nullptr);
+    const PlayerStageRecord& r = player->m_stageRecord;
+    EXPECT_EQ(r.bodyKind, 2);
+    EXPECT_EQ(r.secondName, u"Moorling");
+    EXPECT_EQ(player->m_look0, 3);
+    EXPECT_EQ(player->m_look1, 4);
+    EXPECT_EQ(player->m_lookClass, 1);
+    EXPECT_EQ(player->m_rideMode, 3);
+    EXPECT_EQ(player->m_transformKind, 9);
+    EXPECT_EQ(r.pcBangGrade, 2);
+    EXPECT_EQ(player->m_soulForm, 1);
+    EXPECT_EQ(player->m_soulDressIndex, 8699002);
+    EXPECT_EQ(r.eventMapFlag, map.flag);
+  }
+  GetFieldServer().SetActive(0);
+}
+
+// The riding costume stays off on the special map (the theme-77 flag of the stage).
+TEST_F(AppearanceTest, NoRidingCostumeOnTheSpecialMap) {
+  for (const uint8_t special : {uint8_t{0}, uint8_t{1}}) {
+    SCOPED_TRACE(special);
+    stage_->Map().SpecialMapFlag = special;
+    const uint32_t id = 70u + special;
+    FieldMsg30 m = Appearance(id, 100, 100);
+    m.SetU32(92, 8600001);  // E5
+    m.SetU8(219, 1);        // E5 shown
+    m.SetU8(338, 1);        // riding pet A
+    m.SetU32(116, 9210042);
+    OnCharacterAppear(*stage_, m);
+    jObject_Player* player = FindPlayer(static_cast<int32_t>(id));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->m_equipIds[5], special == 0 ? 8610684 : 8600001);
+  }
+  stage_->Map().SpecialMapFlag = 0;
+}
+
+// The own character takes its record's ride mode (the mode code the keys read) and soul fields.
+TEST_F(AppearanceTest, TheOwnCharacterTakesItsRideModeAndSoulForm) {
+  FieldMsg30 own = Appearance(5, 600, 500);
+  own.SetU8(76, 3);
+  own.SetU8(320, 1);
+  own.SetU32(328, 8699002);
+  OnCharacterAppear(*stage_, own);
+  ASSERT_NE(stage_->LocalPlayer, nullptr);
+  EXPECT_EQ(stage_->LocalPlayer->GetModeCode(), 3);
+  EXPECT_EQ(stage_->LocalPlayer->m_soulForm, 1);
+  EXPECT_EQ(stage_->LocalPlayer->m_soulDressIndex, 8699002);
 }
 
 }  // namespace
