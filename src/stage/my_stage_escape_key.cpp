@@ -75,6 +75,7 @@
 #include "gui/system_message_ids.h"
 #include "gui/tutorial_window_ids.h"
 #include "gui/user_info_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "gui/whisper_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
@@ -560,6 +561,11 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   }
   if (IsDialogVisible(kOmokDialogId)) {
     Ask(kOmokExitQuestion, 810000);
+    return true;
+  }
+  // The event's result board stays while the player takes part in the event.
+  if (IsDialogVisible(kFRResultDialogId) && player.m_nMapRole > 0) {
+    MainNoticeLines.AddLine(StringText(1041013), 255, 255, 255, 1000);
     return true;
   }
   if (player.GetModeCode() == 3) {

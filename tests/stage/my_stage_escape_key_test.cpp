@@ -280,6 +280,37 @@ TEST_F(EscapeKeyTest, EscRunsTheFeatureWindowsOwnLeaveBeforeClosingThem) {
   }
 }
 
+// The event's result board keeps the keys from a player taking part: Esc only says so, window
+// keys do nothing; once the player takes no part Esc closes the board like any window.
+TEST_F(EscapeKeyTest, TheResultBoardHoldsTheKeysOfAPlayerTakingPart) {
+  StringTableFixture texts{{1041013}};
+  WithButtons(kInformationWindowDialogId, {kInfoInventoryButton});
+  CGUIDialog& board = AddDialog(kFRResultDialogId, true);
+  player_.m_nMapRole = 1;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(board.visible, 1);
+  EXPECT_EQ(Notices(), (std::vector<int32_t>{1041013}));
+  Press({DIK_I});
+  EXPECT_TRUE(g_clicks.empty()) << "the board keeps the window keys";
+  player_.m_nMapRole = 0;
+  Press({DIK_I});
+  EXPECT_TRUE(g_clicks.empty()) << "the board itself keeps them from anyone";
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(board.visible, 0);
+  Press({DIK_I});
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoInventoryButton}));
+  // The couple in the wedding hall keeps no window key either.
+  g_clicks.clear();
+  GetStageState().CurrentTheme = 101;
+  GetStageState().CurrentStage = 3;
+  player_.m_nMapRole = 2;
+  Press({DIK_I});
+  EXPECT_TRUE(g_clicks.empty());
+  player_.m_nMapRole = 0;
+  Press({DIK_I});
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoInventoryButton}));
+}
+
 // The personal shop's visit is given up with the leave message; the own shop's sale keeps the
 // shop's mode for the server's answer.
 TEST_F(EscapeKeyTest, EscLeavingABrowsedShopForgetsTheVisit) {
