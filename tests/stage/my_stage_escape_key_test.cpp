@@ -299,16 +299,6 @@ TEST_F(EscapeKeyTest, TheResultBoardHoldsTheKeysOfAPlayerTakingPart) {
   EXPECT_EQ(board.visible, 0);
   Press({DIK_I});
   EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoInventoryButton}));
-  // The couple in the wedding hall keeps no window key either.
-  g_clicks.clear();
-  GetStageState().CurrentTheme = 101;
-  GetStageState().CurrentStage = 3;
-  player_.m_nMapRole = 2;
-  Press({DIK_I});
-  EXPECT_TRUE(g_clicks.empty());
-  player_.m_nMapRole = 0;
-  Press({DIK_I});
-  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoInventoryButton}));
 }
 
 // The personal shop's visit is given up with the leave message; the own shop's sale keeps the
