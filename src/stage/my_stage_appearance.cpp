@@ -8,6 +8,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "field/realm_war_port.h"
+#include "field/shop_parcel_port.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -26,6 +27,7 @@
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_notice_board.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
@@ -232,6 +234,13 @@ void StoreIdentity(jObject_Player& player, const FieldMsg30& m) {
   player.m_soulDressIndex = static_cast<int32_t>(m.SoulDressId());
 }
 
+// The character's profile: its text and value go to the board the stage holds up over it.
+void RequestProfileBoard(const FieldMsg30& m) {
+  const FieldMsg544 board = BuildProfileBoardRecord(static_cast<int32_t>(m.CharacterId()),
+                                                    m.ProfileValue(), m.ProfileTextBytes());
+  GetShopParcelPort().CreateCashShopAvatar(board.data());
+}
+
 }  // namespace
 
 void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
@@ -266,6 +275,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     player->serverId = character_id;
     StoreIdentity(*player, message);
     UpdateWarMembers(message, character_id);
+    RequestProfileBoard(message);
     // No riding costume on the special map (theme 77).
     ResolveEquipment(message, stage.Map().SpecialMapFlag == 0);
     StoreEquipIds(*player, EquipIds(message), base_look, true);
@@ -287,6 +297,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     own->m_soulDressIndex = static_cast<int32_t>(message.SoulDressId());
     stage.LocalPlayer = own;
     UpdateWarMembers(message, character_id);
+    RequestProfileBoard(message);
     ResolveEquipment(message, true);
     const PlayerEquipIds ids = EquipIds(message);
     ApplyMyPlayerEquipLook(stage, own, ids);

@@ -21,6 +21,7 @@
 #include "support/aura_state_port_fake.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/realm_war_port_fake.h"
+#include "support/shop_parcel_port_fake.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -386,6 +387,32 @@ TEST_F(AppearanceTest, TheOwnCharacterTakesItsRideModeAndSoulForm) {
   EXPECT_EQ(stage_->LocalPlayer->GetModeCode(), 3);
   EXPECT_EQ(stage_->LocalPlayer->m_soulForm, 1);
   EXPECT_EQ(stage_->LocalPlayer->m_soulDressIndex, 8699002);
+}
+
+// Every appearing character hands its profile text and value on as the 52-byte record of the
+// stage's profile board; a text filling its 31 bytes stays ended.
+TEST_F(AppearanceTest, TheProfileGoesToTheStagesBoardForOthersAndTheOwnCharacter) {
+  ShopParcelPortFake boards;
+  FieldMsg30 other = Appearance(40, 100, 400);
+  std::memcpy(other.data() + 269, "Fresh bread", 11);
+  other.SetU32(300, 8996100);
+  OnCharacterAppear(*stage_, other);
+  FieldMsg30 own = Appearance(5, 600, 500);
+  std::memset(own.data() + 269, 'z', 31);
+  own.SetU32(300, 8996101);
+  OnCharacterAppear(*stage_, own);
+  ASSERT_EQ(boards.calls.size(), 2u);
+  const std::vector<uint8_t>& a = boards.calls[0].record;
+  EXPECT_EQ(boards.calls[0].name, "CreateCashShopAvatar");
+  EXPECT_EQ(GetLe16(a.data() + 2), 544);
+  EXPECT_EQ(GetLe16(a.data() + 4), 52);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(a.data() + 12)), "Fresh bread");
+  EXPECT_EQ(GetLe32(a.data() + 44), 40u);
+  EXPECT_EQ(GetLe32(a.data() + 48), 8996100u);
+  const std::vector<uint8_t>& b = boards.calls[1].record;
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data() + 12)), std::string(31, 'z'));
+  EXPECT_EQ(GetLe32(b.data() + 44), 5u);
+  EXPECT_EQ(GetLe32(b.data() + 48), 8996101u);
 }
 
 }  // namespace
