@@ -9,10 +9,12 @@
 #include "field/field_state.h"
 #include "field/realm_war_port.h"
 #include "field/shop_parcel_port.h"
+#include "gamedata/event_map_rules.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/pet_toy_window_ids.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "objects/pet_object.h"
@@ -234,6 +236,16 @@ void StoreIdentity(jObject_Player& player, const FieldMsg30& m) {
   player.m_soulDressIndex = static_cast<int32_t>(m.SoulDressId());
 }
 
+// Another character on the gt battle map: the running gt event's fight (state 4) marks it for
+// the event map, and the running league or gt event gives it its 200-frame countdown.
+void ApplyBattleMapRules(jObject_Player& player) {
+  if (!IsGtEventMap()) return;
+  EventMapPort& events = GetEventMapPort();
+  if (events.GtEventEnabled() && events.GtEventState() == 4) player.m_stageRecord.eventMapFlag = 1;
+  if (events.PvpLeagueMatchEnabled()) player.SetTimer(200);
+  if (events.GtEventEnabled()) player.SetTimer(200);
+}
+
 // The character's profile: its text and value go to the board the stage holds up over it.
 void RequestProfileBoard(const FieldMsg30& m) {
   const FieldMsg544 board = BuildProfileBoardRecord(static_cast<int32_t>(m.CharacterId()),
@@ -275,6 +287,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     player->serverId = character_id;
     StoreIdentity(*player, message);
     UpdateWarMembers(message, character_id);
+    ApplyBattleMapRules(*player);
     RequestProfileBoard(message);
     // No riding costume on the special map (theme 77).
     ResolveEquipment(message, stage.Map().SpecialMapFlag == 0);

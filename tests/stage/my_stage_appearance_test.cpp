@@ -20,6 +20,7 @@
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
 #include "support/auto_hunt_port_fake.h"
+#include "support/event_map_port_fake.h"
 #include "support/realm_war_port_fake.h"
 #include "support/shop_parcel_port_fake.h"
 #include "world/map_view.h"
@@ -413,6 +414,40 @@ TEST_F(AppearanceTest, TheProfileGoesToTheStagesBoardForOthersAndTheOwnCharacter
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data() + 12)), std::string(31, 'z'));
   EXPECT_EQ(GetLe32(b.data() + 44), 5u);
   EXPECT_EQ(GetLe32(b.data() + 48), 8996101u);
+}
+
+// On the gt battle map another character gets its countdown while the league or the gt event
+// runs, and the gt event's fight (state 4) marks it for the event map.
+TEST_F(AppearanceTest, OnTheGtBattleMapTheRunningEventsMarkAndTimeACharacter) {
+  struct Case {
+    int16_t stage;
+    bool league;
+    bool gt;
+    int32_t gtState;
+    int32_t timer;
+    uint8_t flag;
+  };
+  const Case cases[] = {{12, true, false, 4, 200, 0},
+                        {12, false, true, 4, 200, 1},
+                        {12, false, true, 3, 200, 0},
+                        {12, false, false, 4, 0, 0},
+                        {21, true, true, 4, 0, 0}};
+  uint32_t id = 80;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(id);
+    EventMapPortFake events;
+    events.pvp_league = c.league;
+    events.gt_enabled = c.gt;
+    events.gt_state = c.gtState;
+    GetStageState().CurrentTheme = 105;
+    GetStageState().CurrentStage = c.stage;
+    FieldMsg30 m = Appearance(++id, 100, 400);
+    OnCharacterAppear(*stage_, m);
+    jObject_Player* player = FindPlayer(static_cast<int32_t>(id));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetTimer(), c.timer);
+    EXPECT_EQ(player->m_stageRecord.eventMapFlag, c.flag);
+  }
 }
 
 }  // namespace
