@@ -8,7 +8,6 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "field/realm_war_port.h"
-#include "field/shop_parcel_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
@@ -246,11 +245,11 @@ void ApplyBattleMapRules(jObject_Player& player) {
   if (events.GtEventEnabled()) player.SetTimer(200);
 }
 
-// The character's profile: its text and value go to the board the stage holds up over it.
-void RequestProfileBoard(const FieldMsg30& m) {
+// The character's profile: its text and board item hold up its notice board.
+void RequestProfileBoard(MyStage& stage, const FieldMsg30& m) {
   const FieldMsg544 board = BuildProfileBoardRecord(static_cast<int32_t>(m.CharacterId()),
                                                     m.ProfileValue(), m.ProfileTextBytes());
-  GetShopParcelPort().CreateCashShopAvatar(board.data());
+  SetNoticeBoard(stage, board.data(), FieldMsg544::kBytes);
 }
 
 }  // namespace
@@ -288,7 +287,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     StoreIdentity(*player, message);
     UpdateWarMembers(message, character_id);
     ApplyBattleMapRules(*player);
-    RequestProfileBoard(message);
+    RequestProfileBoard(stage, message);
     // No riding costume on the special map (theme 77).
     ResolveEquipment(message, stage.Map().SpecialMapFlag == 0);
     StoreEquipIds(*player, EquipIds(message), base_look, true);
@@ -310,7 +309,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     own->m_soulDressIndex = static_cast<int32_t>(message.SoulDressId());
     stage.LocalPlayer = own;
     UpdateWarMembers(message, character_id);
-    RequestProfileBoard(message);
+    RequestProfileBoard(stage, message);
     ResolveEquipment(message, true);
     const PlayerEquipIds ids = EquipIds(message);
     ApplyMyPlayerEquipLook(stage, own, ids);

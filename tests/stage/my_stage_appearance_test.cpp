@@ -22,7 +22,6 @@
 #include "support/auto_hunt_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/realm_war_port_fake.h"
-#include "support/shop_parcel_port_fake.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -390,30 +389,31 @@ TEST_F(AppearanceTest, TheOwnCharacterTakesItsRideModeAndSoulForm) {
   EXPECT_EQ(stage_->LocalPlayer->m_soulDressIndex, 8699002);
 }
 
-// Every appearing character hands its profile text and value on as the 52-byte record of the
-// stage's profile board; a text filling its 31 bytes stays ended.
-TEST_F(AppearanceTest, TheProfileGoesToTheStagesBoardForOthersAndTheOwnCharacter) {
-  ShopParcelPortFake boards;
+// Every appearing character holds up its profile's notice board (its text and board item, the
+// record of message 544); a text filling its 31 bytes stays ended.
+TEST_F(AppearanceTest, TheProfileHoldsUpTheNoticeBoardOfOthersAndOfTheOwnCharacter) {
   FieldMsg30 other = Appearance(40, 100, 400);
   std::memcpy(other.data() + 269, "Fresh bread", 11);
   other.SetU32(300, 8996100);
   OnCharacterAppear(*stage_, other);
+  FieldMsg30 plain = Appearance(41, 200, 400);
+  OnCharacterAppear(*stage_, plain);
   FieldMsg30 own = Appearance(5, 600, 500);
   std::memset(own.data() + 269, 'z', 31);
   own.SetU32(300, 8996101);
   OnCharacterAppear(*stage_, own);
-  ASSERT_EQ(boards.calls.size(), 2u);
-  const std::vector<uint8_t>& a = boards.calls[0].record;
-  EXPECT_EQ(boards.calls[0].name, "CreateCashShopAvatar");
-  EXPECT_EQ(GetLe16(a.data() + 2), 544);
-  EXPECT_EQ(GetLe16(a.data() + 4), 52);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(a.data() + 12)), "Fresh bread");
-  EXPECT_EQ(GetLe32(a.data() + 44), 40u);
-  EXPECT_EQ(GetLe32(a.data() + 48), 8996100u);
-  const std::vector<uint8_t>& b = boards.calls[1].record;
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(b.data() + 12)), std::string(31, 'z'));
-  EXPECT_EQ(GetLe32(b.data() + 44), 5u);
-  EXPECT_EQ(GetLe32(b.data() + 48), 8996101u);
+  ASSERT_NE(FindPlayer(40), nullptr);
+  const CharacterMarks& a = FindPlayer(40)->m_marks;
+  EXPECT_EQ(a.textBoardShown, 1);
+  EXPECT_EQ(a.boardItemId, 8996100);
+  EXPECT_EQ(std::u16string(a.caption.data()), u"Fresh bread");
+  ASSERT_NE(FindPlayer(41), nullptr);
+  EXPECT_EQ(FindPlayer(41)->m_marks.textBoardShown, 0) << "no text, no board";
+  ASSERT_NE(stage_->LocalPlayer, nullptr);
+  const CharacterMarks& b = stage_->LocalPlayer->m_marks;
+  EXPECT_EQ(b.textBoardShown, 1);
+  EXPECT_EQ(b.boardItemId, 8996101);
+  EXPECT_EQ(std::u16string(b.caption.data()), std::u16string(31, u'z'));
 }
 
 // On the gt battle map another character gets its countdown while the league or the gt event
