@@ -245,6 +245,30 @@ void ApplyBattleMapRules(jObject_Player& player) {
   if (events.GtEventEnabled()) player.SetTimer(200);
 }
 
+// The own character's countdown on the event and war maps, the first rule that applies.
+void StartOwnMapTimer(jObject_MyPlayer& own) {
+  const StageState& s = GetStageState();
+  const int32_t theme = s.CurrentTheme;
+  const int32_t stage = s.CurrentStage;
+  EventMapPort& events = GetEventMapPort();
+  if (OnEventMap()) {
+    own.SetTimer(80);
+    return;
+  }
+  const bool fate_war_map = (theme == 10 || theme == 15) && stage >= 21 && stage <= 28;
+  if (fate_war_map && events.FateWarState() == 1) {
+    own.SetTimer(120);
+  } else if (events.PvpLeagueMatchEnabled()) {
+    if (IsGtEventMap()) own.SetTimer(200);
+  } else if (events.GtEventEnabled() && IsGtEventMap()) {
+    own.SetTimer(200);
+  } else if (events.ChaosWarState() == 1 && IsChaosWarMap(theme, stage)) {
+    own.SetTimer(120);
+  } else if (events.ChaosServerWarState() == 1 && IsChaosServerWarStage(theme, stage)) {
+    own.SetTimer(120);
+  }
+}
+
 // The character's profile: its text and board item hold up its notice board.
 void RequestProfileBoard(MyStage& stage, const FieldMsg30& m) {
   const FieldMsg544 board = BuildProfileBoardRecord(static_cast<int32_t>(m.CharacterId()),
@@ -310,6 +334,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     stage.LocalPlayer = own;
     UpdateWarMembers(message, character_id);
     RequestProfileBoard(stage, message);
+    StartOwnMapTimer(*own);
     ResolveEquipment(message, true);
     const PlayerEquipIds ids = EquipIds(message);
     ApplyMyPlayerEquipLook(stage, own, ids);

@@ -450,5 +450,47 @@ TEST_F(AppearanceTest, OnTheGtBattleMapTheRunningEventsMarkAndTimeACharacter) {
   }
 }
 
+// The own character's countdown by the map and the running event or war, the first rule that
+// applies; a running league off its battle map gives none at all.
+TEST_F(AppearanceTest, TheOwnCharacterTakesTheCountdownOfItsEventOrWarMap) {
+  struct Case {
+    const char* name;
+    int16_t theme;
+    int16_t stage;
+    int32_t fateWar;
+    bool league;
+    bool gt;
+    int32_t chaosWar;
+    int32_t serverWar;
+    int32_t timer;
+  };
+  const Case cases[] = {
+      {"event map", 110, 64, 1, true, true, 1, 1, 80},
+      {"fate war map", 15, 22, 1, true, true, 0, 0, 120},
+      {"fate war not running", 15, 22, 0, false, false, 0, 0, 0},
+      {"league on its battle map", 105, 12, 0, true, true, 0, 0, 200},
+      {"league elsewhere", 1, 1, 0, true, true, 1, 0, 0},
+      {"gt event on its battle map", 105, 12, 0, false, true, 0, 0, 200},
+      {"chaos war map", 10, 42, 0, false, false, 1, 0, 120},
+      {"cross-server war stage", 301, 2, 0, false, false, 0, 1, 120},
+      {"plain map", 1, 1, 1, false, true, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventMapPortFake events;
+    events.fate_war = c.fateWar;
+    events.pvp_league = c.league;
+    events.gt_enabled = c.gt;
+    events.chaos_war = c.chaosWar;
+    events.chaos_server_war = c.serverWar;
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    FieldMsg30 own = Appearance(5, 600, 500);
+    OnCharacterAppear(*stage_, own);
+    ASSERT_NE(stage_->LocalPlayer, nullptr);
+    EXPECT_EQ(stage_->LocalPlayer->GetTimer(), c.timer);
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
