@@ -8,10 +8,12 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "field/realm_war_port.h"
+#include "gamedata/event_map_rules.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/pet_toy_window_ids.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "objects/pet_object.h"
@@ -23,7 +25,10 @@
 #include "stage/character_equipment.h"
 #include "stage/character_window_avatars.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_notice_board.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
@@ -188,6 +193,70 @@ void ResolveEquipment(FieldMsg30& m, bool riding_allowed) {
   if (const uint32_t costume = RidingCostumeOf(m.PetId()); costume != 0) m.SetE5(costume);
 }
 
+// The event maps of themes 10 and 110, stages 63 to 68.
+bool OnEventMap() {
+  const StageState& s = GetStageState();
+  return (s.CurrentTheme == 10 || s.CurrentTheme == 110) && s.CurrentStage >= 63 &&
+         s.CurrentStage <= 68;
+}
+
+// Who the character is: its kind, names, looks, ride mode, form and soul fields.
+void StoreIdentity(jObject_Player& player, const FieldMsg30& m) {
+  PlayerStageRecord& r = player.m_stageRecord;
+  r.bodyKind = m.BodyKind();
+  r.secondName = NameField(m.SecondNameBytes());
+  player.m_look0 = m.LookBytes(0);
+  player.m_look1 = m.LookBytes(1);
+  player.m_lookClass = m.LookBytes(2);
+  player.m_look5 = m.LookBytes(5);
+  player.SetRideMode(m.FormMode());
+  player.m_transformKind = m.FormKind();
+  r.pcBangGrade = m.PcBangGrade();
+  player.m_soulForm = m.SoulForm();
+  player.m_soulDressIndex = static_cast<int32_t>(m.SoulDressId());
+}
+
+// Another character on the gt battle map: the running gt event's fight (state 4) marks it for
+// the event map, and the running league or gt event gives it its 200-frame countdown.
+void ApplyBattleMapRules(jObject_Player& player) {
+  if (!IsGtEventMap()) return;
+  EventMapPort& events = GetEventMapPort();
+  if (events.GtEventEnabled() && events.GtEventState() == 4) player.m_stageRecord.eventMapFlag = 1;
+  if (events.PvpLeagueMatchEnabled()) player.SetTimer(200);
+  if (events.GtEventEnabled()) player.SetTimer(200);
+}
+
+// The own character's countdown on the event and war maps, the first rule that applies.
+void StartOwnMapTimer(jObject_MyPlayer& own) {
+  const StageState& s = GetStageState();
+  const int32_t theme = s.CurrentTheme;
+  const int32_t stage = s.CurrentStage;
+  EventMapPort& events = GetEventMapPort();
+  if (OnEventMap()) {
+    own.SetTimer(80);
+    return;
+  }
+  const bool fate_war_map = (theme == 10 || theme == 15) && stage >= 21 && stage <= 28;
+  if (fate_war_map && events.FateWarState() == 1) {
+    own.SetTimer(120);
+  } else if (events.PvpLeagueMatchEnabled()) {
+    if (IsGtEventMap()) own.SetTimer(200);
+  } else if (events.GtEventEnabled() && IsGtEventMap()) {
+    own.SetTimer(200);
+  } else if (events.ChaosWarState() == 1 && IsChaosWarMap(theme, stage)) {
+    own.SetTimer(120);
+  } else if (events.ChaosServerWarState() == 1 && IsChaosServerWarStage(theme, stage)) {
+    own.SetTimer(120);
+  }
+}
+
+// The character's profile: its text and board item hold up its notice board.
+void RequestProfileBoard(MyStage& stage, const FieldMsg30& m) {
+  const FieldMsg544 board = BuildProfileBoardRecord(static_cast<int32_t>(m.CharacterId()),
+                                                    m.ProfileValue(), m.ProfileTextBytes());
+  SetNoticeBoard(stage, board.data(), FieldMsg544::kBytes);
+}
+
 }  // namespace
 
 void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
@@ -220,12 +289,16 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     NewPeerAnnouncePending = 1;
     player->name.Assign(name);
     player->serverId = character_id;
-    player->m_rideMode = message.FormMode();
+    StoreIdentity(*player, message);
     UpdateWarMembers(message, character_id);
-    ResolveEquipment(message, true);
+    ApplyBattleMapRules(*player);
+    RequestProfileBoard(stage, message);
+    // No riding costume on the special map (theme 77).
+    ResolveEquipment(message, stage.Map().SpecialMapFlag == 0);
     StoreEquipIds(*player, EquipIds(message), base_look, true);
-    player->m_look5 = message.LookBytes(5);
+    if (player->m_soulForm != 0) ApplyPlayerGrowthLook(stage, player);
     SpawnPlayerCompanions(stage, *player, message);
+    if (OnEventMap()) player->m_stageRecord.eventMapFlag = 1;
     player->m_stageRecord.weddingRole = message.WeddingRole();
     player->SetbRenderAutoHuntIcon(message.AutoHuntIcon());
   } else {
@@ -236,17 +309,24 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     own->name.Assign(name);
     own->serverId = character_id;
     own->m_bodyAvatarId = base_look;
+    own->SetRideMode(message.FormMode());
+    own->m_soulForm = message.SoulForm();
+    own->m_soulDressIndex = static_cast<int32_t>(message.SoulDressId());
     stage.LocalPlayer = own;
     UpdateWarMembers(message, character_id);
+    RequestProfileBoard(stage, message);
+    StartOwnMapTimer(*own);
     ResolveEquipment(message, true);
     const PlayerEquipIds ids = EquipIds(message);
     ApplyMyPlayerEquipLook(stage, own, ids);
+    if (own->m_soulForm != 0) ApplyMyPlayerGrowthLook(stage, own);
     DressCharacterWindowAvatars(stage, message, ids, *own);
     if (jMapView* view = g_pProject->GetMapView()) {
       view->SetCameraX(static_cast<float>(pos_x - GetScreenWidth() / 2));
       view->SetCameraY(static_cast<float>(pos_y - GetScreenHeight() / 2) - 90.0f);
     }
     SpawnOwnCompanions(stage, *own, message);
+    SwitchOffActiveSkills(stage, 0);
     // The server's word on the running bot: 0 stops it, 1 starts it over.
     if (GetAutoHuntPort().AutoHuntRunning())
       GetAutoHuntPort().SetRunning(message.AutoHuntIcon() != 0);
