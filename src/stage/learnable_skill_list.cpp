@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/stage_record_helpers.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_skills.h"
@@ -110,7 +111,7 @@ int32_t FillLearnableSkillList(MyStage& stage) {
     found.push_back(r);
   }
   std::stable_sort(found.begin(), found.end(), [](const TB_LEARNSKILL& a, const TB_LEARNSKILL& b) {
-    return RequiredLevelOf(a) < RequiredLevelOf(b);
+    return LessByLevelByte(&a, &b);
   });
   const char16_t* lead = StringText(1015556);
   for (const TB_LEARNSKILL& r : found) {
