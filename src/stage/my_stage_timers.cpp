@@ -10,6 +10,7 @@
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "objects/effect_object.h"
+#include "objects/explosion_burst.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
@@ -161,6 +162,8 @@ void UpdateHooksBeforeWorldSteps(MyStage& my_stage) {
     events.StepBossRaidTree();
   }
   if (my_stage.Combat().BossGaugeShown != 0) raid::GetFieldBossGauge().Update();
+  // The explosion a dying monster left plays its particle groups here.
+  if (MonsterExplosionBurst.active != 0) MonsterExplosionBurst.Update();
 
   GetStageFrameDialogPort().UpdateGuildWarUi();
   events.UpdateWhisperOfMonsterTimers();
