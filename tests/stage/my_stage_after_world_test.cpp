@@ -39,6 +39,7 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/inventory_preview_port_fake.h"
@@ -281,6 +282,21 @@ TEST_F(AfterWorldTest, TheDeathBalloonPicksAgainEveryOneTwentyFramesOnlyWhileDea
   EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 120);
   UpdateAfterWorldScene(*stage_);
   EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 119);
+}
+
+TEST_F(AfterWorldTest, TheCurrentPositionMarkerAnimatesOnlyWhileTheWholeWorldMapIsOpen) {
+  stage_->WorldMap().WorldMapPosMarker = std::make_unique<jObject>();
+  jObject& marker = *stage_->WorldMap().WorldMapPosMarker;
+  for (const auto& [mapState, steps] :
+       {std::pair{2, true}, std::pair{1, false}, std::pair{0, false}}) {
+    stage_->WorldMap().WorldMapStateB = mapState;
+    marker.tickTime = 321;
+    marker.prevTickTime = 0;
+    UpdateAfterWorldDialogs(*stage_);
+    EXPECT_EQ(marker.prevTickTime == 321u, steps) << mapState;
+  }
+  stage_->WorldMap().WorldMapStateB = 0;
+  stage_->WorldMap().WorldMapPosMarker.reset();
 }
 
 // The own figure steps only while a window shows it; the board game's work mark every frame.
