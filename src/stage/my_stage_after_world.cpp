@@ -7,12 +7,23 @@
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "field/field_state.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/cash_shop_port.h"
+#include "gui/chat_room_ids.h"
+#include "gui/gui_manager.h"
+#include "gui/guild_messenger_ids.h"
+#include "gui/inventory_window_ids.h"
+#include "gui/item_work_ids.h"
+#include "gui/look_change_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/npc_dialog_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
+#include "objects/player_object.h"
 #include "platform/crt_random.h"
 #include "stage/chat_history.h"
+#include "stage/inventory_preview_port.h"
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -73,6 +84,23 @@ void UpdateShopButtonReminder(jObject* button, StageState& state) {
   button->Process();
 }
 
+// The windows that show the own character's figure.
+constexpr uint32_t kPreviewWindows[] = {
+    kInventoryDialogId,  kChatRoomDialogId,  kMessengerDialogId,  kGuildMessengerDialogId,
+    kNpcDialogId,        kSexChangeDialogId, kHairChangeDialogId, kEyeChangeDialogId,
+    kLookChangeDialogId, kBeautyShopDialogId};
+
+// The own figure takes its frame step while a window shows it and no seance loading has it.
+void RunInventoryPreview(MyStage& stage, const StageState& state) {
+  if (stage.LocalPlayer == nullptr || stage.LocalPlayer->inUse == 0 || state.SeanceLoading != 0)
+    return;
+  bool shown = false;
+  for (uint32_t id : kPreviewWindows) shown = shown || IsDialogVisible(id);
+  if (!shown) return;
+  if (jObject_Player* preview = GetInventoryPreviewPort().CharacterWindowAvatar())
+    preview->Process();
+}
+
 }  // namespace
 
 void UpdateAfterWorldScene(MyStage& stage) {
@@ -107,6 +135,9 @@ void UpdateAfterWorldScene(MyStage& stage) {
   CountDown(stage.WindowsData().EmoticonCooldown);
 
   StageState& state = GetStageState();
+  RunInventoryPreview(stage, state);
+  // The work mark over players at a board game animates whether or not one is drawn.
+  if (world.workAnimation != nullptr) world.workAnimation->Process();
   CountDown(stage.Actions().StallCooldownA);
   CountDown(stage.Actions().StallCooldownB);
   CountDown(state.MessageBoxTimer);

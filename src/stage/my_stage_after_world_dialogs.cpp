@@ -30,6 +30,7 @@
 #include "net/messenger_request_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "objects/game_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/soul_form_layout.h"
@@ -48,6 +49,7 @@
 #include "stage/my_stage_npc_text.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -346,6 +348,9 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
     stage.Notices().LetterNoticeFrames = 0;
   }
   events.UpdateYutGame();
+  // The whole-world map's current-position marker animates while that map is open.
+  if (stage.WorldMap().WorldMapStateB == 2 && stage.WorldMap().WorldMapPosMarker)
+    stage.WorldMap().WorldMapPosMarker->Process();
   UpdateGiftRoulette(stage);
   features.UpdateWarStatusIcons();
   features.UpdateDailyMission();

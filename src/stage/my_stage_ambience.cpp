@@ -15,6 +15,7 @@
 #include "resources/resource_id_maps.h"
 #include "stage/frame_event_draw_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
@@ -325,12 +326,12 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
       FadeDown(tint, 120, 4);
   } else if (my_stage.LocalPlayer != nullptr && my_stage.LocalPlayer->m_glowCounter > 0) {
     Pulse(tint, state.GlowDirection, 1, 3, 3, 255, 220);
-  } else if (my_stage.Map().DimRequest != 0) {
+  } else if (my_stage.Map().EventDimPending != 0) {
     FadeDown(tint, 120, 12);
     if (tint[0] <= 120 || tint[1] <= 120 || tint[2] <= 120) {
       ReloadMapBackground(my_stage);
-      my_stage.Map().DimRequest = 0;
-      my_stage.Map().ReloadPending = 0;
+      my_stage.Map().EventDimPending = 0;
+      my_stage.Events().EventMapArmed = 0;
     }
   } else if (t == 103 && InBand(s, 1, 3) && my_stage.War().WhisperEventFlags[0] == 1 &&
              my_stage.War().WhisperEventFlags[1] == 1) {

@@ -21,7 +21,7 @@ struct MyStageFrame {
   int32_t OwnSeanceSkillIndex = 0;
   // Play time (frames since the hour mark, hours), the acknowledgement lock of message 717,
   // the raid notice and the theme-9 overlay frame with the map's overlay value. (The event-map
-  // arming and dimming are ReloadPending and DimRequest, the raid value RaidCounter.)
+  // arming and dimming are EventMapArmed and EventDimPending, the raid value RaidCounter.)
   uint32_t PlayTimeFrames = 0;
   uint16_t PlayTimeHours = 0;
   uint8_t AckLockActive = 0;

@@ -97,6 +97,9 @@ void UpdateHelperGuide(MyStage& stage) {
       stage.WorldMap().HelperObject->SetVisible(0);
     }
   }
+  // The slot dialogs' select box animates here, whether or not a dialog shows it.
+  if (g_pProject != nullptr && g_pProject->SelectBoxObject != nullptr)
+    g_pProject->SelectBoxObject->Process();
   bool all = stage.WorldMap().HelperObject != nullptr && stage.WorldMap().HelperMotions != nullptr;
   for (const std::unique_ptr<jSprite>& sprite : stage.WorldMap().HelperSprites)
     all = all && sprite != nullptr;

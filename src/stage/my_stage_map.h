@@ -52,8 +52,8 @@ struct MyStageMap {
   uint8_t FlashPlaying = 0;
   std::unique_ptr<PFlashRun> FlashPlayer;
   uint8_t SpecialMapFlag = 0;
-  uint8_t DimRequest = 0;
-  uint8_t ReloadPending = 0;
+  // Set while message 687's armed event map dims before its background is reloaded.
+  uint8_t EventDimPending = 0;
   uint8_t CutScenePictureOn = 0;
   int32_t CutScenePictureFrames = 0;
 };

@@ -7,10 +7,10 @@
 #include "core/screen_size.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
-#include "gui/minimap_ids.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "objects/effect_object.h"
+#include "objects/explosion_burst.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
@@ -20,6 +20,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_combat.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_frame_overlays.h"
 #include "stage/my_stage_map.h"
@@ -38,7 +39,7 @@ namespace {
 // 59 minutes at 40 frames a second.
 constexpr uint32_t kPlayHourFrames = 141600;
 constexpr int32_t kRequestCooldownFull = 200;
-constexpr int32_t kResourceResetFrames = kMinimapDialogId;
+constexpr int32_t kResourceResetFrames = 28000;
 constexpr uint32_t kAckLockMs = 15000;
 constexpr int32_t kAckLockSteps = 60;
 
@@ -161,6 +162,8 @@ void UpdateHooksBeforeWorldSteps(MyStage& my_stage) {
     events.StepBossRaidTree();
   }
   if (my_stage.Combat().BossGaugeShown != 0) raid::GetFieldBossGauge().Update();
+  // The explosion a dying monster left plays its particle groups here.
+  if (MonsterExplosionBurst.active != 0) MonsterExplosionBurst.Update();
 
   GetStageFrameDialogPort().UpdateGuildWarUi();
   events.UpdateWhisperOfMonsterTimers();
@@ -169,8 +172,8 @@ void UpdateHooksBeforeWorldSteps(MyStage& my_stage) {
   GetStageFrameFeaturePort().UpdateBeautyShop();
   GetStageFrameFeaturePort().UpdateFactionRanking();
 
-  if (theme == 42 && stage >= 1 && stage <= 5 && my_stage.Map().ReloadPending != 0)
-    my_stage.Map().DimRequest = 1;
+  if (theme == 42 && stage >= 1 && stage <= 5 && my_stage.Events().EventMapArmed != 0)
+    my_stage.Map().EventDimPending = 1;
 
   if (my_stage.Frame().HeldEffect != nullptr) {
     my_stage.Frame().HeldEffect->ProcessInView(ScreenRect);

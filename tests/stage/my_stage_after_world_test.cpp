@@ -18,6 +18,7 @@
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "net/channel_server.h"
 #include "net/messenger_stage_port.h"
@@ -40,8 +41,10 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "support/inventory_preview_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/stage_frame_dialog_port_fake.h"
 #include "support/stage_frame_event_port_fake.h"
@@ -284,6 +287,52 @@ TEST_F(AfterWorldTest, TheDeathBalloonPicksAgainEveryOneTwentyFramesOnlyWhileDea
   EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 120);
   UpdateAfterWorldScene(*stage_);
   EXPECT_EQ(stage_->Notices().DeathBalloonTimer, 119);
+}
+
+TEST_F(AfterWorldTest, TheCurrentPositionMarkerAnimatesOnlyWhileTheWholeWorldMapIsOpen) {
+  stage_->WorldMap().WorldMapPosMarker = std::make_unique<jObject>();
+  jObject& marker = *stage_->WorldMap().WorldMapPosMarker;
+  for (const auto& [mapState, steps] :
+       {std::pair{2, true}, std::pair{1, false}, std::pair{0, false}}) {
+    stage_->WorldMap().WorldMapStateB = mapState;
+    marker.tickTime = 321;
+    marker.prevTickTime = 0;
+    UpdateAfterWorldDialogs(*stage_);
+    EXPECT_EQ(marker.prevTickTime == 321u, steps) << mapState;
+  }
+  stage_->WorldMap().WorldMapStateB = 0;
+  stage_->WorldMap().WorldMapPosMarker.reset();
+}
+
+// The own figure steps only while a window shows it; the board game's work mark every frame.
+TEST_F(AfterWorldTest, TheOwnFigureStepsWhileAWindowShowsItAndTheWorkMarkAlways) {
+  InventoryPreviewPortFake previews;
+  jObject_Player figure;
+  previews.window = &figure;
+  jObject work;
+  g_pProject->workAnimation = &work;
+  player_.inUse = 1;
+  stage_->LocalPlayer = &player_;
+  CGUIDialog& bag = Dialog(kInventoryDialogId);
+  struct Case {
+    uint8_t bagShown;
+    int32_t seanceLoading;
+    bool steps;
+  };
+  for (const Case c : {Case{0, 0, false}, Case{1, 0, true}, Case{1, 1, false}}) {
+    bag.visible = c.bagShown;
+    GetStageState().SeanceLoading = c.seanceLoading;
+    GetStageState().SeanceLoadingFrames = -1;
+    figure.tickTime = 777;
+    figure.prevTickTime = 0;
+    work.tickTime = 555;
+    work.prevTickTime = 0;
+    UpdateAfterWorldScene(*stage_);
+    EXPECT_EQ(figure.prevTickTime == 777u, c.steps) << int(c.bagShown) << " " << c.seanceLoading;
+    EXPECT_EQ(work.prevTickTime, 555u);
+  }
+  GetStageState().SeanceLoading = 0;
+  g_pProject->workAnimation = nullptr;
 }
 
 // The HUD shop button plays the reminder of its kind when the countdown ends, then rests again

@@ -16,6 +16,7 @@
 #include "net/wire_bytes.h"
 #include "objects/map_object.h"
 #include "platform/crt_random.h"
+#include "stage/my_stage_events.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
@@ -283,6 +284,20 @@ TEST_F(AmbienceTest, TheTintModesSetTheirLevelOnEntryAndMoveTowardsItAfter) {
   stage_->Map().AmbientTint = {255, 255, 255};
   UpdateAmbience(*stage_, 0);
   EXPECT_EQ(stage_->Map().AmbientTint[0], 255);
+}
+
+TEST_F(AmbienceTest, TheEventDimmingEndsBothFlagsOnceALightValueReachesOneTwenty) {
+  stage_->Events().EventMapArmed = 1;
+  stage_->Map().EventDimPending = 1;
+  stage_->Map().AmbientTint = {200, 144, 255};
+  UpdateAmbience(*stage_, 1);
+  EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{188, 132, 243}));
+  EXPECT_EQ(stage_->Map().EventDimPending, 1);
+  EXPECT_EQ(stage_->Events().EventMapArmed, 1);
+  UpdateAmbience(*stage_, 1);
+  EXPECT_EQ(stage_->Map().AmbientTint[1], 120);
+  EXPECT_EQ(stage_->Map().EventDimPending, 0);
+  EXPECT_EQ(stage_->Events().EventMapArmed, 0) << "the armed map is done with once reloaded";
 }
 
 TEST_F(AmbienceTest, TheDarkConditionDimsToTwentyWithinThirtySteps) {

@@ -27,7 +27,9 @@
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_events.h"
+#include "stage/my_stage_frame.h"
 #include "stage/my_stage_in_dun.h"
+#include "stage/my_stage_map.h"
 #include "stage/my_stage_npc_talk.h"
 #include "stage/preview_players.h"
 #include "stage/stage_field_adapter.h"
@@ -189,6 +191,28 @@ TEST_F(StageFieldHandlersTest, EventRoundSwitchesOnOffOrNothing) {
   EXPECT_EQ(stage_->NpcTalk().EventNpcRound, 3) << "an unknown switch changes nothing";
   Deliver(1011, Message(1011, 20, {{12, 3}, {16, 2}}));
   EXPECT_EQ(stage_->NpcTalk().EventNpcRound, 0);
+}
+
+// An armed event map dims on theme 42's first five stages only.
+TEST_F(StageFieldHandlersTest, AnArmedEventMapAsksTheAmbienceToDimOnTheEventStages) {
+  struct Case {
+    uint8_t stateA;
+    int32_t theme, stage;
+    uint8_t dims;
+  };
+  for (const Case c : {Case{2, 42, 3, 1}, Case{2, 42, 1, 1}, Case{2, 42, 5, 1}, Case{2, 42, 6, 0},
+                       Case{2, 41, 3, 0}, Case{0, 42, 3, 0}}) {
+    stage_->Events().EventMapArmed = 0;
+    stage_->Map().EventDimPending = 0;
+    g_pProject->theme = c.theme;
+    g_pProject->stage = c.stage;
+    std::vector<uint8_t> states = Message(687, 16, {});
+    states[12] = c.stateA;
+    Deliver(687, states);
+    UpdateHooksBeforeWorld(*stage_);
+    EXPECT_EQ(stage_->Map().EventDimPending, c.dims)
+        << int(c.stateA) << " " << c.theme << " " << c.stage;
+  }
 }
 
 TEST_F(StageFieldHandlersTest, EventStatesThenResultBoardInResultMode) {

@@ -38,11 +38,14 @@
 #include "net/login_state.h"
 #include "net/packet.h"
 #include "net/wire_bytes.h"
+#include "objects/explosion_burst.h"
 #include "objects/musa_window.h"
+#include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "objects/soul_form_layout.h"
 #include "platform/clock.h"
 #include "platform/message_queue.h"
+#include "resources/motion_set.h"
 #include "resources/sprite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_frame.h"
@@ -53,6 +56,7 @@
 #include "state/own_skills.h"
 #include "support/loopback_server.h"
 #include "support/monitor_log_recorder.h"
+#include "support/particle_emit_port_fake.h"
 #include "support/stage_frame_event_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "world/scene_project.h"
@@ -260,6 +264,30 @@ TEST_F(StageFrameTest, TheThemeNineOverlayFrameFollowsTheMapsValue) {
         << c.sprite << " " << c.value << " " << c.theme;
   }
   stage_->Frame().OverlaySprite.reset();
+}
+
+TEST_F(StageFrameTest, AMonstersExplosionBurstPlaysOutBeforeTheWorldMoves) {
+  ParticleEmitPortFake particles;
+  ExplosionBurst& burst = MonsterExplosionBurst;
+  burst.active = 1;
+  burst.ticks = 40;
+  burst.x = 500;
+  burst.y = 300;
+  burst.sprite = std::make_unique<jSprite>();
+  burst.motionSet = std::make_unique<jMotionSet>();
+  UpdateHooksBeforeWorld(*stage_);
+  ASSERT_GE(particles.emissions.size(), 2u) << "the centre group and one to five more";
+  EXPECT_EQ(particles.emissions[0].kind, 1046);
+  EXPECT_FLOAT_EQ(particles.emissions[0].x, 500.0f);
+  EXPECT_FLOAT_EQ(particles.emissions[0].scale, 1.0f);
+  EXPECT_EQ(burst.ticks, 39);
+  for (int32_t i = 0; i < 39; ++i) UpdateHooksBeforeWorld(*stage_);
+  EXPECT_EQ(burst.active, 0) << "the burst ends on its fortieth frame";
+  const size_t emitted = particles.emissions.size();
+  UpdateHooksBeforeWorld(*stage_);
+  EXPECT_EQ(particles.emissions.size(), emitted);
+  burst.sprite.reset();
+  burst.motionSet.reset();
 }
 
 TEST_F(StageFrameTest, TheRaidNoticeEndsAfterOneSixtyFramesAndTheRaidValueStopsAtForty) {

@@ -169,6 +169,16 @@ TEST_F(StageHudTest, HelperGuideStandsAboveTheShownBuffRows) {
   GUIManager.dialogList.RemoveAll();
 }
 
+TEST_F(StageHudTest, TheSlotSelectBoxAnimatesWithTheHelperGuideStep) {
+  jObject box;
+  box.inUse = 1;
+  box.tickTime = 12345;
+  g_pProject->SelectBoxObject = &box;
+  UpdateHelperGuide(*stage_);
+  g_pProject->SelectBoxObject = nullptr;
+  EXPECT_EQ(box.prevTickTime, 12345u) << "the box took its frame step";
+}
+
 TEST_F(StageHudTest, MissingHelperSpritesAreReportedByTheFirstAttemptOnly) {
   RecordedMessageBoxes boxes;
   UpdateHelperGuide(*stage_);

@@ -113,8 +113,9 @@ void QWKeeperGame::OnBoardResult2P(const uint8_t* m) {
   uint8_t* board = x == 0 ? BoardA : BoardB;
   uint8_t* saved = x == 0 ? SavedA : SavedB;
   const uint8_t* cells = m + kCellsAt;
+  // A side's gain shows from its first result on; only the 1P start stores the values quietly.
+  StoreValues(p, m, false, true);
   if (p._bStarted == 0) {
-    StoreValues(p, m, false, false);
     std::memcpy(board + kVisible, cells, kVisible);
     std::memcpy(saved, cells, kVisible);
     StartAck = static_cast<int32_t>(GetLe32(m + 12));
@@ -123,7 +124,6 @@ void QWKeeperGame::OnBoardResult2P(const uint8_t* m) {
     p._bDownOK = p._bChangeOK = p._bChangeCancelOK = p._bDieOK = p._bWait = 0;
     return;
   }
-  StoreValues(p, m, false, true);
   other._bWait = other._bDieOK = other._bDownOK = other._bChangeOK = 0;
   if (m[29] != 0) {
     if (p.BoardState == 5) p.ClearMove();

@@ -361,7 +361,9 @@ TEST_F(QWKeeperMessagesTest, BoardResultsStartTheBoardThenDeleteOrSwapBack) {
   EXPECT_EQ(g.StartAck, 1);
   EXPECT_EQ(CellOf(g.BoardA, 7, 7), cells[63]);
   EXPECT_EQ(g.SavedA[63], cells[63]);
-  EXPECT_EQ(p.GainTimer, 0) << "the first result shows no gain";
+  EXPECT_EQ(p.Gain, 10) << "a side's first result shows its gain";
+  EXPECT_EQ(p.GainTimer, 40);
+  p.GainTimer = 0;
 
   // No match: the two moved cells empty and the swap goes back.
   p.X1 = 0, p.Y1 = 0, p.X2 = 1, p.Y2 = 0;
@@ -389,6 +391,29 @@ TEST_F(QWKeeperMessagesTest, BoardResultsStartTheBoardThenDeleteOrSwapBack) {
   g.OnBoardResult(m.data(), m.size());
   EXPECT_EQ(p.BoardState, -1);
   EXPECT_EQ(CellOf(g.BoardA, 0, 0), cells[0]);
+}
+
+TEST_F(QWKeeperMessagesTest, OnlyThe1PStartStoresItsValuesWithoutTheGain) {
+  uint8_t cells[64] = {};
+  struct Case {
+    bool onePlayer;
+    uint8_t boardA;
+    size_t record;
+    int32_t gain;
+    int32_t gainTimer;
+  };
+  for (const Case c :
+       {Case{true, 1, 0, 0, 0}, Case{false, 1, 0, 7, 40}, Case{false, 0, 1, 7, 40}}) {
+    QWKeeperGame& g = *game_;
+    g.StartGame(c.onePlayer, 1, c.onePlayer ? -1 : kOpponent);
+    const auto m = Result(c.boardA, false, cells, nullptr, 7);
+    g.OnBoardResult(m.data(), m.size());
+    const QWKeeperPlayerRecord& p = g.Players[c.record];
+    EXPECT_EQ(p._bStarted, 1) << c.onePlayer << " " << c.record;
+    EXPECT_EQ(p.Value2, 7);
+    EXPECT_EQ(p.Gain, c.gain) << c.onePlayer << " " << c.record;
+    EXPECT_EQ(p.GainTimer, c.gainTimer) << c.onePlayer << " " << c.record;
+  }
 }
 
 TEST_F(QWKeeperMessagesTest, ShortMessagesAreRefused) {
