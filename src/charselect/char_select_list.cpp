@@ -7,6 +7,7 @@
 #include "charselect/char_select_settings.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_scene.h"
+#include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
 #include "device/sound_front_ends.h"
@@ -245,6 +246,7 @@ void MyCharSelect::StartGame() {
     return;
   }
   ChosenCharacterName = EntryName(Entry(selected_slot_).name);
+  EnteringGame = 1;
   ChapterPhase = 6;
 }
 
@@ -302,6 +304,7 @@ bool MyCharSelect::CharListPanelDoubleClick(jObject*) {
     if (Entry(selected_slot_).lock < 1) {
       PlaySound2D(548, kStartSound, 0, 0);
       ChosenCharacterName = EntryName(Entry(selected_slot_).name);
+      EnteringGame = 1;
       ChapterPhase = 6;
       return true;
     }

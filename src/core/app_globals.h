@@ -36,6 +36,10 @@ extern bool& PresentOnMainThread;
 extern std::atomic<bool>& ScreenshotRequested;
 extern uint32_t& LastScreenshotTick;
 
+// 1 from the character selection's start of the game until the own character's first arrival
+// on the map (field message 30); the third gauge's full glow waits for it to clear.
+extern uint8_t& EnteringGame;
+
 // Event settings from event_item.cfg and event_monster.cfg (read by the stage).
 struct EventSetting {
   uint8_t enabled = 0;

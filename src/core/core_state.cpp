@@ -18,6 +18,7 @@ std::u16string& WorkingDirectory = g_CoreState.app.workingDirectory;
 bool& PresentOnMainThread = g_CoreState.app.presentOnMainThread;
 std::atomic<bool>& ScreenshotRequested = g_CoreState.app.screenshotRequested;
 uint32_t& LastScreenshotTick = g_CoreState.app.lastScreenshotTick;
+uint8_t& EnteringGame = g_CoreState.app.enteringGame;
 EventSetting& EventItemSetting = g_CoreState.app.eventItemSetting;
 EventSetting& EventMonsterSetting = g_CoreState.app.eventMonsterSetting;
 float& UpdatePeriod = g_CoreState.app.updatePeriod;

@@ -32,6 +32,7 @@ struct CoreState {
     bool presentOnMainThread = true;
     ResettableAtomic<bool> screenshotRequested{false};
     uint32_t lastScreenshotTick = 0;
+    uint8_t enteringGame = 0;
     EventSetting eventItemSetting{};
     EventSetting eventMonsterSetting{};
     float updatePeriod = 0.025f;

@@ -328,6 +328,7 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     ArriveAtCashShop(theme);
     FillPeerFromAppearance(r);
     stage.ClearMapChangePending();
+    EnteringGame = 0;
     const bool tutorial = theme == 0;
     ShowDialog(kChatWindowDialogId, tutorial ? 0 : 1);
     ShowDialog(kChatFilterBarDialogId, tutorial ? 0 : 1);

@@ -83,9 +83,8 @@ int32_t FillKillGoal(CGUIDialog& dialog, const MyInfoState& state, int32_t quest
     if (const auto entry = record->second.killMonster.find(monster);
         entry != record->second.killMonster.end())
       kills = entry->second;
-  // The monster dictionary's names are not loaded: the row names the monster by its id.
   SetText(dialog, kItemQuestKillGoal,
-          FormatW(u"[%s] %d / %d\n", FormatW(u"%d", monster), kills > need ? need : kills, need));
+          FormatW(u"[%s] %d / %d\n", QuestMonsterName(monster), kills > need ? need : kills, need));
   return monster;
 }
 

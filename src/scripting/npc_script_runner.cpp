@@ -41,6 +41,10 @@ void NpcScriptRunner::FillQuestProgressList() {
   vaelmoor::FillQuestProgressList();
 }
 
+void NpcScriptRunner::CountNewQuests() {
+  if (g_pMyInfoState != nullptr) vaelmoor::CountNewQuests(*g_pMyInfoState);
+}
+
 void NpcScriptRunner::RefreshNpcQuestStates(bool withExtraObject) {
   vaelmoor::RefreshNpcQuestStates(withExtraObject);
 }

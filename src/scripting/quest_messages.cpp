@@ -208,9 +208,10 @@ void LoadViewedQuests(MyInfoState& state) {
       ViewedQuestFileName(GetMyCharSelect().GetServerIndex(), state.Character().characterName);
   std::error_code error;
   if (!std::filesystem::exists(name, error)) return;
-  // A damaged file is refused whole: no quest counts as viewed, as on a first start.
+  // A damaged file is refused whole: no quest counts as viewed, as on a first start. A tail
+  // shorter than a number is only left unread.
   const uintmax_t size = std::filesystem::file_size(name, error);
-  if (error || size > kViewedQuestFileMaxBytes || size % 4 != 0) {
+  if (error || size > kViewedQuestFileMaxBytes) {
     PlatformLog("viewed quests: " + name + " is " +
                 (error ? std::string("unreadable") : std::to_string(size) + " bytes") +
                 "; refused, none taken as viewed");

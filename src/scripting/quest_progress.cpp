@@ -113,15 +113,24 @@ void AddItemGoalRows(std::vector<QuestListRow>& rows, int32_t quest, int32_t kin
   }
 }
 
+}  // namespace
+
+std::u16string QuestMonsterName(int32_t monster) {
+  // The dictionary's name, within its 64-character buffer; a kind it does not name keeps its id,
+  // so the row still says which monster counts.
+  std::u16string name = GetMonsterDictionaryPort().EntryName(monster).substr(0, 63);
+  if (name.empty()) name = FormatW(u"%d", monster);
+  return name;
+}
+
+namespace {
+
 void AddKillRow(std::vector<QuestListRow>& rows, int32_t quest) {
   const int32_t monster = QuestScriptInt("getkillMonsterID", quest);
   if (monster <= 0 || g_pMyInfoState == nullptr) return;
   const int32_t need = QuestScriptInt("getkillMonsterCount", quest);
   const int32_t kills = GetQuestProgress(*g_pMyInfoState, quest).killMonster[monster];
-  // The dictionary's name, within its 64-character buffer; a kind it does not name keeps its id,
-  // so the row still says which monster counts.
-  std::u16string name = GetMonsterDictionaryPort().EntryName(monster).substr(0, 63);
-  if (name.empty()) name = FormatW(u"%d", monster);
+  const std::u16string name = QuestMonsterName(monster);
   if (kills < need)
     rows.push_back({FormatW(u"     %s %d / %d\n", name, kills, need), kOpenColour});
   else

@@ -34,6 +34,10 @@ struct QuestListRow {
 // box 16056 when the list exists. Main thread.
 void FillQuestProgressList();
 
+// The name a quest's kill goal shows for a monster kind: the monster dictionary's, or the kind's
+// number when the dictionary does not name it.
+std::u16string QuestMonsterName(int32_t monster);
+
 // The rows for the collected entries: title, item goal and kill rows, or the empty-list rows.
 std::vector<QuestListRow> BuildQuestListRows();
 // Appends `text` to list box 16056 of dialog 16053 as one or two rows in `colour`: a text that

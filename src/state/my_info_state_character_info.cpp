@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/app_globals.h"
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
@@ -165,7 +166,7 @@ void MyInfoState::OnGauges(const uint8_t* m, size_t size) {
   Stats().mp = MsgI32(m, 16);
   const int16_t previous_max = Stats().auxMax;
   Stats().auxCurrent = MsgI16(m, 20);
-  if (Stats().auxCurrent == previous_max) Stats().auxLimitReached = 1;
+  if (Stats().auxCurrent == previous_max && EnteringGame == 0) Stats().auxLimitReached = 1;
   Stats().auxMax = MsgI16(m, 22);
 
   if (static_cast<int64_t>(Stats().mp) <= static_cast<int64_t>(Stats().maxMp) * 50 / 100) {

@@ -34,6 +34,7 @@
 #include "net/messenger_request_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
 #include "platform/wide_text.h"
@@ -226,7 +227,10 @@ void MyInfoState::ProcessSlashCommand(std::u16string_view line) {
   line = line.substr(0, kSystemLineBytes);
   SceneEventStatePort& events = GetSceneEventStatePort();
   MapLocationPort& map = GetMapLocationPort();
-  if (events.PvpLeagueOnBattleMap() || events.IsGtEventMap() || map.CurrentTheme() == 102) return;
+  // While the gt event's state is 1 no slash line is taken either.
+  if (events.PvpLeagueOnBattleMap() || events.IsGtEventMap() ||
+      GetEventMapPort().GtEventState() == 1 || map.CurrentTheme() == 102)
+    return;
   std::vector<std::u16string> words = ScanWords(line, 2, kWordChars);
   words.resize(4);
   SlashStagePort& stage = GetSlashStagePort();

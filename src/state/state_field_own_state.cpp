@@ -144,6 +144,8 @@ void StateFieldOwnState::OnStateMessage(uint32_t id, const uint8_t* record, size
   switch (id) {
     case 80:
       state->OnCharacterInfo(record, size);
+      // The level, jobs and faction just read decide which quests are on offer.
+      GetOwnQuestScriptPort().CountNewQuests();
       break;
     case 81:
       state->OnGauges(record, size);

@@ -11,6 +11,7 @@
 #include "charselect/character_list_adapter.h"
 #include "charselect/my_char_select.h"
 #include "charselect/select_fade_adapter.h"
+#include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "gamedata/startup_data.h"
 #include "gui/gui_ime_edit_box.h"
@@ -175,6 +176,22 @@ TEST_F(CharacterListTest, ListFromTheChannelPanelChoosesSelectionAndPage) {
     EXPECT_EQ(CharSlotCount, 12);
     EXPECT_EQ(chapter->CharacterCount(), 2);
   }
+}
+
+TEST_F(CharacterListTest, StartingTheGameMarksTheGameAsBeingEntered) {
+  std::vector<CharListEntry> entries(12, OpenSlot());
+  entries[0] = Character("Alpha", 1, 1);
+  auto chapter = ListedChapter(entries, 1);
+  chapter->SetServerIndex(chapter->remembered_server());
+  EnteringGame = 0;
+  chapter->set_selected_slot(-1);
+  chapter->StartGame();
+  EXPECT_EQ(EnteringGame, 0) << "no character chosen";
+  chapter->set_selected_slot(0);
+  chapter->StartGame();
+  EXPECT_EQ(ChapterPhase.load(), 6);
+  EXPECT_EQ(EnteringGame, 1);
+  EnteringGame = 0;
 }
 
 TEST_F(CharacterListTest, PreviewsOfCharactersAndOpenSlots) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "features/features_test_fixture.h"
+#include "features/guild_war/guild_war_adapter.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -13,9 +14,12 @@
 #include "gui/gui_state.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/party_window_ids.h"
+#include "net/guild_war_port.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
 #include "state/party_state.h"
 #include "state/state_state.h"
+#include "ui/dialogs/party_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -66,6 +70,23 @@ TEST_F(GuildWarWindowsTest, TheWarClosesThePartyWindowAndEmptiesThePartySearch) 
       static_cast<CGUIListControl*>(messenger_.GetControl(kMessengerPartyList, kGuiListControl))
           ->GetRowCount(),
       0);
+}
+
+TEST_F(GuildWarWindowsTest, AStartedWarAlsoClosesThePartyRecruitMenu) {
+  BuildPartyMenuDialog();
+  CGUIDialog& menu = GetPartyDialogs().PartyMenuDialog;
+  menu.SetVisible(1);
+  ASSERT_NE(menu.GetControlById(kPartyMenuPicture), nullptr);
+  menu.GetControlById(kPartyMenuPicture)->visible = 1;
+  GuildWarAdapter adapter;
+  SetGuildWarPort(&adapter);
+  MyInfoState state;
+  state.OnStageEnter();
+  state.SetWarState(1, 0, 7);
+  EXPECT_EQ(menu.visible, 0);
+  EXPECT_EQ(menu.GetControlById(kPartyMenuPicture)->visible, 0);
+  EXPECT_EQ(party_.visible, 0);
+  menu.RemoveAllControls();
 }
 
 TEST_F(GuildWarWindowsTest, TheOpenChatWindowIsHiddenWithoutFocusAndEmptied) {

@@ -12,6 +12,7 @@
 #include "../support/own_state_stage_port_fake.h"
 #include "../support/stage_messages_port_fake.h"
 #include "../support/udp_endpoint.h"
+#include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/core_state.h"
 #include "core/screen_size.h"
@@ -501,10 +502,12 @@ TEST_F(MapChangeMessagesTest, AShortOrderIsRefused) {
 TEST_F(MapChangeMessagesTest, TheOwnAppearanceEndsTheChangeAndFadesTheStageIn) {
   Activate();
   MyCharacterId = 9;
+  EnteringGame = 1;
   Dispatch(Appearance(9, 3, 4));
   EXPECT_EQ(stage_.current_map, (std::array<int32_t, 2>{3, 4}));
   EXPECT_EQ(stage_.appearances.size(), 2u) << "the own character is handled twice";
   EXPECT_EQ(stage_.pending_clears, 1);
+  EXPECT_EQ(EnteringGame, 0) << "the first arrival ends the entering of the game";
   EXPECT_EQ(ChapterIndex.load(), kChapterStage);
   EXPECT_EQ(ChapterPhase.load(), 3);
   EXPECT_EQ(PeerSlots()[9].public_address, "10.0.0.7");

@@ -16,6 +16,7 @@
 #include "scripting_fixture.h"
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
+#include "support/monster_dictionary_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor {
@@ -136,6 +137,16 @@ TEST_F(ItemQuestWindowTest, TheWindowShowsTheCarriedQuestsTextsGoalsAndRewards) 
   EXPECT_EQ(SlotContent(kItemQuestFirstRewardCell + 1), 7001);
   EXPECT_EQ(SlotContent(kItemQuestFirstRewardCell + 2), 7002);
   EXPECT_EQ(SlotContent(kItemQuestLastRewardCell), -1);
+}
+
+TEST_F(ItemQuestWindowTest, TheKillGoalNamesTheMonsterFromTheDictionary) {
+  ASSERT_EQ(Run(R"(Q[1901] = {name = "Beetles", monster = 1000101, kills = 5})"), "");
+  Carry(kQuest);
+  state_->Quests().m_QuestData[kQuest].killMonster[1000101] = 2;
+  test::MonsterDictionaryPortFake dictionary;
+  dictionary.names[1000101] = u"Moor Beetle";
+  UpdateUseItemQuestData(*state_);
+  EXPECT_EQ(Text(kItemQuestKillGoal), u"[Moor Beetle] 2 / 5\n");
 }
 
 TEST_F(ItemQuestWindowTest, ASkillRewardTakesTheFirstSlotAndNoItemIsAsked) {

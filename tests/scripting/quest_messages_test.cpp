@@ -15,6 +15,7 @@
 #include "gui/inventory_window_ids.h"
 #include "net/wire_bytes.h"
 #include "platform/log_sink.h"
+#include "scripting/npc_script_runner.h"
 #include "scripting/quest_table.h"
 #include "scripting_fixture.h"
 #include "state/own_character.h"
@@ -191,16 +192,35 @@ TEST_F(QuestMessagesTest, TheViewedQuestFileReadsWholeNumbersAndWritesOnlyViewed
   EXPECT_EQ(files, 1u);
 }
 
-// A damaged file (cut inside a record, longer than any quest list, not a file) is refused with
+TEST_F(QuestMessagesTest, AViewedQuestFileIgnoresItsShortTail) {
+  std::filesystem::create_directories("Data");
+  const std::string file = ViewedQuestFileName(0, state_->Character().characterName);
+  struct Case {
+    size_t bytes;
+    std::map<int32_t, uint8_t> viewed;
+  } const cases[] = {{9, {{7, 1}, {300, 1}}}, {3, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    {
+      const uint8_t bytes[9] = {7, 0, 0, 0, 0x2C, 0x01, 0, 0, 5};
+      std::ofstream out(file, std::ios::binary);
+      out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(c.bytes));
+    }
+    state_->Quests().viewedQuests[5] = 1;
+    LoadViewedQuests(*state_);
+    EXPECT_EQ(state_->Quests().viewedQuests, c.viewed);
+    EXPECT_EQ(state_->Quests().viewedQuestsLoaded, 1);
+  }
+}
+
+// A damaged file (longer than any quest list, not a file) is refused with
 // a logged reason: no quest counts as viewed, as on a first start, and the next save mends it.
 TEST_F(QuestMessagesTest, ADamagedViewedQuestFileIsRefusedWithItsReason) {
   struct Case {
     const char* name;
     size_t bytes;  // 0: a folder in the file's place
   };
-  const Case cases[] = {{"cut inside a record", 9},
-                        {"one record short of its bytes", 3},
-                        {"oversized", static_cast<size_t>(kViewedQuestFileMaxBytes) + 4},
+  const Case cases[] = {{"oversized", static_cast<size_t>(kViewedQuestFileMaxBytes) + 4},
                         {"a folder", 0}};
   std::vector<std::string> logged;
   SetPlatformLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
@@ -294,6 +314,26 @@ TEST_F(QuestMessagesTest, NewQuestsCountByLevelJobSexFactionStateAndViews) {
   state_->Quests().m_QuestData.clear();
   CountNewQuests(*state_);
   EXPECT_EQ(state_->Quests().newQuestCount, 0);
+}
+
+TEST_F(QuestMessagesTest, TheOwnStatesRecountReachesTheQuestTable) {
+  QuestTableBlock& table = GetQuestTable();
+  ClearQuestTable();
+  table.count = 1;
+  QuestRecord& r = table.records[0];
+  r.listed = 1;
+  r.questNumber = 41;
+  r.minLevel = 1;
+  r.maxLevel = 20;
+  r.job1Req = 0;
+  r.sexReq = 0;
+  r.factionReq = -1;
+  state_->Character().level = 5;
+  state_->Quests().viewedQuestsLoaded = 1;
+  state_->Quests().newQuestCount = 7;
+  NpcScriptRunner runner;
+  static_cast<OwnQuestScriptPort&>(runner).CountNewQuests();
+  EXPECT_EQ(state_->Quests().newQuestCount, 1);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "gui/gui_state.h"
 #include "net/wire_bytes.h"
@@ -39,6 +40,7 @@ class CharacterInfoTest : public ::testing::Test {
   }
   void TearDown() override {
     ClientCodePage = 0;
+    EnteringGame = 0;
     SetStateSendLog(nullptr);
     ResetGuiState();
     ResetStateState();
@@ -204,6 +206,18 @@ TEST_F(CharacterInfoTest, AuxLimitIsReachedWhenTheCurrentMeetsThePreviousMaximum
   EXPECT_EQ(s.Stats().auxLimitReached, 0);
   EXPECT_EQ(s.Stats().auxMax, 40);
   s.OnGauges(StateMessage(81, 24).U16(20, 40).U16(22, 50).data(), 24);
+  EXPECT_EQ(s.Stats().auxLimitReached, 1);
+}
+
+TEST_F(CharacterInfoTest, AuxLimitWaitsForTheFirstArrivalAfterTheGameStarts) {
+  MyInfoState& s = *state_;
+  s.Stats().auxMax = 30;
+  EnteringGame = 1;
+  s.OnGauges(StateMessage(81, 24).U16(20, 30).U16(22, 40).data(), 24);
+  EXPECT_EQ(s.Stats().auxLimitReached, 0) << "the game is still being entered";
+  EXPECT_EQ(s.Stats().auxMax, 40);
+  EnteringGame = 0;
+  s.OnGauges(StateMessage(81, 24).U16(20, 40).U16(22, 40).data(), 24);
   EXPECT_EQ(s.Stats().auxLimitReached, 1);
 }
 

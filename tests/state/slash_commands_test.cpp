@@ -21,6 +21,7 @@
 #include "state/own_character.h"
 #include "state/own_tail_values.h"
 #include "state/state_sends.h"
+#include "support/event_map_port_fake.h"
 #include "support/guild_war_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/map_location_port_fake.h"
@@ -116,6 +117,11 @@ TEST_F(SlashCommandsTest, Theme102AndTheEventMapsIgnoreEveryLine) {
   events_.gtEventMap = false;
   events_.pvpLeague = true;
   state_->ProcessSlashCommand(u"/p");
+  events_.pvpLeague = false;
+  test::EventMapPortFake gt;
+  gt.gt_state = 1;
+  state_->ProcessSlashCommand(u"/p");
+  state_->ProcessSlashCommand(u"/xc");
   EXPECT_EQ(stage_.escapes, 0);
   EXPECT_EQ(stage_.channel, -1);
   EXPECT_EQ(Checked(kChatFilterPartyBox), 0);

@@ -72,6 +72,19 @@ TEST_F(StateFieldOwnStateTest, QuestStatesAndTheItemQuestWindowGoThroughTheQuest
                                       "ApplyQuestProgress(28)", "FillQuestProgressList"}));
 }
 
+TEST_F(StateFieldOwnStateTest, TheCharacterInformationRecountsTheNewQuestsAfterStoringIt) {
+  auto state = std::make_unique<MyInfoState>();
+  g_pMyInfoState = state.get();
+  state->OnStageEnter();
+  test::OwnQuestScriptPortFake script;
+  std::vector<uint8_t> info(216);
+  info[0] = 80;
+  info[53] = 17;  // the level
+  own_.OnStateMessage(80, info.data(), info.size());
+  EXPECT_EQ(state->Character().level, 17);
+  EXPECT_EQ(script.calls, std::vector<std::string>{"CountNewQuests"});
+}
+
 TEST_F(StateFieldOwnStateTest, TheStateIsReadOnlyWhileLoaded) {
   EXPECT_FALSE(own_.IsInIdList(8000100));
   EXPECT_FALSE(own_.HoldsStatusItem());

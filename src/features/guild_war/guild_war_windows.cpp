@@ -11,6 +11,7 @@
 #include "gui/party_window_ids.h"
 #include "stage/stage_state.h"
 #include "state/party_state.h"
+#include "ui/dialogs/party_dialogs.h"
 
 namespace vaelmoor {
 
@@ -35,6 +36,7 @@ void GuildWarWindows::CloseWarPartyWindows() {
       if (CGUIControl* button = party->GetControl(id, kGuiButton)) button->visible = 0;
     party->height = 36;
   }
+  HidePartyRecruitControls();
   if (CGUIDialog* messenger = FindDialog(kMessengerDialogId))
     if (auto* list = static_cast<CGUIListControl*>(
             messenger->GetControl(kMessengerPartyList, kGuiListControl)))
