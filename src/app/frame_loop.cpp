@@ -18,10 +18,13 @@
 #include "device/cursor_set.h"
 #include "device/input_layer.h"
 #include "device/render_device.h"
+#include "device/sound_front_ends.h"
+#include "device/sound_player.h"
 #include "device/sprite_texture_budget.h"
 #include "features/notice_box/notice_box.h"
 #include "field/field_server.h"
 #include "field/periodic_status.h"
+#include "gui/gui_slider.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/login_state.h"
@@ -29,6 +32,10 @@
 #include "platform/format.h"
 #include "platform/wide_text.h"
 #include "resources/effect_resources.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_map.h"
+#include "tables/map_location_port.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/option_values.h"
 #include "world/scene_project.h"
 
@@ -211,6 +218,40 @@ bool WindowFocused() {
          g_pWinApp->window()->HasKeyboardFocus();
 }
 
+int32_t OptionSliderValue(uint32_t id) {
+  const CGUISlider* slider = OptionSlider(id);
+  return slider != nullptr ? slider->current : 0;
+}
+
+// Away from the window while the options silence it: nothing plays, the music included.
+void SilenceWhileAway() {
+  StopAllSounds();
+  if (g_pMSound != nullptr) {
+    g_pMSound->StopMusic();
+    g_pMSound->SetEffectVolume(0);
+    g_pMSound->SetMusicVolume(0);
+    g_pMSound->SetMusic2Volume(0);
+  }
+  SoundActive = 0;
+}
+
+// Back at the window: what the options dialog has switched on plays again at its sliders.
+void RestoreSoundOnFocus() {
+  if (OptionBoxChecked(kOptionsEffectCheck)) {
+    EnableSound();
+    if (g_pMSound != nullptr) g_pMSound->SetEffectVolume(OptionSliderValue(kOptionsEffectSlider));
+  }
+  if (OptionBoxChecked(kOptionsMusicCheck)) {
+    if (g_pMyStage != nullptr) PlayMapBgm(*g_pMyStage, CurrentTheme(), CurrentStage());
+    if (g_pMSound != nullptr) {
+      const int32_t music = OptionSliderValue(kOptionsMusicSlider);
+      g_pMSound->SetMusicVolume(music);
+      g_pMSound->SetMusic2Volume(music);
+    }
+  }
+  SoundActive = 1;
+}
+
 }  // namespace
 
 bool FrameSkip::Advance(float elapsed) {
@@ -355,12 +396,14 @@ void FocusSoundStep() {
   if (g_state.focus_known && focused == g_state.had_focus) return;
   g_state.focus_known = true;
   g_state.had_focus = focused;
-  // No sound front end is told of focus changes yet: only the flags follow them. While the
-  // options silence the client away (check box 17053), the options' box learns whether the
-  // sound was given back, so that checking it then waits for the next loss of focus.
+  // While the options silence the client away (check box 17053), the options' box learns
+  // whether the sound was given back, so that checking it then waits for the next loss of focus.
   OptionValues& options = GetOptionValues();
   if (options.MuteWhenInactive == 0) return;
-  SoundActive = focused ? 1 : 0;
+  if (focused)
+    RestoreSoundOnFocus();
+  else
+    SilenceWhileAway();
   options.ForegroundSoundRestored = focused ? 1 : 0;
 }
 

@@ -372,7 +372,7 @@ void ReleaseProcessObject(ProcessObject object) {
   entry.release();
 }
 
-void ReleaseProcessObjects() {
+void ReleaseGlobalSprites() {
   for (auto entry = kTable.rbegin(); entry != kTable.rend(); ++entry)
     ReleaseProcessObject(entry->object);
 }

@@ -61,7 +61,7 @@ void ReleaseProcessObject(ProcessObject object);
 // The "release global objects" step of shutdown: every entry, in reverse creation order. Every
 // end of the client runs it before returning from WinMain, so that nothing the table owns is
 // left for the exit handlers; what it owns is never destroyed by them.
-void ReleaseProcessObjects();
+void ReleaseGlobalSprites();
 // The scene step of start-up: the world scene, then the text renderer, then the overlay on it.
 void CreateSceneObjects();
 

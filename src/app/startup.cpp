@@ -342,7 +342,7 @@ void ShutDown() {
   ReleaseProcessObject(ProcessObject::kConnectionThread);
   DisconnectLinks();
   ReleaseBlankTexture();
-  ReleaseProcessObjects();
+  ReleaseGlobalSprites();
   ReleaseOptionsAndMonitor();
   ReleaseClientConfig();
   ResetTimerSections();
@@ -558,7 +558,7 @@ int WinMain(std::string_view command_line) {
     // die in an order nobody chose (a stage asking a dialog already freed).
     CloseMessageBoxes();
     ReleaseBlankTexture();
-    ReleaseProcessObjects();
+    ReleaseGlobalSprites();
   }
   return loop.exit_code;
 }

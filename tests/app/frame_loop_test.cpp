@@ -22,13 +22,18 @@
 #include "device/input_layer.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "device/sound_front_ends.h"
+#include "device/sound_player.h"
 #include "device/sprite_texture_budget.h"
 #include "field/field_server.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_manager.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/login_state.h"
 #include "net/wire_bytes.h"
+#include "platform/audio_recording.h"
 #include "platform/clock.h"
 #include "platform/gl_recording_graphics.h"
 #include "platform/input_devices.h"
@@ -42,9 +47,11 @@
 #include "support/image_record_bytes.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
+#include "support/recording_sound_player.h"
 #include "support/scratch_dir.h"
 #include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/option_values.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
@@ -643,6 +650,62 @@ TEST_F(FrameLoopTest, FocusChangesReachTheSoundOnlyWhenMutingWhileAway) {
   EXPECT_FALSE(input.IsKeyDown(kStealthKey));
   options = OptionValues{};
   HeadlessInput::SetKeyboardState(KeyboardState{});
+}
+
+// Muting while away silences the effects and the music on the loss of focus; the return gives
+// back only what the options dialog has switched on, at its sliders.
+TEST_F(FrameLoopTest, MutingWhileAwayStopsTheSoundAndTheReturnGivesBackWhatTheOptionsAllow) {
+  test::RecordingSoundPlayer player({"sound/ETC/drizzle.wav", "sound/bgm/map.wav"});
+  ASSERT_NE(g_pMSound, nullptr);
+  CGUIDialog options_dialog;
+  options_dialog.id = kOptionsDialogId;
+  CGUICheckBox* effects = nullptr;
+  ASSERT_TRUE(options_dialog.AddCheckBox(kOptionsEffectCheck, 0, 0, nullptr, 0, 1, 0, &effects));
+  ASSERT_TRUE(
+      options_dialog.AddSlider(kOptionsEffectSlider, 0, 20, 100, 10, 0, 100, 40, 1, nullptr));
+  GUIManager.dialogList.Add(&options_dialog);
+
+  std::unique_ptr<PlatformWindow> made = CreateHeadlessWindow();
+  ASSERT_TRUE(made->Create("test", 0, 0, 1024, 768, true));
+  g_pWinApp->AdoptWindow(std::move(made));
+  PlatformWindow& window = *g_pWinApp->window();
+  auto focus = [&window](bool on) {
+    WindowInputEvent event;
+    event.kind = on ? WindowInputEvent::Kind::kFocusGained : WindowInputEvent::Kind::kFocusLost;
+    window.InjectInput(event);
+    FocusSoundStep();
+  };
+  auto music_playing = [&player] {
+    for (const RecordingAudioOutput::Play& play : player.output()->plays())
+      if (play.label.find("map.wav") != std::string::npos)
+        return player.output()->Status(play.sample) == kAudioPlaying;
+    return false;
+  };
+  GetOptionValues().MuteWhenInactive = 1;
+  focus(true);
+  ASSERT_GT(g_pMSound->ChangeMusic(0, "sound/bgm/map.wav", 80, 0), 0);
+  ASSERT_TRUE(music_playing());
+
+  focus(false);
+  EXPECT_FALSE(SoundOnFlag) << "away: the effects are stopped and blocked";
+  PlaySound2D(7, "sound/ETC/drizzle.wav", 0, 0);
+  EXPECT_TRUE(player.Started().empty()) << "away: no effect starts";
+  EXPECT_FALSE(music_playing()) << "away: the music stops too";
+  EXPECT_EQ(SoundActive, 0);
+
+  focus(true);
+  EXPECT_FALSE(SoundOnFlag) << "the effect switch is off: the effects stay off";
+  EXPECT_EQ(SoundActive, 1);
+
+  focus(false);
+  effects->checked = 1;
+  focus(true);
+  EXPECT_TRUE(SoundOnFlag) << "the effect switch is on: the effects come back";
+  PlaySound2D(7, "sound/ETC/drizzle.wav", 0, 0);
+  EXPECT_EQ(player.Started().size(), 1u) << "back: the effect starts";
+
+  GetOptionValues() = OptionValues{};
+  GUIManager.dialogList.RemoveAll();
 }
 
 }  // namespace

@@ -109,8 +109,8 @@ TEST_F(ProcessObjectsTest, TableListsTheObjectsInCreationOrder) {
 // The release step runs every entry once, backwards, and is safe with nothing created and
 // when run twice.
 TEST_F(ProcessObjectsTest, ReleaseRunsTheTableBackwardsAndIsSafeAgain) {
-  ReleaseProcessObjects();
-  ReleaseProcessObjects();
+  ReleaseGlobalSprites();
+  ReleaseGlobalSprites();
   const std::vector<std::string> once = Prefixed("release", Reversed(kCreationOrder));
   std::vector<std::string> twice = once;
   twice.insert(twice.end(), once.begin(), once.end());
@@ -155,7 +155,7 @@ TEST_F(ProcessObjectsTest, SceneStepCreatesSceneThenTextRendererThenOverlay) {
   EXPECT_EQ(GlobalTextRenderer(), nullptr);
   EXPECT_FALSE(FrameOverlayInstalled());
   log_.clear();
-  ReleaseProcessObjects();
+  ReleaseGlobalSprites();
   EXPECT_EQ(log_, Prefixed("release", Reversed(kCreationOrder)));
   EXPECT_EQ(g_pProject, nullptr);
 }
@@ -217,7 +217,7 @@ TEST_F(ProcessObjectsTest, AnExitFromTheStageFreesNothingTwice) {
           CreateProcessObject(ProcessObject::kMyInfoState);
           CreateProcessObject(ProcessObject::kStage);
           g_pMyStage->Chat().ChatHistoryPtr = std::make_unique<ChatHistory>();
-          if (released) ReleaseProcessObjects();
+          if (released) ReleaseGlobalSprites();
           std::exit(0);
         },
         testing::ExitedWithCode(0), "");

@@ -243,7 +243,7 @@ TEST_F(WiringTest, SoundAndCursorsLiveFromStartUpToRelease) {
   g_pWinApp->active = 1;
   RunOneUpdate();
   EXPECT_EQ(CursorSet->IdleTicks(), 1);
-  ReleaseProcessObjects();
+  ReleaseGlobalSprites();
   EXPECT_EQ(g_pMSound, nullptr);
   EXPECT_EQ(CursorSet, nullptr);
   RunOneUpdate();  // after release: nothing to step
@@ -289,7 +289,7 @@ TEST_F(WiringTest, SceneStepWithoutADeviceLeavesNoTextRenderer) {
   CreateSceneObjects();
   EXPECT_EQ(GlobalTextRenderer(), nullptr);
   EXPECT_EQ(GetGuiServices().textRenderer, nullptr);
-  ReleaseProcessObjects();
+  ReleaseGlobalSprites();
   ReleaseTextRenderer();
   EXPECT_EQ(GetGuiServices().textRenderer, nullptr);
 }
@@ -307,7 +307,7 @@ TEST_F(WiringTest, SceneStepMakesTheWorldSceneAndReleaseEndsIt) {
   jProject* const first = g_pProject;
   CreateSceneObjects();
   EXPECT_EQ(g_pProject, first) << "a second scene step keeps the one scene";
-  ReleaseProcessObjects();
+  ReleaseGlobalSprites();
   EXPECT_EQ(g_pProject, nullptr);
   EXPECT_EQ(SceneParticles, nullptr);
 }
@@ -457,7 +457,7 @@ TEST_F(WorldWiringTest, NewAndDataTablesComeFromTheCatalogueAndGoAtRelease) {
   EXPECT_FALSE(g_pBeautyshopTbl->IsLoaded()) << "the beauty shop loads at its first lookup";
   EXPECT_EQ(boxes.size(), 0u) << "the world's tables should load without a box";
 
-  ReleaseProcessObjects();
+  ReleaseGlobalSprites();
   EXPECT_EQ(g_pGameTipTbl, nullptr);
   EXPECT_EQ(g_pIndunUiInfo, nullptr);
   EXPECT_EQ(g_pResourcePathTbl, nullptr);
@@ -619,7 +619,7 @@ TEST_F(WorldWiringTest, TheLoadingChapterPreloadsTheWorldsPacks) {
   EXPECT_NE(preloaded.Sprite("./Data/Obj/Effect/GuideEventEffect.spr"), nullptr);
   EXPECT_EQ(preloaded.Sprite("SystemHelpMessageTitle.spr"), nullptr);
 
-  ReleaseProcessObjects();
+  ReleaseGlobalSprites();
   EXPECT_EQ(preloaded.HeldCount(), 0u);
   EXPECT_EQ(GetAppLoadingScreen().Picture(), nullptr);
   EXPECT_EQ(g_pEffectResources, nullptr);
@@ -846,7 +846,7 @@ class OverlayWiringTest : public WorldWiringTest {
     TopNoticeLines = CNoticeLines{};
     ChapterTable.fill(nullptr);
     ChapterIndex = 0;
-    if (g_pRenderDevice != nullptr) ReleaseProcessObjects();
+    if (g_pRenderDevice != nullptr) ReleaseGlobalSprites();
     delete g_pWinApp;
     g_pWinApp = nullptr;
     WorldWiringTest::TearDown();
@@ -910,7 +910,7 @@ TEST_F(OverlayWiringTest, SceneStepInstallsTheOverlayAndTheFadeTintsTheWhiteQuad
 
   CreateSceneObjects();
   ASSERT_TRUE(FrameOverlayInstalled());
-  ReleaseProcessObjects();
+  ReleaseGlobalSprites();
   EXPECT_FALSE(FrameOverlayInstalled());
   EXPECT_EQ(GlobalTextRenderer(), nullptr);
   EXPECT_EQ(g_pRenderDevice, nullptr);
