@@ -224,51 +224,26 @@ void CGUIListBoxSCol::DrawSpecialRow(int32_t index, const ListBoxSColItem& item,
 
 namespace {
 
-// The tab code of the skill window's checked tab radio for the hovered skill, the last checked
-// one winning; the soul window's two tabs count as 5 and 6.
-uint16_t HoveredSkillTab() {
+// The tab code of the skill window's checked tab radio, the last checked one winning; the soul
+// window's two tabs (12015 and 12016) count as the codes given, which the hover and the pick-up
+// give the other way round.
+uint16_t CheckedSkillTab(uint16_t soulTab12015, uint16_t soulTab12016) {
   struct TabRadio {
     uint32_t dialog;
     uint32_t radio;
     uint16_t tab;
   };
-  static constexpr TabRadio kTabs[] = {{kSkillDialogId, kSkillTab0Radio, 0},
-                                       {kSkillDialogId, kSkillTab1Radio, 1},
-                                       {kSkillDialogId, kSkillTab2Radio, 2},
-                                       {kSkillDialogId, kSkillTab3Radio, 3},
-                                       {kSkillDialogId, kSkillTab4Radio, 4},
-                                       {kSoulWindowDialogId, kSkillSoulTab6Button, 5},
-                                       {kSoulWindowDialogId, kSkillSoulTab5Button, 6},
-                                       {kSkillDialogId, kSkillTab11Radio, 11},
-                                       {kSkillDialogId, kSkillTab12Radio, 12}};
+  const TabRadio tabs[] = {{kSkillDialogId, kSkillTab0Radio, 0},
+                           {kSkillDialogId, kSkillTab1Radio, 1},
+                           {kSkillDialogId, kSkillTab2Radio, 2},
+                           {kSkillDialogId, kSkillTab3Radio, 3},
+                           {kSkillDialogId, kSkillTab4Radio, 4},
+                           {kSoulWindowDialogId, kSkillSoulTab6Button, soulTab12015},
+                           {kSoulWindowDialogId, kSkillSoulTab5Button, soulTab12016},
+                           {kSkillDialogId, kSkillTab11Radio, 11},
+                           {kSkillDialogId, kSkillTab12Radio, 12}};
   uint16_t tab = 0xFFFF;
-  for (const TabRadio& t : kTabs)
-    if (CGUIDialog* d = FindDialog(t.dialog))
-      if (const CGUIRadioButton* radio = d->GetRadioButton(t.radio);
-          radio != nullptr && radio->checked != 0)
-        tab = t.tab;
-  return tab;
-}
-
-// The tab code a picked skill carries: the skill window's checked tab radio, the last checked
-// one winning; the soul window's two tabs count as 5 (12016) and 6 (12015) here.
-uint16_t PickedSkillTab() {
-  struct TabRadio {
-    uint32_t dialog;
-    uint32_t radio;
-    uint16_t tab;
-  };
-  static constexpr TabRadio kTabs[] = {{kSkillDialogId, kSkillTab0Radio, 0},
-                                       {kSkillDialogId, kSkillTab1Radio, 1},
-                                       {kSkillDialogId, kSkillTab2Radio, 2},
-                                       {kSkillDialogId, kSkillTab3Radio, 3},
-                                       {kSkillDialogId, kSkillTab4Radio, 4},
-                                       {kSoulWindowDialogId, kSkillSoulTab5Button, 5},
-                                       {kSoulWindowDialogId, kSkillSoulTab6Button, 6},
-                                       {kSkillDialogId, kSkillTab11Radio, 11},
-                                       {kSkillDialogId, kSkillTab12Radio, 12}};
-  uint16_t tab = 0xFFFF;
-  for (const TabRadio& t : kTabs)
+  for (const TabRadio& t : tabs)
     if (CGUIDialog* d = FindDialog(t.dialog))
       if (const CGUIRadioButton* radio = d->GetRadioButton(t.radio);
           radio != nullptr && radio->checked != 0)
@@ -313,7 +288,7 @@ bool CGUIListBoxSCol::SkillHover(int32_t row, int32_t px, int32_t py) {
     return true;
   }
   HoverContent.id = static_cast<int32_t>(item->data);
-  HoverContent.first = HoveredSkillTab();
+  HoverContent.first = CheckedSkillTab(5, 6);
   HoverContent.second = static_cast<uint16_t>(row);
   return true;
 }
@@ -340,7 +315,7 @@ void CGUIListBoxSCol::PickSkill(int32_t row) {
     HeldSlotContent = SlotDragRef{0, 0, 0};
     return;
   }
-  HeldSlotContent = SlotDragRef{skill, PickedSkillTab(), static_cast<uint16_t>(selected)};
+  HeldSlotContent = SlotDragRef{skill, CheckedSkillTab(6, 5), static_cast<uint16_t>(selected)};
 }
 
 void CGUIListBoxSCol::DrawSkillRow(int32_t index, const ListBoxSColItem& item, Rect& row) {

@@ -19,6 +19,7 @@
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
@@ -61,6 +62,22 @@ void DismissOwnerBox(CGUIControl*& control) {
 void HideOwnerDialogResetHover(CGUIControl*& control) {
   GUIHoverControl = nullptr;
   HideOwnerDialog(control);
+}
+
+bool HideCountBoxAndOwner(GuiEvent& event) {
+  CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
+  const bool entryOpen = entry.visible != 0;
+  if (entryOpen) {
+    GUIHoverControl = nullptr;
+    CGUIDialog::ClearFocus();
+    entry.SetVisible(0);
+  }
+  if (event.control != nullptr && event.control->dialog != nullptr) {
+    CGUIDialog::ClearFocus();
+    event.control->mouseOver = 0;
+    event.control->dialog->SetVisible(0);
+  }
+  return entryOpen;
 }
 
 void HideOwnerAfterHandler(GuiEvent& event, bool resetHover) {

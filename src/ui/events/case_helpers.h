@@ -44,5 +44,8 @@ void DismissOwnerBox(CGUIControl*& control);
 // has it, unless the handler showed a box of its own that took the reply's button away: that box
 // then stays and the control is forgotten.
 void HideOwnerAfterHandler(GuiEvent& event, bool resetHover);
+// A shop page's close: the count box (if open) goes with the hovered control and the focus, then
+// the control's dialog goes; the control is kept. Tells whether the count box was open.
+bool HideCountBoxAndOwner(GuiEvent& event);
 
 }  // namespace vaelmoor

@@ -30,7 +30,6 @@
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/minimap_layout.h"
 #include "ui/dialogs/shop_dialogs.h"
-#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/chat_tab_buttons.h"
 #include "ui/events/fate_war_join.h"
@@ -131,19 +130,7 @@ void CloseShopDialogs() {
 
 bool CloseShops(GuiEvent& event) {
   CloseShopDialogs();
-  CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
-  const bool entryOpen = entry.visible != 0;
-  if (entryOpen) {
-    GUIHoverControl = nullptr;
-    CGUIDialog::ClearFocus();
-    entry.SetVisible(0);
-  }
-  if (event.control != nullptr && event.control->dialog != nullptr) {
-    CGUIDialog::ClearFocus();
-    event.control->mouseOver = 0;
-    event.control->dialog->SetVisible(0);
-  }
-  return !entryOpen;
+  return !HideCountBoxAndOwner(event);
 }
 
 // A trade that would leave this much money or more is refused and cancelled.

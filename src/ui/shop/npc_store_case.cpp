@@ -393,17 +393,7 @@ bool OnShopSellTab(GuiEvent& event) {
   CGUIDialog& back = shops.ShopRepurchaseDialog;
   back.SetVisible(1);
   SaleItem = ItemDragRef{0, 0, 0};
-  CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
-  if (entry.visible) {
-    GUIHoverControl = nullptr;
-    CGUIDialog::ClearFocus();
-    entry.SetVisible(0);
-  }
-  if (event.control != nullptr && event.control->dialog != nullptr) {
-    CGUIDialog::ClearFocus();
-    event.control->mouseOver = 0;
-    event.control->dialog->SetVisible(0);
-  }
+  HideCountBoxAndOwner(event);
   // The buy-back list is now the store's view, and one buy-back may be asked for.
   ShopTradeMode = 0;
   GetShopState().BuybackRequestAllowed = 1;
