@@ -20,6 +20,7 @@
 #include "device/sound_player.h"
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/events/gt_event.h"
 #include "features/link_buff/raroda_link_buff_info.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_manager.h"
@@ -182,6 +183,27 @@ TEST_F(ProcessObjectsTest, TheInstallersWindowsAndTheDialogsGoWithTheGameWindowS
   EXPECT_EQ(FindDialog(kChatWindowDialogId), nullptr);
   ResetUiState();
   SystemMessageDialog.RemoveAllControls();
+  ResetGuiState();
+}
+
+// The gt event is a process-wide object: the game-window step releases its pictures and
+// objects while the device still stands, and leaves its state for its own reset.
+TEST_F(ProcessObjectsTest, TheGtEventsPicturesGoWithTheGameWindowStep) {
+  GtEvent& gt = GetGtEvent();
+  gt.IconFullSprite = std::make_unique<jSprite>();
+  gt.BoardSprite = std::make_unique<jSprite>();
+  gt.IconMotion = std::make_unique<jMotionSet>();
+  gt.IconObject = std::make_unique<jObject>();
+  gt.Running = 1;
+  gt.State = 4;
+  ReleaseProcessObject(ProcessObject::kGameWindows);
+  EXPECT_EQ(gt.IconFullSprite, nullptr);
+  EXPECT_EQ(gt.BoardSprite, nullptr);
+  EXPECT_EQ(gt.IconMotion, nullptr);
+  EXPECT_EQ(gt.IconObject, nullptr);
+  EXPECT_EQ(gt.Running, 1);
+  EXPECT_EQ(gt.State, 4);
+  ResetGtEvent();
   ResetGuiState();
 }
 
