@@ -23,6 +23,8 @@
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/events/chaos_server_war_status.h"
+#include "features/events/chaos_war_status.h"
 #include "features/events/gt_event.h"
 #include "features/events/screen_effect_holder.h"
 #include "features/link_buff/raroda_link_buff_info.h"
@@ -241,8 +243,11 @@ void ReleaseGameWindows() {
   ReleaseFactionRankDialog();
   ReleasePremiumBeautyShop();
   ReleaseIEDialog();
-  // The gt event lives for the process; its pictures and objects go before the device.
+  // The gt event and the two wars live for the process; their pictures and objects go before
+  // the device.
   GetGtEvent().ReleaseSprites();
+  GetChaosWarStatus().Release();
+  GetChaosServerWarStatus().Release();
   DestroyQWKeeperGame();
   GUIManager.hudList.RemoveAll();
   GUIManager.dialogList.RemoveAll();
