@@ -18,6 +18,7 @@
 #include "device/cursor_set.h"
 #include "device/input_layer.h"
 #include "device/render_device.h"
+#include "device/sprite_texture_budget.h"
 #include "features/notice_box/notice_box.h"
 #include "field/field_server.h"
 #include "field/periodic_status.h"
@@ -55,6 +56,8 @@ struct FrameLoopState {
   bool tick_worked = true;
   // Inside FrameLinkStep: a box one of its sends shows serves the links without it.
   bool link_step_running = false;
+  // The last chapter drawn other than the loading screen (-1 before the first frame).
+  int32_t settled_chapter = -1;
 };
 FrameLoopState g_state;
 FrameOverlayDrawing* g_drawing = nullptr;
@@ -297,6 +300,21 @@ uint32_t FrameIdleWaitUs() {
   return static_cast<uint32_t>(std::min(due, period) * 1e6f);
 }
 
+namespace {
+
+void NoteScreenChange() {
+  // The stage left for the select screen, or entered from it: what the new screen does not draw
+  // lets its textures go. A map change (the stage, the loading screen, the stage) keeps them.
+  const int32_t chapter = ChapterIndex.load();
+  if (chapter == kChapterResource || chapter == g_state.settled_chapter) return;
+  const int32_t was = g_state.settled_chapter;
+  g_state.settled_chapter = chapter;
+  if (was >= 0 && (chapter == kChapterStage || was == kChapterStage))
+    SpriteTextureBudget::ScreenChanged();
+}
+
+}  // namespace
+
 void RenderFrame() {
   if (!DrawFrame()) return;
   // Frames are always presented on this thread here, so there is no Present thread to wait for.
@@ -311,6 +329,7 @@ bool DrawFrame() {
   device.Clear(0x00000000u, 1.0f);
   device.BeginScene();
 
+  NoteScreenChange();
   if (CMyChapter* chapter = CurrentChapter()) chapter->Draw();
   if (GetNoticeBox().IsShown()) GetNoticeBox().Draw();
 

@@ -8,6 +8,7 @@
 #include "device/sound_player.h"
 #include "device/sprite_image_texture_port.h"
 #include "device/sprite_instance.h"
+#include "device/sprite_texture_budget.h"
 #include "device/window_style_port.h"
 
 namespace vaelmoor {
@@ -29,6 +30,7 @@ void ResetDeviceState() {
   SetSpriteImageTexturePort(nullptr);
   SetSpriteInstanceWorld(nullptr);
   SetCursorStageView(nullptr);
+  SpriteTextureBudget::ClearScreenChange();
 }
 
 }  // namespace vaelmoor

@@ -12,7 +12,30 @@ namespace vaelmoor {
 void SpriteTextureBudget::EndFrame() {
   if (closed_pending_) EnforceClosed();
   ++frame_;
+  // The frame under way at the change is the first of the settling ones.
+  if (screen_changed_at_ != 0 && frame_ + 1 >= screen_changed_at_ + kScreenSettleFrames) {
+    const uint64_t since = screen_changed_at_ - 1;
+    screen_changed_at_ = 0;
+    SetAsideUnseenSince(since);
+  }
   if (frame_ % kCheckFrames == 0) Enforce();
+}
+
+void SpriteTextureBudget::ScreenChanged() {
+  // Draws in the frame under way count as the new screen's.
+  screen_changed_at_ = frame_ + 1;
+}
+
+void SpriteTextureBudget::SetAsideUnseenSince(uint64_t since) {
+  const int64_t before = bytes_;
+  for (DeviceSpriteImage* image = first_; image != nullptr;) {
+    // Setting a frame aside takes it off the list: the next one is read first.
+    DeviceSpriteImage* const next = image->budgetNext_;
+    // A frame whose pixels its owner holds keeps its texture.
+    if (image->lastDrawn_ < since) image->SetTextureAside();
+    image = next;
+  }
+  GiveBack(before - bytes_);
 }
 
 void SpriteTextureBudget::Enforce() {

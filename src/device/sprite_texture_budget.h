@@ -43,16 +43,26 @@ class SpriteTextureBudget {
   static int64_t Bytes() { return bytes_; }
   // Sets aside what the budget asks for now (EndFrame does so every kCheckFrames frames).
   static void Enforce();
+  // The screen changed (the stage left for the select screen, or entered from it): once
+  // kScreenSettleFrames more frames are presented, every frame not drawn since the change is set
+  // aside, whatever the budgets. What the new screen draws keeps its texture; a frame of the
+  // screen left makes its texture again when it is drawn again.
+  static void ScreenChanged();
+  // Forgets a screen change still settling (tests).
+  static void ClearScreenChange() { screen_changed_at_ = 0; }
 
   // Called by DeviceSpriteImage as its texture is made and as it goes.
   static void Add(DeviceSpriteImage& image);
   static void Remove(DeviceSpriteImage& image);
 
   static constexpr uint64_t kCheckFrames = 60;
+  static constexpr uint64_t kScreenSettleFrames = 4;
 
  private:
   // Sets aside what the closed owners' budget asks for.
   static void EnforceClosed();
+  // Sets aside every frame last drawn before frame `since`.
+  static void SetAsideUnseenSince(uint64_t since);
   // Hands the heap's free pages back once `released` texture bytes went.
   static void GiveBack(int64_t released);
   static constexpr int64_t kGiveBackBytes = int64_t{1} << 20;
@@ -65,6 +75,8 @@ class SpriteTextureBudget {
   static inline const void* owner_ = nullptr;
   // An owner closed since the closed frames were last looked at.
   static inline bool closed_pending_ = false;
+  // The frame of the last screen change plus one, until its frames not drawn since go; 0: none.
+  static inline uint64_t screen_changed_at_ = 0;
 };
 
 }  // namespace vaelmoor

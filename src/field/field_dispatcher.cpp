@@ -209,15 +209,32 @@ std::vector<uint32_t> FeatureFieldMessageIds() {
   return ids;
 }
 
-void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t available) {
-  if (!IsActive() || message == nullptr) return;
-  const FieldCase kind = id - kFirstCaseId <= kLastCaseId - kFirstCaseId
-                             ? kCaseTable[id - kFirstCaseId]
-                             : FieldCase::kDefault;
+namespace {
+
+// The common end: in arenas and player fights the relay also sees what came by TCP. The stage
+// is asked whether the own player exists here unless it was asked before the handler ran
+// (`own_player` 0 or 1; -1 not asked).
+[[gnu::noinline]] void RunCommonEnd(const CFieldServer& link, const uint8_t* message,
+                                    size_t available, int8_t own_player) {
+  if (own_player < 0) own_player = GetStagePort().OwnPlayerExists() ? 1 : 0;
+  // The map is asked only in arena relay mode: every message passes here.
+  if (ArenaRelayMode != 0 && own_player == 1) {
+    const int32_t theme = CurrentTheme();
+    const int32_t stage = CurrentStage();
+    if ((theme == 15 || theme == 10) && stage >= 21 && stage <= 26)
+      HandToRelay(link, message, available);
+  }
+  if (PvpRelayMode != 0 && GetFieldStagePort().CanAttackPlayer() && own_player == 1)
+    HandToRelay(link, message, available);
+}
+
+// Every case but a feature id's with both relay modes off, which the dispatcher takes itself.
+[[gnu::noinline]] void DispatchCase(CFieldServer& link, FieldCase kind, uint32_t id,
+                                    const uint8_t* message, size_t available) {
   // The stage is asked whether the own player exists only for a message whose handling reads it
   // (a relay id, or either relay mode on), and before the handler runs, as the answer is used.
   int8_t own_player = -1;
-  if (kind == FieldCase::kRelay || ArenaRelayMode != 0 || PvpRelayMode != 0) [[unlikely]]
+  if (kind == FieldCase::kRelay || ArenaRelayMode != 0 || PvpRelayMode != 0)
     own_player = GetStagePort().OwnPlayerExists() ? 1 : 0;
   bool run_end = true;
   switch (kind) {
@@ -229,7 +246,7 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       break;
     }
     case FieldCase::kRelay:
-      if (own_player == 1) HandToRelay(*this, message, available);
+      if (own_player == 1) HandToRelay(link, message, available);
       break;
     case FieldCase::kCommonEnd:
       break;
@@ -242,16 +259,16 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       OnCharacterLeftServer(message, available);
       break;
     case FieldCase::k20:
-      OnFieldEntry(*this, message, available, run_end);
+      OnFieldEntry(link, message, available, run_end);
       break;
     case FieldCase::k28:
-      OnMapChangeOrder(*this, message, available);
+      OnMapChangeOrder(link, message, available);
       break;
     case FieldCase::k30:
       OnCharacterInfo(message, available);
       break;
     case FieldCase::k31:
-      OnCharacterLeftMap(*this, message, available);
+      OnCharacterLeftMap(link, message, available);
       break;
     case FieldCase::k68:
       OnPlayerList(message, available);
@@ -263,7 +280,7 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       OnTradeEnded(id);
       break;
     case FieldCase::kWorld:
-      OnWorldMessage(*this, id, message, available);
+      OnWorldMessage(link, id, message, available);
       break;
     case FieldCase::kStage:
       OnStageMessage(id, message, available, run_end);
@@ -272,7 +289,7 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       OnCharacterMessage(id, message, available);
       break;
     case FieldCase::k134:
-      OnMapChangeReply(*this, message, available, run_end);
+      OnMapChangeReply(link, message, available, run_end);
       break;
     case FieldCase::kOwnState:
       OnOwnStateMessage(id, message, available);
@@ -290,21 +307,28 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
       OnPeerPort(message, available);
       break;
   }
-  if (!run_end) return;
-  if (ArenaRelayMode == 0 && PvpRelayMode == 0) [[likely]]
+  // A handler may have turned a relay mode on: the stage is asked then.
+  if (run_end && (ArenaRelayMode != 0 || PvpRelayMode != 0))
+    RunCommonEnd(link, message, available, own_player);
+}
+
+}  // namespace
+
+void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t available) {
+  if (!IsActive() || message == nullptr) return;
+  const FieldCase kind = id - kFirstCaseId <= kLastCaseId - kFirstCaseId
+                             ? kCaseTable[id - kFirstCaseId]
+                             : FieldCase::kDefault;
+  // A feature id with both relay modes off asks the stage nothing: its handler, and the common
+  // end only when that handler turned a relay mode on.
+  if (kind != FieldCase::kLater || ArenaRelayMode != 0 || PvpRelayMode != 0) [[unlikely]] {
+    DispatchCase(*this, kind, id, message, available);
     return;
-  // A handler turned a relay mode on: the stage is asked now.
-  if (own_player < 0) own_player = GetStagePort().OwnPlayerExists() ? 1 : 0;
-  // The common end: in arenas and player fights the relay also sees what came by TCP.
-  // The map is asked only in arena relay mode: every message passes here.
-  if (ArenaRelayMode != 0 && own_player == 1) {
-    const int32_t theme = CurrentTheme();
-    const int32_t stage = CurrentStage();
-    if ((theme == 15 || theme == 10) && stage >= 21 && stage <= 26)
-      HandToRelay(*this, message, available);
   }
-  if (PvpRelayMode != 0 && GetFieldStagePort().CanAttackPlayer() && own_player == 1)
-    HandToRelay(*this, message, available);
+  if (FieldMessageHandler* handler = GetFieldMessageRegistry().Find(id))
+    handler->OnFieldMessage(message, available);
+  if (ArenaRelayMode != 0 || PvpRelayMode != 0) [[unlikely]]
+    RunCommonEnd(*this, message, available, -1);
 }
 
 }  // namespace vaelmoor

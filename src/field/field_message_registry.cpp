@@ -2,8 +2,15 @@
 
 namespace vaelmoor {
 
+namespace {
+
+// Made before any code runs (no guard on the dispatcher's path), so an installer that runs
+// during another file's start-up finds it too.
+constinit FieldMessageRegistry registry;
+
+}  // namespace
+
 FieldMessageRegistry& GetFieldMessageRegistry() {
-  static FieldMessageRegistry registry;
   return registry;
 }
 

@@ -93,6 +93,86 @@ FieldMsg644 BuildFieldMsg644(uint8_t cell) {
   return m;
 }
 
+FieldMsg45 BuildFieldMsg45(uint32_t characterId) {
+  FieldMsg45 m;
+  m.Init().SetCharacterId(characterId);
+  return m;
+}
+
+FieldMsg70 BuildFieldMsg70(int32_t amount) {
+  FieldMsg70 m;
+  m.Init().SetAmount(amount);
+  return m;
+}
+
+FieldMsg124 BuildFieldMsg124(uint16_t questId, uint32_t rewardValue, uint16_t pvpRewardPoints) {
+  FieldMsg124 m;
+  m.Init().SetQuestId(questId).SetRewardValue(rewardValue).SetPvpRewardPoints(pvpRewardPoints);
+  return m;
+}
+
+FieldMsg209 BuildFieldMsg209() {
+  FieldMsg209 m;
+  m.Init();
+  return m;
+}
+
+FieldMsg215 BuildFieldMsg215() {
+  FieldMsg215 m;
+  m.Init();
+  return m;
+}
+
+FieldMsg396 BuildFieldMsg396(uint32_t characterId, int32_t gameId, uint32_t command) {
+  FieldMsg396 m;
+  m.Init().SetCharacterId(characterId).SetGameId(gameId).SetCommand(command);
+  return m;
+}
+
+FieldMsg153 BuildFieldMsg153(int16_t pocket, int16_t slot, int32_t count) {
+  FieldMsg153 m;
+  m.Init().SetPocket(pocket).SetSlot(slot).SetCount(count);
+  return m;
+}
+
+FieldMsg160 BuildFieldMsg160(int32_t memberId) {
+  FieldMsg160 m;
+  m.Init().SetPartyMemberId(memberId);
+  return m;
+}
+
+FieldMsg49 BuildFieldMsg49(uint32_t characterId, uint16_t x, uint16_t y, int32_t useSkillId,
+                           uint8_t frameEffectMode, uint8_t skillStep, uint8_t linkedKind) {
+  FieldMsg49 m;
+  m.Init()
+      .SetCharacterId(characterId)
+      .SetPositionX(x)
+      .SetPositionY(y)
+      .SetUseSkillId(useSkillId)
+      .SetFrameEffectMode(frameEffectMode)
+      .SetSkillStep(skillStep)
+      .SetLinkedKind(linkedKind);
+  return m;
+}
+
+FieldMsg498 BuildFieldMsg498(uint8_t join) {
+  FieldMsg498 m;
+  m.Init().SetJoin(join);
+  return m;
+}
+
+FieldMsg35 BuildFieldMsg35(int32_t itemId, uint8_t pocket, uint8_t slot, int16_t count) {
+  FieldMsg35 m;
+  m.Init().SetItemId(itemId).SetPocket(pocket).SetSlot(slot).SetCount(count);
+  return m;
+}
+
+FieldMsg435 BuildFieldMsg435() {
+  FieldMsg435 m;
+  m.Init();
+  return m;
+}
+
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value) {
   FieldMsg417 m;
   m.Init().SetSetting(setting).SetValue(value);

@@ -44,6 +44,41 @@ FieldMsg16 BuildFieldMsg16(std::string_view text);
 FieldMsg554 BuildFieldMsg554(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2);
 // The pet combine (644) of the pocket-5 item in `cell` (255: none found), serial 0.
 FieldMsg644 BuildFieldMsg644(uint8_t cell);
+// The own character's damage report (45) for `characterId`, over the layout's defaults; each
+// report fills the fields of its own hit (damage, hit word, effect, options, ...).
+FieldMsg45 BuildFieldMsg45(uint32_t characterId);
+// The own damage sent to the field server (70): the amount, over the layout's defaults; a hit's
+// report adds its effect, attacker, source and parameter.
+FieldMsg70 BuildFieldMsg70(int32_t amount);
+// A quest's completion report (124): the quest, the reward chosen (an item or a value, 0 none)
+// and the PvP reward points, with the send serial.
+FieldMsg124 BuildFieldMsg124(uint16_t questId, uint32_t rewardValue = 0,
+                             uint16_t pvpRewardPoints = 0);
+// The own personal shop's close (209): owner index -1, the own shop, with the send serial.
+FieldMsg209 BuildFieldMsg209();
+// The own stall's close or the leave of a visited shop (215): the header alone, with the send
+// serial.
+FieldMsg215 BuildFieldMsg215();
+// A board-game (omok) message (396) of `characterId` to the game or opponent `gameId` with its
+// command, serial 0; the three arguments keep the layout's -1 until the sender sets them, and a
+// chat line goes at byte 56.
+FieldMsg396 BuildFieldMsg396(uint32_t characterId, int32_t gameId, uint32_t command);
+// A trade offer (153): the pocket and slot of the offered item and its count.
+FieldMsg153 BuildFieldMsg153(int16_t pocket, int16_t slot, int32_t count);
+// The party kick-out (160) of the member with this character id.
+FieldMsg160 BuildFieldMsg160(int32_t memberId);
+// A skill use told to the peers (49): who uses it, where, the skill, its frame-effect mode and
+// step and the kind of its linked targets, with the send serial; the sender adds the targets
+// and the skill's own values.
+FieldMsg49 BuildFieldMsg49(uint32_t characterId, uint16_t x, uint16_t y, int32_t useSkillId,
+                           uint8_t frameEffectMode, uint8_t skillStep, uint8_t linkedKind);
+// The OX quiz's entry (498): `join` 1 joins it, 0 leaves it; serial 0.
+FieldMsg498 BuildFieldMsg498(uint8_t join);
+// An item sold to the NPC shop (35): the item, its pocket and slot and the count sold, with the
+// send serial.
+FieldMsg35 BuildFieldMsg35(int32_t itemId, uint8_t pocket, uint8_t slot, int16_t count);
+// The leave of a visited stall (435): -1 at 12 as the layout gives, serial 0.
+FieldMsg435 BuildFieldMsg435();
 // A client setting the server keeps (417): its number and its value (1 on, 0 off).
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value);
 

@@ -138,7 +138,7 @@
   X(206, 206, 16, 16, kSerialZero) \
   N(207, 207, 356, 356, kSerialCopied, (VM_FIELD(PositionX, int16_t, 352) VM_FIELD(PositionY, int16_t, 354)), VM_FILL(2, -1, 52, 20, 15), VM_FILL(2, -1, 54, 20, 15), VM_FILL(4, -1, 68, 20, 15)) \
   X(208, 208, 60, 60, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
-  X(209, 209, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
+  N(209, 209, 16, 16, kSerialCopied, (VM_FIELD(OwnerIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(210, 210, 324, 324, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 40, 20, 15), VM_FILL(2, -1, 24, 20, 15), VM_FILL(2, -1, 26, 20, 15)) \
   X(211, 211, 16, 16, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
   X(212, 212, 1856, 1856, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 92, 120, 15), VM_FILL(2, -1, 120, 120, 15)) \
@@ -331,7 +331,7 @@
   X(495, 495, 416, 416, kSerialZero) \
   X(496, 496, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(497, 497, 96, 96, kSerialZero) \
-  X(498, 498, 16, 16, kSerialZero) \
+  N(498, 498, 16, 16, kSerialZero, (VM_FIELD(Join, uint8_t, 12))) \
   N(499, 499, 20, 20, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(Pocket, uint16_t, 16) VM_FIELD(Cell, uint16_t, 18)), VM_FILL(2, -1, 16, 0, 1), VM_FILL(2, -1, 18, 0, 1)) \
   X(500, 500, 16, 16, kSerialZero) \
   X(501, 501, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -373,7 +373,7 @@
   N(540, 540, 104, 104, kSerialZero, (VM_FIELD(PartnerLevel, uint16_t, 32) VM_FIELD(PartnerJobClass, uint8_t, 34) VM_ARRAY(PartnerJobGrowth, uint8_t, 35, 3) VM_FIELD(PartnerAttribute, uint8_t, 38) VM_FIELD(PartnerRecordByte, uint8_t, 39) VM_ARRAY(PartnerEquip, int32_t, 40, 12) VM_FIELD(IconItemId, int32_t, 88) VM_ARRAY(PartItemId, int32_t, 92, 3)), VM_FILL(1, 255, 35, 1, 4)) \
   X(541, 541, 16, 16, kSerialZero) \
   X(543, 543, 44, 44, kSerialZero, VM_FILL(2, -1, 42, 0, 1)) \
-  X(544, 544, 52, 52, kSerialZero, VM_FILL(4, -1, 44, 0, 1), VM_FILL(4, -1, 48, 0, 1)) \
+  N(544, 544, 52, 52, kSerialZero, (VM_ARRAY(ProfileText, uint8_t, 12, 32) VM_FIELD(CharacterId, int32_t, 44) VM_FIELD(ProfileValue, uint32_t, 48)), VM_FILL(4, -1, 44, 0, 1), VM_FILL(4, -1, 48, 0, 1)) \
   X(545, 545, 32016, 32016, kSerialZero, VM_FILL(4, -1, 16, 160, 200), VM_FILL(4, -1, 52, 160, 200), VM_FILL(4, -1, 80, 160, 200), VM_FILL(4, -1, 84, 160, 200), VM_FILL(4, -1, 124, 160, 200), VM_FILL(4, -1, 140, 160, 200), VM_FILL(4, -1, 168, 160, 200), VM_FILL(1, -1, 130, 160, 200), VM_FILL(1, -1, 131, 160, 200), VM_FILL(1, -1, 133, 160, 200), VM_FILL(1, -1, 134, 160, 200), VM_FILL(1, 1, 132, 160, 200)) \
   N(546, 546, 76, 76, kSerialZero, (VM_FIELD(RoomKind, uint16_t, 12) VM_FIELD(PositionX, uint32_t, 16) VM_FIELD(PositionY, uint32_t, 20))) \
   X(547, 547, 80, 80, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \

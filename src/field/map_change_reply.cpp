@@ -3,6 +3,7 @@
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
 #include "core/id_bands.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
 #include "field/field_own_player_port.h"
@@ -183,9 +184,8 @@ void OnMapChangeReply(CFieldServer& link, const uint8_t* message, size_t availab
   }
   if (IsDialogVisible(kPersonalShopDialogId)) {
     SendHeaderOnly(link, 215);
-    FieldMsg435 request;
-    request.Init();
-    link.Send(request.data(), 16);
+    const FieldMsg435 request = BuildFieldMsg435();
+    link.Send(request.data(), static_cast<int32_t>(FieldMsg435::kBytes));
     port.ClosePrivateShop();
   }
   port.CloseMapDialogs();

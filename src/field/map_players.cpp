@@ -4,6 +4,7 @@
 
 #include "core/code_page_fonts.h"
 #include "field/character_list_entry.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
 #include "field/field_server.h"
@@ -83,9 +84,7 @@ void OnCharacterLeftMap(CFieldServer& link, const uint8_t* message, size_t avail
   ResetPeerSlot(index);
   if (index < 0 || index != GetKeeperGamePort().QWKeeperOpponent()) return;
   GetOmokGamePort().EndWithPartnerGone();
-  FieldMsg396 reply;
-  reply.Init();
-  reply.SetCharacterId(static_cast<uint32_t>(MyCharacterId)).SetGameId(-1).SetCommand(446);
+  const FieldMsg396 reply = BuildFieldMsg396(static_cast<uint32_t>(MyCharacterId), -1, 446);
   link.SendPacket(reply.data(), FieldMsg396::kSize);
 }
 

@@ -312,7 +312,9 @@ void OnSkillCooldown(const uint8_t* message, size_t available) {
   // Frames of 40 a second; a count too large for the record is held at its largest.
   const int32_t remaining = seconds > INT32_MAX / 40 ? INT32_MAX : seconds * 40;
   const SkillEntry* entry = GetSkillTable().Find(skill);
-  const int32_t length = entry != nullptr ? static_cast<int32_t>(entry->coolDown * 40.0f) : -1;
+  // The table's seconds times 40.0 in double precision, as the product is written.
+  const int32_t length =
+      entry != nullptr ? static_cast<int32_t>(static_cast<double>(entry->coolDown) * 40.0) : -1;
   FieldOwnStatePort& own = GetFieldOwnStatePort();
   QuickSlotsPort& slots = GetQuickSlotsPort();
   for (int32_t i = 0; i < QuickSlotsPort::kSkillReferences; ++i) {
@@ -488,6 +490,10 @@ void HandOff(const FieldRecordCase& c, const uint8_t* message, size_t available)
 void OnOwnStateMessage(uint32_t id, const uint8_t* message, size_t available) {
   if (const FieldRecordCase* c = FindRecordCase(kHandOffs, id)) {
     HandOff(*c, message, available);
+    // The consignment shop's list: a game master with the notices on sees that it came.
+    const int32_t level = AccountLevel.load();
+    if (id == 421 && GetFieldStagePort().GmNoticesOn() && level >= 1 && level <= 3)
+      MainNoticeLines.AddLine(u"COMMITSHOP List Update \n", 0, 255, 0, 3000);
     return;
   }
   switch (id) {

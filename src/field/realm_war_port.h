@@ -28,6 +28,8 @@ class RealmWarPort {
   virtual void SetFateWarState(int32_t state) = 0;
   virtual void SetFateWarPhaseFlag(int32_t flag) = 0;
   virtual void SetFateWarActiveFlag(int32_t flag) = 0;
+  // FateWarStatus::SetSide: the side message 1007 names.
+  virtual void SetFateWarSide(int32_t side) = 0;
   virtual void StartFateWarBoard() = 0;
   virtual void SetFateWarRound(int32_t round) = 0;
   // FateWarStatus::GetState and SetPlayerValue (545's entries).
@@ -64,6 +66,7 @@ class NullRealmWarPort final : public RealmWarPort {
   void SetFateWarState(int32_t) override {}
   void SetFateWarPhaseFlag(int32_t) override {}
   void SetFateWarActiveFlag(int32_t) override {}
+  void SetFateWarSide(int32_t) override {}
   void StartFateWarBoard() override {}
   void SetFateWarRound(int32_t) override {}
   int32_t FateWarState() override { return 0; }

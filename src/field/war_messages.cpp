@@ -161,6 +161,8 @@ void OnFateWarResult(const uint8_t* message, size_t available) {
   int8_t side = 0;
   const bool own = war.OwnSideByte(side);
   const int32_t winner = I32(r, 16);
+  war.SetFateWarActiveFlag(1);
+  war.SetFateWarSide(winner);
   if (war.FateWarState() != 2) {
     if (IsFactionBattleMap(CurrentTheme(), CurrentStage())) {
       if (own) war.ShowFateWarResult(r.data(), r.size());

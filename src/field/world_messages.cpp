@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
@@ -11,6 +12,7 @@
 #include "field/peer_slots.h"
 #include "field/stage_messages_port.h"
 #include "gui/event_notice_ids.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
@@ -92,6 +94,13 @@ void OnAccountText(const std::vector<uint8_t>& record) {
   Text1043[length] = 0;
   if (CGUIDialog* dialog = FindDialog(kOrbrinEventDialogId)) {
     dialog->SetVisible(1);
+    // The banner is laid out for 1024 x 768: its pair of buttons shows, the 800 x 600 pair stays
+    // hidden.
+    for (const auto& [id, shown] :
+         {std::pair{kOrbrinEventButton, 1}, std::pair{kOrbrinEventCloseButton, 1},
+          std::pair{kOrbrinEventButton800, 0}, std::pair{kOrbrinEventCloseButton800, 0}})
+      if (CGUIControl* button = dialog->GetControl(id, kGuiButton))
+        button->visible = static_cast<uint8_t>(shown);
     dialog->Refresh();
   }
 }

@@ -22,6 +22,8 @@ std::vector<MonsterDropRecord>& MonsterDropRecords = g_GameDataState.monster_dro
 std::array<ItemData, kMonsterDropListSize>& MonsterDropList = g_GameDataState.monster_drop_list;
 int32_t& MonsterDropCount = g_GameDataState.monster_drop_count;
 std::array<HelpSayEntry, kHelpSayEntries>& HelpSayTable = g_GameDataState.help_say_table;
+std::array<ConvenientFunctionRecord, kConvenientFunctionSlotCount>& ConvenientFunctionSlots =
+    g_GameDataState.convenient_function_slots;
 std::vector<SpritePathEntry>& SeancePathList = g_GameDataState.seance_path_list;
 std::vector<SpritePathEntry>& DollPathList = g_GameDataState.doll_path_list;
 std::vector<SpritePathEntry>& PetPathList = g_GameDataState.pet_path_list;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/convenient_functions.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
@@ -47,6 +48,8 @@ struct GameDataState {
   FilterListText name_list;
   // ThemeValues: one value per theme number once the theme table was read, else empty.
   std::vector<int32_t> theme_values;
+  // convenient_functions.h
+  std::array<ConvenientFunctionRecord, kConvenientFunctionSlotCount> convenient_function_slots{};
   // item_id_rules.h
   int32_t dragged_item_id = 0;
   // item_gates.h

@@ -10,6 +10,7 @@
 #include "core/startup_timeline.h"
 #include "device/cursor_set.h"
 #include "gamedata/char_effect_sounds.h"
+#include "gamedata/convenient_functions.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
@@ -158,6 +159,7 @@ int InitGameData() {
   PumpOneMessage();
   MarkStartupStep("feature texts");
   CreateGameDataTables();
+  FillConvenientFunctionSlots();
   PumpOneMessage();
   MarkStartupStep("game-data tables");
   LoadItemCooldownTable(TableFilePath(u"spendcool.etb").c_str());

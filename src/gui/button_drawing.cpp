@@ -690,7 +690,7 @@ bool FeatureButton(Drawn& w) {
     w.Frame(leader ? 0 : 1);
     return true;
   }
-  if (id == 70035 || id == 70036 || In(id, 71739, 71751) ||
+  if (id == kCashBuyTopButton || id == kCashGiftTopButton || In(id, 71739, 71751) ||
       In(id, kEventBingoFirstLine, kEventBingoLastLine)) {
     w.Frame(0);
     w.d.Refresh();

@@ -25,6 +25,8 @@ enum CashBuyControlId : uint32_t {
   kCashBuyOkButton = 70010,
   kCashBuyCancelButton = 70011,
   kCashBuyNote = 70033,
+  // The button drawn last, over the dialog's other controls (never in dialog 71654).
+  kCashBuyTopButton = 70035,
   // The buttons of the partner portals' purchase dialogs, which do nothing.
   kCashBuyPartnerPortalButton = 70147,
   kCashBuySecondPartnerPortalButton = 70150,
@@ -64,6 +66,8 @@ enum CashGiftControlId : uint32_t {
   kCashGiftSecondPart = 70131,
   kCashGiftWholePrice = 70132,
   kCashGiftNote = 70034,
+  // The button drawn last, over the dialog's other controls.
+  kCashGiftTopButton = 70036,
 };
 
 // The cash shop's loading (web page frame) dialog and its two close buttons.
@@ -84,6 +88,14 @@ enum LimitedEditionControlId : uint32_t {
   kLimitedEditionNameStatic = 70143,
   kLimitedEditionStockStatic = 70144,
   kLimitedEditionNumberStatic = 70145,
+};
+
+// The cash shop's item search: the button that runs it (a reply button of the message box) and
+// the edit box whose text it looks up. Here because ui's reply band and gui's shop port reach
+// them too.
+enum CashShopSearchControlId : uint32_t {
+  kCashShopSearchButton = 70936,
+  kCashShopSearchEdit = 70937,
 };
 
 }  // namespace vaelmoor

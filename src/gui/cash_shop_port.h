@@ -122,6 +122,8 @@ class CashShopPort {
   // CashShop::IsPackageUsable and CashShop::IsAltCountItem.
   virtual bool IsPackageUsable(const FiveSlotRecord& record) = 0;
   virtual bool IsAltCountItem(int32_t itemId) = 0;
+  // CashShop::StorageItemBonus of the current entry, the hovered cash-storage slot; 0 without.
+  virtual int32_t StorageItemBonus() = 0;
 
   // The pages the special map's shop answers turn to: CashShop::SelectCategory and
   // CashShop::SelectSubCategory (of the current category).
@@ -153,7 +155,7 @@ class CashShopPort {
   virtual std::optional<StorageWindowEntry> StorageEntry(bool gifts, int32_t index) = 0;
   // The purchase's pay-kind override (-1 unset; 0 once the pay-kind item lies in pocket 4).
   virtual void SetCashPayKindOverride(int32_t kind) = 0;
-  // The shop's item search by the name in edit box 70937 (its button 70936 and the chat
+  // The shop's item search by the name in edit box kCashShopSearchEdit (its button and the chat
   // command's search).
   virtual void SearchItemsByName() = 0;
   // The purchase windows outside the shop, opened with an item of its catalogue, its price and
@@ -205,6 +207,7 @@ class NullCashShopPort final : public CashShopPort {
   bool PackageRecord(int32_t, int32_t, FiveSlotRecord&) override { return false; }
   bool IsPackageUsable(const FiveSlotRecord&) override { return false; }
   bool IsAltCountItem(int32_t) override { return false; }
+  int32_t StorageItemBonus() override { return 0; }
   void SelectCategory(int32_t) override {}
   void SelectSubCategory(int32_t) override {}
   bool CloseWebPage() override { return false; }

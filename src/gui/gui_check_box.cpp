@@ -10,6 +10,7 @@
 #include "gui/item_operation_port.h"
 #include "gui/local_player_port.h"
 #include "gui/seance_album_ids.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -97,6 +98,9 @@ void CGUICheckBox::Render() {
   const bool hoverCounts = dialog->id == kChatTargetMenuDialogId ||
                            (id >= kSeanceFirstPageButton && id <= kSeanceLastPageButton);
   frameIndex = (checked || (hoverCounts && mouseOver)) ? 1 : 0;
+  // A shop tab draws its category's frame (its value, from the store's list record), the frame
+  // before it while checked.
+  if (id >= kShopFirstTab && id <= kShopLastTab) frameIndex = value - (checked ? 1 : 0);
   const uint8_t target = checked ? 229 : 178;
   const int32_t px = dialog->x + x;
   const int32_t py = dialog->y + y;

@@ -1,6 +1,7 @@
 #include "gui/gui_list_box_scol.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <utility>
 
@@ -148,10 +149,13 @@ bool CGUIListBoxSCol::HandleMouse(uint32_t message, int32_t px, int32_t py, uint
       const int32_t row = RowAtPoint(py);
       if (!RowIsValid(row, count)) return false;
       if (message == WM_LBUTTONDBLCLK) return true;
-      const Rect r = RowRect(row);
+      Rect r = RowRect(row);
+      // The skill list takes presses only on a row's icon square.
+      if (id == kSkillList) r = Rect{r.left, r.top, r.left + 34, r.top + 34};
       if (!PtInRect(r, px, py)) return true;
       if (HeldItemRef.itemId > 0) HeldItemRef.Clear();
       selected = row;
+      if (id == kSkillList) PickSkill(row);
       return true;
     }
     case WM_MOUSEMOVE: {
@@ -246,6 +250,50 @@ uint16_t HoveredSkillTab() {
   return tab;
 }
 
+// The tab code a picked skill carries: the skill window's checked tab radio, the last checked
+// one winning; the soul window's two tabs count as 5 (12016) and 6 (12015) here.
+uint16_t PickedSkillTab() {
+  struct TabRadio {
+    uint32_t dialog;
+    uint32_t radio;
+    uint16_t tab;
+  };
+  static constexpr TabRadio kTabs[] = {{kSkillDialogId, kSkillTab0Radio, 0},
+                                       {kSkillDialogId, kSkillTab1Radio, 1},
+                                       {kSkillDialogId, kSkillTab2Radio, 2},
+                                       {kSkillDialogId, kSkillTab3Radio, 3},
+                                       {kSkillDialogId, kSkillTab4Radio, 4},
+                                       {kSoulWindowDialogId, kSkillSoulTab5Button, 5},
+                                       {kSoulWindowDialogId, kSkillSoulTab6Button, 6},
+                                       {kSkillDialogId, kSkillTab11Radio, 11},
+                                       {kSkillDialogId, kSkillTab12Radio, 12}};
+  uint16_t tab = 0xFFFF;
+  for (const TabRadio& t : kTabs)
+    if (CGUIDialog* d = FindDialog(t.dialog))
+      if (const CGUIRadioButton* radio = d->GetRadioButton(t.radio);
+          radio != nullptr && radio->checked != 0)
+        tab = t.tab;
+  return tab;
+}
+
+// The skills a press on the skill list does not pick up: the basic actions, the class and soul
+// steps listed here, and the card skills 90000-99999.
+bool IsUnplaceableSkill(int32_t skill) {
+  static constexpr int32_t kListed[] = {
+      2,     5,     101,   102,   104,   107,   109,   110,   113,   10101, 10102, 10201, 10202,
+      10301, 10302, 10401, 10402, 10501, 10502, 10601, 10602, 11101, 11102, 11201, 11202, 11301,
+      11302, 11401, 11402, 11501, 11502, 31001, 31002, 32001, 32002, 33001, 33002, 41102, 41202,
+      41302, 41402, 41502, 41602, 42102, 42202, 42302, 42402, 42502, 42602, 43102, 43202, 43302,
+      43402, 43502, 61102, 61104, 61202, 61204, 61302, 61304, 61402, 61404, 61502, 61504, 61602,
+      61604, 62102, 62104, 62202, 62204, 62302, 62304, 62402, 62404, 62502, 62504, 62602, 62604,
+      63102, 63104, 63202, 63204, 63302, 63304, 63402, 63404, 63502, 63504};
+  static_assert(std::size(kListed) == 88);
+  if (skill >= 90000 && skill <= 99999) return true;
+  for (int32_t listed : kListed)
+    if (listed == skill) return true;
+  return false;
+}
+
 }  // namespace
 
 bool CGUIListBoxSCol::SkillHover(int32_t row, int32_t px, int32_t py) {
@@ -259,17 +307,7 @@ bool CGUIListBoxSCol::SkillHover(int32_t row, int32_t px, int32_t py) {
     HoverContent.Clear();
     return false;
   }
-  // The rows draw only skills with an icon, each below the last drawn: the skill under the
-  // pointer is the one drawn there, not the item of the row's number.
-  const ListBoxSColItem* item = nullptr;
-  int32_t drawn = scrollBar.position < 0 ? row : row - scrollBar.position;
-  for (int32_t i = std::max(scrollBar.position, 0); i < items.GetSize() && item == nullptr; ++i) {
-    const ListBoxSColItem* at = items.GetAt(i);
-    if (at == nullptr ||
-        GetItemRulesPort().BuiltinIconFrame(static_cast<int32_t>(at->data)) == nullptr)
-      continue;
-    if (drawn-- == 0) item = at;
-  }
+  const ListBoxSColItem* item = DrawnSkillItem(row);
   if (item == nullptr) {
     HoverContent.Clear();
     return true;
@@ -278,6 +316,31 @@ bool CGUIListBoxSCol::SkillHover(int32_t row, int32_t px, int32_t py) {
   HoverContent.first = HoveredSkillTab();
   HoverContent.second = static_cast<uint16_t>(row);
   return true;
+}
+
+const ListBoxSColItem* CGUIListBoxSCol::DrawnSkillItem(int32_t row) const {
+  // The rows draw only skills with an icon, each below the last drawn: the skill under the
+  // pointer is the one drawn there, not the item of the row's number.
+  int32_t drawn = scrollBar.position < 0 ? row : row - scrollBar.position;
+  for (int32_t i = std::max(scrollBar.position, 0); i < items.GetSize(); ++i) {
+    const ListBoxSColItem* at = items.GetAt(i);
+    if (at == nullptr ||
+        GetItemRulesPort().BuiltinIconFrame(static_cast<int32_t>(at->data)) == nullptr)
+      continue;
+    if (drawn-- == 0) return at;
+  }
+  return nullptr;
+}
+
+void CGUIListBoxSCol::PickSkill(int32_t row) {
+  const ListBoxSColItem* item = DrawnSkillItem(row);
+  if (item == nullptr) return;
+  const auto skill = static_cast<int32_t>(item->data);
+  if (IsUnplaceableSkill(skill)) {
+    HeldSlotContent = SlotDragRef{0, 0, 0};
+    return;
+  }
+  HeldSlotContent = SlotDragRef{skill, PickedSkillTab(), static_cast<uint16_t>(selected)};
 }
 
 void CGUIListBoxSCol::DrawSkillRow(int32_t index, const ListBoxSColItem& item, Rect& row) {

@@ -57,6 +57,12 @@ class CGUIListBoxSCol : public CGUIListBoxBase {
   // The mouse over row `row` of the skill list 12012: its icon square names the skill whose
   // tooltip the hover pass draws (nothing while a picked skill is held).
   bool SkillHover(int32_t row, int32_t px, int32_t py);
+  // The skill drawn on row `row` of the skill list (rows without an icon take no place); null
+  // when none is drawn there.
+  const ListBoxSColItem* DrawnSkillItem(int32_t row) const;
+  // A press on row `row`'s icon square of the skill list: the skill is picked (SkillPickRecord,
+  // the held slot content), or nothing is held for a skill that cannot be placed.
+  void PickSkill(int32_t row);
   // A row of the skill list 12012; rows whose skill has no icon are skipped.
   void DrawSkillRow(int32_t index, const ListBoxSColItem& item, Rect& row);
   // The toggle-skill gauge of a row of the skill window's second tab.

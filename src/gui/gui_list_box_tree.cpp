@@ -29,6 +29,14 @@
 
 namespace vaelmoor {
 
+namespace {
+
+// The two items the daily-mission panel of the journal's first page shows in its reward cells.
+constexpr int32_t kDailyMissionPanelRewardA = 8891006;
+constexpr int32_t kDailyMissionPanelRewardB = 8990157;
+
+}  // namespace
+
 QuestTreeShared& QuestTrees = g_GuiState.questTrees;
 int32_t& DetailQuestId = g_GuiState.questTrees.detailQuestId;
 
@@ -503,6 +511,10 @@ bool CGUIListBoxTree::PressQuestListRow(int32_t row, bool left) {
     if (QuestTrees.DailyMissionViewShown) {
       MoveControl(owner, kQuestJournalRewardCell1, 424, 306);
       MoveControl(owner, kQuestJournalRewardCell2, 534, 306);
+      // The panel's rewards replace those of the quest shown before.
+      QuestTrees.rewardItems = {};
+      QuestTrees.rewardItems[0].itemId = kDailyMissionPanelRewardA;
+      QuestTrees.rewardItems[1].itemId = kDailyMissionPanelRewardB;
     }
     return true;
   }

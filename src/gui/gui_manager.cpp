@@ -10,6 +10,7 @@
 #include "gui/chat_ids.h"
 #include "gui/event_notice_ids.h"
 #include "gui/gui_block_port.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
@@ -187,7 +188,17 @@ bool CGUIManager::DispatchMouse(void* window, uint32_t message, uint64_t wParam,
       }
       bool overDialog = false;
       bool handled = false;
-      if (CGUIDialog* top = TopDialog(); top != nullptr && top->visible) {
+      if (ChatResizeDragActive != 0) {
+        // The chat window's resize drag: its handle gets every move, wherever the mouse is.
+        if (CGUIDialog* chat = FindDialog(kChatWindowDialogId)) {
+          for (int32_t i = 0; i < chat->controls.GetSize(); ++i)
+            if (CGUIControl* c = chat->controls.GetAt(i)) c->UpdateRects();
+          if (CGUIControl* handle = chat->GetControl(kChatSizeHandle, kGuiButton))
+            handle->HandleMouse(message, px, py, wParam, lParam);
+        }
+        handled = true;
+      }
+      if (CGUIDialog* top = TopDialog(); !handled && top != nullptr && top->visible) {
         top->MsgProc(window, message, wParam, lParam);
         if (PtInRect(top->rect, px, py)) overDialog = true;
         handled = top->GetControlAtPoint(px, py) != nullptr;

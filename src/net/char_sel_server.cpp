@@ -136,18 +136,18 @@ void CCharSelServer::OnCharList(const uint8_t* message) {
     ChapterIndex = kChapterCharacterList;
     ChapterPhase = 3;
   } else {
-    int32_t text = 1150068;
-    uint32_t kind = kPlainNoticeKind;
-    if (result == -1) text = 1150075;
-    if (result == -2) text = 1150053;
     if (result == -10) {
-      text = 1150064;
-      kind = kQuitNoticeKind;
+      // The link stays open and the chapter where it is.
+      NetShowMessage(NetString(1150064), kQuitNoticeKind);
+    } else {
+      int32_t text = 1150068;
+      if (result == -1) text = 1150075;
+      if (result == -2) text = 1150053;
+      NetShowMessage(NetString(text), kPlainNoticeKind);
+      ChapterIndex = kChapterServerList;
+      ChapterPhase = 0;
+      Disconnect();
     }
-    NetShowMessage(NetString(text), kind);
-    ChapterIndex = kChapterServerList;
-    ChapterPhase = 0;
-    Disconnect();
   }
   GetLinkBuffPort().Take(copy.data());
 }

@@ -268,7 +268,7 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
     case 3111: {
       // A guild's mark: its id at 4, the 512 bytes of pixels from 8.
       const auto r = MessageRecord<520>(message, length);
-      GetGuildMarkStorePort().StoreGuildMark(r.data() + 8, GetLe32(r.data() + 4));
+      OnGuildMark(static_cast<int32_t>(GetLe32(r.data() + 4)), r.data() + 8);
       return;
     }
     case 3602:

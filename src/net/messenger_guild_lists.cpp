@@ -2,6 +2,7 @@
 // two related-guild lists, and the guild directory's name look-ups.
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,10 @@
 #include "gui/gui_manager.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/minimap_ids.h"
+#include "net/guild_mark_store_port.h"
+#include "net/guild_marks.h"
 #include "net/messenger_server.h"
+#include "net/messenger_stage_port.h"
 #include "net/my_guild_info.h"
 #include "net/net_services.h"
 #include "net/wire_bytes.h"
@@ -132,6 +136,20 @@ std::string CMessengerServer::FindGuild(uint32_t guild_id) const {
 
 std::string CMessengerServer::FindGuildSecondName(uint32_t guild_id) const {
   return GuildDirectoryText(records_->guildDirectory, guild_id, kDirectorySecondNameOffset);
+}
+
+void CMessengerServer::OnGuildMark(int32_t guild_id, const uint8_t* pixels) {
+  if (guild_id == MyGuildInfo.guildId) {
+    // A newly registered mark has a new file number: the key follows it.
+    const std::optional<GuildListEntry> entry =
+        FindGuildListEntry(records_->guildDirectory, guild_id);
+    if (entry) {
+      const std::u16string name = MultiByteToWide(ServiceCodePage(), entry->name);
+      GetMessengerStagePort().SetOwnGuildMarkKey(MakeGuildMarkKey(entry->markPrefix, name));
+    }
+  }
+  if (pixels != nullptr)
+    GetGuildMarkStorePort().StoreGuildMark(pixels, static_cast<uint32_t>(guild_id));
 }
 
 void CMessengerServer::OnGuildMemberList(const uint8_t* record, int32_t length) {

@@ -271,6 +271,10 @@ class CMessengerServer : public MyTcp {
   std::string FindGuildSecondName(uint32_t guild_id) const;
   // The own guild's information (3113): kept whole, its slot items counted and noticed.
   void OnGuildInfo(const uint8_t* message, int32_t length);
+  // A guild's mark (3111: the guild and its 512 bytes of pixels): for the own guild with a
+  // directory record the local player's mark key follows the record first; the stage stores
+  // the mark.
+  void OnGuildMark(int32_t guild_id, const uint8_t* pixels);
   // The guild benefits (3915): kept whole, the funds and the ten largest contributions shown
   // in dialog 71151.
   void OnGuildBenefits(const uint8_t* message, int32_t length);

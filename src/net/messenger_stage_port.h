@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vaelmoor {
 
@@ -66,6 +67,9 @@ class MessengerStagePort {
   virtual void ClearOwnGuild() = 0;
   // The guild record's value (3113's u32 at 4) on the local player; nothing without one.
   virtual void SetOwnSecondGuildValue(int32_t value) = 0;
+  // The local player's guild-mark key ("%02d_%s" of the mark's file number and the guild name);
+  // nothing without one.
+  virtual void SetOwnGuildMarkKey(std::u16string_view key) = 0;
   virtual int32_t CurrentStage() = 0;
 };
 
@@ -105,6 +109,7 @@ class NullMessengerStagePort final : public MessengerStagePort {
   bool ReportOwnGuild(int32_t, int32_t) override { return false; }
   void ClearOwnGuild() override {}
   void SetOwnSecondGuildValue(int32_t) override {}
+  void SetOwnGuildMarkKey(std::u16string_view) override {}
   int32_t CurrentStage() override { return 0; }
 };
 

@@ -77,12 +77,12 @@ int32_t FollowerStep(int32_t layer, double x, double y, float step, int8_t direc
   return 1;
 }
 
-double FollowerFallTicks(double d, double g) {
+double FollowerFallFrames(double d, double g) {
   if (g == 0.0) return 0.0;
   return std::sqrt(2.0 * d / g);
 }
 
-double FollowerRiseHeight(double v, double g) {
+double FollowerJumpHeight(double v, double g) {
   if (g == 0.0) return 0.0;
   double r = g;
   if (!(std::fabs(std::trunc(v / g) * g - v) < 0.01)) {
@@ -93,7 +93,7 @@ double FollowerRiseHeight(double v, double g) {
   return (v + r) * (v / g) / 2.0;
 }
 
-bool FollowerSnapToFloor(double& x, double& y, double dx, double dy, const FollowerCell* cell,
+bool FollowerFindLanding(double& x, double& y, double dx, double dy, const FollowerCell* cell,
                          int8_t direction) {
   if (cell == nullptr) {
     x += dx;
@@ -124,11 +124,12 @@ bool FollowerSnapToFloor(double& x, double& y, double dx, double dy, const Follo
   return true;
 }
 
-float FollowerHopSpeed(double x0, double y0, double x1, double y1, double v, double g) {
+float FollowerJumpSpeed(double x0, double y0, double x1, double y1, double v, double g) {
   const double e = y0 - y1;
-  const double h = FollowerRiseHeight(v, g);
+  // The height is taken in single precision before it is compared.
+  const double h = static_cast<float>(FollowerJumpHeight(v, g));
   if (e > h) return 0.0f;
-  double n = std::trunc(FollowerFallTicks(h - e, g));
+  double n = std::trunc(FollowerFallFrames(h - e, g));
   if (v > 0.0 && g != 0.0) n = std::trunc(v / g + n);
   if (n == 0.0) return 0.0f;
   const double s = std::fabs(x1 - x0) / n;

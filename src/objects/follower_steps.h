@@ -28,17 +28,17 @@ struct FollowerDelta {
 int32_t FollowerStep(int32_t layer, double x, double y, float step, int8_t direction,
                      FollowerDelta* delta, bool checkFloor);
 // sqrt(2 d / g); 0 when g is 0.
-double FollowerFallTicks(double d, double g);
+double FollowerFallFrames(double d, double g);
 // How high a jump of vertical speed v rises under gravity g; 0 when g is 0.
-double FollowerRiseHeight(double v, double g);
+double FollowerJumpHeight(double v, double g);
 // Puts the point on the first floor column of `cell` offset by (dx, dy) from its own cell,
 // scanning from the left for direction +1 and from the right otherwise (from the point's own
 // column when dx is 0); without a cell only the offsets are added. False when the cell has no
 // floor.
-bool FollowerSnapToFloor(double& x, double& y, double dx, double dy, const FollowerCell* cell,
+bool FollowerFindLanding(double& x, double& y, double dx, double dy, const FollowerCell* cell,
                          int8_t direction);
 // The horizontal speed of a hop or jump from (x0, y0) to land at (x1, y1) with vertical speed v
 // under gravity g; 0 when it cannot reach that height.
-float FollowerHopSpeed(double x0, double y0, double x1, double y1, double v, double g);
+float FollowerJumpSpeed(double x0, double y0, double x1, double y1, double v, double g);
 
 }  // namespace vaelmoor

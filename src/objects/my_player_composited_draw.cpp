@@ -24,6 +24,7 @@ bool IsHatItem(uint32_t id) {
 }  // namespace
 
 void jObject_MyPlayer::DrawComposited(const Rect& view, uint32_t colour, uint8_t trail) {
+  DrawAura(view, static_cast<int32_t>(colour), true);
   SyncEquipLayer(kLayerMantle);
   SyncEquipLayer(kLayerHairAccessory);
   DrawCompositeBody(view, colour, trail);

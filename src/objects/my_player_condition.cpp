@@ -1,6 +1,7 @@
 // The own character's conditions: damage over time on every 40th condition frame, never below
 // 1 hit point, and the holds that keep it from walking.
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "objects/my_player_object.h"
 #include "objects/own_vitals_port.h"
@@ -30,19 +31,13 @@ void jObject_MyPlayer::ApplyConditionLoss(int32_t loss) {
   const int32_t applied = hp > loss ? loss : hp - 1;
   own.SetHitPoints(hp - loss <= 1 ? 1 : hp - loss);
 
-  FieldMsg45 m;
-  m.Init();
-  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
-      .SetDamage(applied)
-      .SetHitWord(own.HitWord())
-      .SetDamageRolled(loss);
+  FieldMsg45 m = BuildFieldMsg45(static_cast<uint32_t>(GetServerId()));
+  m.SetDamage(applied).SetHitWord(own.HitWord()).SetDamageRolled(loss);
   for (size_t i = 0; i < FieldMsg45::kOptionCount; ++i)
     m.SetOption(i, m_procEnabled[i] != 0 ? m_procFlags[i] : 0);
   BroadcastAndRelay(m.data(), static_cast<int32_t>(FieldMsg45::kBytes));
 
-  FieldMsg70 f;
-  f.Init();
-  f.SetAmount(applied);
+  const FieldMsg70 f = BuildFieldMsg70(applied);
   sink_->SendToField(f.data(), static_cast<int32_t>(FieldMsg70::kBytes));
 }
 

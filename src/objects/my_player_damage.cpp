@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
@@ -95,14 +96,16 @@ int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGua
   int32_t d = value;
   *petGuarded = false;
   *died = false;
+  // A damage of 0 skips the first three steps; the rest (the death test among them) still run.
+  const bool reduce = hit || value != 0;
   // 1: the trade-ground event's immunity (damage only).
-  if (!hit && EventVoidsDamage()) d = kAbsorbed;
+  if (reduce && !hit && EventVoidsDamage()) d = kAbsorbed;
   // 2: the immunity buffs.
-  if (AnyIconShown(kImmunityBuffs)) d = kAbsorbed;
+  if (reduce && AnyIconShown(kImmunityBuffs)) d = kAbsorbed;
   // 3: the reduction skill.
   int32_t skill = 0;
   int32_t level = 0;
-  if (FindReductionSkill(&skill, &level)) {
+  if (reduce && FindReductionSkill(&skill, &level)) {
     float table = 0.0f;
     const float p = RecordValue(skill, 1, level, &table) ? table / 100.0f : 0.0f;
     d = d - static_cast<int32_t>(static_cast<float>(d) * p);
@@ -190,10 +193,8 @@ void jObject_MyPlayer::SendDefence(bool hitReport) {
 
 void jObject_MyPlayer::SendDamageReport70(int32_t amount, int32_t param, bool elementFlag,
                                           bool hitReport) {
-  FieldMsg70 f;
-  f.Init();
-  f.SetAmount(amount)
-      .SetHitEffect(m_bHitEffect)
+  FieldMsg70 f = BuildFieldMsg70(amount);
+  f.SetHitEffect(m_bHitEffect)
       .SetAttackerId(static_cast<uint16_t>(m_hitByMonsterId))
       .SetHitSource(m_nHitSource)
       .SetHitParam(param)
@@ -289,17 +290,11 @@ void jObject_MyPlayer::ReportHit() {
 void jObject_MyPlayer::ReportDamage() {
   bool guarded = false;
   bool died = false;
-  if (m_lockState != 0) {
-    m_lockState = ApplyProtections(m_lockState, false, &guarded, &died);
-  } else {
-    m_nAppliedDamage = 0;
-  }
+  m_lockState = ApplyProtections(m_lockState, false, &guarded, &died);
   if (!died) {
     OwnVitalsPort& own = GetOwnVitalsPort();
-    FieldMsg45 m;
-    m.Init();
-    m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
-        .SetDamage(m_lockState)
+    FieldMsg45 m = BuildFieldMsg45(static_cast<uint32_t>(GetServerId()));
+    m.SetDamage(m_lockState)
         .SetHitWord(own.HitWord())
         .SetHitEffect(m_bHitEffect)
         .SetHitParam(m_nHitParam);

@@ -3,13 +3,16 @@
 #include <initializer_list>
 #include <utility>
 
+#include "core/app_globals.h"
 #include "core/one_of.h"
 #include "core/screen_size.h"
 #include "gamedata/item_id_rules.h"
+#include "gui/cash_shop_port.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "objects/player_own_state_port.h"
 #include "objects/position_guard.h"
+#include "objects/special_costume_port.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 
@@ -92,6 +95,7 @@ void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
   }
 
   if (m == 19) DrawRestEffects(sx, sy);
+  DrawAura(view, colour, false);
 
   for (int32_t i = kLayerDress; i < kMyPlayerLayerCount; ++i)
     SyncEquipLayer(static_cast<MyPlayerLayer>(i));
@@ -110,7 +114,13 @@ void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
                             ((m_fishingState == 0 && m == 19) || (m_riding == 1 && m == 10));
   // The soul look draws the soul-warrior parts instead of the costume; the transform layer
   // shows with mode code 3.
-  const bool soulLook = m_nModeCode == 3 || m_soulForm != 0;
+  const bool soulLook = m_nModeCode == 3 || m_soulForm != 0 ||
+                        (GetCashShopPort().CashShopOpen() && m_soulPartsHidden != 0);
+  // A special costume's mantle turns a degree a frame.
+  const float spin =
+      GetSpecialCostumePort().IsSpecialCostumeItem(static_cast<int32_t>(mantle.value))
+          ? static_cast<float>(UpdateFrameCounter % 360 + 1)
+          : 0.0f;
   const bool listedWeapon = IsListedWeaponEquipped();
   const bool extraShown = m_nModeCode == 3;
 
@@ -140,11 +150,11 @@ void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
       m_layers[kLayerTransform].DrawScaled(view, -2, own, 0.0f);
     }
   } else {
-    mantle.DrawScaled(view, -10, own, 0.0f);
+    mantle.DrawScaled(view, -10, own, spin);
     face2.DrawScaled(view, -9, own, 0.0f);
     hair.DrawScaled(view, -8, own, 0.0f);
     if (!weaponHidden) choiceA.DrawScaled(view, -6, own, 0.0f);
-    mantle.DrawScaled(view, -4, own, 0.0f);
+    mantle.DrawScaled(view, -4, own, spin);
     if (!weaponHidden) glowing(choiceB, -2);
   }
 
@@ -170,7 +180,7 @@ void jObject_MyPlayer::Draw(const Rect& view, int32_t colour) {
       m_layers[kLayerDress2].b0 != 0 ? m_layers[kLayerDress2] : m_layers[kLayerDress];
   dress.DrawScaled(view, 6, own, 0.0f);
   face2.DrawScaled(view, 7, own, 0.0f);
-  mantle.DrawScaled(view, 8, own, 0.0f);
+  mantle.DrawScaled(view, 8, own, spin);
   hair.DrawScaled(view, 10, own, 0.0f);
   hair.DrawScaled(view, 12, own, 0.0f);
   if (!weaponHidden) {
@@ -192,6 +202,43 @@ void jObject_MyPlayer::DrawRestEffects(int32_t sx, int32_t sy) const {
   if (IsOneOf(id, {53101, 53201, 53301, 53401, 53501})) DrawEffectFrame0(2755, sx - 44, sy - 60);
   if (id / 10000 == 2 && id % 10 == 4) DrawEffectFrame0(2521, sx - 40, sy + 5);
   if (IsOneOf(id, {23104, 23204, 23304, 23404, 23504})) DrawEffectFrame0(2525, sx - 40, sy + 5);
+}
+
+// The aura objects are the shared ground-mark animations: A 2241, B 2250, C 2747, D 2759.
+void jObject_MyPlayer::DrawAura(const Rect& view, int32_t colour, bool cullUnderlay) {
+  if (m_soulForm != 0) return;
+  jObject* placed = m_nAuraD > 0   ? GroundMarkObjectC.get()
+                    : m_nAuraC > 0 ? GroundMarkObjectB.get()
+                                   : nullptr;
+  if (m_nAuraD > 0 || m_nAuraC > 0) {
+    if (placed == nullptr) return;
+    placed->SetPos(x, y);
+    placed->Draw(view, colour);
+    return;
+  }
+  jObject* pulsing = m_nAuraB == 1   ? GroundMarkObjectD.get()
+                     : m_nAuraA >= 0 ? GroundMarkObjectA.get()
+                                     : nullptr;
+  if (pulsing == nullptr) return;
+  jSpriteFrame* image = SpriteSet::GetFrame(pulsing->sprite, 0);
+  SpriteRect r;
+  if (image == nullptr || !image->GetRect(&r)) return;
+  const int32_t n = m_pulseCounter <= 56 ? m_pulseCounter : 112 - m_pulseCounter;
+  const auto k = static_cast<int32_t>(n / 56.0 * 16.0);
+  const int32_t kept = m_ownFrame;
+  m_ownFrame = 0;
+  int32_t px = 0;
+  int32_t py = 0;
+  const bool shown = GetDrawPos(view, &px, &py);
+  m_ownFrame = kept;
+  if (!shown) return;
+  const int32_t hw = (r.right - r.left) / 2;
+  const int32_t hh = (r.bottom - r.top) / 2;
+  if (cullUnderlay &&
+      (px <= -hw || px >= GetScreenWidth() + hw || py <= -hh || py >= GetScreenHeight() + hh))
+    return;
+  image->DrawRegionCentered(px, py - 5, 2 * hw + k, 2 * hh, GetDirection(),
+                            static_cast<uint32_t>(colour));
 }
 
 void jObject_MyPlayer::DrawItemIcon(const Rect& view) const {

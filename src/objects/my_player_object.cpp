@@ -146,6 +146,11 @@ void jObject_MyPlayer::Reset() {
   m_blinkFrames = 0;
   m_chatTimer = 0;
   m_pulseCounter = 0;
+  if (m_particles != nullptr) {
+    m_particles->Clear();
+    m_particles->Enable();
+  }
+  m_nAuraA = m_nAuraB = m_nAuraC = m_nAuraD = -1;
   m_specialFlag = 0;
   m_attachedEffectB.reset();
   m_attachedEffectA.reset();

@@ -61,6 +61,7 @@ enum MyPlayerLayer : int32_t {
 //   IsFrameDone/SetFrameDone SetVisible (of the action code) = SetLoop m_ready = jObject::active
 //   m_motionEnd = jObject::frameDone  m_bSoulForm = CVaelmoor_Musa::m_soulForm
 //   m_nSoulState = m_soulState  m_pSoulObject = m_soulEffectA  m_pSoulWeaponEffect = m_soulEffectB
+//   m_nFrameCycle = m_pulseCounter
 //   m_nRideBob = m_rideBobCounter  m_nIconItemId, m_nIconLift, m_fIconAngle (of the drawing) =
 //   m_catchItemId, m_catchTimer, m_catchAngle
 // The stage keys call m_actionLatch ActionBusy.
@@ -413,6 +414,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   bool GetFramePoint(const Rect& view, int32_t* x, int32_t* y, int32_t baseX, int32_t baseY) const;
   // The rest pose's skill effects at the body's screen point (motion 19).
   void DrawRestEffects(int32_t sx, int32_t sy) const;
+  // The aura under or around the character, chosen by the four aura bytes; the composited draw
+  // also skips the pulsing underlay when its centre lies off the widened screen.
+  void DrawAura(const Rect& view, int32_t colour, bool cullUnderlay);
   // The arrow over the shooting motions 29 and 30, frames 1..3.
   void DrawArrow(const Rect& view) const;
   // The caught item's icon in front of the player.
@@ -451,6 +455,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   uint16_t m_summonWord = 0;
   std::unique_ptr<jDib16> m_guildMark;
   std::unique_ptr<jObject> m_companion;
+  // The character's own particles (the mode sparkles), placed relative to the body and drawn
+  // with it; an inert stand-in without a scene.
+  std::unique_ptr<SpriteParticles> m_particles = CreateSpriteParticles();
   uint8_t m_companionShown = 0;
   jObject_Effect* m_linkedEffect = nullptr;
   // Where the reports go; null restores the default (the UDP client and the field link).
@@ -566,6 +573,12 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   float m_chatAlpha = 0.0f;
   uint8_t m_specialFlag = 0;
   int8_t m_pulseCounter = 0;
+  // The stance auras of message 380 (skills 31105, 32105, 31606, 32606, in that order): 1 for
+  // the stance that is on, 0 for the others, -1 while none is on.
+  int8_t m_nAuraA = -1;
+  int8_t m_nAuraB = -1;
+  int8_t m_nAuraC = -1;
+  int8_t m_nAuraD = -1;
   CharacterMarks m_marks;
   CharacterCombatFields m_combat;
   std::array<char16_t, 20> m_guildName{};

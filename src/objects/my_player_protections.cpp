@@ -2,6 +2,7 @@
 // immunity, the guarding pet, the element roll against the attacking player, and the death
 // reports of the event and war maps.
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
@@ -112,10 +113,8 @@ void jObject_MyPlayer::SendDeathReports() {
   };
   for (const bool holds : rules) {
     if (!holds) continue;
-    FieldMsg70 f;
-    f.Init();
-    f.SetAmount(m_nAppliedDamage)
-        .SetHitEffect(m_bHitEffect)
+    FieldMsg70 f = BuildFieldMsg70(m_nAppliedDamage);
+    f.SetHitEffect(m_bHitEffect)
         .SetAttackerId(static_cast<uint16_t>(m_hitByMonsterId))
         .SetHitSource(m_nHitSource)
         .SetHitParam(m_nHitParam);

@@ -1,9 +1,11 @@
 #include "field/death_report.h"
+#include "field/field_msg_builders.h"
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
 #include "objects/action_message.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
+#include "objects/object_pool_port.h"
 #include "objects/object_stage_port.h"
 #include "objects/player_own_state_port.h"
 #include "objects/player_report_sink.h"
@@ -76,7 +78,7 @@ void jObject_MyPlayer::SendMovementReport() {
       .SetGuildIdPlusOne(ReportWarValue())
       .SetBonusKindAndWar(static_cast<int16_t>(ReportMarkValue()))
       .SetSeriesStep(ReportSeriesStep());
-  // The own summoned spirit (the spirit flag) is not known to the objects yet: 0.
+  m.SetSpiritFlag(GetObjectPoolPort().FindSeanceByOwnerId(MyCharacterId) != nullptr ? 1 : 0);
   BroadcastAndRelay(m.data(), FieldMsg39::kBytes);
   if (m_airState != m_nSentActState) {
     if (m_airState != 0) SendJump(speed);
@@ -98,14 +100,10 @@ void jObject_MyPlayer::SendJump(float verticalSpeed) {
 
 void jObject_MyPlayer::SendPlayerSkill(uint8_t stepByte, int32_t skillId, float value,
                                        int32_t tempWeaponId) {
-  auto m = NewFieldMessage<FieldMsg49>();
-  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
-      .SetPositionX(static_cast<uint16_t>(static_cast<int32_t>(GetX())))
-      .SetPositionY(static_cast<uint16_t>(static_cast<int32_t>(GetY())))
-      .SetUseSkillId(m_nUseSkillId)
-      .SetFrameEffectMode(m_bFrameEffectMode)
-      .SetSkillStep(stepByte)
-      .SetLinkedKind(m_targetKind);
+  FieldMsg49 m = BuildFieldMsg49(static_cast<uint32_t>(GetServerId()),
+                                 static_cast<uint16_t>(static_cast<int32_t>(GetX())),
+                                 static_cast<uint16_t>(static_cast<int32_t>(GetY())), m_nUseSkillId,
+                                 m_bFrameEffectMode, stepByte, m_targetKind);
   for (int32_t i = 0; i < kLinkedIds; ++i)
     m.SetLinkedIds(static_cast<size_t>(i), static_cast<uint16_t>(m_targetIds[i]));
   m.SetPendingSkillA(static_cast<uint16_t>(m_effectKind))

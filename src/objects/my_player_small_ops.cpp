@@ -9,7 +9,6 @@
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/object_stage_port.h"
-#include "objects/particle_emit_port.h"
 #include "objects/player_object.h"
 #include "objects/player_own_state_port.h"
 #include "objects/round_tenth.h"
@@ -66,6 +65,11 @@ bool jObject_MyPlayer::ProcessInView(const Rect& view) {
       m_nModeCode == 6 && (m_nModeSub == 3 || m_nModeSub == 4) &&
       events.MonsterBattleCounter() > 0 && CrtRand() % 2 == 0)
     EmitBodyParticles(1, 1, sparkleSpeed);
+  ObjectMapPort& map = GetObjectMapPort();
+  if (m_particles != nullptr && map.HasMapView()) {
+    const Rect v = map.GetViewRect();
+    m_particles->Update(v.right - v.left, v.bottom - v.top, v.left, v.top);
+  }
   CSpriteInstance& weapon = m_layers[kLayerWeapon];
   if (weapon.GetParticles() != nullptr) {
     weapon.Tick(view);
@@ -94,8 +98,10 @@ void jObject_MyPlayer::EmitBodyParticles(int32_t kindFlag, int32_t count, float 
   const int8_t facing = GetDirection();
   const int32_t baseX = facing == -1 ? screen.right : screen.left;
   const double bodyX = GetX();
-  // The scene's particle system runs in world pixels: the point stays in the world, except
-  // that a point far behind the body is brought back beside it.
+  const double bodyY = GetY();
+  if (m_particles == nullptr) return;
+  // The sparkles live in the character's own particles, relative to the body, so they move
+  // with it; a point far behind the body is brought back beside it.
   for (int32_t i = 0; i < frame->boxCount; ++i) {
     if (i == 1) continue;
     CollisionBox box;
@@ -107,14 +113,14 @@ void jObject_MyPlayer::EmitBodyParticles(int32_t kindFlag, int32_t count, float 
       if (height == 0) height = 1;
       const int32_t rx = CrtRand() % width;
       const int32_t ry = CrtRand() % height;
-      double px = view.left + baseX + box.left + rx;
-      double py = view.top + screen.top + box.top + 50 + ry;
-      if (px - bodyX < -100.0) px = bodyX + rx - 10;
-      if (m_soulForm != 0) py -= 25.0;
+      double dx = view.left + baseX + box.left + rx - bodyX;
+      double dy = view.top + screen.top + box.top + 50 + ry - bodyY;
+      if (dx < -100.0) dx = rx - 10;
+      if (m_soulForm != 0) dy -= 25.0;
       const bool lively = kindFlag == 1;
-      GetParticleEmitPort().Emit(lively ? 1020 : 1021, sprite, motions, 0, static_cast<float>(px),
-                                 static_cast<float>(py + 5.0), 1, lively ? -1.5f : -1.0f, 0, 0, 0,
-                                 0.0f, 0.0f, 0.0f, speed, 1, 1);
+      m_particles->Emit(lively ? 1020 : 1021, sprite, motions, 0, static_cast<float>(dx),
+                        static_cast<float>(dy + 5.0), 1, lively ? -1.5f : -1.0f, 0, 0, 0, 0.0f,
+                        0.0f, 0.0f, speed, 1, 1);
     }
   }
 }

@@ -61,6 +61,7 @@ bool jObject_MyPlayer::BodyOnScreen(jSpriteFrame** frame, Rect* view, Rect* scre
 }
 
 void jObject_MyPlayer::EmitSoulParticles() {
+  if (m_soulParticles == nullptr) m_soulParticles = CreateSpriteParticles();
   jSpriteFrame* frame = nullptr;
   Rect view;
   Rect screen;
@@ -68,9 +69,10 @@ void jObject_MyPlayer::EmitSoulParticles() {
   jSprite* sprite = LoadEffectSprite(2257);
   jMotionSet* motions = GetEffectSprite(2257);
   const int8_t facing = GetDirection();
-  // The particles go to the scene's particle system, which runs in world pixels: the point is
-  // kept in the world instead of being made relative to the body.
+  // The soul part's own particles, relative to the body.
   const int32_t baseX = facing == -1 ? screen.right : screen.left;
+  const auto bodyX = static_cast<int32_t>(GetX());
+  const auto bodyY = static_cast<int32_t>(GetY());
   for (int32_t i = 0; i < frame->boxCount; ++i) {
     CollisionBox box;
     frame->GetBoxRect(box, i, GetScale(), facing);
@@ -78,12 +80,11 @@ void jObject_MyPlayer::EmitSoulParticles() {
     const int32_t width = box.right - box.left;
     const int32_t height = box.bottom - box.top;
     if (width == 0 || height == 0) continue;
-    const int32_t px = baseX + box.left + view.left + CrtRand() % width;
-    const int32_t py = screen.top + box.top + view.top + CrtRand() % height + 5;
+    const int32_t px = baseX + box.left + view.left + CrtRand() % width - bodyX;
+    const int32_t py = screen.top + box.top + view.top + CrtRand() % height - bodyY + 5;
     if (CrtRand() % 4 != 0) continue;
-    GetParticleEmitPort().Emit(1010, sprite, motions, 0, static_cast<float>(px),
-                               static_cast<float>(py), 1, -1.5f, 0, 0, 0, 0.0f, 1.0f, 0.0f, 1.0f, 1,
-                               1);
+    m_soulParticles->Emit(1010, sprite, motions, 0, static_cast<float>(px), static_cast<float>(py),
+                          1, -1.5f, 0, 0, 0, 0.0f, 1.0f, 0.0f, 1.0f, 1, 1);
   }
 }
 

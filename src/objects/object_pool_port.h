@@ -9,6 +9,7 @@ class jObject_Monster;
 class jObject_MyPlayer;
 class jObject_PET;
 class jObject_Player;
+class jObject_Seance;
 
 // What the game objects ask of the world scene's pools. The scene implements it; without a scene
 // the null twin has none: no scene, no local player, no pooled players,
@@ -30,6 +31,8 @@ class ObjectPoolPort {
   virtual jObject_Monster* GetMonster(int32_t index) = 0;
   // The pet of pool A whose owner has that id; null when there is none.
   virtual jObject_PET* FindPetByOwnerId(int32_t ownerId) = 0;
+  // The summoned spirit whose owner has that id; null when there is none.
+  virtual jObject_Seance* FindSeanceByOwnerId(int32_t ownerId) = 0;
   // Slot 0..199 of the dropped items' pool; null beyond it.
   virtual jObject_Item* GetItem(int32_t index) = 0;
 };
@@ -41,6 +44,7 @@ class NullObjectPoolPort final : public ObjectPoolPort {
   jObject_Player* GetPlayer(int32_t) override { return nullptr; }
   jObject_Monster* GetMonster(int32_t) override { return nullptr; }
   jObject_PET* FindPetByOwnerId(int32_t) override { return nullptr; }
+  jObject_Seance* FindSeanceByOwnerId(int32_t) override { return nullptr; }
   jObject_Item* GetItem(int32_t) override { return nullptr; }
 };
 

@@ -40,14 +40,14 @@ JumpFigures Figures() {
   const double frames = f.rise / kGravity;
   f.reach = FloatToInt(frames * 9.5 * 2.0);
   f.cells = f.reach / 32 + 1;
-  const double height = FollowerRiseHeight(f.rise, kGravity);
+  const double height = FollowerJumpHeight(f.rise, kGravity);
   f.height = FloatToInt(height);
   f.heightCells = FloatToInt(height * -0.03125);
   return f;
 }
 
 float PlannedSpeed(double x1, double y1, double x2, double y2, double v) {
-  return std::min(kPlannedSpeedLimit, FollowerHopSpeed(x1, y1, x2, y2, v, kGravity));
+  return std::min(kPlannedSpeedLimit, FollowerJumpSpeed(x1, y1, x2, y2, v, kGravity));
 }
 
 // Ground of a cell: layer 1 unless its attribute there is -1 or 3, else layer 2.
@@ -113,7 +113,7 @@ bool PlanDrop(jObject_PET& pet, const JumpFigures& f, int8_t dir) {
           GetFollowerCell(layer, FloatToInt(edge_x + ox), FloatToInt(edge_y + depth));
       double lx = edge_x;
       double ly = edge_y;
-      if (FollowerSnapToFloor(lx, ly, ox, depth, cell ? &*cell : nullptr, dir)) {
+      if (FollowerFindLanding(lx, ly, ox, depth, cell ? &*cell : nullptr, dir)) {
         c.petX = lx;
         c.petY = ly;
         const bool reach = PetCanWalkTo(layer, c.ownerX, c.ownerY);
@@ -213,7 +213,7 @@ int32_t PetB_TryJumpTo(float maxDx, float maxDy, int32_t cellDx, int32_t cellDy,
       GetFollowerCell(layer, FloatToInt(c.petX + ox), FloatToInt(c.petY + 1.0 + oy));
   double lx = c.petX;
   double ly = c.petY;
-  if (!FollowerSnapToFloor(lx, ly, ox, oy + 1.0, cell ? &*cell : nullptr, dir)) return 0;
+  if (!FollowerFindLanding(lx, ly, ox, oy + 1.0, cell ? &*cell : nullptr, dir)) return 0;
   if (std::fabs(c.petX - lx) > maxDx || std::fabs(c.petY - ly) > maxDy) return 0;
   if (dir == 1) {
     if (lx <= c.petX) lx = c.petX;
@@ -225,7 +225,7 @@ int32_t PetB_TryJumpTo(float maxDx, float maxDy, int32_t cellDx, int32_t cellDy,
   if ((c.petY > ly || std::abs(cellDy) <= 1) && c.stepToOwner != 0 && PetCanWalkTo(layer, lx, ly))
     return 2;
   const JumpFigures f = Figures();
-  pet->moveSpeed = FollowerHopSpeed(c.petX, c.petY, lx, ly, f.rise, kGravity);
+  pet->moveSpeed = FollowerJumpSpeed(c.petX, c.petY, lx, ly, f.rise, kGravity);
   PetB_Jump(static_cast<float>(lx));
   pet->SetDirection(dir);
   return 1;

@@ -26,7 +26,7 @@ void jObject_Player::StartBigHit(uint8_t skipLoad) {
   }
 }
 
-void jObject_Player::DrawBigHitMark(int32_t sx, int32_t sy) {
+void jObject_Player::DrawBigHit(int32_t sx, int32_t sy) {
   if (m_bigHitSprite == nullptr) return;
   const int32_t index = m_bigHitTimer >= 5 && m_bigHitTimer <= 195 ? 1 : 0;
   m_bigHitSprite->DrawFrameEx2(index, sx, sy, 1, 1.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);

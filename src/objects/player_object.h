@@ -126,8 +126,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // The frame delay with the frame holds and double speed, and the gathering hit.
   void StepFrames();
   void StepGatherRepeats();
-  void StepAutoHuntIcon();
-  void ReleaseTempSprite();
+  void UpdateAutoHuntIcon();
+  void EndBigHit();
   // The sparkle bursts of the ride modes (into m_particles).
   void EmitRideSparkles();
   // Item, pet, glow and star particles of one tick (the scene's particles).
@@ -413,8 +413,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   bool GetAfterimageScreenPos(const Rect& view, int32_t* sx, int32_t* sy, int32_t px,
                               int32_t py) const;
   // The run dust at the feet while the run motion shows it (effect sprite 2267, three frames).
-  void DrawHeadEffect();
-  void DrawBigHitMark(int32_t x, int32_t y);
+  void DrawRunEffect();
+  void DrawBigHit(int32_t x, int32_t y);
   // The auto-hunt running icon over the character at its screen point, while its flag is set.
   void DrawAutoHuntIcon(int32_t x, int32_t y);
   // The big-hit mark for 200 updates; the shared sprite is loaded when missing unless

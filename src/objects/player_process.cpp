@@ -158,13 +158,13 @@ bool jObject_Player::Process() {
   }
   if (m_companionActive != 0 && m_companion)
     m_companion->ProcessInView(GetObjectMapPort().GetViewRect());
-  if (m_bigHitShown != 0 && --m_bigHitTimer == 0) ReleaseTempSprite();
-  StepAutoHuntIcon();
+  if (m_bigHitShown != 0 && --m_bigHitTimer == 0) EndBigHit();
+  UpdateAutoHuntIcon();
   UpdateAfterimage();
   return true;
 }
 
-void jObject_Player::StepAutoHuntIcon() {
+void jObject_Player::UpdateAutoHuntIcon() {
   if (m_bRenderAutoHuntIcon == 0) return;
   const uint32_t now = TickCount();
   if (now - m_autoHuntIconTime <= kAutoHuntIconStepMs) return;
@@ -172,7 +172,7 @@ void jObject_Player::StepAutoHuntIcon() {
   m_autoHuntIconFrame = (m_autoHuntIconFrame + 1) % 3;
 }
 
-void jObject_Player::ReleaseTempSprite() {
+void jObject_Player::EndBigHit() {
   // The sprite comes from the sprite cache, which keeps it.
   m_bigHitSprite = nullptr;
   m_bigHitShown = 0;

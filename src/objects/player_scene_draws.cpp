@@ -38,7 +38,7 @@ void jObject_Player::DrawAvatarFaded(const Rect& view, uint32_t colour, uint8_t 
 }
 
 // The run dust behind the feet while the run motion's effect style shows it.
-void jObject_Player::DrawHeadEffect() {
+void jObject_Player::DrawRunEffect() {
   if (m_runEffectShown == 0 || m_soulForm != 0) return;
   jSprite* dust = LoadEffectSprite(2267);
   if (dust == nullptr) return;

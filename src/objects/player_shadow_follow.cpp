@@ -195,7 +195,7 @@ int32_t jObject_PlayerShadow::CheckReachOwner() {
 
 void jObject_PlayerShadow::FallMove(double fromX, double fromY) {
   moveSpeed =
-      std::min(kMaxPlannedSpeed, FollowerHopSpeed(fromX, fromY, dOwnerX, dOwnerY, 0.0, kGravity));
+      std::min(kMaxPlannedSpeed, FollowerJumpSpeed(fromX, fromY, dOwnerX, dOwnerY, 0.0, kGravity));
   fStopX = static_cast<float>(dOwnerX);
   SetDirection(dX < dOwnerX ? 1 : -1);
 }
@@ -203,7 +203,7 @@ void jObject_PlayerShadow::FallMove(double fromX, double fromY) {
 void jObject_PlayerShadow::JumpMove() {
   Jump();
   moveSpeed =
-      std::min(kMaxPlannedSpeed, FollowerHopSpeed(dX, dY, dOwnerX, dOwnerY, kJumpSpeed, kGravity));
+      std::min(kMaxPlannedSpeed, FollowerJumpSpeed(dX, dY, dOwnerX, dOwnerY, kJumpSpeed, kGravity));
   fStopX = static_cast<float>(dOwnerX);
   SetDirection(dX < dOwnerX ? 1 : -1);
 }
@@ -213,7 +213,7 @@ bool jObject_PlayerShadow::PlanMove() {
   const double v = GetShadowOwnStatePort().GetMoveSpeed() - kGravity;
   const auto reach = static_cast<int32_t>(2.0 * kMaxPlannedSpeed * v / kGravity);
   const int32_t reachCells = reach / kCell + 1;
-  const double riseHeight = FollowerRiseHeight(v, kGravity);
+  const double riseHeight = FollowerJumpHeight(v, kGravity);
   const auto rise = static_cast<int32_t>(riseHeight);
   const int32_t riseCells = 1 + static_cast<int32_t>(riseHeight / kCell);
   const double dy = dOwnerY - dY;
@@ -275,7 +275,7 @@ bool jObject_PlayerShadow::PlanMove() {
                             static_cast<int32_t>(dY + 1 + kCell * k));
         double sx = dX;
         double sy = dY;
-        const bool snapped = FollowerSnapToFloor(sx, sy, kCell * foundJ * dir, kCell * k + 1,
+        const bool snapped = FollowerFindLanding(sx, sy, kCell * foundJ * dir, kCell * k + 1,
                                                  cell ? &*cell : nullptr, dir);
         if (snapped) {
           dX = sx;
@@ -283,7 +283,7 @@ bool jObject_PlayerShadow::PlanMove() {
           if (IsPathWalkable(foundLayer, dOwnerX, dOwnerY)) {
             SetChaseSpeed(true);
             moveSpeed = std::min(kMaxPlannedSpeed,
-                                 FollowerHopSpeed(px, py, dOwnerX, dOwnerY, 0.0, kGravity));
+                                 FollowerJumpSpeed(px, py, dOwnerX, dOwnerY, 0.0, kGravity));
             fStopX = static_cast<float>(dOwnerX);
             SetDirection(dir);
             dX = px;
@@ -354,7 +354,7 @@ int32_t jObject_PlayerShadow::TryHop(int32_t maxDx, int32_t maxDy, int32_t cellD
   double tx = dX;
   double ty = dY;
   const std::optional<FollowerCell> cell = GetFollowerCell(found, px, py);
-  if (!FollowerSnapToFloor(tx, ty, kCell * cellDx, kCell * cellDy + 1, cell ? &*cell : nullptr,
+  if (!FollowerFindLanding(tx, ty, kCell * cellDx, kCell * cellDy + 1, cell ? &*cell : nullptr,
                            dir))
     return 0;
   if (std::fabs(dX - tx) > maxDx || std::fabs(dY - ty) > maxDy) return 0;
@@ -368,7 +368,7 @@ int32_t jObject_PlayerShadow::TryHop(int32_t maxDx, int32_t maxDy, int32_t cellD
   if ((ty > dY || std::abs(cellDy) <= 1) && nOwnerReach != 0 && IsPathWalkable(found, tx, ty))
     return 2;
   const double v = GetShadowOwnStatePort().GetMoveSpeed() - kGravity;
-  moveSpeed = FollowerHopSpeed(dX, dY, tx, ty, v, kGravity);
+  moveSpeed = FollowerJumpSpeed(dX, dY, tx, ty, v, kGravity);
   Hop(static_cast<float>(tx));
   SetDirection(dir);
   return 1;

@@ -6,6 +6,7 @@
 #include "core/one_of.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
@@ -638,15 +639,10 @@ void jObject_Seance::FollowOwner() {
 }
 
 void jObject_Seance::SendRelay() {
-  FieldMsg49 msg;
-  msg.Init();
-  msg.SetCharacterId(static_cast<uint32_t>(ownerId))
-      .SetPositionX(static_cast<uint16_t>(FloatToIntegral<int16_t>(GetX())))
-      .SetPositionY(static_cast<uint16_t>(FloatToIntegral<int16_t>(GetY())))
-      .SetUseSkillId(effectSkillId)
-      .SetFrameEffectMode(relayMode)
-      .SetSkillStep(static_cast<uint8_t>(actionId))
-      .SetLinkedKind(targetKind);
+  FieldMsg49 msg = BuildFieldMsg49(
+      static_cast<uint32_t>(ownerId), static_cast<uint16_t>(FloatToIntegral<int16_t>(GetX())),
+      static_cast<uint16_t>(FloatToIntegral<int16_t>(GetY())), effectSkillId, relayMode,
+      static_cast<uint8_t>(actionId), targetKind);
   for (int32_t i = 0; i < kTargetIds; ++i)
     msg.SetLinkedIds(static_cast<size_t>(i), static_cast<uint16_t>(targetIds[i]));
   msg.SetPendingSkillA(relayKind)

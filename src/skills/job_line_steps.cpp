@@ -45,10 +45,6 @@ int32_t RangeOf(float value) {
   return TruncToInt(static_cast<double>(value) * 50.0);
 }
 
-int32_t WeaponClassBonusTable(int32_t weaponClass) {
-  return WeaponClassBonus(weaponClass);
-}
-
 bool PassesJobTest(const SkillCase& c, JobTest test) {
   switch (test) {
     case JobTest::kNone:

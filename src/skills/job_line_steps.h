@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "skills/skill_case.h"
+#include "stage/basic_attack.h"
 
 namespace vaelmoor {
 
@@ -23,8 +24,6 @@ float DamageFactor(float value);
 int32_t PercentOf(int32_t roll, float value);
 // A range in pixels: trunc(value x 50.0).
 int32_t RangeOf(float value);
-// The flat bonus of a weapon class 1101..1120 (1111 and 1112 none); 0 for every other class.
-int32_t WeaponClassBonusTable(int32_t weaponClass);
 
 enum class JobTest : uint8_t { kNone, kJobLine, kJobLineAndGrade, kJob };
 // False when the test refuses the use.

@@ -86,6 +86,9 @@ void StrikePlayers(jObject_Effect& effect) {
   if (pet != nullptr && pet->active != 0 && pet->inUse != 0 &&
       TestObjectsOverlap(g_pProject, &effect, pet) && pet->CanAct()) {
     UseHit(effect, pet->serverId);
+    // The pet takes a fifth of the roll, at least 1 (a miss too); an evasion takes nothing.
+    const int32_t damage = HitDamage::PetDamage(F::Power(effect), effect.casterLevel, *pet);
+    pet->SetPendingDamage(damage == HitDamage::kPetEvaded ? -1 : std::max(damage / 5, 1));
     HitDamage::TurnTowards(*pet, effect);
   }
 }

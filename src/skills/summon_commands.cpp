@@ -3,8 +3,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "gamedata/skill_tables.h"
+#include "gui/free_warp_ids.h"
+#include "gui/gui_manager.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_mode_rules_port.h"
@@ -16,8 +19,10 @@
 #include "skills/skill_case_frame.h"
 #include "skills/skill_value.h"
 #include "skills/summon_commands.h"
+#include "stage/four_choice_dialog.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/target_test_port.h"
 #include "state/my_info_state.h"
 #include "state/own_combat.h"
@@ -165,6 +170,17 @@ void TakeSupportValue(const SkillCase& c, jObject_Seance& spirit, int32_t suppor
   spirit.linkedSkillId = supportId;
 }
 
+// Command 91014: the spirit's four-choice window replaces the stage's one, and the free-warp list
+// the bag opens goes.
+void OpenChoiceWindow(MyStage& stage) {
+  if (CGUIDialog* list = FindDialog(kFreeWarpDialogId); list != nullptr && list->visible != 0)
+    list->SetVisible(0);
+  std::unique_ptr<FourChoiceDialog>& holder = stage.WindowsData().AttachedPanel;
+  holder.reset();
+  holder = std::make_unique<FourChoiceDialog>();
+  holder->Init();
+}
+
 }  // namespace
 
 void PerformSummonCommand(SkillCaseFrame& frame, jObject_Seance& spirit) {
@@ -217,7 +233,9 @@ void PerformSummonCommand(SkillCaseFrame& frame, jObject_Seance& spirit) {
     case Extra::kValue3:
       spirit.effectFloat = static_cast<float>(TruncToInt(c.Value(3)));
       break;
-    case Extra::kChoiceWindow:  // the choice window's dialog holder is not part of the client
+    case Extra::kChoiceWindow:
+      OpenChoiceWindow(frame.stage);
+      break;
     case Extra::kNone:
       break;
   }

@@ -60,7 +60,7 @@ int32_t ElementMotionId(int32_t element, int32_t variant, int32_t family) {
   }
 }
 
-int32_t WeaponClassBonus(int32_t c) {
+int32_t WeaponClassBonusTable(int32_t c) {
   static constexpr int32_t kBonus[] = {2, 4, 6,  8,  11, 14, 17, 21, 25, 30,
                                        0, 0, 35, 41, 47, 54, 61, 69, 78, 88};
   return InBand(c, 1101, 1120) ? kBonus[c - 1101] : 0;
@@ -136,7 +136,7 @@ BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in) {
       plan.step = 2;
       return plan;
     }
-    plan.value = in.value + WeaponClassBonus(c);
+    plan.value = in.value + WeaponClassBonusTable(c);
     plan.weaponClass = !in.cashShopOpen && !in.secondFormByte && q == 0 ? c : q;
     MeleeTargets(in, plan);
     if (previewSecondForm) {

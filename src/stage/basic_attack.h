@@ -48,8 +48,9 @@ struct BasicAttackPlan {
 // The motion of an element weapon (1 to 5) of a family (1, 2, 3) for a variant; any other
 // element answers the variant.
 int32_t ElementMotionId(int32_t element, int32_t variant, int32_t family);
-// The value branch F adds for a weapon class.
-int32_t WeaponClassBonus(int32_t weaponClass);
+// The flat bonus of a weapon class 1101..1120 (1111 and 1112 none; 0 for every other class):
+// what branch F and the skills' weapon-class strikes add.
+int32_t WeaponClassBonusTable(int32_t weaponClass);
 // The attack of one Space press for a ready player.
 BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in);
 

@@ -9,6 +9,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "field/field_chat_message.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/trade_port.h"
@@ -141,12 +142,8 @@ void OmokChat(CGUIIMEEditBox& box) {
   if (!TypedLinePresent()) return;
   const std::string narrow = NarrowWithin(InputCodePage(), ActiveText(), kLineBytes);
   if (narrow.empty() || FindFilteredWord(narrow.c_str()) != 0) return;
-  std::array<uint8_t, kOmokBytes> m{};
-  WriteFieldMsgHeader(m.data(), 396, kOmokBytes, 0);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(GetStageState().OmokOpponentId));
-  PutLe32(m.data() + 20, 6);
-  for (size_t at : {24, 28, 32}) PutLe32(m.data() + at, 0xFFFFFFFFu);
+  FieldMsg396 m =
+      BuildFieldMsg396(static_cast<uint32_t>(MyCharacterId), GetStageState().OmokOpponentId, 6);
   Put(m.data() + 56, narrow);
 
   const std::u16string own = g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr

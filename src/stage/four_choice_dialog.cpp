@@ -5,6 +5,7 @@
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
 #include "resources/sprite.h"
+#include "resources/ui_sprite_loaders.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
@@ -21,7 +22,7 @@ FourChoiceDialog::~FourChoiceDialog() {
   if (at >= 0) GUIManager.dialogList.Remove(at);
 }
 
-void FourChoiceDialog::Init(jSprite* background) {
+void FourChoiceDialog::Init() {
   if (dialog.visible != 0) {
     dialog.SetVisible(0);
     dialog.RemoveAllControls();
@@ -31,9 +32,10 @@ void FourChoiceDialog::Init(jSprite* background) {
   dialog.id = kDialogId;
   // The common GUI event callback is the one the toolkit's message box was built with.
   dialog.callback = SystemMessageDialog.callback;
-  dialog.sprite = background;
+  if (!background) LoadUISprite(background, u"Dialog_jomiyang.spr");
+  dialog.sprite = background.get();
   dialog.width = dialog.height = 0;
-  if (background != nullptr)
+  if (background)
     if (jSpriteFrame* frame = background->Frame(0); frame != nullptr && frame->image) {
       dialog.width = frame->image->displayWidth;
       dialog.height = frame->image->displayHeight;

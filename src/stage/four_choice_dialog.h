@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "gui/gui_dialog.h"
@@ -21,11 +22,12 @@ class FourChoiceDialog {
   FourChoiceDialog& operator=(const FourChoiceDialog&) = delete;
 
   // Builds and shows the dialog centred on the screen with the focus, the first choice checked;
-  // a dialog this object already showed is hidden and emptied first. `background` (borrowed,
-  // may be null) gives its size.
-  void Init(jSprite* background = nullptr);
+  // a dialog this object already showed is hidden and emptied first. Its background
+  // ("Dialog_jomiyang.spr", loaded once) gives its size; without it the size is 0.
+  void Init();
 
   CGUIDialog dialog;
+  std::unique_ptr<jSprite> background;
   std::array<std::u16string, 4> texts;
   int32_t choice = 0;
 };

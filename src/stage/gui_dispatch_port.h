@@ -27,6 +27,14 @@ class GuiDispatchPort {
   virtual void RefreshBeautyShopLooks() = 0;
   // The chat list is filled again with the lines of the ticked filter boxes.
   virtual void OnChatTabButton() = 0;
+  // Closing windows from the keyboard: the inventory folds its side strip and returns to its
+  // narrow width; the look change gives back its item and the worn look; the item-process
+  // window's shown mode ends (false while an item work runs or none is shown); the soul
+  // window's help folds back into the soul window.
+  virtual void FoldInventoryPanels() = 0;
+  virtual void CloseLookChangeWindow() = 0;
+  virtual bool CloseShownItemProcessMode() = 0;
+  virtual void FoldSoulHelp() = 0;
 };
 
 // No dispatch yet: nothing is applied, sent, filled or opened.
@@ -42,6 +50,10 @@ class NullGuiDispatchPort final : public GuiDispatchPort {
   void SortKeyConfigGroup(bool, int32_t) override {}
   void RefreshBeautyShopLooks() override {}
   void OnChatTabButton() override {}
+  void FoldInventoryPanels() override {}
+  void CloseLookChangeWindow() override {}
+  bool CloseShownItemProcessMode() override { return false; }
+  void FoldSoulHelp() override {}
 };
 
 // Not owned; null restores the null port.

@@ -13,6 +13,7 @@
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/stage_record_helpers.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_skills.h"
@@ -100,20 +101,19 @@ int32_t FillLearnableSkillList(MyStage& stage) {
   if (wanted == 0 || g_pLearnSkillTbl == nullptr || g_pMyInfoState == nullptr) return 0;
   const OwnCharacter& own = g_pMyInfoState->Character();
   const LearnerMasks masks = LearnerMasksOf(own);
-  std::vector<TB_LEARNSKILL> found;
+  std::vector<const TB_LEARNSKILL*> found;
   for (const auto& [key, record] : g_pLearnSkillTbl->Records()) {
     const TB_LEARNSKILL& r = *record;
     if (RequiredLevelOf(r) > own.level || (masks.kindMask & KindMaskOf(r)) == 0 ||
         (masks.jobBit & JobMaskOf(r)) == 0 || (masks.subBit & SubJobMaskOf(r)) == 0 ||
         KindMaskOf(r) != wanted || ModeTabHolds(g_pMyInfoState->Skills(), mode, key))
       continue;
-    found.push_back(r);
+    found.push_back(&r);
   }
-  std::stable_sort(found.begin(), found.end(), [](const TB_LEARNSKILL& a, const TB_LEARNSKILL& b) {
-    return RequiredLevelOf(a) < RequiredLevelOf(b);
-  });
+  std::stable_sort(found.begin(), found.end(), LessByLevelByte);
   const char16_t* lead = StringText(1015556);
-  for (const TB_LEARNSKILL& r : found) {
+  for (const TB_LEARNSKILL* qualifying : found) {
+    const TB_LEARNSKILL& r = *qualifying;
     const char16_t* name = g_pLearnSkillTbl->TextOf(r.szTexts[0]);
     const std::u16string text =
         FormatW(u"[%s%3d  %s]", std::u16string_view(lead != nullptr ? lead : u""),

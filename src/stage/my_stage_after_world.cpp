@@ -2,17 +2,21 @@
 // sweep, the notice lines, the game tip, the death balloon and map banner, and the countdowns
 // and event timers of the stage.
 
+#include <memory>
+
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
 #include "field/field_state.h"
 #include "gui/cash_shop_port.h"
 #include "gui/notice_lines.h"
 #include "objects/my_player_object.h"
+#include "objects/objects_state.h"
 #include "platform/crt_random.h"
 #include "stage/chat_history.h"
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_inven_panel_data.h"
 #include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
@@ -190,6 +194,11 @@ void UpdateAfterWorldScene(MyStage& stage) {
   features.UpdateMinigameHud();
   if (stage.OverlaysData().MiniGameGaugeOn != 0 && features.BossGaugeTimer() > 0)
     features.StepBossGauge();
+  if (stage.BuffBarsData().OwnSoulFormActive == 0) {
+    for (std::unique_ptr<jObject>* mark :
+         {&GroundMarkObjectA, &GroundMarkObjectB, &GroundMarkObjectC, &GroundMarkObjectD})
+      if (*mark != nullptr) (*mark)->Process();
+  }
 }
 
 }  // namespace vaelmoor

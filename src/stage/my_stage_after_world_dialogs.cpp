@@ -8,6 +8,7 @@
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_gates.h"
@@ -127,12 +128,10 @@ void ExpireOmokInvitation(StageState& state, const jObject_MyPlayer* player) {
     if (CGUIControl* button = box->GetControlById(29222)) box->SendEvent(0x0101, 1, button);
   }
   if (state.OmokPartnerId == -1) return;
-  std::array<uint8_t, 256> withdraw{};
-  WriteFieldMsgHeader(withdraw.data(), 396, 256, 0);
-  PutLe32(withdraw.data() + 12, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(withdraw.data() + 16, static_cast<uint32_t>(state.OmokPartnerId));
-  PutLe32(withdraw.data() + 20, 3);
-  GetFieldServer().SendPacket(withdraw.data(), 256);
+  // The layout's arguments stay -1, as for every other board-game message.
+  const FieldMsg396 withdraw =
+      BuildFieldMsg396(static_cast<uint32_t>(MyCharacterId), state.OmokPartnerId, 3);
+  GetFieldServer().SendPacket(withdraw.data(), static_cast<int32_t>(FieldMsg396::kSize));
 }
 
 // Walking more than 10 away from the place the personal shop opened at closes it.
@@ -142,10 +141,8 @@ void CheckPersonalShopPlace(const StageState& state, const jObject_MyPlayer* pla
   if (std::fabs(player->x - state.PersonalShopX) <= 10.0 &&
       std::fabs(player->y - state.PersonalShopY) <= 10.0)
     return;
-  std::array<uint8_t, 16> close{};
-  WriteFieldMsgHeader(close.data(), 209, 16, SendSerial.load());
-  PutLe32(close.data() + 12, 0xFFFFFFFFu);
-  GetFieldServer().SendPacket(close.data(), 16);
+  const FieldMsg209 close = BuildFieldMsg209();
+  GetFieldServer().SendPacket(close.data(), static_cast<int32_t>(FieldMsg209::kBytes));
   CGUIDialog* shop = FindDialog(kPersonalShopDialogId);
   if (shop != nullptr) {
     if (CGUIIMEEditBox* title = shop->GetIMEEditBox(kPersonalShopTitleEdit)) title->buffer.Clear();

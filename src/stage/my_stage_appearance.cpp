@@ -8,10 +8,12 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "field/realm_war_port.h"
+#include "gamedata/event_map_rules.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/pet_toy_window_ids.h"
+#include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
 #include "objects/pet_object.h"
@@ -23,7 +25,10 @@
 #include "stage/character_equipment.h"
 #include "stage/character_window_avatars.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
+#include "stage/my_stage_map.h"
+#include "stage/my_stage_notice_board.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
@@ -49,49 +54,33 @@ void SendStatusMessages(const FieldMsg30& m) {
   const auto id16 = static_cast<int16_t>(id);
   const int8_t status_a = m.StatusA();
   if (status_a >= 81 && status_a <= 120)
-    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(33203).SetValue(
-                          static_cast<uint8_t>(status_a)),
-                      0);
-  if (status_a > 0)
-    SendStatusMessage(FieldMsg367().Init().SetCharacterId(id16).SetGaugeValue(status_a), 0);
+    SendStatusMessage(BuildFieldMsg702(id, 33203, static_cast<uint8_t>(status_a)), 0);
+  if (status_a > 0) SendStatusMessage(BuildFieldMsg367(id16, status_a), 0);
   const int32_t status_b = m.StatusB();
-  if (status_b > 0)
-    SendStatusMessage(FieldMsg380().Init().SetCharacterId(id16).SetSkillId(status_b), 0);
-  if (m.StatusP() != 0)
-    SendStatusMessage(FieldMsg959().Init().SetCharacterId(id).SetState(m.StatusP()), 0);
-  if (m.StatusO() != 0)
-    SendStatusMessage(FieldMsg842().Init().SetCharacterId(id).SetState(m.StatusO()), 0);
+  if (status_b > 0) SendStatusMessage(BuildFieldMsg380(id16, status_b), 0);
+  if (m.StatusP() != 0) SendStatusMessage(BuildFieldMsg959(id, m.StatusP()), 0);
+  if (m.StatusO() != 0) SendStatusMessage(BuildFieldMsg842(id, m.StatusO()), 0);
   const int8_t status_e = m.StatusE();
   if (status_e >= 0 && status_e % 10 <= 2)
-    SendStatusMessage(
-        FieldMsg402().Init().SetCharacterId(id).SetSubKind(static_cast<uint8_t>(status_e)), 0);
+    SendStatusMessage(BuildFieldMsg402(id, static_cast<uint8_t>(status_e)), 0);
   else if (status_e >= 0 && status_e % 10 <= 5)
-    SendStatusMessage(
-        FieldMsg402().Init().SetCharacterId(id).SetSubKind(static_cast<uint8_t>(status_e)), 1);
+    SendStatusMessage(BuildFieldMsg402(id, static_cast<uint8_t>(status_e)), 1);
   const uint8_t stance = m.StanceKind();
   // Stances 10-11 reach the third type-400 handler, 12-13 the second, 14-15 the first.
   if (stance >= 10 && stance <= 15)
-    SendStatusMessage(FieldMsg400().Init().SetCharacterId(id).SetSubKind(stance),
-                      2 - (stance - 10) / 2);
-  if (m.StatusF() == 1) SendStatusMessage(FieldMsg403().Init().SetCharacterId(id).SetState(1), 0);
-  if (m.StatusG() == 1) SendStatusMessage(FieldMsg404().Init().SetCharacterId(id).SetState(1), 0);
+    SendStatusMessage(BuildFieldMsg400(id, stance), 2 - (stance - 10) / 2);
+  if (m.StatusF() == 1) SendStatusMessage(BuildFieldMsg403(id, 1), 0);
+  if (m.StatusG() == 1) SendStatusMessage(BuildFieldMsg404(id, 1), 0);
   if (m.StatusC() > 0)
-    SendStatusMessage(
-        FieldMsg399().Init().SetCharacterId(id).SetState(static_cast<uint8_t>(m.StatusC())), 0);
+    SendStatusMessage(BuildFieldMsg399(id, static_cast<uint8_t>(m.StatusC())), 0);
   if (m.StatusD() > 0)
-    SendStatusMessage(
-        FieldMsg958().Init().SetCharacterId(id).SetState(static_cast<uint8_t>(m.StatusD())), 0);
+    SendStatusMessage(BuildFieldMsg958(id, static_cast<uint8_t>(m.StatusD())), 0);
   const int8_t status_h = m.StatusH();
-  if (status_h > 0)
-    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(status_h).SetValue(0), 0);
+  if (status_h > 0) SendStatusMessage(BuildFieldMsg478(id, status_h, 0), 0);
   if (m.StatusJ() > 0)
-    SendStatusMessage(FieldMsg835().Init().SetCharacterId(id).SetSkillId(33506).SetValue(
-                          static_cast<uint8_t>(m.StatusJ())),
-                      0);
+    SendStatusMessage(BuildFieldMsg835(id, 33506, static_cast<uint8_t>(m.StatusJ())), 0);
   if (m.StatusI() > 0)
-    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(32507).SetValue(
-                          static_cast<uint8_t>(m.StatusI())),
-                      0);
+    SendStatusMessage(BuildFieldMsg478(id, 32507, static_cast<uint8_t>(m.StatusI())), 0);
   const uint8_t aura = m.AuraKind();
   const auto aura_value = static_cast<int32_t>(m.AuraValue());
   if (aura == 1)
@@ -105,12 +94,9 @@ void SendStatusMessages(const FieldMsg30& m) {
                       0);
   const uint8_t level_aura = m.LevelAura();
   if (level_aura >= 1 && level_aura <= 20)
-    SendStatusMessage(
-        FieldMsg702().Init().SetCharacterId(id).SetSkillId(13310).SetValue(level_aura), 0);
+    SendStatusMessage(BuildFieldMsg702(id, 13310, level_aura), 0);
   else if (level_aura >= 21 && level_aura <= 40)
-    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(14310).SetValue(
-                          static_cast<uint8_t>(level_aura - 20)),
-                      0);
+    SendStatusMessage(BuildFieldMsg702(id, 14310, static_cast<uint8_t>(level_aura - 20)), 0);
 }
 
 std::u16string NameField(std::span<const uint8_t> field) {
@@ -207,6 +193,70 @@ void ResolveEquipment(FieldMsg30& m, bool riding_allowed) {
   if (const uint32_t costume = RidingCostumeOf(m.PetId()); costume != 0) m.SetE5(costume);
 }
 
+// The event maps of themes 10 and 110, stages 63 to 68.
+bool OnEventMap() {
+  const StageState& s = GetStageState();
+  return (s.CurrentTheme == 10 || s.CurrentTheme == 110) && s.CurrentStage >= 63 &&
+         s.CurrentStage <= 68;
+}
+
+// Who the character is: its kind, names, looks, ride mode, form and soul fields.
+void StoreIdentity(jObject_Player& player, const FieldMsg30& m) {
+  PlayerStageRecord& r = player.m_stageRecord;
+  r.bodyKind = m.BodyKind();
+  r.secondName = NameField(m.SecondNameBytes());
+  player.m_look0 = m.LookBytes(0);
+  player.m_look1 = m.LookBytes(1);
+  player.m_lookClass = m.LookBytes(2);
+  player.m_look5 = m.LookBytes(5);
+  player.SetRideMode(m.FormMode());
+  player.m_transformKind = m.FormKind();
+  r.pcBangGrade = m.PcBangGrade();
+  player.m_soulForm = m.SoulForm();
+  player.m_soulDressIndex = static_cast<int32_t>(m.SoulDressId());
+}
+
+// Another character on the gt battle map: the running gt event's fight (state 4) marks it for
+// the event map, and the running league or gt event gives it its 200-frame countdown.
+void ApplyBattleMapRules(jObject_Player& player) {
+  if (!IsGtEventMap()) return;
+  EventMapPort& events = GetEventMapPort();
+  if (events.GtEventEnabled() && events.GtEventState() == 4) player.m_stageRecord.eventMapFlag = 1;
+  if (events.PvpLeagueMatchEnabled()) player.SetTimer(200);
+  if (events.GtEventEnabled()) player.SetTimer(200);
+}
+
+// The own character's countdown on the event and war maps, the first rule that applies.
+void StartOwnMapTimer(jObject_MyPlayer& own) {
+  const StageState& s = GetStageState();
+  const int32_t theme = s.CurrentTheme;
+  const int32_t stage = s.CurrentStage;
+  EventMapPort& events = GetEventMapPort();
+  if (OnEventMap()) {
+    own.SetTimer(80);
+    return;
+  }
+  const bool fate_war_map = (theme == 10 || theme == 15) && stage >= 21 && stage <= 28;
+  if (fate_war_map && events.FateWarState() == 1) {
+    own.SetTimer(120);
+  } else if (events.PvpLeagueMatchEnabled()) {
+    if (IsGtEventMap()) own.SetTimer(200);
+  } else if (events.GtEventEnabled() && IsGtEventMap()) {
+    own.SetTimer(200);
+  } else if (events.ChaosWarState() == 1 && IsChaosWarMap(theme, stage)) {
+    own.SetTimer(120);
+  } else if (events.ChaosServerWarState() == 1 && IsChaosServerWarStage(theme, stage)) {
+    own.SetTimer(120);
+  }
+}
+
+// The character's profile: its text and board item hold up its notice board.
+void RequestProfileBoard(MyStage& stage, const FieldMsg30& m) {
+  const FieldMsg544 board = BuildProfileBoardRecord(static_cast<int32_t>(m.CharacterId()),
+                                                    m.ProfileValue(), m.ProfileTextBytes());
+  SetNoticeBoard(stage, board.data(), FieldMsg544::kBytes);
+}
+
 }  // namespace
 
 void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
@@ -239,12 +289,16 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     NewPeerAnnouncePending = 1;
     player->name.Assign(name);
     player->serverId = character_id;
-    player->m_rideMode = message.FormMode();
+    StoreIdentity(*player, message);
     UpdateWarMembers(message, character_id);
-    ResolveEquipment(message, true);
+    ApplyBattleMapRules(*player);
+    RequestProfileBoard(stage, message);
+    // No riding costume on the special map (theme 77).
+    ResolveEquipment(message, stage.Map().SpecialMapFlag == 0);
     StoreEquipIds(*player, EquipIds(message), base_look, true);
-    player->m_look5 = message.LookBytes(5);
+    if (player->m_soulForm != 0) ApplyPlayerGrowthLook(stage, player);
     SpawnPlayerCompanions(stage, *player, message);
+    if (OnEventMap()) player->m_stageRecord.eventMapFlag = 1;
     player->m_stageRecord.weddingRole = message.WeddingRole();
     player->SetbRenderAutoHuntIcon(message.AutoHuntIcon());
   } else {
@@ -255,17 +309,24 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     own->name.Assign(name);
     own->serverId = character_id;
     own->m_bodyAvatarId = base_look;
+    own->SetRideMode(message.FormMode());
+    own->m_soulForm = message.SoulForm();
+    own->m_soulDressIndex = static_cast<int32_t>(message.SoulDressId());
     stage.LocalPlayer = own;
     UpdateWarMembers(message, character_id);
+    RequestProfileBoard(stage, message);
+    StartOwnMapTimer(*own);
     ResolveEquipment(message, true);
     const PlayerEquipIds ids = EquipIds(message);
     ApplyMyPlayerEquipLook(stage, own, ids);
+    if (own->m_soulForm != 0) ApplyMyPlayerGrowthLook(stage, own);
     DressCharacterWindowAvatars(stage, message, ids, *own);
     if (jMapView* view = g_pProject->GetMapView()) {
       view->SetCameraX(static_cast<float>(pos_x - GetScreenWidth() / 2));
       view->SetCameraY(static_cast<float>(pos_y - GetScreenHeight() / 2) - 90.0f);
     }
     SpawnOwnCompanions(stage, *own, message);
+    SwitchOffActiveSkills(stage, 0);
     // The server's word on the running bot: 0 stops it, 1 starts it over.
     if (GetAutoHuntPort().AutoHuntRunning())
       GetAutoHuntPort().SetRunning(message.AutoHuntIcon() != 0);

@@ -78,13 +78,9 @@ void SendListStatus(const CharacterListEntry& e) {
   const auto id = static_cast<int32_t>(e.characterId);
   const auto id16 = static_cast<int16_t>(id);
   if (e.statusA >= 81 && e.statusA <= 120)
-    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(33203).SetValue(
-                          static_cast<uint8_t>(e.statusA)),
-                      0);
-  if (e.statusA > 0)
-    SendStatusMessage(FieldMsg367().Init().SetCharacterId(id16).SetGaugeValue(e.statusA), 0);
-  if (e.statusB > 0)
-    SendStatusMessage(FieldMsg380().Init().SetCharacterId(id16).SetSkillId(e.statusB), 0);
+    SendStatusMessage(BuildFieldMsg702(id, 33203, static_cast<uint8_t>(e.statusA)), 0);
+  if (e.statusA > 0) SendStatusMessage(BuildFieldMsg367(id16, e.statusA), 0);
+  if (e.statusB > 0) SendStatusMessage(BuildFieldMsg380(id16, e.statusB), 0);
   if (e.statusQ > 0)
     SendStatusMessage(FieldMsg391().Init().SetCharacterId(id).SetState(e.statusQ), 0);
   const uint8_t stance = e.stanceKind;
@@ -93,27 +89,17 @@ void SendListStatus(const CharacterListEntry& e) {
                                  : stance == 2 || stance == 12 ? 1
                                  : stance == 4 || stance == 14 ? 0
                                                                : -1;
-  if (stance_handler >= 0)
-    SendStatusMessage(FieldMsg400().Init().SetCharacterId(id).SetSubKind(stance), stance_handler);
+  if (stance_handler >= 0) SendStatusMessage(BuildFieldMsg400(id, stance), stance_handler);
   const auto status_e = static_cast<uint8_t>(e.statusE);
-  if (e.statusE == 1 || e.statusE == 2)
-    SendStatusMessage(FieldMsg402().Init().SetCharacterId(id).SetSubKind(status_e), 0);
-  if (e.statusE == 4 || e.statusE == 5)
-    SendStatusMessage(FieldMsg402().Init().SetCharacterId(id).SetSubKind(status_e), 1);
-  if (e.statusF == 1) SendStatusMessage(FieldMsg403().Init().SetCharacterId(id).SetState(1), 0);
-  if (e.statusG == 1) SendStatusMessage(FieldMsg404().Init().SetCharacterId(id).SetState(1), 0);
-  if (e.statusC > 0)
-    SendStatusMessage(
-        FieldMsg399().Init().SetCharacterId(id).SetState(static_cast<uint8_t>(e.statusC)), 0);
-  if (e.statusD > 0)
-    SendStatusMessage(
-        FieldMsg958().Init().SetCharacterId(id).SetState(static_cast<uint8_t>(e.statusD)), 0);
-  if (e.statusH > 0)
-    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(e.statusH).SetValue(0), 0);
+  if (e.statusE == 1 || e.statusE == 2) SendStatusMessage(BuildFieldMsg402(id, status_e), 0);
+  if (e.statusE == 4 || e.statusE == 5) SendStatusMessage(BuildFieldMsg402(id, status_e), 1);
+  if (e.statusF == 1) SendStatusMessage(BuildFieldMsg403(id, 1), 0);
+  if (e.statusG == 1) SendStatusMessage(BuildFieldMsg404(id, 1), 0);
+  if (e.statusC > 0) SendStatusMessage(BuildFieldMsg399(id, static_cast<uint8_t>(e.statusC)), 0);
+  if (e.statusD > 0) SendStatusMessage(BuildFieldMsg958(id, static_cast<uint8_t>(e.statusD)), 0);
+  if (e.statusH > 0) SendStatusMessage(BuildFieldMsg478(id, e.statusH, 0), 0);
   if (e.statusI > 0)
-    SendStatusMessage(FieldMsg478().Init().SetCharacterId(id).SetSkillId(32507).SetValue(
-                          static_cast<uint8_t>(e.statusI)),
-                      0);
+    SendStatusMessage(BuildFieldMsg478(id, 32507, static_cast<uint8_t>(e.statusI)), 0);
 }
 
 void SendInfoStatus(const CharacterInfoEntry& e) {
@@ -128,21 +114,13 @@ void SendInfoStatus(const CharacterInfoEntry& e) {
                       0);
   const int8_t level_aura = e.levelAura;
   if (level_aura >= 1 && level_aura <= 20)
-    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(13310).SetValue(
-                          static_cast<uint8_t>(level_aura)),
-                      0);
+    SendStatusMessage(BuildFieldMsg702(id, 13310, static_cast<uint8_t>(level_aura)), 0);
   else if (level_aura >= 21 && level_aura <= 40)
-    SendStatusMessage(FieldMsg702().Init().SetCharacterId(id).SetSkillId(14310).SetValue(
-                          static_cast<uint8_t>(level_aura - 20)),
-                      0);
+    SendStatusMessage(BuildFieldMsg702(id, 14310, static_cast<uint8_t>(level_aura - 20)), 0);
   if (e.statusJ > 0)
-    SendStatusMessage(FieldMsg835().Init().SetCharacterId(id).SetSkillId(33506).SetValue(
-                          static_cast<uint8_t>(e.statusJ)),
-                      0);
-  if (e.statusP != 0)
-    SendStatusMessage(FieldMsg959().Init().SetCharacterId(id).SetState(e.statusP), 0);
-  if (e.statusO != 0)
-    SendStatusMessage(FieldMsg842().Init().SetCharacterId(id).SetState(e.statusO), 0);
+    SendStatusMessage(BuildFieldMsg835(id, 33506, static_cast<uint8_t>(e.statusJ)), 0);
+  if (e.statusP != 0) SendStatusMessage(BuildFieldMsg959(id, e.statusP), 0);
+  if (e.statusO != 0) SendStatusMessage(BuildFieldMsg842(id, e.statusO), 0);
 }
 
 // E0..E10 of a list entry in the look operations' order; the list carries no E10.

@@ -35,6 +35,7 @@
 #include "state/emoticon_cheat_table.h"
 #include "tables/date_text.h"
 #include "tables/string_tbl.h"
+#include "tables/table_catalogue.h"
 
 namespace vaelmoor {
 namespace {
@@ -60,9 +61,14 @@ void Copy(uint8_t* at, const std::string& bytes) {
   std::memcpy(at, bytes.data(), bytes.size());
 }
 
-void SendFieldChat(int32_t kind, const std::string& utf8) {
-  // Kind 0 names its chat-buff line here (none is known); kinds 2 and 6 name themselves.
-  auto m = NewFieldChatMessage(static_cast<uint32_t>(kind == 0 ? 0 : kind), {}, utf8);
+void SendFieldChat(int32_t kind, const std::string& narrow, const std::string& utf8) {
+  // Kind 0 names the chat-buff line the text is (0 for none); kinds 2 and 6 name themselves.
+  int32_t named = kind;
+  if (kind == 0) {
+    const int32_t buff = g_pChatBuffTbl != nullptr ? g_pChatBuffTbl->FindByText(narrow.c_str()) : 0;
+    named = buff > 0 ? buff : 0;
+  }
+  auto m = NewFieldChatMessage(static_cast<uint32_t>(named), {}, utf8);
   if (kind == 0)
     GetFieldServer().SendPacket(m.data(), kFieldChatBytes);
   else
@@ -233,7 +239,7 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
     return closeHandled(narrow);
   }
   const std::u16string& pass = GetStageSettings().seance_pass_text;
-  if (!pass.empty() && IsGameMaster() && narrow == NarrowWithin(ClientCodePage, pass, kLineBytes)) {
+  if (!pass.empty() && narrow == NarrowWithin(ClientCodePage, pass, kLineBytes)) {
     stage.Chat().SeanceCardAutoUse = stage.Chat().SeanceCardAutoUse != 0 ? 0 : 1;
     return closeHandled(narrow);
   }
@@ -245,7 +251,7 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
   const std::string utf8 = NarrowWithin(kCodePageUtf8, line, kLineBytes);
   switch (stage.Chat().ChatTab) {
     case 0:
-      SendFieldChat(0, utf8);
+      SendFieldChat(0, narrow, utf8);
       break;
     case 1:
       SendMessengerChat<3634>(8, utf8);
@@ -261,7 +267,7 @@ bool ProcessChatLine(MyStage& stage, std::u16string_view line) {
                                 kWhisperBytes);
       break;
     default:
-      SendFieldChat(stage.Chat().ChatTab, utf8);
+      SendFieldChat(stage.Chat().ChatTab, narrow, utf8);
       break;
   }
   flood.LastSendTime = now;

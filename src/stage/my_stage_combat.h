@@ -41,7 +41,7 @@ struct MyStageCombat {
   // The boss gauge of the boss-state message (shown flag and the boss's monster id), and the war
   // mode and side the monster messages give the war maps' tint.
   uint8_t BossGaugeShown = 0;
-  int32_t BossGaugeId = -1;
+  int32_t BossMonsterId = -1;
   // The on-screen hunt counter "%d / %d" (count, goal) of one monster type's kills.
   HuntCounterRecord HuntCounter;
 };

@@ -74,7 +74,7 @@ void StartBossGauge(MyStage& stage, int32_t id) {
     gauge.SetMax(stage.InDun().BossGaugeValue, 8);
     gauge.SetFilling(false);
   }
-  stage.Combat().BossGaugeId = id;
+  stage.Combat().BossMonsterId = id;
   stage.Combat().BossGaugeShown = 1;
 }
 

@@ -11,10 +11,12 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "field/character_messages.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/storage_courier_port.h"
 #include "gui/auction_ids.h"
 #include "gui/auto_hunt_ids.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/card_album_port.h"
@@ -67,12 +69,14 @@
 #include "gui/quest_timer_ids.h"
 #include "gui/ranking_event_ids.h"
 #include "gui/seance_album_ids.h"
+#include "gui/shop_state.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "gui/tutorial_window_ids.h"
 #include "gui/user_info_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "gui/whisper_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
@@ -205,17 +209,17 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       break;
     case kPersonalShopDialogId: {
       // The personal shop closes its stall (215) or, while the world holds the stall, its
-      // sale (209).
-      std::array<uint8_t, 16> m{};
+      // sale (209), each with the send serial as every other sender of the two.
       if (g_pMyInfoState == nullptr || g_pMyInfoState->Trade().StallState == 0) {
-        WriteFieldMsgHeader(m.data(), 215, 12, 0);
-        GetFieldServer().SendPacket(m.data(), 12);
+        StageState& shop = GetStageState();
+        shop.OwnShopMode = 0;
+        shop.VisitedShopOwnerId = -1;
+        const FieldMsg215 m = BuildFieldMsg215();
+        GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg215::kBytes));
       } else {
         EmptyEditBox(d, kPersonalShopTitleEdit);
-        WriteFieldMsgHeader(m.data(), 209, 16, 0);
-        const int32_t none = -1;
-        std::memcpy(m.data() + 12, &none, 4);
-        GetFieldServer().SendPacket(m.data(), 16);
+        const FieldMsg209 m = BuildFieldMsg209();
+        GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg209::kBytes));
       }
       EmptyEditBox(d, kPersonalShopTitleEdit);
       if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
@@ -224,6 +228,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     }
     case kInventoryDialogId:
       HoverItemPos.Clear();
+      dispatch.FoldInventoryPanels();
       if (CurrentMessageBoxKind == 11049 || CurrentMessageBoxKind == kInventoryExpandQuestion) {
         if (stage.Chat().ChatInputActive == 0) {
           if (CGUIControl* ok = SystemMessageDialog.GetControlById(kSystemMessageNoButton))
@@ -231,6 +236,25 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
           return PreClose::kEndPass;
         }
       }
+      if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearMarkIfReleased();
+      break;
+    case kTorvaMixtureDialogId:
+      // The mixture gives back its three inputs and its result.
+      for (uint32_t id = kTorvaMixtureFirstCell; id <= kTorvaMixtureResultCell; ++id)
+        EmptySlot(d, id);
+      break;
+    case kBeautyShopDialogId: {
+      dispatch.RefreshBeautyShopLooks();
+      StageState& s = GetStageState();
+      s.BeautyPreviewPartial = 0;
+      s.BeautyPreviewRotation = {};
+      break;
+    }
+    case kSoulWindowDialogId:
+      GetFeatureWindowPort().RefreshMusaWindow(1, WM_LBUTTONUP, 0, 0);
+      break;
+    case kSoulHelpDialogId:
+      dispatch.FoldSoulHelp();
       break;
     case 50512:
       HoverItemPos.Clear();
@@ -300,13 +324,21 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
     case kPvpPointShopDialogId:
       Unselect(d, kShopGoodsList);
       break;
-    case kShopRepurchaseDialogId:
+    case kShopRepurchaseDialogId: {
+      // The repurchase list closes with the shop; the shop opens afresh next time.
       Unselect(d, kShopRepurchaseList);
+      if (CGUIListBoxMCol* rows = d.GetListBoxMCol(kShopRepurchaseList)) rows->RemoveAllItems();
       if (CGUIDialog* shop = FindDialog(kNpcShopDialogId)) {
         Unselect(*shop, kShopGoodsList);
+        if (CGUIListBoxMCol* rows = shop->GetListBoxMCol(kShopGoodsList)) rows->RemoveAllItems();
         shop->SetVisible(0);
       }
+      ShopPurchase = {};
+      StageState& s = GetStageState();
+      s.NpcShopStateBytes = {};
+      s.NpcShopReopen = 1;
       break;
+    }
     case kEventIntegrationDialogId:
       dispatch.FillItemListControls();
       break;
@@ -529,6 +561,11 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     Ask(kOmokExitQuestion, 810000);
     return true;
   }
+  // The event's result board stays while the player takes part in the event.
+  if (IsDialogVisible(kFRResultDialogId) && player.m_nMapRole > 0) {
+    MainNoticeLines.AddLine(StringText(1041013), 255, 255, 255, 1000);
+    return true;
+  }
   if (player.GetModeCode() == 3) {
     Ask(37608, 1020040);
     return true;
@@ -585,6 +622,8 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     const PreClose pre = PreCloseAction(stage, *d);
     if (pre == PreClose::kEndPass) return true;
     if (pre == PreClose::kClose) {
+      if (d->id == kLookChangeDialogId) GetGuiDispatchPort().CloseLookChangeWindow();
+      GetGuiDispatchPort().CloseShownItemProcessMode();
       d->SetVisible(0);
       d->OnFocusOut();
       // The item-process window closed from the keyboard leaves none of its modes running.

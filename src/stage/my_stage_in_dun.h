@@ -45,7 +45,7 @@ struct MyStageInDun {
   std::u16string InDunDirectText;
   uint8_t DirectionDrawSuppressed = 0;
   // The boss gauge's start value (a field handler sets it; -1 after the gauge went off). The
-  // boss's monster id is BossGaugeId.
+  // boss's monster id is BossMonsterId.
   int32_t BossGaugeValue = -1;
   // The entered map's dungeon entry (index into InDunEntries, -1 none) and the update steps
   // until its entry text starts (-1 off), both set by the map change.

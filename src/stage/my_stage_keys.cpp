@@ -353,6 +353,8 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
   if (ProcessEscapeQuestions(stage) || ProcessEscapeKey(stage, *player)) return;
   // The stage without a map (theme 0) has no window, emoticon or chat keys.
   if (GetStageState().CurrentTheme != 0) {
+    // The event's result board keeps every key but Enter.
+    if (Shown(kFRResultDialogId) && !input->WasKeyPressed(DIK_RETURN)) return;
     if (ProcessEmoticonKeys(stage)) return;
     if (ProcessWindowHotKeys(stage, *player)) return;
     if (ProcessChatKeys(stage, *player)) return;

@@ -21,6 +21,7 @@
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
+#include "gui/war_result_panic_ids.h"
 #include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -382,6 +383,12 @@ bool ProcessMovementKeys(MyStage& stage, jObject_MyPlayer& player) {
     return false;
   }
   CloseWindowsForWalking();
+  // A taking part player walks nowhere while the event's result board shows.
+  const bool arrow_pressed = input->WasKeyPressed(DIK_LEFT) || input->WasKeyPressed(DIK_RIGHT) ||
+                             input->WasKeyPressed(DIK_UP) || input->WasKeyPressed(DIK_DOWN);
+  if (arrow_pressed && (player.m_nMapRole == 1 || player.m_nMapRole == 2) &&
+      IsDialogVisible(kFRResultDialogId))
+    return true;
   if (stage.NpcText().NpcTextTimer > 0 && stage.NpcText().NpcTextKind != 0) return true;
   if (motion == 5 || motion == 8 || busy() || player.GetSkillId() == 115) return false;
   int8_t facing = left ? -1 : 1;

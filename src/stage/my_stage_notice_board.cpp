@@ -118,4 +118,16 @@ void SetNoticeBoard(MyStage& stage, const uint8_t* message, size_t size) {
   }
 }
 
+FieldMsg544 BuildProfileBoardRecord(int32_t characterId, uint32_t boardItem,
+                                    std::span<const uint8_t> text) {
+  FieldMsg544 record;
+  record.Init();
+  const std::span<uint8_t> field = record.ProfileTextBytes();
+  std::fill(field.begin(), field.end(), uint8_t{0});
+  std::copy_n(text.begin(), std::min(text.size(), field.size() - 1), field.begin());
+  record.SetCharacterId(characterId);
+  record.SetProfileValue(boardItem);
+  return record;
+}
+
 }  // namespace vaelmoor

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "field/field_msg_layouts.h"
 
 namespace vaelmoor {
 
@@ -20,5 +23,9 @@ NoticeBoardSize NoticeBoardSizeOfWidth(int32_t width);
 // board item at 48), also built by the cash shop: the character holds up its notice board, or
 // an empty text takes it down. Shorter records change nothing. Main thread.
 void SetNoticeBoard(MyStage& stage, const uint8_t* message, size_t size);
+// That record for a character's board: its id, the board item and the text bytes (at most 31
+// are taken; the text always ends within the field).
+FieldMsg544 BuildProfileBoardRecord(int32_t characterId, uint32_t boardItem,
+                                    std::span<const uint8_t> text);
 
 }  // namespace vaelmoor

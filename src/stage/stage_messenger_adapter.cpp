@@ -7,6 +7,7 @@
 #include "field/server_text_port.h"
 #include "field/udp_client.h"
 #include "gamedata/shared_lookups.h"
+#include "objects/guild_mark_file.h"
 #include "objects/my_player_object.h"
 #include "stage/castle_war_status.h"
 #include "stage/chat_history.h"
@@ -190,6 +191,11 @@ void StageMessengerAdapter::ClearOwnGuild() {
 void StageMessengerAdapter::SetOwnSecondGuildValue(int32_t value) {
   if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr)
     g_pMyStage->LocalPlayer->m_secondGuildValue = value;
+}
+
+void StageMessengerAdapter::SetOwnGuildMarkKey(std::u16string_view key) {
+  if (g_pMyStage != nullptr && g_pMyStage->LocalPlayer != nullptr)
+    StoreGuildText(g_pMyStage->LocalPlayer->m_guildMarkKey, key);
 }
 
 int32_t StageMessengerAdapter::CurrentStage() {

@@ -39,6 +39,7 @@ class StageMessengerAdapter final : public MessengerStagePort {
   bool ReportOwnGuild(int32_t guildId, int32_t allianceCode) override;
   void ClearOwnGuild() override;
   void SetOwnSecondGuildValue(int32_t value) override;
+  void SetOwnGuildMarkKey(std::u16string_view key) override;
   int32_t CurrentStage() override;
 };
 

@@ -44,9 +44,10 @@ CGUIInvenListBox* InventoryList(uint32_t dialog) {
              : nullptr;
 }
 
-// The scroll range of a pocket with `count` extensions (-1: none to show).
+// The scroll range of a pocket with `count` extension rows (-1: none to show): the list's base
+// rows, the extension rows and, while the pocket can still grow, one more.
 void SetPocketRange(CGUIInvenListBox& list, int32_t count) {
-  list.scrollBar.SetTrackRange(0, count < 8 ? count + 1 : count);
+  list.scrollBar.SetTrackRange(0, list.rows + (count < 8 ? count + 1 : count));
 }
 
 // Pocket `index` (0 first) of the five extension counts; -1 outside them.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/screen_size.h"
+#include "field/field_msg_builders.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
@@ -495,10 +496,8 @@ void MyInfoState::UpdateDelayedRequest() {
   DisplayState& d = Display().displayState;
   if (d.levelPair[1] > 0) --d.levelPair[1];
   if (d.levelPair[0] == 0 || d.levelPair[1] > 0) return;
-  uint8_t m[24] = {};
-  WriteFieldMsgHeader(m, 124, sizeof(m), SendSerial.load());
-  PutLe16(m + 12, static_cast<uint16_t>(d.targetMark));
-  SendStateMessage(m, sizeof(m));
+  const FieldMsg124 m = BuildFieldMsg124(static_cast<uint16_t>(d.targetMark));
+  SendStateMessage(m.data(), static_cast<int32_t>(FieldMsg124::kBytes));
   ClearTargetMarks();
   if (CGUIDialog* dialog = FindDialog(kQuestTimeDialogId)) dialog->SetVisible(0);
 }

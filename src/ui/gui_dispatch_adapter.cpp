@@ -1,12 +1,19 @@
 #include "ui/gui_dispatch_adapter.h"
 
+#include "gui/gui_manager.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/key_config_port.h"
+#include "gui/musa_window_ids.h"
 #include "stage/stage_state.h"
 #include "ui/events/beauty_shop_tabs.h"
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/chat_tab_buttons.h"
+#include "ui/events/dialog_close_case.h"
+#include "ui/events/dialog_close_cleanups.h"
+#include "ui/events/dialog_close_features.h"
 #include "ui/events/event_integration_case.h"
 #include "ui/events/hell_dungeon_handlers.h"
+#include "ui/events/look_change_apply.h"
 #include "ui/events/options_dialog_case.h"
 #include "ui/events/options_sound_case.h"
 #include "ui/inventory/inventory_page_reset.h"
@@ -62,6 +69,23 @@ void GuiDispatchAdapter::SortKeyConfigGroup(bool actionGroup, int32_t groupIndex
 
 void GuiDispatchAdapter::OnChatTabButton() {
   vaelmoor::OnChatTabButton();
+}
+
+void GuiDispatchAdapter::FoldInventoryPanels() {
+  if (CGUIDialog* inventory = FindDialog(kInventoryDialogId))
+    vaelmoor::FoldInventoryPanels(*inventory);
+}
+
+void GuiDispatchAdapter::CloseLookChangeWindow() {
+  vaelmoor::CloseLookChangeWindow();
+}
+
+bool GuiDispatchAdapter::CloseShownItemProcessMode() {
+  return vaelmoor::CloseShownItemProcessMode();
+}
+
+void GuiDispatchAdapter::FoldSoulHelp() {
+  if (CGUIDialog* help = FindDialog(kSoulHelpDialogId)) vaelmoor::FoldSoulHelp(*help);
 }
 
 }  // namespace vaelmoor

@@ -19,6 +19,10 @@ class GuiDispatchAdapter final : public GuiDispatchPort {
   void OpenKeyConfigDialog() override;
   void SortKeyConfigGroup(bool actionGroup, int32_t groupIndex) override;
   void OnChatTabButton() override;
+  void FoldInventoryPanels() override;
+  void CloseLookChangeWindow() override;
+  bool CloseShownItemProcessMode() override;
+  void FoldSoulHelp() override;
 };
 
 }  // namespace vaelmoor

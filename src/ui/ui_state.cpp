@@ -2,11 +2,6 @@
 
 namespace vaelmoor {
 
-uint32_t ConvenientFunctionRecord::ControlId() const {
-  return static_cast<uint32_t>(bytes[4]) | static_cast<uint32_t>(bytes[5]) << 8 |
-         static_cast<uint32_t>(bytes[6]) << 16 | static_cast<uint32_t>(bytes[7]) << 24;
-}
-
 UiState& GetUiState() {
   static UiState state;
   return state;

@@ -4,20 +4,10 @@
 #include <cstdint>
 #include <string>
 
+#include "gamedata/convenient_functions.h"
 #include "ui/minigame_hud.h"
 
 namespace vaelmoor {
-
-// One 24-byte record of the convenience panel: the control id a click on the entry stands for
-// (bytes 4..7), the shown flag (byte 8), the index (byte 10) and the icon's base frame (byte 11).
-struct ConvenientFunctionRecord {
-  std::array<uint8_t, 24> bytes{};
-
-  uint32_t ControlId() const;
-  bool Active() const { return ControlId() != 0 && bytes[8] != 0; }
-  int8_t BaseFrame() const { return static_cast<int8_t>(bytes[11]); }
-};
-static_assert(sizeof(ConvenientFunctionRecord) == 24);
 
 inline constexpr std::array<uint8_t, 18> MakeOpenSlotTable() {
   std::array<uint8_t, 18> table{};
@@ -44,9 +34,8 @@ struct UiState {
   bool gameDialogsBuilt = false;
   // The effect packs of the system dialogs' build that loaded, in their order (0 to 3).
   int32_t systemEffectPacksLoaded = 0;
-  // The inventory's convenience panel: the entries the start-up data placed by index, the
-  // current page's four, the page shown and the page count.
-  std::array<ConvenientFunctionRecord, 20> ConvenientFunctionSlots{};
+  // The inventory's convenience panel (its entries by slot are the data start-up's
+  // ConvenientFunctionSlots): the current page's four, the page shown and the page count.
   std::array<ConvenientFunctionRecord, 4> ConvenientFunctionPage{};
   std::array<uint8_t, 4> ConvenientFunctionEnabled{};
   int32_t ConvenientFunctionPageIndex = 0;

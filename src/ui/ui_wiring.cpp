@@ -24,6 +24,7 @@
 #include "ui/inventory/inventory_wiring.h"
 #include "ui/pshop_list_rows.h"
 #include "ui/quick_slot_banks.h"
+#include "ui/shop/shop_wiring.h"
 #include "ui/soul_warrior_adapter.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_wiring.h"
@@ -41,6 +42,7 @@ void InstallUi() {
   SetGateNoticePort(&gate_notice);
   InstallUiInventory();
   InstallUiEvents();
+  InstallUiShop();
   InstallItemOperationCases();
   InstallSystemMenuCases();
   InstallNpcServiceCases();

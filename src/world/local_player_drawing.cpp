@@ -103,6 +103,10 @@ void DrawBodyAndCompanions(jProject& scene, jObject_MyPlayer& p, const Rect& vie
     DrawCompanions(scene, p, view, c, false);
     return;
   }
+  // The character's own particles, in white at its world position.
+  const auto px = static_cast<int32_t>(p.x);
+  const auto py = static_cast<int32_t>(p.y);
+  if (p.m_particles != nullptr) p.m_particles->DrawLayer(view, 0, 255, 255, 255, px, py);
   const int32_t timer = p.GetTimer();
   if (timer > 0) {
     if (soul != nullptr) StoreAndDraw(*soul, view, c, kWhite);
@@ -116,6 +120,7 @@ void DrawBodyAndCompanions(jProject& scene, jObject_MyPlayer& p, const Rect& vie
   DrawEffectList(p, view, true, false, c);
   p.color = static_cast<int32_t>(c);
   DrawBody(p, view, c, a);
+  if (p.m_soulParticles != nullptr) p.m_soulParticles->DrawLayer(view, 0, 255, 255, 255, px, py);
   DrawEffectList(p, view, false, false, c);
   DrawCompanions(scene, p, view, c, false);
   if (p.m_companion != nullptr) p.m_companion->Draw(view, p.m_companion->color);

@@ -26,6 +26,7 @@
 #include "world/scene_draw_stage_port.h"
 #include "world/scene_draw_support.h"
 #include "world/scene_effect_sprite_port.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 #include "world/world_state.h"
 
@@ -340,11 +341,15 @@ void jProject::DrawMinimapView(jObject* focus, int32_t x, int32_t y, float width
   }
   minimapPlayerIcons.Draw(tint);
   // NPCs: role icons blink with the pulse.
+  // The two area-event NPCs stand in for each other: one while either area event's state is 3.
   if (SpriteSet::GetFrame(nameBoxSprite, 0) != nullptr && nameBoxSprite->frames[0].image) {
+    const std::array<int8_t, 4> events = GetSceneEventStatePort().EventStateBytes();
+    const bool area_event_three = events[0] == 3 || events[2] == 3;
     for (jObject_NPC& n : npcs) {
       if (n.inUse == 0) continue;
       const int32_t type = n.GetTypeId();
       if (type < 4200001 || type > 4899999) continue;
+      if ((type == 4318001 && area_event_three) || (type == 4318026 && !area_event_three)) continue;
       int32_t px = 0, py = 0;
       view.Point(n.x, n.y, &px, &py);
       if (!view.Inside(px, py)) continue;

@@ -242,7 +242,7 @@ void jProject::DrawPlayerInView(jObject_Player& p, const Rect& view, int32_t lay
                  state == 201 ? 0xFF00FF00u : 0xFFFF0000u, 1030078, x, y, true);
   if (m.workFlag != 0) DrawWork(*this, p, x, y);
   DrawFishingGear(shopSignSprite, p, view, p.m_fishingState, m.fishingKind, StallSignOwner::kOther);
-  p.DrawHeadEffect();
+  p.DrawRunEffect();
   DrawBody(*this, p, view, a, red, green, blue);
   DrawSigns(*this, p, StallSignPlace::kFront, x, y);
   if (!DrawPlayerNameTags(*this, p, view)) {
@@ -253,7 +253,7 @@ void jProject::DrawPlayerInView(jObject_Player& p, const Rect& view, int32_t lay
   if (m.textBoardShown != 0)
     DrawTextBoard(m.textBoard, Terminated(m.caption), m.captionOffsetY, m.captionColour, x, y,
                   TextBoardLift(p.m_soulForm != 0, m.elevated != 0));
-  if (m.bigHit != 0) p.DrawBigHitMark(x, y - 130);
+  if (m.bigHit != 0) p.DrawBigHit(x, y - 130);
   if (p.m_dead > 0) p.DrawLineBalloon(x, y);
   FlushSceneText();
 }

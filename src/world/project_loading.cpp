@@ -365,7 +365,26 @@ void jProject::BuildMinimapImage() {
   image->displayWidth = static_cast<uint16_t>(width);
   image->displayHeight = static_cast<uint16_t>(height);
   minimapImage = std::move(image);
-  if (!PaintMinimapWithRenderTarget(width, height)) PaintMinimapInMemory(width, height);
+  // The picture may be larger than the screen: its draws are clipped to a far larger
+  // rectangle, and drawn with the image's projection and the linear filter, all put back after.
+  const Rect saved_clip = DrawClipRect;
+  SetRect(DrawClipRect, 0, 0, 10000, 10000);
+  CRenderDevice* device = g_pRenderDevice;
+  const D3DTEXTUREFILTERTYPE saved_filter =
+      device != nullptr ? device->MagnificationFilter() : D3DTEXF_LINEAR;
+  if (device != nullptr) {
+    device->Set2DProjection(width, height);
+    device->SetTextureFilter(D3DTEXF_LINEAR);
+  }
+  if (!PaintMinimapWithRenderTarget(width, height)) {
+    DrawClipRect = saved_clip;
+    PaintMinimapInMemory(width, height);
+  }
+  if (device != nullptr) {
+    device->Set2DProjection(GetScreenWidth(), GetScreenHeight());
+    device->SetTextureFilter(saved_filter);
+  }
+  DrawClipRect = saved_clip;
 }
 
 // ---- type finders ----

@@ -84,6 +84,11 @@ bool OwnEffectsOnly(SceneDrawStagePort& stage) {
   return stage.CurrentTheme() == 102 && stage.CurrentStage() >= 1 && stage.CurrentStage() <= 32;
 }
 
+// A game master's account (level 1 or 2) with the stage's display switch on.
+bool IsGmDisplayOn(SceneDrawStagePort& stage) {
+  return IsGameMaster() && stage.GmDisplayOn();
+}
+
 // The select screen's brightness of the slot a player stands for; the tint follows it.
 void SelectFade(jProject& scene, const jObject_Player& player, uint8_t& r, uint8_t& g, uint8_t& b) {
   SelectFadePort& select = GetSelectFadePort();
@@ -399,7 +404,14 @@ void jProject::Draw(int32_t layer, uint8_t alpha, uint8_t red, uint8_t green, ui
   // 24. Dropped items; the seal items stay hidden in the seal mode.
   for (jObject_Item& item : items) {
     if (!Drawable(item, layer, view)) continue;
-    if (stage.SealMode() && IsOneOf(item.typeId, {8990078, 8990079, 8990081})) continue;
+    if (stage.SealMode() && IsOneOf(item.typeId, {8990078, 8990079, 8990081})) {
+      if (IsGmDisplayOn(stage)) {
+        if (CTextRenderer* renderer = GetGuiServices().textRenderer)
+          renderer->DrawText(10, 110, u"[GM]옥새있습니다. 다만 안보일뿐.", 0x10001, 1.0f,
+                             0xFFFFFFFFu, 255, 0xFF000000u);
+      }
+      continue;
+    }
     StoreAndDraw(item, view, PlainFade(item.alpha));
   }
   // 25. Instant items and their sparkle.

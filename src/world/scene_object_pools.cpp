@@ -28,6 +28,10 @@ jObject_PET* SceneObjectPools::FindPetByOwnerId(int32_t ownerId) {
   return g_pProject != nullptr ? g_pProject->FindPetByOwnerId(ownerId, 0) : nullptr;
 }
 
+jObject_Seance* SceneObjectPools::FindSeanceByOwnerId(int32_t ownerId) {
+  return g_pProject != nullptr ? g_pProject->FindSeanceByOwnerId(ownerId) : nullptr;
+}
+
 jObject_Item* SceneObjectPools::GetItem(int32_t index) {
   return g_pProject != nullptr ? g_pProject->GetItem(index) : nullptr;
 }

@@ -15,6 +15,7 @@ class SceneObjectPools final : public ObjectPoolPort {
   jObject_Player* GetPlayer(int32_t index) override;
   jObject_Monster* GetMonster(int32_t index) override;
   jObject_PET* FindPetByOwnerId(int32_t ownerId) override;
+  jObject_Seance* FindSeanceByOwnerId(int32_t ownerId) override;
   jObject_Item* GetItem(int32_t index) override;
 };
 

@@ -18,9 +18,11 @@
 #include "app/startup.h"
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "device/device_sprite_image.h"
 #include "device/input_layer.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
+#include "device/sprite_texture_budget.h"
 #include "field/field_server.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
@@ -35,7 +37,9 @@
 #include "platform/message_queue.h"
 #include "platform/socket_tcp.h"
 #include "platform/window_system.h"
+#include "resources/resource_file.h"
 #include "support/headless_key_press.h"
+#include "support/image_record_bytes.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/scratch_dir.h"
@@ -436,6 +440,55 @@ TEST_F(FrameLoopTest, RenderDrawsInItsOrderAndPresentsOnThisThread) {
   SystemMessageDialog.visible = 0;
   SystemMessageDialog.sprite = nullptr;
   ServerMoveRequested = 0;
+}
+
+// Leaving the stage for the select screen lets go of the textures the select screen does not
+// draw; a map change (the loading screen between two stage frames) keeps the stage's.
+TEST_F(FrameLoopTest, LeavingTheStageLetsGoOfTheTexturesTheNextScreenDoesNotDraw) {
+  RecordingGraphics* graphics = CreateDevice();
+  test::WriteFile("two.bin", test::Record(4, 0, 1, 1, 1, test::Bgra(1, 1, 2, 3, 255)));
+  DeviceSpriteImage stage_only, shared;
+  {
+    ResourceFile file;
+    ASSERT_TRUE(file.Open(std::u16string(u"two.bin")));
+    ASSERT_TRUE(stage_only.Read(file, true));
+    ASSERT_TRUE(file.Seek(0));
+    ASSERT_TRUE(shared.Read(file, true));
+  }
+  DrawingChapter stage, loading, select;
+  stage.on_draw = [&] {
+    stage_only.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+    shared.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+  };
+  select.on_draw = [&] { shared.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0); };
+  ChapterTable[kChapterStage] = &stage;
+  ChapterTable[kChapterResource] = &loading;
+  ChapterTable[kChapterServerList] = &select;
+  const auto frames = [](uint64_t n) {
+    for (uint64_t i = 0; i < n; ++i) RenderFrame();
+  };
+  ChapterIndex = kChapterStage;
+  frames(2);
+  ASSERT_EQ(graphics->live_textures(), 2u);
+  // A map change: the loading screen draws neither, and the stage comes back.
+  ChapterIndex = kChapterResource;
+  frames(2 * SpriteTextureBudget::kScreenSettleFrames);
+  ChapterIndex = kChapterStage;
+  frames(2 * SpriteTextureBudget::kScreenSettleFrames);
+  EXPECT_EQ(graphics->live_textures(), 2u);
+
+  ChapterIndex = kChapterServerList;
+  frames(SpriteTextureBudget::kScreenSettleFrames);
+  EXPECT_EQ(graphics->live_textures(), 1u) << "the stage's own frame let its texture go";
+  EXPECT_TRUE(stage_only.HasTexture()) << "and makes it again when drawn";
+  EXPECT_NE(graphics->TexturePixels(shared.dib().texture), nullptr)
+      << "the shared frame kept its own";
+
+  // Back on the stage, its frame is made again; the change to the stage settles with both drawn.
+  ChapterIndex = kChapterStage;
+  frames(2 * SpriteTextureBudget::kScreenSettleFrames);
+  EXPECT_EQ(graphics->live_textures(), 2u);
+  ChapterTable.fill(nullptr);
 }
 
 // Records overlay draws as text lines.

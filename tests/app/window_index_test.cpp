@@ -460,7 +460,7 @@ std::set<std::string> StateHeaders(const std::string& file) {
 }
 
 // The field message ids a file builds a message of to send: a "FieldMsgN name" object it makes,
-// or a header it writes (WriteFieldMsgHeader(buffer, N, ...)).
+// a header it writes (WriteFieldMsgHeader(buffer, N, ...)) or the message's builder it calls.
 std::set<uint32_t> SentIds(const std::string& file) {
   static std::map<std::string, std::set<uint32_t>> found;
   if (auto it = found.find(file); it != found.end()) return it->second;
@@ -471,7 +471,9 @@ std::set<uint32_t> SentIds(const std::string& file) {
     static const std::regex made(R"(\bFieldMsg(\d+)\s+\w+\s*[;{(])");
     static const std::regex header(R"(\bWriteFieldMsgHeader\(\s*[^,()]+(?:\(\))?,\s*(\d+)\s*,)");
     static const std::regex made_new(R"(\bNewFieldMessage<FieldMsg(\d+)>)");
-    for (const std::regex* pattern : {&made, &header, &made_new})
+    // A message made by its one builder (`BuildFieldMsg160(member)`) is sent from where it is made.
+    static const std::regex built(R"(\bBuildFieldMsg(\d+)\s*\()");
+    for (const std::regex* pattern : {&made, &header, &made_new, &built})
       for (std::sregex_iterator m(text.begin(), text.end(), *pattern), end; m != end; ++m)
         ids.insert(static_cast<uint32_t>(std::stoul((*m)[1].str())));
   }
@@ -843,6 +845,9 @@ struct Window {
   std::map<uint32_t, std::set<std::string>> sent;            // id -> sending files
   std::map<uint32_t, std::pair<uint32_t, Handler>> answers;  // sent id -> its answer
   std::vector<const DropTarget*> drops;
+  // The ids that the window's own ids headers in its builder's folder name beside its controls
+  // (the cash shop's screen buttons, which the shop draws and hit-tests itself), by enum.
+  std::map<std::string, std::vector<std::string>> otherNames;
 };
 
 // "features/keys/key_config.h" -> "KeyConfig".
@@ -911,6 +916,10 @@ std::string WindowCard(const Window& window) {
   const std::string controls =
       "  - controls (" + Listed(std::vector<std::string>(enums.begin(), enums.end())) + "): ";
   card << controls << Listed(names, ", ", controls.size()) << "\n";
+  for (const auto& [enumName, named] : window.otherNames) {
+    const std::string lead = "  - also named (" + enumName + "): ";
+    card << lead << Listed(named, ", ", lead.size()) << "\n";
+  }
   // Drops that one function handles share a line.
   std::map<std::string, std::vector<const DropTarget*>> drops;
   for (const DropTarget* drop : window.drops) drops[drop->function].push_back(drop);
@@ -1108,6 +1117,15 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
           window.namingHeaders.insert(header);
           if (window.names.count(id) == 0) window.names[id] = named;
         }
+    for (const std::string& header : window.namingHeaders) {
+      if (!header.starts_with(own_folder) ||
+          header.find('/', own_folder.size()) != std::string::npos)
+        continue;
+      for (const auto& [id, named] : NamedIds(header))
+        if (window.controls.count(id) == 0 &&
+            std::find(window.ids.begin(), window.ids.end(), id) == window.ids.end())
+          window.otherNames[named.enumName].push_back(named.name);
+    }
     for (const auto& [id, named] : window.names) window.ownNames.insert(named.name);
     for (const auto& [path, text] : test::SourceFiles()) {
       if (window.idsHeaders.count(path) != 0 || path == "ui/dialogs/game_dialog_table.cpp")
@@ -1336,6 +1354,15 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
                       shop_window.answers.at(231).second.name),
             std::string::npos)
       << cards.at(shop_key->first);
+  // The shop screen's own buttons and the menu's categories, which the shop draws and hit-tests
+  // itself (no dialog control carries them), are on its card in full, by their names.
+  const std::string& shop_card = cards.at(shop_key->first);
+  for (const char* name : {"kCashShopExitButton", "kCashShopFirstBuyButton",
+                           "kCashShopLastGiftButton", "kCashShopBestCategory"})
+    EXPECT_NE(shop_card.find(name), std::string::npos) << name << " is not on\n" << shop_card;
+  EXPECT_NE(shop_card.find("  - also named (CashShopButtonId): kCashShopExitButton"),
+            std::string::npos)
+      << shop_card;
 
   // The source map's worked card: the index's card of its builder starts with the same line,
   // and what its other lines claim holds for the window.

@@ -353,5 +353,50 @@ TEST_F(DeviceSpriteImageTest, AClosedOwnersFramesGoPastTheClosedBudgetUnlessDraw
   EXPECT_TRUE(log_.empty());
 }
 
+// A change of screen lets go, a few frames later, of every texture the new screen did not draw
+// since the change, whatever the budgets; a frame drawn since keeps its own, one whose pixels
+// its owner changed keeps them, and a frame let go draws again from its record.
+TEST_F(DeviceSpriteImageTest, AScreenChangeLetsGoOfWhatTheNewScreenDoesNotDraw) {
+  DeviceSpriteImage a, b, c;
+  ASSERT_TRUE(ReadBoth(a, b, true));
+  {
+    ResourceFile file;
+    ASSERT_TRUE(file.Open(std::u16string(u"frames.bin")));
+    ASSERT_TRUE(c.Read(file, true));
+  }
+  a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+  b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+  c.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+  DeviceSpriteImageTexture port;
+  jDib16* held = port.TextureOf(&c);
+  ASSERT_NE(held, nullptr);
+  ASSERT_NE(held->Lock(nullptr), nullptr);
+  held->Unlock();
+  SpriteTextureBudget::EndFrame();
+  ASSERT_EQ(rec_->live_textures(), 3u);
+
+  // The change comes in a frame under way, where the new screen draws b.
+  SpriteTextureBudget::ScreenChanged();
+  b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+  for (uint64_t i = 0; i + 1 < SpriteTextureBudget::kScreenSettleFrames; ++i) {
+    SpriteTextureBudget::EndFrame();
+    EXPECT_EQ(rec_->live_textures(), 3u) << "nothing goes while the new screen settles";
+  }
+  SpriteTextureBudget::EndFrame();
+  EXPECT_EQ(rec_->live_textures(), 2u) << "a went; b was drawn, c's pixels are its owner's";
+  rec_->ClearCalls();
+  b.DrawRegion(0, 0, 1, 1, 0, 0xFFFFFFFF, 0, 0);
+  EXPECT_EQ(rec_->calls().size(), 1u) << "b kept its texture";
+
+  // Once done, a change has no more effect: a drawn again keeps its new texture.
+  a.DrawRegion(0, 0, 2, 1, 0, 0xFFFFFFFF, 0, 0);
+  ASSERT_NE(Texels(a), nullptr);
+  EXPECT_EQ(*Texels(a), (std::vector<uint8_t>{3, 2, 1, 255, 3, 2, 1, 255}));
+  for (uint64_t i = 0; i < 2 * SpriteTextureBudget::kScreenSettleFrames; ++i)
+    SpriteTextureBudget::EndFrame();
+  EXPECT_EQ(rec_->live_textures(), 3u);
+  EXPECT_TRUE(log_.empty());
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -1896,9 +1896,12 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     const char* key;
     const char* what;
     const char* art;  // the window's own background, found wherever the window stands
+    // The share of it that must show. The bag's figure, cells and icons cover much of its art,
+    // and a pocket that can still grow has a row to come, so its grid draws its scroll bar too.
+    double least = kShownShare;
   };
   const WalkedWindow walk[] = {{"s", "the character window", "Dialog_char.spr"},
-                               {"i", "the bag", "Dialog_inven.spr"},
+                               {"i", "the bag", "Dialog_inven.spr", 0.5},
                                {"d", "the skill window", "Dialog_skill.spr"},
                                {"q", "the quest journal", "Dlg_Quest_Neo.spr"},
                                {"f", "the messenger", "Dialog_Messenger.spr"},
@@ -1910,7 +1913,8 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
     int32_t x = -1, y = -1;
     double best = 0.0;
   };
-  auto window_art_place = [](const WindowPicture& in, const char* file) {
+  auto window_art_place = [](const WindowPicture& in, const char* file,
+                             double least = kShownShare) {
     const Canvas art = InterfaceArt(file)[0];
     const int32_t w = art.width(), h = art.height();
     const auto same = [&](int32_t x, int32_t y, int32_t ax, int32_t ay) {
@@ -1923,7 +1927,7 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
             !same(x + w - 1, y + h - 1, w - 1, h - 1) || !same(x + 1, y + 1, 1, 1))
           continue;
         place.best = std::max(place.best, ArtShare(in, art, x + w / 2, y + h / 2));
-        if (place.best >= kShownShare) {
+        if (place.best >= least) {
           place.x = x;
           place.y = y;
           return place;
@@ -1931,8 +1935,9 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       }
     return place;
   };
-  auto window_art_missing = [&](const WindowPicture& in, const char* file) -> std::string {
-    const ArtPlace place = window_art_place(in, file);
+  auto window_art_missing = [&](const WindowPicture& in, const char* file,
+                                double least) -> std::string {
+    const ArtPlace place = window_art_place(in, file, least);
     if (place.x >= 0) return "";
     return std::string(file) + " " + std::to_string(static_cast<int>(place.best * 100)) + "% shown";
   };
@@ -1964,12 +1969,13 @@ TEST_F(ClientE2eTest, EntersTheSampleMapWithANewCharacter) {
       const bool open_taken = shot(open_file.c_str());
       const WindowPicture opened = picture;
       if (open_taken && w.art != nullptr)
-        if (const std::string missing = window_art_missing(opened, w.art); !missing.empty())
+        if (const std::string missing = window_art_missing(opened, w.art, w.least);
+            !missing.empty())
           art_missing += std::string(w.what) + ": " + missing + " (" + open_file + "); ";
       if (open_taken && std::string(w.key) == "i") {
         // The bag's line-up button asks for the sort; the request waits out its three seconds
         // in the stage's frames, and then a second press asks again.
-        const ArtPlace bag = window_art_place(opened, "Dialog_inven.spr");
+        const ArtPlace bag = window_art_place(opened, "Dialog_inven.spr", w.least);
         if (bag.x >= 0) {
           const int32_t before = sort_requests();
           Click(client, choice.window, bag.x + 262 - 30 + 10, bag.y + 235 + 9);

@@ -618,7 +618,10 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
     ASSERT_TRUE(art.has_value() && !art->empty());
     world::Canvas word(64, 16, world::Canvas::Colour{0, 0, 0, 255});
     word.Text(1, 1, label, 1, world::kWhite);
-    const world::Canvas& frame = (*art)[0];
+    // The shop tab's first frame is its checked look (ink on gold); the plain look is its
+    // category's frame, 1.
+    const bool shop_tab = std::string_view(name) == "tab_NpcShop_Category.spr";
+    const world::Canvas& frame = (*art)[shop_tab ? 1 : 0];
     EXPECT_EQ(std::max(inked(frame, world::kWhite), inked(frame, world::kMist)),
               inked(word, world::kWhite))
         << "does not show " << label;

@@ -43,6 +43,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/input_popup_adapter.h"
+#include "ui/shop/npc_shop_dialogs.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_source.h"
 #include "ui/ui_case_fixture.h"
@@ -91,7 +92,7 @@ class WorldStoreRoadTest : public test::UiCaseTest {
     test::UiCaseTest::TearDown();
   }
   static CGUIDialog& Npc() { return GetNpcQuestDialogs().NpcSayDialog; }
-  static CGUIDialog& Shop() { return GetShopDialogs().NpcShopDialog; }
+  static CGUIDialog& Shop() { return GetNpcShopDialogs().NpcShopDialog; }
   static CGUIDialog& Entry() { return GetSystemDialogs().SecondSmallInputDialog; }
 
   StringTbl strings_;
@@ -261,7 +262,7 @@ TEST_F(WorldStoreRoadTest, TheSoldStaffIsListedInTheBuybackWindowAndComesBack) {
   const auto list = world.AnswerBuyback(asks[0]);
   ASSERT_EQ(list.size(), 1u);
   GetFieldServer().OnPacket(Type(list[0]), list[0].data(), list[0].size());
-  CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;
+  CGUIDialog& back = GetNpcShopDialogs().ShopRepurchaseDialog;
   EXPECT_TRUE(back.visible);
   EXPECT_FALSE(Shop().visible);
   EXPECT_EQ(std::u16string(back.GetStatic(kShopRepurchaseTitle)->text), u"Sold items");

@@ -17,7 +17,7 @@
 #include "state/own_pockets.h"
 #include "support/scratch_dir.h"
 #include "tables/table_catalogue.h"
-#include "ui/events/npc_store_case.h"
+#include "ui/shop/npc_store_case.h"
 #include "world/world_bag.h"
 #include "world/world_field_map.h"
 #include "world/world_generator.h"

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "../gamedata/gamedata_test_files.h"
+#include "../resources/resource_test_files.h"
 #include "features/features_test_fixture.h"
 #include "features/features_wiring.h"
 #include "features/field_handlers/skill_presence.h"
+#include "features/minigame/raid/boss_time_sprite.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "field/field_state.h"
 #include "field/timed_events_port.h"
@@ -31,12 +33,15 @@
 #include "gui/system_message_ids.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "platform/paths.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_results.h"
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
+#include "support/scoped_resource_path_table.h"
+#include "tables/resource_path_tbl.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -145,6 +150,21 @@ TEST_F(ActionResultsTest, TheBossRaidKindSetsItsStatesAndClearsTheTimerByteFirst
   OnActionResult(*stage_, Result(101, 10));
   EXPECT_EQ(stage_->OverlaysData().BannerText, u"T1140327");
   EXPECT_EQ(stage_->OverlaysData().BigHitActive, 1);
+}
+
+// The timed sub-kinds load the boss timer's digits, which its drawing needs.
+TEST_F(ActionResultsTest, TheTimedBossRaidKindsLoadTheBossTimersSprite) {
+  test::ScopedResourcePathTable paths({"BossTime.spr"}, "Raid");
+  std::u16string path;
+  g_pResourcePathTbl->MakeUiPath(path, u"BossTime.spr");
+  test::WriteTestSprite(std::string(path.begin(), path.end()), "/BossTime.spr");
+  ClearPathCache();
+  raid::GetBossTimeSprite().Release();
+  OnActionResult(*stage_, Result(101, 4));
+  EXPECT_EQ(raid::GetBossTimeSprite().sprite, nullptr) << "the untimed sub-kinds load nothing";
+  OnActionResult(*stage_, Result(101, 6, 1, 60));
+  EXPECT_NE(raid::GetBossTimeSprite().sprite, nullptr);
+  raid::GetBossTimeSprite().Release();
 }
 
 TEST_F(ActionResultsTest, TheEventKindSwitchesTheFlagAndTheNpcWindowsButton) {

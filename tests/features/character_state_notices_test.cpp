@@ -144,10 +144,12 @@ TEST_F(CharacterStateNoticesTest, LevelAnnouncementOfTheOwnCharacter) {
   hint.visible = 1;
   GUIManager.dialogList.Add(&hint);
   std::vector<uint8_t> m = Record(28, {static_cast<uint32_t>(kOwnId), 7, 9, 2});
+  g_pMyStage->Notices().LevelUpGuidePending = 0;
 
   // Kind 2 only hides the hint.
   CharacterStateNotices::OnLevelEffectNotice(m.data(), m.size());
   EXPECT_EQ(hint.visible, 0);
+  EXPECT_EQ(g_pMyStage->Notices().LevelUpGuidePending, 0);
   EXPECT_TRUE(Notices().empty());
   EXPECT_TRUE(RecentSystemMessages().empty());
 
@@ -162,6 +164,8 @@ TEST_F(CharacterStateNoticesTest, LevelAnnouncementOfTheOwnCharacter) {
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"9/7");
   EXPECT_EQ(g_pMyStage->Notices().LevelUpGuideFrames, 120);
+  EXPECT_EQ(g_pMyStage->Notices().LevelUpGuidePending, 1)
+      << "the request that the stage update counts down";
 
   // The stage's forwarded messages bring it here.
   MainNoticeLines = CNoticeLines{};

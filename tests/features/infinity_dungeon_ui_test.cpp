@@ -31,6 +31,7 @@ class OwnPlayerPool final : public ObjectPoolPort {
   jObject_Player* GetPlayer(int32_t) override { return nullptr; }
   jObject_Monster* GetMonster(int32_t) override { return nullptr; }
   jObject_PET* FindPetByOwnerId(int32_t) override { return nullptr; }
+  jObject_Seance* FindSeanceByOwnerId(int32_t) override { return nullptr; }
   jObject_Item* GetItem(int32_t) override { return nullptr; }
 
  private:

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "features/features_test_fixture.h"
@@ -274,6 +276,32 @@ TEST_F(SkillAuraTest, TheOwnStanceNeedsABookSkillAndItsOffTakesTheIconsOffBothBa
   EXPECT_TRUE(IconsOf(buffs_).empty());
   EXPECT_TRUE(IconsOf(skills_).empty());
   ExpectFadingOut(*ListedOf(own_, 2508));
+}
+
+// The own drawing's aura bytes follow the stance through the dispatcher: the stance on is 1,
+// the others 0, and an off puts all four back to none.
+TEST_F(SkillAuraTest, TheOwnStanceSetsTheAuraBytesTheDrawingChoosesBy) {
+  InstallFeatures();
+  OwnBook({31105, 32105, 31606, 32606});
+  auto bytes = [&] {
+    return std::array<int8_t, 4>{own_.m_nAuraA, own_.m_nAuraB, own_.m_nAuraC, own_.m_nAuraD};
+  };
+  EXPECT_EQ(bytes(), (std::array<int8_t, 4>{-1, -1, -1, -1}));
+  for (auto [skill, expected] : {std::pair{31105, std::array<int8_t, 4>{1, 0, 0, 0}},
+                                 std::pair{32105, std::array<int8_t, 4>{0, 1, 0, 0}},
+                                 std::pair{31606, std::array<int8_t, 4>{0, 0, 1, 0}},
+                                 std::pair{32606, std::array<int8_t, 4>{0, 0, 0, 1}}}) {
+    const Msg on = Msg380(kOwnId, skill);
+    FeatureMessage(380, on.data(), 20);
+    EXPECT_EQ(bytes(), expected) << skill;
+  }
+  const Msg off = Msg380(kOwnId, 0);
+  FeatureMessage(380, off.data(), 20);
+  EXPECT_EQ(bytes(), (std::array<int8_t, 4>{-1, -1, -1, -1}));
+
+  const Msg otherOn = Msg380(kOther, 32105);  // another character's stance leaves them alone
+  FeatureMessage(380, otherOn.data(), 20);
+  EXPECT_EQ(bytes(), (std::array<int8_t, 4>{-1, -1, -1, -1}));
 }
 
 // ---- 367: the gauge ----

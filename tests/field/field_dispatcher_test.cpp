@@ -237,6 +237,45 @@ TEST_F(FieldDispatchTest, TheStageIsAskedAboutTheOwnPlayerOnlyWhereItDecides) {
   }
 }
 
+// A feature handler that turns a relay mode on is followed by the common end, which asks the
+// stage about the own player then: it was not asked before the handler ran.
+TEST_F(FieldDispatchTest, AFeatureHandlerThatTurnsARelayModeOnRunsTheCommonEnd) {
+  struct ModeSetter final : FieldMessageHandler {
+    explicit ModeSetter(std::atomic<int>& counter) : asks(counter) {}
+    void OnFieldMessage(const uint8_t*, size_t) override {
+      asks_before = asks.load();
+      ArenaRelayMode = arena;
+      PvpRelayMode = pvp;
+    }
+    std::atomic<int>& asks;
+    uint8_t arena = 0;
+    uint8_t pvp = 0;
+    int asks_before = -1;
+  };
+  GetFieldMessageRegistry().Clear();  // the recorder puts its handlers back afterwards
+  ModeSetter setter(net_stage_.own_player_asks);
+  ASSERT_TRUE(GetFieldMessageRegistry().Register(481, setter));
+  net_stage_.own_player = true;
+  struct Case {
+    uint8_t arena;
+    uint8_t pvp;
+    int asks_after;
+  };
+  for (const Case c : {Case{0, 0, 0}, Case{1, 0, 1}, Case{0, 1, 1}, Case{2, 1, 1}}) {
+    ArenaRelayMode = 0;
+    PvpRelayMode = 0;
+    net_stage_.own_player_asks = 0;
+    setter.arena = c.arena;
+    setter.pvp = c.pvp;
+    setter.asks_before = -1;
+    Dispatch(PlainMessage(481, 40));
+    EXPECT_EQ(setter.asks_before, 0) << int{c.arena} << int{c.pvp};
+    EXPECT_EQ(net_stage_.own_player_asks.load(), c.asks_after) << int{c.arena} << int{c.pvp};
+  }
+  ArenaRelayMode = 0;
+  PvpRelayMode = 0;
+}
+
 // The registry's flat table answers as its list does, through registration, refusal and clearing.
 TEST(FieldMessageRegistryTest, FindFollowsRegistrationRefusalAndClearing) {
   struct Probe final : FieldMessageHandler {

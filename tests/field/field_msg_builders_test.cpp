@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "net/wire_bytes.h"
 
 namespace vaelmoor {
 namespace {
@@ -55,6 +59,92 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
   EXPECT_EQ(Bytes(BuildFieldMsg965(-2, 4001, 3)),
             (std::vector<uint8_t>{0x05, 0x01, 0xC5, 0x03, 0x18, 0x00, 0xE2, 0x04, 0, 0, 0, 0,
                                   0xFE, 0xFF, 0xFF, 0xFF, 0xA1, 0x0F, 0,    0,    3, 0, 0, 0}));
+}
+
+// The own damage reports: 45 carries the character and the layout's defaults (no hit source and
+// no bonus skill, -1; the hit flag 1; the proc roll 100), 70 the amount with no attacker (-1);
+// both go with the send serial. Every other body byte is left for the report's own hit.
+TEST_F(FieldMsgBuildersTest, TheDamageReportsCarryTheirFirstFieldOverTheDefaults) {
+  std::vector<uint8_t> report(76, 0);
+  const std::vector<uint8_t> head = {0x05, 0x01, 45, 0x00, 76, 0x00};
+  std::copy(head.begin(), head.end(), report.begin());
+  const std::vector<uint8_t> built = Bytes(BuildFieldMsg45(0x01020304));
+  report[6] = built[6];
+  report[7] = built[7];
+  const std::vector<std::pair<size_t, std::vector<uint8_t>>> fields = {
+      {8, {0x0D, 0x0C, 0x0B, 0x0A}},  {12, {0x04, 0x03, 0x02, 0x01}},
+      {36, {0xFF, 0xFF, 0xFF, 0xFF}}, {40, {1}},
+      {44, {100, 0, 0, 0}},           {56, {0xFF, 0xFF, 0xFF, 0xFF}}};
+  for (const auto& [at, bytes] : fields) std::copy(bytes.begin(), bytes.end(), report.begin() + at);
+  EXPECT_EQ(built, report);
+  EXPECT_EQ(BuildFieldMsg45(7).CharacterId(), 7u);
+  EXPECT_EQ(BuildFieldMsg45(7).Damage(), 0);
+
+  const FieldMsg70 damage = BuildFieldMsg70(-25);
+  EXPECT_EQ(ReadFieldMsgHeader(damage.data()).type, 70);
+  EXPECT_EQ(ReadFieldMsgHeader(damage.data()).serial, 0x0A0B0C0Du);
+  EXPECT_EQ(damage.Amount(), -25);
+  EXPECT_EQ(damage.AttackerId(), 0xFFFF);
+  FieldMsg70 plain;
+  plain.Init();
+  plain.SetAmount(-25);
+  EXPECT_EQ(Bytes(damage), Bytes(plain)) << "the builder is the layout's Init and the amount";
+}
+
+// The quest report, the personal shop's two closes, the trade offer, the party kick-out and the
+// board-game message: each from its layout with the serial its rule gives, the fields the
+// builder takes in place.
+TEST_F(FieldMsgBuildersTest, TheQuestShopAndBoardGameMessagesCarryTheirFields) {
+  std::vector<uint8_t> quest = {0x05, 0x01, 124, 0, 24,   0,    0,    0,    0x0D, 0x0C, 0x0B, 0x0A,
+                                0x61, 0x03, 0,   0, 0x15, 0xCD, 0x5B, 0x07, 9,    0,    0,    0};
+  const std::vector<uint8_t> built = Bytes(BuildFieldMsg124(865, 123456789, 9));
+  quest[6] = built[6];
+  quest[7] = built[7];
+  EXPECT_EQ(built, quest);
+  EXPECT_EQ(BuildFieldMsg124(865).RewardValue(), 0u);
+
+  const FieldMsg209 close = BuildFieldMsg209();
+  EXPECT_EQ(ReadFieldMsgHeader(close.data()).type, 209);
+  EXPECT_EQ(ReadFieldMsgHeader(close.data()).serial, 0x0A0B0C0Du);
+  EXPECT_EQ(close.OwnerIndex(), -1);
+  const FieldMsg215 leave = BuildFieldMsg215();
+  EXPECT_EQ(ReadFieldMsgHeader(leave.data()).size, 12);
+  EXPECT_EQ(ReadFieldMsgHeader(leave.data()).serial, 0x0A0B0C0Du);
+
+  const FieldMsg153 offer = BuildFieldMsg153(3, 17, 1);
+  EXPECT_EQ((std::vector<uint8_t>(offer.data() + 8, offer.data() + 20)),
+            (std::vector<uint8_t>{0x0D, 0x0C, 0x0B, 0x0A, 3, 0, 17, 0, 1, 0, 0, 0}));
+  const FieldMsg160 kick = BuildFieldMsg160(4242);
+  EXPECT_EQ(kick.PartyMemberId(), 4242);
+  EXPECT_EQ(ReadFieldMsgHeader(kick.data()).serial, 0x0A0B0C0Du);
+
+  const FieldMsg49 skill = BuildFieldMsg49(77, 640, 380, 31102, 2, 5, 4);
+  std::vector<uint8_t> skill_head = {0x0D, 0x0C, 0x0B, 0x0A, 77, 0, 0, 0, 0x80, 0x02,
+                                     0x7C, 0x01, 0x7E, 0x79, 0,  0, 2, 5, 4};
+  EXPECT_EQ((std::vector<uint8_t>(skill.data() + 8, skill.data() + 27)), skill_head);
+  for (size_t at = 27; at < FieldMsg49::kBytes; ++at) EXPECT_EQ(skill.data()[at], 0) << at;
+
+  // The sale to the NPC shop: the send serial, the item, its place and the count.
+  const FieldMsg35 sale = BuildFieldMsg35(8810001, 3, 17, 5);
+  EXPECT_EQ((std::vector<uint8_t>(sale.data() + 8, sale.data() + 20)),
+            (std::vector<uint8_t>{0x0D, 0x0C, 0x0B, 0x0A, 0x11, 0x6E, 0x86, 0x00, 3, 17, 5, 0}));
+  const FieldMsg435 stall = BuildFieldMsg435();
+  EXPECT_EQ(ReadFieldMsgHeader(stall.data()).serial, 0u);
+  EXPECT_EQ(GetLe32(stall.data() + 12), 0xFFFFFFFFu);
+
+  // The OX quiz's entry: serial 0 and the join byte, the rest 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg498(1)),
+            (std::vector<uint8_t>{0x05, 0x01, 0xF2, 0x01, 16, 0, BuildFieldMsg498(1).data()[6],
+                                  BuildFieldMsg498(1).data()[7], 0, 0, 0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(BuildFieldMsg498(0).Join(), 0);
+
+  const FieldMsg396 board = BuildFieldMsg396(31, 58, 3);
+  EXPECT_EQ(ReadFieldMsgHeader(board.data()).serial, 0u);
+  EXPECT_EQ(board.CharacterId(), 31u);
+  EXPECT_EQ(board.GameId(), 58);
+  EXPECT_EQ(board.Command(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(board.Argument(i), -1) << i;
+  for (size_t at = 36; at < FieldMsg396::kBytes; ++at) EXPECT_EQ(board.data()[at], 0) << at;
 }
 
 // The text command keeps at most its field's 60 bytes and goes with the send serial; a setting

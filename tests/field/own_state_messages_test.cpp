@@ -464,6 +464,35 @@ TEST_F(OwnStateMessagesTest, HitPointsAndBuffs) {
   EXPECT_EQ(stage_port_.removed_buffs, std::vector<uint32_t>{8871413});
 }
 
+// The consignment shop's list goes to the own state whole; a game master with the notices on
+// also sees a line that it came.
+TEST_F(OwnStateMessagesTest, TheConsignmentListTellsAGameMasterWithTheNoticesOn) {
+  const auto list = PlainMessage(421, 1932);
+  struct Case {
+    bool notices;
+    int32_t level;
+    bool line;
+  };
+  for (const Case& c : {Case{false, 2, false}, Case{true, 0, false}, Case{true, 1, true},
+                        Case{true, 3, true}, Case{true, 4, false}}) {
+    SCOPED_TRACE(c.level);
+    MainNoticeLines = CNoticeLines{};
+    own_.messages.clear();
+    stage_.gm_notices = c.notices;
+    AccountLevel = c.level;
+    Receive(list);
+    ASSERT_EQ(own_.messages.size(), 1u);
+    EXPECT_EQ(own_.messages[0].id, 421u);
+    ASSERT_EQ(Lines().size(), c.line ? 1u : 0u);
+    if (c.line) {
+      EXPECT_EQ(Lines()[0].text, u"COMMITSHOP List Update \n");
+      EXPECT_EQ(Lines()[0].g, 255);
+    }
+  }
+  AccountLevel = 0;
+  stage_.gm_notices = false;
+}
+
 std::vector<uint8_t> TwoWords(uint16_t type, uint16_t size, uint32_t a, uint32_t b) {
   return size >= 20 ? WordMessage(type, size, {a, b}) : WordMessage(type, size, {a});
 }
@@ -487,6 +516,16 @@ TEST_F(OwnStateMessagesTest, ASkillCooldownReachesEveryQuickSlotHoldingTheSkill)
   EXPECT_EQ(own_.skills[std::make_pair(1, 3)][1], 120);
   Receive(TwoWords(782, 20, 9002, 0x7FFFFFFF));  // held at the largest frame count
   EXPECT_EQ(own_.skills[std::make_pair(1, 4)][1], INT32_MAX);
+
+  // The length is the table's seconds x 40.0 truncated: 0.175 s (a single-precision value just
+  // below 0.175) gives 6 frames, where a single-precision product would round up to 7.
+  LoadOneSkill(9001, u"0.175");
+  Receive(TwoWords(782, 20, 9001, 2));
+  EXPECT_EQ(own_.skills[std::make_pair(1, 3)], (std::array<int32_t, 3>{9001, 80, 6}));
+  LoadOneSkill(9001, u"1.5");
+  Receive(TwoWords(782, 20, 9001, 2));
+  EXPECT_EQ(own_.skills[std::make_pair(1, 3)][2], 60);
+  GetSkillTable().Clear();
 }
 
 TEST_F(OwnStateMessagesTest, ValueMessagesOfTheLastRangeLandWhereTheyBelong) {

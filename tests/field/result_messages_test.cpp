@@ -37,27 +37,6 @@ std::vector<uint8_t> Code(uint16_t type, int32_t code, uint16_t size = 16) {
   return WordMessage(type, size, {static_cast<uint32_t>(code)});
 }
 
-// The skill file with one skill of this id, named "Skill".
-void LoadOneSkill(int32_t skill_id) {
-  const auto text = [](int32_t v) {
-    const std::string t = std::to_string(v);
-    return std::u16string(t.begin(), t.end());
-  };
-  std::vector<uint8_t> file;
-  AddSkillField(file, u"1");
-  for (const char16_t* v : {u"1", u"0", u"0", u"0"}) AddSkillField(file, v);
-  AddSkillField(file, text(skill_id));
-  AddSkillField(file, u"Skill");
-  for (const char16_t* v : {u"0", u"0", u"1.0", u"0", u"0", u"1", u"0"}) AddSkillField(file, v);
-  for (int32_t level = 1; level <= 40; ++level) AddSkillField(file, u"0");
-  file.insert(file.end(), 256, 0);
-  for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0", u"0", u"0"}) AddSkillField(file, v);
-  ScratchDir scratch;
-  WriteBytes("M000011.spr", file);
-  GetSkillTable().Clear();
-  ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
-}
-
 class ResultMessagesTest : public FieldTest {
  protected:
   void SetUp() override {

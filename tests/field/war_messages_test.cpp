@@ -243,7 +243,11 @@ TEST_F(WarMessagesTest, TheResultOpensTheDialogOnAWarMapBannersElsewhereAndRewar
     FateWarAnnounce.timer = 0;
     // A negative buff time reaches both the dialog and the own state as 0.
     Run<&OnFateWarResult>(WordMessage(1007, 36, {0, c.winner, 0, 0xFFFFFFFBu, 12, 34}));
-    EXPECT_EQ(war_.calls, c.dialog ? Strings{"ShowFateWarResult()"} : Strings{});
+    // The war is marked active with the message's side first, whatever the state and the map.
+    const std::string sideCall = "SetFateWarSide(" + std::to_string(c.winner) + ")";
+    Strings expected{"SetFateWarActiveFlag(1)", sideCall};
+    if (c.dialog) expected.push_back("ShowFateWarResult()");
+    EXPECT_EQ(war_.calls, expected);
     if (c.dialog) {
       ASSERT_EQ(war_.handed_on.size(), 1u);
       EXPECT_EQ(GetLe32(war_.handed_on[0].record.data() + 24), 0u);

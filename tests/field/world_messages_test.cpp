@@ -5,6 +5,8 @@
 #include "field/peer_slots.h"
 #include "field_sender_test.h"
 #include "gui/event_notice_ids.h"
+#include "gui/gui_button.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
@@ -151,6 +153,14 @@ TEST_F(WorldMessagesTest, TheAccountTextAndTheLoadedMapGateTheirDialogs) {
   CGUIDialog ask;
   ask.id = kOrbrinEventDialogId;
   GUIManager.dialogList.Add(&ask);
+  // The banner's two pairs of buttons, hidden as the dialog is built.
+  for (const uint32_t id : {kOrbrinEventButton800, kOrbrinEventCloseButton800, kOrbrinEventButton,
+                            kOrbrinEventCloseButton}) {
+    CGUIButton* button = nullptr;
+    ASSERT_TRUE(ask.AddButton(id, 0, 0, nullptr, 0, 0, &button));
+    button->visible = 0;
+  }
+  auto shown = [&](uint32_t id) { return ask.GetControl(id, kGuiButton)->visible; };
   auto empty = WordMessage(1043, 28, {});
   Receive(empty);
   EXPECT_EQ(ask.visible, 0);
@@ -159,6 +169,10 @@ TEST_F(WorldMessagesTest, TheAccountTextAndTheLoadedMapGateTheirDialogs) {
   Receive(named);
   EXPECT_EQ(ask.visible, 1);
   EXPECT_EQ(std::string(Text1043), std::string(16, 'n'));
+  EXPECT_EQ(shown(kOrbrinEventButton), 1);
+  EXPECT_EQ(shown(kOrbrinEventCloseButton), 1);
+  EXPECT_EQ(shown(kOrbrinEventButton800), 0);
+  EXPECT_EQ(shown(kOrbrinEventCloseButton800), 0);
   Receive(PlainMessage(1044, 28));  // no map loaded
   EXPECT_TRUE(port_.handled.empty());
   net_stage_.stage_loaded = true;

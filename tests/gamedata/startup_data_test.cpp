@@ -10,6 +10,7 @@
 
 #include "core/client_log.h"
 #include "device/cursor_set.h"
+#include "gamedata/convenient_functions.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/keyed_tables.h"
@@ -281,6 +282,52 @@ TEST_F(StartupDataTest, ThemeValuesAreSignExtendedAndTheTableIsFreed) {
   EXPECT_EQ(ThemeValue(2), 0);
   EXPECT_EQ(ThemeValue(-1), 0);
   EXPECT_TRUE(g_pLearnSkillTbl);
+}
+
+// The convenient-function table's records land in the slot their byte 10 names; a record that
+// is not shown, is marked 255 in byte 9, names a negative slot or one beyond the 20 slots is not
+// copied, and a later record of a slot overwrites an earlier one.
+TEST_F(StartupDataTest, ConvenientFunctionRecordsFillTheSlotsTheyName) {
+  ReleaseCatalogueTables();
+  test::TblFileBuilder table;
+  table.Column(5, "nID").Column(6, "value");
+  for (int i = 0; i < 8; ++i) table.Column(1, "b" + std::to_string(8 + i));
+  table.Column(7, "szText16").Column(7, "szText20");
+  struct Row {
+    uint32_t key;
+    uint32_t control;
+    uint8_t shown;
+    uint8_t byte9;
+    uint8_t slot;
+    uint8_t frame;
+  };
+  const Row rows[] = {
+      {1, 11062, 1, 0, 3, 7},     // slot 3
+      {2, 11063, 0, 0, 4, 8},     // not shown
+      {3, 11064, 1, 255, 5, 9},   // byte 9 is 255
+      {4, 11065, 1, 0, 0xFF, 1},  // slot -1
+      {5, 11066, 1, 0, 20, 2},    // beyond the slots
+      {6, 11067, 1, 0, 0, 4},     // slot 0
+      {7, 11068, 1, 0, 3, 5},     // slot 3 again: overwrites key 1
+  };
+  for (const Row& r : rows) {
+    table.Record().U32(r.key).U32(r.control).U8(r.shown).U8(r.byte9).U8(r.slot).U8(r.frame);
+    for (int i = 0; i < 4; ++i) table.U8(0);
+    table.Text("entry").Text("");
+  }
+  test::WriteBytes("zKorea/Chart/tb_ConvenientFunction.tbl", table.Bytes());
+  CreateGameDataTables();
+  ASSERT_EQ(InitGameData(), 1);
+  std::vector<uint32_t> controls;
+  for (const ConvenientFunctionRecord& slot : ConvenientFunctionSlots)
+    controls.push_back(slot.ControlId());
+  std::vector<uint32_t> expected(kConvenientFunctionSlotCount, 0);
+  expected[0] = 11067;
+  expected[3] = 11068;
+  EXPECT_EQ(controls, expected);
+  EXPECT_EQ(ConvenientFunctionSlots[3].BaseFrame(), 5);
+  EXPECT_TRUE(ConvenientFunctionSlots[0].Active());
+  EXPECT_NE(g_pConvenientFunctionTbl, nullptr) << "the table object stays";
 }
 
 // The pocket-info, theme and learn-skill tables are made in their own steps: the pocket items

@@ -221,6 +221,31 @@ TEST_F(ButtonActionTest, DraggingTheChatHandleResizesByWholeRowsAndKeepsTheRest)
   EXPECT_EQ(ChatResizeAccumulator, 0);
 }
 
+// Through the manager: once the handle is pressed, a move over another window still resizes the
+// chat window, and the window under the mouse gets nothing.
+TEST_F(ButtonActionTest, TheChatHandlesDragFollowsTheMouseOverAnotherWindow) {
+  test::ChatWindowPortFake chat;
+  CGUIDialog& window = Dialog(kChatWindowDialogId, 0, 300, 300, 200);
+  CGUIListBox* list = nullptr;
+  window.AddListBox(kChatList, 0, 20, 200, 100, nullptr, 0, 0, &list);
+  list->rowHeight = 16;
+  Button(window, kChatSizeHandle, 0, 0);
+  CGUIDialog& other = Dialog(70001, 0, 100, 300, 150);
+  CGUIButton& under = Button(other, 70002, 0, 130);
+  NoteMousePosition(5, 305);
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, test::Pt(5, 305));
+  ASSERT_EQ(ChatResizeDragActive, 1);
+  // The other window on top again (a press on it would raise it).
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&other));
+  GUIManager.dialogList.Add(&other);
+  ASSERT_EQ(GUIManager.TopDialog(), &other);
+  NoteMousePosition(5, 240);  // 65 pixels up, over the other window's button
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, MK_LBUTTON, test::Pt(5, 240));
+  ASSERT_EQ(chat.resizes.size(), 1u);
+  EXPECT_EQ(chat.resizes[0], 64);
+  EXPECT_EQ(under.mouseOver, 0) << "the window under the mouse is not hovered";
+}
+
 TEST_F(ButtonActionTest, TheChatWindowDockedUnderTheTopBarCannotGrowButShrinks) {
   test::ChatWindowPortFake chat;
   Dialog(kGameInfoTabDialogId, 0, 0, 300, 100);

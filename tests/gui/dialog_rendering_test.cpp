@@ -5,6 +5,7 @@
 #include "device/jdib16.h"
 #include "device/render_device.h"
 #include "gui/auction_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/character_window_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/gui_button.h"
@@ -122,7 +123,7 @@ TEST_F(RenderTest, CaseDialogsMoveTheirNamedControlsAndDimTheScreen) {
   CGUIDialog& shop = Dialog(71654, 0, 0, 100, 80);
   order_ = {pictures_[0].frames[0].image.get()};
   CGUIButton* never = nullptr;
-  shop.AddButton(70035, 0, 0, &pictures_[0], 0, 1, &never);
+  shop.AddButton(kCashBuyTopButton, 0, 0, &pictures_[0], 0, 1, &never);
   shop.OnRender();
   EXPECT_TRUE(calls_.empty());
 }

@@ -3,6 +3,7 @@
 #include "gui/chat_ids.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_test_support.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message_ids.h"
 #include "support/item_operation_port_fake.h"
@@ -127,6 +128,28 @@ TEST_F(CheckBoxTest, HoverGroupOfTheChatTargetsUnchecksAllAndDrawsTheHoveredEntr
   calls_.clear();
   a->Render();  // elsewhere hover does not light a frame
   EXPECT_EQ(calls_[0].image, image_.frames[0].image.get());
+}
+
+// The shop's tabs draw by their category (the value the store's list record gave them): frame
+// value when not checked, the frame before it when checked.
+TEST_F(CheckBoxTest, AShopTabDrawsItsCategorysFrameAndTheOneBeforeItWhenChecked) {
+  jSprite tabs;
+  test::MakeSprite(tabs, {{20, 20}, {20, 20}, {20, 20}, {20, 20}}, &calls_, &releases_);
+  CGUIDialog& shop = Dialog(27000, 0, 0, 330, 430);
+  CGUIRadioButton* tab = nullptr;
+  shop.AddRadioButton(kShopFirstTab + 2, 7, 0, 0, &tabs, 0, 0, 1, &tab);
+  tab->value = 3;
+  struct Case {
+    uint8_t checked;
+    size_t frame;
+  };
+  for (const Case& c : {Case{0, 3}, Case{1, 2}}) {
+    tab->checked = c.checked;
+    calls_.clear();
+    tab->Render();
+    ASSERT_EQ(calls_.size(), 1u) << int{c.checked};
+    EXPECT_EQ(calls_[0].image, tabs.frames[c.frame].image.get()) << int{c.checked};
+  }
 }
 
 }  // namespace

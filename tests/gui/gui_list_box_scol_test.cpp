@@ -444,6 +444,34 @@ TEST_F(SkillRowsTest, TheIconUnderTheMouseNamesTheSkillDrawnThereForTheTooltip) 
   HoverContent.Clear();
 }
 
+// A press on a skill's icon square picks the skill drawn there with its tab and row, for the
+// quick slots to place; a basic action is not picked (nothing is held), and a press beside the
+// icon picks nothing.
+TEST_F(SkillRowsTest, APressOnASkillsIconPicksItWithItsTabAndRow) {
+  constexpr int32_t kBasicAction = 101;
+  rules_.icons[kBasicAction] = &icon_.frames[0];
+  for (uint32_t skill : {77u, uint32_t{kSkill}, uint32_t{kBasicAction}})
+    ASSERT_EQ(list_->AddItem(skill), S_OK);
+  tabs_[1]->checked = 1;
+  list_->Render();
+  const Rect first = list_->RowRect(0);
+  const Rect second = list_->RowRect(1);
+  HeldSlotContent.Clear();
+  list_->HandleMouse(WM_LBUTTONDOWN, first.left + 40, first.top + 5, 0, 0);
+  EXPECT_EQ(HeldSlotContent.id, -1) << "beside the icon square";
+  EXPECT_EQ(list_->selected, -1);
+  list_->HandleMouse(WM_LBUTTONDOWN, first.left + 5, first.top + 5, 0, 0);
+  EXPECT_EQ(HeldSlotContent.id, kSkill);
+  EXPECT_EQ(HeldSlotContent.first, 1) << "the second tab";
+  EXPECT_EQ(HeldSlotContent.second, 0);
+  list_->HandleMouse(WM_LBUTTONDOWN, second.left + 5, second.top + 5, 0, 0);
+  EXPECT_EQ(HeldSlotContent.id, 0) << "a basic action is not picked";
+  EXPECT_EQ(HeldSlotContent.first, 0);
+  EXPECT_EQ(HeldSlotContent.second, 0);
+  EXPECT_EQ(list_->selected, 1);
+  HeldSlotContent.Clear();
+}
+
 TEST_F(SkillRowsTest, TheToggleGaugeShowsItsShareAndNeverDividesByZero) {
   const struct {
     int32_t gauge, maximum, width;

@@ -364,10 +364,18 @@ TEST_F(QuestListTreeTest, RowZeroOfTheFirstPageTogglesItsPanel) {
   tree_->AddQuestNodeB(1, second, 701, u"q");
   tree_->RebuildRowsAlt();
   ASSERT_EQ(tree_->GetItemCount(), 2);
+  QuestTrees.rewardItems[0] = {8010001, 1, 2};  // the rewards of a quest shown before
+  QuestTrees.rewardItems[3] = {8010002, 1, 2};
   EXPECT_TRUE(Press(0));
   EXPECT_EQ(QuestTrees.DailyMissionViewShown, 1);
   EXPECT_EQ(toggle_->visible, 1);
   EXPECT_EQ(slot_->x, 424);
+  // The panel's own rewards: the record cleared, then its two items.
+  std::vector<std::array<int32_t, 3>> rewards;
+  for (const QuestRewardItem& r : QuestTrees.rewardItems)
+    rewards.push_back({r.itemId, r.word, r.count});
+  EXPECT_EQ(rewards, (std::vector<std::array<int32_t, 3>>{
+                         {8891006, 0, 0}, {8990157, 0, 0}, {0, 0, 0}, {0, 0, 0}}));
   EXPECT_EQ(tree_->GetItemCount(), 2);  // the group did not open
   EXPECT_TRUE(Press(1));                // another row clears the toggle and opens its group
   EXPECT_EQ(QuestTrees.DailyMissionViewShown, 0);

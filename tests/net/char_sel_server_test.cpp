@@ -136,8 +136,7 @@ TEST_F(CharSelServerTest, ListErrorsShowTheirTextAndCloseTheLink) {
   };
   for (const Case& c : std::vector<Case>{{13, u"T1150068", kPlainNoticeKind},
                                          {-1, u"T1150075", kPlainNoticeKind},
-                                         {-2, u"T1150053", kPlainNoticeKind},
-                                         {-10, u"T1150064", kQuitNoticeKind}}) {
+                                         {-2, u"T1150053", kPlainNoticeKind}}) {
     ClearRecentSystemMessages();
     link_.Disconnect();
     ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", server_.port_text()), 1);
@@ -153,7 +152,25 @@ TEST_F(CharSelServerTest, ListErrorsShowTheirTextAndCloseTheLink) {
     EXPECT_FALSE(link_.IsActive()) << c.result;
   }
   EXPECT_EQ(lists_, 0);
-  EXPECT_EQ(info_, 4) << "the info dialog gets every list answer";
+  EXPECT_EQ(info_, 3) << "the info dialog gets every list answer";
+}
+
+TEST_F(CharSelServerTest, AListAnswerOfMinusTenShowsItsTextAndKeepsTheLinkAndTheChapter) {
+  ClearRecentSystemMessages();
+  ASSERT_TRUE(link_.IsActive());
+  ChapterIndex = 3;
+  ChapterPhase = 2;
+  Feed(ListAnswer(-10));
+  Feed({0});
+  link_.ProcessPackets();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].text, u"T1150064");
+  EXPECT_EQ(Messages()[0].kind, kQuitNoticeKind);
+  EXPECT_EQ(ChapterIndex.load(), 3);
+  EXPECT_EQ(ChapterPhase.load(), 2);
+  EXPECT_TRUE(link_.IsActive());
+  EXPECT_EQ(lists_, 0);
+  EXPECT_EQ(info_, 1) << "the info dialog gets the answer too";
 }
 
 TEST_F(CharSelServerTest, DeleteAnswersUseSlotsOneToTwelve) {

@@ -14,6 +14,7 @@
 #include "messenger_link_fixture.h"
 #include "net/messenger_records.h"
 #include "net/my_guild_info.h"
+#include "support/guild_mark_store_port_fake.h"
 #include "support/string_table_fixture.h"
 
 namespace vaelmoor {
@@ -236,6 +237,59 @@ TEST_F(MessengerGuildListsTest, TheRelatedGuildsListOnlyGuildsWithBothNames) {
   List(kGuildMessengerRelationList).RemoveAllRows();
   link_.OnRelatedGuildLists(nullptr, 0);
   EXPECT_EQ(Column(List(kGuildMessengerRelationList), 0), std::vector<std::u16string>{u"Ravens"});
+}
+
+class MessengerGuildMarkTest : public test::MessengerLinkFixture {
+ protected:
+  void SetUp() override {
+    MessengerLinkFixture::SetUp();
+    SetGuildMarkStorePort(&marks_);
+    auto directory = Msg(3107, 8 + 2 * 52);
+    PutLe32(directory.data() + 4, 2);
+    const struct {
+      uint32_t id;
+      const char* name;
+      uint8_t file_number;
+    } guilds[] = {{7, "Ravens", 3}, {9, "Bears", 12}};
+    for (size_t i = 0; i < 2; ++i) {
+      uint8_t* e = directory.data() + 8 + 52 * i;
+      PutLe32(e, guilds[i].id);
+      std::memcpy(e + 4, guilds[i].name, std::strlen(guilds[i].name));
+      e[48] = guilds[i].file_number;
+    }
+    On(directory);
+  }
+  void TearDown() override {
+    SetGuildMarkStorePort(nullptr);
+    MessengerLinkFixture::TearDown();
+  }
+  static std::vector<uint8_t> Mark(uint32_t guild, uint8_t first_pixel_byte) {
+    auto m = Msg(3111, 520);
+    PutLe32(m.data() + 4, guild);
+    m[8] = first_pixel_byte;
+    return m;
+  }
+  test::GuildMarkStorePortFake marks_;
+};
+
+TEST_F(MessengerGuildMarkTest, TheOwnGuildsMarkSetsTheMarkKeyFromItsRecordBeforeItIsStored) {
+  MyGuildInfo.guildId = 7;
+  On(Mark(7, 0x5A));
+  EXPECT_EQ(stage_.guildMarkKeys, std::vector<std::u16string>{u"03_Ravens"});
+  ASSERT_EQ(marks_.stored.size(), 1u);
+  EXPECT_EQ(marks_.stored[0].guildId, 7u);
+  EXPECT_EQ(marks_.stored[0].firstPixelByte, 0x5A);
+}
+
+TEST_F(MessengerGuildMarkTest, AnotherGuildsMarkOrOneWithoutARecordIsOnlyStored) {
+  MyGuildInfo.guildId = 7;
+  On(Mark(9, 1));  // another guild, though it has a record
+  MyGuildInfo.guildId = 40;
+  On(Mark(40, 2));  // the own guild, without a record
+  EXPECT_TRUE(stage_.guildMarkKeys.empty());
+  ASSERT_EQ(marks_.stored.size(), 2u);
+  EXPECT_EQ(marks_.stored[0].guildId, 9u);
+  EXPECT_EQ(marks_.stored[1].guildId, 40u);
 }
 
 }  // namespace

@@ -194,6 +194,24 @@ TEST_F(MyPlayerDamageTest, ZeroAfterADamageIsReported) {
   EXPECT_EQ(Of('b', 45).size(), 1u);
 }
 
+// A damage of 0 skips the immunities and the reduction but not the rest: a character whose hit
+// points are gone dies on it, and an immunity buff leaves the 0 as it is.
+TEST_F(MyPlayerDamageTest, ZeroDamageStillRunsTheDeathTest) {
+  stage_.shown_icons = {32606};
+  Damage(20);
+  sent_.sent.clear();
+  Damage(0);
+  ASSERT_EQ(Of('b', 45).size(), 1u);
+  EXPECT_EQ(I32(Of('b', 45)[0], 16), 0) << "not absorbed";
+  EXPECT_EQ(player_.m_dead, 0);
+
+  Damage(20);
+  vitals_.hp = 0;  // lost elsewhere since
+  Damage(0);
+  EXPECT_EQ(player_.m_dead, 1);
+  EXPECT_EQ(stage_.death_flags, 1);
+}
+
 TEST_F(MyPlayerDamageTest, TheDamageReportCarriesTheHitAndTheOptions) {
   player_.m_hitByMonsterId = 9;
   player_.m_hitByKind = 3424;

@@ -1,4 +1,5 @@
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/app_globals.h"
@@ -6,7 +7,9 @@
 #include "my_player_test_support.h"
 #include "objects/objects_state.h"
 #include "platform/wide_text.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/scratch_dir.h"
+#include "support/special_costume_port_fake.h"
 #include "tables/record_file_writer.h"
 #include "tables/table_catalogue.h"
 
@@ -252,6 +255,95 @@ TEST_F(MyPlayerDrawTest, TheAttachedEffectsFollowTheCharacter) {
   EXPECT_DOUBLE_EQ(player_.m_attachedEffectA->GetY(), 96.0);
 }
 
+// The aura under the character: the four shared mark objects, chosen by the aura bytes (A
+// 2241, B 2250, C 2747, D 2759), with 30 x 10 images whose draws are recorded.
+class MyPlayerAuraTest : public MyPlayerDrawTest {
+ protected:
+  void SetUp() override {
+    MyPlayerDrawTest::SetUp();
+    for (auto [slot, sprite] :
+         {std::pair{&GroundMarkObjectA, &a_}, std::pair{&GroundMarkObjectD, &b_},
+          std::pair{&GroundMarkObjectB, &c_}, std::pair{&GroundMarkObjectC, &d_}}) {
+      *slot = std::make_unique<jObject>();
+      (*slot)->inUse = 1;
+      (*slot)->active = 1;
+      (*slot)->motionSet = set_.get();
+      (*slot)->sprite = sprite->get();
+    }
+  }
+  std::vector<DrawCall> aCalls_, bCalls_, cCalls_, dCalls_;
+  std::unique_ptr<jSprite> a_ = MakeSprite({{30, 10}}, &aCalls_);
+  std::unique_ptr<jSprite> b_ = MakeSprite({{30, 10}}, &bCalls_);
+  std::unique_ptr<jSprite> c_ = MakeSprite({{30, 10}}, &cCalls_);
+  std::unique_ptr<jSprite> d_ = MakeSprite({{30, 10}}, &dCalls_);
+  const Rect view_{0, 0, 800, 600};
+};
+
+TEST_F(MyPlayerAuraTest, TheAuraBytesChooseOneObjectInTheirOrder) {
+  player_.Draw(view_, -1);
+  EXPECT_TRUE(aCalls_.empty() && bCalls_.empty() && cCalls_.empty() && dCalls_.empty())
+      << "a fresh character has no aura";
+
+  player_.m_nAuraA = 0;
+  player_.m_nAuraB = 1;  // B wins over A
+  player_.Draw(view_, -1);
+  EXPECT_TRUE(aCalls_.empty());
+  ASSERT_EQ(bCalls_.size(), 1u);
+  EXPECT_EQ(bCalls_[0].kind, "region");
+
+  player_.m_nAuraB = -1;
+  player_.Draw(view_, -1);
+  EXPECT_EQ(aCalls_.size(), 1u) << "A at 0 is on";
+
+  player_.m_nAuraC = 1;
+  player_.m_nAuraD = 1;  // D before C; the placed objects stand where the character does
+  player_.SetPos(260.0, 170.0);
+  player_.Draw(view_, -1);
+  EXPECT_EQ(dCalls_.size(), 1u);
+  EXPECT_TRUE(cCalls_.empty());
+  EXPECT_DOUBLE_EQ(GroundMarkObjectC->x, 260.0);
+  EXPECT_DOUBLE_EQ(GroundMarkObjectC->y, 170.0);
+  player_.m_nAuraD = 0;
+  player_.Draw(view_, -1);
+  EXPECT_EQ(cCalls_.size(), 1u);
+
+  aCalls_.clear();
+  player_.m_nAuraC = -1;
+  player_.m_soulForm = 1;
+  player_.Draw(view_, -1);
+  EXPECT_TRUE(aCalls_.empty()) << "never in soul form";
+
+  player_.m_soulForm = 0;
+  player_.Reset();
+  EXPECT_EQ(player_.m_nAuraA, -1);
+  EXPECT_EQ(player_.m_nAuraD, -1);
+}
+
+TEST_F(MyPlayerAuraTest, TheUnderlayPulsesAroundTheFeetAndTheCompositeCullsItOffScreen) {
+  player_.m_nAuraA = 1;
+  for (auto [pulse, width] : {std::pair{0, 30}, std::pair{28, 38}, std::pair{56, 46},
+                              std::pair{84, 38}, std::pair{112, 30}}) {
+    aCalls_.clear();
+    player_.m_pulseCounter = static_cast<int8_t>(pulse);
+    player_.Draw(view_, -1);
+    ASSERT_EQ(aCalls_.size(), 1u) << pulse;
+    EXPECT_EQ(aCalls_[0].width, width) << pulse;
+    EXPECT_EQ(aCalls_[0].height, 10) << pulse;
+  }
+  player_.SetAction(12);
+  player_.SetFrame(4);
+  aCalls_.clear();
+  player_.DrawComposited(view_, 0x80FFFFFFu, 0);
+  ASSERT_EQ(aCalls_.size(), 1u);
+  EXPECT_EQ(aCalls_[0].colour, 0x80FFFFFFu);
+  EXPECT_EQ(player_.GetFrame(), 4) << "the frame is put back";
+
+  aCalls_.clear();
+  player_.SetPos(-16.0, 150.0);  // the centre beyond the widened screen's left edge
+  player_.DrawComposited(view_, 0xFFFFFFFFu, 0);
+  EXPECT_TRUE(aCalls_.empty());
+}
+
 // Soul parts whose every frame draws its one sub-image on `key`, in a colour of their own.
 std::unique_ptr<jMotionSet> KeyedMotions(int16_t key) {
   MotionFrame frame = Frame(2);
@@ -289,6 +381,47 @@ TEST_F(MyPlayerDrawTest, TheSoulLookDrawsTheSoulPartsAroundTheBody) {
   player_.Draw(Rect{0, 0, 800, 600}, -1);
   ASSERT_EQ(parts.size(), 1u);
   EXPECT_EQ(parts[0].colour, 0xFFFF0000u);
+}
+
+// A special costume's mantle turns with the frame counter; while the cash shop is open with the
+// soul parts hidden the soul look stands in for the costume.
+TEST_F(MyPlayerDrawTest, TheMantleSpinsForASpecialCostumeAndTheShopHidesTheCostume) {
+  SpecialCostumePortFake costumes;
+  costumes.items = {8493501};
+  CashShopPortFake shop;
+  const auto behind = KeyedMotions(-10);
+  std::vector<DrawCall> mantleCalls;
+  const auto mantleSprite = MakeSprite({{10, 10}}, &mantleCalls);
+  player_.active = 1;
+  player_.SetEquipLayer(kLayerMantle, mantleSprite.get(), behind.get());
+  CSpriteInstance& mantle = player_.Layer(kLayerMantle);
+  struct Case {
+    uint32_t item;
+    int32_t counter;
+    float angle;
+  };
+  for (const Case& c :
+       {Case{8493501u, 100, 101.0f}, Case{8493501u, 719, 360.0f}, Case{8410001u, 100, 0.0f}}) {
+    mantleCalls.clear();
+    mantle.value = c.item;
+    UpdateFrameCounter = c.counter;
+    player_.Draw(Rect{0, 0, 800, 600}, -1);
+    ASSERT_EQ(mantleCalls.size(), 1u) << c.item;
+    EXPECT_FLOAT_EQ(mantleCalls[0].angle, c.angle) << c.item << " at " << c.counter;
+  }
+  UpdateFrameCounter = 0;
+
+  mantleCalls.clear();
+  player_.m_soulPartsHidden = 1;
+  player_.Draw(Rect{0, 0, 800, 600}, -1);
+  EXPECT_EQ(mantleCalls.size(), 1u) << "the shop is closed: the costume";
+  mantleCalls.clear();
+  shop.open = true;
+  player_.Draw(Rect{0, 0, 800, 600}, -1);
+  EXPECT_TRUE(mantleCalls.empty()) << "the shop open with the parts hidden: the soul look";
+  player_.m_soulPartsHidden = 0;
+  player_.Draw(Rect{0, 0, 800, 600}, -1);
+  EXPECT_EQ(mantleCalls.size(), 1u);
 }
 
 TEST_F(MyPlayerDrawTest, TheArrowFrameOfTheShootingMotionsComesFromTheWeaponCode) {

@@ -70,6 +70,24 @@ TEST_F(MyPlayerReportsTest, MoveReportCarriesTheGuildAndItemValues) {
   EXPECT_EQ(GetLe32(m.data() + 40), 9u);
 }
 
+// Byte 44 of the movement report tells whether the own summoned spirit is out.
+TEST_F(MyPlayerReportsTest, TheMoveReportFlagsTheOwnSummonedSpirit) {
+  player_.SetAction(13);
+  pools_.has_seance = true;
+  pools_.seance_owner_id = MyCharacterId + 1;  // another character's spirit
+  player_.moveSpeed = 2.0f;
+  player_.UpdateAction();
+  ASSERT_EQ(sent_.sent.size(), 2u);
+  EXPECT_EQ(sent_.sent[0].bytes[44], 0);
+  sent_.sent.clear();
+  pools_.seance_owner_id = MyCharacterId;
+  player_.moveSpeed = 2.5f;
+  player_.UpdateAction();
+  ASSERT_EQ(sent_.sent.size(), 2u);
+  EXPECT_EQ(sent_.sent[0].bytes[44], 1);
+  EXPECT_EQ(sent_.sent[1].bytes[44], 1);
+}
+
 TEST_F(MyPlayerReportsTest, AirborneSpeedChangeIsRelayedOnlyOutsideThemeZero) {
   player_.SetAction(13);
   player_.m_bAirborne = 1;

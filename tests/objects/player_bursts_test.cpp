@@ -9,27 +9,10 @@
 #include "platform/crt_random.h"
 #include "support/object_map_port_fake.h"
 #include "support/object_pool_port_fake.h"
+#include "support/sprite_particles_fake.h"
 
 namespace vaelmoor {
 namespace {
-
-// A particle system that records what is emitted into it and whether it was cleared.
-class RecordingParticles final : public SpriteParticles {
- public:
-  struct Emission {
-    int32_t kind;
-    float x, y, gravity, vy, scale;
-    uint8_t noCull;
-  };
-  void Clear() override { ++clears; }
-  void Emit(int32_t kind, jSprite*, jMotionSet*, int32_t, float x, float y, int32_t, float gravity,
-            uint32_t, uint8_t, int32_t, float, float vy, float, float scale, int8_t,
-            uint8_t noCull) override {
-    emissions.push_back({kind, x, y, gravity, vy, scale, noCull});
-  }
-  std::vector<Emission> emissions;
-  int32_t clears = 0;
-};
 
 // A player at (400, 300) inside the view whose body frame has two emission boxes: box 0 wide
 // and to the left of the feet, box 1 far to the right.
@@ -47,7 +30,7 @@ class PlayerBurstsTest : public ::testing::Test {
     player_.sprite = body_.get();
     player_.motionSet = motions_.get();
     player_.SetPos(400.0, 300.0);
-    auto look = std::make_unique<RecordingParticles>();
+    auto look = std::make_unique<test::SpriteParticlesFake>();
     look_ = look.get();
     player_.m_particles = std::move(look);
   }
@@ -58,7 +41,7 @@ class PlayerBurstsTest : public ::testing::Test {
   std::unique_ptr<jMotionSet> motions_;
   test::ObjectMapPortFake map_;
   test::ObjectPoolPortFake pool_;
-  RecordingParticles* look_ = nullptr;
+  test::SpriteParticlesFake* look_ = nullptr;
   jObject_Player player_;
 };
 
@@ -132,8 +115,8 @@ TEST_F(PlayerBurstsTest, SoulChangeWaitsTenTicksThenRunsItsParticlesForForty) {
 }
 
 TEST_F(PlayerBurstsTest, SoulParticlesComeFromEveryNonEmptyBoxOneTimeInFour) {
-  auto soul = std::make_unique<RecordingParticles>();
-  RecordingParticles* made = soul.get();
+  auto soul = std::make_unique<test::SpriteParticlesFake>();
+  test::SpriteParticlesFake* made = soul.get();
   player_.m_soulParticles = std::move(soul);
   body_->frames[0].boxes[1] = CollisionBox{5, 5, 7, 7};  // empty: skipped
   for (int i = 0; i < 400; ++i) player_.EmitSoulParticles();
@@ -155,7 +138,7 @@ class RecordingWorld final : public SpriteInstanceWorld {
   RecordingWorld() { SetSpriteInstanceWorld(this); }
   ~RecordingWorld() override { SetSpriteInstanceWorld(nullptr); }
   std::unique_ptr<SpriteParticles> CreateParticles() override {
-    auto made = std::make_unique<RecordingParticles>();
+    auto made = std::make_unique<test::SpriteParticlesFake>();
     last = made.get();
     return made;
   }
@@ -163,13 +146,13 @@ class RecordingWorld final : public SpriteInstanceWorld {
   int32_t MapViewHeight() const override { return 600; }
   double CameraX() const override { return 0.0; }
   double CameraY() const override { return 0.0; }
-  RecordingParticles* last = nullptr;
+  test::SpriteParticlesFake* last = nullptr;
 };
 
 TEST_F(PlayerBurstsTest, ChangingTheMotionClearsTheWeaponParticlesKeepingItDoesNot) {
   RecordingWorld world;
   player_.SetWeaponLayer(nullptr, nullptr, 1);
-  RecordingParticles* w = world.last;
+  test::SpriteParticlesFake* w = world.last;
   ASSERT_NE(w, nullptr);
   ASSERT_EQ(player_.Layer(jObject_Player::kWeaponLayer).GetParticles(), w);
   player_.SetAction(0);

@@ -47,7 +47,7 @@ TEST_F(PlayerMarksTest, BigHitShowsTheFirstFrameAtBothEnds) {
     first.clear();
     second.clear();
     player_.m_bigHitTimer = timer;
-    player_.DrawBigHitMark(50, 60);
+    player_.DrawBigHit(50, 60);
     const bool edge = timer >= 196 || timer <= 4;
     ASSERT_EQ(first.size(), edge ? 1u : 0u) << timer;
     ASSERT_EQ(second.size(), edge ? 0u : 1u) << timer;
@@ -56,7 +56,7 @@ TEST_F(PlayerMarksTest, BigHitShowsTheFirstFrameAtBothEnds) {
   player_.m_bigHitSprite = nullptr;
   player_.StartBigHit(1);
   EXPECT_EQ(player_.m_bigHitSprite, nullptr) << "skipLoad loads nothing";
-  player_.DrawBigHitMark(50, 60);  // draws nothing without a sprite
+  player_.DrawBigHit(50, 60);  // draws nothing without a sprite
 }
 
 TEST_F(PlayerMarksTest, TitleStyleFromItsGroup) {

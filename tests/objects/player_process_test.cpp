@@ -213,11 +213,11 @@ TEST_F(PlayerProcessTest, CountersWrapAndTheAutoHuntIconStepsEvery300Ms) {
   SetTestClock(10000, LocalTime{});
   p_.m_bRenderAutoHuntIcon = 1;
   p_.m_autoHuntIconTime = 9800;
-  p_.StepAutoHuntIcon();
+  p_.UpdateAutoHuntIcon();
   EXPECT_EQ(p_.m_autoHuntIconFrame, 0) << "200 ms: not yet";
   p_.m_autoHuntIconTime = 9600;
   p_.m_autoHuntIconFrame = 2;
-  p_.StepAutoHuntIcon();
+  p_.UpdateAutoHuntIcon();
   EXPECT_EQ(p_.m_autoHuntIconFrame, 0);
   EXPECT_EQ(p_.m_autoHuntIconTime, 10000u);
   ClearTestClock();

@@ -8,6 +8,7 @@
 #include "resources/effect_resources.h"
 #include "support/object_map_port_fake.h"
 #include "support/particle_emit_port_fake.h"
+#include "support/sprite_particles_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -289,7 +290,11 @@ class BodyParticlesTest : public MyPlayerTest {
     player_.sprite = sprite_.get();
     player_.SetPos(300.0, 200.0);
     map_.view = Rect{100, 50, 900, 650};
+    auto own = std::make_unique<SpriteParticlesFake>();
+    own_ = own.get();
+    player_.m_particles = std::move(own);
   }
+  SpriteParticlesFake* own_ = nullptr;
   void Boxes(std::initializer_list<CollisionBox> boxes) {
     jSpriteFrame& frame = sprite_->frames[0];
     frame.boxCount = static_cast<int32_t>(boxes.size());
@@ -314,40 +319,76 @@ TEST_F(BodyParticlesTest, RideModeBurstsComeFromEveryBoxButTheSecondUnderTheOldM
   const Case cases[] = {
       {0, 1, 20, 2.4f}, {0, 5, 30, 3.0f}, {3, 5, 0, 0.0f}, {0, 2, 0, 0.0f}, {1, 0, 0, 0.0f}};
   for (const Case& c : cases) {
-    particles_.emissions.clear();
+    own_->emissions.clear();
     player_.m_nModeCode = c.before;
     player_.SetRideMode(c.mode);
     EXPECT_EQ(player_.m_nModeCode, c.mode);
-    ASSERT_EQ(particles_.emissions.size(), c.emitted) << int(c.before) << "->" << int(c.mode);
-    for (const auto& e : particles_.emissions) {
+    ASSERT_EQ(own_->emissions.size(), c.emitted) << int(c.before) << "->" << int(c.mode);
+    for (const auto& e : own_->emissions) {
       EXPECT_EQ(e.kind, 1021);
       EXPECT_EQ(e.gravity, -1.0f);
       EXPECT_EQ(e.scale, c.scale);
     }
   }
+  EXPECT_TRUE(particles_.emissions.empty()) << "the character's own particles, not the scene's";
 }
 
-TEST_F(BodyParticlesTest, SparklesLieInsideTheirBoxOnTheScreenBox) {
+// The sparkles are placed relative to the body, so they move with it.
+TEST_F(BodyParticlesTest, SparklesLieInsideTheirBoxRelativeToTheBody) {
   Boxes({{10, 40, 0, 80}});  // one box: 20 px of width and 30 of height to pick from
   Rect screen;
   ASSERT_TRUE(player_.GetDrawBox(map_.view, &screen));
   player_.EmitBodyParticles(1, 50, 2.0f);
-  ASSERT_EQ(particles_.emissions.size(), 50u);
-  for (const auto& e : particles_.emissions) {
+  ASSERT_EQ(own_->emissions.size(), 50u);
+  for (const auto& e : own_->emissions) {
     EXPECT_EQ(e.kind, 1020);
     EXPECT_EQ(e.gravity, -1.5f);
-    const float left = static_cast<float>(map_.view.left + screen.left + 10);
-    const float top = static_cast<float>(map_.view.top + screen.top + 0 + 50 + 5);
+    const float left = static_cast<float>(map_.view.left + screen.left + 10) - 300.0f;
+    const float top = static_cast<float>(map_.view.top + screen.top + 0 + 50 + 5) - 200.0f;
     EXPECT_GE(e.x, left);
     EXPECT_LT(e.x, left + 20.0f);
     EXPECT_GE(e.y, top);
     EXPECT_LT(e.y, top + 30.0f);
   }
-  particles_.emissions.clear();
+  own_->emissions.clear();
   player_.EmitBodyParticles(2, 5, 2.0f);  // an unknown kind emits nothing
   map_.has_map_view = false;
   player_.EmitBodyParticles(1, 5, 2.0f);
+  EXPECT_TRUE(own_->emissions.empty());
   EXPECT_TRUE(particles_.emissions.empty());
+}
+
+// The own particles follow the camera each frame, and the soul particles are the soul part's,
+// placed relative to the body too.
+TEST_F(BodyParticlesTest, TheOwnAndSoulParticlesStepWithTheViewAndSitAtTheBody) {
+  Boxes({{10, 40, 0, 80}});
+  player_.ProcessInView(map_.view);
+  ASSERT_FALSE(own_->updates.empty());
+  EXPECT_EQ(own_->updates.back().viewWidth, 800);
+  EXPECT_EQ(own_->updates.back().viewHeight, 600);
+  EXPECT_EQ(own_->updates.back().cameraX, 100);
+  EXPECT_EQ(own_->updates.back().cameraY, 50);
+
+  auto soul = std::make_unique<SpriteParticlesFake>();
+  SpriteParticlesFake* soul_ = soul.get();
+  player_.m_soulParticles = std::move(soul);
+  Rect screen;
+  ASSERT_TRUE(player_.GetDrawBox(map_.view, &screen));
+  for (int i = 0; i < 40; ++i) player_.EmitSoulParticles();
+  ASSERT_FALSE(soul_->emissions.empty()) << "one in four of 40 tries";
+  for (const auto& e : soul_->emissions) {
+    EXPECT_EQ(e.kind, 1010);
+    const float left = static_cast<float>(map_.view.left + screen.left + 10) - 300.0f;
+    const float top = static_cast<float>(map_.view.top + screen.top) - 200.0f + 5.0f;
+    EXPECT_GE(e.x, left);
+    EXPECT_LT(e.x, left + 30.0f);
+    EXPECT_GE(e.y, top);
+    EXPECT_LT(e.y, top + 80.0f);
+  }
+  EXPECT_TRUE(particles_.emissions.empty());
+  player_.Reset();
+  EXPECT_GE(own_->clears, 1);
+  EXPECT_GE(own_->enables, 1);
 }
 
 TEST_F(BodyParticlesTest, AnEffectValueIsScaledByItsOwnersWeapon) {

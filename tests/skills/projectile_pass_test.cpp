@@ -82,6 +82,29 @@ TEST_F(ProjectilePassTest, AStruckPlayerLosesAtLeastOneEvenOnAMiss) {
   }
 }
 
+// A flagged owner's projectile also strikes the local player's pet: a fifth of the roll, at
+// least 1, or -1 when the pet evades; it turns the pet towards it either way.
+TEST_F(ProjectilePassTest, AFlaggedOwnersProjectileStrikesTheOwnPet) {
+  jObject_Player& owner = Player(0, kArrowOwner, 900.0, 300.0);
+  owner.m_pvpFlag = 1;
+  GetSkillsState().PvpExposed = 1;
+  own_->SetPos(3000.0, 300.0);  // the local player is out of reach
+  jObject_PET& pet = Pet(400.0, 300.0, 5, 20);
+  pet.SetDirection(1);
+  pet.pendingDamage = 77;
+  jObject_Effect& arrow = Arrow(kArrowOwner);
+  ProjectilePass::Run(arrow, 400.0);
+  // 500 less the defence 20, spread to 432..528, a fifth.
+  EXPECT_GE(pet.pendingDamage, 86);
+  EXPECT_LE(pet.pendingDamage, 105);
+  EXPECT_EQ(pet.GetDirection(), -1) << "turned towards the arrow at its own x";
+  EXPECT_EQ(arrow.fxState, 2);
+  // An evading pet takes nothing.
+  pet.evasion = 100;
+  ProjectilePass::Run(Arrow(kArrowOwner), 400.0);
+  EXPECT_EQ(pet.pendingDamage, -1);
+}
+
 TEST_F(ProjectilePassTest, OneMonsterAFrameInSlotOrderAndTheOwnHitIsReported) {
   LoopbackServer server;
   ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server));

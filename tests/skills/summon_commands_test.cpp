@@ -4,17 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "gui/free_warp_ids.h"
+#include "gui/gui_manager.h"
 #include "objects/monster_object.h"
 #include "objects/seance_object.h"
 #include "platform/crt_random.h"
 #include "skills/skill_case_fixture.h"
 #include "skills/skill_case_frame.h"
 #include "skills/skill_frame.h"
+#include "stage/four_choice_dialog.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
+#include "stage/my_stage_windows_data.h"
 #include "state/own_combat.h"
 #include "support/pet_mode_rules_port_fake.h"
 #include "support/seance_ports_fake.h"
+#include "support/string_table_fixture.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -244,6 +249,32 @@ TEST_F(SummonCommandsTest, TheFramePerformsTheCommandForTheSpiritAndLeavesThePla
   EXPECT_EQ(spirit_->effectMode, 1);
   EXPECT_EQ(own_->m_targetKind, 2);
   EXPECT_EQ(own_->m_targetIds[0], 44);
+}
+
+// Command 91014 opens the spirit's four-choice window in place of the stage's old one and
+// folds the free-warp list the bag opened.
+TEST_F(SummonCommandsTest, TheChoiceCommandOpensANewFourChoiceWindow) {
+  test::StringTableFixture texts{{1112080, 1112081, 1112082, 1112083}};
+  CGUIDialog warps;
+  warps.id = kFreeWarpDialogId;
+  warps.SetVisible(1);
+  GUIManager.dialogList.Add(&warps);
+  std::unique_ptr<FourChoiceDialog>& holder = stage_->WindowsData().AttachedPanel;
+  holder = std::make_unique<FourChoiceDialog>();
+  holder->Init();
+  holder->choice = 3;
+  skill_.id = record_.skillId = 91014;
+  EXPECT_TRUE(SkillFrame::PerformSkill(*stage_, skill_, record_, kTab, kIndex, true));
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(warps.visible, 0);
+  EXPECT_EQ(holder->dialog.id, 50501u);
+  EXPECT_EQ(holder->dialog.visible, 1);
+  EXPECT_EQ(holder->choice, 0);
+  EXPECT_EQ(holder->texts[3], u"T1112083");
+  EXPECT_GE(GUIManager.dialogList.IndexOf(&holder->dialog), 0);
+  EXPECT_EQ(spirit_->relayKind, 8023);
+  holder.reset();
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&warps));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../field/field_test_support.h"
+#include "../tables/record_file_writer.h"
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
 #include "field/field_server.h"
@@ -25,6 +26,7 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
+#include "platform/wide_text.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -39,9 +41,13 @@
 #include "support/loopback_server.h"
 #include "support/message_handler_recorder.h"
 #include "support/messenger_frames.h"
+#include "support/scratch_dir.h"
 #include "support/slash_command_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/tutorial_guide_port_fake.h"
+#include "tables/table_catalogue.h"
+#include "tables/table_classes.h"
+#include "tables/typed_lookups.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -214,19 +220,41 @@ TEST_F(ChatLineTest, TheQuestJournalLineFlipsTheWindowsUnlessAPreviewRuns) {
   SetQuestJournalLinePort(nullptr);
 }
 
-TEST_F(ChatLineTest, ThePassTextIsOffByDefaultAndOnlyForGameMasters) {
-  AccountLevel = 1;
+TEST_F(ChatLineTest, ThePassTextIsOffByDefaultAndFlipsTheCardAutoUse) {
   ProcessChatLine(*stage_, u"**pass");
-  EXPECT_EQ(stage_->Chat().SeanceCardAutoUse, 0);
+  EXPECT_EQ(stage_->Chat().SeanceCardAutoUse, 0) << "without a setting the line is chat";
   StageSettings settings;
   settings.seance_pass_text = u"**pass";
   SetStageSettings(settings);
+  SetTestClock(101000, LocalTime{});
   ProcessChatLine(*stage_, u"**pass");
   EXPECT_EQ(stage_->Chat().SeanceCardAutoUse, 1);
-  AccountLevel = 0;
   ProcessChatLine(*stage_, u"**pass");
-  EXPECT_EQ(stage_->Chat().SeanceCardAutoUse, 1) << "a player's line is plain chat";
-  EXPECT_EQ(Sent(0).size(), 2u) << "the first and the last went out as chat";
+  EXPECT_EQ(stage_->Chat().SeanceCardAutoUse, 0) << "it flips back";
+  EXPECT_EQ(Sent(0).size(), 1u) << "only the first went out as chat";
+}
+
+// A field chat line that is a chat-buff text of the table names its id; other lines name 0.
+TEST_F(ChatLineTest, AChatBuffLineNamesItsIdInTheFieldChat) {
+  ScratchDir scratch;
+  TB_CHATBUFF buff{};
+  buff.nID = 40;
+  buff.enabled = 1;
+  RecordFileWriter<TB_CHATBUFF> writer(ChatBuffTbl::TextCells::kPositions);
+  writer.Add(buff, {{5, "cheer up"}});
+  {
+    ChatBuffTbl probe;
+    writer.Write(Utf16ToUtf8(probe.FileName()));
+  }
+  g_pChatBuffTbl = std::make_unique<ChatBuffTbl>();
+  ProcessChatLine(*stage_, u"cheer up");
+  SetTestClock(101000, LocalTime{});
+  ProcessChatLine(*stage_, u"cheer up now");
+  g_pChatBuffTbl.reset();
+  const auto sent = Sent(240);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 40u);
+  EXPECT_EQ(GetLe32(sent[1].data() + 16), 0u);
 }
 
 TEST_F(ChatLineTest, TheFifthFastLineMutesForAMinute) {

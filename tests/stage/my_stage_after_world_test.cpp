@@ -25,12 +25,14 @@
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
+#include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "resources/sprite.h"
 #include "stage/inventory_preview_port.h"
 #include "stage/letter_bell.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_inven_panel_data.h"
@@ -184,6 +186,9 @@ TEST_F(AfterWorldTest, AnUnansweredOmokInvitationIsWithdrawnOnce) {
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 31u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 58u);
   EXPECT_EQ(GetLe32(sent[0].data() + 20), 3u);
+  // The three arguments keep the layout's -1, as in every board-game message.
+  for (size_t at : {24u, 28u, 32u}) EXPECT_EQ(GetLe32(sent[0].data() + at), 0xFFFFFFFFu) << at;
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "serial 0";
   UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(Sent(0).size(), 1u) << "the timer is off now";
   MyCharacterId = 0;
@@ -501,6 +506,33 @@ TEST_F(AfterWorldTest, TheChannelListTicksAfterMoreThanAMinute) {
   UpdateEndOfFrame(*stage_);
   EXPECT_EQ(state.ChannelListTickA, 0);
   EXPECT_EQ(state.ChannelListTimeA, TickCount());
+}
+
+// The four shared mark animations the characters' auras show step once a frame, except while
+// the own character is in soul form.
+TEST_F(AfterWorldTest, TheSharedMarkAnimationsStepUnlessTheOwnCharacterIsInSoulForm) {
+  const auto motions = MakeMotionSet({MotionSpec{u"m", {Frame(1), Frame(1), Frame(1)}}});
+  for (auto* slot :
+       {&GroundMarkObjectA, &GroundMarkObjectB, &GroundMarkObjectC, &GroundMarkObjectD}) {
+    *slot = std::make_unique<jObject>();
+    (*slot)->motionSet = motions.get();
+    (*slot)->SetAction(0);
+    (*slot)->SetLoop(1);
+  }
+  UpdateAfterWorldScene(*stage_);
+  for (auto* slot :
+       {&GroundMarkObjectA, &GroundMarkObjectB, &GroundMarkObjectC, &GroundMarkObjectD})
+    EXPECT_EQ((*slot)->GetFrame(), 1);
+  stage_->BuffBarsData().OwnSoulFormActive = 1;
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(GroundMarkObjectA->GetFrame(), 1);
+  EXPECT_EQ(GroundMarkObjectD->GetFrame(), 1);
+  stage_->BuffBarsData().OwnSoulFormActive = 0;
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(GroundMarkObjectB->GetFrame(), 2);
+  for (auto* slot :
+       {&GroundMarkObjectA, &GroundMarkObjectB, &GroundMarkObjectC, &GroundMarkObjectD})
+    slot->reset();
 }
 
 TEST_F(AfterWorldTest, TheBossGaugeStepsOnlyWhileShownAndItsFramesLast) {

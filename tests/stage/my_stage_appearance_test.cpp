@@ -15,10 +15,12 @@
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/my_stage_characters.h"
+#include "stage/my_stage_map.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
 #include "support/auto_hunt_port_fake.h"
+#include "support/event_map_port_fake.h"
 #include "support/realm_war_port_fake.h"
 #include "world/map_view.h"
 
@@ -305,6 +307,189 @@ TEST_F(AppearanceTest, ANewCharacterKeepsItsPetsRecordsLookAndWeddingRole) {
   EXPECT_EQ(FindPlayer(41)->m_stageRecord.petA.id, 0);
   EXPECT_EQ(FindPlayer(41)->m_stageRecord.petB.id, 0);
   GetFieldServer().SetActive(0);
+}
+
+// Another character keeps who it is from its record: kind, second name, looks, ride mode
+// (through its setter), form, internet-cafe grade and soul fields; on the event maps of
+// themes 10 and 110 it carries the event-map flag.
+TEST_F(AppearanceTest, ANewCharacterTakesItsIdentityAndTheEventMapFlag) {
+  struct Map {
+    int16_t theme;
+    int16_t stage;
+    uint8_t flag;
+  };
+  const Map maps[] = {{110, 65, 1}, {10, 63, 1}, {10, 68, 1}, {10, 69, 0}, {1, 1, 0}};
+  uint32_t id = 60;
+  GetFieldServer().SetActive(1);
+  for (const Map& map : maps) {
+    SCOPED_TRACE(map.theme * 100 + map.stage);
+    GetStageState().CurrentTheme = map.theme;
+    GetStageState().CurrentStage = map.stage;
+    FieldMsg30 m = Appearance(++id, 100, 400);
+    m.SetTheme(map.theme);
+    m.SetStage(map.stage);
+    m.SetU8(64, 2);                             // body kind
+    std::memcpy(m.data() + 36, "Moorling", 8);  // second name
+    m.SetU8(65, 3);
+    m.SetU8(66, 4);
+    m.SetU8(67, 1);  // look byte 2, the class
+    m.SetU8(76, 3);  // the monster form's ride mode
+    m.SetU8(77, 9);
+    m.SetU8(223, 2);
+    m.SetU8(320, 1);  // soul form
+    m.SetU32(328, 8699002);
+    GetFieldServer().OnPacket(30, m.data(), FieldMsg30::kBytes);
+    jObject_Player* player = FindPlayer(static_cast<int32_t>(id));
+    ASSERT_NE(player, nullptr);
+    const PlayerStageRecord& r = player->m_stageRecord;
+    EXPECT_EQ(r.bodyKind, 2);
+    EXPECT_EQ(r.secondName, u"Moorling");
+    EXPECT_EQ(player->m_look0, 3);
+    EXPECT_EQ(player->m_look1, 4);
+    EXPECT_EQ(player->m_lookClass, 1);
+    EXPECT_EQ(player->m_rideMode, 3);
+    EXPECT_EQ(player->m_transformKind, 9);
+    EXPECT_EQ(r.pcBangGrade, 2);
+    EXPECT_EQ(player->m_soulForm, 1);
+    EXPECT_EQ(player->m_soulDressIndex, 8699002);
+    EXPECT_EQ(r.eventMapFlag, map.flag);
+  }
+  GetFieldServer().SetActive(0);
+}
+
+// The riding costume stays off on the special map (the theme-77 flag of the stage).
+TEST_F(AppearanceTest, NoRidingCostumeOnTheSpecialMap) {
+  for (const uint8_t special : {uint8_t{0}, uint8_t{1}}) {
+    SCOPED_TRACE(special);
+    stage_->Map().SpecialMapFlag = special;
+    const uint32_t id = 70u + special;
+    FieldMsg30 m = Appearance(id, 100, 100);
+    m.SetU32(92, 8600001);  // E5
+    m.SetU8(219, 1);        // E5 shown
+    m.SetU8(338, 1);        // riding pet A
+    m.SetU32(116, 9210042);
+    OnCharacterAppear(*stage_, m);
+    jObject_Player* player = FindPlayer(static_cast<int32_t>(id));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->m_equipIds[5], special == 0 ? 8610684 : 8600001);
+  }
+  stage_->Map().SpecialMapFlag = 0;
+}
+
+// The own character takes its record's ride mode (the mode code the keys read) and soul fields.
+TEST_F(AppearanceTest, TheOwnCharacterTakesItsRideModeAndSoulForm) {
+  FieldMsg30 own = Appearance(5, 600, 500);
+  own.SetU8(76, 3);
+  own.SetU8(320, 1);
+  own.SetU32(328, 8699002);
+  OnCharacterAppear(*stage_, own);
+  ASSERT_NE(stage_->LocalPlayer, nullptr);
+  EXPECT_EQ(stage_->LocalPlayer->GetModeCode(), 3);
+  EXPECT_EQ(stage_->LocalPlayer->m_soulForm, 1);
+  EXPECT_EQ(stage_->LocalPlayer->m_soulDressIndex, 8699002);
+}
+
+// Every appearing character holds up its profile's notice board (its text and board item, the
+// record of message 544); a text filling its 31 bytes stays ended.
+TEST_F(AppearanceTest, TheProfileHoldsUpTheNoticeBoardOfOthersAndOfTheOwnCharacter) {
+  FieldMsg30 other = Appearance(40, 100, 400);
+  std::memcpy(other.data() + 269, "Fresh bread", 11);
+  other.SetU32(300, 8996100);
+  OnCharacterAppear(*stage_, other);
+  FieldMsg30 plain = Appearance(41, 200, 400);
+  OnCharacterAppear(*stage_, plain);
+  FieldMsg30 own = Appearance(5, 600, 500);
+  std::memset(own.data() + 269, 'z', 31);
+  own.SetU32(300, 8996101);
+  OnCharacterAppear(*stage_, own);
+  ASSERT_NE(FindPlayer(40), nullptr);
+  const CharacterMarks& a = FindPlayer(40)->m_marks;
+  EXPECT_EQ(a.textBoardShown, 1);
+  EXPECT_EQ(a.boardItemId, 8996100);
+  EXPECT_EQ(std::u16string(a.caption.data()), u"Fresh bread");
+  ASSERT_NE(FindPlayer(41), nullptr);
+  EXPECT_EQ(FindPlayer(41)->m_marks.textBoardShown, 0) << "no text, no board";
+  ASSERT_NE(stage_->LocalPlayer, nullptr);
+  const CharacterMarks& b = stage_->LocalPlayer->m_marks;
+  EXPECT_EQ(b.textBoardShown, 1);
+  EXPECT_EQ(b.boardItemId, 8996101);
+  EXPECT_EQ(std::u16string(b.caption.data()), std::u16string(31, u'z'));
+}
+
+// On the gt battle map another character gets its countdown while the league or the gt event
+// runs, and the gt event's fight (state 4) marks it for the event map.
+TEST_F(AppearanceTest, OnTheGtBattleMapTheRunningEventsMarkAndTimeACharacter) {
+  struct Case {
+    int16_t stage;
+    bool league;
+    bool gt;
+    int32_t gtState;
+    int32_t timer;
+    uint8_t flag;
+  };
+  const Case cases[] = {{12, true, false, 4, 200, 0},
+                        {12, false, true, 4, 200, 1},
+                        {12, false, true, 3, 200, 0},
+                        {12, false, false, 4, 0, 0},
+                        {21, true, true, 4, 0, 0}};
+  uint32_t id = 80;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(id);
+    EventMapPortFake events;
+    events.pvp_league = c.league;
+    events.gt_enabled = c.gt;
+    events.gt_state = c.gtState;
+    GetStageState().CurrentTheme = 105;
+    GetStageState().CurrentStage = c.stage;
+    FieldMsg30 m = Appearance(++id, 100, 400);
+    OnCharacterAppear(*stage_, m);
+    jObject_Player* player = FindPlayer(static_cast<int32_t>(id));
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->GetTimer(), c.timer);
+    EXPECT_EQ(player->m_stageRecord.eventMapFlag, c.flag);
+  }
+}
+
+// The own character's countdown by the map and the running event or war, the first rule that
+// applies; a running league off its battle map gives none at all.
+TEST_F(AppearanceTest, TheOwnCharacterTakesTheCountdownOfItsEventOrWarMap) {
+  struct Case {
+    const char* name;
+    int16_t theme;
+    int16_t stage;
+    int32_t fateWar;
+    bool league;
+    bool gt;
+    int32_t chaosWar;
+    int32_t serverWar;
+    int32_t timer;
+  };
+  const Case cases[] = {
+      {"event map", 110, 64, 1, true, true, 1, 1, 80},
+      {"fate war map", 15, 22, 1, true, true, 0, 0, 120},
+      {"fate war not running", 15, 22, 0, false, false, 0, 0, 0},
+      {"league on its battle map", 105, 12, 0, true, true, 0, 0, 200},
+      {"league elsewhere", 1, 1, 0, true, true, 1, 0, 0},
+      {"gt event on its battle map", 105, 12, 0, false, true, 0, 0, 200},
+      {"chaos war map", 10, 42, 0, false, false, 1, 0, 120},
+      {"cross-server war stage", 301, 2, 0, false, false, 0, 1, 120},
+      {"plain map", 1, 1, 1, false, true, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EventMapPortFake events;
+    events.fate_war = c.fateWar;
+    events.pvp_league = c.league;
+    events.gt_enabled = c.gt;
+    events.chaos_war = c.chaosWar;
+    events.chaos_server_war = c.serverWar;
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    FieldMsg30 own = Appearance(5, 600, 500);
+    OnCharacterAppear(*stage_, own);
+    ASSERT_NE(stage_->LocalPlayer, nullptr);
+    EXPECT_EQ(stage_->LocalPlayer->GetTimer(), c.timer);
+  }
 }
 
 }  // namespace

@@ -169,7 +169,7 @@ TEST_F(DungeonMessageTest, TheBossGaugeStartsOnceAndGoesOffWithItsValue) {
   stage_->InDun().BossGaugeValue = 5000;
   OnDungeonMessage(*stage_, Message(3, 40));
   EXPECT_EQ(stage_->Combat().BossGaugeShown, 1);
-  EXPECT_EQ(stage_->Combat().BossGaugeId, 40);
+  EXPECT_EQ(stage_->Combat().BossMonsterId, 40);
   EXPECT_EQ(GetStageState().BossMonsterKind, 9001);
   // The gauge sprite from the interface folder; one segment is as large as frame 1.
   ASSERT_NE(gauge.sprite, nullptr);
@@ -188,7 +188,7 @@ TEST_F(DungeonMessageTest, TheBossGaugeStartsOnceAndGoesOffWithItsValue) {
   PlaceMonster(41, 9002);
   gauge.AddValue(-1000);
   OnDungeonMessage(*stage_, Message(3, 41));
-  EXPECT_EQ(stage_->Combat().BossGaugeId, 41);
+  EXPECT_EQ(stage_->Combat().BossMonsterId, 41);
   EXPECT_EQ(GetStageState().BossMonsterKind, 9002);
   EXPECT_FLOAT_EQ(gauge.targetValue, 4000.0f);
 
@@ -213,7 +213,7 @@ TEST_F(DungeonMessageTest, ABossIdWithoutMonsterAndOtherKindsChangeNothing) {
   OnDungeonMessage(*stage_, Message(7, 3));
   OnDungeonMessage(*stage_, Message(0, 3));
   EXPECT_EQ(stage_->Combat().BossGaugeShown, 0);
-  EXPECT_EQ(stage_->Combat().BossGaugeId, -1);
+  EXPECT_EQ(stage_->Combat().BossMonsterId, -1);
   EXPECT_EQ(stage_->InDun().InDunTextTimer, -1);
   // The gauge set before is left as it was.
   EXPECT_FLOAT_EQ(gauge.maxValue, 700.0f);

@@ -11,6 +11,7 @@
 #include "core/screen_size.h"
 #include "field/stage_messages_port.h"
 #include "gui/auction_ids.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
@@ -22,23 +23,29 @@
 #include "gui/gui_combo_box.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/kb_quiz_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/musa_window_ids.h"
 #include "gui/ox_quiz_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/seance_album_ids.h"
+#include "gui/shop_state.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "gui/user_info_ids.h"
 #include "gui/war_result_panic_ids.h"
+#include "net/field_msg_header.h"
 #include "platform/input_keys.h"
 #include "platform/window_messages.h"
 #include "stage/gui_dispatch_port.h"
@@ -47,6 +54,7 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage_link_fixture.h"
+#include "state/own_display.h"
 #include "state/own_trade.h"
 #include "support/card_album_port_fake.h"
 #include "support/cash_shop_port_fake.h"
@@ -271,6 +279,165 @@ TEST_F(EscapeKeyTest, EscRunsTheFeatureWindowsOwnLeaveBeforeClosingThem) {
     EXPECT_TRUE(album.calls.empty());
     EXPECT_EQ(page.visible, 0);
   }
+}
+
+// The event's result board keeps the keys from a player taking part: Esc only says so, window
+// keys do nothing; once the player takes no part Esc closes the board like any window.
+TEST_F(EscapeKeyTest, TheResultBoardHoldsTheKeysOfAPlayerTakingPart) {
+  StringTableFixture texts{{1041013}};
+  WithButtons(kInformationWindowDialogId, {kInfoInventoryButton});
+  CGUIDialog& board = AddDialog(kFRResultDialogId, true);
+  player_.m_nMapRole = 1;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(board.visible, 1);
+  EXPECT_EQ(Notices(), (std::vector<int32_t>{1041013}));
+  Press({DIK_I});
+  EXPECT_TRUE(g_clicks.empty()) << "the board keeps the window keys";
+  player_.m_nMapRole = 0;
+  Press({DIK_I});
+  EXPECT_TRUE(g_clicks.empty()) << "the board itself keeps them from anyone";
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(board.visible, 0);
+  Press({DIK_I});
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoInventoryButton}));
+}
+
+// The personal shop's visit is given up with the leave message; the own shop's sale keeps the
+// shop's mode for the server's answer.
+TEST_F(EscapeKeyTest, EscLeavingABrowsedShopForgetsTheVisit) {
+  CGUIDialog& shop = AddDialog(kPersonalShopDialogId, true);
+  StageState& s = GetStageState();
+  s.OwnShopMode = 2;
+  s.VisitedShopOwnerId = 41;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{215}));
+  EXPECT_EQ(s.OwnShopMode, 0);
+  EXPECT_EQ(s.VisitedShopOwnerId, -1);
+  shop.SetVisible(1);
+  s.OwnShopMode = 2;
+  s.VisitedShopOwnerId = 41;
+  g_pMyInfoState->Trade().StallState = 1;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{209}));
+  EXPECT_EQ(s.OwnShopMode, 2);
+  EXPECT_EQ(s.VisitedShopOwnerId, 41);
+  s.OwnShopMode = 0;
+  s.VisitedShopOwnerId = -1;
+}
+
+// The inventory folds its panels on every Esc close; a released item mark goes only when the
+// bag's question box did not take the key.
+TEST_F(EscapeKeyTest, EscClosingTheInventoryFoldsItAndDropsAReleasedMark) {
+  ItemCursorState& cursor = g_pMyInfoState->Display().displayState.itemCursorState;
+  CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
+  cursor.mode = 2;
+  cursor.slot = 5;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(inventory.visible, 0);
+  EXPECT_EQ(dispatch_.calls.front(), "fold inventory");
+  EXPECT_EQ(cursor.mode, 0);
+  EXPECT_EQ(cursor.slot, -1);
+  // A held mark (mode 1) stays.
+  inventory.SetVisible(1);
+  cursor.mode = 1;
+  cursor.slot = 5;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(cursor.mode, 1);
+  // After the bag's expansion question the pass ends at the bag with the mark kept.
+  inventory.SetVisible(1);
+  cursor.mode = 2;
+  CurrentMessageBoxKind = kInventoryExpandQuestion;
+  dispatch_.calls.clear();
+  Press({DIK_ESCAPE});
+  CurrentMessageBoxKind = 0;
+  EXPECT_EQ(dispatch_.calls, (std::vector<std::string>{"fold inventory"}));
+  EXPECT_EQ(inventory.visible, 1);
+  EXPECT_EQ(cursor.mode, 2);
+  cursor = {};
+  cursor.slot = cursor.pocketTab = cursor.itemId = -1;
+}
+
+// Windows whose own leave Esc runs first: the mixture gives back its four cells, the beauty
+// shop dresses its preview again and forgets its turn, the soul window is told of a release,
+// its help folds into it, the look change gives back its look.
+TEST_F(EscapeKeyTest, EscRunsTheItemWindowsOwnLeave) {
+  FeatureWindowPortFake features;
+  CGUIDialog& mixture = AddDialog(kTorvaMixtureDialogId, true);
+  for (uint32_t id = kTorvaMixtureFirstCell; id <= kTorvaMixtureResultCell; ++id) {
+    CGUISlot* slot = nullptr;
+    ASSERT_TRUE(mixture.AddSlot(id, 0, 0, 0, 34, 34, 0, &slot));
+    slot->SetContent(8000101, 3, 4);
+  }
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(mixture.visible, 0);
+  for (uint32_t id = kTorvaMixtureFirstCell; id <= kTorvaMixtureResultCell; ++id)
+    EXPECT_EQ(mixture.GetSlot(id)->ContentId, -1) << id;
+
+  StageState& s = GetStageState();
+  s.BeautyPreviewPartial = 1;
+  s.BeautyPreviewRotation = {3, 4};
+  AddDialog(kBeautyShopDialogId, true);
+  dispatch_.calls.clear();
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(dispatch_.calls.front(), "beauty looks");
+  EXPECT_EQ(s.BeautyPreviewPartial, 0);
+  EXPECT_EQ(s.BeautyPreviewRotation, (std::array<int32_t, 2>{}));
+
+  CGUIDialog& soul = AddDialog(kSoulWindowDialogId, true);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(soul.visible, 0);
+  ASSERT_EQ(features.musaCalls.size(), 1u);
+  EXPECT_EQ(features.musaCalls[0].id, 1);
+  EXPECT_EQ(features.musaCalls[0].message, uint32_t{WM_LBUTTONUP});
+
+  CGUIDialog& help = AddDialog(kSoulHelpDialogId, true);
+  dispatch_.calls.clear();
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(help.visible, 0);
+  EXPECT_EQ(dispatch_.calls.front(), "soul help");
+
+  CGUIDialog& look = AddDialog(kLookChangeDialogId, true);
+  dispatch_.itemProcessShown = true;
+  dispatch_.calls.clear();
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(look.visible, 0);
+  EXPECT_EQ(dispatch_.calls, (std::vector<std::string>{"look change", "item process"}));
+  // Another window's close asks only for the item-process mode.
+  AddDialog(kInventoryDialogId, true);
+  dispatch_.calls.clear();
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(dispatch_.calls, (std::vector<std::string>{"fold inventory", "item process"}));
+  dispatch_.itemProcessShown = false;
+}
+
+// The repurchase list closes with the shop: both lists empty, the chosen purchase forgotten,
+// the shop's two bytes cleared and its reopen byte set.
+TEST_F(EscapeKeyTest, EscClosingTheRepurchaseListClosesTheShopAfresh) {
+  CGUIDialog& shop = AddDialog(kNpcShopDialogId, true);
+  CGUIDialog& back = AddDialog(kShopRepurchaseDialogId, true);
+  CGUIListBoxMCol* goods = nullptr;
+  CGUIListBoxMCol* sold = nullptr;
+  ASSERT_TRUE(shop.AddListBoxMCol(kShopGoodsList, 0, 0, 100, 20, 5, &goods));
+  ASSERT_TRUE(back.AddListBoxMCol(kShopRepurchaseList, 0, 0, 100, 20, 5, &sold));
+  ASSERT_EQ(goods->AddItemValue(8000101, 1), S_OK);
+  ASSERT_EQ(sold->AddItemValue(8000201, 2), S_OK);
+  goods->selected = 0;
+  sold->selected = 0;
+  ShopPurchase.itemId = 8000201;
+  StageState& s = GetStageState();
+  s.NpcShopStateBytes = {1, 1};
+  s.NpcShopReopen = 0;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(back.visible, 0);
+  EXPECT_EQ(shop.visible, 0);
+  EXPECT_EQ(goods->ItemPairRows.GetSize(), 0);
+  EXPECT_EQ(sold->ItemPairRows.GetSize(), 0);
+  EXPECT_EQ(goods->selected, -1);
+  EXPECT_EQ(sold->selected, -1);
+  EXPECT_EQ(ShopPurchase.itemId, ShopPurchaseRecord{}.itemId);
+  EXPECT_EQ(s.NpcShopStateBytes, (std::array<uint8_t, 2>{}));
+  EXPECT_EQ(s.NpcShopReopen, 1);
+  s.NpcShopReopen = 0;
 }
 
 // Closing the inventory, the second bag window or the player information window with Esc
@@ -537,20 +704,27 @@ TEST_F(EscapeKeyTest, EscWhileDownTogglesTheDeathWindow) {
   EXPECT_EQ(death.visible, 0) << "standing again hides it";
 }
 
+// Both closes carry the send serial, as the shop's own close button sends them.
 TEST_F(EscapeKeyTest, ClosingThePersonalShopClosesItsStallOrItsSale) {
+  const uint32_t saved = SendSerial.load();
+  SendSerial = 0x01020304;
   CGUIDialog& shop = AddDialog(kPersonalShopDialogId, true);
   Press({DIK_ESCAPE});
   EXPECT_EQ(shop.visible, 0);
-  EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{215}));
+  const auto stall = Sent();
+  ASSERT_EQ(Types(stall), (std::vector<uint32_t>{215}));
+  EXPECT_EQ(ReadFieldMsgHeader(stall[0].data()).serial, 0x01020304u);
   shop.SetVisible(1);
   g_pMyInfoState->Trade().StallState = 1;
   Press({DIK_ESCAPE});
   const auto sale = Sent();
   ASSERT_EQ(Types(sale), (std::vector<uint32_t>{209}));
   ASSERT_EQ(sale[0].size(), 16u);
+  EXPECT_EQ(ReadFieldMsgHeader(sale[0].data()).serial, 0x01020304u);
   int32_t none = 0;
   std::memcpy(&none, sale[0].data() + 12, 4);
   EXPECT_EQ(none, -1);
+  SendSerial = saved;
 }
 
 TEST_F(EscapeKeyTest, GameMasterKeysTraceSaveChatAndStepTheResolution) {

@@ -71,17 +71,17 @@ TEST_F(FieldHandlersTest, PocketExtensionSetsTheRangeAndTheGaugeOfThePocket) {
   // A count outside 0..8 is stored clamped: a pocket never has more than 72 cells.
   state_->OnPocketExtension(StateMessage(641, 20).U8(12, 2).U8(15, 100).data(), 20);
   EXPECT_EQ(list->GetPocketExtension(2), 8);
-  EXPECT_EQ(list->scrollBar.end, 8);
+  EXPECT_EQ(list->scrollBar.end, 4 + 8) << "the four base rows and the eight extension rows";
   EXPECT_EQ(marker->visible, 0);
   EXPECT_EQ(LastBox(), u"T110902 grew");
 
   state_->OnPocketExtension(StateMessage(641, 20).U8(12, 0).U8(13, 2).data(), 20);
-  EXPECT_EQ(list->scrollBar.end, 3);
+  EXPECT_EQ(list->scrollBar.end, 4 + 2 + 1) << "and one more row while the pocket can grow";
   EXPECT_EQ(marker->visible, 1);
   EXPECT_EQ(marker->y, 2 * 23 + 155);
   // A pocket index beyond the five counts reads as no count.
   state_->OnPocketExtension(StateMessage(641, 20).U8(12, 9).data(), 20);
-  EXPECT_EQ(list->scrollBar.end, 0);
+  EXPECT_EQ(list->scrollBar.end, 4);
   EXPECT_EQ(marker->y, -23 + 155);
 
   state_->OnPocketExtension(StateMessage(641, 20).U8(12, 255).data(), 20);

@@ -76,6 +76,7 @@ class CashShopPortFake : public CashShopPort {
   bool PackageRecord(int32_t, int32_t, FiveSlotRecord&) override { return false; }
   bool IsPackageUsable(const FiveSlotRecord&) override { return false; }
   bool IsAltCountItem(int32_t) override { return false; }
+  int32_t StorageItemBonus() override { return storage_bonus; }
 
   // Page turns as (0, category) and (1, sub-category).
   void SelectCategory(int32_t c) override { pages.emplace_back(0, c); }
@@ -123,6 +124,7 @@ class CashShopPortFake : public CashShopPort {
   std::optional<CashShopLayout> layout;
   bool marked_open = false;
   int32_t try_on = 0;
+  int32_t storage_bonus = 0;
   bool preview_mode = false;
   int32_t previewed = 0;
   int32_t category = -1;

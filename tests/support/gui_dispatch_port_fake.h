@@ -25,6 +25,15 @@ class GuiDispatchPortFake final : public GuiDispatchPort {
   void SortKeyConfigGroup(bool, int32_t) override {}
   void RefreshBeautyShopLooks() override { calls.push_back("beauty looks"); }
   void OnChatTabButton() override { calls.push_back("chat tab"); }
+  void FoldInventoryPanels() override { calls.push_back("fold inventory"); }
+  void CloseLookChangeWindow() override { calls.push_back("look change"); }
+  // Recorded only while a mode is shown, as only then does the close change anything.
+  bool CloseShownItemProcessMode() override {
+    if (itemProcessShown) calls.push_back("item process");
+    return itemProcessShown;
+  }
+  void FoldSoulHelp() override { calls.push_back("soul help"); }
+  bool itemProcessShown = false;
   std::vector<std::string> calls;
 };
 

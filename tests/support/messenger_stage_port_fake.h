@@ -96,6 +96,8 @@ class MessengerStagePortFake final : public MessengerStagePort {
   void ClearOwnGuild() override { ++ownGuildClears; }
   void SetOwnSecondGuildValue(int32_t value) override { secondGuildValues.push_back(value); }
   std::vector<int32_t> secondGuildValues;
+  void SetOwnGuildMarkKey(std::u16string_view key) override { guildMarkKeys.emplace_back(key); }
+  std::vector<std::u16string> guildMarkKeys;
   int32_t CurrentStage() override { return stage; }
   int ownGuildClears = 0;
   int32_t stage = 0;

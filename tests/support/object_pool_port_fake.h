@@ -10,6 +10,7 @@
 #include "objects/object_pool_port.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "objects/seance_object.h"
 
 namespace vaelmoor::test {
 
@@ -42,12 +43,18 @@ class ObjectPoolPortFake final : public ObjectPoolPort {
     asked_pet_owners.push_back(ownerId);
     return has_pet && pet_owner_id == ownerId ? &pet : nullptr;
   }
+  jObject_Seance* FindSeanceByOwnerId(int32_t ownerId) override {
+    return has_seance && seance_owner_id == ownerId ? &seance : nullptr;
+  }
   jObject_Item* GetItem(int32_t index) override {
     if (index < 0 || index >= kItemSlots) return nullptr;
     return &(*items)[index];
   }
 
   bool scene = true;
+  bool has_seance = false;
+  int32_t seance_owner_id = 0;
+  jObject_Seance seance;
   bool has_my_player = false;
   jObject_MyPlayer my_player;
   std::unique_ptr<std::array<jObject_Player, kPlayerSlots>> players;

@@ -31,6 +31,7 @@ class RealmWarPortFake final : public RealmWarPort {
   void SetFateWarState(int32_t v) override { Call("SetFateWarState", v); }
   void SetFateWarPhaseFlag(int32_t v) override { Call("SetFateWarPhaseFlag", v); }
   void SetFateWarActiveFlag(int32_t v) override { Call("SetFateWarActiveFlag", v); }
+  void SetFateWarSide(int32_t v) override { Call("SetFateWarSide", v); }
   void StartFateWarBoard() override { calls.push_back("StartFateWarBoard()"); }
   void SetFateWarRound(int32_t v) override { Call("SetFateWarRound", v); }
   int32_t FateWarState() override { return fate_state; }

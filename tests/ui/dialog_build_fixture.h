@@ -1,7 +1,7 @@
 #pragma once
 
-// Every dialog of the table built headless at 1024 x 768, with every named sprite file given
-// frames of a size derived from its slot.
+// Every dialog of the table built headless at 1024 x 768 (the NPC shop's rows of ui/shop/
+// included), with every named sprite file given frames of a size derived from its slot.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/screen_size.h"
+#include "gamedata/convenient_functions.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
@@ -18,6 +19,7 @@
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
+#include "ui/shop/npc_shop_dialogs.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor::test {
@@ -29,6 +31,8 @@ class GameDialogBuildTest : public ::testing::Test {
   void SetUp() override {
     ResetGuiState();
     ResetUiState();
+    ConvenientFunctionSlots = {};
+    SetWindowFolderDialogRows(NpcShopDialogRows());
     saved_resolution_ = ResolutionIndex;
     ResolutionIndex = 0;
     for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),
@@ -39,6 +43,8 @@ class GameDialogBuildTest : public ::testing::Test {
   }
   void TearDown() override {
     ResetUiState();
+    ConvenientFunctionSlots = {};
+    SetWindowFolderDialogRows({});
     for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),
                       MusaWindowSpriteFiles()})
       for (const GuiSpriteFile& row : list) Empty(row.slot);

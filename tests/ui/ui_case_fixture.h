@@ -43,6 +43,7 @@ class UiCaseTest : public ScriptingTest {
   UiCaseTest() {
     ResetGuiState();
     ResetUiState();
+    ConvenientFunctionSlots = {};
     ResetStateState();
     ResetStageState();
     GetGuiEventTable().Clear();
@@ -63,6 +64,7 @@ class UiCaseTest : public ScriptingTest {
     NpcIndex.clear();
     GetGuiEventTable().Clear();
     ResetUiState();
+    ConvenientFunctionSlots = {};
     GetGuiServices().textRenderer = nullptr;
     renderer_.reset();
     ClearRecentSystemMessages();

@@ -17,6 +17,7 @@
 #include "resources/sprite_image.h"
 #include "scene_test_support.h"
 #include "support/skill_effect_spawn_port_fake.h"
+#include "support/sprite_particles_fake.h"
 #include "world/map_data.h"
 #include "world/map_view.h"
 #include "world/world_canvas.h"
@@ -175,6 +176,29 @@ class PaintingImage final : public SpriteImage {
   world::Canvas art_;
   ScreenPicture* picture_;
 };
+
+// The character's own particles are drawn with it at its world position, before the body; the
+// soul part's particles, when it has them, after the body.
+TEST_F(LocalPlayerSceneTest, ItsOwnParticlesAreDrawnAtItsPosition) {
+  ASSERT_NE(own_, nullptr);
+  ASSERT_GT(FramesToLand(), 1);
+  own_->Layer(kLayerDress).loop = 1;  // a shown layer: the scene draws the character
+  auto sparkles = std::make_unique<test::SpriteParticlesFake>();
+  auto soul = std::make_unique<test::SpriteParticlesFake>();
+  test::SpriteParticlesFake* sparkles_ = sparkles.get();
+  test::SpriteParticlesFake* soul_ = soul.get();
+  own_->m_particles = std::move(sparkles);
+  scene().DrawMyPlayer(own_->layer, own_);
+  ASSERT_EQ(sparkles_->draws.size(), 1u);
+  EXPECT_EQ(sparkles_->draws[0].layer, 0);
+  EXPECT_EQ(sparkles_->draws[0].x, static_cast<int32_t>(own_->x));
+  EXPECT_EQ(sparkles_->draws[0].y, static_cast<int32_t>(own_->y));
+  own_->m_soulParticles = std::move(soul);
+  scene().DrawMyPlayer(own_->layer, own_);
+  EXPECT_EQ(sparkles_->draws.size(), 2u);
+  ASSERT_EQ(soul_->draws.size(), 1u);
+  EXPECT_EQ(soul_->draws[0].x, static_cast<int32_t>(own_->x));
+}
 
 TEST_F(LocalPlayerSceneTest, ThePictureShowsItStandingOnTheFloor) {
   ASSERT_NE(own_, nullptr);

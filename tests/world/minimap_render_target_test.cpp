@@ -153,6 +153,24 @@ TEST_F(MinimapRenderTargetTest, TheMapLoadPaintsThroughTheTarget) {
   EXPECT_EQ(main_notices, std::vector<std::u16string>{u"RenderTarget Minimap OK"});
 }
 
+// The picture is painted under a clip far larger than the screen, so an object that lies
+// beyond the screen's clip in picture pixels still shows; the screen's clip and the device's
+// filter are back afterwards.
+TEST_F(MinimapRenderTargetTest, ThePictureIsPaintedPastTheScreensClip) {
+  ASSERT_TRUE(LoadFloorMapProject(scene()));
+  PlaceRed(0, 10, 320.0, 160.0);  // picture pixels (29, 14) and (30, 15)
+  SetRect(DrawClipRect, 0, 0, 20, 10);
+  device_.SetTextureFilter(D3DTEXF_POINT);
+  scene().ReleaseMinimap();
+  scene().BuildMinimapImage();
+  ASSERT_TRUE(scene().minimapImage);
+  EXPECT_EQ(At(29, 14), kRed1555);
+  EXPECT_EQ(At(30, 15), kRed1555);
+  EXPECT_EQ(DrawClipRect.right, 20);
+  EXPECT_EQ(DrawClipRect.bottom, 10);
+  EXPECT_EQ(device_.MagnificationFilter(), D3DTEXF_POINT);
+}
+
 TEST_F(MinimapRenderTargetTest, EachRowCopiesTheSmallerOfTheTwoPitches) {
   ASSERT_TRUE(LoadFloorMapProject(scene()));
   for (uint16_t rowPixels : {uint16_t{64}, uint16_t{40}}) {

@@ -1,6 +1,9 @@
 // The minimap view — the picture's window, its bands, icons and the mask.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "core/app_globals.h"
 #include "device/jdib16.h"
 #include "kind_draw_test_support.h"
@@ -139,6 +142,36 @@ TEST_F(MinimapViewTest, IconsOfNpcsPlayersShopsAndMapObjects) {
   scene().minimapState = 255;
   Draw();
   EXPECT_EQ(Frames("icon"), (std::vector<int32_t>{13, 3, 2, 5, 0}));
+}
+
+// The two area-event NPCs stand in for each other on the minimap: 4318001 while neither area
+// event's state (bytes 0 and 2) is 3, 4318026 while one is; the flag bytes 1 and 3 do not count.
+TEST_F(MinimapViewTest, TheAreaEventNpcsShowByTheTwoAreaEventStates) {
+  // 64 world pixels apart: their icons stand 6 picture pixels apart (196.875 and 202.875).
+  Place(scene().npcs[0], body_, 1, 4318001, 2100.0, 2048.0);
+  Place(scene().npcs[1], body_, 1, 4318026, 2164.0, 2048.0);
+  struct Case {
+    const char* what;
+    std::array<int8_t, 4> events;
+    bool second;
+  };
+  const Case cases[] = {
+      {"no event: the first one", {0, 0, 0, 0}, false},
+      {"the first area event in its state 3", {3, 0, 0, 0}, true},
+      {"the second area event in its state 3", {0, 0, 3, 0}, true},
+      {"a flag byte of 3 is no state", {0, 3, 0, 3}, false},
+  };
+  int32_t first_x = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    events_.events = c.events;
+    Draw();
+    ASSERT_EQ(Frames("icon"), (std::vector<int32_t>{4, 0})) << "one NPC icon, then the focus";
+    const int32_t x = Drawn("icon")[0].x;
+    if (&c == &cases[0]) first_x = x;
+    EXPECT_EQ(x, c.second ? first_x + 6 : first_x);
+  }
+  events_.events = {0, 0, 0, 0};
 }
 
 TEST_F(MinimapViewTest, NothingWithoutIconsFocusPictureOrMapViewAndIconsNeedTheirFrame) {

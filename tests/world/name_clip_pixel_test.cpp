@@ -125,6 +125,56 @@ TEST_F(NameClipPixelTest, ANameShowsOnlyInsideItsOwnBox) {
   EXPECT_FALSE(White(Pixel(text_left, text_top)));
 }
 
+// While the name and the guild tag slide past each other, each shows only inside the box: the
+// one on its way in above it and the one on its way out below it stay hidden.
+TEST_F(NameClipPixelTest, TheSlidingNameAndTagStayInsideTheBox) {
+  jObject_MyPlayer* own = scene().CreateMyPlayer(&body_, &motions_, 1, 0, 300.0, 200.0, 1, 1, 1.0f);
+  ASSERT_NE(own, nullptr);
+  own->inUse = 1;
+  own->layer = 1;
+  own->name.Assign(u"AAAA");
+  const std::u16string guild = u"BB";
+  std::copy(guild.begin(), guild.end(), own->m_guildName.begin());
+  int32_t x = 0, y = 0;
+  own->GetScreenPos(*scene().mapView->GetViewRect(), &x, &y);
+  for (const bool depthOnly : {false, true})
+    for (const uint8_t flipped : {uint8_t{0}, uint8_t{1}}) {
+      SCOPED_TRACE(testing::Message() << "flipped " << int(flipped) << " depth only " << depthOnly);
+      SetNameClipByDepthOnly(depthOnly);
+      NamePlateRecord& roll = own->m_marks.nameRoll;
+      roll.flipped = flipped;
+      roll.sliding = 1;
+      roll.slide = 7.5f;
+      roll.Place(x, y);
+      device_.Clear(0xFF0000FFu, 1.0f);
+      ASSERT_EQ(device_.BeginScene(), 0);
+      scene().Draw(1, 255, 255, 255, 255, own, false);
+      device_.EndScene();
+      // Mid-slide one text's top row lies above the box and the other's below it.
+      std::vector<uint32_t> pixels;
+      ASSERT_TRUE(device_.ReadBackBuffer(0, 0, GetScreenWidth(), GetScreenHeight(), pixels));
+      // A row the box covers holds darkened blue; a bright pixel in any other row leaked.
+      int32_t outside = 0, boxRows = 0, inside = 0;
+      for (int32_t row = y - 20; row < y + 40; ++row) {  // the guild line lies below
+        int32_t white = 0;
+        bool box = false;
+        for (int32_t col = x - 40; col < x + 40; ++col) {
+          const uint32_t rgb = pixels[static_cast<size_t>(row * GetScreenWidth() + col)] & 0xFFFFFF;
+          // The name is white, the guild tag light yellow: both bright in red and green.
+          const bool bright = ((rgb >> 16) & 0xFF) > 0xE0 && ((rgb >> 8) & 0xFF) > 0xE0;
+          white += bright ? 1 : 0;
+          box = box || (rgb != 0x0000FFu && !bright && (rgb & 0xFF) > 0x40 && (rgb & 0xFF) < 0xC0);
+        }
+        boxRows += box ? 1 : 0;
+        (box ? inside : outside) += white;
+      }
+      SetNameClipByDepthOnly(false);
+      EXPECT_GT(boxRows, 0);
+      EXPECT_EQ(outside, 0);
+      EXPECT_GT(inside, 0);
+    }
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
 

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "field/field_state.h"
+#include "gui/gui_services.h"
 #include "kind_draw_test_support.h"
 #include "objects/effect_object.h"
 #include "objects/equip_npc_object.h"
+#include "objects/item_object.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "objects/pet_object.h"
@@ -248,6 +251,52 @@ TEST_F(OverlayTest, ShadowsBlinkAndHideWhenConcealed) {
   shadow.Layer(jObject_Player::kDressLayer).loop = 1;
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
   EXPECT_EQ(Drawn("body").size(), 1u);
+}
+
+// The seal items hide while the seal mode is on; a game master's account with the display
+// switch on reads a line at (10, 110) for each one in view instead.
+TEST_F(OverlayTest, TheSealItemsHideInTheSealModeAndTellAGameMaster) {
+  struct Case {
+    const char* what;
+    bool seal;
+    bool display;
+    int32_t level;
+    size_t items_drawn;
+    size_t lines;
+  };
+  const Case cases[] = {
+      {"no seal mode: the items show", false, true, 1, 3, 0},
+      {"the seal mode hides them from a player", true, true, 0, 1, 0},
+      {"a game master with the switch off sees nothing either", true, false, 2, 1, 0},
+      {"a game master with the switch on reads one line an item", true, true, 2, 1, 2},
+      {"level 3 is not such a game master", true, true, 3, 1, 0},
+  };
+  Place(*scene().items.At(0), other_look_, 2, 8990078);
+  Place(*scene().items.At(1), other_look_, 2, 8990081);
+  Place(*scene().items.At(2), other_look_, 2, 8990080);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage_.seal = c.seal;
+    stage_.gmDisplay = c.display;
+    AccountLevel = c.level;
+    log_.clear();
+    TakeTexts();
+    scene().Draw(2, 255, 255, 255, 255, nullptr, false);
+    GetGuiServices().textRenderer->Flush();
+    EXPECT_EQ(Drawn("other").size(), c.items_drawn);
+    const std::vector<TextQuad> texts = TakeTexts();
+    // Each line is drawn in white over its black outline copies.
+    size_t lines = 0;
+    for (const TextQuad& t : texts) {
+      if (t.colour != 0xFFFFFFFFu) continue;
+      ++lines;
+      EXPECT_FLOAT_EQ(t.x, 10.0f);
+      EXPECT_FLOAT_EQ(t.y, 110.0f);
+      EXPECT_GT(t.w, 0.0f);
+    }
+    EXPECT_EQ(lines, c.lines);
+  }
+  AccountLevel = 0;
 }
 
 TEST_F(OverlayTest, TheBlackoutCoversTheScreenOnlyOverALoadedMap) {

@@ -17,7 +17,9 @@ constexpr Canvas::Colour kBar{28, 34, 52, 255};
 
 // A menu entry is a button whose word stands in its upper half: the client draws the entry's
 // key caption into its lower left corner.
-enum class Look { kPanel, kButton, kBox, kTrack, kMenuEntry };
+// A shop tab is drawn by its category: frame v - 1 checked, frame v not (the world's one
+// category is 1).
+enum class Look { kPanel, kButton, kBox, kShopTab, kTrack, kMenuEntry };
 
 struct Art {
   const char* name;
@@ -326,7 +328,7 @@ constexpr Art kArts[] = {
     {"Dialog_Shop.spr", 330, 430, Look::kPanel, "SHOP", 1},
     {"Dialog_Shop_Repurchase.spr", 330, 430, Look::kPanel, "BUY BACK", 1},
     {"Dialog_Shop_Pvppoint.spr", 330, 390, Look::kPanel, "POINTS", 2},
-    {"tab_NpcShop_Category.spr", 62, 22, Look::kBox, "GOODS", 0},
+    {"tab_NpcShop_Category.spr", 62, 22, Look::kShopTab, "GOODS", 0},
     {"btn_buy.spr", 56, 22, Look::kButton, "BUY", 0},
     {"btn_out.spr", 56, 22, Look::kButton, "OUT", 0},
     {"dialog_store.spr", 205, 440, Look::kPanel, "STORE", 1},
@@ -868,6 +870,9 @@ std::vector<Canvas> Draw(const Art& a) {
     case Look::kBox:
       return {Labelled(a.w, a.h, kInk, kMist, a.label, kMist),
               Labelled(a.w, a.h, kGold, kMist, a.label, kInk)};
+    case Look::kShopTab:
+      return {Labelled(a.w, a.h, kGold, kMist, a.label, kInk),
+              Labelled(a.w, a.h, kInk, kMist, a.label, kMist)};
     case Look::kTrack:
       return {Labelled(a.w, a.h, kBar, kMist, "", kMist)};
     case Look::kPanel:

@@ -214,6 +214,10 @@ bool CashShopAdapter::IsAltCountItem(int32_t itemId) {
   return CashShopIsCountInDaysItem(itemId);
 }
 
+int32_t CashShopAdapter::StorageItemBonus() {
+  return CashShopHoveredStorageBonus();
+}
+
 std::optional<int32_t> CashShopAdapter::GiftItemId(int32_t index) {
   const CashShop* shop = GetCashShop();
   if (shop == nullptr) return std::nullopt;

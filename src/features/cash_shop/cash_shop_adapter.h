@@ -56,6 +56,7 @@ class CashShopAdapter final : public CashShopPort {
   bool PackageRecord(int32_t list, int32_t index, FiveSlotRecord& out) override;
   bool IsPackageUsable(const FiveSlotRecord& record) override;
   bool IsAltCountItem(int32_t itemId) override;
+  int32_t StorageItemBonus() override;
   void SelectCategory(int32_t category) override;
   void SelectSubCategory(int32_t subCategory) override;
   bool CloseWebPage() override;

@@ -317,13 +317,16 @@ void CashShop::Draw() {
       continue;
     }
     if (id == 1184) {
-      if (GetLimitedEdition().CountLimitedItems() <= 0) continue;
+      // Hidden while the limited-edition replies keep the sale-over flag raised.
+      if (GetLimitedEdition().CountLimitedItems() <= 0 || GetCashShopState().LimitedRandomFlag != 0)
+        continue;
       b.color = GetLimitedEdition().HasNoLimitedItem() ? static_cast<int32_t>(0xFF646464) : -1;
     }
     b.Draw(view, -1);
   }
   Flush();
 
+  if (m_TryOnAvatar.active != 0) m_TryOnAvatar.Draw(view, -1);
   GetLimitedEdition().Draw();
   CashBuyDialogs& dialogs = GetCashBuyDialogs();
   m_Dlg.OnRender();

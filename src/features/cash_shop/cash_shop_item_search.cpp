@@ -9,6 +9,7 @@
 #include "features/cash_shop/cash_shop_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/name_validation.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -20,7 +21,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kSearchEdit = 70937;
 constexpr int32_t kSearchBoxKind = 11051;
 constexpr int32_t kResultsCategory = 9999;
 constexpr int32_t kListEntries = 300;
@@ -42,8 +42,9 @@ const uint8_t* ListIn(const uint8_t* block, int32_t n) {
 }
 
 std::u16string SearchText() {
-  CGUIDialog* dialog = GUIManager.DialogHoldingControl(kSearchEdit);
-  const CGUIIMEEditBox* edit = dialog != nullptr ? dialog->GetIMEEditBox(kSearchEdit) : nullptr;
+  CGUIDialog* dialog = GUIManager.DialogHoldingControl(kCashShopSearchEdit);
+  const CGUIIMEEditBox* edit =
+      dialog != nullptr ? dialog->GetIMEEditBox(kCashShopSearchEdit) : nullptr;
   if (edit == nullptr) return {};
   std::array<char16_t, kSearchUnits> text{};
   if (edit->buffer.GetTextW(text.data(), kSearchUnits, ClientCodePage, 0) == 0) return {};

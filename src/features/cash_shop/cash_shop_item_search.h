@@ -9,10 +9,11 @@ namespace vaelmoor {
 // list's 300 package records of 164 bytes (category 4, tabs 1-5), else null.
 const uint8_t* CashShopCatalogueList(int32_t category, int32_t tab, const uint8_t** packages);
 
-// 70936 and the chat command's shop search: the text of edit box 70937 looked up in the names
-// of the shop's item lists; the finds go to the shop's search results and the shop turns to
-// category 9999. Refused with box 1130242 for a character the code page does not allow and
-// 1130241 for fewer than two characters; 1130240 when nothing was found. Main thread.
+// kCashShopSearchButton and the chat command's shop search: the text of edit box
+// kCashShopSearchEdit looked up in the names of the shop's item lists; the finds go to the shop's
+// search results and the shop turns to category 9999. Refused with box 1130242 for a character the
+// code page does not allow and 1130241 for fewer than two characters; 1130240 when nothing was
+// found. Main thread.
 void SearchItemsByName();
 
 }  // namespace vaelmoor

@@ -275,7 +275,8 @@ void CashShop::OnLButtonUp(void* window, uint32_t message, uint32_t wparam, uint
   const int32_t my = MouseY.load();
   const int32_t width = GetScreenWidth();
   const int32_t height = GetScreenHeight();
-  if (GetCashShopState().HideLimitedItemButton == 0) {
+  // The limited-edition replies' sale-over flag keeps the limited-item button off.
+  if (GetCashShopState().LimitedRandomFlag == 0) {
     for (int32_t n = 0; n < m_nButtonObjs; ++n) {
       jObject& b = m_pButtonObjs[n];
       if (b.inUse == 0 || b.IsVisible() == 0 || b.GetTypeId() != 1184) continue;

@@ -183,7 +183,8 @@ struct CashShopState {
   int32_t CashShopDisplayMode = 0;
   // Set while the gift dialog gives the limited-edition package instead of the cart.
   uint8_t LimitedEditionMode = 0;
-  // Set when the limited-edition question found the selected sale over.
+  // Set when the limited-edition question found the selected sale over; while set the shop's
+  // limited-item button is neither drawn nor clicked.
   uint8_t LimitedRandomFlag = 0;
   // The shop's own state byte, 2 while the shop holds the player; the look changes refuse then.
   uint8_t ShopStateByte = 0;
@@ -197,8 +198,6 @@ struct CashShopState {
   int32_t ShopMotionItemOverride = 0;
   // 2 while a form is shown on the local player, 0 otherwise.
   uint8_t FormFlag = 0;
-  // While set the shop ignores its limited-item button.
-  uint8_t HideLimitedItemButton = 0;
   // The special item the limited-edition window chose for the buy dialog; 0 none.
   int32_t ShopPendingItemId = 0;
   // What the buy and gift dialogs' OK handlers read: the entry is of the mileage category, and

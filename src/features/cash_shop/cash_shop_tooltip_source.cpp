@@ -70,6 +70,16 @@ bool CashShopHoveredStorageBytes(uint8_t& locked, int8_t (&options)[20]) {
   return true;
 }
 
+int32_t CashShopHoveredStorageBonus() {
+  const CashShop* shop = GetOpenCashShop();
+  // Only the cash storage's slots carry the ten level bytes.
+  if (shop == nullptr || GetCashShopState().shop.m_nHoverStoreItemId <= 0 ||
+      GetCashShopState().shop.m_nStorageTab != 0)
+    return 0;
+  const int32_t s = StorageSlot(*shop, GetCashShopState().shop.m_nHoverStoreCell);
+  return s < 0 ? 0 : shop->StorageItemBonus(s);
+}
+
 bool CashShopPackageRecord(int32_t list, int32_t index, FiveSlotRecord& out) {
   const CashShop* shop = GetOpenCashShop();
   if (shop == nullptr || list < 0 || list > 4) return false;

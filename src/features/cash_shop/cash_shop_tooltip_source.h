@@ -17,6 +17,8 @@ int32_t CashShopHoveredItemId();
 int32_t CashShopPriceOf(int32_t itemId);
 // The hovered storage cell's lock byte and option record; false when no cell is hovered.
 bool CashShopHoveredStorageBytes(uint8_t& locked, int8_t (&options)[20]);
+// The hovered cash-storage slot's level bonus (CashShop::StorageItemBonus); 0 without one.
+int32_t CashShopHoveredStorageBonus();
 // Package record `index` (0..299) of package list `list` (0..4).
 bool CashShopPackageRecord(int32_t list, int32_t index, FiveSlotRecord& out);
 bool CashShopPackageUsable(const FiveSlotRecord& record);

@@ -1,15 +1,20 @@
+#include <array>
+
 #include "platform/crt_random.h"
 
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_state.h"
 #include "field/field_state.h"
 #include "field/shop_parcel_port.h"
+#include "gamedata/sprite_path_lists.h"
 #include "objects/my_player_object.h"
 #include "platform/code_page.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_notice_board.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 
@@ -55,16 +60,14 @@ int32_t PartPreviewSlot(int32_t id) {
 }  // namespace
 
 FieldMsg544 CashShop::BuildOwnLookRecord(int32_t named) const {
-  FieldMsg544 record;
-  record.Init();
   const std::u16string name =
       named != 0 ? std::u16string(StringText(1130112)) : GetCashShopState().shop.m_szCharName;
   // 28 bytes: at most 27 of text and the terminator.
-  PutCodePageField(record.data() + 12, 28, ServiceCodePage(), name);
-  record.SetU32(44, static_cast<uint32_t>(MyCharacterId));
-  record.SetU32(48,
-                static_cast<uint32_t>(named != 0 ? named : GetCashShopState().shop.m_nCharValue));
-  return record;
+  std::array<uint8_t, 28> text{};
+  PutCodePageField(text.data(), text.size(), ServiceCodePage(), name);
+  return BuildProfileBoardRecord(
+      static_cast<int32_t>(MyCharacterId),
+      static_cast<uint32_t>(named != 0 ? named : GetCashShopState().shop.m_nCharValue), text);
 }
 
 void CashShop::RestoreOwnLook() {
@@ -153,6 +156,12 @@ void CashShop::ShowPetPreview(int32_t itemId) {
   m_TryOnAvatar.SetVisible(1);
   m_TryOnAvatar.x = 772.0;
   m_TryOnAvatar.y = 384.0;
+  // The previewed look is a shop NPC's; without its record the last look stays.
+  if (const SpritePathEntry* look = FindRecord32ById2(static_cast<uint32_t>(itemId));
+      look != nullptr && g_pProject != nullptr) {
+    m_TryOnAvatar.sprite = g_pProject->GetObjectSprite(look->stem + u".spr");
+    m_TryOnAvatar.motionSet = g_pProject->GetObjectMotion(look->stem + u".mot");
+  }
   m_TryOnAvatar.SetMotion(0);
   m_TryOnAvatar.SetFrame(0);
 }

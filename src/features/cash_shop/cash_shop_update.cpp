@@ -117,6 +117,7 @@ void CashShop::Update(int32_t mouseX, int32_t mouseY) {
     }
     b.Process();
   }
+  if (m_TryOnAvatar.active != 0) m_TryOnAvatar.Process();
 }
 
 }  // namespace vaelmoor

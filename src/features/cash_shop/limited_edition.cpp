@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
 
 #include "core/process_owned.h"
+#include "features/cash_shop/cash_shop.h"
+#include "features/cash_shop/cash_shop_state.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_combo_box.h"
@@ -28,6 +31,18 @@
 
 namespace vaelmoor {
 namespace {
+
+// An offer's item block by its fields (little-endian words): the item id is the fourth word; the
+// words at 16 and 24 are the values the shop's hover item takes as its time and price.
+struct LimitedOfferEntry {
+  int32_t lead[3];
+  int32_t itemId;
+  int32_t time;
+  int32_t unused20;
+  int32_t price;
+  int32_t unused28;
+};
+static_assert(sizeof(LimitedOfferEntry) == kLimitedItemBlockBytes);
 
 bool IsLimitedPackageId(int32_t id) {
   return id >= kLimitedItemFirstId && id <= kLimitedItemLastId;
@@ -164,8 +179,31 @@ void CLimitedEdition::OnLButtonDown(int32_t mouseX, int32_t mouseY) {
 void CLimitedEdition::Update(int32_t mouseX, int32_t mouseY) {
   SyncPageCount();
   const CGUIDialog& d = LimitedEditionWindow();
+  HoverContentRow(d, mouseX, mouseY);
   pager_.SetPosition(d.x + 108, d.y + 484);
   pager_.UpdateArrows(mouseX, mouseY);
+}
+
+void CLimitedEdition::HoverContentRow(const CGUIDialog& d, int32_t mouseX, int32_t mouseY) const {
+  for (int32_t row = 0; row < 6; ++row) {
+    const int32_t cx = d.x + 85;
+    const int32_t cy = d.y + 115 + 55 * row;
+    if (mouseX < cx - 18 || mouseX > cx + 18 || mouseY < cy - 18 || mouseY > cy + 18) continue;
+    const ItemSlotRecord* r = FindSelectedRecord();
+    if (r == nullptr || static_cast<int32_t>(r->contents.size()) <= row) return;
+    LimitedOfferEntry entry;
+    std::memcpy(&entry, r->contents[static_cast<size_t>(row)].data(), sizeof entry);
+    if (CashShop::ItemTypeOfId(entry.itemId) == -1) return;
+    // The shop draws the tooltip of its hover item.
+    CashShopState& s = GetCashShopState();
+    s.shop.m_nHoverItemId = entry.itemId;
+    s.shop.m_nHoverPrice = entry.price;
+    s.shop.m_nHoverTime = entry.time;
+    s.shop.m_nHoverIndex = 0;
+    s.shop.m_nHoverMain = 0;
+    s.shop.m_nHoverSub = 0;
+    return;
+  }
 }
 
 void CLimitedEdition::Draw() {

@@ -47,7 +47,8 @@ class CLimitedEdition {
   // package and raises the box's change; a page past the box's entries is an error that only
   // game masters see.
   void OnLButtonDown(int32_t mouseX, int32_t mouseY);
-  // Per frame while the window shows: the page strip follows the window and lights its arrows.
+  // Per frame while the window shows: the content row under the mouse becomes the shop's hover
+  // item, the page strip follows the window and lights its arrows.
   void Update(int32_t mouseX, int32_t mouseY);
   // The window, then what it draws over its controls.
   void Draw();
@@ -67,6 +68,10 @@ class CLimitedEdition {
  private:
   // The strip has a page per package the catalogue gave.
   void SyncPageCount();
+  // The first of the six content rows (boxes of 18 pixels around their centres) under the mouse
+  // names the shop's hover item when the chosen package holds an entry there that the shop
+  // sells; otherwise the hover stays.
+  void HoverContentRow(const CGUIDialog& d, int32_t mouseX, int32_t mouseY) const;
 
   uint8_t built_ = 0;
   LimitedItemPager pager_;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "features/elements/property_inventory.h"
+#include "field/field_msg_builders.h"
 #include "field/field_state.h"
 #include "gamedata/item_duration.h"
 #include "net/wire_bytes.h"
@@ -110,10 +111,8 @@ void PropertyInventory::UpdateElementBuffs() {
     return;
   const int32_t element = -rolledElement;
   SetElementBuff(static_cast<uint8_t>(element), 1);
-  PlayerDamageMsg report;
-  report.Init();
-  report.SetU32(12, static_cast<uint32_t>(MyCharacterId));
-  report.SetU16(52, static_cast<uint16_t>(element | 0x0100));
+  PlayerDamageMsg report = BuildFieldMsg45(static_cast<uint32_t>(MyCharacterId));
+  report.SetHitFlags(static_cast<uint16_t>(element | 0x0100));
   SendOwnDamageReport(report, OwnReportSink());
   rolledElement = 0;
   lastElement = -1;

@@ -5,6 +5,7 @@
 #include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "device/input_layer.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -330,19 +331,15 @@ void TraGrEvent::ApplyDamageTick() {
     hp -= DamageAmount;
     if (hp <= 0) hp = 0;
   }
-  FieldMsg45 report;
-  report.Init();
-  report.SetCharacterId(static_cast<uint32_t>(MyCharacterId))
-      .SetDamage(DamageAmount)
+  FieldMsg45 report = BuildFieldMsg45(static_cast<uint32_t>(MyCharacterId));
+  report.SetDamage(DamageAmount)
       .SetDamageRolled(DamageAmount)
       .SetHitWord(g_pMyInfoState != nullptr ? g_pMyInfoState->Combat().elementWord : 0);
   PlayerReportSink& sink = DefaultPlayerReportSink();
   sink.Broadcast(report.data(), static_cast<int32_t>(FieldMsg45::kBytes));
   WriteFieldMsgSerial(report.data(), static_cast<uint32_t>(MyCharacterId));
   sink.SendToRelay(report.data(), static_cast<int32_t>(FieldMsg45::kBytes));
-  FieldMsg70 field;
-  field.Init();
-  field.SetAmount(DamageAmount);
+  const FieldMsg70 field = BuildFieldMsg70(DamageAmount);
   GetFieldServer().SendPacket(field.data(), static_cast<int32_t>(FieldMsg70::kBytes));
 }
 

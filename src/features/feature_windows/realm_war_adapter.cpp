@@ -149,6 +149,10 @@ void RealmWarAdapter::SetFateWarActiveFlag(int32_t flag) {
   GetFateWarStatus().SetActiveFlag(static_cast<uint8_t>(flag));
 }
 
+void RealmWarAdapter::SetFateWarSide(int32_t side) {
+  GetFateWarStatus().SetSide(side);
+}
+
 void RealmWarAdapter::PlayMapBgm(int32_t theme, int32_t stage) {
   if (g_pMyStage != nullptr) vaelmoor::PlayMapBgm(*g_pMyStage, theme, stage);
 }

@@ -21,6 +21,7 @@ class RealmWarAdapter final : public RealmWarPort {
   void SetFateWarState(int32_t state) override;
   void SetFateWarPhaseFlag(int32_t flag) override;
   void SetFateWarActiveFlag(int32_t flag) override;
+  void SetFateWarSide(int32_t side) override;
   void StartFateWarBoard() override;
   void SetFateWarRound(int32_t round) override;
   int32_t FateWarState() override;

@@ -4,6 +4,7 @@
 
 #include "device/sound_front_ends.h"
 #include "features/features_state.h"
+#include "features/minigame/raid/boss_time_sprite.h"
 #include "features/npc_scene/ie_dialog.h"
 #include "field/timed_events_port.h"
 #include "gamedata/item_database.h"
@@ -92,6 +93,7 @@ void OnBossRaid(MyStage& stage, int32_t sub_kind, int32_t value_a, int32_t value
       r.BossRaidFlagB = 1;
       r.BossRaidTimeLimitMs = value_b * 1000;
       GetTimedEventsPort().MarkRaidTime();
+      raid::GetBossTimeSprite().Load();
       r.BossRaidValue = value_a;
       PickupSound();
       r.BossRaidTimerByte = 1;

@@ -217,6 +217,7 @@ void CharacterStateNotices::OnLevelEffectNotice(const uint8_t* message, size_t a
   if (const jObject_MyPlayer* own = g_pProject->GetMyPlayer(); own != nullptr && own->inUse != 0)
     GrowingLight(stage, id, kLevelLight, *own);
   // The stage update opens the beginner windows when this runs out, as after a level-up.
+  stage.Notices().LevelUpGuidePending = 1;
   stage.Notices().LevelUpGuideFrames = kBeginnerWindowFrames;
   LevelLine(StringText(1021035));
   LevelLine(StringText(1022033));

@@ -7,6 +7,7 @@
 
 #include "features/field_handlers/second_shop.h"
 #include "features/field_handlers/shop_window_controls.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -77,9 +78,8 @@ void SignPlayers(int32_t id, int8_t kind, const std::u16string& title) {
 
 // The opening failed: the close request, the emptied title box and slot marks, no shop.
 void AbandonShop(CGUIDialog* window) {
-  FieldMsg209 close;
-  close.Init();
-  GetFieldServer().Send(close.data(), 16);
+  const FieldMsg209 close = BuildFieldMsg209();
+  GetFieldServer().Send(close.data(), static_cast<int32_t>(FieldMsg209::kBytes));
   if (window != nullptr)
     if (CGUIIMEEditBox* title = window->GetIMEEditBox(kPersonalShopTitleEdit))
       title->buffer.Clear();

@@ -68,6 +68,14 @@ void SwitchOnOff(MyStage& stage, const AuraCharacter& c, uint8_t state, int32_t 
   }
 }
 
+// The bytes the own character's drawing chooses its aura by, in the stances' order.
+void SetOwnAuraBytes(jObject_MyPlayer& own, const std::array<int8_t, 4>& bytes) {
+  own.m_nAuraA = bytes[0];
+  own.m_nAuraB = bytes[1];
+  own.m_nAuraC = bytes[2];
+  own.m_nAuraD = bytes[3];
+}
+
 }  // namespace
 
 void OnSkillAuraState380(MyStage& stage, const uint8_t* m) {
@@ -86,9 +94,15 @@ void OnSkillAuraState380(MyStage& stage, const uint8_t* m) {
     if (flags == std::array<uint8_t, 4>{}) return;
     c.FadeOutListed({2508, 2510, 2647, 2651});
     flags = {};
+    // The own drawing's aura bytes go back to none: at 0 the first one would keep its
+    // underlay after the stance ended.
+    if (c.IsOwn()) SetOwnAuraBytes(*c.Own(), {-1, -1, -1, -1});
     return;
   }
   for (size_t i = 0; i < kStances380.size(); ++i) flags[i] = skill == kStances380[i].skill ? 1 : 0;
+  if (c.IsOwn())
+    SetOwnAuraBytes(*c.Own(), {static_cast<int8_t>(flags[0]), static_cast<int8_t>(flags[1]),
+                               static_cast<int8_t>(flags[2]), static_cast<int8_t>(flags[3])});
   if (in_world) return;
   const int32_t kind = c.SkillEffectKind();
   if (c.IsOwn() ? IsOneOf(kind, {2507, 2510, 2646, 2650}) : IsOneOf(kind, {2508, 2510, 2646}))

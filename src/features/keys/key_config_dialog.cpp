@@ -13,6 +13,7 @@
 #include "gui/system_dialog_ids.h"
 #include "resources/sprite.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -66,6 +67,9 @@ void KeyConfigDialog::Open() {
   if (GetAutoHuntPort().AutoHuntRunning()) return;
   for (uint32_t id : {kSystemMenuDialogId, kSystemMenuSecondDialogId})
     if (CGUIDialog* d = FindDialog(id); d != nullptr && d->visible != 0) d->SetVisible(0);
+  // The encyclopedia gives the screen up to the key window.
+  if (g_pMyStage != nullptr && g_pMyStage->WindowsData().EncyclopediaOpen != 0)
+    CloseEncyclopedia(*g_pMyStage);
   CGUIDialog* window = FindDialog(kKeyConfigDialogId);
   WindowOpenFlag() = 1;
   if (window != nullptr) window->SetVisible(1);

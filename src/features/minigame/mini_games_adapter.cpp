@@ -31,13 +31,13 @@ class MiniGamesAdapter final : public MiniGamesPort {
   // remembered so the bot does not pick it again.
   int32_t AutoHuntTargetId() override {
     const AutoHunt* hunt = GetAutoHunt();
-    return hunt != nullptr ? hunt->GetTargetId() : -1;
+    return hunt != nullptr ? hunt->AutoHuntBotGetTarget() : -1;
   }
   void SetAutoHuntTargetId(int32_t id) override {
-    if (AutoHunt* hunt = GetAutoHunt()) hunt->SetTargetId(id);
+    if (AutoHunt* hunt = GetAutoHunt()) hunt->AutoHuntBotSetTarget(id);
   }
   void SetAutoHuntLastDeadId(int32_t id) override {
-    if (AutoHunt* hunt = GetAutoHunt()) hunt->SetLastDeadId(id);
+    if (AutoHunt* hunt = GetAutoHunt()) hunt->AutoHuntBotSetLastDeadMonster(id);
   }
   // The practice monster was hit.
   void SetTutorialMonsterKilled() override {

@@ -61,10 +61,14 @@ void DailyMission::UpdateNotice() {
   if (Window758.NoticeState != 2 && Window758.NoticeState != 5) return;
   Elapsed = now - PhaseStart;
   if (Elapsed > PhaseLength + 3000) {
-    if (Fade < 240.0f)
+    if (Fade < 240.0f) {
       Fade += 10.0f;
-    else
+    } else {
       Window758.NoticeState = Window758.NoticeState == 2 ? 3 : 6;
+      // The banner is done with: shown again, its pictures make their textures from their files.
+      QuestSpriteArray()[kNoticeBackground].SetTexturesAside();
+      QuestSpriteArray()[kNoticeStrings].SetTexturesAside();
+    }
     return;
   }
   const double t = Elapsed;

@@ -60,7 +60,7 @@ void MoveBossGauges(const MyStage& stage, const jProject& scene, const MonsterAc
                                              BossGaugeSlot::kRaidFourth, BossGaugeSlot::kRaidFirst};
     if (m.id >= 0 && m.id <= 3) MoveGauge(kRow[m.id], m.hp);
   }
-  if (stage.Combat().BossGaugeShown != 0 && stage.Combat().BossGaugeId == m.id &&
+  if (stage.Combat().BossGaugeShown != 0 && stage.Combat().BossMonsterId == m.id &&
       (IsHitKind(m.msg) || IsDeathKind(m.msg)))
     MoveGauge(BossGaugeSlot::kBossRaidEffect, m.hp);
 }

@@ -383,12 +383,7 @@ constexpr GameDialogRow kRows[] = {
      []() -> CGUIDialog& { return GetPartyDialogs().PartyMenuDialog; }, kGame},
     {kStorageDialogId, &BuildStorageDialog, []() -> CGUIDialog& { return Shop().StorageDialog; },
      kGame},
-    {kNpcShopDialogId, &BuildNpcShopDialog, []() -> CGUIDialog& { return Shop().NpcShopDialog; },
-     kGame},
-    {kShopRepurchaseDialogId, &BuildShopRepurchaseDialog,
-     []() -> CGUIDialog& { return Shop().ShopRepurchaseDialog; }, kGame},
-    {kPvpPointShopDialogId, &BuildPvpPointShopDialog,
-     []() -> CGUIDialog& { return Shop().PvpPointShopDialog; }, kGame},
+    // The NPC shop's dialogs 27000, 27006 and 27010 follow here, added by ui/shop/.
     {kUserInfoDialogId, &BuildUserInfoDialog,
      []() -> CGUIDialog& { return UserInfo().UserInfoDialog; }, kGame},
     {kMessengerUserInfoDialogId, &BuildMessengerUserInfoDialog,
@@ -554,6 +549,7 @@ constexpr GameDialogRow kRows[] = {
 };
 
 std::span<const FeatureDialogRow> g_feature_rows;
+std::span<const FeatureDialogRow> g_window_rows;
 
 void Unregister(GrowableArray<CGUIDialog*>& list, const CGUIDialog* d) {
   for (int32_t i = list.GetSize() - 1; i >= 0; --i)
@@ -572,6 +568,14 @@ void SetFeatureDialogRows(std::span<const FeatureDialogRow> rows) {
 
 std::span<const FeatureDialogRow> FeatureDialogRows() {
   return g_feature_rows;
+}
+
+void SetWindowFolderDialogRows(std::span<const FeatureDialogRow> rows) {
+  g_window_rows = rows;
+}
+
+std::span<const FeatureDialogRow> WindowFolderDialogRows() {
+  return g_window_rows;
 }
 
 CGUIDialog* DialogTableEntry::Dialog() const {
@@ -593,20 +597,23 @@ std::vector<DialogTableEntry> DialogTableInBuildOrder() {
           &row == &*std::find_if(std::begin(kRows), std::end(kRows),
                                  [&row](const GameDialogRow& r) { return r.id == row.id; });
       if (pass != DialogPass::kGame || !first) continue;
-      for (const FeatureDialogRow& f : g_feature_rows)
-        if (f.pass == DialogPass::kGame && f.after == row.id) add_feature(f);
+      for (auto rows : {g_window_rows, g_feature_rows})
+        for (const FeatureDialogRow& f : rows)
+          if (f.pass == DialogPass::kGame && f.after == row.id) add_feature(f);
     }
   }
-  for (const FeatureDialogRow& f : g_feature_rows)
-    if (f.pass != DialogPass::kGame) add_feature(f);
+  for (auto rows : {g_window_rows, g_feature_rows})
+    for (const FeatureDialogRow& f : rows)
+      if (f.pass != DialogPass::kGame) add_feature(f);
   return out;
 }
 
 CGUIDialog* FindTableDialog(uint32_t id) {
   for (const GameDialogRow& row : kRows)
     if (row.id == id) return &row.owner();
-  for (const FeatureDialogRow& f : g_feature_rows)
-    if (f.id == id) return f.find != nullptr ? f.find() : nullptr;
+  for (auto rows : {g_window_rows, g_feature_rows})
+    for (const FeatureDialogRow& f : rows)
+      if (f.id == id) return f.find != nullptr ? f.find() : nullptr;
   return nullptr;
 }
 
@@ -617,13 +624,15 @@ void BuildDialogPass(DialogPass pass) {
 }
 
 void ReleaseGameDialogs() {
-  for (auto it = std::rbegin(kRows); it != std::rend(kRows); ++it) {
-    CGUIDialog& d = it->owner();
+  auto release = [](CGUIDialog& d) {
     Unregister(GUIManager.hudList, &d);
     Unregister(GUIManager.dialogList, &d);
     d.RemoveAllControls();
     d.SetVisible(0);
-  }
+  };
+  for (auto it = g_window_rows.rbegin(); it != g_window_rows.rend(); ++it)
+    if (CGUIDialog* d = it->find != nullptr ? it->find() : nullptr) release(*d);
+  for (auto it = std::rbegin(kRows); it != std::rend(kRows); ++it) release(it->owner());
   // The chat area's block builds again only after its own release.
   GetChatDialogs().Release();
   // Released dialogs build again on the next call.

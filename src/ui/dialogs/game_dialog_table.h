@@ -42,6 +42,13 @@ std::span<const GameDialogRow> GameDialogTable();
 void SetFeatureDialogRows(std::span<const FeatureDialogRow> rows);
 std::span<const FeatureDialogRow> FeatureDialogRows();
 
+// The rows of a window that a later sub-folder of ui/ keeps whole (the NPC shop's, ui/shop/),
+// added at its install (not owned; an empty span takes them out). They are ui's own dialogs: a
+// game pass row's block runs right after its anchor's, before a feature's rows of that anchor,
+// and ReleaseGameDialogs releases them with ui's rows. Main thread, at install.
+void SetWindowFolderDialogRows(std::span<const FeatureDialogRow> rows);
+std::span<const FeatureDialogRow> WindowFolderDialogRows();
+
 // One row of either kind, in the order the table builds them: each pass's rows with the added
 // rows after their anchors, then the rows of their own moment.
 struct DialogTableEntry {
@@ -55,13 +62,14 @@ struct DialogTableEntry {
 };
 std::vector<DialogTableEntry> DialogTableInBuildOrder();
 
-// The dialog of the first row with this id, ui's rows before the added ones; null when none has
-// it or its window's object is absent.
+// The dialog of the first row with this id, ui's rows before the added ones (a window folder's
+// before a feature's); null when none has it or its window's object is absent.
 CGUIDialog* FindTableDialog(uint32_t id);
 
 // Runs the blocks of one pass in table order, the added rows after their anchors.
 void BuildDialogPass(DialogPass pass);
-// Takes every dialog of ui's rows out of the GUI manager, empties and hides it, last row first.
+// Takes every dialog of ui's rows (its window folders' included) out of the GUI manager, empties
+// and hides it, last row first.
 void ReleaseGameDialogs();
 
 }  // namespace vaelmoor

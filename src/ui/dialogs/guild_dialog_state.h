@@ -20,10 +20,6 @@ struct GuildDialogState {
   int32_t GuildNoticeIndex = -1;
   // The question the guild handlers put to the player, kept for the reply.
   std::u16string GuildQuestionText;
-  // The party recruitment board's two flags: while either is set the castle war requests are
-  // refused.
-  uint8_t RecruitRegistered = 0;
-  uint8_t RecruitApplied = 0;
   // The castle owner guilds of map themes 10 and 15 (-1 none).
   std::array<int32_t, 2> CastleOwnerGuildIds{-1, -1};
   // The benefits window's tab shown last (0-4).

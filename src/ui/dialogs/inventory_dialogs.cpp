@@ -40,11 +40,18 @@ void FillConvenientFunctionPage(bool show) {
   const int32_t first = ui.ConvenientFunctionPageIndex * 4;
   int32_t active = 0;
   size_t place = 0;
-  for (const ConvenientFunctionRecord& entry : ui.ConvenientFunctionSlots) {
+  for (const ConvenientFunctionRecord& entry : ConvenientFunctionSlots) {
     if (!entry.Active()) continue;
     const int32_t k = active++;
     if (place >= ui.ConvenientFunctionPage.size() || k < first || k >= first + 4) continue;
     ui.ConvenientFunctionPage[place] = entry;
+    // The entry's state: set when the server's state table holds one at its index.
+    const int32_t state = static_cast<int8_t>(entry.bytes[10]);
+    ui.ConvenientFunctionEnabled[place] =
+        state >= 0 && state < static_cast<int32_t>(ui.ConvenientFunctionPositionMap.size()) &&
+                ui.ConvenientFunctionPositionMap[static_cast<size_t>(state)] >= 0
+            ? 1
+            : 0;
     if (CGUIControl* icon = d.GetControl(
             kInventoryConvenienceFirstEntry + static_cast<uint32_t>(place), kGuiStatic)) {
       icon->frameIndex = static_cast<uint32_t>(static_cast<int32_t>(entry.BaseFrame()));

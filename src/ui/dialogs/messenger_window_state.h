@@ -45,8 +45,6 @@ struct MessengerWindowState {
   std::array<uint8_t, 40> LetterTitle{};
   std::array<uint8_t, 1024> LetterBody{};
   uint32_t LetterTextColour = 0;
-  // Cleared when a letter's addressee is asked about; the field server's answer reads them.
-  std::array<uint8_t, 2> PendingLetterFlags{};
   // The chat-room form: clear asks for a new room (3216), set for the room given (3204).
   uint8_t ChatRoomRequestFlag = 0;
   // The room form's purpose (1 a new room, 0 the open room's options) and whether the friends

@@ -1,12 +1,10 @@
 #include "ui/dialogs/shop_dialogs.h"
 
-#include "core/message_pump.h"
 #include "core/process_owned.h"
 #include "core/screen_size.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_box.h"
-#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/system_message.h"
@@ -49,21 +47,14 @@ void Resize(CGUIDialog& d, uint32_t id, uint32_t type, int32_t w, int32_t h) {
   if (CGUIControl* c = d.GetControl(id, type)) c->SetSize(w, h);
 }
 
-// The goods list of the shop frame, with the settings every shop list gets.
-void AddGoodsList(CGUIDialog& d, uint32_t id, int32_t rows) {
-  CGUIListBoxMCol* list = nullptr;
-  if (d.AddListBoxMCol(id, 4, 91, 152, 42, rows, &list) && list != nullptr) SetShopListLook(*list);
-}
-
-void AddTitle(CGUIDialog& d, uint32_t id) {
-  d.AddStatic(id, 17, 57, nullptr, 0, 1, nullptr);
-  Resize(d, id, kGuiStatic, 280, 24);
-}
-
 }  // namespace
 
 ShopDialogs& GetShopDialogs() {
   return ProcessOwned<ShopDialogs>();
+}
+
+int32_t& ShopDialogMode(CGUIDialog& shopDialog) {
+  return shopDialog.gameValues[kShopDialogModeValue];
 }
 
 void BuildBeautyShopDialog() {
@@ -108,56 +99,6 @@ void BuildStorageDialog() {
   d.AddButton(kStorageMoneyOutButton, 113, 387, GuiSprite(u"btn_Money_Out.spr"), 0, 1, nullptr);
   d.AddButton(kStorageLockButton, 12, 355, GuiSprite(u"btn_Lock.spr"), 0, 1, nullptr);
   Hide(d, kStorageLockButton, kGuiButton);
-  Finish(d);
-}
-
-void BuildNpcShopDialog() {
-  CGUIDialog& d = GetShopDialogs().NpcShopDialog;
-  Begin(d, kNpcShopDialogId, GuiSprite(u"Dialog_Shop.spr"));
-  PlaceAt(d, 300, 150);
-  AddClose(d, GuiFrameWidth(d.sprite, 0) - 30);
-  d.AddButton(kShopBuyButton, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
-  d.AddButton(kShopOutButton, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
-  static constexpr int32_t kTabX[] = {7, 70, 134, 198, 262};
-  for (uint32_t k = 0; k < 5; ++k) {
-    jSprite* tab = &GlobalSpriteTable()[static_cast<size_t>(kShopTabFirstSlot) + k];
-    d.AddRadioButton(kShopFirstTab + k, 7, kTabX[k], 28, tab, 0, 0, 1, nullptr);
-    Hide(d, kShopFirstTab + k, kGuiRadioButton);
-  }
-  d.AddButton(kShopRepurchaseButton, 14, 390, GuiSprite(u"btn_Repurchase_Change.spr"), 0, 1,
-              nullptr);
-  CGUIListBoxMCol* goods = nullptr;
-  d.AddListBoxMCol(kShopGoodsList, 4, 91, 152, 42, 7, &goods);
-  AddTitle(d, kShopTitle);
-  // The goods list's settings come after the title.
-  if (goods != nullptr) SetShopListLook(*goods);
-  Finish(d);
-}
-
-void BuildShopRepurchaseDialog() {
-  CGUIDialog& d = GetShopDialogs().ShopRepurchaseDialog;
-  Begin(d, kShopRepurchaseDialogId, GuiSprite(u"Dialog_Shop_Repurchase.spr"));
-  PlaceAt(d, 300, 150);
-  AddClose(d, GuiFrameWidth(d.sprite, 0) - 30);
-  d.AddButton(kShopBuyButton, 199, 395, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
-  d.AddButton(kShopOutButton, 263, 395, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
-  d.AddButton(kShopRepurchaseBackButton, 14, 391, GuiSprite(u"btn_Shop_Change.spr"), 0, 1, nullptr);
-  AddGoodsList(d, kShopRepurchaseList, 7);
-  AddTitle(d, kShopRepurchaseTitle);
-  Finish(d);
-  PumpOneMessage();
-}
-
-void BuildPvpPointShopDialog() {
-  CGUIDialog& d = GetShopDialogs().PvpPointShopDialog;
-  Begin(d, kPvpPointShopDialogId, GuiSprite(u"Dialog_Shop_Pvppoint.spr"));
-  PlaceAt(d, 300, 150);
-  // The close button stands where the NPC shop has its own.
-  AddClose(d, GuiFileWidth(u"Dialog_Shop.spr") - 30);
-  d.AddButton(kShopBuyButton, 199, 351, GuiSprite(u"btn_buy.spr"), 0, 1, nullptr);
-  d.AddButton(kShopOutButton, 263, 351, GuiSprite(u"btn_out.spr"), 0, 1, nullptr);
-  AddTitle(d, kShopTitle);
-  AddGoodsList(d, kShopGoodsList, 6);
   Finish(d);
 }
 

@@ -1,6 +1,8 @@
 #include "ui/dialogs/system_dialogs.h"
 
+#include <memory>
 #include <mutex>
+#include <utility>
 
 #include "core/message_pump.h"
 #include "core/process_owned.h"
@@ -14,6 +16,7 @@
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/system_message.h"
+#include "objects/objects_state.h"
 #include "platform/message_queue.h"
 #include "platform/wide_text.h"
 #include "platform/window_messages.h"
@@ -116,14 +119,23 @@ bool LoadEffectPacks() {
   return true;
 }
 
+// The four shared effect animations are the ground-mark objects the characters' drawing shows.
 void PrepareSharedEffects() {
-  static constexpr int32_t kEffects[] = {2241, 2250, 2747, 2759};
-  std::array<jObject, 4>& objects = GetSystemDialogs().SharedEffectAnimations;
-  for (size_t i = 0; i < objects.size(); ++i) {
-    objects[i].sprite = LoadEffectSprite(kEffects[i]);
-    objects[i].motionSet = GetEffectSprite(kEffects[i]);
-    objects[i].SetAction(0);
-    objects[i].SetLoop(1);
+  struct Shared {
+    int32_t effect;
+    std::unique_ptr<jObject>* object;
+  };
+  const Shared shared[] = {{2241, &GroundMarkObjectA},
+                           {2250, &GroundMarkObjectD},
+                           {2747, &GroundMarkObjectB},
+                           {2759, &GroundMarkObjectC}};
+  for (const Shared& s : shared) {
+    auto object = std::make_unique<jObject>();
+    object->sprite = LoadEffectSprite(s.effect);
+    object->motionSet = GetEffectSprite(s.effect);
+    object->SetAction(0);
+    object->SetLoop(1);
+    *s.object = std::move(object);
   }
 }
 

@@ -15,18 +15,16 @@ namespace vaelmoor {
 
 // The dialogs that exist before the world does: the system menu in its two forms, the options,
 // the server message, the two short-number entries, the money entry and the game-information
-// panel over the chat window (the message box is the toolkit's own popup), and the four shared
-// effect animations the character drawing shows. Main thread.
+// panel over the chat window (the message box is the toolkit's own popup). Main thread.
 struct SystemDialogs {
-  CGUIDialog SystemMenuDialog;                    // kSystemMenuDialogId
-  CGUIDialog SystemMenuDialogB;                   // kSystemMenuSecondDialogId
-  CGUIDialog OptionsDialog;                       // kOptionsDialogId
-  CGUIDialog ServerMessageDialog;                 // kServerMessageDialogId
-  CGUIDialog SmallInputDialog;                    // kSmallInputDialogId
-  CGUIDialog SecondSmallInputDialog;              // kCountBoxDialogId
-  CGUIDialog MoneyInOutDialog;                    // kMoneyInOutDialogId
-  CGUIDialog GameInfoTabDialog;                   // kGameInfoTabDialogId
-  std::array<jObject, 4> SharedEffectAnimations;  // effects 2241, 2250, 2747, 2759
+  CGUIDialog SystemMenuDialog;        // kSystemMenuDialogId
+  CGUIDialog SystemMenuDialogB;       // kSystemMenuSecondDialogId
+  CGUIDialog OptionsDialog;           // kOptionsDialogId
+  CGUIDialog ServerMessageDialog;     // kServerMessageDialogId
+  CGUIDialog SmallInputDialog;        // kSmallInputDialogId
+  CGUIDialog SecondSmallInputDialog;  // kCountBoxDialogId
+  CGUIDialog MoneyInOutDialog;        // kMoneyInOutDialogId
+  CGUIDialog GameInfoTabDialog;       // kGameInfoTabDialogId
 };
 
 SystemDialogs& GetSystemDialogs();

@@ -210,7 +210,7 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       RunMessageBoxAnswer(70927);
       HideOwnerDialogResetHover(event.control);
       return true;
-    case 70936:
+    case kCashShopSearchButton:
       GetCashShopPort().SearchItemsByName();
       return true;
     default:

@@ -4,11 +4,13 @@
 
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
+#include "gui/auction_ids.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_expand_ids.h"
 #include "gui/item_drag_state.h"
@@ -111,11 +113,31 @@ void ToggleTitleNicknameDialog() {
   }
 }
 
-void SelectInventoryTab(uint32_t id) {
+// One window's bag: its tab checked, its grid back at the top and scrolling over the pocket's
+// base rows, its extension rows and, while the pocket can still grow, one more.
+void ShowBagTabIn(CGUIDialog& window, uint32_t id) {
+  if (CGUIRadioButton* tab = window.GetRadioButton(id)) tab->SetChecked(1, 1, 0);
+  auto* list = static_cast<CGUIInvenListBox*>(window.GetControl(kInventoryGrid, kGuiInvenListBox));
+  if (list == nullptr) return;
+  list->UpdateRects();
+  list->scrollBar.position = 0;
+  list->scrollBar.Cap();
+  list->scrollBar.UpdateThumbRect();
+  const int32_t level = list->GetPocketExtension(static_cast<int32_t>(id % 11000) - 1);
+  list->scrollBar.SetTrackRange(0, level < 8 ? level + list->rows + 1 : level + list->rows);
+  list->scrollBar.UpdateRects();
+}
+
+// The bag tabs 11001-11005 of the inventory; the auction's sell window, which repeats them,
+// follows while it is shown. The expansion choice closes.
+void OnBagTab(uint32_t id) {
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   CGUIDialog::ClearFocus();
-  if (CGUIRadioButton* tab = inventory.GetRadioButton(id)) tab->SetChecked(1, 1, 0);
-  if (CGUIControl* list = inventory.GetControlById(kInventoryGrid)) list->UpdateRects();
+  ShowBagTabIn(inventory, id);
+  if (CGUIDialog* sell = FindDialog(kAuctionSellDialogId); sell != nullptr && sell->visible != 0)
+    ShowBagTabIn(*sell, id);
+  inventory.UpdateRect();
+  inventory.Refresh();
   if (CGUIDialog* expansion = FindDialog(kInventoryExpandDialogId)) expansion->SetVisible(0);
 }
 
@@ -129,7 +151,7 @@ int32_t CheckedBagTab() {
   return -1;
 }
 
-void ConfirmItemUse() {
+void OnItemMoveConfirm() {
   NumberEntryState& s = GetNumberEntryState();
   FieldMsg572 m;
   m.Init();
@@ -139,7 +161,7 @@ void ConfirmItemUse() {
   s.UseCountSlot = -1;
 }
 
-void ConfirmBagTabAction() {
+void OnBagTabConfirm() {
   FieldMsg640 m;
   m.Init();
   m.SetBagIndex(static_cast<uint8_t>(CheckedBagTab()));
@@ -187,7 +209,7 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
     return true;
   }
   if (id >= kInventoryPocket1Tab && id <= kInventoryPocket5Tab) {
-    SelectInventoryTab(id);
+    OnBagTab(id);
     return true;
   }
   switch (id) {
@@ -203,7 +225,7 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 11038:
       HideOwnerDialogResetHover(event.control);
-      ConfirmItemUse();
+      OnItemMoveConfirm();
       return true;
     case kInventoryItemAddButton:
       OnInventoryItemAddButton();
@@ -214,7 +236,7 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
       return true;
     default:
       HideOwnerDialogResetHover(event.control);
-      ConfirmBagTabAction();
+      OnBagTabConfirm();
       return true;
   }
 }

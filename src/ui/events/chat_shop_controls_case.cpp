@@ -1,5 +1,7 @@
 #include "ui/events/chat_shop_controls_case.h"
 
+#include <utility>
+
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/feature_window_port.h"
@@ -117,13 +119,13 @@ void OnChatTabMenu(uint32_t id) {
 
 // The shops close together: both hidden and emptied, the shop's drag reference dropped.
 void CloseShopDialogs() {
-  ShopDialogs& shops = GetShopDialogs();
-  shops.ShopRepurchaseDialog.SetVisible(0);
-  shops.NpcShopDialog.SetVisible(0);
-  if (CGUIListBoxMCol* sold = shops.ShopRepurchaseDialog.GetListBoxMCol(kShopRepurchaseList))
-    sold->RemoveAllItems();
-  if (CGUIListBoxMCol* goods = shops.NpcShopDialog.GetListBoxMCol(kShopGoodsList))
-    goods->RemoveAllItems();
+  for (const auto& [dialog, list] : {std::pair{kShopRepurchaseDialogId, kShopRepurchaseList},
+                                     std::pair{kNpcShopDialogId, kShopGoodsList}}) {
+    CGUIDialog* d = FindDialog(dialog);
+    if (d == nullptr) continue;
+    d->SetVisible(0);
+    if (CGUIListBoxMCol* rows = d->GetListBoxMCol(list)) rows->RemoveAllItems();
+  }
   SaleItem.Clear();
 }
 

@@ -21,20 +21,24 @@ namespace {
 
 constexpr uint32_t kClosedStorageDialog = kCashStorageDialogId;
 
+void CleanUpInventory(CGUIDialog& inventory) {
+  FoldInventoryPanels(inventory);
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearMarkIfReleased();
+}
+
+}  // namespace
+
 // The inventory closes at its narrow width, whatever page widened it, with its side strip
 // folding. Its figure keeps the look the own appearance and look change gave it: only those
 // dress it again.
-void CleanUpInventory(CGUIDialog& inventory) {
+void FoldInventoryPanels(CGUIDialog& inventory) {
   inventory.width = GuiFrameWidth(inventory.sprite, 0) + 31;
   inventory.UpdateRect();
   ResetInventorySideStrip();
   if (const CGUIRadioButton* list = inventory.GetRadioButton(kInventoryExtendedSlotsTab);
       list != nullptr && list->checked != 0)
     GetGuiDispatchPort().UpdateInventoryControls();
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearMarkIfReleased();
 }
-
-}  // namespace
 
 bool DialogCloseCase::OnGuiEvent(GuiEvent& event) {
   CGUIControl* control = event.control;

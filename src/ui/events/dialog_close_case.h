@@ -59,4 +59,8 @@ class DialogCloseCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
+// The inventory back at its narrow width with its side strip folded and its bag list brought up
+// to date; Esc and the close button share it.
+void FoldInventoryPanels(CGUIDialog& inventory);
+
 }  // namespace vaelmoor

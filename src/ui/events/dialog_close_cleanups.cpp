@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/character_messages.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -105,20 +106,17 @@ bool ClosePersonalShop(CGUIDialog& shop) {
     EmptyEdit(shop, kPersonalShopTitleEdit);
     IMEInputState.ClearActiveText();
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
-    FieldMsg209 close;
-    close.Init();
+    const FieldMsg209 close = BuildFieldMsg209();
     Send(close.data(), FieldMsg209::kSize);
     shop.RemoveNonFixedControls();
   }
   if (CGUIIMEEditBox* title = shop.GetIMEEditBox(kPersonalShopTitleEdit)) title->firstVisible = 0;
   s.OwnShopMode = 0;
   s.VisitedShopOwnerId = -1;
-  FieldMsg215 leave;
-  leave.Init();
+  const FieldMsg215 leave = BuildFieldMsg215();
   Send(leave.data(), FieldMsg215::kSize);
   s.VisitedShopNpcId = -1;
-  FieldMsg435 leave_stall;
-  leave_stall.Init();
+  const FieldMsg435 leave_stall = BuildFieldMsg435();
   Send(leave_stall.data(), FieldMsg435::kSize);
   if (shop.gameValues[0] != 0 && s.ShopVisitState != 2) s.ShopVisitState = 0;
   if (CGUIDialog* count = FindDialog(kPersonalShopBuyDialogId);
@@ -211,6 +209,23 @@ void CloseRecommendedPanel() {
   panel->SetVisible(0);
 }
 
+// The active mode's own picture, look preview or charm sprites go with it.
+void ReleaseItemProcessModeResources(uint32_t modeId) {
+  switch (modeId) {
+    case 500009:
+      GetProtectCharm().ReleaseSprites();
+      break;
+    case 500015:
+      GetCaptionsState().OpenEffectSprite.reset();
+      break;
+    case 500040:
+      RestoreLookPreview();
+      break;
+    default:
+      break;
+  }
+}
+
 // False while an item work runs: the window stays open. Otherwise every mode record gives up
 // its slots, its combo entries and its active flag, and the companion windows go.
 bool CloseItemService(CGUIDialog& service) {
@@ -224,19 +239,7 @@ bool CloseItemService(CGUIDialog& service) {
       captions.UsedItemSlotIndex = -1;
     }
     CloseRecommendedPanel();
-    switch (GetActiveListEntryId()) {
-      case 500009:
-        GetProtectCharm().ReleaseSprites();
-        break;
-      case 500015:
-        GetCaptionsState().OpenEffectSprite.reset();
-        break;
-      case 500040:
-        RestoreLookPreview();
-        break;
-      default:
-        break;
-    }
+    ReleaseItemProcessModeResources(GetActiveListEntryId());
     mode.active = 0;
     if (CGUIDialog* bar = FindDialog(kUnificationBarDialogId); bar != nullptr && bar->visible != 0)
       bar->SetVisible(0);
@@ -316,6 +319,25 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
     default:
       break;
   }
+  return true;
+}
+
+bool CloseShownItemProcessMode() {
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy != 0) return false;
+  CaptionEntry* shown = nullptr;
+  for (CaptionEntry& mode : CaptionEntryList)
+    if (mode.active != 0) shown = &mode;
+  if (shown == nullptr) return false;
+  if (CGUIDialog* service = FindDialog(kCaptionsDialogId)) {
+    for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id) EmptySlot(*service, id);
+    EmptyCombo(*service, kCaptionsCombo);
+    ReleaseItemProcessModeResources(shown->id);
+    service->SetVisible(0);
+  } else {
+    ReleaseItemProcessModeResources(shown->id);
+  }
+  shown->active = 0;
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetDisplayState();
   return true;
 }
 

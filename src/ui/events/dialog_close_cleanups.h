@@ -13,5 +13,9 @@ class CGUIDialog;
 // the pay-kind item. False when the dialog
 // must stay open. Main thread.
 bool RunDialogCloseCleanups(CGUIDialog& dialog, CGUIControl* control, uint32_t workingId);
+// The item-process window gives up its shown mode (the last active one): cells and combo
+// emptied, the mode's own resources released, the window hidden and the display state reset.
+// False while an item work runs or no mode is shown.
+bool CloseShownItemProcessMode();
 
 }  // namespace vaelmoor

@@ -14,8 +14,10 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
+#include "objects/player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -61,7 +63,9 @@ void CloseNumberedButtons(CGUIDialog& d) {
   }
 }
 
+// The shop's figure is reset with its turn: the next opening makes and dresses it anew.
 void ForgetBeautyPreview() {
+  if (jObject_Player* figure = BeautyPreviewCharacter()) figure->Reset();
   StageState& s = GetStageState();
   s.BeautyPreviewPartial = 0;
   s.BeautyPreviewRotation = {};
@@ -89,23 +93,9 @@ void CloseSoulWindow() {
   }
 }
 
-// The help page folds back into the soul window, which widens to show its skill list again.
 void CloseSoulHelp(CGUIDialog& help, uint32_t workingId) {
   if (workingId != 1) return;
-  help.SetVisible(0);
-  CGUIDialog* soul = FindDialog(kSoulWindowDialogId);
-  const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
-  if (soul != nullptr && soul->visible != 0 && own != nullptr && own->m_soulForm != 0) {
-    CGUIDialog::ClearFocus();
-    soul->focus = 0;
-    GetUiState().SoulHelpOpen = 1;
-    if (CGUIControl* text = soul->GetControl(kSoulSkillPanel, kGuiStatic)) text->visible = 1;
-    if (CGUIControl* list = soul->GetControlById(kSkillWindowList)) list->visible = 1;
-    soul->width += GuiFrameWidth(help.sprite, 0) - 18;
-    soul->UpdateRect();
-    if (CGUIButton* close = soul->GetButton(1)) close->SetX(soul->width - 26);
-    soul->Refresh();
-  }
+  FoldSoulHelp(help);
   StageState& s = GetStageState();
   s.NpcShopStateBytes = {};
   s.NpcShopReopen = 1;
@@ -127,6 +117,24 @@ void CloseMessenger() {
 }
 
 }  // namespace
+
+// The help page folds back into the soul window, which widens to show its skill list again.
+void FoldSoulHelp(CGUIDialog& help) {
+  help.SetVisible(0);
+  CGUIDialog* soul = FindDialog(kSoulWindowDialogId);
+  const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
+  if (soul != nullptr && soul->visible != 0 && own != nullptr && own->m_soulForm != 0) {
+    CGUIDialog::ClearFocus();
+    soul->focus = 0;
+    GetUiState().SoulHelpOpen = 1;
+    if (CGUIControl* text = soul->GetControl(kSoulSkillPanel, kGuiStatic)) text->visible = 1;
+    if (CGUIControl* list = soul->GetControlById(kSkillWindowList)) list->visible = 1;
+    soul->width += GuiFrameWidth(help.sprite, 0) - 18;
+    soul->UpdateRect();
+    if (CGUIButton* close = soul->GetButton(1)) close->SetX(soul->width - 26);
+    soul->Refresh();
+  }
+}
 
 void ResetInvenListToTop(CGUIDialog& dialog, uint32_t listId) {
   auto* list = static_cast<CGUIInvenListBox*>(dialog.GetControl(listId, kGuiInvenListBox));

@@ -13,6 +13,9 @@ class CGUIDialog;
 void RunDialogCloseFeatureCleanups(CGUIDialog& dialog, uint32_t workingId);
 // The beauty shop's and the messenger's part that comes after the shop buy buttons' reset.
 void RunDialogCloseFeatureTail(CGUIDialog& dialog);
+// The help page folds back into the soul window, which widens to show its skill list again
+// while the own character is in its second form.
+void FoldSoulHelp(CGUIDialog& help);
 // An inventory-style list loses its pressed cell and scrolls back to its top.
 void ResetInvenListToTop(CGUIDialog& dialog, uint32_t listId);
 

@@ -83,7 +83,7 @@ void UseTicket(GuiEvent& event) {
   GetFieldServer().SendPacket(m.data(), FieldMsg484::kSize);
 }
 
-void ShowDungeonEntryInfo(uint32_t id) {
+void OnDungeonEntryButton(uint32_t id) {
   CGUIDialog* d = FindDialog(kDungeonDialog);
   const TB_INDUNUIINFO* r = EntryRecord(static_cast<int32_t>(id));
   if (d == nullptr || r == nullptr || g_pIndunUiInfo == nullptr) return;
@@ -154,7 +154,7 @@ bool AskTicketUse(int32_t entry, int32_t item) {
 bool DungeonEntryCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   if (id >= kListFirst && id <= kListLast && id != kListGap) {
-    ShowDungeonEntryInfo(id);
+    OnDungeonEntryButton(id);
     GetDungeonEntryState().SelectedDungeonEntry = static_cast<int32_t>(id);
     // The entry list draws the clicked entry pressed until the dialog changes its entries.
     if (g_pMyStage != nullptr) SetPressedButton(*g_pMyStage, static_cast<int32_t>(id));

@@ -72,7 +72,7 @@ CGUIDialog* ParcelDialog() {
 
 }  // namespace
 
-void RequestParcelList() {
+void OnParcelReceiveTab() {
   if (CGUIDialog* d = ParcelDialog()) {
     for (uint32_t id = kParcelFirstReceivedCell; id <= kParcelLastReceivedCell; ++id)
       if (CGUISlot* slot = d->GetSlot(id)) slot->SetContent(-1, -1, -1);
@@ -82,9 +82,9 @@ void RequestParcelList() {
   GetFieldServer().SendPacket(m.data(), FieldMsg722::kSize);
 }
 
-void ReceiveParcel() {
+void OnParcelReceiveButton() {
   ParcelPageState& state = GetParcelPageState();
-  const int16_t chosen = static_cast<int16_t>(state.SelectedReceivedParcel);
+  const int16_t chosen = state.SelectedParcelIndex;
   if (chosen < 0 || static_cast<size_t>(chosen) >= state.ReceivedParcels.size()) {
     ShowTextBox(1045004);
     return;
@@ -101,10 +101,10 @@ void ReceiveParcel() {
   m.Init();
   m.SetParcelIndex(static_cast<uint8_t>(chosen & 0xFF)).SetAnswer(0);
   GetFieldServer().SendPacket(m.data(), FieldMsg721::kSize);
-  state.SelectedReceivedParcel = 0xFFFF;
+  state.SelectedParcelIndex = -1;
 }
 
-void FillParcelRecipientCombo() {
+void OnParcelPetTab() {
   CGUIDialog* d = ParcelDialog();
   auto* combo = d != nullptr
                     ? static_cast<CGUIComboBox*>(d->GetControl(kParcelPetCombo, kGuiComboBox))
@@ -128,7 +128,7 @@ void FillParcelRecipientCombo() {
 }
 
 void OpenParcelConfirmation() {
-  if (static_cast<int16_t>(GetParcelPageState().SelectedReceivedParcel) < 0) return;
+  if (GetParcelPageState().SelectedParcelIndex < 0) return;
   CGUIDialog* confirm = FindDialog(kParcelDeleteConfirmDialogId);
   if (confirm == nullptr) return;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
@@ -137,7 +137,7 @@ void OpenParcelConfirmation() {
   confirm->Refresh();
 }
 
-void ResetParcelDialog() {
+void OnParcelResetButton() {
   GetParcelPageState().ParcelSendItem = 0;
   CGUIDialog* d = ParcelDialog();
   if (d == nullptr) return;
@@ -199,17 +199,17 @@ bool EmoticonParcelCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case kParcelReceiveTab:
       ShowParcelPage(1);
-      RequestParcelList();
+      OnParcelReceiveTab();
       return true;
     case kParcelResetButton:
-      ResetParcelDialog();
+      OnParcelResetButton();
       return true;
     case kParcelReceiveButton:
-      ReceiveParcel();
+      OnParcelReceiveButton();
       return true;
     case kParcelPetTab:
       ShowParcelPage(2);
-      FillParcelRecipientCombo();
+      OnParcelPetTab();
       return true;
     case kParcelDeleteButton:
       OpenParcelConfirmation();

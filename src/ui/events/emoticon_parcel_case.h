@@ -37,15 +37,15 @@ class EmoticonParcelCase final : public GuiEventHandler {
 };
 
 // Empties the received parcels' slots and sends the parcel list request (field message 722).
-void RequestParcelList();
+void OnParcelReceiveTab();
 // Receives the chosen parcel (field message 721) when its item has room; item 9800006 always.
-void ReceiveParcel();
+void OnParcelReceiveButton();
 // Refills combo box 15333 with the offered pet names other than the own character's.
-void FillParcelRecipientCombo();
+void OnParcelPetTab();
 // Shows the delete confirmation 33005 focused while a received parcel is chosen.
 void OpenParcelConfirmation();
 // Empties the send page: slots 15305 and 15331, check box 15306, edit boxes 15307 and 15309
 // and static 15308; combo box 15333 goes back to its first entry and no item is chosen.
-void ResetParcelDialog();
+void OnParcelResetButton();
 
 }  // namespace vaelmoor

@@ -19,8 +19,6 @@
 #include "ui/events/monster_dictionary_case.h"
 #include "ui/events/npc_dialog_leave_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
-#include "ui/events/npc_shop_tab_case.h"
-#include "ui/events/npc_store_case.h"
 #include "ui/events/npc_ticket_case.h"
 #include "ui/events/npc_warp_case.h"
 #include "ui/events/npc_warp_question_case.h"
@@ -34,7 +32,6 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/select_dialog_adapter.h"
-#include "ui/events/shop_buyback_adapter.h"
 #include "ui/events/skill_window_case.h"
 #include "ui/events/small_window_case.h"
 #include "ui/events/stage_leave_case.h"
@@ -61,12 +58,6 @@ void InstallUiEvents() {
   for (uint32_t id : NpcDialogLeaveCase::kIds) GetGuiEventTable().cases.Register(id, npc_leave);
   static NpcWarpCase npc_warps;
   for (uint32_t id : NpcWarpCase::kIds) GetGuiEventTable().cases.Register(id, npc_warps);
-  static NpcShopTabCase shop_tabs;
-  for (uint32_t id : NpcShopTabCase::kIds) GetGuiEventTable().cases.Register(id, shop_tabs);
-  static ShopBuybackAdapter buyback;
-  SetShopBuybackPort(&buyback);
-  static NpcStoreCase store;
-  for (uint32_t id : NpcStoreCase::kIds) GetGuiEventTable().cases.Register(id, store);
   static ChatShopControlsCase chat_shop_controls;
   for (uint32_t id : ChatShopControlsCase::kIds)
     GetGuiEventTable().cases.Register(id, chat_shop_controls);

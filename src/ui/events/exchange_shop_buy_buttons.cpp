@@ -432,7 +432,7 @@ void OnTradeShopBuyButton() {
   SendShopTrade(npc, offer.item, 1);
 }
 
-void OnExchangeShopTradeClicked() {
+void OnTradeClicked() {
   CGUIDialog& shop = GetExchangeShopDialogs().ExchangeShopDialog;
   CGUIListBoxMCol* list = ShopList(shop, kExchangeShopList);
   if (list == nullptr || list->GetSelectedIndex(-1) < 0) return;

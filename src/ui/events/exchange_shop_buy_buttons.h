@@ -28,8 +28,8 @@ void OnPvpPointShopBuy();
 void OnBloodSeedBuyButton();
 void OnExchangeShopBuyButton();
 void OnTradeShopBuyButton();
-// The exchange shop window's trade button (kExchangeShopTradeButton): its NPC's currency and pocket
-// rules.
-void OnExchangeShopTradeClicked();
+// ExchangeShopDialog::OnTradeClicked, the exchange shop window's trade button: its NPC's currency
+// and pocket rules.
+void OnTradeClicked();
 
 }  // namespace vaelmoor

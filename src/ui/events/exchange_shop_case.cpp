@@ -71,7 +71,7 @@ bool ExchangeShopCase::OnGuiEvent(GuiEvent& event) {
     case kPvpPointThirdTradeButton:
       return BuyExchangeAtOnce(event);
     case kExchangeShopTradeButton:
-      OnExchangeShopTradeClicked();
+      OnTradeClicked();
       return true;
     case kSeventhEventShopSecondTradeButton:
     case kSeventhEventShopTradeButton:

@@ -40,8 +40,9 @@ void OpenExchangeShopDialog(CGUIControl* control) {
   }
   const auto present = NpcIndex.find(npc);
   if (present == NpcIndex.end() || present->second == nullptr) return;
-  if (CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton))
-    buy->userValue1 = static_cast<uint32_t>(npc);
+  if (CGUIDialog* shop = FindDialog(kNpcShopDialogId))
+    if (CGUIButton* buy = shop->GetButton(kShopBuyButton))
+      buy->userValue1 = static_cast<uint32_t>(npc);
   const int32_t title = TradeShopTitle(npc);
   if (!rewards.empty() && title != 0) {
     CGUIDialog& shop = GetExchangeShopDialogs().ExchangeShopDialog;

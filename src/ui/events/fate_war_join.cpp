@@ -19,10 +19,10 @@
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
-#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/leave_stage_port.h"
+#include "ui/events/messenger_recruit_board.h"
 #include "ui/events/stage_leave_case.h"
 
 namespace vaelmoor {
@@ -30,11 +30,6 @@ namespace {
 
 constexpr int32_t kOwnQuestionKind = 70606;
 constexpr int8_t kFateWarChannel = 6;
-
-bool RecruitmentBoardWaits() {
-  const GuildDialogState& board = GetGuildDialogState();
-  return board.RecruitApplied != 0 || board.RecruitRegistered != 0;
-}
 
 bool StateBeforeOrAfterWar(int32_t state) {
   return state == 0 || state == 3 || (state >= 11 && state <= 15);
@@ -59,7 +54,7 @@ WarField FieldForLevel(int32_t level, int32_t side) {
 }  // namespace
 
 void OnFateWarJoinButton() {
-  if (RecruitmentBoardWaits()) return ShowTextBox(1050933);
+  if (RecruitmentBoardBusy()) return ShowTextBox(1050933);
   if (SystemMessageDialog.visible != 0 && CurrentMessageBoxKind == kOwnQuestionKind) return;
   RealmWarPort& war = GetRealmWarPort();
   const int32_t state = war.FateWarState();
@@ -86,7 +81,7 @@ void OnFateWarJoinButton() {
 
 void OnChannelChangeConfirm() {
   GetLeaveStagePort().ReleaseGtEvent();
-  if (RecruitmentBoardWaits()) return ShowTextBox(1050933);
+  if (RecruitmentBoardBusy()) return ShowTextBox(1050933);
   LeaveForChannelMove(true);
   StageState& stage = GetStageState();
   if (CGUIDialog* minimap = FindDialog(kMinimapDialogId)) {
@@ -98,7 +93,7 @@ void OnChannelChangeConfirm() {
 
 void OnFateWarChannelButton() {
   if (IsInstanceTheme(GetStageState().CurrentTheme)) return ShowTextBox(1064024);
-  if (RecruitmentBoardWaits()) return ShowTextBox(1050933);
+  if (RecruitmentBoardBusy()) return ShowTextBox(1050933);
   GetStageState().TargetChannelNumber = kFateWarChannel;
   if (CGUIDialog* minimap = FindDialog(kMinimapDialogId)) {
     if (CGUIListControl* channels = minimap->GetListControl(kMinimapChannelList))

@@ -67,10 +67,11 @@ void RemapHoverControlId(uint32_t& controlId) {
           : controlId;
   const UiState& ui = GetUiState();
   const size_t place = entry - kInventoryConvenienceFirstEntry;
-  const uint32_t target = ui.ConvenientFunctionPage[place].ControlId();
+  const ConvenientFunctionRecord& record = ui.ConvenientFunctionPage[place];
+  // A set state stands for its control; without one, an entry with an amount asks to be taken.
   if (ui.ConvenientFunctionEnabled[place] != 0)
-    controlId = target;
-  else if (target != 0)
+    controlId = record.ControlId();
+  else if (record.Amount() != 0)
     controlId = entry + 4;
 }
 

@@ -33,6 +33,7 @@
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_messenger_common.h"
+#include "ui/events/messenger_recruit_board.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_windows_port.h"
 
@@ -399,16 +400,14 @@ void OnAllianceJoinRequest() {
 }
 
 void OnCastleWarApplyButton() {
-  const GuildDialogState& guild = GetGuildDialogState();
-  if (guild.RecruitRegistered != 0 || guild.RecruitApplied != 0) return ShowTextBox(1050933);
+  if (RecruitmentBoardBusy()) return ShowTextBox(1050933);
   if (GetPocketSlotCount(3) <= 0 || !HasItemInPocket(3, 8860121)) return ShowTextBox(1060020);
   if (GuildInfoFund() >= 0) return ShowTextBox(1065069, 37660);
   ShowTextBox(1051063);
 }
 
 void OnCastleWarJoinButton() {
-  const GuildDialogState& guild = GetGuildDialogState();
-  if (guild.RecruitRegistered != 0 || guild.RecruitApplied != 0) return ShowTextBox(1050933);
+  if (RecruitmentBoardBusy()) return ShowTextBox(1050933);
   // The two sides the castle war's last state message registered.
   const int32_t alliance = OwnAllianceId();
   if (alliance != -1 &&

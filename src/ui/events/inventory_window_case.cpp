@@ -32,9 +32,9 @@ bool SideStripBlockerShown(uint32_t id) {
   return d != nullptr && d->visible != 0;
 }
 
-// ToggleOfferRows: while no other window holds the bag, the side strip is marked seen and its
+// OnSideStripButton: while no other window holds the bag, the side strip is marked seen and its
 // entries and page buttons, when shown, are put away.
-void ToggleOfferRows() {
+void OnSideStripButton() {
   for (uint32_t id :
        std::initializer_list<uint32_t>{kCaptionsDialogId, kSharedEventDialogId, kNpcDialogId,
                                        kNpcShopDialogId, kParcelServiceDialogId})
@@ -93,7 +93,7 @@ bool InventoryWindowCase::OnGuiEvent(GuiEvent& event) {
       } else if (GetFeatureWindowPort().IsTraGrMap()) {
         AddTextNotice(1010141, 255, 0, 0, 1600);
       } else {
-        ToggleOfferRows();
+        OnSideStripButton();
       }
       return true;
     default:

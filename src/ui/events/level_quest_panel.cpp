@@ -101,8 +101,7 @@ void PanelRelayTree() {
 }
 
 void PanelSendReport(int32_t quest, int32_t item) {
-  FieldMsg124 m;
-  m.Init().SetQuestId(static_cast<uint16_t>(quest)).SetRewardValue(static_cast<uint32_t>(item));
+  const FieldMsg124 m = BuildFieldMsg124(static_cast<uint16_t>(quest), static_cast<uint32_t>(item));
   GetFieldServer().SendMsg124(m.data());
 }
 

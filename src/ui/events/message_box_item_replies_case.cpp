@@ -1,6 +1,7 @@
 #include "ui/events/message_box_item_replies_case.h"
 
 #include "field/event_windows_port.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gui/cash_shop_port.h"
@@ -24,9 +25,9 @@ void SellWholeStack() {
   const int32_t slot = SaleItem.cell;
   const bool counted = pocket == 1 || pocket == 2 || pocket == 5;
   const int16_t count = counted ? BagRecord(pocket, slot).Count : 0;
-  auto m = NewFieldMessage<FieldMsg35>();
-  m.SetItemId(SaleItem.itemId).SetPocket(SaleItem.container).SetSlot(SaleItem.cell);
-  m.SetCount(static_cast<int16_t>(count));
+  const FieldMsg35 m =
+      BuildFieldMsg35(SaleItem.itemId, static_cast<uint8_t>(SaleItem.container),
+                      static_cast<uint8_t>(SaleItem.cell), static_cast<int16_t>(count));
   SaleItem = {0, 0, 0};
   GetFieldServer().SendMsg35(m.data());
   ShopState& shop = GetShopState();

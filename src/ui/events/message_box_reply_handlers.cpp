@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gui/gui_dialog.h"
@@ -82,9 +83,9 @@ void OnCountDialogConfirm() {
   const ItemDragRef item = pending;
   pending.Clear();
   // The same message the shop's sales send, in its one layout.
-  auto m = NewFieldMessage<FieldMsg35>();
-  m.SetItemId(item.itemId).SetPocket(item.container).SetSlot(item.cell);
-  m.SetCount(static_cast<int16_t>(wanted));
+  const FieldMsg35 m =
+      BuildFieldMsg35(item.itemId, static_cast<uint8_t>(item.container),
+                      static_cast<uint8_t>(item.cell), static_cast<int16_t>(wanted));
   GetFieldServer().SendMsg35(m.data());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -59,8 +60,7 @@ void OnPartyMemberByIdButton() {
   if (name.empty()) return;
   for (const PartyMemberRecord& record : GetPartyState().PartyMemberList) {
     if (!SameNameIgnoringCase(record.Name(), name)) continue;
-    FieldMsg160 m;
-    m.Init().SetPartyMemberId(record.characterId);
+    const FieldMsg160 m = BuildFieldMsg160(record.characterId);
     GetFieldServer().SendPacket(m.data(), FieldMsg160::kSize);
   }
 }

@@ -120,6 +120,10 @@ bool BoardUsable() {
 
 }  // namespace
 
+bool RecruitmentBoardBusy() {
+  return Applied() || Registered();
+}
+
 void OnRecruitRegisterFormButton() {
   SetShown(kMessengerRecruitCancelButton, Registered() ? 1 : 0);
   SetShown(kMessengerRecruitRegisterButton, Registered() ? 0 : 1);

@@ -13,5 +13,9 @@ void OnRecruitSearchAreaChanged();
 void OnRecruitRegisterButton();
 void OnRecruitAnswerButton();
 void OnRecruitCloseButton();
+// Whether the board waits: the player's own advertisement is registered or an answer to one is
+// under way (the messenger's two board flags). The castle war, channel and peer requests refuse
+// meanwhile.
+bool RecruitmentBoardBusy();
 
 }  // namespace vaelmoor

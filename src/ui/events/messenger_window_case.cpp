@@ -35,6 +35,7 @@
 #include "ui/events/messenger_recruit_controls.h"
 #include "ui/events/messenger_window_controls.h"
 #include "ui/events/messenger_windows_port.h"
+#include "ui/static/parcel_page_layout.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -92,10 +93,15 @@ void AskBlock(int32_t kind, float a, float b) {
   ShowSystemMessage(StringText(160201), kind, 1, 0, 0, 0, 0, a, b, 0xFFFFFFFFu);
 }
 
-void OnBlockNameReply(GuiEvent& event) {
+// 71427: the name typed in the add-friend dialog is checked; the answer (632) adds the friend
+// because this check is marked as the friend one.
+void OnNameEntryOk(GuiEvent& event) {
   if (SystemMessageDialog.visible != 0) SystemMessageDialog.SetVisible(0);
   if (event.control == nullptr || event.control->dialog == nullptr) return;
   const CGUIIMEEditBox* name = GetMessengerDialogs().BlockNameDialog.GetIMEEditBox(kBlockNameEdit);
+  ParcelPageState& checks = GetParcelPageState();
+  checks.ParcelNameCheckPending = 0;
+  checks.FriendNameCheckPending = 1;
   SendNameQuery631(name != nullptr ? name->buffer.text.c_str() : u"");
 }
 
@@ -219,7 +225,7 @@ bool MessengerWindowCase::OnGuiEvent(GuiEvent& event) {
       AskBlock(kMessengerBlockFriendQuestion, 12.0f, 94.0f);
       return true;
     case kMessengerBlockNameYes:
-      OnBlockNameReply(event);
+      OnNameEntryOk(event);
       return true;
     case kMessengerCoupleMoveButton:
       OnRequest664();

@@ -46,6 +46,7 @@
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/messenger_request.h"
+#include "ui/static/parcel_page_layout.h"
 #include "world/scene_event_state_port.h"
 
 namespace vaelmoor {
@@ -323,7 +324,10 @@ void OnLetterSendButton() {
   if (ContainsFilteredWord(text.c_str()) != 0) return ShowTextBox(1043030);
   const int result = ValidateName2(to.c_str(), true);
   if (result == 1) {
-    State().PendingLetterFlags = {};
+    // Neither the parcel's nor the friend's check: the answer sends the letter.
+    ParcelPageState& checks = GetParcelPageState();
+    checks.ParcelNameCheckPending = 0;
+    checks.FriendNameCheckPending = 0;
     SendNameQuery631(to.c_str());
     return;
   }

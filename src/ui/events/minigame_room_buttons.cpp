@@ -1,6 +1,7 @@
 #include "ui/events/minigame_room_buttons.h"
 
 #include "core/code_page_fonts.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/omok_game_port.h"
@@ -128,8 +129,7 @@ int32_t RoomTruncated(double v) {
 
 void SendOmokMessage(int32_t gameId, uint32_t command, const int32_t (&rest)[3],
                      const std::u16string& line) {
-  auto m = NewUnnumberedFieldMessage<FieldMsg396>();
-  m.SetCharacterId(static_cast<uint32_t>(MyCharacterId)).SetGameId(gameId).SetCommand(command);
+  FieldMsg396 m = BuildFieldMsg396(static_cast<uint32_t>(MyCharacterId), gameId, command);
   for (size_t i = 0; i < 3; ++i) m.SetArgument(i, rest[i]);
   if (!line.empty()) PutCodePageField(m.data() + 56, kLineBytes, ClientCodePage, line);
   GetFieldServer().SendPacket(m.data(), FieldMsg396::kSize);

@@ -154,19 +154,19 @@ bool NameTicketCase::OnGuiEvent(GuiEvent& event) {
   return true;
 }
 
-void TogglePetWindow() {
+void OnPetBarButton() {
   TogglePetToyWindow(kPetDialogId);
 }
 
-void ToggleToyWindow() {
+void OnToyBarButton() {
   TogglePetToyWindow(kToyDialogId);
 }
 
 bool PetToyBarCase::OnGuiEvent(GuiEvent& event) {
   if (event.id == kPetBarIcon)
-    TogglePetWindow();
+    OnPetBarButton();
   else if (event.id == kToyBarIcon)
-    ToggleToyWindow();
+    OnToyBarButton();
   return true;
 }
 

@@ -36,7 +36,7 @@ class PetToyBarCase final : public GuiEventHandler {
 
 // Hides the pet (toy) window when shown, else places it under the character panel and the
 // soul-warrior window and shows it; refreshes it either way.
-void TogglePetWindow();
-void ToggleToyWindow();
+void OnPetBarButton();
+void OnToyBarButton();
 
 }  // namespace vaelmoor

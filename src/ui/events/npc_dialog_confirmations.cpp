@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/gui_dialog.h"
 #include "net/wire_bytes.h"
@@ -45,9 +46,8 @@ void OnNpcTicketConfirm(uint32_t controlId) {
 
 void OnNpcReply498() {
   HideNpcSayDialog();
-  auto m = NewUnnumberedFieldMessage<16>(498);
-  m[12] = 1;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg498 m = BuildFieldMsg498(1);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg498::kSize));
   GetOxQuizPort().JoinOxQuiz();
 }
 

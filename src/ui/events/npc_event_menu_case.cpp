@@ -770,7 +770,7 @@ void AddMenuList(CGUIDialog& d, const ListMenu& m, const std::vector<std::u16str
   list->UpdateRects();
 }
 
-bool ShowListMenu(const ListMenu& m, CGUIControl* control) {
+bool OnEventExchangeListMenuButton(const ListMenu& m, CGUIControl* control) {
   if (m.button == 49270 && GuideItemWorn()) {
     ShowTextBox(1140016);
     return true;
@@ -839,7 +839,7 @@ bool ShowNpcEventMenu(uint32_t button, CGUIControl* control) {
   for (const RadioMenu& m : kRadioMenus)
     if (m.button == button) return ShowRadioMenu(m, control);
   for (const ListMenu& m : kListMenus)
-    if (m.button == button) return ShowListMenu(m, control);
+    if (m.button == button) return OnEventExchangeListMenuButton(m, control);
   return false;
 }
 

@@ -18,7 +18,6 @@
 #include "ui/dialogs/exchange_shop_dialogs.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
-#include "ui/events/npc_shop_tab_case.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -126,7 +125,8 @@ ExchangeDialog DialogOfExchange(int32_t kind) {
 }  // namespace
 
 void OnNpcExchangeButton(CGUIControl* control) {
-  if (CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton);
+  CGUIDialog* shop = FindDialog(kNpcShopDialogId);
+  if (CGUIButton* buy = shop != nullptr ? shop->GetButton(kShopBuyButton) : nullptr;
       buy != nullptr && buy->userValue1 != 0)
     buy->userValue1 = 0;
   if (ScriptState == nullptr) return;

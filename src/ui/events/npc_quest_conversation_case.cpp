@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
@@ -90,8 +91,7 @@ bool HasNpcObject(int32_t npc) {
 
 void SendQuestMessage(uint16_t type, int32_t quest) {
   if (type == 124) {
-    FieldMsg124 m;
-    m.Init().SetQuestId(static_cast<uint16_t>(quest));
+    const FieldMsg124 m = BuildFieldMsg124(static_cast<uint16_t>(quest));
     GetFieldServer().SendMsg124(m.data());
     return;
   }

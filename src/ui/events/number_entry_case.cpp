@@ -43,7 +43,6 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/npc_quest_conversation_case.h"
-#include "ui/events/npc_store_case.h"
 #include "ui/inventory/number_entry_item_moves.h"
 
 namespace vaelmoor {
@@ -184,6 +183,22 @@ void SendPurchase(uint32_t serial, int32_t count) {
 
 }  // namespace
 
+bool StoreDiscountApplies() {
+  static constexpr int32_t kDiscountNpcs[] = {4214001, 4213001, 4215002, 4216001, 4217001,
+                                              4213009, 4210002, 4221013, 4222001, 4216006};
+  ShopStatePort& shop = GetShopStatePort();
+  const int32_t g = shop.PlayerSideValue();
+  const int32_t side = shop.GameStateSideFlag();
+  const int32_t s = (side == 0 || side == 1) && g == 2 ? side : -1;
+  const int32_t winner = shop.DiscountSideValue();
+  if ((winner != g && winner != s) || g == -1) return false;
+  const CGUIDialog* store = FindDialog(kNpcShopDialogId);
+  const CGUIButton* buy = store != nullptr ? store->GetButton(kShopBuyButton) : nullptr;
+  if (buy == nullptr) return false;
+  return std::find(std::begin(kDiscountNpcs), std::end(kDiscountNpcs), buy->userValue1) !=
+         std::end(kDiscountNpcs);
+}
+
 NumberEntryEnd BuyCounted(const ShopPurchaseRecord& purchase, std::u16string_view text) {
   // The store's goods view is the session the purchase goes to.
   const bool session = ShopTradeMode != 0;
@@ -278,9 +293,9 @@ NumberEntryEnd SellCounted(const ItemDragRef& sale, std::u16string_view text) {
     ShowTextBox(1074314);
     return End::kStay;
   }
-  auto m = NewFieldMessage<FieldMsg35>();
-  m.SetItemId(sale.itemId).SetPocket(sale.container).SetSlot(sale.cell);
-  m.SetCount(static_cast<int16_t>(*count));
+  const FieldMsg35 m =
+      BuildFieldMsg35(sale.itemId, static_cast<uint8_t>(sale.container),
+                      static_cast<uint8_t>(sale.cell), static_cast<int16_t>(*count));
   // The shop's own pick is spent as well.
   SaleItem.itemId = 0;
   SaleItem.container = 0;

@@ -27,6 +27,9 @@ class NumberEntryCase final : public GuiEventHandler {
 // The text in the client code page into at most `capacity` bytes of `out`, cut before a
 // character that would not fit whole; returns the bytes written (no terminator added).
 size_t CopyCodePageBounded(std::u16string_view text, char* out, size_t capacity);
+// The faction-zone discount of dialog 27000: the player's side won the zone and the shop's NPC
+// (the tag of its buy button) is one of the ten that give it.
+bool StoreDiscountApplies();
 // The NPC shop's purchase of `purchase` by the count in `text`: the price rules, the pocket's
 // room, then message 965 for every store entry of the item.
 NumberEntryEnd BuyCounted(const ShopPurchaseRecord& purchase, std::u16string_view text);

@@ -23,8 +23,8 @@ void OnOxQuizLeaveReply() {
   OxQuizPort& quiz = GetOxQuizPort();
   if (!quiz.OxQuizJoined()) return;
   quiz.LeaveOxQuiz();
-  auto m = NewUnnumberedFieldMessage<16>(498);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg498 m = BuildFieldMsg498(0);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg498::kSize));
 }
 
 }  // namespace vaelmoor

@@ -21,7 +21,7 @@ void CloseParcelConfirmation(CGUIControl* control) {
 
 void OnParcelAccept(CGUIControl* control) {
   // The dialog keeps the choice as a word; below zero is no choice.
-  const int16_t chosen = static_cast<int16_t>(GetParcelPageState().SelectedReceivedParcel);
+  const int16_t chosen = GetParcelPageState().SelectedParcelIndex;
   if (chosen > -1) {
     FieldMsg721 m;
     m.Init();

@@ -167,8 +167,7 @@ void OnPartyKickOut() {
   if (GtEventHoldsParty() || GetEventMapPort().IsGtEventMap() || !PartyButtonsInParty()) return;
   if (!OwnCharacterLeadsParty()) return AddTextNotice(1050029, 255, 0, 0, 1600);
   if (const PartyMemberRecord* member = ChosenPartyMember()) {
-    FieldMsg160 m;
-    m.Init().SetPartyMemberId(member->characterId);
+    const FieldMsg160 m = BuildFieldMsg160(member->characterId);
     GetFieldServer().SendPacket(m.data(), FieldMsg160::kSize);
     return;
   }

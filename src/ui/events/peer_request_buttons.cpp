@@ -30,13 +30,13 @@
 #include "state/own_character.h"
 #include "state/party_state.h"
 #include "tables/map_location_port.h"
-#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/guild_messenger_common.h"
 #include "ui/events/leave_stage_port.h"
+#include "ui/events/messenger_recruit_board.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/party_buttons_case.h"
 #include "ui/static/static_content_state.h"
@@ -60,11 +60,6 @@ bool StageBetween(int32_t stage, int32_t first, int32_t last) {
 
 bool ChaosServerWarHere(int32_t theme, int32_t stage) {
   return IsChaosServerWarStage(theme, stage) || IsChaosServerWarLobby(theme, stage);
-}
-
-bool RecruitmentUnderWay() {
-  const GuildDialogState& guild = GetGuildDialogState();
-  return guild.RecruitApplied != 0 || guild.RecruitRegistered != 0;
 }
 
 bool DivinationRunning() {
@@ -136,7 +131,7 @@ void SendTargetMessage(std::array<uint8_t, 16>& m) {
 bool TradeRefused(int32_t theme, int32_t stage) {
   const jObject_MyPlayer* own = OwnPlayer();
   if (own != nullptr && own->ActionBlockState == 3) return Refuse(1020037), true;
-  if (RecruitmentUnderWay()) return Refuse(1050933), true;
+  if (RecruitmentBoardBusy()) return Refuse(1050933), true;
   if (theme == kQuietTheme) return true;
   if (StageBetween(stage, 71, 79)) return AddTextNotice(1042039, 200, 0, 0, 1600), true;
   if (GetCashShopPort().ShopStateByte() == 2) return Refuse(1050041), true;
@@ -158,7 +153,7 @@ bool TradeRefused(int32_t theme, int32_t stage) {
 
 bool PartyInviteRefused(int32_t theme, int32_t stage) {
   if (theme == kQuietTheme) return true;
-  if (RecruitmentUnderWay()) return Refuse(1050933), true;
+  if (RecruitmentBoardBusy()) return Refuse(1050933), true;
   if (DivinationRunning()) return Refuse(1061055), true;
   if (OwnGuildWarState() >= 2) return Refuse(1060038), true;
   if (IsFactionZoneEventMap(0)) return Refuse(1063035), true;
@@ -185,7 +180,7 @@ bool PvpRefusedBeforeTarget() {
   EventMapPort& events = GetEventMapPort();
   if (events.GtEventEnabled() && events.GtEventState() == 1) return Refuse(1074285), true;
   if (theme == 1961 && StageBetween(stage, 1, 3)) return Refuse(1065078), true;
-  if (RecruitmentUnderWay()) return Refuse(1050933), true;
+  if (RecruitmentBoardBusy()) return Refuse(1050933), true;
   return PeerTargetId() < 0 || PeerTargetPlayer() == nullptr || theme == kQuietTheme ||
          GetMessengerStagePort().BattleMatchActive();
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -217,8 +218,7 @@ bool CloseShop() {
   StageState& s = GetStageState();
   if (s.PShopCooldown > 0) return RedNotice(1010186), false;
   if (ShopMode() == 0) {
-    FieldMsg209 m;
-    m.Init();
+    const FieldMsg209 m = BuildFieldMsg209();
     Send(m.data(), FieldMsg209::kSize);
     EmptyEdit(Shop(), kPersonalShopTitleEdit);
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
@@ -411,14 +411,12 @@ bool LeaveVisitedShop() {
   if (s.VisitedShopOwnerId >= 0) {
     s.OwnShopMode = 0;
     s.VisitedShopOwnerId = -1;
-    FieldMsg215 m;
-    m.Init();
+    const FieldMsg215 m = BuildFieldMsg215();
     Send(m.data(), FieldMsg215::kSize);
   }
   if (s.VisitedShopNpcId >= 0) {
     s.VisitedShopNpcId = -1;
-    FieldMsg435 m;
-    m.Init();
+    const FieldMsg435 m = BuildFieldMsg435();
     Send(m.data(), FieldMsg435::kSize);
   }
   GUIHoverControl = nullptr;
@@ -466,7 +464,7 @@ bool PersonalShopCase::OnGuiEvent(GuiEvent& event) {
   }
 }
 
-void PrivateShopReply70925() {
+void OnPrivateShopBuyConfirm() {
   const CGUIListBoxPShop* list = Shop().GetPShopListBox(kPersonalShopBrowseList);
   if (list == nullptr || list->selected < 0 || list->selected >= kShopRows) return;
   const PShopListItem* row = list->GetItem(list->selected);

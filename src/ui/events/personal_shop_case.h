@@ -27,7 +27,7 @@ inline constexpr int32_t kPShopMaxPurchase = 1000;
 
 // The yes of question 70924: the count typed into 15202 buys the row chosen in the browsed
 // shop's list 15004; more than kPShopMaxPurchase buys nothing and keeps the text.
-void PrivateShopReply70925();
+void OnPrivateShopBuyConfirm();
 
 // The shop position of the own player (where the open shop stands); the stage closes the shop
 // when the player walks away from it.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
@@ -50,8 +51,7 @@ constexpr size_t kGoalRows = 4;
 
 void SendQuest(uint16_t type, int32_t quest, uint32_t reward = 0) {
   if (type == 124) {
-    FieldMsg124 m;
-    m.Init().SetQuestId(static_cast<uint16_t>(quest)).SetRewardValue(reward);
+    const FieldMsg124 m = BuildFieldMsg124(static_cast<uint16_t>(quest), reward);
     GetFieldServer().SendMsg124(m.data());
   } else if (type == 122) {
     FieldMsg122 m;
@@ -333,15 +333,20 @@ bool GiveUpTreeQuest(bool questWindow) {
     CGUIDialog::ClearFocus();
     AddGiveUpButton(owner);
   }
+  // A group row leaves the NPC dialog open until here: the row forgets its value and it closes.
+  if (n.NpcSayDialog.visible != 0) {
+    row->data = 0;
+    n.NpcSayDialog.SetVisible(0);
+  }
   owner.Refresh();
   return true;
 }
 
-bool GiveUpSelectedQuest() {
+bool OnQuestWindowGiveUp() {
   return GiveUpTreeQuest(true);
 }
 
-bool GiveUpJournalQuest() {
+bool OnQuestListGiveUp() {
   return GiveUpTreeQuest(false);
 }
 
@@ -473,9 +478,8 @@ bool OnQuestCompleteButton() {
     value = 1;
   else if ((npc == 4314021 && pair) || kinds == 1)
     value = 0;
-  FieldMsg124 m;
-  m.Init().SetQuestId(static_cast<uint16_t>(q)).SetRewardValue(value);
-  m.SetPvpRewardPoints(static_cast<uint16_t>(points));
+  const FieldMsg124 m =
+      BuildFieldMsg124(static_cast<uint16_t>(q), value, static_cast<uint16_t>(points));
   GetFieldServer().SendMsg124(m.data());
   QuestWindowState& s = GetQuestWindowState();
   if (q == 861) {
@@ -543,9 +547,9 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
     case 49012:
       return AcceptOfferedQuest(event);
     case kQuestGiveUpButton:
-      return GiveUpSelectedQuest();
+      return OnQuestWindowGiveUp();
     case kQuestJournalGiveUpButton:
-      return GiveUpJournalQuest();
+      return OnQuestListGiveUp();
     case kQuestUnderWayTab:
       return OnQuestWindowProgressTab(event);
     case kQuestCompletedTab:

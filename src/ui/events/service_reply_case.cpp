@@ -81,7 +81,7 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70925:
       HideOwnerDialogResetHover(event.control);
-      PrivateShopReply70925();
+      OnPrivateShopBuyConfirm();
       return true;
     case kLookChangeApplyButton:
       OnLookChangeApplyButton();

@@ -41,7 +41,6 @@
 #include "state/party_state.h"
 #include "tables/map_location_port.h"
 #include "ui/chat_dialogs.h"
-#include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/quest_window_state.h"
 #include "ui/dialogs/shop_dialogs.h"
@@ -328,9 +327,9 @@ void ClearGuildAndPartyValues() {
   PartyState& party = GetPartyState();
   party.SetInParty(0);
   party.PendingPartyPeer = -1;
-  GuildDialogState& guild = GetGuildDialogState();
-  guild.RecruitRegistered = 0;
-  guild.RecruitApplied = 0;
+  CMessengerServer& board = GetMessengerServer();
+  board.windowRequestDone = 0;
+  board.windowSecondFlag = 0;
   GuildWarState = 0;
 }
 

@@ -19,7 +19,6 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/shop_state.h"
 #include "gui/system_dialog_ids.h"
-#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
@@ -29,6 +28,7 @@
 #include "stage/my_stage_routes_data.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
 #include "tables/map_location_port.h"
@@ -39,6 +39,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/messenger_recruit_board.h"
 #include "ui/events/npc_search_handlers.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/events/shout_send_handlers.h"
@@ -73,9 +74,14 @@ void OnSortButton(uint32_t id) {
     const int32_t k = CheckedOf(GetShopDialogs().StorageDialog, kStorageFirstTab, 4);
     code = k >= 0 ? k + 6 : 0;
   }
-  auto m = NewFieldMessage<16>(697);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(code));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  FieldMsg697 m;
+  m.Init();
+  m.SetU8(12, static_cast<uint8_t>(code));
+  GetFieldServer().SendPacket(m.data(), FieldMsg697::kSize);
+  // The last-item mark of the sorted pocket goes with its order.
+  if (g_pMyInfoState != nullptr &&
+      g_pMyInfoState->Display().displayState.itemCursorState.pocketTab == code)
+    g_pMyInfoState->ResetPendingState();
 }
 
 void OpenMoneyDialog(bool deposit) {
@@ -211,9 +217,7 @@ void OnStoreOptionConfirm() {
 // player is asked to confirm (24335 sends them). Refused while a messenger window request
 // waits; a box holding anything but digits stops it.
 void OnStateDownOk() {
-  const CMessengerServer& messenger = GetMessengerServer();
-  if (messenger.windowRequestDone != 0 || messenger.windowSecondFlag != 0)
-    return ShowTextBox(1050933);
+  if (RecruitmentBoardBusy()) return ShowTextBox(1050933);
   CGUIDialog* dialog = FindDialog(kAllStateDownDialogId);
   if (dialog == nullptr || g_pMyInfoState == nullptr) return;
   constexpr size_t kBoxUnits = 63;  // a 64-character buffer with its terminator
@@ -245,7 +249,7 @@ void OnAllStatsDownReply() {
 
 // 24341: the search starts over (the name box empty and focused, its focus-in run once, the
 // list empty) and the NPC target is forgotten.
-void OnNpcSearchClear() {
+void OnNpcSearchStop() {
   if (CGUIDialog* search = FindDialog(kNpcSearchDialogId)) {
     if (CGUIIMEEditBox* edit = search->GetIMEEditBox(kNpcSearchNameEdit)) {
       edit->buffer.Clear();
@@ -353,7 +357,7 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       HideOwnerDialogResetHover(event.control);
       return true;
     case kNpcSearchStopButton:
-      OnNpcSearchClear();
+      OnNpcSearchStop();
       return true;
     case 24345:
       HideOwnerDialogResetHover(event.control);

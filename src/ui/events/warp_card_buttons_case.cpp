@@ -8,6 +8,8 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "ui/dialogs/free_warp_dialogs.h"
 #include "ui/events/case_helpers.h"
 
@@ -35,7 +37,10 @@ void OnWarpDeleteButton() {
 
 void OnWarpGoButton() {
   if (!IsActionAllowedOnMap()) return ShowTextBox(1100091);
-  if (CanStartPlayerAction()) return ShowTextBox(1010163, 37632);
+  // Not while a request of the item service window waits for its answer.
+  const bool serviceWaits =
+      g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy != 0;
+  if (CanStartPlayerAction() && !serviceWaits) return ShowTextBox(1010163, 37632);
   ShowTextBox(1010062);
 }
 

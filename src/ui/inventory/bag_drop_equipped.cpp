@@ -5,6 +5,7 @@
 #include "core/id_bands.h"
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
+#include "field/field_state.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
@@ -15,6 +16,7 @@
 #include "gui/personal_shop_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_riding_data.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "ui/inventory/inven_list_box_double_click.h"
@@ -216,6 +218,11 @@ bool BagDropEquipped(CGUIInvenListBox& list) {
   }
   const int32_t p = DestinationPocket(held.itemId);
   if (p == 0) return false;
+  // A pet may not leave its slot while the pet mode message 645 sets holds it.
+  if (p == 5 && PetMode == 1) {
+    Notice(1020054, 255, 0, 0, 1600);
+    return false;
+  }
   const int32_t tabPocket = p == 6 ? 5 : p;
   if (!BagTabIs(list, tabPocket)) {
     SwitchBagTab(list, tabPocket);
@@ -322,6 +329,11 @@ bool BagDropEquipped(CGUIInvenListBox& list) {
   if (!MoveAllowed(10, 5, cell)) {
     MoveRefused();
     MoveSound();
+    return false;
+  }
+  // The ridden pet stays in its slot; the pet stays on the pointer.
+  if (held.cell == 10 && g_pMyStage != nullptr && IsRidingPet(*g_pMyStage)) {
+    Notice(1113078, 255, 255, 255, 1000);
     return false;
   }
   if (InBand(target, 9211000, 9211999) && state != nullptr && cell >= 0 &&

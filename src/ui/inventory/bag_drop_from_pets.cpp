@@ -8,6 +8,8 @@
 #include "gui/item_drag_state.h"
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_riding_data.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -103,6 +105,11 @@ bool FromPetContainer(CGUIInvenListBox& list, const ItemDragRef& held, int32_t c
   }
   const int32_t summoned = Summoned();
   if (summoned < 0 || summoned >= 72) return false;
+  // The ridden pet's container keeps its item; it stays on the pointer.
+  if (g_pMyStage != nullptr && IsRidingPet(*g_pMyStage)) {
+    Notice(1113078, 255, 255, 255, 1000);
+    return false;
+  }
   SendItemMove(88, 0, 5, static_cast<uint8_t>(summoned));
   HeldItemRef.Clear();
   MoveSound();

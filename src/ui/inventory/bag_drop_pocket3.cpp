@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "field/field_state.h"
 #include "gamedata/shared_lookups.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
@@ -16,6 +17,7 @@
 #include "stage/item_use_sends.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/party_state.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/dialogs/item_reset_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
@@ -176,6 +178,33 @@ int ProcessWindowHolds(const CGUIInvenListBox& list, const ItemDragRef& held, in
   return 0;
 }
 
+// The party members' assigned pocket-3 items follow the move (the other members' records): the
+// record of the clicked cell takes the held cell, or the record of the held cell the clicked
+// one. False when the clicked cell's container may not take a member's item (the click ends).
+bool FollowMemberItems(int32_t heldCell, int32_t cell) {
+  PartyState& party = GetPartyState();
+  if (party.PartyActive() == 0) return true;
+  for (PartyMemberRecord& member : party.PartyMemberList) {
+    if (member.characterId == MyCharacterId || member.itemPocket != 3 || member.itemSlot < 0)
+      continue;
+    if (member.itemSlot == cell) {
+      member.itemSlot = heldCell;
+      return true;
+    }
+    if (member.itemSlot == heldCell) {
+      if (OneOf(BagRecord(3, cell).itemId,
+                {8843013, 8843014, 8843015, 8843016, 8843017, 8843018, 8843271, 8843272})) {
+        HeldItemRef.Clear();
+        Notice(1050015, 255, 50, 50, 1600);
+        return false;
+      }
+      member.itemSlot = cell;
+      return true;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool BagDropWithinPocket3(CGUIInvenListBox& list) {
@@ -189,8 +218,7 @@ bool BagDropWithinPocket3(CGUIInvenListBox& list) {
     Notice(1010062, 255, 50, 50, 1600);
     return false;
   }
-  // The league roster's step is left out: no rule of the league match keeps or fills a roster
-  // with item references.
+  if (!FollowMemberItems(held.cell, cell)) return true;
   if (int r = RunSlotTests({{kChestnutDialogId, {}, {kChestnutFirstSlot}},
                             {kSanginShoutDialogId, {}, {kSanginShoutItemCell}},
                             {kCaptionsDialogId,

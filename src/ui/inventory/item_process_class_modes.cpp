@@ -86,9 +86,9 @@ void Mode500032(CGUISlot& cell) {
 
 void Mode500051(CGUISlot& cell) {
   if (GetItemPocket(ClassHeldId(), ProcessHeldPocket()) != 1) return;
-  // Worn down to 100 or below, an item has nothing left to repair from: the drawing leaves
-  // such an item out, so the click refuses all of them rather than only exactly 100.
-  if (BagRecord(1, ProcessHeldIndex()).OptionWords[2] <= 100) {
+  // Exactly 100 is refused, as the right-click placement does; the cell's drawing answers for
+  // an item below it.
+  if (BagRecord(1, ProcessHeldIndex()).OptionWords[2] == 100) {
     ProcessNotice(1074336, kProcessSoftRed);
     return ProcessDropHeld();
   }

@@ -45,11 +45,11 @@ bool HeldSomething() {
 }
 
 int16_t SelectedEntry() {
-  return static_cast<int16_t>(GetParcelPageState().SelectedReceivedParcel);
+  return GetParcelPageState().SelectedParcelIndex;
 }
 
 void SetSelectedEntry(int16_t k) {
-  GetParcelPageState().SelectedReceivedParcel = static_cast<uint16_t>(k);
+  GetParcelPageState().SelectedParcelIndex = k;
 }
 
 void SendTakeOut(int16_t k) {

@@ -3,10 +3,13 @@
 #include "field/field_msg_builders.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/card_album_port.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_work_ids.h"
 #include "gui/pet_equip_check.h"
+#include "gui/pet_toy_window_ids.h"
 #include "skills/event_games_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -37,6 +40,8 @@ void PetItemCellLeftClick(CGUISlot& slot) {
     // The third byte of the move layout carries the use code here.
     const FieldMsg108 msg = BuildFieldMsg108(5, held.cell, kPetItemUseCode, 0, 0);
     SendToField(msg.data(), FieldMsg108::kSize);
+    // The pet window stays open through the pet's release that the item's answer brings.
+    if (CGUIDialog* window = FindDialog(kPetDialogId)) window->gameValues[0] = 1;
     HeldItemRef = ItemDragRef{0, 0, 0};
     return;
   }

@@ -8,9 +8,7 @@ namespace vaelmoor {
 
 std::array<SideSlotRecord, 20> SideSlotsAdapter::SideSlotRecords() {
   std::array<SideSlotRecord, 20> records{};
-  const UiState& ui = GetUiState();
-  for (size_t i = 0; i < records.size(); ++i)
-    records[i].bytes = ui.ConvenientFunctionSlots[i].bytes;
+  for (size_t i = 0; i < records.size(); ++i) records[i].bytes = ConvenientFunctionSlots[i].bytes;
   return records;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
@@ -82,11 +83,8 @@ bool TradeOfferGridPress(CGUIInvenListBox& list) {
                     true, true);
     return false;
   }
-  FieldMsg153 msg;
-  msg.Init();
-  msg.SetPocket(static_cast<int16_t>(held.container))
-      .SetSlot(static_cast<int16_t>(held.cell))
-      .SetCount(1);
+  const FieldMsg153 msg =
+      BuildFieldMsg153(static_cast<int16_t>(held.container), static_cast<int16_t>(held.cell), 1);
   trade.TakeFreeTradeMark(static_cast<int16_t>(held.container), static_cast<int16_t>(held.cell));
   HeldItemRef.Clear();
   SendToField(msg.data(), FieldMsg153::kSize);

@@ -112,8 +112,7 @@ void DrawAttack(const CGUIStatic& control, const MyInfoState& s) {
   const size_t at = first ? 116 : 124;
   const uint32_t low = viewing ? Viewed().U32(at) : s.Combat().attack[first ? 0 : 2];
   const uint32_t high = viewing ? Viewed().U32(at + 4) : s.Combat().attack[first ? 1 : 3];
-  const uint32_t colour =
-      AttackBandColour(first ? static_cast<int64_t>(low) : static_cast<int64_t>(low & 0xFFFF));
+  const uint32_t colour = AttackBandColour(static_cast<int64_t>(low));
   char16_t text[256] = {};
   if (low == high)
     FormatToBufferW(text, 256, u"%d", static_cast<int32_t>(low));

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "field/field_own_state_port.h"
+#include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_gates.h"
@@ -136,8 +137,8 @@ std::optional<EquipRefusal> RefuseBeforePickUp(const MyInfoState& s) {
 
 std::optional<EquipRefusal> RefuseAccepted(const MyInfoState& s, int32_t held) {
   const bool pet = In(held, 9210000, 9299998) && !In(held, 9230000, 9239999);
-  if (pet && g_pMyStage != nullptr && IsPetActionLocked(*g_pMyStage))
-    return Notice(1020054, 255, 50, 50, 2000, EquipRefusal::kDrop);
+  // The pet mode message 645 sets: 1 while the summoned pet may not act.
+  if (pet && PetMode == 1) return Notice(1020054, 255, 50, 50, 2000, EquipRefusal::kDrop);
   if (pet && GetStageState().CurrentTheme == 102)
     return Notice(1065028, 255, 50, 50, 2000, EquipRefusal::kDrop);
   if (const jObject_MyPlayer* player = LocalPlayer(); player != nullptr && player->m_busy > 0)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/omok_game_port.h"
@@ -56,8 +57,7 @@ void SendOmokResult(int32_t opponent, uint16_t outcome) {
 }
 
 void SendOmokMove(int32_t opponent, int32_t column, int32_t row) {
-  auto m = NewUnnumberedFieldMessage<FieldMsg396>();
-  m.SetCharacterId(static_cast<uint32_t>(MyCharacterId)).SetGameId(opponent).SetCommand(10);
+  FieldMsg396 m = BuildFieldMsg396(static_cast<uint32_t>(MyCharacterId), opponent, 10);
   m.SetArgument(0, column).SetArgument(1, row).SetArgument(2, -1);
   GetFieldServer().SendPacket(m.data(), FieldMsg396::kSize);
 }

@@ -131,7 +131,7 @@ void ShowParcelPage(int32_t page) {
   if (page >= 0 && page <= 2 && d != nullptr) {
     state.CurrentPage = page;
     ApplyPage(*d, page);
-    if (page == 1) state.SelectedReceivedParcel = 0xFFFF;
+    if (page == 1) state.SelectedParcelIndex = -1;
     d->Refresh();
   }
   state.AttachedItemMarker = 0;

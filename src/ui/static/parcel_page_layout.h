@@ -11,8 +11,8 @@ struct ParcelPageState {
   // 0 send, 1 received list, 2 third page; the item tooltip reads it.
   int32_t CurrentPage = 0;
   uint16_t AttachedItemMarker = 0;
-  // 0xFFFF while no received parcel is chosen.
-  uint16_t SelectedReceivedParcel = 0xFFFF;
+  // The received parcel chosen in the list; -1 while none is.
+  int16_t SelectedParcelIndex = -1;
   // The received parcels the field server listed (216 bytes each, the item id first) and the
   // pet names it offered for the pet tab (13 of 120 bytes, a narrow name first), with their
   // count; the parcel messages fill them.

@@ -41,7 +41,7 @@ constexpr size_t kParcelListStart = 12;
 constexpr size_t kFeeFlagOffset = 74;
 
 int16_t SelectedParcelIndex() {
-  return static_cast<int16_t>(GetParcelPageState().SelectedReceivedParcel);
+  return GetParcelPageState().SelectedParcelIndex;
 }
 
 // The selected parcel; none while no parcel is selected or the index lies past the list.

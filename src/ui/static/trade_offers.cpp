@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/gui_dialog.h"
@@ -26,8 +27,7 @@ void RefuseTradeOffer(int32_t textId) {
 }
 
 void SendTradeOffer(int16_t pocket, int16_t slot, int32_t count) {
-  FieldMsg153 m;
-  m.Init().SetPocket(pocket).SetSlot(slot).SetCount(count);
+  const FieldMsg153 m = BuildFieldMsg153(pocket, slot, count);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg153::kSize));
 }
 

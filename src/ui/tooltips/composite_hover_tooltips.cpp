@@ -1,6 +1,8 @@
 #include "ui/tooltips/composite_hover_tooltips.h"
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,8 +14,10 @@
 #include "gui/character_window_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_scol.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/messenger_window_ids.h"
@@ -27,9 +31,13 @@
 #include "state/own_messenger.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
+#include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "state/rar_oda_table.h"
+#include "state/state_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_drawing.h"
@@ -94,6 +102,10 @@ bool CompositeHoverTooltips::Draw(CItemTooltip& record, const CGUIControl& contr
   }
   if (id == kCharacterAttackRangesArea) {
     DrawStatsBox(record);
+    return true;
+  }
+  if (id >= kSkillFirstToggleButton && id <= kSkillLastToggleButton) {
+    DrawSkillRowBox(record, control);
     return true;
   }
   if (id >= kMessengerRecruitRowFirst && id < kMessengerRecruitRowFirst + 7) {
@@ -203,6 +215,57 @@ void CompositeHoverTooltips::DrawStatsBox(CItemTooltip& record) {
   group(3);
   group(4);
   FlushPointerBox(record, box, 40, 0);
+}
+
+void CompositeHoverTooltips::DrawSkillRowBox(CItemTooltip& record, const CGUIControl& control) {
+  if (control.value == 0xFFFFFFFFu || g_pMyInfoState == nullptr) return;
+  const CGUIDialog& window = GetInventoryDialogs().SkillDialog;
+  auto checked = [&](uint32_t radio) {
+    const CGUIRadioButton* r = window.GetRadioButton(radio);
+    return r != nullptr && r->checked != 0;
+  };
+  const int32_t tab = checked(kSkillTab1Radio) ? 1 : checked(kSkillTab3Radio) ? 3 : 0;
+  if (tab == 0) return;
+  const auto* list = dynamic_cast<const CGUIListBoxSCol*>(window.GetControlById(kSkillWindowList));
+  const int32_t row = (list != nullptr ? list->scrollBar.position : 0) +
+                      static_cast<int32_t>(control.id - kSkillFirstToggleButton);
+  const MyInfoState& s = *g_pMyInfoState;
+  const std::span<const SkillData> records = SkillTabRecords(s.Skills(), tab);
+  if (row < 0 || row >= static_cast<int32_t>(records.size())) return;
+  const SkillData& skill = records[static_cast<size_t>(row)];
+  // The skill book is the RarOda table: its row of the skill gives the level and the maximum.
+  const RarOdaRecord* book = nullptr;
+  for (const RarOdaRecord& r : s.Skills().rarOdaTable.records)
+    if (r.skillId == skill.id) {
+      book = &r;
+      break;
+    }
+  const int32_t required = book != nullptr ? static_cast<int16_t>(book->requiredLevel) : 0;
+  const int32_t maximum = book != nullptr ? book->value : 0;
+  const bool tooLow = s.Character().level < required;
+  const auto& marked = g_StateState.skillMarker;
+  const int32_t k = tooLow ? 0 : (marked[0] == tab && marked[1] == row ? 2 : 1);
+  // Too low red, the marked row yellow, any other green.
+  static constexpr uint32_t kStateColours[3] = {0xFFFF0000, 0xFF008000, 0xFFFFFF00};
+  const uint32_t colour = kStateColours[static_cast<size_t>(k)];
+  ItemTooltipCall box;
+  box.SelectFont(5);
+  AddTooltipTitleLine(box, GetRarOdaStateText(k), colour);
+  box.SelectFont(6);
+  const uint32_t numbers = tooLow ? kTipRed : kTipWhite;
+  box.Label(StringText(1015223));
+  AddTooltipBodyLine(box, TooltipFormat(u" %d", required), numbers);
+  // A maximum of 0 shows 0 %.
+  const double percent =
+      maximum != 0 ? static_cast<double>(skill.tabOneValue) / maximum * 100.0 : 0.0;
+  box.Label(StringText(1015224));
+  AddTooltipBodyLine(box, TooltipFormat(u" %.02f%%", percent), numbers);
+  const int32_t width = static_cast<int32_t>(std::clamp(percent, 0.0, 100.0));
+  box.PenDown(4);
+  box.Icon(9, width, true);
+  box.Icon(12, width, false);
+  AddTooltipBodyLine(box, StringText(130001), kTipWhite);
+  FlushPointerBox(record, box, 0, 30);
 }
 
 void CompositeHoverTooltips::DrawSearchRowBox(CItemTooltip& record, const CGUIControl& control) {

@@ -28,6 +28,9 @@ class CompositeHoverTooltips {
   // 71468-71474, the seven visible rows of the letter window's search results: who the row
   // names, its level, job, map and counts.
   static void DrawSearchRowBox(CItemTooltip& record, const CGUIControl& control);
+  // 12112-12118, the RarOda buttons of the skill window's rows: the row skill's state, its
+  // required level and its progress gauge.
+  static void DrawSkillRowBox(CItemTooltip& record, const CGUIControl& control);
 };
 
 // The one-line text of ids 12005-12011 and 70704-70707, 70787-70790; 0 for other ids.

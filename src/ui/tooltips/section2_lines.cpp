@@ -3,6 +3,7 @@
 #include "core/id_bands.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/cash_shop_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "tables/string_tbl.h"
@@ -64,10 +65,11 @@ void AddSection2Lines(CItemTooltip& tooltip, ItemTooltipCall& call) {
   call.Value(TooltipFormat(u" %d", level),
              level > (own != nullptr ? own->Character().level : 0) ? kTipRed : kTipWhite);
 
-  // The cash shop's own entry values come with the cash shop's tooltip; a shop cell shows the
-  // item's own bytes until then.
+  // A cash-shop entry weighs its own level bytes; its option bytes are already the copy's.
   const int32_t main = static_cast<int32_t>(S2Field(record, kS2Main));
-  const int32_t u = static_cast<int32_t>(GetItemDatabase().GetWeightedTotal(item));
+  const int32_t u = call.cashShopMode != 0 && call.cashShopItemMark != 0
+                        ? GetCashShopPort().StorageItemBonus()
+                        : static_cast<int32_t>(GetItemDatabase().GetWeightedTotal(item));
   const int32_t s = item.OptionBytes[14];
   const int32_t excess = s - (static_cast<int32_t>(S2Field(record, kS2MainReference)) - main);
   call.Label(StringText(220035));

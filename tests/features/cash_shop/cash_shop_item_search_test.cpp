@@ -1,5 +1,5 @@
-// The shop's item search as its button 70936 runs it: the finds in scan order, the refusals, and
-// the turn to the results list.
+// The shop's item search as its button kCashShopSearchButton runs it: the finds in scan order, the
+// refusals, and the turn to the results list.
 #include "features/cash_shop/cash_shop_item_search.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "gamedata/item_database.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/system_message.h"
@@ -42,7 +43,7 @@ class CashShopItemSearchTest : public test::CaptionsCaseTest {
     const auto bytes = file.Bytes();
     GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
     shopDialog_ = &Other(70935, true);
-    shopDialog_->AddIMEEditBox(70937, u"", 60, 360, 0, 0, 100, 20, 0, &edit_);
+    shopDialog_->AddIMEEditBox(kCashShopSearchEdit, u"", 60, 360, 0, 0, 100, 20, 0, &edit_);
   }
   void TearDown() override {
     ResetCashShopCatalogue();
@@ -51,7 +52,8 @@ class CashShopItemSearchTest : public test::CaptionsCaseTest {
     SetCashShop(nullptr);
     test::CaptionsCaseTest::TearDown();
   }
-  // The search button 70936 in the message box, as the shop's search window shows it.
+  // The search button kCashShopSearchButton in the message box, as the shop's search window shows
+  // it.
   void Press(uint32_t id) {
     if (box_ == nullptr) box_ = &Other(kSystemMessageDialogId, true);
     box_->visible = 1;
@@ -71,7 +73,7 @@ class CashShopItemSearchTest : public test::CaptionsCaseTest {
   }
   void Search(const std::u16string& text) {
     edit_->buffer.text = text;
-    Press(70936);
+    Press(kCashShopSearchButton);
   }
   static std::vector<std::vector<int>> Found() {
     std::vector<std::vector<int>> out;

@@ -24,6 +24,7 @@
 #include "platform/system_info.h"
 #include "platform/web_ctrl_window.h"
 #include "platform/window_messages.h"
+#include "stage/my_stage_limited_items.h"
 #include "stage/stage_state.h"
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
@@ -493,6 +494,34 @@ TEST_F(CashShopMouseTest, ASubTabIsHitByTheLineItsOrderNamesAndOnlyByALineOfTheG
   EXPECT_FALSE(shop_->SubCategoryTabHit(1001, kOx + 143, kOy + 130));
   lines[1].nOrder = -1;
   EXPECT_FALSE(shop_->SubCategoryTabHit(1117, kOx + 143, kOy + 130));
+}
+
+// A click on the limited-item button opens the limited-edition window and asks for the list,
+// unless the limited-edition replies keep their sale-over flag raised.
+TEST_F(CashShopMouseTest, TheLimitedItemButtonOpensTheWindowUnlessTheSaleIsMarkedOver) {
+  GetLimitedItemData() = LimitedItemData{};
+  PutLe32(GetLimitedItemData().LimitedItemSlots[0].itemBlock.data() + 12, 9650071u);
+  std::vector<DrawCall> calls;
+  std::unique_ptr<jSprite> sprite = MakeSprite({{40, 40}}, &calls);
+  shop_->m_nButtonObjs = 0;
+  shop_->AddShopButton(sprite.get(), motions_.get(), 1184, 0, 300, 300, 1);
+  CGUIDialog& window = GetCashBuyDialogs().LimitedEditionDialog;
+  for (const uint8_t saleOver : {uint8_t{1}, uint8_t{0}}) {
+    SCOPED_TRACE(int{saleOver});
+    window.SetVisible(0);
+    GetCashShopState().LimitedRandomFlag = saleOver;
+    Sent();
+    Cursor(300, 300);
+    shop_->OnLButtonUp(nullptr, WM_LBUTTONUP, 0, 0, 300, 300);
+    const std::vector<std::vector<uint8_t>> sent = Sent();
+    EXPECT_EQ(window.visible, saleOver != 0 ? 0 : 1);
+    ASSERT_EQ(sent.size(), saleOver != 0 ? 0u : 1u);
+    if (!sent.empty()) {
+      EXPECT_EQ(GetLe16(sent[0].data() + 2), 587);
+    }
+  }
+  window.SetVisible(0);
+  GetLimitedItemData() = LimitedItemData{};
 }
 
 TEST_F(CashShopMouseTest, AFinishedPaymentInAWebWindowAsksForTheCashBalanceOnce) {

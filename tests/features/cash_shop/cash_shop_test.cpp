@@ -47,6 +47,7 @@
 #include "platform/paths.h"
 #include "platform/process_memory.h"
 #include "platform/window_messages.h"
+#include "stage/my_stage_limited_items.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -1348,6 +1349,45 @@ TEST_F(CashShopOpenTest, TheShopDialogTakesItsHoverAndLeavesThePressToTheShop) {
   EXPECT_EQ(GUIHoverControl->id, 71808u);
   shop_->CloseCashShop();
   EXPECT_EQ(GUIHoverControl, nullptr) << "closing leaves no hover on a removed area";
+}
+
+// The limited-item button shows while packages are listed, greyed when none is in stock, and
+// stays off while the limited-edition replies keep their sale-over flag.
+TEST_F(CashShopOpenTest, TheLimitedItemButtonHidesWhileTheSaleIsMarkedOver) {
+  shop_->OpenCashShop();
+  jObject* button = shop_->FindButton(1184);
+  ASSERT_NE(button, nullptr);
+  std::vector<test::DrawCall> calls;
+  std::unique_ptr<jSprite> sprite = test::MakeSprite({{8, 8}}, &calls);
+  std::unique_ptr<jMotionSet> motions = test::MakeUniformMotionSet(1);
+  button->sprite = sprite.get();
+  button->motionSet = motions.get();
+  button->SetMotion(0);
+  GetLimitedItemData() = LimitedItemData{};
+  ItemSlotRecord& package = GetLimitedItemData().LimitedItemSlots[0];
+  PutLe32(package.itemBlock.data() + 12, 9650071u);
+  struct Case {
+    int32_t stock;
+    uint8_t saleOver;
+    size_t draws;
+    uint32_t colour;
+  };
+  for (const Case& c : {Case{3, 0, 1, 0xFFFFFFFFu}, Case{0, 0, 1, 0xFF646464u}, Case{3, 1, 0, 0},
+                        Case{0, 1, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.stock << " " << int{c.saleOver});
+    package.stock = c.stock;
+    GetCashShopState().LimitedRandomFlag = c.saleOver;
+    calls.clear();
+    shop_->Draw();
+    ASSERT_EQ(calls.size(), c.draws);
+    if (c.draws != 0) {
+      EXPECT_EQ(calls[0].colour, c.colour);
+    }
+  }
+  button->sprite = nullptr;
+  button->motionSet = nullptr;
+  shop_->CloseCashShop();
+  GetLimitedItemData() = LimitedItemData{};
 }
 
 TEST_F(CashShopOpenTest, PartPreviewsLiveFromOpeningToClose) {

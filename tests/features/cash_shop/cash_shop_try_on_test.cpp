@@ -3,22 +3,28 @@
 #include <memory>
 #include <vector>
 
+#include "../../resources/resource_test_files.h"
 #include "../features_test_fixture.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_state.h"
 #include "features/cash_shop/cash_shop_wiring.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gamedata/sprite_path_lists.h"
 #include "gui/cash_shop_port.h"
+#include "gui/gui_manager.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_own_state_port.h"
 #include "platform/crt_random.h"
+#include "platform/paths.h"
 #include "state/equip_motion_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -419,6 +425,62 @@ TEST_F(CashShopTryOnTest, GivingUpTheFirstGroupsPickRestoresTheOwnBody) {
   EXPECT_STREQ(reinterpret_cast<const char*>(own.data() + 12), "Abc");
   EXPECT_EQ(own.I32(44), kOwnId);
   EXPECT_EQ(own.I32(48), 77);
+}
+
+// A tried-on pet item shows its shop figure beside the body: the figure's files come from its
+// record, the open shop steps it each update and draws it over the storage list, and a reset
+// takes it off the screen again.
+TEST_F(CashShopTryOnTest, ATriedOnPetItemShowsItsShopFigureBesideTheBody) {
+  LoadShopNpcSprites();
+  WriteTestSprite("./Data/OBJ/SHOPNPC/shopnpc_h001.spr", "/Data/OBJ/SHOPNPC/shopnpc_h001.spr");
+  WriteTestMotion("./Data/OBJ/SHOPNPC/shopnpc_h001.mot", "/Data/OBJ/SHOPNPC/shopnpc_h001.mot");
+  ClearPathCache();
+  g_pProject->baseFolder.Assign(u".");
+  Put(1133, 0, 8996101);
+  Put(1133, 1, 8996999);  // a pet item without a record
+  Press(1133, 0);
+  jObject& figure = shop_->m_TryOnAvatar;
+  EXPECT_EQ(figure.active, 1);
+  jSprite* sprite = g_pProject->GetObjectSprite(u"/Data/OBJ/SHOPNPC/shopnpc_h001.spr");
+  jMotionSet* motions = g_pProject->GetObjectMotion(u"/Data/OBJ/SHOPNPC/shopnpc_h001.mot");
+  ASSERT_NE(sprite, nullptr);
+  ASSERT_NE(motions, nullptr);
+  EXPECT_EQ(figure.sprite, sprite);
+  EXPECT_EQ(figure.motionSet, motions);
+  // Without a record the figure keeps its last look at the new place.
+  Press(1133, 1);
+  EXPECT_EQ(figure.sprite, sprite);
+  EXPECT_EQ(figure.typeId, 8996999);
+
+  std::vector<DrawCall> calls;
+  std::unique_ptr<jSprite> drawn = MakeSprite({{8, 8}, {8, 8}}, &calls);
+  figure.sprite = drawn.get();
+  figure.motionSet = motions_.get();
+  figure.SetMotion(0);
+  figure.SetFrame(0);
+  GetCashShopState().shop.m_bOpened = 1;
+  GetCashShopState().shop.m_fRollX = 400.0f;
+  // A box or purchase window another case left open would hold the shop's update back.
+  CloseSystemMessage();
+  for (CGUIDialog* d : {&GetCashBuyDialogs().CashBuyDialog, &GetCashBuyDialogs().CashGiftDialog,
+                        &GetCashBuyDialogs().LimitedEditionDialog})
+    d->SetVisible(0);
+  if (CGUIDialog* boxes = FindDialog(kCashShopMessageDialogId)) boxes->SetVisible(0);
+  shop_->Update(0, 0);
+  shop_->Update(0, 0);
+  EXPECT_EQ(figure.GetFrame(), 1) << "the open shop steps the figure each update";
+  shop_->Draw();
+  ASSERT_EQ(calls.size(), 1u);
+  // An 8 x 8 frame centred on (772, 384).
+  EXPECT_EQ(calls[0].x, 768);
+  EXPECT_EQ(calls[0].y, 380);
+
+  shop_->ResetTryOnAvatar();
+  calls.clear();
+  shop_->Update(0, 0);
+  shop_->Draw();
+  EXPECT_TRUE(calls.empty());
+  GetCashShopState().shop.m_bOpened = 0;
 }
 
 TEST_F(CashShopTryOnTest, ResetTryOnKeepsTheFirstPackageListsPick) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cash_shop_sale_fixture.h"
+#include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_state.h"
 #include "features/features_install.h"
 #include "gui/cash_buy_ids.h"
@@ -116,6 +117,43 @@ TEST_F(LimitedEditionButtonsCaseTest, WithoutAChosenPackageBuyAndGiftOnlyRefuse)
   }
   EXPECT_EQ(Dialogs().CashBuyDialog.visible, 0);
   EXPECT_EQ(Dialogs().CashGiftDialog.visible, 0);
+}
+
+// While the window shows, the shop's update makes the content row under the mouse (a box of 18
+// pixels around its centre) the shop's hover item, so that the shop draws its tooltip; a row the
+// package leaves empty, an entry the shop does not sell, or no row leaves the hover cleared.
+TEST_F(LimitedEditionButtonsCaseTest, AContentRowUnderTheMouseBecomesTheShopsHoverItem) {
+  ItemSlotRecord& package = GetLimitedItemData().LimitedItemSlots[0];
+  PutLe32(package.contents[1].data() + 24, 700);
+  PutLe32(package.contents[1].data() + 16, 30);
+  LimitedItemBlock unsold{};
+  PutLe32(unsold.data() + 12, 1);  // no shop kind
+  package.contents.push_back(unsold);
+  CGUIDialog& window = Dialogs().LimitedEditionDialog;
+  window.x = 100;
+  window.y = 50;
+  window.SetVisible(1);
+  CashShop shop;
+  Cash().shop.m_bOpened = 1;
+  Cash().shop.m_fRollX = 400.0f;
+  struct Case {
+    int32_t x, y;
+    int32_t item, price, time, index;
+  };
+  for (const Case& c : {Case{185, 165, kCloak, 0, 0, 0},     // row 0's centre
+                        Case{203, 202, kBlade, 700, 30, 0},  // row 1's corner
+                        Case{185, 275, 0, 0, 0, -1},         // row 2: not sold
+                        Case{185, 330, 0, 0, 0, -1},         // row 3: no entry
+                        Case{204, 165, 0, 0, 0, -1}}) {      // beside row 0
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    shop.Update(c.x, c.y);
+    EXPECT_EQ(Cash().shop.m_nHoverItemId, c.item);
+    EXPECT_EQ(Cash().shop.m_nHoverPrice, c.price);
+    EXPECT_EQ(Cash().shop.m_nHoverTime, c.time);
+    EXPECT_EQ(Cash().shop.m_nHoverIndex, c.index);
+  }
+  Cash().shop.m_bOpened = 0;
+  window.SetVisible(0);
 }
 
 TEST_F(LimitedEditionButtonsCaseTest, TheDrawReplyShowsARandomPackageUnlessTheSaleIsOver) {

@@ -36,6 +36,28 @@ TEST_F(TooltipCashShopAdapterTest, StorageCountsAreThoseOfTheScrolledSlotHolding
   EXPECT_FALSE(port_.CurrentEntry(entry));
 }
 
+// The tooltip's bonus of the hovered storage slot: the slot's level bytes weighed, doubled for
+// the listed item bands; nothing on the gift tab, without a hovered cell or with the shop closed.
+TEST_F(TooltipCashShopAdapterTest, TheStorageBonusIsThatOfTheHoveredSlot) {
+  const int8_t levels[10] = {1, 0, -3, 0, 0, 0, 0, 0, 0, 2};
+  PutStorageSlot(13, 9010001, 1, 0, 0);
+  PutStorageLevels(13, levels);
+  PutStorageSlot(14, 8150000, 1, 0, 0);
+  PutStorageLevels(14, levels);
+  HoverStorageCell(0, 2, 3, 9010001);
+  EXPECT_EQ(port_.StorageItemBonus(), 22);
+  HoverStorageCell(0, 2, 4, 8150000);
+  EXPECT_EQ(port_.StorageItemBonus(), 44);
+  HoverStorageCell(1, 2, 4, 8150000);
+  EXPECT_EQ(port_.StorageItemBonus(), 0) << "the gift tab";
+  HoverStorageCell(0, 2, 4, 0);
+  EXPECT_EQ(port_.StorageItemBonus(), 0) << "no hovered cell";
+  HoverStorageCell(0, 2, 4, 8150000);
+  CloseTooltipShop();
+  EXPECT_EQ(port_.StorageItemBonus(), 0) << "closed";
+  OpenTooltipShop();
+}
+
 TEST_F(TooltipCashShopAdapterTest, GridCountsCountDaysForDayItems) {
   PutListEntry(1111, 5, 9010003, 3, 30);
   HoverGridEntry(1111, 5, 9010003);

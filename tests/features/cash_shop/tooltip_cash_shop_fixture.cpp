@@ -33,6 +33,11 @@ void PutStorageSlot(int32_t slot, int32_t itemId, uint16_t count, uint8_t marked
   list.aOption[s][19] = static_cast<uint8_t>(flag);
 }
 
+void PutStorageLevels(int32_t slot, const int8_t (&levels)[10]) {
+  for (size_t i = 0; i < 10; ++i)
+    GetCashShopState().shop.m_CashStorage.achLevel[static_cast<size_t>(slot)][i] = levels[i];
+}
+
 void HoverStorageCell(int32_t tab, int32_t row, int32_t cell, int32_t itemId) {
   GetCashShopState().shop.m_nStorageTab = tab;
   GetCashShopState().shop.m_nStorageRow = row;

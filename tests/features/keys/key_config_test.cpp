@@ -25,6 +25,7 @@
 #include "gui/system_dialog_ids.h"
 #include "platform/input_devices.h"
 #include "resources/ui_sprite_loaders.h"
+#include "stage/encyclopedia.h"
 #include "stage/my_stage_windows_data.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/quick_slot_banks.h"
@@ -330,6 +331,19 @@ TEST_F(KeyConfigTest, TheWindowHidesOtherPagesCellsOnlyAtItsFirstOpening) {
   EXPECT_EQ(window.GetControlById(kKeyConfigFirstKeypadCell)->visible, 1);
   KeyConfigDialog::Close();
   keys.Page = 0;
+}
+
+// Opening the key window closes the encyclopedia that stood open.
+TEST_F(KeyConfigTest, OpeningTheWindowClosesTheEncyclopedia) {
+  test::TestDialogs dialogs;
+  dialogs.Add(kKeyConfigDialogId, false);
+  stage_->WindowsData().EncyclopediaOpen = 1;
+  stage_->WindowsData().Encyclopedia = std::make_unique<CEncyclopedia>();
+  KeyConfigDialog::Open();
+  EXPECT_EQ(stage_->WindowsData().EncyclopediaOpen, 0);
+  EXPECT_EQ(stage_->WindowsData().Encyclopedia, nullptr);
+  EXPECT_EQ(stage_->WindowsData().KeyConfigOpen, 1);
+  KeyConfigDialog::Close();
 }
 
 // The page tabs stand on the window's top edge from x + 13, one tab width apart: all three plain,

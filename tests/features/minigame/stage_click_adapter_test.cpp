@@ -4,6 +4,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../features_test_fixture.h"
@@ -14,6 +15,7 @@
 #include "stage/four_choice_dialog.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage_windows_data.h"
+#include "support/gui_dispatch_port_fake.h"
 #include "support/map_location_port_fake.h"
 
 namespace vaelmoor {
@@ -106,25 +108,9 @@ TEST(FactionZoneClicksTest, TheEventsBattleMapsInStateTwoBlockClicks) {
 
 // The release's whisper preset reaches the chat window's one filter answer unchanged.
 TEST(StageClickChatFilterTest, ThePresetGoesToTheStagesGuiDispatch) {
-  struct Recorder final : GuiDispatchPort {
-    std::vector<std::array<int32_t, 3>> calls;
-    void ApplyChatTabFilter(int32_t a, int32_t b, int32_t c) override {
-      calls.push_back({a, b, c});
-    }
-    void ApplyOptionControls() override {}
-    void SendOptionFlags() override {}
-    void FillItemListControls() override {}
-    void UpdateInventoryControls() override {}
-    void CloseHellDungeonDialog() override {}
-    void OpenKeyConfigDialog() override {}
-    void SortKeyConfigGroup(bool, int32_t) override {}
-    void RefreshBeautyShopLooks() override {}
-    void OnChatTabButton() override {}
-  } dispatch;
-  SetGuiDispatchPort(&dispatch);
+  test::GuiDispatchPortFake dispatch;
   StageClickAdapter().ApplyChatTabFilter(7, 7, -1);
-  SetGuiDispatchPort(nullptr);
-  EXPECT_EQ(dispatch.calls, (std::vector<std::array<int32_t, 3>>{{7, 7, -1}}));
+  EXPECT_EQ(dispatch.calls, (std::vector<std::string>{"filter 77-1"}));
 }
 
 }  // namespace

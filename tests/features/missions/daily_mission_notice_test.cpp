@@ -16,6 +16,8 @@
 #include "state/own_character.h"
 #include "support/field_own_state_port_fake.h"
 #include "support/loopback_server.h"
+#include "support/sized_sprite.h"
+#include "ui/dialogs/quest_sprite_array.h"
 
 namespace vaelmoor {
 namespace {
@@ -102,6 +104,36 @@ TEST_F(DailyMissionNoticeTest, HeadlineRisesFromOneSecondThenTheBannerFadesAndEn
   EXPECT_FLOAT_EQ(m.Fade, fade + 10.0f);
   for (int i = 0; i < 40 && Window758.NoticeState == 2; ++i) At(4003 + i);
   EXPECT_EQ(Window758.NoticeState, 3);
+}
+
+// Once the banner has ended, its background and headline pictures give up their textures; they
+// are kept while it shows.
+TEST_F(DailyMissionNoticeTest, TheBannersPicturesGiveUpTheirTexturesWhenItEnds) {
+  std::vector<test::ImageDrawCall> calls;
+  jSprite& background = QuestSpriteArray()[18];
+  jSprite& strings = QuestSpriteArray()[19];
+  for (jSprite* sprite : {&background, &strings}) {
+    std::unique_ptr<jSprite> made = test::FramesOfSize({{64, 32}, {16, 16}}, &calls);
+    sprite->frames = std::move(made->frames);
+    sprite->frameCount = made->frameCount;
+    sprite->imagesLoaded = 1;
+  }
+  const auto asides = [](const jSprite& sprite) {
+    int n = 0;
+    for (int i = 0; i < sprite.frameCount; ++i)
+      n += static_cast<const test::RecordingSpriteImage&>(*sprite.frames[i].image).asides();
+    return n;
+  };
+  ASSERT_NO_FATAL_FAILURE(Start());
+  for (uint32_t ms = 16; ms < 4001; ms += 16) At(ms);
+  EXPECT_EQ(Window758.NoticeState, 2);
+  EXPECT_EQ(asides(background) + asides(strings), 0) << "kept while the banner shows";
+  for (int i = 0; i < 40 && Window758.NoticeState == 2; ++i) At(4001 + i);
+  EXPECT_EQ(Window758.NoticeState, 3);
+  EXPECT_EQ(asides(background), 2);
+  EXPECT_EQ(asides(strings), 2);
+  background.Clear();
+  strings.Clear();
 }
 
 TEST_F(DailyMissionNoticeTest, NothingMovesBelowLevelElevenOrWithoutMissions) {

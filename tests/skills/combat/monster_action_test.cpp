@@ -264,7 +264,7 @@ TEST_F(MonsterActionTest, BossGaugesFollowTheHitsHp) {
   // Deaths move only the stage's shown boss gauge.
   games_.changes.clear();
   stage_->Combat().BossGaugeShown = 1;
-  stage_->Combat().BossGaugeId = 3;
+  stage_->Combat().BossMonsterId = 3;
   m.msg = MSG_DIE;
   OnMonsterAction(*stage_, m);
   ASSERT_EQ(games_.changes.size(), 1u);

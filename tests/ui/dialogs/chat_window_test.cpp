@@ -36,6 +36,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/chat_shop_controls_case.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/shop/npc_shop_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -345,14 +346,14 @@ TEST_F(ChatWindowTest, ClosingTheShopWhileTheNumberEntryIsOpenHidesBothWithoutAR
   BuildSecondSmallInputDialog();
   BuildNpcShopDialog();
   BuildShopRepurchaseDialog();
-  CGUIDialog& shop = GetShopDialogs().NpcShopDialog;
+  CGUIDialog& shop = GetNpcShopDialogs().NpcShopDialog;
   shop.SetVisible(1);
-  GetShopDialogs().ShopRepurchaseDialog.SetVisible(1);
+  GetNpcShopDialogs().ShopRepurchaseDialog.SetVisible(1);
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
   entry.SetVisible(1);
   Click(shop.GetButton(kShopOutButton));
   EXPECT_FALSE(shop.visible);
-  EXPECT_FALSE(GetShopDialogs().ShopRepurchaseDialog.visible);
+  EXPECT_FALSE(GetNpcShopDialogs().ShopRepurchaseDialog.visible);
   EXPECT_FALSE(entry.visible);
 }
 

@@ -65,6 +65,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/shop/npc_shop_dialogs.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
 
@@ -215,10 +216,10 @@ TEST_F(GameDialogTableTest, ConvenientFunctionPageCount) {
     int32_t pages;
   };
   for (const Case& c : {Case{0, 1}, Case{4, 1}, Case{5, 2}, Case{9, 3}}) {
-    ui.ConvenientFunctionSlots = {};
+    ConvenientFunctionSlots = {};
     for (int k = 0; k < c.active; ++k) {
-      ui.ConvenientFunctionSlots[static_cast<size_t>(2 * k)].bytes[4] = static_cast<uint8_t>(k + 1);
-      ui.ConvenientFunctionSlots[static_cast<size_t>(2 * k)].bytes[8] = 1;
+      ConvenientFunctionSlots[static_cast<size_t>(2 * k)].bytes[4] = static_cast<uint8_t>(k + 1);
+      ConvenientFunctionSlots[static_cast<size_t>(2 * k)].bytes[8] = 1;
     }
     FillConvenientFunctionPage(false);
     EXPECT_EQ(ui.ConvenientFunctionPageCount, c.pages) << c.active;
@@ -396,23 +397,6 @@ TEST_F(GameDialogTableTest, ShopStorageAndTradeDialogs) {
   EXPECT_EQ(s.StorageDialog.GetControlById(kStorageExpiry)->x, 150);
   EXPECT_EQ(s.StorageDialog.GetButton(kStorageLineUpButton)->x, 301 - 27);
   EXPECT_EQ(s.BeautyShopDialog.GetButton(1)->x, GuiFileWidth(u"dialog_BeautyShop.spr") - 27);
-  // The point shop's close button takes its x from the NPC shop's background.
-  EXPECT_EQ(s.PvpPointShopDialog.GetButton(1)->x, GuiFileWidth(u"Dialog_Shop.spr") - 30);
-  // Five hidden tabs, each on its own slot; the last created is the checked one.
-  const CGUIDialog& shop = s.NpcShopDialog;
-  for (uint32_t k = 0; k < 5; ++k) {
-    const CGUIRadioButton* tab = shop.GetRadioButton(kShopFirstTab + k);
-    ASSERT_NE(tab, nullptr);
-    EXPECT_FALSE(tab->visible);
-    EXPECT_FALSE(tab->fixed);
-    EXPECT_EQ(tab->checked, k == 4 ? 1 : 0) << k;
-    EXPECT_EQ(tab->sprite, &GlobalSpriteTable()[static_cast<size_t>(kShopTabFirstSlot + k)]);
-  }
-  // The goods lists: 16 wider than their two columns, one row fewer in the point shop.
-  EXPECT_EQ(shop.GetListBoxMCol(kShopGoodsList)->width, 2 * 152 + 16);
-  EXPECT_EQ(shop.GetListBoxMCol(kShopGoodsList)->height, 42 * 7);
-  EXPECT_EQ(s.PvpPointShopDialog.GetListBoxMCol(kShopGoodsList)->height, 42 * 6);
-  EXPECT_EQ(s.PvpPointShopDialog.GetButton(kShopBuyButton)->y, 351);
   // The cash shout window has no controls and is centred by the message box's size.
   EXPECT_EQ(s.CashShoutDialog.controls.GetSize(), 0);
   EXPECT_EQ(s.CashShoutDialog.x, 512 - SystemMessageDialog.width / 2);
@@ -493,7 +477,7 @@ TEST_F(GameDialogTableTest, AddedRowsAreBuiltRightAfterTheirAnchorsAndFoundByThe
 
   SetFeatureDialogRows(kAdded);
   const std::vector<DialogTableEntry> entries = DialogTableInBuildOrder();
-  ASSERT_EQ(entries.size(), GameDialogTable().size() + 4);
+  ASSERT_EQ(entries.size(), GameDialogTable().size() + WindowFolderDialogRows().size() + 4);
   EXPECT_EQ(entries.back().id, 900004u) << "the rows of their own moment come last";
   EXPECT_EQ(FindTableDialog(900003), AddedDialog());
   EXPECT_EQ(FindTableDialog(900001), nullptr) << "no object, no dialog";

@@ -3,6 +3,7 @@
 // warp replies and the rows that close the box around their handler.
 #include "ui/events/band_reply_case.h"
 #include "gui/captions_window_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -352,7 +353,7 @@ TEST_F(BandReplyCaseTest, TheCeremonysSecondButtonsAnswerByHowOftenThePartnerAns
 // The shop's item search belongs to the shop: its button asks the shop to run it.
 TEST_F(BandReplyCaseTest, TheSearchButtonAsksTheShopToSearch) {
   test::CashShopPortFake shop;
-  Press(70936);
+  Press(kCashShopSearchButton);
   EXPECT_EQ(shop.calls, std::vector<std::string>{"SearchItemsByName"});
   EXPECT_TRUE(box_->visible) << "the search keeps its control";
 }

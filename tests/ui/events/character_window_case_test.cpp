@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "gui/auction_ids.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/system_message.h"
 #include "gui/title_nickname_ids.h"
@@ -127,6 +130,44 @@ TEST_F(CharacterWindowCaseTest, ABagTabChecksItsRadio) {
   EXPECT_FALSE(inventory.GetRadioButton(kInventoryPocket1Tab)->checked);
 }
 
+// A tab shows its pocket from the top, scrolling over the base rows, the pocket's extension rows
+// and one more while it can grow; the auction's sell window repeats the tabs and follows while
+// it is shown.
+TEST_F(CharacterWindowCaseTest, ABagTabScrollsOverItsPocketsRowsInBothWindows) {
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  auto* grid =
+      static_cast<CGUIInvenListBox*>(inventory.GetControl(kInventoryGrid, kGuiInvenListBox));
+  ASSERT_NE(grid, nullptr);
+  CGUIDialog sell;
+  sell.id = kAuctionSellDialogId;
+  CGUIRadioButton* sellTab = nullptr;
+  ASSERT_TRUE(sell.AddRadioButton(kInventoryPocket2Tab, 5, 0, 0, nullptr, 0, 1, 0, &sellTab));
+  CGUIInvenListBox* sellGrid = nullptr;
+  ASSERT_TRUE(sell.AddInvenListBox(kInventoryGrid, 0, 0, 37, 37, 6, 4, &sellGrid));
+  sell.SetVisible(1);
+  GUIManager.dialogList.Add(&sell);
+  for (CGUIInvenListBox* list : {grid, sellGrid}) {
+    list->SetPocketExtension(1, 2);
+    list->SetPocketExtension(2, 8);
+  }
+  grid->scrollBar.SetTrackRange(0, 12);
+  grid->scrollBar.SetPosition(5);
+
+  Click(inventory.GetRadioButton(kInventoryPocket2Tab));
+  EXPECT_EQ(grid->scrollBar.position, 0);
+  EXPECT_EQ(grid->scrollBar.end, 4 + 2 + 1);
+  EXPECT_EQ(sellGrid->scrollBar.end, 4 + 2 + 1);
+  EXPECT_TRUE(sellTab->checked);
+  grid->scrollBar.Scroll(10);
+  EXPECT_EQ(grid->scrollBar.position, 3) << "the two extension rows and the one to come";
+
+  sell.SetVisible(0);
+  Click(inventory.GetRadioButton(kInventoryPocket3Tab));
+  EXPECT_EQ(grid->scrollBar.end, 4 + 8) << "a full pocket has no row to come";
+  EXPECT_EQ(sellGrid->scrollBar.end, 4 + 2 + 1) << "a hidden sell window keeps its bag";
+  GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&sell));
+}
+
 TEST_F(CharacterWindowCaseTest, TheInventorysAnswersSendTheCountedItemAndTheBagTab) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   NumberEntryState& s = GetNumberEntryState();
@@ -167,11 +208,14 @@ TEST_F(CharacterWindowCaseTest, TheItemAddButtonAsksForTheCheckedBagOncePerWait)
 TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinItsPages) {
   UiState& ui = GetUiState();
   for (size_t i = 0; i < 6; ++i) {
-    auto& bytes = ui.ConvenientFunctionSlots[i].bytes;
+    auto& bytes = ConvenientFunctionSlots[i].bytes;
     bytes[4] = static_cast<uint8_t>(10 + i);   // the entry's control id
     bytes[8] = 1;                              // active
+    bytes[10] = static_cast<uint8_t>(i);       // its index in the state table
     bytes[11] = static_cast<uint8_t>(20 + i);  // its frame
   }
+  // Only the fifth entry (the second page's first) has a state.
+  ui.ConvenientFunctionPositionMap[4] = 3;
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   const auto shown = [&] {
     std::vector<uint32_t> frames;
@@ -188,11 +232,14 @@ TEST_F(CharacterWindowCaseTest, TheSideStripPagesThroughItsActiveEntriesWithinIt
     Click(inventory.GetButton(kInventoryConvenienceRightButton));
     EXPECT_EQ(ui.ConvenientFunctionPageIndex, 1);
     EXPECT_EQ(shown(), (std::vector<uint32_t>{24, 25}));
+    EXPECT_EQ(ui.ConvenientFunctionEnabled[0], 1) << "the page's states follow its entries";
+    EXPECT_EQ(ui.ConvenientFunctionEnabled[1], 0);
   }
   for (int press = 0; press < 2; ++press) {
     Click(inventory.GetButton(kInventoryConvenienceLeftButton));
     EXPECT_EQ(ui.ConvenientFunctionPageIndex, 0);
     EXPECT_EQ(shown(), (std::vector<uint32_t>{20, 21, 22, 23}));
+    EXPECT_EQ(ui.ConvenientFunctionEnabled[0], 0);
   }
 }
 

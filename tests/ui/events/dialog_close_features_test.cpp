@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "gui/beauty_shop_ids.h"
+#include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/guild_cafe_ids.h"
@@ -16,10 +19,13 @@
 #include "gui/messenger_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
+#include "state/item_service_state.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
 #include "state/own_pockets.h"
@@ -195,6 +201,11 @@ TEST_F(DialogCloseFeaturesTest, TheNumberedButtonsHideAndEachKeepsItsNumber) {
 }
 
 TEST_F(DialogCloseFeaturesTest, TheBeautyShopForgetsItsPreviewTurnAndListPlace) {
+  CreatePreviewPlayers();
+  jObject_Player* figure = BeautyPreviewCharacter();
+  ASSERT_NE(figure, nullptr);
+  PrepareBeautyPreviewCharacter(9300003);
+  ASSERT_EQ(figure->inUse, 1);
   ClosableFeatureDialog shop(kBeautyShopDialogId);
   CGUIInvenListBox* looks = nullptr;
   shop.dialog.AddInvenListBox(kBeautyShopLooksList, 0, 0, 34, 34, 4, 2, &looks);
@@ -212,6 +223,11 @@ TEST_F(DialogCloseFeaturesTest, TheBeautyShopForgetsItsPreviewTurnAndListPlace) 
   EXPECT_EQ(looks->scrollBar.position, 0);
   EXPECT_NE(state_->Pockets().itemAreaB[0].itemId, 1234567);
   EXPECT_FALSE(shop.dialog.visible);
+  // The shop's figure is reset: nothing of the tried look stays for the next opening.
+  EXPECT_EQ(figure->inUse, 0);
+  EXPECT_EQ(figure->typeId, 0);
+  EXPECT_EQ(figure->sprite, nullptr);
+  ResetPreviewPlayers();
 }
 
 TEST_F(DialogCloseFeaturesTest, AnEventNoticeClosesAllFourAndLetsTheirPagesGo) {
@@ -346,6 +362,60 @@ TEST_F(DialogCloseFeaturesTest, TheLookChangeClosesEmpty) {
   EXPECT_EQ(slot->ContentId, -1);
   EXPECT_EQ(std::u16string(text->text), u"");
   EXPECT_TRUE(GetServiceReplyState().LookChangeCandidates.empty());
+}
+
+// Esc folds the help through the stage's dispatch: the soul window widens again, and the NPC
+// shop's bytes (which the help's button 1 resets) stay.
+TEST_F(DialogCloseFeaturesTest, EscFoldsTheSoulHelpIntoTheSoulWindow) {
+  jObject_MyPlayer own;
+  own.m_soulForm = 1;
+  stage_.LocalPlayer = &own;
+  CGUIDialog soul;
+  soul.id = kSoulWindowDialogId;
+  soul.width = 300;
+  soul.AddButton(1, 270, 5, nullptr, 0, 1, nullptr);
+  soul.SetVisible(1);
+  GUIManager.dialogList.Add(&soul);
+  ClosableFeatureDialog help(kSoulHelpDialogId);
+  GUIManager.dialogList.Add(&help.dialog);
+  GetStageState().NpcShopStateBytes = {1, 1};
+  GetGuiDispatchPort().FoldSoulHelp();
+  EXPECT_FALSE(help.dialog.visible);
+  EXPECT_EQ(GetUiState().SoulHelpOpen, 1);
+  EXPECT_EQ(soul.width, 300 + GuiFrameWidth(help.dialog.sprite, 0) - 18);
+  EXPECT_EQ(GetStageState().NpcShopStateBytes, (std::array<uint8_t, 2>{1, 1}));
+  stage_.LocalPlayer = nullptr;
+}
+
+// Any window Esc closes ends the item-process window's shown mode, unless an item work runs:
+// its cells and combo empty, the window hides, the last active mode alone ends and the
+// display state is reset.
+TEST_F(DialogCloseFeaturesTest, EscEndsTheShownItemProcessModeUnlessAWorkRuns) {
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  CaptionEntryList = {CaptionEntry{500013, 1}, CaptionEntry{500022, 1}, CaptionEntry{500030, 0}};
+  ClosableFeatureDialog service(kCaptionsDialogId);
+  CGUISlot* cell = service.AddSlot(kCaptionsCell3);
+  CGUIComboBox* combo = nullptr;
+  ASSERT_TRUE(service.dialog.AddComboBox(kCaptionsCombo, 0, 0, 50, 15, nullptr, 0, 0, &combo));
+  combo->AddItem(1, u"a", 0);
+  GUIManager.dialogList.Add(&service.dialog);
+  ItemServiceState& work = state_->Display().service;
+  work.serviceBusy = 1;
+  EXPECT_FALSE(GetGuiDispatchPort().CloseShownItemProcessMode());
+  EXPECT_TRUE(service.dialog.visible);
+  EXPECT_EQ(cell->ContentId, 8890065);
+  work.serviceBusy = 0;
+  work.serviceGlow = 7;
+  EXPECT_TRUE(GetGuiDispatchPort().CloseShownItemProcessMode());
+  EXPECT_FALSE(service.dialog.visible);
+  EXPECT_EQ(cell->ContentId, -1);
+  EXPECT_EQ(combo->GetItemCount(), 0);
+  EXPECT_EQ(CaptionEntryList[0].active, 1) << "only the shown mode ends";
+  EXPECT_EQ(CaptionEntryList[1].active, 0);
+  EXPECT_EQ(work.serviceGlow, ItemServiceState{}.serviceGlow);
+  CaptionEntryList[0].active = 0;
+  EXPECT_FALSE(GetGuiDispatchPort().CloseShownItemProcessMode()) << "no mode shown";
+  CaptionEntryList = before;
 }
 
 }  // namespace

@@ -445,30 +445,30 @@ TEST_F(ExchangeShopBuyButtonsTest, TheExchangeShopWindowChecksItsNpcsCurrencyAnd
       Shop(window, kExchangeShopTradeButton, kExchangeShopList, 4300129, 8000400, 7);
   GetInventoryDialogs().InventoryDialog.visible = 1;
   Hold(4, 8980292, 6);
-  OnExchangeShopTradeClicked();
+  OnTradeClicked();
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1149251));
   Hold(4, 8980292, 1);
   FillPocket(1);
-  OnExchangeShopTradeClicked();
+  OnTradeClicked();
   EXPECT_EQ(BoxTexts().back(), StringText(110024));
   state_->Pockets().pockets[0][0] = ItemData{};
-  OnExchangeShopTradeClicked();
+  OnTradeClicked();
   auto sent = Trades();
   ASSERT_EQ(sent.size(), 1u);
   ExpectTrade(sent[0], 4300129, 8000400, 7);
 
   // NPC 4314003 counts 8980235; another NPC sends unchecked.
   trade->userValue1 = 4314003;
-  OnExchangeShopTradeClicked();
+  OnTradeClicked();
   EXPECT_EQ(std::get<0>(NewestNotice()), StringText(1015563));
   EXPECT_TRUE(Trades().empty());
   trade->userValue1 = 4999999;
-  OnExchangeShopTradeClicked();
+  OnTradeClicked();
   sent = Trades();
   ASSERT_EQ(sent.size(), 1u);
   ExpectTrade(sent[0], 4999999, 8000400, 7);
   window.GetListBoxMCol(kExchangeShopList)->selected = -1;
-  OnExchangeShopTradeClicked();
+  OnTradeClicked();
   EXPECT_TRUE(Trades().empty());
 }
 

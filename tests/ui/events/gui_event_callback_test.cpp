@@ -192,10 +192,14 @@ TEST_F(GuiEventCallbackTest, ConvenienceStaticsStandForTheirEntries) {
   GetGuiEventTable().cases.Register(kInfoInventoryButton, case_);
   RecordingCase shifted;
   GetGuiEventTable().cases.Register(kInventoryConvenienceFirstOffer + 2, shifted);
+  RecordingCase free_entry;
+  GetGuiEventTable().cases.Register(kInventoryConvenienceFirstOffer + 1, free_entry);
   UiState& ui = GetUiState();
   ui.ConvenientFunctionPage[0].bytes[4] = kInfoInventoryButton & 0xFF;
   ui.ConvenientFunctionPage[0].bytes[5] = kInfoInventoryButton >> 8;
   ui.ConvenientFunctionPage[2].bytes[4] = 1;
+  ui.ConvenientFunctionPage[2].bytes[12] = 100;  // an amount: the entry asks to be taken
+  ui.ConvenientFunctionPage[1].bytes[4] = 2;     // a target but no amount: nothing to take
   ui.ConvenientFunctionEnabled[0] = 1;
   OnGUIEvent(kGuiEventClicked, kInventoryConvenienceFirstEntry,
              Button(kInventoryConvenienceFirstEntry));
@@ -204,7 +208,8 @@ TEST_F(GuiEventCallbackTest, ConvenienceStaticsStandForTheirEntries) {
   OnGUIEvent(kGuiEventClicked, kInventoryConvenienceFirstEntry + 1,
              Button(kInventoryConvenienceFirstEntry + 1));  // empty entry: stays 11063
   EXPECT_EQ(case_.runs.size(), 1u);
-  EXPECT_EQ(shifted.runs.size(), 1u) << "a disabled entry stands for the id + 4";
+  EXPECT_EQ(shifted.runs.size(), 1u) << "a disabled entry with an amount stands for the id + 4";
+  EXPECT_TRUE(free_entry.runs.empty()) << "without an amount the click does nothing";
   // The entry under the mouse decides, whichever of the four raised the click.
   GUIHoverControl = Button(kInventoryConvenienceFirstEntry + 2);
   OnGUIEvent(kGuiEventClicked, kInventoryConvenienceFirstEntry + 1,

@@ -111,11 +111,11 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
   jMotionSet motions_;
   std::unique_ptr<jProject> project_;
   test::StringTableFixture strings_{
-      {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024,
-       1051088, 1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167,
-       1051087, 1060042, 1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165,
-       1043031, 1065128, 1060043, 1060001, 1051047, 1051048, 1051049, 1022052, 1044050,
-       1051006, 1060024, 1060026, 1061031, 1100077, 1020034, 1051069, 1010204, 1051014},
+      {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024, 1051088,
+       1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167, 1051087, 1060042,
+       1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165, 1043031, 1065128, 1060043,
+       1060001, 1051047, 1051048, 1051049, 1022052, 1044050, 1051006, 1060024, 1060026, 1061031,
+       1100077, 1020034, 1051069, 1010204, 1051014, 1050933, 1060020, 1060045},
       {{1051032, "Master"},
        {1051077, "Officer"},
        {1112026, "Elder"},
@@ -530,6 +530,27 @@ TEST_F(GuildMessengerHandlersTest, TheCastleWarListFindsTheOwnNameInEitherTable)
   ClickIn(Window14714(), kCwJoinCancelButton);
   EXPECT_EQ(LastBox(), u"T1060047");
   EXPECT_EQ(RecentSystemMessages().back().kind, 37666);
+}
+
+// While the party recruitment board waits (the messenger's registration or answer flag), the
+// castle war's application and join are refused before their own checks.
+TEST_F(GuildMessengerHandlersTest, TheCastleWarRequestsWaitForTheRecruitmentBoard) {
+  CMessengerServer& board = GetMessengerServer();
+  for (int which = 0; which < 2; ++which) {
+    SCOPED_TRACE(which);
+    board.windowRequestDone = which == 0 ? 1 : 0;
+    board.windowSecondFlag = which == 1 ? 1 : 0;
+    ClickIn(Window14714(), kCwProcOkButton);
+    EXPECT_EQ(LastBox(), u"T1050933");
+    ClickIn(Window14714(), kCwJoinButton);
+    EXPECT_EQ(LastBox(), u"T1050933");
+  }
+  board.windowRequestDone = 0;
+  board.windowSecondFlag = 0;
+  ClickIn(Window14714(), kCwProcOkButton);
+  EXPECT_EQ(LastBox(), u"T1060020") << "without the board the item is asked for";
+  ClickIn(Window14714(), kCwJoinButton);
+  EXPECT_EQ(LastBox(), u"T1060045");
 }
 
 TEST_F(GuildMessengerHandlersTest,

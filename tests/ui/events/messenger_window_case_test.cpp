@@ -13,6 +13,8 @@
 
 #include "core/code_page_fonts.h"
 #include "field/field_state.h"
+#include "field/parcel_dialog_port.h"
+#include "field/shop_parcel_messages.h"
 #include "field/shout_record.h"
 #include "gamedata/item_database.h"
 #include "gui/create_chat_room_ids.h"
@@ -27,6 +29,7 @@
 #include "gui/messenger_window_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "messenger_case_fixture.h"
+#include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
@@ -53,6 +56,7 @@
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_window_controls.h"
 #include "ui/gui_handlers_adapter.h"
+#include "ui/static/parcel_page_layout.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -331,6 +335,39 @@ TEST_F(MessengerWindowCaseTest, TheBlockQuestionsAskAndTheirReplySendsTheTypedNa
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 631);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "Rude");
+}
+
+// The add-friend dialog's name check is the friend one: the server's yes (632) then asks the
+// messenger for the friend (3052); a letter's check is neither, so its yes sends the letter.
+TEST_F(MessengerWindowCaseTest, TheAddFriendCheckIsMarkedSoItsAnswerAsksForTheFriend) {
+  ParcelPageState& checks = GetParcelPageState();
+  checks.ParcelNameCheckPending = 1;  // left by an earlier parcel send
+  SetEdit(GetMessengerDialogs().BlockNameDialog, kBlockNameEdit, u"Mira");
+  SystemMessageDialog.visible = 1;
+  SystemMessageDialog.AddButton(kMessengerBlockNameYes, 0, 0, nullptr, 0, 0, nullptr);
+  Click(SystemMessageDialog.GetButton(kMessengerBlockNameYes));
+  EXPECT_FALSE(GetParcelDialogPort().ParcelNameCheckPending());
+  EXPECT_TRUE(GetParcelDialogPort().FriendNameCheckPending());
+  const auto asked = Sent();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(Type(asked[0]), 631);
+
+  std::vector<uint8_t> yes(16, 0);
+  WriteFieldMsgHeader(yes.data(), 632, 16, 0);
+  yes[12] = 1;
+  OnNameCheckReply(yes.data(), yes.size());
+  const auto requests = Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(GetLe16(requests[0].data()), 3052);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(requests[0].data() + 2)), "Mira");
+
+  ClickIn(Window(), kMessengerLetterWriteTab);
+  SetEdit(Window(), kMessengerLetterToEdit, u"Adele");
+  SetEdit(Window(), kMessengerLetterTextEdit, u"hello");
+  checks.ParcelNameCheckPending = 1;
+  ClickIn(Window(), kMessengerLetterSendButton);
+  EXPECT_FALSE(GetParcelDialogPort().ParcelNameCheckPending());
+  EXPECT_FALSE(GetParcelDialogPort().FriendNameCheckPending());
 }
 
 TEST_F(MessengerWindowCaseTest, TheRecruitSearchSendsEveryRegionWithoutAChosenPlace) {

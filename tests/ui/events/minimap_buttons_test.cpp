@@ -22,6 +22,7 @@
 #include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
 #include "net/channel_server.h"
+#include "net/messenger_server.h"
 #include "net/packet.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -589,8 +590,8 @@ TEST_F(ChannelChangeConfirmTest, TheRecruitmentBoardRefusesAfterTheGtEventLetGo)
   test::LeaveStagePortFake leave;
   for (int which = 0; which < 2; ++which) {
     SCOPED_TRACE(which);
-    GetGuildDialogState().RecruitApplied = which == 0 ? 1 : 0;
-    GetGuildDialogState().RecruitRegistered = which == 1 ? 1 : 0;
+    GetMessengerServer().windowSecondFlag = which == 0 ? 1 : 0;
+    GetMessengerServer().windowRequestDone = which == 1 ? 1 : 0;
     leave.calls.clear();
     ASSERT_EQ(AskFor(4), u"Move to 5?");
     ClearRecentSystemMessages();
@@ -600,6 +601,8 @@ TEST_F(ChannelChangeConfirmTest, TheRecruitmentBoardRefusesAfterTheGtEventLetGo)
     EXPECT_EQ(ServerMoveRequested.load(), 0);
     SystemMessageDialog.visible = 0;
   }
+  GetMessengerServer().windowSecondFlag = 0;
+  GetMessengerServer().windowRequestDone = 0;
   EXPECT_TRUE(Sent().empty()) << "nothing told the server";
 }
 

@@ -17,7 +17,8 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
-#include "ui/events/npc_shop_tab_case.h"
+#include "ui/shop/npc_shop_dialogs.h"
+#include "ui/shop/npc_shop_tab_case.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -67,7 +68,7 @@ class NpcExchangeButtonTest : public test::UiCaseTest {
 
 TEST_F(NpcExchangeButtonTest, TheExchangeOpensItsDialogBesideTheBagWithTheItemsInOrder) {
   Exchange(4200002, "[8990150] = 5, [8990003] = 2");
-  GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1 = 4200001;
+  GetNpcShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1 = 4200001;
   Press();
   CGUIDialog& hell = GetExchangeShopDialogs().HellExchangeDialog;
   EXPECT_FALSE(Npc().visible);
@@ -78,7 +79,7 @@ TEST_F(NpcExchangeButtonTest, TheExchangeOpensItsDialogBesideTheBagWithTheItemsI
   EXPECT_EQ(std::u16string(hell.GetStatic(kHellExchangeHeading)->text), u"T1111032");
   EXPECT_EQ(hell.GetButton(kHellExchangeTradeButton)->userValue1, 4200002u);
   EXPECT_EQ(ShopDialogMode(hell), 0) << "not a trade counter";
-  EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 0u);
+  EXPECT_EQ(GetNpcShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 0u);
   EXPECT_TRUE(GetInventoryDialogs().InventoryDialog.visible);
   EXPECT_EQ(GetInventoryDialogs().InventoryDialog.x, 16);
 }
@@ -140,7 +141,7 @@ TEST_F(NpcExchangeButtonTest, TheTradeShopButtonsOpenTheExchangeShopOfAKnownTrad
               (std::vector<std::pair<int32_t, int32_t>>{{8990020, 12}, {8990150, 30}}));
     EXPECT_EQ(std::u16string(shop.GetStatic(kExchangeShopHeading)->text), u"T1140440");
     EXPECT_EQ(shop.GetButton(kExchangeShopTradeButton)->userValue1, 4314003u);
-    EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 4314003u);
+    EXPECT_EQ(GetNpcShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 4314003u);
   }
   // An NPC on the map that keeps no trade shop: the NPC dialog closes, nothing opens.
   shop.visible = 0;
@@ -148,12 +149,12 @@ TEST_F(NpcExchangeButtonTest, TheTradeShopButtonsOpenTheExchangeShopOfAKnownTrad
   Press(49341);
   EXPECT_FALSE(Npc().visible);
   EXPECT_FALSE(shop.visible);
-  EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 4300200u);
+  EXPECT_EQ(GetNpcShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 4300200u);
   // An NPC not on the map: the NPC dialog stays.
   Exchange(4314099, "[8990150] = 30");
   Press(49341);
   EXPECT_TRUE(Npc().visible);
-  EXPECT_EQ(GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 4300200u);
+  EXPECT_EQ(GetNpcShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1, 4300200u);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/shop/npc_shop_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -146,7 +147,7 @@ class NumberEntryTest : public test::UiCaseTest {
     ShopTradeMode = 1;
     CurrentStoreId = 77;
     ShopPurchase = {npc, item, price};
-    GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1 = npc;
+    GetNpcShopDialogs().NpcShopDialog.GetButton(kShopBuyButton)->userValue1 = npc;
   }
   std::vector<std::vector<uint8_t>> Purchases() {
     std::vector<std::vector<uint8_t>> out;

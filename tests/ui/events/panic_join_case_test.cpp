@@ -16,6 +16,7 @@
 #include "gui/gui_list_control.h"
 #include "gui/remote_npc_service_ids.h"
 #include "gui/system_message.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
@@ -189,7 +190,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonRefusesOnInstanceMapsAndWhileTheBoardW
     ClearRecentSystemMessages();
     GetStageState().CurrentTheme = row.theme;
     GetStageState().TargetChannelNumber = 2;
-    GetGuildDialogState().RecruitApplied = row.applied ? 1 : 0;
+    GetMessengerServer().windowSecondFlag = row.applied ? 1 : 0;
     join.visible = 1;
     Click(Button(join, kFactionWarJoinChannelButton));
     EXPECT_FALSE(join.visible) << "the window goes first";
@@ -198,7 +199,7 @@ TEST_F(PanicJoinCaseTest, TheChannelButtonRefusesOnInstanceMapsAndWhileTheBoardW
     EXPECT_TRUE(leave.calls.empty());
     EXPECT_EQ(ServerMoveRequested.load(), 0);
   }
-  GetGuildDialogState() = {};
+  GetMessengerServer().windowSecondFlag = 0;
   ResetStageState();
 }
 
@@ -306,12 +307,13 @@ TEST_F(FateWarJoinTest, OutsideTheRunningWarOnChannelSixTheBoxNamesTheShownValue
 TEST_F(FateWarJoinTest, TheRecruitmentBoardsWaitAndItsOwnQuestionHoldTheJoinBack) {
   for (int k = 0; k < 2; ++k) {
     ClearRecentSystemMessages();
-    GetGuildDialogState() = {};
-    (k == 0 ? GetGuildDialogState().RecruitApplied : GetGuildDialogState().RecruitRegistered) = 1;
+    GetMessengerServer().windowSecondFlag = k == 0 ? 1 : 0;
+    GetMessengerServer().windowRequestDone = k == 1 ? 1 : 0;
     Join();
     EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{StringText(1050933)});
   }
-  GetGuildDialogState() = {};
+  GetMessengerServer().windowSecondFlag = 0;
+  GetMessengerServer().windowRequestDone = 0;
   ClearRecentSystemMessages();
   war_.fate_state = 0;
   ShowSystemMessage(u"?", 70606, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFF);

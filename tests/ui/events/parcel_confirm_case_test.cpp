@@ -35,7 +35,7 @@ class ParcelConfirmCaseTest : public test::UiCaseTest {
 
 TEST_F(ParcelConfirmCaseTest, OkSendsTheChosenParcelAndWithoutOneOnlyCloses) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  GetParcelPageState().SelectedReceivedParcel = 3;
+  GetParcelPageState().SelectedParcelIndex = 3;
   Open();
   Click(confirm_.GetButton(kParcelDeleteConfirmOkButton));
   auto sent = Sent();
@@ -48,8 +48,8 @@ TEST_F(ParcelConfirmCaseTest, OkSendsTheChosenParcelAndWithoutOneOnlyCloses) {
   EXPECT_EQ(confirm_.visible, 0);
   EXPECT_EQ(confirm_.focus, 0);
 
-  for (uint16_t none : {uint16_t{0xFFFF}, uint16_t{0x8000}}) {
-    GetParcelPageState().SelectedReceivedParcel = none;
+  for (int16_t none : {int16_t{-1}, int16_t{-32768}}) {
+    GetParcelPageState().SelectedParcelIndex = none;
     Open();
     Click(confirm_.GetButton(kParcelDeleteConfirmOkButton));
     EXPECT_TRUE(Sent().empty()) << none;
@@ -60,14 +60,14 @@ TEST_F(ParcelConfirmCaseTest, OkSendsTheChosenParcelAndWithoutOneOnlyCloses) {
 
 TEST_F(ParcelConfirmCaseTest, CancelSendsNothingAndTheTopDialogLosesItsFocus) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  GetParcelPageState().SelectedReceivedParcel = 2;
+  GetParcelPageState().SelectedParcelIndex = 2;
   Open();
   Click(confirm_.GetButton(kParcelDeleteConfirmCancelButton));
   EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(confirm_.visible, 0);
   EXPECT_EQ(confirm_.focus, 0);
   EXPECT_EQ(other_.focus, 0);
-  EXPECT_EQ(GetParcelPageState().SelectedReceivedParcel, 2);
+  EXPECT_EQ(GetParcelPageState().SelectedParcelIndex, 2);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(ParcelPageTest, AnotherPageChangesNoControlButClearsTheMarker) {
 TEST_F(ParcelPageTest, TheReceivedTabAsksForTheListAndEmptiesItsSlots) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Slot(kParcelFirstReceivedCell)->SetContent(7, 1, 1);
-  GetParcelPageState().SelectedReceivedParcel = 2;
+  GetParcelPageState().SelectedParcelIndex = 2;
   Click(parcel_.GetRadioButton(kParcelReceiveTab));
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
@@ -141,7 +141,7 @@ TEST_F(ParcelPageTest, TheReceivedTabAsksForTheListAndEmptiesItsSlots) {
   EXPECT_EQ(sent[0].size(), 12u) << "a header only";
   EXPECT_EQ(GetLe16(sent[0].data() + 8), 0) << "serial 0";
   EXPECT_EQ(Slot(kParcelFirstReceivedCell)->ContentId, -1);
-  EXPECT_EQ(GetParcelPageState().SelectedReceivedParcel, 0xFFFF);
+  EXPECT_EQ(GetParcelPageState().SelectedParcelIndex, -1);
 }
 
 TEST_F(ParcelPageTest, TheResetButtonEmptiesTheSendPage) {
@@ -248,14 +248,14 @@ TEST_F(ParcelPageTest, ReceivingNeedsAChosenParcelAndRoomForItsItem) {
   Click(parcel_.GetButton(kParcelReceiveButton));
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1045004"}) << "nothing chosen";
   PutParcel(2, 4100);
-  GetParcelPageState().SelectedReceivedParcel = 2;
+  GetParcelPageState().SelectedParcelIndex = 2;
   for (auto& pocket : state_->Pockets().pockets)
     for (ItemData& cell : pocket) cell.itemId = 1;
   Click(parcel_.GetButton(kParcelReceiveButton));
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1015561");
   EXPECT_EQ(std::get<4>(NewestNotice()), 1000);
   EXPECT_TRUE(Sent().empty()) << "a full pocket sends nothing";
-  EXPECT_EQ(GetParcelPageState().SelectedReceivedParcel, 2);
+  EXPECT_EQ(GetParcelPageState().SelectedParcelIndex, 2);
   // Item 9800006 needs no room.
   PutParcel(2, 9800006);
   Click(parcel_.GetButton(kParcelReceiveButton));
@@ -265,7 +265,7 @@ TEST_F(ParcelPageTest, ReceivingNeedsAChosenParcelAndRoomForItsItem) {
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(sent[0][12], 2);
   EXPECT_EQ(sent[0][13], 0);
-  EXPECT_EQ(GetParcelPageState().SelectedReceivedParcel, 0xFFFF);
+  EXPECT_EQ(GetParcelPageState().SelectedParcelIndex, -1);
 }
 
 TEST_F(ParcelPageTest, ThePetTabOffersEveryNamedPetButTheOwnCharacters) {
@@ -294,7 +294,7 @@ TEST_F(ParcelPageTest, TheDeleteButtonAsksOnlyForAChosenParcel) {
   GUIManager.dialogList.Add(&confirm);
   Click(parcel_.GetButton(kParcelDeleteButton));
   EXPECT_FALSE(confirm.visible);
-  GetParcelPageState().SelectedReceivedParcel = 0;
+  GetParcelPageState().SelectedParcelIndex = 0;
   Click(parcel_.GetButton(kParcelDeleteButton));
   EXPECT_TRUE(confirm.visible);
   EXPECT_TRUE(confirm.focus);

@@ -374,6 +374,26 @@ TEST_F(QuestTreeButtonsTest, GivingUpSendsAsksFirstOrRefusesByTheQuest) {
   }
 }
 
+// A group row (value 0) gives nothing up; an NPC dialog still open closes and the row keeps 0.
+TEST_F(QuestTreeButtonsTest, GivingUpOnAGroupRowSendsNothingAndClosesTheNpcDialog) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  if (FindDialog(npc.id) == nullptr) GUIManager.dialogList.Add(&npc);
+  npc.SetVisible(1);
+  Window().GetRadioButton(kQuestUnderWayTab)->SetChecked(1, 1, 0);
+  Tree()->ClearAllCategories();
+  const int32_t group = Tree()->AddQuestNode(1, -1, 0, u"group");
+  Tree()->AddQuestNode(1, group, 950, u"quest");
+  Tree()->RebuildRows();
+  Tree()->selected = 0;
+  Click(Window().GetButton(kQuestGiveUpButton));
+  EXPECT_TRUE(GivenUp().empty());
+  EXPECT_EQ(npc.visible, 0);
+  ASSERT_NE(Tree()->GetItem(0), nullptr);
+  EXPECT_EQ(Tree()->GetItem(0)->data, 0u);
+  EXPECT_NE(Window().GetButton(kQuestGiveUpButton), nullptr) << "the give-up button is back";
+}
+
 // The accept button of an NPC's last offer page sends its tag's quest, starts a guided quest's
 // step or quest 861's counter, and closes the NPC dialog; a timed quest waits for the running one.
 TEST_F(QuestTreeButtonsTest, TheOfferAcceptSendsItsQuestAndClosesTheNpcDialog) {

@@ -14,6 +14,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/system_message_ids.h"
 #include "gui/war_result_panic_ids.h"
+#include "net/messenger_server.h"
 #include "net/my_guild_info.h"
 #include "objects/musa_window.h"
 #include "objects/soul_form_layout.h"
@@ -326,13 +327,13 @@ TEST_F(StageLeaveCaseTest, AChannelMoveForgetsTheGuildPartyAndGuildWarValues) {
   // A recruitment board entry refuses before anything is forgotten.
   MyGuildInfo.guildId = 7;
   GuildWarState = 2;
-  GetGuildDialogState().RecruitApplied = 1;
+  GetMessengerServer().windowSecondFlag = 1;  // an answer to an advertisement is under way
   leave_.replies.clear();
   Confirm(kMinimapChannelYes);
   EXPECT_TRUE(leave_.replies.empty());
   EXPECT_EQ(MyGuildInfo.guildId, 7);
   EXPECT_EQ(GuildWarState, 2);
-  GetGuildDialogState().RecruitApplied = 0;
+  GetMessengerServer().windowSecondFlag = 0;
   MyGuildInfo = MyGuildInfoRecord{};
   GuildWarState = 0;
 }

@@ -21,9 +21,11 @@
 #include "gui/parcel_service_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
+#include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
 #include "support/string_table_fixture.h"
@@ -85,6 +87,38 @@ TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
   sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u) << "the inventory's first bag";
+}
+
+// The sort goes without a send serial, and the last-item mark of the sorted pocket is dropped
+// (another pocket's stays).
+TEST_F(StoreMoneyCaseTest, TheSortGoesUnnumberedAndDropsTheSortedPocketsMark) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  inventory.GetRadioButton(kInventoryPocket3Tab)->SetChecked(1, 1, 0);
+  ItemCursorState& mark = g_pMyInfoState->Display().displayState.itemCursorState;
+  mark.mode = 1;
+  mark.itemId = 8800001;
+  mark.pocketTab = 2;
+  mark.slot = 7;
+  Click(inventory.GetButton(kInventoryLineUpButton));
+  auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 697);
+  EXPECT_NE(SendSerial.load(), 0u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "no send serial";
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(mark.pocketTab, 2) << "pocket 2's mark stays";
+
+  mark.pocketTab = 3;
+  stage.InvenPanelData().InventoryButtonCooldown = 0;
+  Click(inventory.GetButton(kInventoryLineUpButton));
+  ASSERT_EQ(Sent().size(), 1u);
+  EXPECT_EQ(mark.pocketTab, -1);
+  EXPECT_EQ(mark.slot, -1);
+  EXPECT_EQ(mark.itemId, -1);
+  g_pMyStage = nullptr;
 }
 
 // The sort is refused, in this order, while a window that works on the bag is shown, while the

@@ -1,5 +1,6 @@
 // The player popup's request buttons and the name menu's trade and party buttons.
 #include "ui/events/user_info_case.h"
+#include "net/messenger_server.h"
 #include "state/party_state.h"
 #include "state/state_state.h"
 
@@ -105,7 +106,7 @@ TEST_F(UserInfoCaseTest, TheTradeRefusalsComeInTheirOrderAndSendNothing) {
   test::CashShopPortFake shop;
   const Row rows[] = {
       {"action state 3", [this] { own_.ActionBlockState = 3; }, 1020037},
-      {"recruitment", [] { GetGuildDialogState().RecruitApplied = 1; }, 1050933},
+      {"recruitment", [] { GetMessengerServer().windowSecondFlag = 1; }, 1050933},
       {"cash shop", [&shop] { shop.shop_state_byte = 2; }, 1050041},
       {"divination", [this] { windows_.divination_active = true; }, 1061049},
       {"chaos war map",
@@ -118,7 +119,7 @@ TEST_F(UserInfoCaseTest, TheTradeRefusalsComeInTheirOrderAndSendNothing) {
   };
   for (const Row& row : rows) {
     own_.ActionBlockState = 0;
-    GetGuildDialogState().RecruitApplied = 0;
+    GetMessengerServer().windowSecondFlag = 0;
     shop.shop_state_byte = 0;
     windows_.divination_active = false;
     location_.theme = location_.stage = 1;

@@ -12,7 +12,10 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "support/card_album_port_fake.h"
+#include "support/gate_player_port_fake.h"
 #include "support/map_location_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/free_warp_dialogs.h"
@@ -89,6 +92,20 @@ TEST_F(WarpCardButtonsCaseTest, SaveDeleteAndGoAskAfterTheirChecks) {
     Press(c.button);
     EXPECT_EQ(NewestBox(), c.box);
   }
+}
+
+// With a free player the go button asks; while the item service window's request waits for
+// its answer it refuses as for a busy player.
+TEST_F(WarpCardButtonsCaseTest, GoWaitsForTheItemServiceWindowsRequest) {
+  test::GatePlayerPortFake players;
+  players.player = GatePlayerState{};
+  map_.theme = 1;
+  Press(kFreeWarpGoButton);
+  EXPECT_EQ(NewestBox(), std::make_pair(1010163, 37632));
+  state_->Display().service.serviceBusy = 1;
+  ClearRecentSystemMessages();
+  Press(kFreeWarpGoButton);
+  EXPECT_EQ(NewestBox(), std::make_pair(1010062, static_cast<int32_t>(kPlainNoticeKind)));
 }
 
 TEST_F(WarpCardButtonsCaseTest, TheCardWindowKeepsItsChoiceAndSendsItWithTheSecondCard) {

@@ -492,6 +492,74 @@ TEST_F(InventoryGridTest, AnEquippedPetGoesOntoAnUnregisteredPetCellNot) {
   EXPECT_EQ(OnlyBody(108), (Bytes{0, 10, 5, 3, 0, 0, 0, 0}));
 }
 
+// The worn pet stays on while the pet mode holds it (before the bag even changes its tab) and
+// while it is ridden; both keep it on the pointer and send nothing.
+TEST_F(InventoryGridTest, AWornPetStaysOnUnderThePetModeAndWhileRidden) {
+  test::StringTableFixture texts({1020054, 1113078});
+  jProject project;
+  project.mapView = std::make_unique<jMapView>();
+  jProject* const before = g_pProject;
+  g_pProject = &project;
+  MyStage stage;
+  MyStage* const stage_before = g_pMyStage;
+  g_pMyStage = &stage;
+  state_->Pockets().equipment[10].itemId = 9212000;
+  ShowTab(1);
+  PetMode = 1;
+  HeldItemRef.Set(9212000, 0, 10);
+  Press(3);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]), u"T1020054");
+  EXPECT_EQ(HeldItemRef.itemId, 9212000) << "the pet stays on the pointer";
+  EXPECT_TRUE(test::Events().empty()) << "the tab does not change";
+  PetMode = 0;
+  ShowTab(5);
+  jObject_PET* pet = project.GetPet(0);
+  ASSERT_NE(pet, nullptr);
+  pet->inUse = 1;
+  pet->ridden = 1;
+  Press(3);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]), u"T1113078");
+  EXPECT_EQ(HeldItemRef.itemId, 9212000);
+  pet->ridden = 0;
+  Press(3);
+  // Onto an empty cell the move names the reserved pet cell, none (-1) here.
+  EXPECT_EQ(OnlyBody(108), (Bytes{0, 10, 5, 0xFF, 0, 0, 0, 0}));
+  g_pMyStage = stage_before;
+  g_pProject = before;
+}
+
+// The pet's own container goes back to the summoned pet's cell, whatever cell is clicked, but
+// not while the pet is ridden.
+TEST_F(InventoryGridTest, ThePetContainersItemWaitsWhileThePetIsRidden) {
+  test::StringTableFixture texts({1113078});
+  jProject project;
+  project.mapView = std::make_unique<jMapView>();
+  jProject* const before = g_pProject;
+  g_pProject = &project;
+  MyStage stage;
+  MyStage* const stage_before = g_pMyStage;
+  g_pMyStage = &stage;
+  jObject_PET* pet = project.GetPet(0);
+  ASSERT_NE(pet, nullptr);
+  pet->inUse = 1;
+  pet->ridden = 1;
+  state_->Pockets().SummonedPetCell = 4;
+  ShowTab(5);
+  HeldItemRef.Set(9220041, 11, 0);
+  Press(7);
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]), u"T1113078");
+  EXPECT_EQ(HeldItemRef.itemId, 9220041) << "the item stays on the pointer";
+  pet->ridden = 0;
+  Press(7);
+  EXPECT_EQ(OnlyBody(108), (Bytes{88, 0, 5, 4, 0, 0, 0, 0}));
+  EXPECT_LE(HeldItemRef.itemId, 0);
+  g_pMyStage = stage_before;
+  g_pProject = before;
+}
+
 TEST_F(InventoryGridTest, AWarehouseItemSwitchesToItsTabThenIsWithdrawnFromItsOwnTab) {
   Warehouse(1);  // tab 1 shown; the item was taken from tab 0
   ShowTab(1);

@@ -569,7 +569,7 @@ TEST_F(ItemProcessWindowTest, ClassModesSortEquipmentByBandGradeAndWear) {
       {500031, 8090015, 0, false, true, u""},  // an excepted id too
       {500031, 8010255, 0, false, false, u"T1074336"},
       {500051, 8010001, 100, false, false, u"T1074336"},
-      {500051, 8010001, 40, false, false, u"T1074336"},
+      {500051, 8010001, 40, true, false, u""},  // only exactly 100 is refused
       {500051, 8010001, 101, true, false, u""},
       {500026, 8810062, 0, true, false, u""},
       {500026, 8810063, 0, false, false, u""},

@@ -72,9 +72,7 @@ class ParcelCellsTest : public test::CaptionsCaseTest {
   static void Entry(int32_t k, int32_t item) {
     PutLe32(ParcelList.data() + 12 + 216 * k, static_cast<uint32_t>(item));
   }
-  static int16_t Selected() {
-    return static_cast<int16_t>(GetParcelPageState().SelectedReceivedParcel);
-  }
+  static int16_t Selected() { return GetParcelPageState().SelectedParcelIndex; }
 
   CGUIDialog* parcel_ = nullptr;
   CGUIDialog* box_ = nullptr;

@@ -69,6 +69,7 @@ TEST_F(PetAndSkillIconCellsTest, APetItemGoesOnTheSummonedPetOfItsKind) {
   EXPECT_EQ((std::vector<uint8_t>(m.begin() + 12, m.begin() + 16)),
             (std::vector<uint8_t>{5, 2, 88, 0}));
   EXPECT_EQ(HeldItemRef.itemId, 0) << "zeroed, not cleared to -1";
+  EXPECT_EQ(FindDialog(kPetDialogId)->gameValues[0], 1) << "the window's keep flag";
 }
 
 TEST_F(PetAndSkillIconCellsTest, ALockedOrUnfittingPetItemIsRefused) {

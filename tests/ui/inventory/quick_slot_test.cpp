@@ -9,6 +9,7 @@
 
 #include "../../field/field_test_support.h"
 #include "field/field_server.h"
+#include "field/field_state.h"
 #include "gamedata/item_id_rules.h"
 #include "gui/auto_hunt_ids.h"
 #include "gui/character_hud_ids.h"
@@ -31,6 +32,7 @@
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/own_skills.h"
+#include "state/party_state.h"
 #include "state/skill_data.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/event_map_port_fake.h"
@@ -338,6 +340,56 @@ TEST_F(Pocket3DropTest, TheEntryOnTheClickedStackFollowsOnlyWhenThatStackIsFull)
     EXPECT_EQ(Inventory().MoveSourceRef.cell, 2);
     EXPECT_EQ(Inventory().MoveTargetRef.cell, 5);
   }
+}
+
+// In a party the other members' assigned items follow the moved stack; the own record does not.
+// A held member item refused by the clicked cell's container ends the click without a move.
+TEST_F(Pocket3DropTest, ThePartyMembersAssignedItemsFollowTheMove) {
+  test::StringTableFixture texts({1050015});
+  PartyState& party = GetPartyState();
+  const int32_t own = MyCharacterId;
+  MyCharacterId = 77;
+  party.SetInParty(1);
+  auto member = [&](size_t k, int32_t id, int32_t pocket, int32_t slot) {
+    party.PartyMemberList[k].characterId = id;
+    party.PartyMemberList[k].itemPocket = pocket;
+    party.PartyMemberList[k].itemSlot = slot;
+  };
+  member(0, 77, 3, 2);   // the own record stays
+  member(1, 100, 1, 2);  // another pocket stays
+  member(2, 101, 3, 2);  // the held stack's record goes to the clicked cell
+  member(3, 102, 3, 5);  // after the first match the scan stops
+  Drop(30);
+  EXPECT_EQ(party.PartyMemberList[0].itemSlot, 2);
+  EXPECT_EQ(party.PartyMemberList[1].itemSlot, 2);
+  EXPECT_EQ(party.PartyMemberList[2].itemSlot, 5);
+  EXPECT_EQ(party.PartyMemberList[3].itemSlot, 5);
+  EXPECT_EQ(OnlyBody(108), (Bytes{3, 2, 3, 5, 0, 0, 0, 0}));
+
+  member(2, 101, 3, 5);  // the clicked cell's record takes the held cell
+  Drop(30);
+  EXPECT_EQ(party.PartyMemberList[2].itemSlot, 2);
+  EXPECT_EQ(party.PartyMemberList[3].itemSlot, 5);
+
+  member(2, 101, 3, 2);
+  ShowTab(3);
+  Put(3, 2, 8810011, 40);
+  Put(3, 5, 8843013, 1);
+  HeldItemRef.Set(8810011, 3, 2);
+  sent_.sent.clear();
+  EXPECT_TRUE(Press(5));
+  EXPECT_TRUE(sent_.sent.empty());
+  EXPECT_EQ(party.PartyMemberList[2].itemSlot, 2);
+  EXPECT_EQ(std::u16string(MainNoticeLines.texts[MainNoticeLines.count - 1]), u"T1050015");
+  EXPECT_LE(HeldItemRef.itemId, 0);
+
+  // Out of a party nothing follows.
+  party.SetInParty(0);
+  member(2, 101, 3, 2);
+  Drop(30);
+  EXPECT_EQ(party.PartyMemberList[2].itemSlot, 2);
+  party = PartyState();
+  MyCharacterId = own;
 }
 
 TEST_F(Pocket3DropTest, TheStatResetWindowRefusesTheMoveBeforeAnyQuickSlotMessage) {

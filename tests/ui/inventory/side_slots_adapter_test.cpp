@@ -33,7 +33,7 @@ class SideSlotsAdapterTest : public test::GameDialogBuildTest {
   }
   // Entry i: item id, used flag, slot number, position and display value.
   static void Entry(size_t i, uint32_t id, uint8_t slot, uint8_t position, uint8_t value) {
-    auto& bytes = GetUiState().ConvenientFunctionSlots[i].bytes;
+    auto& bytes = ConvenientFunctionSlots[i].bytes;
     PutLe32(bytes.data() + 4, id);
     bytes[8] = 1;
     bytes[9] = slot;

@@ -60,6 +60,13 @@ TEST_F(CharacterPageTest, AttackRangesTakeTheBandOfTheirMinimumAndTheBonusesThei
   Draw(attack2);
   EXPECT_EQ(Drawn(), (std::vector<std::pair<std::string, uint32_t>>{{"1200 ~ 1350", 0xFF9CCF00}}));
   ClearDrawn();
+  // The whole 32-bit minimum picks the band: 66036 is past 2000 although its low half is 500.
+  Own().Combat().attack[2] = 66036;
+  Own().Combat().attack[3] = 66036;
+  Draw(attack2);
+  EXPECT_EQ(Drawn(), (std::vector<std::pair<std::string, uint32_t>>{{"66036", 0xFFCE9AFF}}));
+  ClearDrawn();
+  Own().Combat().attack[2] = 1200;
   struct Case {
     int16_t own;
     std::array<uint16_t, 3> buffs;

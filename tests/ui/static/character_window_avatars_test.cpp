@@ -146,8 +146,12 @@ TEST_F(CharacterWindowAvatarTest, AnotherCharactersAppearanceLeavesTheFiguresAlo
 }
 
 TEST_F(CharacterWindowAvatarTest, TheOwnLookChangeRedressesTheWindowsFigureAndItsBody) {
-  Arrive(OwnAppearance("Wren"));
+  // In the plain form (ride mode 0) the body follows the look; a form keeps its own body.
+  FieldMsg30 plain = OwnAppearance("Wren");
+  plain.SetU8(76, 0);
+  Arrive(plain);
   ASSERT_NE(g_pMyStage->LocalPlayer, nullptr);
+  ASSERT_EQ(g_pMyStage->LocalPlayer->GetModeCode(), 0);
   const FieldMsg92 change = LookChange(kAxe, kSecondBody);
   GetFieldServer().OnPacket(92, change.data(), FieldMsg92::kBytes);
   EXPECT_EQ(Window().Layer(jObject_Player::kWeaponLayer).value, kAxe);

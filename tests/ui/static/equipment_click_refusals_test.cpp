@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "field/field_state.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_minor_controls.h"
@@ -98,9 +99,9 @@ class EquipRefusalTest : public StaticTest {
   std::unique_ptr<KbQuizPortFake> kb_quiz_;
   std::unique_ptr<RideMapPortFake> map_;
   std::unique_ptr<FieldOwnStatePortFake> own_;
-  StringTableFixture texts_{{1010195, 1022017, 1074244, 1074403, 1080077, 1073083, 1065264,
-                             1065196, 1065206, 1074335, 1140207, 1032255, 1113078, 1074405,
-                             1032254, 1010062, 1030032, 1074406, 1090040, 1120049, 1120050}};
+  StringTableFixture texts_{{1010195, 1022017, 1074244, 1074403, 1080077, 1073083, 1065264, 1065196,
+                             1065206, 1074335, 1140207, 1032255, 1113078, 1074405, 1032254, 1010062,
+                             1030032, 1074406, 1090040, 1120049, 1120050, 1020054}};
 };
 
 TEST_F(EquipRefusalTest, RefusalsBeforeAnythingElseStopTheClickAndDropTheItem) {
@@ -160,6 +161,25 @@ TEST_F(EquipRefusalTest, TheMoveBlockKeepsTheItemAndThePetThemeDropsIt) {
   EXPECT_FALSE(Press(kInventorySlot10Cell));
   EXPECT_TRUE(Held(-1));
   EXPECT_TRUE(sent_.empty());
+}
+
+// The pet mode of message 645 keeps pets off the slots and drops them; other items and the
+// 9230000 band go on.
+TEST_F(EquipRefusalTest, APetModeOfOneDropsAHeldPet) {
+  PetMode = 1;
+  Hold(9220001);
+  EXPECT_FALSE(Press(kInventorySlot10Cell));
+  EXPECT_TRUE(Held(-1)) << "the pet is dropped from the mouse";
+  EXPECT_EQ(LastNotice(), u"T1020054");
+  EXPECT_TRUE(sent_.empty());
+  Hold(9239999);
+  Press(kInventorySlot10Cell);
+  EXPECT_EQ(sent_.size(), 1u) << "9230000-9239999 are not pets";
+  sent_.clear();
+  PetMode = 0;
+  Hold(9220001);
+  Press(kInventorySlot10Cell);
+  EXPECT_EQ(sent_.size(), 1u);
 }
 
 // The own character's busy value refuses an accepted item before the move block, and drops it.

@@ -51,7 +51,7 @@ class ParcelShopSkillTest : public StaticTest {
     std::memcpy(ParcelList.data() + 12 + sizeof e * static_cast<size_t>(index), &e, sizeof e);
   }
   void Select(int32_t index) {
-    GetParcelPageState().SelectedReceivedParcel = static_cast<uint16_t>(index);
+    GetParcelPageState().SelectedParcelIndex = static_cast<int16_t>(index);
   }
   std::vector<std::string> DrawnTexts(CGUIStatic& s) {
     ClearDrawn();

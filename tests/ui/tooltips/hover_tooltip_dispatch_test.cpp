@@ -33,6 +33,7 @@
 #include "gui/chat_ids.h"
 #include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_check_box.h"
+#include "gui/gui_list_box_scol.h"
 #include "gui/gui_list_box_tree.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
@@ -53,10 +54,13 @@
 #include "state/own_messenger.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
+#include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "state/state_state.h"
 #include "support/premium_beauty_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/static/static_content_state.h"
@@ -782,6 +786,71 @@ TEST_F(HoverTooltipDispatchTest, StatsBoxAddsTheWeaponRangeBonusInRed) {
   ASSERT_EQ(Record().drawnBoxes.size(), 1u);
   for (const TooltipText& t : Record().drawnBoxes[0].texts) EXPECT_NE(t.text, u" +8");
   buffs = {};
+}
+
+// A RarOda button of the skill window names its row skill's state from the skill book (too low
+// red, the marked row yellow, else green), the required level in the title's red or white and
+// the progress gauge; a button without a stored value or a window without its tab shows none.
+TEST_F(HoverTooltipDispatchTest, SkillRowButtonsShowTheRowSkillsBookStateAndProgress) {
+  CGUIDialog& window = GetInventoryDialogs().SkillDialog;
+  window.RemoveAllControls();
+  window.SetVisible(1);
+  CGUIRadioButton* tab = nullptr;
+  ASSERT_TRUE(window.AddRadioButton(kSkillTab1Radio, 1, 0, 0, nullptr, 0, 0, 1, &tab));
+  CGUIListBoxSCol* list = nullptr;
+  ASSERT_TRUE(window.AddListBoxSCol(kSkillWindowList, 0, 40, 200, 42, 7, &list));
+  list->scrollBar.position = 2;
+  CGUIButton* button = nullptr;
+  ASSERT_TRUE(window.AddButton(kSkillFirstToggleButton + 1, 182, 92, nullptr, 0, 0, &button));
+  state_->Skills().skillTab1[3].id = 13105;
+  state_->Skills().skillTab1[3].tabOneValue = 30;
+  RarOdaRecord book;
+  book.requiredLevel = 40;
+  book.skillId = 13105;
+  book.value = 120;
+  state_->Skills().rarOdaTable.records.push_back(book);
+  state_->Skills().rarOdaTable.stateTexts = {u"Locked", u"Open", u"Active"};
+  struct Case {
+    uint8_t level;
+    std::array<uint8_t, 2> marker;
+    const char16_t* title;
+    uint32_t colour;
+    uint32_t numbers;
+  };
+  for (const Case& c : {Case{50, {255, 255}, u"Open", 0xFF008000u, 0xFFFFFFFFu},
+                        Case{50, {1, 3}, u"Active", 0xFFFFFF00u, 0xFFFFFFFFu},
+                        Case{50, {1, 2}, u"Open", 0xFF008000u, 0xFFFFFFFFu},
+                        Case{30, {1, 3}, u"Locked", 0xFFFF0000u, 0xFFFF0000u}}) {
+    SCOPED_TRACE(testing::Message() << int{c.level} << " " << int{c.marker[1]});
+    state_->Character().level = c.level;
+    g_StateState.skillMarker = c.marker;
+    Hover(button);
+    ASSERT_EQ(Record().drawnBoxes.size(), 1u);
+    const CItemTooltip::DrawnBox& box = Record().drawnBoxes[0];
+    const TooltipText* title = Find(box, c.title);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->colour, c.colour);
+    const TooltipText* level = Find(box, u" 40");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->colour, c.numbers);
+    const TooltipText* share = Find(box, u" 25.00%");
+    ASSERT_NE(share, nullptr);
+    EXPECT_EQ(share->colour, c.numbers);
+    std::vector<std::pair<int32_t, int32_t>> icons;
+    for (const TooltipText& t : box.texts)
+      if (t.kind == Kind::kIcon) icons.emplace_back(t.value, t.percent);
+    EXPECT_EQ(icons, (std::vector<std::pair<int32_t, int32_t>>{{9, 25}, {12, 25}}));
+  }
+  button->value = 0xFFFFFFFFu;
+  Hover(button);
+  EXPECT_TRUE(Record().drawnBoxes.empty()) << "no stored value";
+  button->value = 0;
+  tab->checked = 0;
+  Hover(button);
+  EXPECT_TRUE(Record().drawnBoxes.empty()) << "no tab checked";
+  g_StateState.skillMarker = {255, 255};
+  window.RemoveAllControls();
+  window.SetVisible(0);
 }
 
 TEST_F(HoverTooltipDispatchTest, CompositeBoxes) {

@@ -26,6 +26,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "tables/table_catalogue.h"
 #include "tables/tbl_file_writer.h"
@@ -387,6 +388,34 @@ TEST_F(ItemTooltipTest, SectionTwoOwnBytesAddTheirExcessInRed) {
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->colour, c.own != 0 ? 0xFFFFFF00u : 0xFF54B1FFu) << "no grade colour";
   }
+}
+
+// A ring listed in the cash storage takes its main value's bonus from the storage slot's level
+// bytes, not from the item copy's upgrade bytes.
+TEST_F(ItemTooltipTest, SectionTwoInTheCashStorageWeighsTheSlotsLevelBytes) {
+  test::CashShopPortFake shop;
+  shop.storage_bonus = 12;
+  GetStageState().CurrentTheme = 77;
+  HoverItemPos.kind = 23;
+  HoverItemPos.index = 3;
+  Tooltip().DrawItemTooltip(kRing, 0, 0);
+  std::vector<std::u16string> texts = Texts(FirstBox());
+  auto at = std::find(texts.begin(), texts.end(), u"T220035");
+  ASSERT_TRUE(texts.end() - at > 2);
+  EXPECT_EQ(at[1], u" 52") << "main 40 and the bonus";
+  EXPECT_EQ(at[2], u" +12");
+  const TooltipText* bonus = Find(FirstBox(), u" +12");
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_EQ(bonus->colour, 0xFFFF0000u);
+  // Outside the shop map the same cell shows the copy's own bytes: no bonus.
+  GetStageState().CurrentTheme = 1;
+  Tooltip().DrawItemTooltip(kRing, 0, 0);
+  texts = Texts(FirstBox());
+  at = std::find(texts.begin(), texts.end(), u"T220035");
+  ASSERT_TRUE(texts.end() - at > 1);
+  EXPECT_EQ(at[1], u" 40");
+  EXPECT_EQ(Find(FirstBox(), u" +12"), nullptr);
+  HoverItemPos.Clear();
 }
 
 TEST_F(ItemTooltipTest, SectionTwoLeavesTheJobRowOutInTheCashShop) {

@@ -166,11 +166,6 @@ class AutoHunt {
   // The weapon item ids a skill's weapon class allows (inclusive).
   static std::pair<int32_t, int32_t> WeaponClassRange(uint8_t weaponClass);
 
-  // The bot's target and the last monster it saw die (-1 none).
-  int32_t GetTargetId() const { return targetId; }
-  void SetTargetId(int32_t id) { targetId = id; }
-  void SetLastDeadId(int32_t id) { lastDeadId = id; }
-
   CGUIDialog mainDialog;
   CGUIDialog miniDialog;
   int32_t hoveredPercentRow = -1;

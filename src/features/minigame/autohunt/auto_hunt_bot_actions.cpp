@@ -4,6 +4,7 @@
 
 #include "device/input_layer.h"
 #include "features/minigame/autohunt/auto_hunt.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/quick_slots_port.h"
@@ -344,10 +345,8 @@ void AutoHunt::AutoHuntBotUsePotions() {
       const bool use =
           (kind == 17 && (lowHp || lowMp)) || (kind == 2 && lowHp) || (kind == 0 && lowMp);
       if (!use) continue;
-      FieldMsg111 message;
-      message.Init();
-      message.SetPocket(static_cast<uint8_t>(entry.pocket & 0xFF));
-      message.SetSlot(static_cast<uint8_t>(entry.slot & 0xFF));
+      const FieldMsg111 message = BuildFieldMsg111(static_cast<uint8_t>(entry.pocket & 0xFF),
+                                                   static_cast<uint8_t>(entry.slot & 0xFF));
       GetFieldServer().SendItemUse(message.data());
       lastPotionMs = now;
       break;

@@ -158,7 +158,8 @@ void DivinationEvent::DrawBoard() {
 void DivinationEvent::DrawPickedCard(jObject& card, Sprite face, int32_t turnMode) {
   const int32_t x = Pixel(card.x);
   const int32_t y = Pixel(card.y);
-  if (x == 0 && y == 0) return;
+  // A card still at the left or top edge has not been placed yet.
+  if (x == 0 || y == 0) return;
   jSprite* faces = sprites[face].get();
   const int32_t frame = face == kLuckyCard ? shownRewardType : shownRateOrItem;
   if (mode == turnMode && subState == 0) {

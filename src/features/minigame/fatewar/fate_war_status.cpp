@@ -77,6 +77,7 @@ FateWarStatus::~FateWarStatus() {
 void FateWarStatus::Reset() {
   state = 0;
   activeFlag = 0;
+  side = 0;
   ownKillCount = 0;
   noticePhase = 0;
   noticeAlpha = 0;

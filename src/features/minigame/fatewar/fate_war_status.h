@@ -42,6 +42,9 @@ class FateWarStatus {
   // The war's active flag (0 or 1), which the war's state message 0 clears.
   uint8_t GetActiveFlag() const { return activeFlag; }
   void SetActiveFlag(uint8_t value) { activeFlag = value; }
+  // The side of the war's last kill message.
+  int32_t GetSide() const { return side; }
+  void SetSide(int32_t value) { side = value; }
   // The war data back to its start; sprites, the punish effect, the announcement number, the
   // direction and the per-frame fields stay.
   void Reset();
@@ -120,6 +123,7 @@ class FateWarStatus {
   int32_t state = 0;
   uint32_t boardX = 0;
   uint8_t activeFlag = 0;
+  int32_t side = 0;
   int32_t ownKillCount = 0;
   std::array<KillEntry, kKillSlots> killTable{};
   int32_t noticePhase = 0;

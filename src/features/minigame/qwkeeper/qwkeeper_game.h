@@ -163,10 +163,10 @@ class QWKeeperGame {
   void SendTrickMessage(uint32_t kind, uint8_t x1, uint8_t x2, uint8_t y1, uint8_t y2);
 
   // Relay receivers: the message's local copy of at least its table size.
-  void OnPeerState(const uint8_t* m, size_t size);
-  void OnPeerChoice(const uint8_t* m, size_t size);
-  void OnPeerChange(const uint8_t* m, size_t size);
-  void OnPeerCancel(const uint8_t* m, size_t size);
+  void OnRelayState(const uint8_t* m, size_t size);
+  void OnRelayChoice(const uint8_t* m, size_t size);
+  void OnRelayChange(const uint8_t* m, size_t size);
+  void OnRelayCancel(const uint8_t* m, size_t size);
   void OnRelayUnified(const uint8_t* m, size_t size);
   // Field receivers.
   void OnTrickEffect(const uint8_t* m, size_t size);

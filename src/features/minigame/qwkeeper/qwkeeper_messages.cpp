@@ -67,6 +67,10 @@ int32_t RelayCell(int32_t x, int32_t y) {
   return (y + 8) * 8 + x;
 }
 
+// The relay receivers' trace line for game-master levels 1 and 2.
+constexpr uint32_t kKeeperRelayTrace = 0xFF32FA32u;
+constexpr uint32_t kKeeperRelayFault = 0xFFFF3232u;
+
 void KeeperPlayGuard() {
   PlaySound2D(8, "sound/Cha_Effect/Cha_guard.wav", 0, 0);
 }
@@ -189,16 +193,17 @@ void QWKeeperGame::StateEffect(int32_t record, int32_t k) {
   }
 }
 
-void QWKeeperGame::OnPeerState(const uint8_t* m, size_t size) {
+void QWKeeperGame::OnRelayState(const uint8_t* m, size_t size) {
   const auto msg = KeeperReceived<FieldMsg560>(m, size);
   if (size < FieldMsg560::kSize || !Accepted(msg.Sender())) return;
   SyncPicture();
   const uint8_t c = msg.StateCode();
   if (c > 23) return;
   StateEffect(c < 12 ? 0 : 1, c % 12);
+  if (KeeperStaff()) SetList2(u"Recv_2State", kKeeperRelayTrace);
 }
 
-void QWKeeperGame::OnPeerChoice(const uint8_t* m, size_t size) {
+void QWKeeperGame::OnRelayChoice(const uint8_t* m, size_t size) {
   const auto msg = KeeperReceived<FieldMsg561>(m, size);
   if (size < FieldMsg561::kSize || !Accepted(msg.Sender())) return;
   const uint8_t side = msg.Side();
@@ -212,6 +217,7 @@ void QWKeeperGame::OnPeerChoice(const uint8_t* m, size_t size) {
     Selection.X1 = x;
     Selection.Y1 = y;
   }
+  if (KeeperStaff()) SetList2(u"Recv_2Choice", kKeeperRelayTrace);
 }
 
 // A swap (state 0) or change (state 4) begins: the record takes the cells and units, the cells
@@ -244,7 +250,10 @@ void QWKeeperGame::ChangeShown(int32_t record, const int8_t* cells, const uint8_
   SyncPicture();
   QWKeeperPlayerRecord& p = Players[static_cast<size_t>(record)];
   p.OffsetX = p.OffsetY = 0;
-  if (p.BoardState != 2) p.BoardState = 1;
+  if (p.BoardState != 2)
+    p.BoardState = 1;
+  else if (KeeperStaff())
+    SetList2(u"[GM]상태를 회복합니다.", kKeeperRelayFault);
   uint8_t* board = record == 0 ? BoardA : BoardB;
   board[RelayCell(cells[2], cells[3])] = units[0];
   board[RelayCell(cells[0], cells[1])] = units[1];
@@ -272,25 +281,30 @@ void QWKeeperGame::ChangeDone(int32_t record, const int8_t* cells, const uint8_t
                      static_cast<uint8_t>(cells[1]), static_cast<uint8_t>(cells[3]));
 }
 
-void QWKeeperGame::OnPeerChange(const uint8_t* m, size_t size) {
+void QWKeeperGame::OnRelayChange(const uint8_t* m, size_t size) {
   const auto msg = KeeperReceived<FieldMsg562>(m, size);
   if (size < FieldMsg562::kSize || !Accepted(msg.Sender())) return;
   const uint8_t code = msg.Code();
   const int8_t cells[4] = {msg.X1(), msg.Y1(), msg.X2(), msg.Y2()};
   const uint8_t units[2] = {msg.UnitA(), msg.UnitB()};
-  if (code > 7 || code == 4 || !KeeperCellsOk(cells, false) || !KeeperUnitsOk(units)) return;
+  const bool acts = code <= 7 && code != 4;
+  if (acts && (!KeeperCellsOk(cells, false) || !KeeperUnitsOk(units))) return;
   const int32_t record = code < 4 ? 0 : 1;
-  switch (code % 4) {
+  switch (acts ? code % 4 : -1) {
     case 1:
     case 2:
-      return ChangeStart(record, cells, units, code % 4 == 1 ? 0 : 4);
+      ChangeStart(record, cells, units, code % 4 == 1 ? 0 : 4);
+      break;
     case 0:
-      return ChangeShown(record, cells, units, false);
+      ChangeShown(record, cells, units, false);
+      break;
     case 3:
-      return ChangeDone(record, cells, units);
+      ChangeDone(record, cells, units);
+      break;
     default:
-      return;
+      break;
   }
+  if (KeeperStaff()) SetList2(u"Recv_2Change", kKeeperRelayTrace);
 }
 
 void QWKeeperGame::Cancel(int32_t side, const int8_t* cells) {
@@ -308,12 +322,13 @@ void QWKeeperGame::Cancel(int32_t side, const int8_t* cells) {
   p.BoardState = 2;
 }
 
-void QWKeeperGame::OnPeerCancel(const uint8_t* m, size_t size) {
+void QWKeeperGame::OnRelayCancel(const uint8_t* m, size_t size) {
   const auto msg = KeeperReceived<FieldMsg563>(m, size);
   if (size < FieldMsg563::kSize || !Accepted(msg.Sender())) return;
   const int8_t cells[4] = {msg.X1(), msg.Y1(), msg.X2(), msg.Y2()};
-  if (msg.Side() > 1 || !KeeperCellsOk(cells, true)) return;
-  Cancel(msg.Side(), cells);
+  if (!KeeperCellsOk(cells, true)) return;
+  if (msg.Side() <= 1) Cancel(msg.Side(), cells);
+  if (KeeperStaff()) SetList2(u"Recv_2CCancel", kKeeperRelayTrace);
 }
 
 void QWKeeperGame::GuardBlocked(int32_t record) {

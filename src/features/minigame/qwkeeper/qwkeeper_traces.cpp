@@ -41,13 +41,17 @@ void AppendCells(std::u16string& out, const uint8_t* cells, int32_t rows, bool s
 }
 
 void TraceRelay(const char* name, uint32_t code) {
-  const int32_t level = AccountLevel.load();
-  if (level != 1 && level != 2) return;
+  if (!KeeperStaff()) return;
   const std::string s = std::to_string(static_cast<int32_t>(code));
   AppendTrace(name, u"UDP값: " + std::u16string(s.begin(), s.end()) + u"\n");
 }
 
 }  // namespace
+
+bool KeeperStaff() {
+  const int32_t level = AccountLevel.load();
+  return level == 1 || level == 2;
+}
 
 void LogBoards(const uint8_t* newCells, const uint8_t* mask, const uint8_t* board) {
   if (AccountLevel.load() < 1) return;

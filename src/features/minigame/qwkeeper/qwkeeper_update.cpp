@@ -8,6 +8,7 @@
 #include "device/sound_player.h"
 #include "features/minigame/minigame_fireworks.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
+#include "features/minigame/qwkeeper/qwkeeper_traces.h"
 #include "features/minigame/qwkeeper/qwkeeper_windows.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -105,11 +106,6 @@ void KeeperSendRoomOpen() {
   WriteFieldMsgHeader(m.data(), 564, 16, SendSerial.load());
   m[12] = 0;
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-}
-
-bool KeeperStaff() {
-  const int32_t level = AccountLevel.load();
-  return level == 1 || level == 2;
 }
 
 void ShowKeeperWindow(CGUIDialog& w, bool show) {

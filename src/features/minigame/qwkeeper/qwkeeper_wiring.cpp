@@ -19,10 +19,10 @@ void InstallQWKeeper() {
   static KeeperGameAdapter keeper;
   SetKeeperGamePort(&keeper);
   static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnRelayUnified>> relay_unified;
-  static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnPeerState>> relay_state;
-  static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnPeerChoice>> relay_choice;
-  static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnPeerChange>> relay_change;
-  static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnPeerCancel>> relay_cancel;
+  static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnRelayState>> relay_state;
+  static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnRelayChoice>> relay_choice;
+  static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnRelayChange>> relay_change;
+  static RelayMessageFunction<&ToKeeperGame<&QWKeeperGame::OnRelayCancel>> relay_cancel;
   RelayMessageRegistry& relays = GetRelayMessageRegistry();
   relays.Register(559, relay_unified);
   relays.Register(560, relay_state);

@@ -37,9 +37,6 @@ constexpr int32_t kDrawSortSprite = 476;
 constexpr int32_t kDrawMixGaugeSprite = 481;
 constexpr int16_t kDrawCardGroup = 79;
 constexpr int32_t kDrawPlaceholderCard = 6800001;
-constexpr uint32_t kDrawSeanceGroupList = 70525;
-constexpr uint32_t kDrawMixSlotA = 70549;
-constexpr uint32_t kDrawMixSlotB = 70550;
 constexpr uint32_t kDrawHelpTabs = 3;
 // A card shows at most ten level pegs, whatever its level says.
 constexpr int32_t kDrawMaxPegs = 10;
@@ -48,7 +45,6 @@ constexpr uint32_t kDrawWhite = 0xFFFFFFFFu;
 
 // The card record's fields by their number in the item file.
 constexpr int kDrawCardLevelField = 3;
-constexpr int kDrawCardTypeField = 9;
 constexpr int kDrawCardGradeField = 10;
 
 struct AlbumGradeText {
@@ -142,7 +138,8 @@ void SeanceCardAlbum::DrawCard(int32_t control, const SeanceCardRecord& record, 
     y = MouseY.load() - HeldOffsetY;
   } else {
     const auto id = static_cast<uint32_t>(control);
-    const CGUIDialog& owner = id == kDrawMixSlotA || id == kDrawMixSlotB ? mixWindow : albumWindow;
+    const CGUIDialog& owner =
+        id == kSeanceMixSlotA || id == kSeanceMixSlotB ? mixWindow : albumWindow;
     if (!AlbumSlotPoint(owner, id, &x, &y)) return;
   }
   if (picture == nullptr) {
@@ -256,7 +253,7 @@ void SeanceCardAlbum::DrawCatalogueMode() {
   }
   for (uint32_t id = kSeanceFirstSlot; id <= kSeanceEquipSlot0; ++id) AlbumDrawPeg(a, id);
   int32_t lx = 0, ly = 0;
-  if (!AlbumSlotPoint(a, kDrawSeanceGroupList, &lx, &ly)) return;
+  if (!AlbumSlotPoint(a, kSeanceGroupList, &lx, &ly)) return;
   SelectStaticFont(2);
   const std::u16string header =
       CatalogueGroup < 0 ? StringText(1034043) : GroupName[static_cast<size_t>(group)];
@@ -273,13 +270,13 @@ void SeanceCardAlbum::DrawMixWindow() {
   CGUIDialog& m = mixWindow;
   AlbumTakeFocus(m);
   m.OnRender();
-  for (uint32_t id : {kDrawMixSlotA, kDrawMixSlotB}) {
+  for (uint32_t id : {kSeanceMixSlotA, kSeanceMixSlotB}) {
     AlbumDrawShadow(m, id);
     AlbumDrawBacking(m, id);
   }
-  DrawCard(static_cast<int32_t>(kDrawMixSlotA), MixCards[0], MixFadeAlpha);
-  DrawCard(static_cast<int32_t>(kDrawMixSlotB), MixCards[1], MixFadeAlpha);
-  for (uint32_t id : {kDrawMixSlotA, kDrawMixSlotB}) AlbumDrawPeg(m, id);
+  DrawCard(static_cast<int32_t>(kSeanceMixSlotA), MixCards[0], MixFadeAlpha);
+  DrawCard(static_cast<int32_t>(kSeanceMixSlotB), MixCards[1], MixFadeAlpha);
+  for (uint32_t id : {kSeanceMixSlotA, kSeanceMixSlotB}) AlbumDrawPeg(m, id);
   SelectStaticFont(3);
   const std::u16string level = FormatW(u"%d", MixResultLevel);
   DrawStaticText(m.x - AlbumTextWidth(level) + 95, m.y + 270, level, 0x11, 0xFFFF0000u);
@@ -364,7 +361,7 @@ bool SeanceCardAlbum::QueueCardTooltip(CTextRenderer& r) {
   const auto level = static_cast<int32_t>(ReadItemField(19, card->bytes, kDrawCardLevelField));
   const int32_t own = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().level : 0;
   AlbumLabelAndValue(r, 1015282, FormatW(u"%d", level), own < level ? 0xFFFF0000u : kDrawWhite);
-  if (ReadItemField(19, card->bytes, kDrawCardTypeField) == 1 && record != nullptr) {
+  if (ReadItemField(19, card->bytes, kCardTypeField) == 1 && record != nullptr) {
     AlbumLabelAndValue(r, 1015283, FormatW(u"%3d:%02d", record->Time / 60, record->Time % 60),
                        kDrawWhite);
     // A grade without a text of its own has no line.

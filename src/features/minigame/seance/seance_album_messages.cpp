@@ -22,7 +22,6 @@ constexpr const char* kCancelSound = "sound/Ui_Effect/TR_UI_Select_Cancel.wav";
 // The card item's required character level.
 constexpr int kCardLevelField = 3;
 // The card item's type (0 or 1).
-constexpr int kCardTypeField = 9;
 
 int32_t SeanceI32(const uint8_t* record, size_t size, size_t at) {
   return at + 4 <= size ? static_cast<int32_t>(GetLe32(record + at)) : 0;
@@ -97,7 +96,7 @@ void SeanceCardAlbum::OnPage(const uint8_t* record, size_t size) {
   Mode = 0;
   Tab = tab;
   CheckButton(albumWindow, tab == 1 ? kSeanceTabButton1 : kSeanceTabButton0);
-  CheckButton(albumWindow, kSeancePageButtonBase + static_cast<uint32_t>(page));
+  CheckButton(albumWindow, kSeanceFirstPageButton + static_cast<uint32_t>(page - 1));
   SelectPage(page - 1);
   PlayUiSound(534, "sound/Ui_Effect/TR_UI_ETC.wav");
   DropdownOpen = 0;

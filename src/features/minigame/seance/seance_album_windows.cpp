@@ -5,6 +5,7 @@
 #include "core/screen_size.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "gui/gui_manager.h"
+#include "gui/system_message.h"
 #include "platform/clock.h"
 #include "resources/ui_sprite_loaders.h"
 #include "stage/stage_state.h"
@@ -16,17 +17,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr const char* kEtcSound = "sound/Ui_Effect/TR_UI_ETC.wav";
-constexpr uint32_t kSeanceModeTab = 70522;
-constexpr uint32_t kSeanceGroupList = 70525;
-constexpr uint32_t kSeanceClose = 70532;
-constexpr uint32_t kSeanceDelete = 70534;
-constexpr uint32_t kSeanceGroupButton = 70551;
-constexpr uint32_t kSeanceHelpButton = 70552;
-constexpr uint32_t kSeanceMixOkButton = 70554;
-constexpr uint32_t kSeanceMixCancelButton = 70555;
-constexpr uint32_t kSeanceHelpClose = 70560;
-constexpr uint32_t kSeancePrevPage = 70561;
-constexpr uint32_t kSeanceNextPage = 70562;
 constexpr uint32_t kMouseMove = 0x200;
 constexpr uint32_t kLeftDown = 0x201;
 constexpr uint32_t kLeftUp = 0x202;
@@ -132,15 +122,15 @@ void SeanceCardAlbum::BuildWindows() {
   CGUIDialog& m = mixWindow;
   m.RemoveAllControls();
   BeginDialog(m, kSeanceMixWindow, SeanceSprite(478));
-  for (uint32_t id : {70549u, 70550u}) {
-    m.AddStatic(id, id == 70549u ? 38 : 227, 18, nullptr, 0, 1, nullptr);
+  for (uint32_t id : {kSeanceMixSlotA, kSeanceMixSlotB}) {
+    m.AddStatic(id, id == kSeanceMixSlotA ? 38 : 227, 18, nullptr, 0, 1, nullptr);
     SeanceSized(m, id, 126, 194);
   }
-  m.AddButton(kSeanceMixOkButton, 138, 312, SeanceSprite(479), 0, 1, nullptr);
-  m.AddButton(kSeanceMixCancelButton, 204, 312, SeanceSprite(480), 0, 1, nullptr);
-  SeanceSized(m, kSeanceMixOkButton, 51, 16);
-  SeanceSized(m, kSeanceMixCancelButton, 51, 16);
-  ShowControl(&m, kSeanceMixOkButton, 0);
+  m.AddButton(kSeanceMixOk, 138, 312, SeanceSprite(479), 0, 1, nullptr);
+  m.AddButton(kSeanceMixCancel, 204, 312, SeanceSprite(480), 0, 1, nullptr);
+  SeanceSized(m, kSeanceMixOk, 51, 16);
+  SeanceSized(m, kSeanceMixCancel, 51, 16);
+  ShowControl(&m, kSeanceMixOk, 0);
   SeanceCentre(m);
   FinishDialog(m);
 
@@ -191,6 +181,8 @@ void SeanceCardAlbum::SetAlbumLayout(bool albumMode) {
 }
 
 void SeanceCardAlbum::ShowAlbum(bool show) {
+  // The message popup drawn over the stage keeps the album as it is until it is answered.
+  if (SystemMessageDialog.visible != 0) return;
   TooltipCardId = -1;
   TooltipKind = -1;
   albumWindow.SetVisible(show ? 1 : 0);
@@ -284,14 +276,14 @@ void SeanceCardAlbum::CloseWindow(uint32_t control) {
     }
     return;
   }
-  if (control == kSeanceMixWindow || control == kSeanceMixCancelButton) {
+  if (control == kSeanceMixWindow || control == kSeanceMixCancel) {
     if (Held.CardId != 0) {
       DropHold();
       PlayUiSound(530, "sound/Ui_Effect/TR_UI_Select_Cancel.wav");
     }
     PlayUiSound(534, kEtcSound);
-    ShowControl(&mixWindow, kSeanceMixOkButton, 0);
-    ShowControl(&mixWindow, kSeanceMixCancelButton, 0);
+    ShowControl(&mixWindow, kSeanceMixOk, 0);
+    ShowControl(&mixWindow, kSeanceMixCancel, 0);
     CGUIDialog::ClearFocus();
     CloseMixWindow();
     MixControlA = MixControlB = 0;
@@ -358,7 +350,7 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
       case kSeanceAlbumWindow:
       case kSeanceClose:
       case kSeanceMixWindow:
-      case kSeanceMixCancelButton:
+      case kSeanceMixCancel:
       case kSeanceHelpWindow:
       case kSeanceHelpClose:
         return CloseWindow(control);
@@ -390,13 +382,15 @@ void SeanceCardAlbum::HandleMouse(uint32_t control, uint32_t message, int32_t mo
       case 49212:
       case 49213:
         return RequestExchange(control);
-      case kSeanceMixOkButton:
+      case kSeanceDelete:
+        return AskDiscard();
+      case kSeanceMixOk:
         if (MixStarted != 0) return;
         PlayUiSound(531, "sound/Ui_Effect/TR_UI_Composition_Eff.wav");
         MixStarted = 1;
         MixGaugeTimer = TickCount();
-        ShowControl(&mixWindow, kSeanceMixOkButton, 0);
-        ShowControl(&mixWindow, kSeanceMixCancelButton, 0);
+        ShowControl(&mixWindow, kSeanceMixOk, 0);
+        ShowControl(&mixWindow, kSeanceMixCancel, 0);
         return;
       default:
         return;

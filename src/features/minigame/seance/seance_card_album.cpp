@@ -142,6 +142,9 @@ void SeanceCardAlbum::ResetWindows() {
   CheckButton(albumWindow, kSeanceTabButton1);
   CheckButton(albumWindow, kSeanceFirstPageButton);
   CheckButton(helpWindow, kSeanceHelpTab);
+  for (uint32_t id : {kSeanceTabButton1, kSeanceTabButton0}) ShowControl(&albumWindow, id, 1);
+  for (uint32_t id : {kSeanceGroupList, kSeanceDelete, kSeanceGroupButton})
+    ShowControl(&albumWindow, id, 0);
   for (CGUIDialog* d : {&albumWindow, &mixWindow, &helpWindow, &exchangeWindow}) d->SetVisible(0);
   if (CGUIDialog* hud = FindDialog(kCharacterInfoDialogId)) {
     if (CGUIControl* slot = hud->GetControlById(kSeanceHudCardSlot)) slot->mouseOver = 0;

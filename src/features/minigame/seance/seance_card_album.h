@@ -50,6 +50,10 @@ class SeanceCardAlbum {
   static constexpr const char* kCardPack = "./data/OBJ/Seance/Cards.csp";
   static constexpr int32_t kGroupNameTexts[kGroups] = {1034043, 1034045, 1034046};
   static constexpr size_t kGroupNameUnits = 63;
+  // The card item's type field (0 a plain card, other types have levels).
+  static constexpr int kCardTypeField = 9;
+  // The discard question the delete button asks.
+  static constexpr int32_t kDiscardQuestionKind = 37760;
 
   SeanceCardAlbum();
   ~SeanceCardAlbum();
@@ -139,6 +143,8 @@ class SeanceCardAlbum {
   // 0 refused, 1 plain move, 2 mixable.
   int32_t CheckMix(const SeanceCardRecord* a, const SeanceCardRecord* b, bool showMessages);
   void OpenMixWindow(const SeanceCardRecord& a, const SeanceCardRecord& b);
+  // The delete button: asks whether to discard the hovered slot's card.
+  void AskDiscard();
   void StartNewCardAnimation(int32_t tab, int32_t page, int32_t slot);
   void StopNewCardAnimation();
   // An animation object on its first frame; `shown` is its second flag.

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "device/sound_front_ends.h"
 #include "features/minigame/seance/seance_card_album.h"
@@ -9,15 +10,13 @@
 #include "gui/system_message_ids.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
+#include "platform/format.h"
 #include "resources/ui_sprite_loaders.h"
 #include "tables/string_tbl.h"
 
 namespace vaelmoor {
 namespace {
 
-constexpr uint32_t kSeanceDeleteButton = 70534;
-constexpr uint32_t kSeanceMixOk = 70554;
-constexpr uint32_t kSeanceMixCancel = 70555;
 // The card item's 16-bit kind; 1 and 2 name their own refusal for an expired card.
 constexpr int kCardKindField = 12;
 
@@ -64,7 +63,7 @@ void SeanceCardAlbum::EnterHover(int32_t control) {
   const bool timed = control != 0 && control < static_cast<int32_t>(kSeanceEquipSlot1) &&
                      Held.CardId == 0 && r != nullptr && r->CardId > 0;
   HoverTimer = timed ? TickCount() : 0;
-  ShowControl(&albumWindow, kSeanceDeleteButton, 0);
+  ShowControl(&albumWindow, kSeanceDelete, 0);
 }
 
 void SeanceCardAlbum::DropHold() {
@@ -131,6 +130,21 @@ void SeanceCardAlbum::StopNewCardAnimation() {
   AnimateNewCards = 0;
   NewCardPage = NewCardTab = NewCardSlot = -1;
   newCardAnimation.reset();
+}
+
+void SeanceCardAlbum::AskDiscard() {
+  const SeanceCardRecord* r = GetSlotRecord(Tab, Page, HoverControl);
+  if (r == nullptr || r->CardId == 0) return;
+  const ItemRecord<19>* card = GetItemDatabase().FindSection19(r->CardId);
+  if (card == nullptr) return;
+  const std::u16string question =
+      ReadItemField(19, card->bytes, kCardTypeField) == 0
+          ? FormatW(StringText(1034002), card->name)
+          : FormatW(StringText(1034001), card->name, r->Level + 1, r->LevelCap + 1);
+  PlayUiSound(534, "sound/Ui_Effect/TR_UI_ETC.wav");
+  TooltipCardId = TooltipKind = -1;
+  ShowSystemMessage(question.c_str(), kDiscardQuestionKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
+                    0xFFFFFFFFu);
 }
 
 void SeanceCardAlbum::PickUp(int32_t control, int32_t mouseX, int32_t mouseY) {

@@ -97,7 +97,7 @@ TEST_F(AutoHuntBotTest, ADyingTargetLeavesTheBotWhichThenPicksAnother) {
   // What the monster's death does with the port: clear the target, remember the dead one.
   games.SetAutoHuntTargetId(-1);
   games.SetAutoHuntLastDeadId(21);
-  EXPECT_EQ(hunt.GetTargetId(), -1);
+  EXPECT_EQ(hunt.AutoHuntBotGetTarget(), -1);
   ASSERT_TRUE(hunt.AutoHuntBotFindNearestMonster());
   EXPECT_EQ(hunt.AutoHuntBotGetTarget(), 22);
   ReleaseAutoHunt();

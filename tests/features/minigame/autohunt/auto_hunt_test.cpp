@@ -451,7 +451,7 @@ TEST_F(AutoHuntTest, TheRunningAnswerStartsOnOneStopsOnZeroOrTwoAndIgnoresTheRes
     EXPECT_EQ(hunt_->IsRunning(), s.running) << int(s.answer);
     EXPECT_EQ(GetAutoHuntPort().AutoHuntRunning(), s.running) << int(s.answer);
     EXPECT_EQ(g_AutoHuntRunningFlag, s.running ? 1 : 0) << int(s.answer);
-    EXPECT_EQ(hunt_->GetTargetId(), -1);
+    EXPECT_EQ(hunt_->AutoHuntBotGetTarget(), -1);
   }
 }
 

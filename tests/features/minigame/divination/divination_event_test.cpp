@@ -346,6 +346,27 @@ TEST_F(DivinationEventTest, ThePickedCardShowsItsFaceFromNinetyDegrees) {
     }
 }
 
+// A picked card is drawn only once both of its coordinates are placed: one of them still 0
+// hides it.
+TEST_F(DivinationEventTest, APickedCardOnAnEdgeIsNotDrawn) {
+  DivinationEvent& d = Opened(3);
+  d.hoveredCard = 102;
+  d.shownRewardType = 4;
+  d.Update();
+  d.mode = 4;
+  d.subState = 0;
+  struct Case {
+    double x, y;
+    int32_t drawn;
+  };
+  for (const Case& c : {Case{300, 400, 1}, Case{0, 400, 0}, Case{300, 0, 0}, Case{0, 0, 0}}) {
+    d.luckyCard->SetPos(c.x, c.y);
+    calls_.clear();
+    d.Draw();
+    EXPECT_EQ(CountOf(DivinationEvent::kLuckyCard, 4), c.drawn) << c.x << "," << c.y;
+  }
+}
+
 // The OK button shows its plain, hovered and pressed frames at the button's place.
 TEST_F(DivinationEventTest, TheOkButtonShowsItsState) {
   DivinationEvent& d = Opened(7);

@@ -2,9 +2,11 @@
 // records and boards, and what the game sends.
 #include <gtest/gtest.h>
 
+#include "core/app_globals.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "field/relay_message_registry.h"
 #include "field/udp_client.h"
+#include "gui/qwkeeper_ids.h"
 #include "qwkeeper_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -19,7 +21,7 @@ class QWKeeperMessagesTest : public QWKeeperTest {
   }
   void OnState(int32_t sender, uint8_t code) {
     const auto m = State(sender, code);
-    game_->OnPeerState(m.data(), m.size());
+    game_->OnRelayState(m.data(), m.size());
   }
 };
 
@@ -184,7 +186,7 @@ TEST_F(QWKeeperMessagesTest, AChangeMessageStartsTheSwapAndItsShownCodeWritesThe
   CellOf(g.BoardA, 1, 2) = 5;
   CellOf(g.BoardA, 2, 2) = 6;
   auto m = Change(kOwn, 1, {1, 2, 2, 2}, 5, 6);
-  g.OnPeerChange(m.data(), m.size());
+  g.OnRelayChange(m.data(), m.size());
   QWKeeperPlayerRecord& p = g.Players[0];
   EXPECT_EQ(p.BoardState, 0);
   EXPECT_EQ(p.UnitA, 5);
@@ -194,10 +196,52 @@ TEST_F(QWKeeperMessagesTest, AChangeMessageStartsTheSwapAndItsShownCodeWritesThe
   // The swap shown while already swapping back keeps state 2 but writes the cells.
   p.BoardState = 2;
   m = Change(kOpponent, 0, {1, 2, 2, 2}, 5, 6);
-  g.OnPeerChange(m.data(), m.size());
+  g.OnRelayChange(m.data(), m.size());
   EXPECT_EQ(p.BoardState, 2);
   EXPECT_EQ(CellOf(g.BoardA, 2, 2), 5);
   EXPECT_EQ(CellOf(g.BoardA, 1, 2), 6);
+}
+
+// Game-master levels 1 and 2 see a line in list 2 for each relay message heard (a change with
+// a code that does nothing and a cancel of no side included); other levels and strangers none.
+TEST_F(QWKeeperMessagesTest, GameMastersSeeATraceLineForEachRelayMessageHeard) {
+  QWKeeperGame& g = *game_;
+  g.CreateWindows();
+  const int32_t before = AccountLevel.load();
+  const auto heard = [&](int32_t level, int32_t sender) {
+    AccountLevel.store(level);
+    auto list = static_cast<CGUIListBox*>(g.TwoPlayerWindow.GetControl(kKeeperList2, kGuiListBox));
+    if (list != nullptr) list->RemoveAllItems();
+    auto state = State(sender, 1);
+    g.OnRelayState(state.data(), state.size());
+    auto choice = Relay(561, 20, sender);
+    choice[16] = 0, choice[17] = 1, choice[18] = 2;
+    g.OnRelayChoice(choice.data(), choice.size());
+    auto change = Change(sender, 4, {-1, -1, -1, -1}, 255, 255);
+    g.OnRelayChange(change.data(), change.size());
+    auto cancel = Relay(563, 24, sender);
+    cancel[16] = 2;
+    g.OnRelayCancel(cancel.data(), cancel.size());
+    return Lines(g.TwoPlayerWindow, kKeeperList2);
+  };
+  const std::vector<std::u16string> all{u"Recv_2State", u"Recv_2Choice", u"Recv_2Change",
+                                        u"Recv_2CCancel"};
+  EXPECT_EQ(heard(1, kOpponent), all);
+  EXPECT_EQ(heard(2, kOwn), all);
+  EXPECT_TRUE(heard(0, kOpponent).empty());
+  EXPECT_TRUE(heard(3, kOpponent).empty());
+  EXPECT_TRUE(heard(1, 999).empty()) << "a stranger is dropped without a trace";
+
+  // A swap shown while the record swaps back keeps its state and says so.
+  AccountLevel.store(1);
+  g.Players[0].BoardState = 2;
+  auto shown = Change(kOpponent, 0, {1, 2, 2, 2}, 5, 6);
+  g.OnRelayChange(shown.data(), shown.size());
+  const auto lines = Lines(g.TwoPlayerWindow, kKeeperList2);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], u"[GM]상태를 회복합니다.");
+  EXPECT_EQ(lines.back(), u"Recv_2Change");
+  AccountLevel.store(before);
 }
 
 TEST_F(QWKeeperMessagesTest, RelayCellsOffTheBoardAndUnknownUnitsAreDropped) {
@@ -209,7 +253,7 @@ TEST_F(QWKeeperMessagesTest, RelayCellsOffTheBoardAndUnknownUnitsAreDropped) {
       Change(kOpponent, 5, {0, 0, 0, 1}, 0, 6),
   };
   for (const auto& m : bad) {
-    g.OnPeerChange(m.data(), m.size());
+    g.OnRelayChange(m.data(), m.size());
     EXPECT_EQ(g.Players[0].BoardState, -1);
     EXPECT_EQ(g.Players[1].BoardState, -1);
   }
@@ -217,15 +261,15 @@ TEST_F(QWKeeperMessagesTest, RelayCellsOffTheBoardAndUnknownUnitsAreDropped) {
   choice[16] = 1;
   choice[17] = 9;
   choice[18] = 0;
-  g.OnPeerChoice(choice.data(), choice.size());
+  g.OnRelayChoice(choice.data(), choice.size());
   EXPECT_EQ(g.Players[1].X1, -1);
   choice[17] = 7;
-  g.OnPeerChoice(choice.data(), choice.size());
+  g.OnRelayChoice(choice.data(), choice.size());
   EXPECT_EQ(g.Players[1].X1, 7);
   EXPECT_EQ(g.Selection.X1, -1) << "side B's choice is not this side A client's";
   // Units 255 (empty) pass.
   const auto empty_unit = Change(kOpponent, 5, {0, 0, 0, 1}, 255, 6);
-  g.OnPeerChange(empty_unit.data(), empty_unit.size());
+  g.OnRelayChange(empty_unit.data(), empty_unit.size());
   EXPECT_EQ(g.Players[1].BoardState, 0);
 }
 
@@ -238,12 +282,12 @@ TEST_F(QWKeeperMessagesTest, ACancelWithAnUnsetCellKeepsTheBoardButStillSwapsBac
   m[16] = 1;
   const int8_t cells[4] = {0, 0, -1, 0};
   std::memcpy(m.data() + 17, cells, 4);
-  g.OnPeerCancel(m.data(), m.size());
+  g.OnRelayCancel(m.data(), m.size());
   EXPECT_EQ(p.BoardState, 2);
   EXPECT_EQ(CellOf(g.BoardB, 0, 0), 3);
   const int8_t all[4] = {0, 0, 1, 0};
   std::memcpy(m.data() + 17, all, 4);
-  g.OnPeerCancel(m.data(), m.size());
+  g.OnRelayCancel(m.data(), m.size());
   EXPECT_EQ(CellOf(g.BoardB, 0, 0), QWKeeperGame::kEmpty);
 }
 
@@ -350,7 +394,7 @@ TEST_F(QWKeeperMessagesTest, BoardResultsStartTheBoardThenDeleteOrSwapBack) {
 TEST_F(QWKeeperMessagesTest, ShortMessagesAreRefused) {
   QWKeeperGame& g = *game_;
   const auto m = State(kOpponent, 1);
-  g.OnPeerState(m.data(), 16);
+  g.OnRelayState(m.data(), 16);
   EXPECT_EQ(g.Players[0]._bWait, 0);
   uint8_t cells[64] = {};
   const auto r = Result(1, false, cells, nullptr, 0);

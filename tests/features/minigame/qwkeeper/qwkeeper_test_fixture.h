@@ -4,12 +4,15 @@
 
 #include <array>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "../../../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "field/field_state.h"
+#include "gui/gui_codes.h"
+#include "gui/gui_list_box.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 
@@ -34,6 +37,14 @@ class QWKeeperTest : public UiCaseTest {
     UiCaseTest::TearDown();
   }
 
+  // The texts of list box `id` in window `w`, oldest first.
+  static std::vector<std::u16string> Lines(const CGUIDialog& w, uint32_t id) {
+    std::vector<std::u16string> out;
+    const auto* list = static_cast<CGUIListBox*>(w.GetControl(id, kGuiListBox));
+    for (int32_t i = 0; list != nullptr && i < list->GetItemCount(); ++i)
+      out.emplace_back(list->GetItem(i)->text);
+    return out;
+  }
   // A relay message of `type` and `size` from `sender`, 0xFF in every other body byte.
   static std::vector<uint8_t> Relay(uint16_t type, size_t size, int32_t sender) {
     std::vector<uint8_t> m(size, 0xFF);

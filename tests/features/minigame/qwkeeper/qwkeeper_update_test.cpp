@@ -33,13 +33,6 @@ class QWKeeperUpdateTest : public QWKeeperTest {
   void Frames(int32_t n) {
     for (int32_t i = 0; i < n; ++i) game_->Update();
   }
-  std::vector<std::u16string> Lines(const CGUIDialog& w, uint32_t id) const {
-    std::vector<std::u16string> out;
-    const auto* list = static_cast<CGUIListBox*>(w.GetControl(id, kGuiListBox));
-    for (int32_t i = 0; list != nullptr && i < list->GetItemCount(); ++i)
-      out.emplace_back(list->GetItem(i)->text);
-    return out;
-  }
   int32_t SoundsOf(int32_t id) const {
     int32_t n = 0;
     for (const auto& s : sounds_->Started()) n += s.id == id ? 1 : 0;

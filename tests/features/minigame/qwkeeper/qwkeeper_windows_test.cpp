@@ -21,13 +21,6 @@ class QWKeeperWindowsTest : public QWKeeperTest {
     QWKeeperTest::SetUp();
     game_->CreateWindows();
   }
-  static std::vector<std::u16string> Lines(const CGUIDialog& w, uint32_t id) {
-    std::vector<std::u16string> out;
-    const auto* list = static_cast<CGUIListBox*>(w.GetControl(id, kGuiListBox));
-    for (int32_t i = 0; list != nullptr && i < list->GetItemCount(); ++i)
-      out.emplace_back(list->GetItem(i)->text);
-    return out;
-  }
   // The first four cells of a ranking row: the name and the three figures.
   static std::vector<std::u16string> Shown(const ListControlRow* row) {
     if (row == nullptr || row->cells.size() < 4) return {};

@@ -16,6 +16,7 @@
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
+#include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "resources/effect_resources.h"
@@ -159,7 +160,8 @@ class SeanceAlbumDrawingTest : public test::UiCaseTest {
   std::vector<test::ImageDrawCall> calls_;
   int releases_ = 0;
   test::StringTableFixture strings_{{1034043, 1034045, 1034046, 1015282, 1015283, 101030, 101033,
-                                     1015285, 1015286, 1015472, 1015249, 1015080}};
+                                     1015285, 1015286, 1015472, 1015249, 1015080},
+                                    {{1034001, "drop %s +%d/%d?"}, {1034002, "drop %s?"}}};
 };
 
 TEST_F(SeanceAlbumDrawingTest, ACardShowsItsLevelBadgeAtMostTenPegsAndItsClock) {
@@ -399,6 +401,48 @@ TEST_F(SeanceAlbumDrawingTest, TheMixResultPlaysAtTheScreenCentreOnceAndIsGoneAf
   album_->ShowAlbum(false);
   EXPECT_TRUE(DrawnFrames(*album_->mixResultSprite).empty());
   EXPECT_NE(album_->mixResultAnimation, nullptr);
+}
+
+// The delete button asks before a card goes: a levelled card's question names its level and cap
+// (counted from 1), a plain card's only its name; an empty slot or a card without its item
+// record asks nothing.
+TEST_F(SeanceAlbumDrawingTest, TheDeleteButtonAsksBeforeDiscardingTheHoveredCard) {
+  AddCardItem(kCard, u"Moth");
+  ItemRecord<19> plain{};
+  std::memset(&plain, 0, sizeof(plain));
+  for (int i = 0; i < 4; ++i) plain.bytes[i] = static_cast<uint8_t>(kOtherCard >> (8 * i));
+  plain.bytes[4] = 'O';
+  plain.UpdateName();
+  ASSERT_TRUE(GetItemDatabase().Section<19>().Append(plain));
+  album_->ShowAlbum(true);
+  album_->Tab = 1;
+  album_->Page = 0;
+  album_->Slots[1][0][0] = {1, kCard, 60, 2, 4};
+  album_->Slots[1][0][1] = {1, kOtherCard, 60, 0, 0};
+  album_->Slots[1][0][2] = {1, 6800999, 60, 0, 0};
+  struct Case {
+    uint32_t control;
+    const char16_t* question;
+  };
+  for (const Case& c :
+       {Case{kSeanceFirstSlot, u"drop Moth +3/5?"}, Case{kSeanceFirstSlot + 1, u"drop O?"},
+        Case{kSeanceFirstSlot + 2, nullptr}, Case{kSeanceFirstSlot + 3, nullptr}}) {
+    CloseSystemMessage();
+    album_->HoverControl = static_cast<int32_t>(c.control);
+    album_->TooltipCardId = kCard;
+    const size_t before = BoxTexts().size();
+    album_->HandleMouse(70534, 0x202, 0, 0);
+    if (c.question == nullptr) {
+      EXPECT_EQ(BoxTexts().size(), before) << c.control;
+      EXPECT_EQ(album_->TooltipCardId, kCard);
+      continue;
+    }
+    ASSERT_EQ(BoxTexts().size(), before + 1) << c.control;
+    EXPECT_EQ(BoxTexts().back(), c.question);
+    EXPECT_EQ(RecentSystemMessages().back().kind, SeanceCardAlbum::kDiscardQuestionKind);
+    EXPECT_EQ(album_->TooltipCardId, -1);
+  }
+  CloseSystemMessage();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "features/feature_windows/relayout_feature_adapter.h"
 #include "features/minigame/seance/seance_album_case.h"
 #include "features/minigame/seance/seance_card_album.h"
+#include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "resources/sprite.h"
@@ -56,6 +57,38 @@ TEST_F(SeanceAlbumWindowsTest, TheInformationButtonTogglesTheAlbum) {
   EXPECT_EQ(album_->TooltipCardId, -1);
   toggle.OnGuiEvent(click);
   EXPECT_FALSE(album_->IsShown());
+}
+
+// The return to character selection lays the album out again for album mode: tab buttons shown,
+// the catalogue's group list and its button and the delete button hidden.
+TEST_F(SeanceAlbumWindowsTest, ResetLaysTheAlbumOutForAlbumMode) {
+  CGUIDialog& a = album_->albumWindow;
+  album_->SetAlbumLayout(false);
+  a.GetControlById(kDelete)->visible = 1;
+  ASSERT_EQ(a.GetControlById(70525)->visible, 1);
+  ASSERT_EQ(a.GetControlById(70523)->visible, 0);
+  album_->Reset();
+  for (uint32_t id : {70523u, 70524u}) EXPECT_EQ(a.GetControlById(id)->visible, 1) << id;
+  for (uint32_t id : {70525u, 70551u, kDelete}) EXPECT_EQ(a.GetControlById(id)->visible, 0) << id;
+}
+
+// While the message popup shows, the toggle neither opens nor closes the album nor clears its
+// tooltip.
+TEST_F(SeanceAlbumWindowsTest, TheMessagePopupKeepsTheAlbumAsItIs) {
+  SeanceAlbumCase toggle;
+  GuiEvent click{0, SeanceAlbumCase::kAlbumButton, nullptr};
+  album_->TooltipCardId = 6800001;
+  SystemMessageDialog.visible = 1;
+  toggle.OnGuiEvent(click);
+  EXPECT_FALSE(album_->IsShown());
+  EXPECT_EQ(album_->TooltipCardId, 6800001);
+  SystemMessageDialog.visible = 0;
+  toggle.OnGuiEvent(click);
+  EXPECT_TRUE(album_->IsShown());
+  SystemMessageDialog.visible = 1;
+  toggle.OnGuiEvent(click);
+  EXPECT_TRUE(album_->IsShown()) << "nor closed under the popup";
+  SystemMessageDialog.visible = 0;
 }
 
 // A resolution change centres the album, mix and exchange windows and puts the help window

@@ -17,10 +17,6 @@ class NpcShopTabCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// The shop dialog's mode word (0 or 1 for the catalogue by its NPC, 2 for the exchange counter),
-// kept in one of the dialog's game values.
-inline constexpr int32_t kShopDialogModeValue = 1;
-int32_t& ShopDialogMode(CGUIDialog& shopDialog);
 // Shows a shop at (300, 150) with the inventory to its left, and gives the shop the focus.
 void OpenShopBesideInventory(CGUIDialog& shop);
 

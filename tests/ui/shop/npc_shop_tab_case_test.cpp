@@ -1,5 +1,5 @@
 // The NPC dialog's shop buttons: goods from the NPC script into the catalogue or the shop.
-#include "ui/events/npc_shop_tab_case.h"
+#include "ui/shop/npc_shop_tab_case.h"
 #include "gui/shop_window_ids.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/shop/npc_shop_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -41,8 +42,8 @@ class NpcShopTabTest : public test::UiCaseTest {
     NpcIndex[4100001] = &npc_;
   }
   static CGUIDialog& Npc() { return GetNpcQuestDialogs().NpcSayDialog; }
-  static CGUIDialog& Catalogue() { return GetShopDialogs().PvpPointShopDialog; }
-  static CGUIDialog& Shop() { return GetShopDialogs().NpcShopDialog; }
+  static CGUIDialog& Catalogue() { return GetNpcShopDialogs().PvpPointShopDialog; }
+  static CGUIDialog& Shop() { return GetNpcShopDialogs().NpcShopDialog; }
   void Press(uint32_t id) {
     CGUIButton* b = nullptr;
     Npc().AddButton(id, 140, 100, nullptr, 0, 0, &b);

@@ -1,6 +1,6 @@
-#include "ui/events/shop_buyback_adapter.h"
+#include "ui/shop/shop_buyback_adapter.h"
 
-#include "ui/events/npc_store_case.h"
+#include "ui/shop/npc_store_case.h"
 
 namespace vaelmoor {
 

@@ -22,9 +22,6 @@ class NpcStoreCase final : public GuiEventHandler {
 
 // Whether the store sells the item one at a time (it does not stack).
 bool IsSingleStoreItem(int32_t itemId);
-// The faction-zone discount of dialog 27000: the player's side won the zone and the shop's NPC
-// (the tag of its buy button) is one of the ten that give it.
-bool StoreDiscountApplies();
 // The one builder of the buy-back request 755: the entry at `buybackIndex` (-1: none, which
 // asks for the buy-back list) holding `itemId`, sent to the field server.
 void SendNpcStoreBuyback(int32_t buybackIndex, int32_t itemId);

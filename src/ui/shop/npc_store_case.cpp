@@ -1,4 +1,4 @@
-#include "ui/events/npc_store_case.h"
+#include "ui/shop/npc_store_case.h"
 #include "field/field_msg_builders.h"
 
 #include <algorithm>
@@ -37,9 +37,11 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/npc_shop_tab_case.h"
+#include "ui/events/number_entry_case.h"
 #include "ui/events/shop_purchase_count.h"
 #include "ui/inventory/inventory_page_reset.h"
+#include "ui/shop/npc_shop_dialogs.h"
+#include "ui/shop/npc_shop_tab_case.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -164,7 +166,7 @@ void OpenCountBox(const ShopPurchaseRecord& purchase) {
 }
 
 bool OnNpcStoreTab(uint8_t tab) {
-  CGUIDialog& shop = GetShopDialogs().NpcShopDialog;
+  CGUIDialog& shop = GetNpcShopDialogs().NpcShopDialog;
   CGUIListBoxMCol* list = shop.GetListBoxMCol(kShopGoodsList);
   if (list != nullptr) list->RemoveAllItems();
   if (shop.GetRadioButton(kShopFirstTab) == nullptr) return true;
@@ -178,7 +180,7 @@ bool OnNpcStoreTab(uint8_t tab) {
 // The store list record of the NPC's store on this map: false leaves the store closed.
 bool TakeStoreList(int32_t npc) {
   ShopState& st = GetShopState();
-  CGUIDialog& shop = GetShopDialogs().NpcShopDialog;
+  CGUIDialog& shop = GetNpcShopDialogs().NpcShopDialog;
   bool mismatch = false;
   bool taken = false;
   NpcStorelTbl& lists = CreateAndLoad(g_pNpcStorelTbl);
@@ -219,7 +221,7 @@ bool TakeStoreList(int32_t npc) {
 }
 
 bool OnNpcStoreButton(GuiEvent& event) {
-  ShopDialogs& shops = GetShopDialogs();
+  NpcShopDialogs& shops = GetNpcShopDialogs();
   if (shops.NpcShopDialog.visible) {
     ShowTextBox(1010196);
     return false;
@@ -267,7 +269,7 @@ bool OnNpcStoreButton(GuiEvent& event) {
 bool OnNpcStoreBuy(GuiEvent& event) {
   auto* button = dynamic_cast<CGUIButton*>(event.control);
   if (button == nullptr) return true;
-  ShopDialogs& shops = GetShopDialogs();
+  NpcShopDialogs& shops = GetNpcShopDialogs();
   ShopState& st = GetShopState();
   const bool goodsView = ShopTradeMode != 0;
   Selection s;
@@ -385,9 +387,9 @@ bool OnNpcStoreBuy(GuiEvent& event) {
 
 // The buy-back list replaces the store at its place; the list is asked for. Map 1951 has no
 // buy-back: the tab does nothing there.
-bool OpenRepurchaseList(GuiEvent& event) {
+bool OnShopSellTab(GuiEvent& event) {
   if (CurrentTheme() == kNoBuybackMap) return true;
-  ShopDialogs& shops = GetShopDialogs();
+  NpcShopDialogs& shops = GetNpcShopDialogs();
   CGUIDialog& back = shops.ShopRepurchaseDialog;
   back.SetVisible(1);
   SaleItem = ItemDragRef{0, 0, 0};
@@ -412,7 +414,7 @@ bool OpenRepurchaseList(GuiEvent& event) {
 }
 
 bool OnBuybackListBack(GuiEvent& event) {
-  ShopDialogs& shops = GetShopDialogs();
+  NpcShopDialogs& shops = GetNpcShopDialogs();
   CGUIDialog& back = shops.ShopRepurchaseDialog;
   const int32_t x = back.x;
   const int32_t y = back.y;
@@ -451,21 +453,6 @@ void SendNpcStoreBuyback(int32_t buybackIndex, int32_t itemId) {
   GetFieldServer().SendPacket(m.data(), FieldMsg755::kSize);
 }
 
-bool StoreDiscountApplies() {
-  static constexpr int32_t kDiscountNpcs[] = {4214001, 4213001, 4215002, 4216001, 4217001,
-                                              4213009, 4210002, 4221013, 4222001, 4216006};
-  ShopStatePort& shop = GetShopStatePort();
-  const int32_t g = shop.PlayerSideValue();
-  const int32_t side = shop.GameStateSideFlag();
-  const int32_t s = (side == 0 || side == 1) && g == 2 ? side : -1;
-  const int32_t winner = shop.DiscountSideValue();
-  if ((winner != g && winner != s) || g == -1) return false;
-  const CGUIButton* buy = GetShopDialogs().NpcShopDialog.GetButton(kShopBuyButton);
-  if (buy == nullptr) return false;
-  return std::find(std::begin(kDiscountNpcs), std::end(kDiscountNpcs), buy->userValue1) !=
-         std::end(kDiscountNpcs);
-}
-
 bool IsSingleStoreItem(int32_t itemId) {
   const bool stacks =
       (itemId >= 8800001 && itemId <= 8909998) || (itemId >= 7810001 && itemId <= 7909998) ||
@@ -481,7 +468,7 @@ bool NpcStoreCase::OnGuiEvent(GuiEvent& event) {
     case kShopBuyButton:
       return OnNpcStoreBuy(event);
     case kShopRepurchaseButton:
-      return OpenRepurchaseList(event);
+      return OnShopSellTab(event);
     case kShopRepurchaseBackButton:
       return OnBuybackListBack(event);
     default:

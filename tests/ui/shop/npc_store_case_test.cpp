@@ -1,5 +1,5 @@
 // The NPC store: the store button, its tabs, the buy button and the count box that follows.
-#include "ui/events/npc_store_case.h"
+#include "ui/shop/npc_store_case.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@
 #include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/shop/npc_shop_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -134,7 +135,7 @@ class NpcStoreTest : public test::UiCaseTest {
     g_pNpcStoreItemTbl = std::make_unique<NpcStoreItemTbl>();
   }
   static CGUIDialog& Npc() { return GetNpcQuestDialogs().NpcSayDialog; }
-  static CGUIDialog& Shop() { return GetShopDialogs().NpcShopDialog; }
+  static CGUIDialog& Shop() { return GetNpcShopDialogs().NpcShopDialog; }
   static CGUIDialog& Entry() { return GetSystemDialogs().SecondSmallInputDialog; }
   // The script's store button with the NPC id, pressed.
   void PressStoreButton() {
@@ -189,7 +190,8 @@ TEST_F(NpcStoreTest, TheStoreButtonOpensTheStoreOfTheMapWithItsTabsAndTabOnesGoo
   EXPECT_EQ(CurrentStoreId, static_cast<int32_t>(kStoreId));
   EXPECT_EQ(GetShopState().NpcStoreListId, 5);
   EXPECT_EQ(Shop().GetButton(kShopBuyButton)->userValue1, kStoreNpc);
-  EXPECT_EQ(GetShopDialogs().ShopRepurchaseDialog.GetButton(kShopBuyButton)->userValue1, kStoreNpc);
+  EXPECT_EQ(GetNpcShopDialogs().ShopRepurchaseDialog.GetButton(kShopBuyButton)->userValue1,
+            kStoreNpc);
   EXPECT_EQ(std::u16string(Shop().GetStatic(kShopTitle)->text), u"Moor Wares");
   EXPECT_EQ(Listed(), (std::vector<int32_t>{kStoreBlade, kStoreDraught}));
   // Tab bytes 3, 0, 5, 0, 0: the first and third radios, the first checked.
@@ -300,7 +302,7 @@ TEST_F(NpcStoreTest, TheBuyBackTabTakesTheStoresPlaceAndAsksForTheList) {
   Shop().SetLocation(120, 80);
   Entry().SetVisible(1);
   Click(Shop().GetButton(kShopRepurchaseButton));
-  CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;
+  CGUIDialog& back = GetNpcShopDialogs().ShopRepurchaseDialog;
   EXPECT_TRUE(back.visible);
   EXPECT_EQ((std::pair{back.x, back.y}), (std::pair{120, 80}));
   EXPECT_FALSE(Shop().visible);
@@ -327,14 +329,14 @@ TEST_F(NpcStoreTest, TheBuyBackTabDoesNothingOnMap1951) {
   Entry().SetVisible(1);
   map_.theme = 1951;
   Click(Shop().GetButton(kShopRepurchaseButton));
-  EXPECT_FALSE(GetShopDialogs().ShopRepurchaseDialog.visible);
+  EXPECT_FALSE(GetNpcShopDialogs().ShopRepurchaseDialog.visible);
   EXPECT_TRUE(Shop().visible);
   EXPECT_TRUE(Entry().visible);
   EXPECT_TRUE(OfType(755).empty());
   // Elsewhere the same click opens the list.
   map_.theme = 1;
   Click(Shop().GetButton(kShopRepurchaseButton));
-  EXPECT_TRUE(GetShopDialogs().ShopRepurchaseDialog.visible);
+  EXPECT_TRUE(GetNpcShopDialogs().ShopRepurchaseDialog.visible);
   EXPECT_EQ(OfType(755).size(), 1u);
 }
 
@@ -344,7 +346,7 @@ TEST_F(NpcStoreTest, ABuyBackBoughtFromTheListSendsTheStoresRequest) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   PressStoreButton();
   Click(Shop().GetButton(kShopRepurchaseButton));
-  CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;
+  CGUIDialog& back = GetNpcShopDialogs().ShopRepurchaseDialog;
   ASSERT_TRUE(back.visible);
   Sent();
   back.GetButton(kShopBuyButton)->userValue1 = kStoreNpc;
@@ -374,7 +376,7 @@ TEST_F(NpcStoreTest, TheBuyBackListReturnsToTheStoreOpenedWithoutItsNpc) {
   state_->FillListDialog();
   ASSERT_TRUE(Shop().visible);
   Click(Shop().GetButton(kShopRepurchaseButton));
-  CGUIDialog& back = GetShopDialogs().ShopRepurchaseDialog;
+  CGUIDialog& back = GetNpcShopDialogs().ShopRepurchaseDialog;
   back.SetLocation(140, 90);
   Click(back.GetButton(kShopRepurchaseBackButton));
   EXPECT_TRUE(Shop().visible);

@@ -1,4 +1,4 @@
-#include "ui/events/npc_shop_tab_case.h"
+#include "ui/shop/npc_shop_tab_case.h"
 
 #include <map>
 #include <string>
@@ -14,6 +14,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/shop/npc_shop_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -88,12 +89,8 @@ void OpenShopBesideInventory(CGUIDialog& shop) {
   shop.focus = 1;
 }
 
-int32_t& ShopDialogMode(CGUIDialog& shopDialog) {
-  return shopDialog.gameValues[kShopDialogModeValue];
-}
-
 bool NpcShopTabCase::OnGuiEvent(GuiEvent& event) {
-  ShopDialogs& shops = GetShopDialogs();
+  NpcShopDialogs& shops = GetNpcShopDialogs();
   if (shops.NpcShopDialog.visible) {
     ShowTextBox(kShopOpenRefusal);
     return false;
