@@ -23,6 +23,9 @@
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cash_shop/cash_shop.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/events/chaos_server_war_status.h"
+#include "features/events/chaos_war_status.h"
+#include "features/events/gt_event.h"
 #include "features/events/screen_effect_holder.h"
 #include "features/link_buff/raroda_link_buff_info.h"
 #include "features/lottery/lottery_dialog.h"
@@ -240,6 +243,11 @@ void ReleaseGameWindows() {
   ReleaseFactionRankDialog();
   ReleasePremiumBeautyShop();
   ReleaseIEDialog();
+  // The gt event and the two wars live for the process; their pictures and objects go before
+  // the device.
+  GetGtEvent().ReleaseSprites();
+  GetChaosWarStatus().Release();
+  GetChaosServerWarStatus().Release();
   DestroyQWKeeperGame();
   GUIManager.hudList.RemoveAll();
   GUIManager.dialogList.RemoveAll();

@@ -5,8 +5,8 @@
 namespace vaelmoor {
 
 // The feature objects the message box's replies and a few buttons of ui's windows reach: the KB
-// quiz event, the Seance card album and the wedding system (the album and the wedding are
-// subsystem 29's). Each object is null
+// quiz event, the Seance card album, the wedding system (the album and the wedding are
+// subsystem 29's) and the lottery. Each object is null
 // until its feature creates it; the replies then do nothing. Main thread.
 // Implemented by: features/
 class FeatureRepliesPort {
@@ -29,6 +29,8 @@ class FeatureRepliesPort {
   // 2 gave in this ceremony, and the answer (1 or 2) the partner's next close-up shows.
   virtual int32_t CeremonyAnswerCount(int32_t partner) = 0;
   virtual void SetCeremonyAnswer(int32_t partner, int32_t answer) = 0;
+  // LotteryDialog::SendAction: the lottery's action request (1 receives the winnings).
+  virtual void SendLotteryAction(uint32_t action) = 0;
 };
 
 // No feature objects yet: nobody has joined, no question is open, no window exists, no
@@ -45,6 +47,7 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
   void CloseWeddingGiftList() override {}
   int32_t CeremonyAnswerCount(int32_t) override { return 0; }
   void SetCeremonyAnswer(int32_t, int32_t) override {}
+  void SendLotteryAction(uint32_t) override {}
 };
 
 // Not owned; null restores the null port.

@@ -20,6 +20,9 @@
 #include "device/sound_player.h"
 #include "features/ad_raid/ad_raid_rank_dialog.h"
 #include "features/cw_att/cw_att_ranking.h"
+#include "features/events/chaos_server_war_status.h"
+#include "features/events/chaos_war_status.h"
+#include "features/events/gt_event.h"
 #include "features/link_buff/raroda_link_buff_info.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_manager.h"
@@ -182,6 +185,40 @@ TEST_F(ProcessObjectsTest, TheInstallersWindowsAndTheDialogsGoWithTheGameWindowS
   EXPECT_EQ(FindDialog(kChatWindowDialogId), nullptr);
   ResetUiState();
   SystemMessageDialog.RemoveAllControls();
+  ResetGuiState();
+}
+
+// The gt event and the two wars are process-wide objects: the game-window step releases their
+// pictures and objects while the device still stands. The gt event keeps its state for its own
+// reset; the wars' release clears theirs, the entry open again.
+TEST_F(ProcessObjectsTest, TheEventPicturesGoWithTheGameWindowStep) {
+  ChaosWarStatus& war = GetChaosWarStatus();
+  war.logoSprite = std::make_unique<jSprite>();
+  war.punishIcon = std::make_unique<jObject>();
+  war.SetState(1);
+  war.entryOpen = 0;
+  ChaosServerWarStatus& server_war = GetChaosServerWarStatus();
+  server_war.punishIcon = std::make_unique<jObject>();
+  GtEvent& gt = GetGtEvent();
+  gt.IconFullSprite = std::make_unique<jSprite>();
+  gt.BoardSprite = std::make_unique<jSprite>();
+  gt.IconMotion = std::make_unique<jMotionSet>();
+  gt.IconObject = std::make_unique<jObject>();
+  gt.Running = 1;
+  gt.State = 4;
+  ReleaseProcessObject(ProcessObject::kGameWindows);
+  EXPECT_EQ(gt.IconFullSprite, nullptr);
+  EXPECT_EQ(gt.BoardSprite, nullptr);
+  EXPECT_EQ(gt.IconMotion, nullptr);
+  EXPECT_EQ(gt.IconObject, nullptr);
+  EXPECT_EQ(gt.Running, 1);
+  EXPECT_EQ(gt.State, 4);
+  EXPECT_EQ(war.logoSprite, nullptr);
+  EXPECT_EQ(war.punishIcon, nullptr);
+  EXPECT_EQ(war.GetState(), 0);
+  EXPECT_EQ(war.entryOpen, 1);
+  EXPECT_EQ(server_war.punishIcon, nullptr);
+  ResetGtEvent();
   ResetGuiState();
 }
 

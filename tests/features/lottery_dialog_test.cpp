@@ -11,13 +11,18 @@
 
 #include "../ui/ui_case_fixture.h"
 #include "features/feature_windows/event_windows_adapter.h"
+#include "features/feature_windows/feature_replies_adapter.h"
 #include "features/features_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_static.h"
+#include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "platform/crt_random.h"
 #include "support/string_table_fixture.h"
+#include "ui/events/gui_event_table.h"
+#include "ui/events/item_use_reply_wiring.h"
+#include "ui/feature_replies_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -435,6 +440,39 @@ TEST_F(LotteryDialogTest, TheButtonsActOnlyWhileTheResultWindowIsHidden) {
   EXPECT_EQ(L().columnX[1], 0);
   EXPECT_EQ(MainText(70865), u"");
   EXPECT_EQ(MainText(70856), u"");
+}
+
+// The receive question's OK goes through the game's click handling to the lottery, which sends
+// its receive action once.
+TEST_F(LotteryDialogTest, ConfirmingTheReceiveQuestionSendsTheReceiveAction) {
+  FeatureRepliesAdapter replies;
+  SetFeatureRepliesPort(&replies);
+  InstallItemUseReplyCases();
+  State s;
+  s.pool = 1000000;
+  s.draw = {3, 9, 14, 20, 27, 30};
+  s.tickets = {{3, 9, 14, 20, 27}};
+  s.winners = {1, 0, 0, 0};
+  Deliver(StateMessage(s));
+  Press(L().mainDialog, 70861);
+  ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1120140"});
+  EXPECT_TRUE(Sent().empty()) << "the question alone sends nothing";
+  // The box's OK as the question's layout gives it.
+  SystemMessageDialog.id = kSystemMessageDialogId;
+  SystemMessageDialog.visible = 1;
+  SystemMessageDialog.RemoveControl(70877);
+  SystemMessageDialog.AddButton(70877, 168, 110, nullptr, 0, 0, nullptr);
+  Click(SystemMessageDialog.GetButton(70877));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(Type(sent[0]), 912);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "sent without a serial";
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
+  EXPECT_FALSE(SystemMessageDialog.visible);
+  SetFeatureRepliesPort(nullptr);
+  SystemMessageDialog.RemoveAllControls();
+  GetGuiEventTable().Clear();
 }
 
 TEST_F(LotteryDialogTest, NoPrizeAndNoDrawLeaveReceiveAndClearSilent) {

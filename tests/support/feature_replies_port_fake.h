@@ -31,6 +31,7 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   void SetCeremonyAnswer(int32_t partner, int32_t answer) override {
     calls += "s" + std::to_string(partner) + std::to_string(answer);
   }
+  void SendLotteryAction(uint32_t action) override { calls += "l" + std::to_string(action); }
 
   bool quizJoined = false;
   int32_t weddingCount = 0;

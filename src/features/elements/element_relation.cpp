@@ -47,8 +47,10 @@ bool Forced(bool weapon) {
   return (weapon ? c.WeaponPropertySuccess : c.ArmorPropertySuccess) != 0;
 }
 
-double Draw10000() {
-  return static_cast<double>(CrtRand() % 10000 + 1);
+// The roll's arithmetic is single precision throughout: a chance that float rounds just below a
+// whole draw fails it.
+float Draw10000() {
+  return static_cast<float>(CrtRand() % 10000 + 1);
 }
 
 // The two rolls, which differ in the kinds, the coefficient, the table and the resist step.
@@ -57,28 +59,28 @@ bool RollElementResist(PropertyInventory& inventory, bool weapon, uint8_t atkEle
   if (static_cast<int8_t>(atkElement) <= 0 && atkLevel <= 0) return false;
   inventory.rolledElement = weapon ? atkElement : atkElement + 5;
   inventory.rolledLevel = atkLevel;
-  double coef = 100.0;
-  double regen = 0.0;
+  float coef = 100.0f;
+  float regen = 0.0f;
   int32_t regenPercent = 0;
   const auto choice =
       ChooseElementRow(atkElement, atkLevel, defElement, defLevel, weapon ? 1 : 2, weapon ? 2 : 1);
   if (choice) {
     if (const auto row = FindRelation(choice->kind, choice->levelDiff)) {
-      coef = static_cast<double>(weapon ? row->weaponCoef : row->armorCoef);
+      coef = static_cast<float>(weapon ? row->weaponCoef : row->armorCoef);
       if (weapon && choice->relation == ElementRelation::kDisadvantage) {
         regenPercent = row->regen;
-        regen = static_cast<double>(row->regen) * 100.0;
+        regen = static_cast<float>(row->regen) * 100.0f;
       }
     }
   }
-  const double r = Draw10000();
+  const float r = Draw10000();
   const int32_t eqer = weapon ? inventory.WeaponChance(atkElement, atkLevel)
                               : inventory.ArmorChance(atkElement, atkLevel);
-  const double chance = coef / 100.0 * static_cast<double>(eqer);
+  const float chance = coef / 100.0f * static_cast<float>(eqer);
   bool success = chance >= r;
   bool resisted = false;
-  double r2 = 0.0;
-  if (success && regen != 0.0) {
+  float r2 = 0.0f;
+  if (success && regen != 0.0f) {
     r2 = Draw10000();
     if (regen >= r2) {
       success = false;

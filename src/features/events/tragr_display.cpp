@@ -238,7 +238,8 @@ void TraGrEvent::DrawEntryBoard() {
 
 void TraGrEvent::DrawDamageEffect() {
   const int32_t stage = CurrentStage();
-  if (stage == 1 || stage == 2 || DamageTimeLeft == 0 || GoodActive[2] != 0 || GoodActive[3] != 0)
+  // Goods 2 and 3 (8871726, 8871727) protect from the damage, and its effect is not drawn then.
+  if (stage == 1 || stage == 2 || DamageTimeLeft == 0 || GoodActive[1] != 0 || GoodActive[2] != 0)
     return;
   jSprite* effect = GetSceneEffectSpritePort().LoadEffectSprite(2108);
   if (effect == nullptr) return;

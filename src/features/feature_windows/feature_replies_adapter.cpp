@@ -1,5 +1,6 @@
 #include "features/feature_windows/feature_replies_adapter.h"
 
+#include "features/lottery/lottery_dialog.h"
 #include "features/minigame/seance/seance_card_album.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/quiz/kb_quiz_event.h"
@@ -34,6 +35,10 @@ void FeatureRepliesAdapter::CloseWeddingGiftList() {
   if (wedding == nullptr) return;
   if (wedding->giftListDialog.visible != 0) wedding->giftListDialog.SetVisible(0);
   wedding->ClearReceivedGifts();
+}
+
+void FeatureRepliesAdapter::SendLotteryAction(uint32_t action) {
+  TheLotteryDialog().SendAction(action);
 }
 
 }  // namespace vaelmoor

@@ -32,6 +32,7 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   void SetCeremonyAnswer(int32_t partner, int32_t answer) override {
     rest_.SetCeremonyAnswer(partner, answer);
   }
+  void SendLotteryAction(uint32_t action) override;
 
  private:
   NullFeatureRepliesPort rest_;

@@ -1,13 +1,11 @@
 #include "ui/events/service_reply_case.h"
 
-#include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/inventory_expand_ids.h"
-#include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -25,6 +23,7 @@
 #include "ui/events/other_replies.h"
 #include "ui/events/personal_shop_case.h"
 #include "ui/events/refine_dialog_handlers.h"
+#include "ui/feature_replies_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -61,19 +60,13 @@ void StartSpecialItemService(GuiEvent& event) {
   }
 }
 
-void SendLotteryAction(uint32_t action) {
-  auto m = NewUnnumberedFieldMessage<16>(912);
-  PutLe32(m.data() + 12, action);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
-}
-
 }  // namespace
 
 bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
     case 70877:
       HideOwnerDialog(event.control);
-      SendLotteryAction(1);
+      GetFeatureRepliesPort().SendLotteryAction(1);
       return true;
     case 70890:
       HideOwnerDialogResetHover(event.control);

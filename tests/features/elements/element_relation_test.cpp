@@ -119,6 +119,23 @@ TEST_F(ElementRelationTest, TheRollsComparePercentOfTheChanceWithTheDraw) {
   }
 }
 
+// The chance is a single-precision product: coefficient 59 on chance 100 makes 58.999996, which
+// misses a draw of 59 that the exact product 59 would reach.
+TEST_F(ElementRelationTest, TheChanceIsComputedInSinglePrecision) {
+  Relations({{1, 1, 2, 100, 59, 100, 0}});
+  AccountLevel = 1;
+  inventory_->tables[1].values[4 + 3] = 100;
+  CrtSrand(6);  // the first draw is 58: R = 59
+  EXPECT_FALSE(inventory_->RollElementResistW(2, 3, 1, 1));
+  EXPECT_EQ(Notices(),
+            (decltype(Notices()){{u"W R[59/10000]<=EqER[100]*EC[59]/100=58", 0, 255, 0, 1600}}));
+  // One more point of chance reaches the draw.
+  MainNoticeLines = CNoticeLines{};
+  inventory_->tables[1].values[4 + 3] = 101;
+  CrtSrand(6);
+  EXPECT_TRUE(inventory_->RollElementResistW(2, 3, 1, 1));
+}
+
 TEST_F(ElementRelationTest, ADisadvantagedWeaponMayBeResisted) {
   // Row (2, 2) with resist 100 %: every hit that got through is resisted.
   Relations({{1, 2, 2, 100, 100, 100, 100}});

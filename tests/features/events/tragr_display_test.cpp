@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../../support/channel_change_port_fake.h"
+#include "../../support/scene_effect_sprite_port_fake.h"
 #include "../../support/sized_sprite.h"
 #include "../features_test_fixture.h"
 #include "charselect/my_char_select.h"
@@ -127,6 +128,36 @@ TEST_F(TraGrDisplayTest, FieldBoardShowsTheTimeAndTheCounterWithoutLeadingZeros)
   tragr_->Phase = 1;
   tragr_->Draw();
   EXPECT_TRUE(Digits().empty());
+}
+
+// The damage period's effect over the player is drawn unless one of the two protective goods
+// (the second and the third, 8871726 and 8871727) is on; the other goods do not hide it.
+TEST_F(TraGrDisplayTest, TheDamageEffectHidesOnlyWhileAProtectiveGoodIsOn) {
+  test::SceneEffectSpritePortFake effects;
+  OnMap(106, 4);
+  tragr_->DamageTimeLeft = 30000;
+  struct Case {
+    int32_t good;  // index in the goods table, -1 none
+    bool drawn;
+  };
+  for (const Case& c : {Case{-1, true}, Case{0, true}, Case{1, false}, Case{2, false},
+                        Case{3, true}, Case{4, true}}) {
+    tragr_->GoodActive.fill(0);
+    if (c.good >= 0) tragr_->GoodActive[static_cast<size_t>(c.good)] = 1;
+    effects.loaded.clear();
+    tragr_->Draw();
+    EXPECT_EQ(effects.loaded == std::vector<int32_t>{2108}, c.drawn) << "good index " << c.good;
+  }
+  // Outside a damage period, or on the entry stages, nothing.
+  tragr_->GoodActive.fill(0);
+  tragr_->DamageTimeLeft = 0;
+  effects.loaded.clear();
+  tragr_->Draw();
+  EXPECT_TRUE(effects.loaded.empty());
+  tragr_->DamageTimeLeft = 30000;
+  OnMap(106, 2);
+  tragr_->Draw();
+  EXPECT_TRUE(effects.loaded.empty());
 }
 
 TEST_F(TraGrDisplayTest, ReleaseOnTheIconAsksTheJoinOnItsChannelAndTheMoveElsewhere) {

@@ -223,11 +223,9 @@ TEST_F(ServiceReplyCaseTest, TheOneMessageRepliesSendTheirValue) {
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 9u);
   EXPECT_FALSE(box_.visible);
 
+  // The lottery's confirm asks the lottery to send its receive action.
   Reply(70877);
-  sent = OfType(912);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "sent without a serial";
-  EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
+  EXPECT_EQ(features_.calls, "l1");
   EXPECT_FALSE(box_.visible);
 
   StoreItemMatch = {0xFFFE, 7, 0};
