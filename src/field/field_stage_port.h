@@ -69,6 +69,8 @@ class FieldStagePort {
   virtual int32_t StageMenuByte() = 0;
   virtual bool BossTimerActive() = 0;
   virtual void ClearEventMode() = 0;
+  // True for the themes of instanced dungeons, whose limit timer a map arrival keeps.
+  virtual bool IsInstanceTheme(int32_t theme) = 0;
   // MyStage::OnFriendMemoNameCheck: the name check's result for the pending friend memo.
   virtual void OnFriendMemoNameCheck(int8_t result) = 0;
 };
@@ -108,6 +110,7 @@ class NullFieldStagePort final : public FieldStagePort {
   int32_t StageMenuByte() override { return 0; }
   bool BossTimerActive() override { return false; }
   void ClearEventMode() override {}
+  bool IsInstanceTheme(int32_t) override { return false; }
   void OnFriendMemoNameCheck(int8_t) override {}
 };
 

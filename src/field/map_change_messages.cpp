@@ -368,6 +368,12 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
     if (stage.TutorialGuideExists()) stage.AddTutorialPlayer(index);
   }
   if (!(theme == 1 && map_stage == 90)) stage.ClearEventMode();
+  // Outside instanced dungeons an arrival ends the dungeon's limit timer, as a 483 with 0 would.
+  if (!stage.IsInstanceTheme(theme)) {
+    FieldMsg483 limit;
+    limit.Init();
+    GetStageMessagesPort().OnStageMessage(483, limit.data(), FieldMsg483::kBytes);
+  }
   FieldMsg30 last = r;
   stage.OnCharacterAppear(last);
 }

@@ -161,6 +161,10 @@ void StageFieldAdapter::ClearEventMode() {
   if (g_pMyStage != nullptr) g_pMyStage->Map().EventModeByte = 0;
 }
 
+bool StageFieldAdapter::IsInstanceTheme(int32_t theme) {
+  return vaelmoor::IsInstanceTheme(theme);
+}
+
 void StageFieldAdapter::OnFriendMemoNameCheck(int8_t result) {
   if (g_pMyStage != nullptr) SendPendingFriendMemo(*g_pMyStage, result);
 }

@@ -38,6 +38,7 @@ class StageFieldAdapter final : public FieldStagePort {
   // The boss timer object is a later feature's; none runs yet.
   bool BossTimerActive() override;
   void ClearEventMode() override;
+  bool IsInstanceTheme(int32_t theme) override;
   void OnFriendMemoNameCheck(int8_t result) override;
 };
 

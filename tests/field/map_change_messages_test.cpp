@@ -387,6 +387,25 @@ TEST_F(MapChangeMessagesTest, EveryAppearanceClearsTheEventModeExceptOnTheQuickS
   }
 }
 
+TEST_F(MapChangeMessagesTest, AnAppearanceOutsideAnInstanceHandsTheStageAZeroLimitTimer) {
+  Activate();
+  MyCharacterId = 9;
+  stage_.instance_theme = 1001;
+  for (const auto& [id, theme, handed] :
+       {std::tuple{9u, 3, true}, std::tuple{21u, 3, true}, std::tuple{9u, 1001, false}}) {
+    StageMessagesPortFake stage_messages;
+    Dispatch(Appearance(id, static_cast<int16_t>(theme), 4));
+    std::vector<std::vector<uint8_t>> limits;
+    for (const auto& h : stage_messages.handled)
+      if (h.id == 483) limits.push_back(h.record);
+    ASSERT_EQ(limits.size(), handed ? 1u : 0u) << id << " " << theme;
+    if (!handed) continue;
+    ASSERT_EQ(limits[0].size(), 16u);
+    EXPECT_EQ(GetLe16(limits[0].data() + 2), 483);
+    EXPECT_EQ(GetLe32(limits[0].data() + 12), 0u);
+  }
+}
+
 TEST_F(MapChangeMessagesTest, LeavingTheArenaStagesBringsTheViewFlagDialogsBack) {
   Activate();
   MyCharacterId = 9;

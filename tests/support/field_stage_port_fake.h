@@ -61,6 +61,7 @@ class FieldStagePortFake : public FieldStagePort {
   int32_t StageMenuByte() override { return menu_byte; }
   bool BossTimerActive() override { return boss_timer; }
   void ClearEventMode() override { ++event_mode_clears; }
+  bool IsInstanceTheme(int32_t theme) override { return theme == instance_theme; }
   void OnFriendMemoNameCheck(int8_t result) override { memo_checks.push_back(result); }
 
   bool gm_notices = false;
@@ -95,6 +96,7 @@ class FieldStagePortFake : public FieldStagePort {
   int32_t menu_byte = 0;
   bool boss_timer = false;
   int32_t event_mode_clears = 0;
+  int32_t instance_theme = -1;
   std::vector<int8_t> memo_checks;
 };
 
