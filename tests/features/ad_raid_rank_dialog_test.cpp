@@ -11,11 +11,13 @@
 #include "../tables/record_file_writer.h"
 #include "../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
+#include "core/screen_size.h"
 #include "features/feature_dialog_row_build.h"
 #include "features/feature_windows/event_windows_adapter.h"
 #include "features/features_state.h"
 #include "field/event_window_messages.h"
 #include "field/event_windows_port.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_radio_button.h"
@@ -161,6 +163,20 @@ TEST_F(AdRaidRankDialogTest, TheOpenAsksForTheTopRankingAndShowsTheResultTab) {
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 2u);
   EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+}
+
+TEST_F(AdRaidRankDialogTest, AChangeOfResolutionCentresTheWindowAgainUntilItIsReleased) {
+  ASSERT_NO_FATAL_FAILURE(Build());
+  D().x = D().y = -7;
+  ResolutionIndex = 2;  // 1366 x 768
+  RelayoutDialogs();
+  const int32_t x = D().x;
+  const int32_t y = D().y;
+  ResolutionIndex = 0;
+  EXPECT_EQ(x, 1366 / 2 - D().width / 2);
+  EXPECT_EQ(y, 768 / 2 - D().height / 2);
+  ReleaseAdRaidRankWindow();
+  EXPECT_EQ(RelayoutDialogSlots[kRelayoutRaidRanking], nullptr);
 }
 
 TEST_F(AdRaidRankDialogTest, TheTopRankingListsTheNamedEntriesAndFillsTheOwnValues) {

@@ -9,6 +9,7 @@
 #include "core/process_owned.h"
 #include "core/text_helpers.h"
 #include "field/field_server.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -189,6 +190,8 @@ void AdRaidRankDialog::Build() {
   }
   d.Refresh();
   GUIManager.dialogList.Add(&d);
+  // A change of screen resolution centres it again.
+  RelayoutDialogSlots[kRelayoutRaidRanking] = &d;
 
   auto& table = CreateAndLoad(g_pNestOfAncientDragonReward);
   const int32_t records = table.RecordCount();
@@ -372,7 +375,11 @@ void BuildAdRaidRankDialog() {
 
 void ReleaseAdRaidRankWindow() {
   auto& slot = AdRaidWindowSlot();
-  if (slot) GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&slot->dialog));
+  if (slot) {
+    GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&slot->dialog));
+    if (RelayoutDialogSlots[kRelayoutRaidRanking] == &slot->dialog)
+      RelayoutDialogSlots[kRelayoutRaidRanking] = nullptr;
+  }
   slot.reset();
 }
 

@@ -200,11 +200,11 @@ bool BandReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70908:
       HideOwnerDialogResetHover(event.control);
-      OnChaosWarEntryConfirm();
+      SendChaosWarJoinRequest();
       return true;
     case 70977:
       HideOwnerDialogResetHover(event.control);
-      OnChaosServerWarEntryConfirm();
+      SendChaosServerWarJoinRequest();
       return true;
     case 70927:
       RunMessageBoxAnswer(70927);

@@ -134,11 +134,11 @@ void OnEventReplyYes1816() {
   SendBandMessage(m.data(), m.size());
 }
 
-void OnChaosWarEntryConfirm() {
+void SendChaosWarJoinRequest() {
   SendWarEntryRequest(774);
 }
 
-void OnChaosServerWarEntryConfirm() {
+void SendChaosServerWarJoinRequest() {
   SendWarEntryRequest(786);
 }
 

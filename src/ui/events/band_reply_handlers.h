@@ -40,8 +40,8 @@ void OnSkillGroupResetConfirm(uint8_t group, int32_t record);
 void OnEventReplyYes1816();
 // The entry requests of the chaos war (774) and the cross-server chaos war (786), header only;
 // nothing on a cash-shop map (theme 77).
-void OnChaosWarEntryConfirm();
-void OnChaosServerWarEntryConfirm();
+void SendChaosWarJoinRequest();
+void SendChaosServerWarJoinRequest();
 // The yes of the whisper-of-monster event's two result questions (70671 for the host result
 // window 70667, 70679 for the result window 70673): message 1021 with the window's check box,
 // then the window goes. Nothing while the event has no such window.
