@@ -10,12 +10,14 @@
 
 #include "../ui/ui_case_fixture.h"
 #include "core/code_page_fonts.h"
+#include "core/screen_size.h"
 #include "features/feature_dialog_row_build.h"
 #include "features/feature_windows/feature_replies_adapter.h"
 #include "features/feature_windows/realm_war_adapter.h"
 #include "features/features_state.h"
 #include "field/realm_war_port.h"
 #include "field/war_messages.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
@@ -181,6 +183,20 @@ TEST_F(CwAttRankingTest, TheApplicationWaitsHiddenForItsAnswer) {
     EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{text});
     EXPECT_TRUE(Shown(72005));
   }
+}
+
+TEST_F(CwAttRankingTest, AChangeOfResolutionCentresTheWindowAgainUntilItIsReleased) {
+  D().x = D().y = -7;
+  ResolutionIndex = 2;  // 1366 x 768
+  RelayoutDialogs();
+  const int32_t x = D().x;
+  const int32_t y = D().y;
+  ResolutionIndex = 0;
+  EXPECT_EQ(x, 1366 / 2 - D().width / 2);
+  EXPECT_EQ(y, 768 / 2 - D().height / 2);
+  ReleaseCwAttRanking();
+  EXPECT_EQ(RelayoutDialogSlots[kRelayoutCwAttRanking], nullptr);
+  CreateCwAttRanking();
 }
 
 TEST_F(CwAttRankingTest, WithoutTheWindowObjectNothingIsTaken) {

@@ -8,6 +8,7 @@
 #include "core/process_owned.h"
 #include "core/text_helpers.h"
 #include "field/field_server.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -113,6 +114,8 @@ void CwAttRanking::BuildDialog() {
   d.AddButton(72009, w - CwAttFrameWidth(239) - 10, 15, CwAttSprite(239), 0, 1, nullptr);
   d.Refresh();
   GUIManager.dialogList.Add(&d);
+  // A change of screen resolution centres it again.
+  RelayoutDialogSlots[kRelayoutCwAttRanking] = &d;
 }
 
 void CwAttRanking::Open(uint8_t show) {
@@ -258,7 +261,11 @@ void BuildCwAttRankingDialog() {
 
 void ReleaseCwAttRanking() {
   auto& slot = CwAttSlot();
-  if (slot) GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&slot->dialog));
+  if (slot) {
+    GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&slot->dialog));
+    if (RelayoutDialogSlots[kRelayoutCwAttRanking] == &slot->dialog)
+      RelayoutDialogSlots[kRelayoutCwAttRanking] = nullptr;
+  }
   slot.reset();
 }
 

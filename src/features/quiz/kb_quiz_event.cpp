@@ -5,6 +5,7 @@
 #include "features/minigame/minigame_fireworks.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/text_routines.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
@@ -63,6 +64,12 @@ KbQuizEvent::~KbQuizEvent() {
     const int32_t at = GUIManager.dialogList.IndexOf(dialog);
     if (at >= 0) GUIManager.dialogList.Remove(at);
   }
+  for (RelayoutSlot slot : {kRelayoutKbQuiz1, kRelayoutKbQuiz2, kRelayoutKbQuiz3, kRelayoutKbQuiz4})
+    if (RelayoutDialogSlots[slot] == &questionDialog ||
+        RelayoutDialogSlots[slot] == &answerDialog ||
+        RelayoutDialogSlots[slot] == &roundRankDialog ||
+        RelayoutDialogSlots[slot] == &finalRankDialog)
+      RelayoutDialogSlots[slot] = nullptr;
 }
 
 void KbQuizEvent::OnPhase(const uint8_t* message, size_t size) {

@@ -14,6 +14,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/text_routines.h"
 #include "gamedata/word_filter.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
@@ -239,6 +240,11 @@ void KbQuizEvent::BuildDialogs() {
   AddRankLines(finalRankDialog, 71133);
   AddRankLines(finalRankDialog, 71138);
   FinishQuizDialog(finalRankDialog);
+  // A change of screen resolution centres the four again.
+  RelayoutDialogSlots[kRelayoutKbQuiz1] = &questionDialog;
+  RelayoutDialogSlots[kRelayoutKbQuiz2] = &answerDialog;
+  RelayoutDialogSlots[kRelayoutKbQuiz3] = &roundRankDialog;
+  RelayoutDialogSlots[kRelayoutKbQuiz4] = &finalRankDialog;
 }
 
 void KbQuizEvent::FillQuestion(const uint8_t* message) {

@@ -10,6 +10,7 @@
 #include "core/screen_size.h"
 #include "features/features_wiring.h"
 #include "features/quiz/kb_quiz_event.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
@@ -101,6 +102,24 @@ TEST_F(KbQuizWindowsTest, WindowsLeaveTheManagersListWithTheEvent) {
   ResetKbQuizEvent();
   quiz_ = nullptr;
   EXPECT_LT(GUIManager.dialogList.IndexOf(const_cast<CGUIDialog*>(final)), 0);
+  quiz_ = &CreateKbQuizEvent();
+}
+
+TEST_F(KbQuizWindowsTest, AChangeOfResolutionCentresTheFourWindowsUntilTheEventGoes) {
+  CGUIDialog* const windows[] = {&quiz_->questionDialog, &quiz_->answerDialog,
+                                 &quiz_->roundRankDialog, &quiz_->finalRankDialog};
+  for (CGUIDialog* d : windows) d->x = d->y = -7;
+  ResolutionIndex = 2;  // 1366 x 768
+  RelayoutDialogs();
+  ResolutionIndex = 0;
+  for (CGUIDialog* d : windows) {
+    EXPECT_EQ(d->x, 1366 / 2 - d->width / 2) << d->id;
+    EXPECT_EQ(d->y, 768 / 2 - d->height / 2) << d->id;
+  }
+  ResetKbQuizEvent();
+  quiz_ = nullptr;
+  for (RelayoutSlot slot : {kRelayoutKbQuiz1, kRelayoutKbQuiz2, kRelayoutKbQuiz3, kRelayoutKbQuiz4})
+    EXPECT_EQ(RelayoutDialogSlots[slot], nullptr);
   quiz_ = &CreateKbQuizEvent();
 }
 
