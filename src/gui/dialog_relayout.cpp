@@ -496,6 +496,11 @@ class Pass {
 
 }  // namespace
 
+void ForgetRelayoutDialog(const CGUIDialog* dialog) {
+  for (CGUIDialog*& slot : RelayoutDialogSlots)
+    if (slot == dialog) slot = nullptr;
+}
+
 void RelayoutDialogs() {
   Pass().Run();
 }

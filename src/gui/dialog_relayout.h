@@ -62,5 +62,7 @@ extern std::array<CGUIDialog*, kRelayoutSlotCount> RelayoutDialogSlots;
 // Puts every in-game dialog at its place for the current screen size. Runs from
 // ApplyResolution after the device was resized.
 void RelayoutDialogs();
+// A dialog that goes leaves every re-layout place that holds it.
+void ForgetRelayoutDialog(const CGUIDialog* dialog);
 
 }  // namespace vaelmoor

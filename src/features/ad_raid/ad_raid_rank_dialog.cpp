@@ -377,8 +377,7 @@ void ReleaseAdRaidRankWindow() {
   auto& slot = AdRaidWindowSlot();
   if (slot) {
     GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&slot->dialog));
-    if (RelayoutDialogSlots[kRelayoutRaidRanking] == &slot->dialog)
-      RelayoutDialogSlots[kRelayoutRaidRanking] = nullptr;
+    ForgetRelayoutDialog(&slot->dialog);
   }
   slot.reset();
 }

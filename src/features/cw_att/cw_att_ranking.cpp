@@ -263,8 +263,7 @@ void ReleaseCwAttRanking() {
   auto& slot = CwAttSlot();
   if (slot) {
     GUIManager.dialogList.Remove(GUIManager.dialogList.IndexOf(&slot->dialog));
-    if (RelayoutDialogSlots[kRelayoutCwAttRanking] == &slot->dialog)
-      RelayoutDialogSlots[kRelayoutCwAttRanking] = nullptr;
+    ForgetRelayoutDialog(&slot->dialog);
   }
   slot.reset();
 }

@@ -63,13 +63,8 @@ KbQuizEvent::~KbQuizEvent() {
   for (CGUIDialog* dialog : {&questionDialog, &answerDialog, &roundRankDialog, &finalRankDialog}) {
     const int32_t at = GUIManager.dialogList.IndexOf(dialog);
     if (at >= 0) GUIManager.dialogList.Remove(at);
+    ForgetRelayoutDialog(dialog);
   }
-  for (RelayoutSlot slot : {kRelayoutKbQuiz1, kRelayoutKbQuiz2, kRelayoutKbQuiz3, kRelayoutKbQuiz4})
-    if (RelayoutDialogSlots[slot] == &questionDialog ||
-        RelayoutDialogSlots[slot] == &answerDialog ||
-        RelayoutDialogSlots[slot] == &roundRankDialog ||
-        RelayoutDialogSlots[slot] == &finalRankDialog)
-      RelayoutDialogSlots[slot] = nullptr;
 }
 
 void KbQuizEvent::OnPhase(const uint8_t* message, size_t size) {

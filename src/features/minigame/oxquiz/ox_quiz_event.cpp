@@ -94,13 +94,11 @@ OxQuizEvent::OxQuizEvent() = default;
 
 OxQuizEvent::~OxQuizEvent() {
   ReleaseResources();
-  for (CGUIDialog* window : {&gmWindow, &questionWindow, &winnerWindow})
+  for (CGUIDialog* window : {&gmWindow, &questionWindow, &winnerWindow}) {
     if (int32_t at = GUIManager.dialogList.IndexOf(window); at >= 0)
       GUIManager.dialogList.Remove(at);
-  for (RelayoutSlot slot : {kRelayoutOxQuiz1, kRelayoutOxQuiz2, kRelayoutOxQuiz3})
-    if (RelayoutDialogSlots[slot] == &gmWindow || RelayoutDialogSlots[slot] == &questionWindow ||
-        RelayoutDialogSlots[slot] == &winnerWindow)
-      RelayoutDialogSlots[slot] = nullptr;
+    ForgetRelayoutDialog(window);
+  }
 }
 
 void OxQuizEvent::Init() {
