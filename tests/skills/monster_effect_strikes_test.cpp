@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "../field/field_test_support.h"
+#include "field/field_server.h"
 #include "hit_pass_fixture.h"
 #include "platform/crt_random.h"
 #include "skills/skills_state.h"
@@ -13,6 +15,8 @@
 #include "state/own_combat.h"
 #include "state/own_stats.h"
 #include "support/event_map_port_fake.h"
+#include "support/loopback_server.h"
+#include "support/object_pool_port_fake.h"
 #include "support/particle_emit_port_fake.h"
 
 namespace vaelmoor::test {
@@ -147,6 +151,40 @@ TEST_F(MonsterEffectStrikesTest, MiniGameStrikesNeverHurt) {
   EXPECT_EQ(own_->GetLockState(), -1);
   EXPECT_EQ(own_->GetTimer(), 1);
   EXPECT_EQ(effect.active, 0);
+}
+
+// A mini-game's strike hands the own pet to the event object, which need only be in use, and
+// tells the field server where the pet now is.
+TEST_F(MonsterEffectStrikesTest, MiniGameStrikeHandsThePetToTheEventObject) {
+  LoopbackServer server;
+  ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server));
+  SendSerial = 300;
+  EventMapPortFake maps;
+  maps.minigame_armed = true;
+  ObjectPoolPortFake pools;
+  pools.has_pet = true;
+  pools.pet_owner_id = MyCharacterId;
+  pools.pet.SetPos(210.6, 333.9);
+  pools.pet.moveSpeed = 3.0f;
+  jObject_Player& keeper = (*pools.players)[4];
+  keeper.inUse = 1;
+  keeper.active = 0;
+  keeper.serverId = 99999999;
+  jObject_Effect& effect = Attack(3500);
+  MonsterEffectStrikes::Run(effect, 410.0);
+  EXPECT_EQ(own_->GetLockState(), -1);
+  EXPECT_EQ(pools.pet.owner, &keeper);
+  EXPECT_DOUBLE_EQ(keeper.GetX(), 210.6);
+  EXPECT_EQ(pools.pet.moveSpeed, 0.0f);
+  EXPECT_EQ(pools.pet.inUse, 1);
+  const auto sent = SentBeforeMarker(server);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 24u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 322);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), MyCharacterId);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 16)), 210);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 20)), 333);
+  GetFieldServer().Disconnect();
 }
 
 TEST_F(MonsterEffectStrikesTest, ABusyPlayerUsesUpAllButThePersistentKinds) {
