@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "../field/field_test_support.h"
 #include "field/field_server.h"
@@ -164,7 +165,7 @@ TEST_F(MonsterEffectStrikesTest, MiniGameStrikeHandsThePetToTheEventObject) {
   ObjectPoolPortFake pools;
   pools.has_pet = true;
   pools.pet_owner_id = MyCharacterId;
-  pools.pet.SetPos(210.6, 333.9);
+  pools.pet.SetPos(300.9, -100.7);
   pools.pet.moveSpeed = 3.0f;
   jObject_Player& keeper = (*pools.players)[4];
   keeper.inUse = 1;
@@ -174,16 +175,17 @@ TEST_F(MonsterEffectStrikesTest, MiniGameStrikeHandsThePetToTheEventObject) {
   MonsterEffectStrikes::Run(effect, 410.0);
   EXPECT_EQ(own_->GetLockState(), -1);
   EXPECT_EQ(pools.pet.owner, &keeper);
-  EXPECT_DOUBLE_EQ(keeper.GetX(), 210.6);
+  EXPECT_DOUBLE_EQ(keeper.GetX(), 300.9);
   EXPECT_EQ(pools.pet.moveSpeed, 0.0f);
   EXPECT_EQ(pools.pet.inUse, 1);
+  // Serial 0, the character id, then the pet's place cut toward zero.
+  const std::vector<uint8_t> warp = {0x05, 0x01, 0x42, 0x01, 0x18, 0x00, 0x5F, 0x02,
+                                     0x00, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00,
+                                     0x2C, 0x01, 0x00, 0x00, 0x9C, 0xFF, 0xFF, 0xFF};
+  ASSERT_EQ(MyCharacterId, 7);
   const auto sent = SentBeforeMarker(server);
   ASSERT_EQ(sent.size(), 1u);
-  ASSERT_EQ(sent[0].size(), 24u);
-  EXPECT_EQ(GetLe16(sent[0].data() + 2), 322);
-  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), MyCharacterId);
-  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 16)), 210);
-  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 20)), 333);
+  EXPECT_EQ(sent[0], warp);
   GetFieldServer().Disconnect();
 }
 
