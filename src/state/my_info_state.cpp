@@ -361,6 +361,8 @@ void MyInfoState::OnStageEnter() {
   Skills().skillBarFlags.fill(0);
   for (auto& entry : Party().entries40) entry.fill(0);
   Combat().weightedCounters.fill(0);
+  // A banner still running when the stage was left does not carry into the next one.
+  Display().displayState.banner = ItemBannerState{};
   for (size_t i = 0; i < Display().textPointersA.size(); ++i)
     Display().textPointersA[i] = StringText(101000 + static_cast<int32_t>(i));
   for (size_t i = 0; i < Display().textPointersB.size(); ++i)
