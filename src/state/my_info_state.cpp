@@ -280,6 +280,9 @@ void MyInfoState::ResetCharacterValues() {
   Buffs().slot975 = Buffs().slot711 = ValueTriple{};
   Buffs().messageValues.fill(0);
   Buffs().torch = TorchState{};
+  Buffs().areaTimes.fill(0);
+  Buffs().inventoryValue = 0;
+  Buffs().areaValues.fill(0);
   Combat().stateByte = 0;
   Combat().attackDelay = 0;
   Pets().pet1State.marker = 0xFFFFFFFFu;
