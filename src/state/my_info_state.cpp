@@ -280,6 +280,9 @@ void MyInfoState::ResetCharacterValues() {
   Buffs().slot975 = Buffs().slot711 = ValueTriple{};
   Buffs().messageValues.fill(0);
   Buffs().torch = TorchState{};
+  Buffs().areaTimes.fill(0);
+  Buffs().inventoryValue = 0;
+  Buffs().areaValues.fill(0);
   Combat().stateByte = 0;
   Combat().attackDelay = 0;
   Pets().pet1State.marker = 0xFFFFFFFFu;
@@ -361,6 +364,8 @@ void MyInfoState::OnStageEnter() {
   Skills().skillBarFlags.fill(0);
   for (auto& entry : Party().entries40) entry.fill(0);
   Combat().weightedCounters.fill(0);
+  // A banner still running when the stage was left does not carry into the next one.
+  Display().displayState.banner = ItemBannerState{};
   for (size_t i = 0; i < Display().textPointersA.size(); ++i)
     Display().textPointersA[i] = StringText(101000 + static_cast<int32_t>(i));
   for (size_t i = 0; i < Display().textPointersB.size(); ++i)
