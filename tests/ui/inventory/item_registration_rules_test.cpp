@@ -116,6 +116,29 @@ TEST_F(ItemRegistrationRulesTest, Mode500003TintsAllButItsTicketAndFillsTheFirst
   EXPECT_EQ(Slot(kCaptionsCell1).SourceIndex, 0);
 }
 
+// The pet mode's refusals in their order: a blocking pet before the item, then the item, then
+// the count.
+TEST_F(ItemRegistrationRulesTest, Mode500037NamesABlockingPetBeforeTheItem) {
+  StringTableFixture strings({1074260, 1140090, 1140091});
+  Activate(500037);
+  Put(4, 0, 8980113, 49);
+  Put(4, 1, 8980114);
+  struct Case {
+    int32_t cell;
+    bool blockingPet;
+    const char16_t* notice;
+  };
+  for (const Case& c : {Case{1, true, u"T1074260"}, Case{0, true, u"T1074260"},
+                        Case{1, false, u"T1140090"}, Case{0, false, u"T1140091"}}) {
+    SCOPED_TRACE(c.cell * 2 + (c.blockingPet ? 1 : 0));
+    Put(5, 2, c.blockingPet ? 9232112 : 0);
+    MainNoticeLines = CNoticeLines{};
+    BagRightClick(4, c.cell);
+    EXPECT_EQ(LastNotice(), c.notice);
+    EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0);
+  }
+}
+
 TEST_F(ItemRegistrationRulesTest, Mode500002CapsTheStackAt100AgainstTheNeededCount) {
   Activate(500002);
   Put(4, 0, 8920121, 150);
