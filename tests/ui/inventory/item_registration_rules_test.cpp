@@ -317,6 +317,29 @@ TEST_F(ItemRegistrationRulesTest, Mode500007WithItsQuestOpenTakesOnlyTheQuestSto
   EXPECT_FALSE(IsItemUseAllowed(8510021, 1, 2));
 }
 
+// The stone mode empties its result slot with every fill, and only then.
+TEST_F(ItemRegistrationRulesTest, Mode500007ClearsItsResultSlotOnlyWhenItFillsOne) {
+  Activate(500007);
+  Slot(kCaptionsCell3).SetContent(8510031, 2, 9);
+  Put(4, 0, 8590001);
+  UseInventoryItem(8590001, 0, 4);
+  EXPECT_FALSE(BoxTexts().empty()) << "the stone that is never taken";
+  EXPECT_EQ(Slot(kCaptionsCell3).ContentId, 8510031) << "a refusal leaves the result";
+  Put(2, 1, 8510021);
+  g_pMyInfoState->Pockets().pockets[1][1].Progress = 0;
+  UseInventoryItem(8510021, 1, 2);
+  EXPECT_EQ(Slot(kCaptionsCell3).ContentId, 8510031) << "a spent stone leaves it too";
+  g_pMyInfoState->Pockets().pockets[1][1].Progress = 5;
+  UseInventoryItem(8510021, 1, 2);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8510021);
+  EXPECT_LE(Slot(kCaptionsCell3).ContentId, 0) << "the fill empties it";
+  Slot(kCaptionsCell3).SetContent(8510031, 2, 9);
+  Put(2, 2, 8510041);
+  UseInventoryItem(8510041, 2, 2);
+  EXPECT_EQ(Slot(kCaptionsCell2).ContentId, 8510041) << "no section record: the second slot";
+  EXPECT_LE(Slot(kCaptionsCell3).ContentId, 0);
+}
+
 TEST_F(ItemRegistrationRulesTest, Mode500015TakesAFirstPieceWithAClass) {
   Activate(500015);
   Put(1, 0, 8010011);
