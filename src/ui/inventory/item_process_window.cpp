@@ -10,7 +10,9 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "state/item_service_state.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -236,10 +238,26 @@ void DrawProcessTintedMarks(const SlotPlace& place, const CGUISlot& cell, const 
     DrawProcessMini(k, cx, cy, colour);
 }
 
+void FollowGradeTransferPoses() {
+  const MyInfoState* state = g_pMyInfoState;
+  if (state == nullptr) return;
+  // The grade transfer's three icons fade and shrink as the own state's choreography moves
+  // its slots 800001 to 800003.
+  const auto& poses = state->Display().service.slots570;
+  ItemProcessDisplayValues& v = GetItemProcessDisplayValues();
+  v.ProcessAlphaD = poses[0].brightness;
+  v.ProcessScaleD = poses[0].scale;
+  v.ProcessAlphaE = poses[1].brightness;
+  v.ProcessScaleE = poses[1].scale;
+  v.ProcessAlphaF = poses[2].brightness;
+  v.ProcessScaleF = poses[2].scale;
+}
+
 void RenderItemProcessCell(CGUISlot& slot) {
   // Read anew for every cell: a cell drawn after the flags changed shows the new mode.
   const int32_t mode = ItemProcessActiveMode();
   if (mode == 0) return;
+  FollowGradeTransferPoses();
   if (static_cast<int32_t>(slot.id) == kItemProcessFirstCell)
     RenderItemProcessFirstCell(slot, mode);
   else

@@ -83,6 +83,9 @@ void DrawProcessPlainMarks(const SlotPlace& place, const CGUISlot& cell, const I
 void DrawProcessTintedMarks(const SlotPlace& place, const CGUISlot& cell, const ItemData& record,
                             int32_t alpha);
 
+// The display values of the grade transfer's cells take the own state's slot poses
+// (brightness and scale of slots 800001 to 800003); done before every cell is drawn.
+void FollowGradeTransferPoses();
 // The slot case of cells 800001 to 800007.
 void RenderItemProcessCell(CGUISlot& slot);
 // The two halves of it: cell 1 and cells 2 to 7.

@@ -29,6 +29,7 @@
 #include "resources/text_renderer.h"
 #include "stage/stage_state.h"
 #include "state/item_service_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_register.h"
 #include "support/scratch_dir.h"
@@ -919,6 +920,33 @@ TEST_F(ItemProcessWindowTest, TheGradeTransferIgnoresHighGradesAndNamesExceptedI
   EXPECT_EQ(Cell(1).ContentId, 8010011);
   EXPECT_EQ(+HeldItemRef.itemId, 0);
   EXPECT_EQ(Cell(4).ContentId, -1);
+}
+
+// While the own state plays the grade transfer, the catalyst's icon in cell 2 fades and the
+// pieces keep their own brightness: the cells draw the state's slot poses.
+TEST_F(ItemProcessWindowTest, TheGradeTransfersIconsFadeAsTheStatesChoreographyMovesThem) {
+  Activate(500015);
+  Put(1, 0, kIconItem);
+  Put(4, 1, kIconItem);
+  Put(1, 2, kIconItem);
+  Cell(1).SetContent(kIconItem, 1, 0);
+  Cell(2).SetContent(kIconItem, 4, 1);
+  Cell(3).SetContent(kIconItem, 1, 2);
+  ItemServiceState& service = g_pMyInfoState->Display().service;
+  service.request570.start = 1;
+  service.serviceBusy = 1;
+  for (int i = 0; i < 10; ++i) g_pMyInfoState->AnimateRequest570();
+  const auto iconColours = [&] {
+    std::vector<uint32_t> colours;
+    for (const test::ImageDrawCall& c : calls_)
+      if (test::FrameOfCall(*icon_, c) == 0) colours.push_back(c.colour);
+    return colours;
+  };
+  calls_.clear();
+  for (int32_t n = 1; n <= 3; ++n) RenderSlot(Cell(n));
+  const uint32_t faded = (static_cast<uint32_t>(255 - 2 * 10) << 24) | 0xFFFFFFu;
+  EXPECT_EQ(iconColours(), (std::vector<uint32_t>{0xFFFFFFFFu, faded, 0xFFFFFFFFu}));
+  service = ItemServiceState{};
 }
 
 TEST_F(ItemProcessWindowTest, AGradeTransferMaterialMustSuitTheBasesLevel) {
