@@ -63,7 +63,13 @@ TEST_F(PetWalkingTest, SteepSlopeStepIsRedoneAtEightyFivePercent) {
     PetB_Walk();
     const std::vector<float> expected =
         redone ? std::vector<float>{6.0f, 5.1f} : std::vector<float>{6.0f};
-    EXPECT_EQ(map_.step_speeds, expected) << dy;
+    // The walk's own steps come after the probes toward the owner.
+    ASSERT_GE(map_.step_speeds.size(), expected.size()) << dy;
+    EXPECT_EQ(
+        std::vector<float>(map_.step_speeds.end() - static_cast<std::ptrdiff_t>(expected.size()),
+                           map_.step_speeds.end()),
+        expected)
+        << dy;
   }
   EndPetStep();
 }
@@ -217,7 +223,8 @@ TEST_F(PetWalkingTest, PlacementGoesAheadOfTheOwnerAlongTheFloor) {
     pet_.petClass = static_cast<uint8_t>(cls);
     EXPECT_TRUE(PetB_PlaceBesideOwner(&pet_));
     EXPECT_DOUBLE_EQ(pet_.GetX(), x) << cls;
-    EXPECT_DOUBLE_EQ(pet_.GetY(), kStand) << "one pixel above the floor";
+    // One pixel above the owner's foot point: the flat floor's step does not move it down.
+    EXPECT_DOUBLE_EQ(pet_.GetY(), kStand - 1.0);
   }
   pet_.PlaceNearOwner();
   EXPECT_DOUBLE_EQ(pet_.GetX(), 540.0);
