@@ -217,6 +217,29 @@ TEST_F(PetWalkingTest, ChaseAttacksWithinReachAndDropsAFarTarget) {
   EndPetStep();
 }
 
+// The floor ends ahead of the pet and the owner stands on a floor four cells lower, just past
+// the ledge: the pet drops there and walks on from its landing point, so the walk's speed is
+// the short way left from the landing (6), not from the edge (38).
+TEST_F(PetWalkingTest, ADropTowardALowerOwnerWalksOnFromTheLandingPoint) {
+  map_.floors.clear();
+  map_.cells.clear();
+  // Open air (no cell attribute) on both layers below and beside the ledge.
+  for (int32_t layer = 1; layer <= 2; ++layer)
+    for (int32_t x = 0; x < 1024; x += 32)
+      for (int32_t y = 0; y < 1024; y += 32) map_.SetCell(layer, x, y, -1);
+  Floor(1, 0, 512, kFloor);
+  Floor(1, 512, 800, 575);
+  owner_.SetPos(518.0, 574.0);
+  pet_.mode = 1;
+  pet_.SetDirection(1);
+  PetB_Update(&pet_);
+  EXPECT_EQ(pet_.moveMode, 1);
+  EXPECT_FLOAT_EQ(pet_.targetSpeed, 6.0f);
+  EXPECT_FLOAT_EQ(pet_.goalX, 518.0f);
+  EXPECT_EQ(pet_.GetDirection(), 1);
+  EXPECT_DOUBLE_EQ(pet_.GetX(), 500.0) << "the context's edge point never moves the pet";
+}
+
 TEST_F(PetWalkingTest, PlacementGoesAheadOfTheOwnerAlongTheFloor) {
   owner_.SetDirection(-1);
   for (const auto& [cls, x] : {std::pair{3, 570.0}, std::pair{1, 540.0}}) {
