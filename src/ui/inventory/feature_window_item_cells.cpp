@@ -7,6 +7,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
@@ -76,8 +77,7 @@ void RenderDonationCell(CGUISlot& slot) {
     frame->DrawFrameEx(0, p.left - 2, p.top - 3 + dy, 0, 1.0f, 0.0f, kGoodsWhite, 0.0f, 0.0f);
   if (GoodsIconCentred(slot.ContentId, p.left + 20, p.top + 18)) SelectStaticFont(1);
   if (jSprite* white = GetInventorySprites().white.get())
-    white->DrawFrameStretched(0, p.left + 2, p.top + 1 + dy, 34, 34, 0,
-                              (BlinkAlpha() << 24) | 0xFF96FFu);
+    white->DrawFrameStretched(0, p.left + 2, p.top + 1 + dy, 34, 34, 0, BlinkColour(0xFF96FFu));
 }
 
 void RenderTagRewardCell(CGUISlot& slot) {
