@@ -28,6 +28,7 @@
 #include "resources/text_codec.h"
 #include "stage/aura_state_port.h"
 #include "stage/character_equipment.h"
+#include "stage/character_form_port.h"
 #include "stage/character_window_avatars.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
@@ -47,6 +48,8 @@ namespace {
 
 // The soul form's weapon part, whose layer takes the soul part value.
 constexpr int32_t kSoulWeaponPartKind = 66;
+// The soul dress's part kind.
+constexpr int32_t kSoulDressPartKind = 73;
 
 // The record's side bytes: one for the FateWar's member list, one for both the Chaos War's and
 // the cross-server war's.
@@ -360,6 +363,143 @@ void AttachRideEffects(Character& c, const FieldMsg30& m) {
   }
 }
 
+// A character's pending action: the twelve values an action in progress keeps.
+void ClearPendingAction(jObject_Player& player) {
+  player.m_airState = player.m_actionArgB = player.m_actionStep = player.m_actionArgC = 0;
+  player.m_pushState = player.m_pushAux = player.m_pushValue = 0;
+  player.m_lockState = player.m_lockStateB = player.m_holdState = 0;
+}
+// The own object keeps its action in its motion alone.
+void ClearPendingAction(jObject_MyPlayer&) {}
+
+uint8_t RideMode(const jObject_Player& p) {
+  return p.m_rideMode;
+}
+uint8_t RideMode(const jObject_MyPlayer& p) {
+  return p.m_nModeCode;
+}
+
+void ApplyEquipLook(MyStage& stage, jObject_Player& p, const PlayerEquipIds& ids) {
+  ApplyPlayerEquipLook(stage, &p, ids);
+}
+void ApplyEquipLook(MyStage& stage, jObject_MyPlayer& p, const PlayerEquipIds& ids) {
+  ApplyMyPlayerEquipLook(stage, &p, ids);
+}
+void ApplyGrowthLook(MyStage& stage, jObject_Player& p) {
+  ApplyPlayerGrowthLook(stage, &p);
+}
+void ApplyGrowthLook(MyStage& stage, jObject_MyPlayer& p) {
+  ApplyMyPlayerGrowthLook(stage, &p);
+}
+
+// The two files of a monster form (ride mode 3), by form kind.
+struct MonsterFormFiles {
+  uint8_t kind;
+  const char16_t* sprite;
+  const char16_t* motion;
+};
+constexpr MonsterFormFiles kMonsterForms[] = {
+    {1, u"./Data/OBJ/Monster/M005801", u"./Data/OBJ/Monster/M005801_1"},
+    {2, u"./Data/OBJ/Monster/M000201", u"./Data/OBJ/Monster/M000202"},
+    {3, u"./Data/OBJ/Monster/M006801", u"./Data/OBJ/Monster/M006802"},
+    {4, u"./Data/OBJ/Monster/M001501", u"./Data/OBJ/Monster/M000202"},
+    {5, u"./Data/OBJ/PET/pet_204_1", u"./Data/OBJ/PET/pet_204_2"},
+    {9, u"./Data/OBJ/Monster/M099601", u"./Data/OBJ/Monster/M099601_1"},
+    {10, u"./Data/OBJ/Monster/M199501", u"./Data/OBJ/Monster/M199501"},
+    {12, u"./Data/OBJ/Monster/M000702", u"./Data/OBJ/Monster/m000702_1"},
+    {13, u"./Data/OBJ/Monster/M010501", u"./Data/OBJ/Monster/m010501_1"},
+    {14, u"./Data/OBJ/Monster/M005002", u"./Data/OBJ/Monster/m005002_1"},
+    {15, u"./Data/OBJ/Monster/M099602", u"./Data/OBJ/Monster/M099602"},
+    {16, u"./Data/OBJ/Monster/M099603", u"./Data/OBJ/Monster/M099603"},
+    {17, u"./Data/OBJ/Monster/M099604", u"./Data/OBJ/Monster/M099604"},
+};
+
+// The monster form of `kind`: the form slot's pair becomes the body and the form layer; kind 6
+// only hides the character (visibility 2). A pair that does not load leaves the body as it was.
+template <typename Character>
+void ApplyMonsterForm(Character& c, uint8_t kind) {
+  if (kind == 6) {
+    c.m_appearance.visibilityMode = 2;
+    return;
+  }
+  for (const MonsterFormFiles& f : kMonsterForms) {
+    if (f.kind != kind) continue;
+    jSprite* sprite = nullptr;
+    jMotionSet* motions = nullptr;
+    if (!GetCharacterFormPort().LoadObjectSpriteFiles(f.sprite, f.motion, kind, &sprite,
+                                                      &motions) ||
+        sprite == nullptr || motions == nullptr)
+      return;
+    c.sprite = sprite;
+    c.motionSet = motions;
+    c.SetFormSprites(sprite, motions);
+    c.SetAction(0);
+    ClearPendingAction(c);
+    return;
+  }
+}
+
+// The soul body, then the soul dress over it when the record names one that loads.
+template <typename Character>
+void TakeSoulBody(Character& c, uint32_t dress_id) {
+  jSprite* sprite = nullptr;
+  jMotionSet* motions = nullptr;
+  GetCharacterFormPort().GetSoulBodyLook(&sprite, &motions);
+  // A soul body not loaded keeps the body it has rather than none.
+  if (sprite != nullptr && motions != nullptr) {
+    c.sprite = sprite;
+    c.motionSet = motions;
+    c.SetAction(0);
+    ClearPendingAction(c);
+  }
+  if (dress_id == 0 || dress_id == 8699001) return;
+  int32_t entry = -1;
+  jSprite* dress = LoadJQVAvatarPart(entry, static_cast<int32_t>(dress_id), kSoulDressPartKind);
+  if (entry == -1 || dress == nullptr) return;
+  jMotionSet* dress_motions =
+      GetJQVAvatarPart(entry, static_cast<int32_t>(dress_id), kSoulDressPartKind);
+  if (entry == -1 || dress_motions == nullptr) return;
+  c.m_soulDressFlag = 1;
+  c.sprite = dress;
+  c.motionSet = dress_motions;
+  c.SetAction(0);
+  ClearPendingAction(c);
+}
+
+// The body forms of ride mode 6: 1 and 2 the soul body at growth level 200 or 65, 3 and 4 a
+// fixed costume set.
+template <typename Character>
+void ApplyBodyForm(MyStage& stage, Character& c, uint8_t kind) {
+  if (kind == 1 || kind == 2) {
+    c.m_soulForm = 1;
+    TakeSoulBody(c, 0);
+    c.m_soulLevel = kind == 1 ? 200 : 65;
+    ApplyGrowthLook(stage, c);
+  } else if (kind == 3 || kind == 4) {
+    const std::array<int32_t, 11> kind3 = {8092001, 8192001, 0, 8492001, 9092001, 0,
+                                           9192001, 8792001, 0, 0,       -1};
+    const std::array<int32_t, 11> kind4 = {8092002, 8192002, 0, 8492002, 9092002, 0,
+                                           9192002, 8792001, 0, 0,       -1};
+    c.SetFrame(0);
+    ClearPendingAction(c);
+    ApplyEquipLook(stage, c, EquipIdsFromWords(kind == 3 ? kind3 : kind4));
+  }
+}
+
+// The record's form: out of soul form the monster or body form of the ride mode; in soul form
+// the soul body and dress, the growth look and the soul part's value.
+template <typename Character>
+void ApplyForms(MyStage& stage, Character& c, const FieldMsg30& m) {
+  if (m.SoulForm() == 0) {
+    if (RideMode(c) == 3) ApplyMonsterForm(c, m.FormKind());
+    if (RideMode(c) == 6) ApplyBodyForm(stage, c, m.FormKind());
+    return;
+  }
+  TakeSoulBody(c, m.SoulDressId());
+  ApplyGrowthLook(stage, c);
+  if (CSpriteInstance* soul = c.GetPart(kSoulWeaponPartKind)) soul->SetPartValue(m.SoulPartValue());
+}
+
 // The event maps of themes 10 and 110, stages 63 to 68.
 bool OnEventMap() {
   const StageState& s = GetStageState();
@@ -488,9 +628,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     for (jObject_Player& player : g_pProject->players) {
       if (player.inUse == 0 || player.visible == 0 || player.serverId != character_id) continue;
       // Already shown: only its pending action is dropped.
-      player.m_airState = player.m_actionArgB = player.m_actionStep = player.m_actionArgC = 0;
-      player.m_pushState = player.m_pushAux = player.m_pushValue = 0;
-      player.m_lockState = player.m_lockStateB = player.m_holdState = 0;
+      ClearPendingAction(player);
       return;
     }
     jObject_Player* player =
@@ -511,9 +649,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
         player->Layer(jObject_Player::kWeaponLayer), player->Layer(jObject_Player::kWeapon2Layer),
         player->Layer(jObject_Player::kDressLayer), message, message.PartValueFlagA() == 1,
         message.PartValueFlagB() == 1, message.PcBangType());
-    if (player->m_soulForm != 0) ApplyPlayerGrowthLook(stage, player);
-    if (CSpriteInstance* soul = player->GetPart(kSoulWeaponPartKind))
-      soul->SetPartValue(message.SoulPartValue());
+    ApplyForms(stage, *player, message);
     SpawnPlayerCompanions(stage, *player, message);
     if (OnEventMap()) player->m_stageRecord.eventMapFlag = 1;
     player->m_stageRecord.weddingRole = message.WeddingRole();
@@ -541,9 +677,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     ApplyPartLayers(own->Layer(kLayerWeapon), own->Layer(kLayerWeapon2), own->Layer(kLayerDress),
                     message, message.PartValueFlagA() != 0, message.PartValueFlagB() != 0,
                     own_pc_bang_type);
-    if (own->m_soulForm != 0) ApplyMyPlayerGrowthLook(stage, own);
-    if (CSpriteInstance* soul = own->GetPart(kSoulWeaponPartKind))
-      soul->SetPartValue(message.SoulPartValue());
+    ApplyForms(stage, *own, message);
     DressCharacterWindowAvatars(stage, message, ids, *own);
     if (jMapView* view = g_pProject->GetMapView()) {
       view->SetCameraX(static_cast<float>(pos_x - GetScreenWidth() / 2));

@@ -25,6 +25,7 @@
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
 #include "support/auto_hunt_port_fake.h"
+#include "support/character_form_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/field_entry_port_fake.h"
 #include "support/player_own_state_port_fake.h"
@@ -710,6 +711,90 @@ TEST_F(AppearanceTest, AuraMountAndVehicleAttachTheirEffects) {
       EXPECT_EQ(v.mountByte, c.mountByte);
       EXPECT_EQ(v.mountValue, c.mountValue);
       EXPECT_EQ(v.vehicleItemId, c.vehicle);
+    }
+  }
+}
+
+// A character in ride mode 3 takes the monster form of its form kind from the form slot's two
+// files (a pair that does not load leaves its body; kind 6 only hides it); ride mode 6 kinds 1
+// and 2 give the soul body at growth level 200 or 65; a record in soul form wears the soul body.
+TEST_F(AppearanceTest, FormsGiveTheCharacterItsMonsterOrSoulBody) {
+  struct Case {
+    const char* name;
+    uint8_t ride_mode, form_kind, soul_form;
+    bool refuse;
+    const char16_t* sprite_file;  // null: nothing loaded
+    enum Body { kOwnBody, kFormBody, kSoulBody } body;
+    uint8_t visibility;
+    int32_t soul_level;
+  };
+  const Case cases[] = {
+      {"monster form 2", 3, 2, 0, false, u"./Data/OBJ/Monster/M000201", Case::kFormBody, 0, 0},
+      {"pet form 5", 3, 5, 0, false, u"./Data/OBJ/PET/pet_204_1", Case::kFormBody, 0, 0},
+      {"form files missing", 3, 13, 0, true, u"./Data/OBJ/Monster/M010501", Case::kOwnBody, 0, 0},
+      {"hiding form 6", 3, 6, 0, false, nullptr, Case::kOwnBody, 2, 0},
+      {"form kind unlisted", 3, 7, 0, false, nullptr, Case::kOwnBody, 0, 0},
+      {"no monster form out of ride mode 3", 1, 2, 0, false, nullptr, Case::kOwnBody, 0, 0},
+      {"body form 1", 6, 1, 0, false, nullptr, Case::kSoulBody, 0, 200},
+      {"body form 2", 6, 2, 0, false, nullptr, Case::kSoulBody, 0, 65},
+      {"soul form", 3, 2, 1, false, nullptr, Case::kSoulBody, 0, 150},
+  };
+  uint32_t id = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool own : {false, true}) {
+      SCOPED_TRACE(own ? "own" : "other");
+      CharacterFormPortFake forms;
+      forms.refuse = c.refuse;
+      FieldMsg30 m = Appearance(own ? 5 : ++id, 100, 400);
+      m.SetU8(76, c.ride_mode);
+      m.SetU8(77, c.form_kind);
+      m.SetU8(320, c.soul_form);
+      m.SetU32(324, 150);
+      GetFieldServer().SetActive(1);
+      GetFieldServer().OnPacket(30, m.data(), FieldMsg30::kBytes);
+      GetFieldServer().SetActive(0);
+      jObject* body = nullptr;
+      const CharacterAppearanceValues* v = nullptr;
+      int32_t soul_level = 0;
+      jSprite* form_layer = nullptr;
+      if (own) {
+        ASSERT_NE(stage_->LocalPlayer, nullptr);
+        body = stage_->LocalPlayer;
+        v = &stage_->LocalPlayer->m_appearance;
+        soul_level = stage_->LocalPlayer->m_soulLevel;
+        form_layer = stage_->LocalPlayer->m_combat.formSprite;
+      } else {
+        jObject_Player* p = FindPlayer(static_cast<int32_t>(id));
+        ASSERT_NE(p, nullptr);
+        body = p;
+        v = &p->m_appearance;
+        soul_level = p->m_soulLevel;
+        form_layer = p->m_combat.formSprite;
+      }
+      if (c.sprite_file == nullptr) {
+        EXPECT_TRUE(forms.loads.empty());
+      } else {
+        // The dispatcher hands the own record over twice; each time loads the same pair.
+        ASSERT_EQ(forms.loads.size(), own ? 2u : 1u);
+        EXPECT_EQ(forms.loads.back().sprite, c.sprite_file);
+        EXPECT_EQ(forms.loads.back().form, c.form_kind);
+      }
+      jSprite* expected = c.body == Case::kFormBody   ? &forms.form_sprite
+                          : c.body == Case::kSoulBody ? &forms.soul_sprite
+                                                      : nullptr;
+      if (expected != nullptr) {
+        EXPECT_EQ(body->sprite, expected);
+      } else {
+        EXPECT_NE(body->sprite, &forms.form_sprite);
+        EXPECT_NE(body->sprite, &forms.soul_sprite);
+        EXPECT_NE(body->sprite, nullptr) << "the body look stays";
+      }
+      EXPECT_EQ(form_layer, c.body == Case::kFormBody ? &forms.form_sprite : nullptr);
+      EXPECT_EQ(v->visibilityMode, c.visibility);
+      if (c.soul_level != 0) {
+        EXPECT_EQ(soul_level, c.soul_level);
+      }
     }
   }
 }
