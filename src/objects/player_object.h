@@ -9,6 +9,7 @@
 
 #include "device/jdib16.h"
 #include "device/sprite_instance.h"
+#include "objects/character_appearance_values.h"
 #include "objects/character_combat_fields.h"
 #include "objects/character_marks.h"
 #include "objects/effect_object.h"
@@ -649,6 +650,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   float m_slideSpeed = 0.0f;
   int32_t m_soulStateTicks = 0;  // ticks spent in the current step of the soul-warrior change
   PlayerStageRecord m_stageRecord;
+  CharacterAppearanceValues m_appearance;
   int32_t m_displayValue = 0;  // the server's player display value (message 911)
   // The count shown beside the player on the TraGr map; negative: none.
   int32_t m_eventItemCount = -1;
