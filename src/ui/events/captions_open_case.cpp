@@ -247,7 +247,8 @@ void Place(CGUIDialog& d, CaptionsControls& c, const CaptionsShapeInfo& shape, u
       help->SetLocation(static_cast<int32_t>(w * 0.5), 314);
   // A mode no builder set up has no places of its own.
   if (mode == 0 || shape.placing == CaptionsShapeInfo::Placing::kNothing) return;
-  const CaptionsLayout& l = CaptionsLayoutOf(CaptionsModeKind(mode));
+  const CaptionsMode* record = FindCaptionsMode(mode);
+  const CaptionsLayout& l = CaptionsLayoutOf(record != nullptr ? record->layoutKind : 0);
   for (int32_t k = 0; k < shape.slots; ++k)
     if ((l.slotsPlaced & (1u << k)) != 0)
       c.slots[static_cast<size_t>(k)]->SetLocation(l.slots[static_cast<size_t>(k)].x,
@@ -258,8 +259,8 @@ void Place(CGUIDialog& d, CaptionsControls& c, const CaptionsShapeInfo& shape, u
     c.buttons[b]->SetLocation(l.buttons[b].x, l.buttons[b].y);
   }
   for (int32_t k = 0; k < shape.captions && k < 4; ++k)
-    c.statics[static_cast<size_t>(k) + 1]->SetLocation(CaptionX(w, shape.x[k]),
-                                                       l.captions[static_cast<size_t>(k)].y);
+    c.statics[static_cast<size_t>(k) + 1]->SetLocation(
+        CaptionX(w, shape.x[k]), CaptionsCaptionY(l, k, record != nullptr ? record->layoutY : 0));
 }
 
 }  // namespace

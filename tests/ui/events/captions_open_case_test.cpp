@@ -112,6 +112,38 @@ TEST_F(CaptionsOpenCaseTest, TheSoulEquipButtonOpensItsModeWithFiveSlotsAndFourC
   EXPECT_TRUE(inventory.GetRadioButton(kInventoryBasicSlotsTab)->checked);
 }
 
+// Each kind's record holds its captions' places (some from the window's y at the build, 150) and
+// the close button's, and the opening puts the shown controls there.
+TEST_F(CaptionsOpenCaseTest, TheOpeningPutsCaptionsAndTheCloseButtonAtTheKindsPlaces) {
+  struct Case {
+    uint32_t button;
+    int32_t captionY[4];  // 0: not shown by the id's shape
+    CaptionsPoint close;
+  };
+  const Case cases[] = {
+      {49055, {263, 0, 0, 0}, {135, 344}},      // 500001, kind 1
+      {18523, {167, 167, 0, 0}, {158, 344}},    // 500044, kind 3
+      {49207, {188, 131, 188, 0}, {158, 344}},  // 500015, kind 4: 150 + 38, 150 - 19
+      {49339, {263, 165, 0, 0}, {135, 344}},    // 500069, kind 12
+  };
+  for (const Case& c : cases) {
+    Captions().SetVisible(0);
+    for (CaptionsMode& m : CaptionEntryList) m.active = 0;
+    PressNpc(c.button);
+    ASSERT_TRUE(Captions().visible) << c.button;
+    for (uint32_t k = 0; k < 4; ++k) {
+      if (c.captionY[k] == 0) continue;
+      const CGUIControl* caption = Control(kCaptionsText1 + k, kGuiStatic);
+      EXPECT_TRUE(caption->visible) << c.button << " caption " << k;
+      EXPECT_EQ(caption->y, c.captionY[k]) << c.button << " caption " << k;
+    }
+    const CGUIControl* close = Control(kCaptionsCloseButton, kGuiButton);
+    EXPECT_TRUE(close->visible) << c.button;
+    EXPECT_EQ(close->x, c.close.x) << c.button;
+    EXPECT_EQ(close->y, c.close.y) << c.button;
+  }
+}
+
 TEST_F(CaptionsOpenCaseTest, AnOpenSidePanelPutsTheInventoryFiftyOnePixelsFurtherRight) {
   MyStage stage;
   g_pMyStage = &stage;
