@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "resources/text_codec.h"
+
 namespace vaelmoor {
 
 FieldMsg108 BuildFieldMsg108(uint8_t sourcePocket, uint8_t sourceSlot, uint8_t targetPocket,
@@ -247,6 +249,18 @@ FieldMsg719 BuildFieldMsg719(uint8_t form, uint8_t pocket, uint8_t index, uint16
 
 std::array<uint8_t, 12> BuildFieldMsg325() {
   return NewUnnumberedFieldMessage<12>(kGameLeaveMessage);
+}
+
+std::array<uint8_t, 12> BuildFieldMsg587() {
+  return NewUnnumberedFieldMessage<12>(kCashBalanceRefreshMessage);
+}
+
+FieldMsg631 BuildFieldMsg631(std::u16string_view receiver) {
+  FieldMsg631 m;
+  m.Init();
+  const std::string narrow = EncodeText(receiver, FieldMsg631::kReceiverNameCount - 1);
+  std::memcpy(m.ReceiverNameBytes().data(), narrow.data(), narrow.size());
+  return m;
 }
 
 }  // namespace vaelmoor

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "field/field_msg_layouts.h"
@@ -37,6 +38,11 @@ FieldMsg216 BuildFieldMsg216(uint16_t kind);
 // FieldMsg325 with its -1 at 12 is the type's other layout).
 inline constexpr uint16_t kGameLeaveMessage = 325;
 std::array<uint8_t, 12> BuildFieldMsg325();
+// The cash balance refresh (587): the 12-byte header alone, serial 0.
+inline constexpr uint16_t kCashBalanceRefreshMessage = 587;
+std::array<uint8_t, 12> BuildFieldMsg587();
+// A name check (631): the receiver's name in the code page, at most 19 bytes, serial 0.
+FieldMsg631 BuildFieldMsg631(std::u16string_view receiver);
 // The party leave (159): the header alone, with the send serial.
 FieldMsg159 BuildFieldMsg159();
 // The cash balance request (229): the header alone, serial 0.

@@ -167,7 +167,7 @@ void ArriveAtCashShop(int32_t theme) {
   bool exists = false;
   if (theme == 77) {
     shop.OpenCashShop();
-    auto opened = NewUnnumberedFieldMessage<12>(587);
+    auto opened = BuildFieldMsg587();
     GetFieldServer().SendFixed12(opened.data());
     if (IsDialogVisible(kMessengerUserInfoDialogId)) ShowDialog(kMessengerUserInfoDialogId, 0);
     options.OptionBoxTicked(kOptionsServerSwitch6Check, exists);
