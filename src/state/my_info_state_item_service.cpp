@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
@@ -233,12 +234,8 @@ void MyInfoState::AnimateRequest629() {
     CGUISlot* material = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(target, 4) || !ServiceSlotHolds(material, 2)) return;
     // No item is held on the cursor here: index -1 and flag 0.
-    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg629>()
-                         .SetPocket(ServiceSlotPocket(material))
-                         .SetIndex(ServiceSlotIndex(material))
-                         .SetHeldIndex(-1)
-                         .SetSecondPocket(ServiceSlotPocket(target))
-                         .SetSecondIndex(ServiceSlotIndex(target)));
+    SendStateRequest(BuildFieldMsg629(ServiceSlotPocket(material), ServiceSlotIndex(material), -1,
+                                      ServiceSlotPocket(target), ServiceSlotIndex(target), 0));
     member.frame = 1;
     GiveServiceButtonsBack(true);
   }

@@ -291,13 +291,7 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
                            .SetServiceOption(static_cast<uint32_t>(service.serviceOption)));
       break;
     case 403:
-      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg629>()
-                           .SetPocket(pocket)
-                           .SetIndex(index)
-                           .SetHeldIndex(params.mode403Value)
-                           .SetSecondPocket(-1)
-                           .SetSecondIndex(-1)
-                           .SetHeldFlag(1));
+      SendStateRequest(BuildFieldMsg629(pocket, index, params.mode403Value, -1, -1, 1));
       break;
     case 404: {
       const ItemData* record = ItemAt(4, index);
