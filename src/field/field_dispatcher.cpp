@@ -193,6 +193,8 @@ constexpr size_t CountCases() {
   return n;
 }
 static_assert(CountCases() == 582);
+// Every id the table hands to the registry is in its flat table.
+static_assert(kLastCaseId < FieldMessageRegistry::kFlatIds);
 
 void HandToRelay(const CFieldServer& link, const uint8_t* message, size_t available) {
   Ipv4SocketAddress relay;
@@ -320,14 +322,17 @@ void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t availabl
                              ? kCaseTable[id - kFirstCaseId]
                              : FieldCase::kDefault;
   // A feature id with both relay modes off asks the stage nothing: its handler, and the common
-  // end only when that handler turned a relay mode on.
-  if (kind != FieldCase::kLater || ArenaRelayMode != 0 || PvpRelayMode != 0) [[unlikely]] {
+  // end only when that handler turned a relay mode on. One test of the three (the modes are
+  // bytes).
+  const uint32_t other = (static_cast<uint32_t>(kind) ^ static_cast<uint32_t>(FieldCase::kLater)) |
+                         ArenaRelayMode | PvpRelayMode;
+  if (other != 0) [[unlikely]] {
     DispatchCase(*this, kind, id, message, available);
     return;
   }
   if (FieldMessageHandler* handler = GetFieldMessageRegistry().Find(id))
     handler->OnFieldMessage(message, available);
-  if (ArenaRelayMode != 0 || PvpRelayMode != 0) [[unlikely]]
+  if ((ArenaRelayMode | PvpRelayMode) != 0) [[unlikely]]
     RunCommonEnd(*this, message, available, -1);
 }
 

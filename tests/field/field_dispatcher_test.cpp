@@ -281,22 +281,31 @@ TEST(FieldMessageRegistryTest, FindFollowsRegistrationRefusalAndClearing) {
   struct Probe final : FieldMessageHandler {
     void OnFieldMessage(const uint8_t*, size_t) override {}
   };
-  Probe first, second, far;
+  Probe first, second, far, high, edge;
   FieldMessageRegistry registry;
   EXPECT_EQ(registry.Find(481), nullptr);
   ASSERT_TRUE(registry.Register(481, first));
   EXPECT_FALSE(registry.Register(481, second));
   EXPECT_TRUE(registry.Register(17, second));
   EXPECT_TRUE(registry.Register(70000, far));  // beyond a wire id: kept in the list only
+  // The flat table's last id, and a wire id above the table: found by the search.
+  EXPECT_TRUE(registry.Register(FieldMessageRegistry::kFlatIds - 1, edge));
+  EXPECT_TRUE(registry.Register(FieldMessageRegistry::kFlatIds + 904, high));
+  EXPECT_EQ(registry.Find(FieldMessageRegistry::kFlatIds - 1), &edge);
+  EXPECT_EQ(registry.Find(FieldMessageRegistry::kFlatIds + 904), &high);
+  EXPECT_EQ(registry.Find(FieldMessageRegistry::kFlatIds), nullptr);
   EXPECT_EQ(registry.Find(481), &first);
   EXPECT_EQ(registry.Find(17), &second);
   EXPECT_EQ(registry.Find(70000), &far);
   for (uint32_t id : {0u, 18u, 480u, 482u, 65535u, 69999u})
     EXPECT_EQ(registry.Find(id), nullptr) << id;
-  EXPECT_EQ(registry.Ids(), (std::vector<uint32_t>{17, 481, 70000}));
+  EXPECT_EQ(registry.Ids(), (std::vector<uint32_t>{17, 481, FieldMessageRegistry::kFlatIds - 1,
+                                                   FieldMessageRegistry::kFlatIds + 904, 70000}));
   EXPECT_EQ(registry.Refused(), (std::vector<uint32_t>{481}));
   registry.Clear();
-  for (uint32_t id : {17u, 481u, 70000u}) EXPECT_EQ(registry.Find(id), nullptr) << id;
+  for (uint32_t id : {17u, 481u, FieldMessageRegistry::kFlatIds - 1,
+                      FieldMessageRegistry::kFlatIds + 904, 70000u})
+    EXPECT_EQ(registry.Find(id), nullptr) << id;
   ASSERT_TRUE(registry.Register(481, second));
   EXPECT_EQ(registry.Find(481), &second);
 }
