@@ -34,6 +34,7 @@
 #include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 
 namespace vaelmoor {
 
@@ -288,9 +289,10 @@ void FieldSocket(uint32_t event, uint32_t error) {
     Report(u"%s[133]");
     return;
   }
-  // With the popup showing, its own message stays; the "[134]" form is the natural text.
+  // With the popup showing, its own message stays; the "[134]" form is the natural text. The
+  // popup and the cash shop's web page end nothing before the box is answered.
   std::u16string_view text = u"%s[134]";
-  if (!SystemPopupVisible()) {
+  if (!SystemPopupVisible() && GetCashBuyDialogs().CashLoadingDialog.visible == 0) {
     g_ClientLog.WriteLineW(u"End at Server 134");
     g_ClientLog.WriteLineW(u"[END]");
     text = u"%s[135]";

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/text_helpers.h"
 #include "field/world_messages.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_dialog.h"
@@ -240,51 +241,11 @@ void FillQuestProgressList() {
         std::swap(s.questList[static_cast<size_t>(i)], s.questList[static_cast<size_t>(j)]);
   const std::vector<QuestListRow> rows = BuildQuestListRows();
   if (list == nullptr) return;
-  for (const QuestListRow& row : rows) AddQuestListLine(row.text, row.colour);
-  list->UpdateRects();
-}
-
-void AddQuestListLine(std::u16string_view text, uint32_t colour) {
-  CGUIDialog* dialog = FindDialog(kQuestCallDialogId);
-  CGUIListBox* list = QuestListBox();
-  if (dialog == nullptr || list == nullptr) return;
-  constexpr std::u16string_view kMarker = u"\\n";
-  CTextRenderer* renderer = GetGuiServices().textRenderer;
-  auto width = [renderer](std::u16string_view t) {
-    return renderer != nullptr ? renderer->GetTextWidth(t) : 0;
-  };
-  const int32_t limit = dialog->width - 30;
-  std::u16string first;
-  std::u16string rest;
-  bool second = false;
-  std::u16string indent(7, u'\t');
-  // Without a renderer nothing can be measured: the text is taken as fitting.
-  if (renderer == nullptr || width(text) <= limit) {
-    const size_t marker = text.find(kMarker);
-    first = text.substr(0, marker);
-    if (marker != std::u16string_view::npos && marker + kMarker.size() < text.size()) {
-      rest = text.substr(marker + kMarker.size());
-      second = true;
-    }
-  } else {
-    size_t i = 0;
-    for (; i < text.size(); ++i) {
-      if (text.substr(i, kMarker.size()) == kMarker) {
-        rest = text.substr(i + kMarker.size());
-        break;
-      }
-      first.push_back(text[i]);
-      if (text[i] != u']' && width(first) >= limit) {
-        first.pop_back();
-        rest = text.substr(i);
-        break;
-      }
-    }
-    second = true;
-    indent.push_back(u'\t');
+  for (const QuestListRow& row : rows) {
+    std::u16string line(row.text);  // the wrap cuts its own copy of the row at a marker
+    AddQuestAlarmText(line.data(), row.colour);
   }
-  list->AddItem(first.c_str(), colour, 0);
-  if (second) list->AddItem((indent + rest).c_str(), colour, 0);
+  list->UpdateRects();
 }
 
 void RefreshNpcQuestStates(bool withExtraObject) {

@@ -31,7 +31,7 @@ struct QuestListRow {
 
 // FillAvailableQuestList: collects the quests under way from the quest table (at most 16),
 // sorts them by need level and builds their rows (BuildQuestListRows); the rows go into list
-// box 16056 when the list exists. Main thread.
+// box 16056, each wrapped by AddQuestAlarmText, when the list exists. Main thread.
 void FillQuestProgressList();
 
 // The name a quest's kill goal shows for a monster kind: the monster dictionary's, or the kind's
@@ -40,12 +40,6 @@ std::u16string QuestMonsterName(int32_t monster);
 
 // The rows for the collected entries: title, item goal and kill rows, or the empty-list rows.
 std::vector<QuestListRow> BuildQuestListRows();
-// Appends `text` to list box 16056 of dialog 16053 as one or two rows in `colour`: a text that
-// fits the dialog's width less 30 is split at its first two-character marker "\\n" (the second
-// row indented by seven tabs); a wider one is broken where it reaches that width (never before
-// a "]") or at a marker, the rest on a second row indented by eight tabs. Nothing without the
-// list box. Main thread.
-void AddQuestListLine(std::u16string_view text, uint32_t colour);
 
 // Runs each NPC script of the map's NPC index and, when it ran, its "chkQState" with the NPC's
 // id; with `withExtraObject` spirit slot 0 too when its id is not 0.

@@ -55,6 +55,7 @@
 #include "support/messenger_port_fake.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/cash_buy_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -897,24 +898,29 @@ TEST_F(MainWindowTest, FieldCloseInTheStageEndsItsBoxAtOnceAndTheMainLoopWithCod
   EXPECT_EQ(loop.exit_code, 0);
 }
 
-TEST_F(MainWindowTest, FieldCloseWithThePopupShowingKeepsTheProcessAndTheLog) {
-  ASSERT_TRUE(g_ClientLog.Reset());
-  SystemMessageDialog.visible = 1;
-  ChapterIndex = kChapterStage;
-  ChapterPhase = 4;
-  RecordedMessageBoxes boxes(IDOK);
-  Send(kFieldSocketMessage, 0, MakeLParam(kFdClose, 0));
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes.boxes()[0].text, u"Link lost[134]");
-  EXPECT_EQ(DisconnectCode.load(), 134);
-  // No quit is posted. Only the quit is looked for: a socket event of an earlier test's link
-  // can still reach the queue on a loaded machine.
-  WindowMessage queued;
-  bool quit_posted = false;
-  while (PeekWindowMessage(queued)) quit_posted = quit_posted || queued.message == WM_QUIT;
-  EXPECT_FALSE(quit_posted);
-  EXPECT_EQ(std::filesystem::file_size("Vael.log"), 0u);
-  EXPECT_TRUE(TakeCloseNotice());
+// The system popup or the cash shop's web page up: the box tells "[134]" and nothing ends the
+// client before it is answered.
+TEST_F(MainWindowTest, FieldCloseWithThePopupOrTheCashShopPageShowingKeepsTheProcessAndTheLog) {
+  for (CGUIDialog* shown : {&SystemMessageDialog, &GetCashBuyDialogs().CashLoadingDialog}) {
+    ASSERT_TRUE(g_ClientLog.Reset());
+    shown->visible = 1;
+    ChapterIndex = kChapterStage;
+    ChapterPhase = 4;
+    RecordedMessageBoxes boxes(IDOK);
+    Send(kFieldSocketMessage, 0, MakeLParam(kFdClose, 0));
+    shown->visible = 0;
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, u"Link lost[134]");
+    EXPECT_EQ(DisconnectCode.load(), 134);
+    // No quit is posted. Only the quit is looked for: a socket event of an earlier test's link
+    // can still reach the queue on a loaded machine.
+    WindowMessage queued;
+    bool quit_posted = false;
+    while (PeekWindowMessage(queued)) quit_posted = quit_posted || queued.message == WM_QUIT;
+    EXPECT_FALSE(quit_posted);
+    EXPECT_EQ(std::filesystem::file_size("Vael.log"), 0u);
+    EXPECT_TRUE(TakeCloseNotice());
+  }
 }
 
 }  // namespace

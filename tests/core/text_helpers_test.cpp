@@ -251,5 +251,33 @@ TEST_F(AddQuestAlarmTextTest, WithoutTheListNothingIsAdded) {
   SetQuestAlarmListPort(&list);
 }
 
+// The quest progress rows as the list beside the minimap takes them: 8 pixels a letter in a
+// dialog 110 wide, so a row takes 80 pixels.
+TEST_F(AddQuestAlarmTextTest, QuestRowsWiderThanTheDialogOrWithAMarkerTakeTwoLines) {
+  list.dialog_width = 110;
+  widths.pitch = 8;
+  struct Case {
+    std::u16string text;
+    std::vector<std::u16string> rows;
+  };
+  const Case cases[] = {
+      {u"[1]Beetles", {u"[1]Beetles"}},
+      // The character behind a marker is skipped.
+      {u"Mo\\nBeet", {u"Mo", kTabs7 + u"eet"}},
+      {u"Moor\\n", {u"Moor"}},
+      // The tenth letter reaches 80 pixels and starts the second row.
+      {u"[1]Beetles on the Moor", {u"[1]Beetle", kTabs8 + u"s on the Moor"}},
+      // A "]" that reaches the width stays in the first row.
+      {u"[12345678]ab", {u"[12345678]", kTabs8 + u"ab"}},
+      {u"0123456\\n789abcdef", {u"0123456", kTabs8 + u"89abcdef"}},
+  };
+  for (const Case& c : cases) {
+    items.clear();
+    std::u16string text = c.text;
+    AddQuestAlarmText(text.data(), 0xFF00FFFFu);
+    EXPECT_EQ(items, c.rows) << std::string(c.text.begin(), c.text.end());
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -19,6 +19,7 @@
 #include "state/own_pockets.h"
 #include "state/own_quests.h"
 #include "support/monster_dictionary_port_fake.h"
+#include "support/quest_alarm_list_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/test_text_renderer.h"
 #include "tables/table_catalogue.h"
@@ -138,55 +139,19 @@ TEST_F(QuestProgressTest, TheRowsReplaceWhatTheListBesideTheMinimapShowed) {
   ASSERT_TRUE(dialog.AddListBox(kQuestCallList, 0, 0, 200, 100, nullptr, 0, 0, &list));
   GUIManager.dialogList.Add(&dialog);
   list->AddItem(u"stale", 0xFF000000u, 7);
+  // The rows reach the list through the quest alarm's wrap, which the window fills.
+  test::QuestAlarmListPortFake alarm;
+  alarm.dialog_width = 200;
   SetQuests({7});
   UnderWay(7);
   ASSERT_EQ(Run("Q[7] = {level = 3, name = 'Wolves', monster = 501, kills = 5}"), "");
   FillQuestProgressList();
   GUIManager.dialogList.RemoveAll();
-  ASSERT_EQ(list->GetItemCount(), 2);
-  EXPECT_EQ(std::u16string(list->GetItem(0)->text), u"[3]Wolves");
-  EXPECT_EQ(list->GetItem(0)->colour, 0xFF00FFFFu);
-  EXPECT_NE(std::u16string(list->GetItem(1)->text).find(u"0 / 5"), std::u16string::npos);
-}
-
-// The list's rows are 8 pixels a letter; the dialog is 110 wide, so a row takes 80 pixels.
-TEST_F(QuestProgressTest, AListLineWiderThanTheDialogGoesOnASecondRowAndAMarkerSplitsOne) {
-  test::RecordingTextDevice device;
-  std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
-  ASSERT_NE(renderer, nullptr);
-  CGUIDialog dialog;
-  dialog.id = kQuestCallDialogId;
-  dialog.width = 110;
-  CGUIListBox* list = nullptr;
-  ASSERT_TRUE(dialog.AddListBox(kQuestCallList, 0, 0, 110, 100, nullptr, 0, 0, &list));
-  GUIManager.dialogList.Add(&dialog);
-  const std::u16string seven(7, u'\t'), eight(8, u'\t');
-  struct Case {
-    std::u16string text;
-    std::vector<std::u16string> rows;
-  };
-  const Case cases[] = {
-      {u"[1]Beetles", {u"[1]Beetles"}},
-      {u"Mo\\nBeet", {u"Mo", seven + u"Beet"}},
-      {u"Moor\\n", {u"Moor"}},
-      // The tenth letter reaches 80 pixels and starts the second row.
-      {u"[1]Beetles on the Moor", {u"[1]Beetle", eight + u"s on the Moor"}},
-      // A "]" that reaches the width stays in the first row.
-      {u"[12345678]ab", {u"[12345678]", eight + u"ab"}},
-      {u"0123456\\n789abcdef", {u"0123456", eight + u"789abcdef"}},
-  };
-  for (const Case& c : cases) {
-    list->RemoveAllItems();
-    AddQuestListLine(c.text, 0xFF00FFFFu);
-    std::vector<std::u16string> rows;
-    for (int32_t i = 0; i < list->GetItemCount(); ++i) {
-      rows.push_back(list->GetItem(i)->text);
-      EXPECT_EQ(list->GetItem(i)->colour, 0xFF00FFFFu);
-    }
-    EXPECT_EQ(rows, c.rows) << std::string(c.text.begin(), c.text.end());
-  }
-  GUIManager.dialogList.RemoveAll();
-  GetGuiServices().textRenderer = nullptr;
+  EXPECT_EQ(list->GetItemCount(), 0) << "the stale row is gone";
+  ASSERT_EQ(alarm.items.size(), 2u);
+  EXPECT_EQ(alarm.items[0], u"[3]Wolves");
+  EXPECT_EQ(alarm.colours[0], 0xFF00FFFFu);
+  EXPECT_NE(alarm.items[1].find(u"0 / 5"), std::u16string::npos);
 }
 
 TEST_F(QuestProgressTest, TheExchangeSortPutsTiesBehindALowerLevelInReverseOrder) {

@@ -11,6 +11,7 @@
 #include "gamedata/item_data.h"
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_services.h"
+#include "gui/gui_state.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
 #include "gui/tooltip_state.h"
@@ -18,6 +19,7 @@
 #include "resources/ui_sprite_loaders.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "support/monster_dictionary_port_fake.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor {
@@ -266,6 +268,27 @@ TEST_F(PShopRowsTest, TheFrameDrawsNothingWhileHiddenAndOnlyItsTwoListsDrawRows)
   ASSERT_EQ(other->AddItem(0, 0, 0, 0, 0, r.data()), S_OK);
   other->Render();
   EXPECT_TRUE(IconDraws().empty());
+}
+
+// A row whose card piece the dictionary holds is covered red, with the own state's blink value
+// as its alpha: the cover pulses with the bag's and the lists' overlays.
+TEST_F(PShopRowsTest, ACardPieceAlreadyHeldIsCoveredWithTheBlinkingRed) {
+  test::MonsterDictionaryPortFake dictionary;
+  dictionary.pieces = {kRowItem};
+  AddVisited(kRowItem, 1, 100);
+  const auto red_covers = [this] {
+    calls_.clear();
+    visited_->Render();
+    std::vector<uint32_t> colours;
+    for (const auto& region : WhiteRegions())
+      if ((region[4] & 0xFFFFFF) == 0xFF0000) colours.push_back(static_cast<uint32_t>(region[4]));
+    return colours;
+  };
+  BlinkValue = 0x40;
+  EXPECT_EQ(red_covers(), (std::vector<uint32_t>{0x40FF0000u}));
+  BlinkValue = 0xC8;
+  EXPECT_EQ(red_covers(), (std::vector<uint32_t>{0xC8FF0000u}));
+  BlinkValue = 0;
 }
 
 }  // namespace

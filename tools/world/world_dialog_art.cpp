@@ -36,6 +36,8 @@ constexpr Art kArts[] = {
     // the HUD
     {"Dialog_QuickSlot_ReS3.spr", 340, 82, Look::kPanel, "", 1},
     {"Dialog_charinfo.spr", 290, 62, Look::kPanel, "", 1},
+    // the screen recording's panel under the character panel (its figures draw beside the title)
+    {"Dialog_AviInfo.spr", 200, 70, Look::kPanel, "SCREEN VIDEO", 1},
     {"Toggle_btn.spr", 24, 24, Look::kBox, "", 0},
     {"btn_SeanceArrowUp.spr", 20, 14, Look::kButton, "", 0},
     {"btn_SeanceArrowDown.spr", 20, 14, Look::kButton, "", 0},
@@ -1160,7 +1162,6 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "btn_Reset.spr",
                                       "btn_Equip_Clear.spr",
                                       "btn_ChangeOk.spr",
-                                      "Dialog_AviInfo.spr",
                                       "Dialog_SelectBox.spr",
                                       "auction_displaystand.spr",
                                       "auction_selectbox.spr",

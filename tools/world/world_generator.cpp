@@ -833,6 +833,15 @@ const std::vector<WorldText>& WorldTexts() {
       {1014018, "%s\\%s_%04d%02d%02d_%02d%02d%02d.%s"},
       {1014005, "The screenshot was saved in Documents/Vaelmoor."},
       {1014016, "%sThe screenshot was saved as %s."},
+      // The screen recording (Scroll Lock): its folder below the documents folder, the start
+      // and stop notices, the refusal when it cannot start, and the quality change under way.
+      {1014020, "Vaelmoor Videos"},
+      {1014019, "%d-%02d-%02d %02d:00"},
+      {1014006, "Screen recording started."},
+      {1014004, "Screen recording stopped."},
+      {1014017, "The screen recording could not start."},
+      {1014007, "The new quality applies to the next recording."},
+      {100215, "The screen recorder could not be loaded."},
       {1030072, "Connecting to the character server"},
       {1020082, "Soul Warrior"},
       {1020083, "Soul Gauge"},
