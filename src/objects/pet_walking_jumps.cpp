@@ -265,7 +265,7 @@ bool PetB_PlaceBesideOwner(jObject_PET* pet) {
     px += delta.dx;
     py += delta.dy;
   }
-  if (pet->m_stateFlag != 0)
+  if (pet->holdStill != 0)
     pet->SetPos(pet->owner->GetX(), pet->owner->GetY() - 1.0);
   else
     pet->SetPos(px, py - 1.0);

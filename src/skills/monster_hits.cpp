@@ -59,7 +59,7 @@ int32_t FrameDelay(const jObject_Monster& monster) {
 bool MayTouch(const jObject_Effect& effect, const jObject_Monster& monster) {
   if (monster.inUse == 0 || monster.active == 0 || monster.untouchable != 0) return false;
   const int32_t kind = monster.typeId;
-  if ((monster.state == 4 || monster.state == 5) && kind != 1060005 && kind != 1060006)
+  if ((monster.attackKind == 4 || monster.attackKind == 5) && kind != 1060005 && kind != 1060006)
     return false;
   const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   if (OnArenaStage() && own != nullptr && own->m_teamA >= 0) {

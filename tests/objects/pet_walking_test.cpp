@@ -240,6 +240,38 @@ TEST_F(PetWalkingTest, ADropTowardALowerOwnerWalksOnFromTheLandingPoint) {
   EXPECT_DOUBLE_EQ(pet_.GetX(), 500.0) << "the context's edge point never moves the pet";
 }
 
+// A jump onto the ledge one cell up and to the right: the landing is the ledge's first floor
+// column; too high for the reach, or past the owner, it is refused.
+TEST_F(PetWalkingTest, AJumpTargetIsRefusedBeyondTheOwnerOrOutOfReach) {
+  Floor(1, 512, 576, 370);
+  shadow_.move_speed = 7.0f;
+  struct Case {
+    const char* what;
+    double ownerX;
+    float maxDy;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"in reach", 600.0, 100.0f, 1}, Case{"too high", 600.0, 40.0f, 0},
+                        Case{"past the owner", 510.0, 100.0f, 0}}) {
+    pet_.workFlagD = 0;
+    pet_.jumpKind = 0;
+    pet_.goalX = -1.0f;
+    pet_.SetAction(0);
+    pet_.SetPos(500.0, kStand);
+    owner_.SetPos(c.ownerX, kStand);
+    Load();
+    EXPECT_EQ(PetB_TryJumpTo(200.0f, c.maxDy, 1, -1, 1), c.result) << c.what;
+    EndPetStep();
+    if (c.result == 1) {
+      EXPECT_FLOAT_EQ(pet_.goalX, 512.0f) << "the ledge's first column";
+      EXPECT_EQ(pet_.jumpKind, 1);
+      EXPECT_EQ(pet_.GetMotion(), 9);
+    } else {
+      EXPECT_EQ(pet_.jumpKind, 0) << c.what;
+    }
+  }
+}
+
 TEST_F(PetWalkingTest, PlacementGoesAheadOfTheOwnerAlongTheFloor) {
   owner_.SetDirection(-1);
   for (const auto& [cls, x] : {std::pair{3, 570.0}, std::pair{1, 540.0}}) {

@@ -224,10 +224,10 @@ TEST_F(MonsterHitsTest, MonstersThatAreNotTakenStayUntouched) {
   };
   const Case cases[] = {
       {"untouchable", [](jObject_Monster& m, jObject_Effect&) { m.untouchable = 1; }, false},
-      {"state 4", [](jObject_Monster& m, jObject_Effect&) { m.state = 4; }, false},
+      {"state 4", [](jObject_Monster& m, jObject_Effect&) { m.attackKind = 4; }, false},
       {"state 5 of kind 1060006",
        [](jObject_Monster& m, jObject_Effect&) {
-         m.state = 5;
+         m.attackKind = 5;
          m.typeId = 1060006;
        },
        true},

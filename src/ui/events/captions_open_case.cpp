@@ -43,6 +43,7 @@
 #include "ui/events/option_values.h"
 #include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_side_strip.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_look_preview.h"
 
 namespace vaelmoor {
@@ -169,11 +170,12 @@ int32_t PurifyTitle(int32_t tag) {
   }
 }
 
+// The title by the item the bag asked question 70565 about (the item the mode applies).
 int32_t QuestionTitle() {
-  const CaptionsState& st = GetCaptionsState();
+  const InventoryState& inv = Inventory();
   if (g_pMyInfoState == nullptr) return 1080103;
   ItemData record{};
-  g_pMyInfoState->GetItemRecord(record, st.QuestionItemPocket, st.QuestionItemSlot);
+  g_pMyInfoState->GetItemRecord(record, inv.Question70565Pocket, inv.Question70565Cell);
   switch (record.itemId) {
     case 8844024:
       return 1074079;

@@ -13,6 +13,8 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_hud_data.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inven_list_box_drawing.h"
@@ -84,7 +86,8 @@ void RenderTagRewardCell(CGUISlot& slot) {
   const int32_t stage = static_cast<int32_t>(slot.id) - kEventTagCell1 + 1;
   const SlotPlace p = PlaceOf(slot);
   if (static_cast<int32_t>(GoodsStaticValue(kEventIntegrationDialogId, kEventTagArrow)) == stage) {
-    const bool reached = Inventory().TagProgressRatio >= 1.0f;
+    // The stage's tag-event handler keeps the progress over its maximum (message 867).
+    const bool reached = g_pMyStage != nullptr && g_pMyStage->HudData().PointGaugeRatio >= 1.0f;
     const InventorySprites& sprites = GetInventorySprites();
     jSprite* mark = reached ? sprites.tagActive.get() : sprites.tagEnable.get();
     if (mark != nullptr) {

@@ -24,7 +24,9 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/captions_open_table.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/inventory/bag_consumable_kinds.h"
 #include "ui/inventory/bag_consumable_questions.h"
+#include "ui/inventory/inventory_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -243,6 +245,28 @@ TEST_F(CaptionsOpenCaseTest, TheTicketTheBagAsksAboutIsTheOneTheAttachReplyOpens
   Captions().visible = 0;
   PressNpc(30021);
   EXPECT_EQ(+PendingItemRef.itemId, -1);
+}
+
+// The level-limit items' reply titles the window by the item the bag asked about.
+TEST_F(CaptionsOpenCaseTest, TheLevelLimitReplyIsTitledByTheItemTheBagAskedAbout) {
+  test::StringTableFixture strings({1074079, 1074060, 1080103});
+  g_pMyInfoState->loaded = 1;  // the bag's records are read
+  struct Case {
+    int32_t item;
+    int32_t title;
+  };
+  for (const Case& c : {Case{8844024, 1074079}, Case{8844025, 1074060}}) {
+    SCOPED_TRACE(c.item);
+    Captions().visible = 0;
+    Put(3, 6, c.item);
+    ItemData record{};
+    record.itemId = c.item;
+    UsePocket3ItemKind(6, record, 0, 0, false);
+    ASSERT_EQ(Inventory().Question70565Cell, 6) << "the bag asked question 70565";
+    PressNpc(70566);
+    EXPECT_EQ(Text(kCaptionsTitle), StringText(c.title));
+    EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500018});
+  }
 }
 
 TEST_F(CaptionsOpenCaseTest, TheTicketReplyWithoutAListedTicketHidesTheBoxAndOpensNothing) {
