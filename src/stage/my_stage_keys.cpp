@@ -72,6 +72,10 @@ constexpr uint32_t kShopMessageDialog = kPersonalShopPriceDialogId;
 constexpr uint32_t kShopMessageButton = kPersonalShopPriceOkButton;
 constexpr uint32_t kClickEvent = 0x0101;
 constexpr int32_t kEventHallQuestion = 37523;
+constexpr int32_t kTakeGiftQuestion = 37703;
+constexpr uint32_t kTakeGiftQuestionYes = 37704;
+constexpr int32_t kTakeStorageQuestion = 37570;
+constexpr uint32_t kTakeStorageQuestionYes = 37571;
 constexpr uint16_t kEventHallTheme = 77;
 constexpr uint16_t kEventHallStage = 2;
 constexpr uint16_t kEventHallX = 780;
@@ -211,8 +215,8 @@ bool ProcessChatKeys(MyStage& stage, jObject_MyPlayer& player) {
 }
 
 bool AnswerMessageBoxByEnter(MyStage& stage, jObject_MyPlayer& player) {
-  if (stage.Chat().ChatInputActive != 0) return false;
-  if (CurrentMessageBoxKind == kPlainNoticeBox) {
+  const bool typing = stage.Chat().ChatInputActive != 0;
+  if (CurrentMessageBoxKind == kPlainNoticeBox && !typing) {
     FreeRefusedTradeRow();
     // The chat does not open in the same frame.
     GuiMouseCaptured = 0;
@@ -220,8 +224,17 @@ bool AnswerMessageBoxByEnter(MyStage& stage, jObject_MyPlayer& player) {
     CloseSystemMessage();
     return true;
   }
-  if (CurrentMessageBoxKind == kEventHallQuestion) {
+  if (CurrentMessageBoxKind == kEventHallQuestion && !typing) {
     AnswerEventHallQuestion(stage, player);
+    return true;
+  }
+  // The take-to-inventory questions answer as their yes does: the box closes, the room for the
+  // item is tested and the request their asker prepared goes.
+  if (CurrentMessageBoxKind == kTakeGiftQuestion || CurrentMessageBoxKind == kTakeStorageQuestion) {
+    GuiMouseCaptured = 0;
+    const uint32_t yes =
+        CurrentMessageBoxKind == kTakeGiftQuestion ? kTakeGiftQuestionYes : kTakeStorageQuestionYes;
+    ClickControl(SystemMessageDialog, SystemMessageDialog.GetControlById(yes));
     return true;
   }
   return false;

@@ -287,18 +287,19 @@ int32_t DrawNamePlate(jProject& scene, jObject_MyPlayer& p, int32_t x, int32_t y
   if (r != nullptr) {
     const NamePlateRecord& roll = m.nameRoll;
     const auto o = roll.slide;
+    const int32_t lift = NameTextLift(look.height);
     if (!tag_shown) {
-      r->DrawText(x, y + 25, name, 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
+      r->DrawText(x, y + 25 - lift, name, 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
     } else if (roll.sliding != 0) {
-      r->DrawText(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10), tag, 0x1011, 1.0f,
+      r->DrawText(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10) - lift, tag, 0x1011, 1.0f,
                   static_cast<uint32_t>(roll.color), 255, 0xFF000000u);
-      r->DrawText(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10), name, 0x1001, 1.0f, kWhite,
-                  255, 0xFF000000u);
+      r->DrawText(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10) - lift, name, 0x1001, 1.0f,
+                  kWhite, 255, 0xFF000000u);
     } else if (roll.flipped != 0) {
-      r->DrawText(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10), name, 0x1001, 1.0f, kWhite,
-                  255, 0xFF000000u);
+      r->DrawText(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10) - lift, name, 0x1001, 1.0f,
+                  kWhite, 255, 0xFF000000u);
     } else {
-      r->DrawText(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10), tag, 0x1011, 1.0f,
+      r->DrawText(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10) - lift, tag, 0x1011, 1.0f,
                   static_cast<uint32_t>(roll.color), 255, 0xFF000000u);
     }
   }

@@ -204,18 +204,20 @@ bool DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
                       colour);
         const NamePlateRecord& roll = m.nameRoll;
         const float o = roll.slide;
+        const int32_t lift = NameTextLift(15);
         if (!label_shown) {
-          r->DrawText(x, y0 + 15, texts->NameBytes(), texts->NameLine(), 0x1001, 1.0f, kWhite, 255,
-                      0xFF000000u);
+          r->DrawText(x, y0 + 15 - lift, texts->NameBytes(), texts->NameLine(), 0x1001, 1.0f,
+                      kWhite, 255, 0xFF000000u);
         } else {
           const bool both = roll.sliding != 0;
           if (both || roll.flipped == 0)
-            r->DrawText(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10), texts->LabelBytes(),
-                        texts->LabelLine(), 0x1011, 1.0f, static_cast<uint32_t>(roll.color), 255,
-                        0xFF000000u);
+            r->DrawText(roll.x2 + 1, static_cast<int32_t>(roll.y2 + o + 10) - lift,
+                        texts->LabelBytes(), texts->LabelLine(), 0x1011, 1.0f,
+                        static_cast<uint32_t>(roll.color), 255, 0xFF000000u);
           if (both || roll.flipped != 0)
-            r->DrawText(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10), texts->NameBytes(),
-                        texts->NameLine(), 0x1001, 1.0f, kWhite, 255, 0xFF000000u);
+            r->DrawText(roll.x1 + 1, static_cast<int32_t>(roll.y1 + o + 10) - lift,
+                        texts->NameBytes(), texts->NameLine(), 0x1001, 1.0f, kWhite, 255,
+                        0xFF000000u);
         }
         EndNameClip(colour != 0 ? scene.nameBoxSprite : nullptr, x, y0 + 20, size.box, 15);
       } else {

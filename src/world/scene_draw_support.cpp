@@ -393,6 +393,11 @@ int32_t NameBoxHeight(int32_t h) {
   return std::max(h, r != nullptr ? r->GetFontHeight() + 3 : 0);
 }
 
+int32_t NameTextLift(int32_t h) {
+  constexpr int32_t kLaidOutBox = 15;  // the 12-pixel font's box, which the texts' rows suit
+  return std::max(0, NameBoxHeight(h) / 2 - kLaidOutBox / 2);
+}
+
 namespace {
 
 bool g_nameClipByDepthOnly = false;

@@ -96,6 +96,10 @@ namespace vaelmoor {
 // The box is never lower than the current font's line and 3 pixels (15 for the 12-pixel font
 // the boxes are laid out for), so a taller font keeps its bottom row.
 int32_t NameBoxHeight(int32_t h);
+// How far a plate's texts stand higher than laid out, for a box of height `h`: the box grows
+// about its middle, so a taller font moves up by half the growth to keep its rows inside it
+// (and off the gauges under the box). 0 for the 12-pixel font.
+int32_t NameTextLift(int32_t h);
 // Where the box is known to fill its rectangle (an image whose every texel is opaque, its
 // colour passing the alpha test), the texts are cut to that rectangle instead, with the same
 // pixels and no depth test.

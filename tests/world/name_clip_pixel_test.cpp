@@ -88,7 +88,7 @@ TEST_F(NameClipPixelTest, ANameShowsOnlyInsideItsOwnBox) {
   int32_t x = 0, y = 0;
   own->GetScreenPos(*scene().mapView->GetViewRect(), &x, &y);
   const int32_t text_left = x - 100;  // centred
-  const int32_t text_top = y + 25;
+  const int32_t text_top = y + 24;    // the test font is 14 rows: its box 17, the text a row up
   const int32_t box_left = x - 69;
   const int32_t box_right = x + 69;  // exclusive
 
@@ -193,7 +193,7 @@ TEST_F(NameClipPixelTest, AnotherPlayersNameStaysInItsBoxAndVanishesWithoutOne) 
   int32_t x = 0, y = 0;
   other->GetScreenPos(*scene().mapView->GetViewRect(), &x, &y);
   const int32_t text_left = x - 100;
-  const int32_t text_top = y + 25;  // (x, y + 10 + 15)
+  const int32_t text_top = y + 24;  // (x, y + 10 + 15), a row up for the 14-row font
   struct Case {
     uint8_t hide_code;
     int inside;  // glyphs expected to show inside the box
@@ -276,6 +276,92 @@ TEST_F(NameClipPixelTest, CuttingTheTextsGivesTheDepthClipsPixels) {
     EXPECT_EQ(white > 0, c.shows) << white << " white pixels";
   }
   holed.Clear();
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// A font of 16 rows, every pixel solid, as tall as the sample world's: the boxes grow to 19 rows
+// about their middle, and the texts must stand inside them whole, above the gauges' row y + 40.
+TEST_F(NameClipPixelTest, ATallerFontsPlateTextsStayWholeInsideTheirBoxes) {
+  constexpr int kRows = 16;
+  {
+    ByteWriter w;
+    w.U16(static_cast<uint16_t>('z' - ' ' + 1)).U32(0).U8(4);
+    for (int code = ' '; code <= 'z'; ++code) {
+      w.U16(static_cast<uint16_t>(code)).U8(8).U8(kRows);
+      w.Bytes(std::vector<uint8_t>(PackedGlyphBytes(8, kRows, 4), 0xFF));
+    }
+    w.Save("tall.fnt");
+  }
+  for (auto& slot : FontFiles) {
+    slot.fill(0);
+    std::copy_n("tall.fnt", 8, slot.begin());
+  }
+  ASSERT_TRUE(renderer_->SelectFont("tall.fnt"));
+  ASSERT_EQ(renderer_->GetFontHeight(), kRows);
+
+  jObject_MyPlayer* own = scene().CreateMyPlayer(&body_, &motions_, 1, 0, 300.0, 200.0, 1, 1, 1.0f);
+  ASSERT_NE(own, nullptr);
+  own->inUse = 1;
+  own->layer = 1;
+  own->name.Assign(u"AAAA");
+  jObject_Player* other = scene().players.At(0);
+  other->sprite = &body_;
+  other->motionSet = &motions_;
+  other->layer = 1;
+  other->SetPos(300.0, 200.0);
+  other->name.Assign(u"AAAA");
+  struct Case {
+    const char* name;
+    bool own;
+    const char16_t* guild;  // the own plate's tag text, shown while the roll rests unswapped
+  };
+  for (const Case& c : {Case{"own name", true, u""}, Case{"own guild tag", true, u"BB"},
+                        Case{"another player's name", false, u""}}) {
+    for (const bool depthOnly : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.name << (depthOnly ? ", depth clip" : ", cut"));
+      own->inUse = c.own ? 1 : 0;
+      other->inUse = c.own ? 0 : 1;
+      other->visible = c.own ? 0 : 1;
+      own->m_guildName.fill(0);
+      std::copy_n(c.guild, std::char_traits<char16_t>::length(c.guild), own->m_guildName.begin());
+      jObject& shown = c.own ? static_cast<jObject&>(*own) : static_cast<jObject&>(*other);
+      int32_t x = 0, y = 0;
+      shown.GetScreenPos(*scene().mapView->GetViewRect(), &x, &y);
+      own->m_marks.nameRoll = {};
+      own->m_marks.nameRoll.Place(x, y);
+      SetNameClipByDepthOnly(depthOnly);
+      device_.Clear(0xFF0000FFu, 1.0f);
+      ASSERT_EQ(device_.BeginScene(), 0);
+      scene().Draw(1, 255, 255, 255, 255, c.own ? own : nullptr, false);
+      device_.EndScene();
+      SetNameClipByDepthOnly(false);
+      std::vector<uint32_t> pixels;
+      ASSERT_TRUE(device_.ReadBackBuffer(0, 0, GetScreenWidth(), GetScreenHeight(), pixels));
+      // The rows of the plate (the guild line below it stands past x + 40's reach only when
+      // shown: none here but the own tag's, which is the plate's own text).
+      int32_t first = -1, last = -1, rows = 0;
+      for (int32_t row = y; row < y + 44; ++row) {
+        bool bright = false;
+        for (int32_t col = x - 12; col < x + 12; ++col) {
+          const uint32_t rgb = pixels[static_cast<size_t>(row * GetScreenWidth() + col)];
+          bright = bright || (((rgb >> 16) & 0xFF) > 0xE0 && ((rgb >> 8) & 0xFF) > 0xE0);
+        }
+        if (!bright) continue;
+        if (first < 0) first = row;
+        last = row;
+        ++rows;
+      }
+      EXPECT_EQ(rows, kRows) << "rows " << first << " to " << last << " of y " << y;
+      EXPECT_GE(first, y + 21);  // the box's top row
+      EXPECT_LT(last, y + 40);   // the gauges' row
+    }
+  }
+  own->m_guildName.fill(0);
 }
 
 }  // namespace

@@ -21,13 +21,16 @@
 #include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/object_fixtures.h"
+#include "platform/input_keys.h"
 #include "platform/system_info.h"
 #include "platform/web_ctrl_window.h"
 #include "platform/window_messages.h"
+#include "stage/my_stage_chat.h"
 #include "stage/my_stage_limited_items.h"
 #include "stage/stage_state.h"
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
+#include "support/headless_key_press.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/gui_event_callback.h"
@@ -400,6 +403,54 @@ TEST_F(CashShopMouseTest, TheYesToATakeOutQuestionSendsTheSlotTheShopAsked) {
   sent = Sent();
   ASSERT_EQ(Types(sent), std::vector<uint32_t>{461});
   EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), 2);
+  SetInventoryPort(nullptr);
+  GetGuiEventTable().Clear();
+  ResetUiState();
+}
+
+// Enter on a take-out question answers it as its yes: the box closes, the room for the item
+// is tested and the request the shop prepared goes; also while the chat box takes typed text.
+TEST_F(CashShopMouseTest, EnterOnATakeOutQuestionAnswersItAsItsYes) {
+  InstallUi();
+  BuildSystemMessageDialog(&OnGUIEvent);  // the game's box, whose buttons reach the event table
+  StateInventory inventory;
+  SetInventoryPort(&inventory);
+  GetStageState().CurrentTheme = 77;
+  const auto enter = [&] {
+    test::PressOnly(*input_, {DIK_RETURN});
+    ProcessChatKeys(*stage_, player_);
+  };
+  GetCashShopState().shop.m_CashStorage.anItemId[21] = 9110021;  // needs room in the second pocket
+  GetCashShopState().shop.m_nStorageRow = 3;
+  for (ItemData& d : info_->Pockets().pockets[1]) d.itemId = 8210001;
+  DoubleClickAt(Slot(6).x, Slot(6).y);
+  ASSERT_EQ(LastKind(), 37570);
+  enter();
+  EXPECT_TRUE(Sent().empty()) << "a full pocket keeps the entry in the storage";
+  EXPECT_EQ(SystemMessageDialog.GetButton(37571), nullptr) << "the question is answered";
+
+  info_->Pockets().pockets[1][4] = {};
+  CloseSystemMessage();
+  DoubleClickAt(Slot(6).x, Slot(6).y);
+  ASSERT_EQ(LastKind(), 37570);
+  stage_->Chat().ChatInputActive = 1;
+  enter();
+  auto sent = Sent();
+  ASSERT_EQ(Types(sent), std::vector<uint32_t>{239});
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), 21);
+  stage_->Chat().ChatInputActive = 0;
+
+  CloseSystemMessage();
+  GetCashShopState().shop.m_nStorageTab = 1;
+  GetCashShopState().shop.m_GiftBox.anItemId[4] = 8010001;
+  DoubleClickAt(Slot(4).x, Slot(4).y);
+  ASSERT_EQ(LastKind(), 37703);
+  enter();
+  sent = Sent();
+  ASSERT_EQ(Types(sent), std::vector<uint32_t>{461});
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), 4);
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 0) << "the same Enter does not open the chat";
   SetInventoryPort(nullptr);
   GetGuiEventTable().Clear();
   ResetUiState();
