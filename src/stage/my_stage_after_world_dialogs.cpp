@@ -56,8 +56,10 @@
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
+#include "stage/tutorial_guide_port.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "world/map_view.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -253,6 +255,28 @@ void StartDungeonEntryText(MyStage& stage) {
   OnDungeonMessage(stage, message);
 }
 
+// The maps whose NPCs the mouse-click marker points at: the start town, the first field and the
+// guide maps.
+bool ClickHintMap(const StageState& state) {
+  const int32_t theme = state.CurrentTheme;
+  const int32_t stage = state.CurrentStage;
+  return (theme == 1 && (stage == 1 || stage == 97)) || (theme == 42 && stage == 2) ||
+         (theme == 64 && stage == 91) || (theme == 102 && stage >= 55 && stage <= 58);
+}
+
+// Outside the tutorial (whose guide places the marker itself) the marker shows on its maps, at
+// twice its size, and animates with the view.
+void UpdateClickHint(const StageState& state) {
+  if (g_pProject == nullptr || g_pProject->clickHint == nullptr ||
+      GetTutorialGuidePort().TutorialGuideExists())
+    return;
+  jObject& hint = *g_pProject->clickHint;
+  hint.active = ClickHintMap(state) ? 1 : 0;
+  if (hint.active == 0) return;
+  hint.SetScale(2.0f);
+  if (jMapView* view = g_pProject->GetMapView()) hint.ProcessInView(*view->GetViewRect());
+}
+
 }  // namespace
 
 void UpdateAfterWorldDialogs(MyStage& stage) {
@@ -306,6 +330,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
     ReleaseQuestClearBanner(stage);
   if (state.ItemUseCooldown > 0) --state.ItemUseCooldown;
   if (stage.WindowsData().CashShopOpen == 0) dialogs.UpdateStorageCourier();
+  UpdateClickHint(state);
 
   if (IsHighLevelPlayer())
     StepPulse(stage.Notices().HighLevelPulse, stage.Notices().HighLevelPulseDirection, 8, 130, 6);

@@ -50,6 +50,7 @@
 #include "support/stage_frame_event_port_fake.h"
 #include "support/stage_frame_feature_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "support/tutorial_guide_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -384,6 +385,43 @@ TEST_F(AfterWorldTest, TheFiguresExtraLayerAndSoulLookStepWithIt) {
   }
   previews.window = previews.soul = nullptr;
   stage_->LocalPlayer = nullptr;
+}
+
+// Outside the tutorial the mouse-click marker shows on its maps at twice its size and animates
+// with the view; elsewhere, or while the tutorial guide runs, it stays as it is or goes.
+TEST_F(AfterWorldTest, TheClickMarkerShowsOnItsMapsOutsideTheTutorial) {
+  TutorialGuidePortFake guide;
+  jObject hint;
+  g_pProject->clickHint = &hint;
+  struct Case {
+    int32_t theme, stage;
+    bool tutorial;
+    uint8_t shown;
+  };
+  for (const Case& c : {Case{1, 1, false, 1}, Case{1, 97, false, 1}, Case{42, 2, false, 1},
+                        Case{64, 91, false, 1}, Case{102, 55, false, 1}, Case{102, 58, false, 1},
+                        Case{102, 59, false, 0}, Case{1, 2, false, 0}, Case{5, 1, false, 0}}) {
+    SCOPED_TRACE(c.theme * 100 + c.stage);
+    guide.runs = c.tutorial;
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    hint.active = 1 - c.shown;
+    hint.scale = 1.0f;
+    hint.tickTime = 444;
+    hint.prevTickTime = 0;
+    UpdateAfterWorldDialogs(*stage_);
+    EXPECT_EQ(hint.active, c.shown);
+    EXPECT_EQ(hint.scale, c.shown != 0 ? 2.0f : 1.0f);
+    EXPECT_EQ(hint.prevTickTime == 444u, c.shown != 0);
+  }
+  // The tutorial's guide keeps the marker to itself.
+  guide.runs = true;
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 1;
+  hint.active = 0;
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(hint.active, 0);
+  g_pProject->clickHint = nullptr;
 }
 
 // The HUD shop button plays the reminder of its kind when the countdown ends, then rests again
