@@ -12,6 +12,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/notice_chat_port.h"
+#include "gui/auction_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -19,6 +20,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "net/channel_server.h"
 #include "net/messenger_stage_port.h"
@@ -44,6 +46,7 @@
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "support/event_map_port_fake.h"
 #include "support/inventory_preview_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/stage_frame_dialog_port_fake.h"
@@ -422,6 +425,69 @@ TEST_F(AfterWorldTest, TheClickMarkerShowsOnItsMapsOutsideTheTutorial) {
   UpdateAfterWorldDialogs(*stage_);
   EXPECT_EQ(hint.active, 0);
   g_pProject->clickHint = nullptr;
+}
+
+// The mouse on the shown minimap's area tab opens the area's name list in place of the friend
+// and guild lists, closes the name menus and starts the picture's pause; not on the
+// whisper-of-monster battle maps. On tab 28099 it closes every popup unless an auction window
+// shows.
+TEST_F(AfterWorldTest, TheMinimapsTabsUnderTheMouseOpenTheAreaListOrCloseThePopups) {
+  EventMapPortFake events;
+  CGUIDialog& minimap = Dialog(kMinimapDialogId);
+  CGUIButton* area = nullptr;
+  CGUIButton* close = nullptr;
+  ASSERT_TRUE(minimap.AddButton(kMinimapAreaTab, 0, 0, nullptr, 0, 0, &area));
+  ASSERT_TRUE(minimap.AddButton(kMinimapNpcSearchTab, 0, 0, nullptr, 0, 0, &close));
+  SetRect(area->rcScreen, 100, 100, 120, 120);
+  SetRect(close->rcScreen, 200, 100, 220, 120);
+  const uint32_t popups[] = {kMinimapFriendListDialogId, kMinimapGuildListDialogId,
+                             kMinimapAreaListDialogId, kMinimapFriendMenuDialogId,
+                             kMinimapAreaMenuDialogId};
+  // The popups lie under the mouse, so that leaving them closes none.
+  for (uint32_t id : popups) {
+    CGUIDialog& popup = Dialog(id);
+    popup.width = 1000;
+    popup.height = 1000;
+  }
+  CGUIDialog& auction = Dialog(kAuctionSellDialogId);
+  struct Case {
+    const char* name;
+    int32_t mouseX;
+    uint8_t minimapShown;
+    bool battleMap;
+    uint8_t auctionShown;
+    uint8_t areaList;     // 28017 afterwards
+    uint8_t othersShown;  // the other popups afterwards
+    int32_t cooldown;
+    uint8_t panelsHidden;
+  };
+  const Case cases[] = {
+      {"on the area tab", 110, 1, false, 0, 1, 0, 120, 0},
+      {"minimap hidden", 110, 0, false, 0, 1, 1, -1, 0},
+      {"on the battle map", 110, 1, true, 0, 1, 1, -1, 0},
+      {"on the closing tab", 210, 1, false, 0, 0, 0, -1, 1},
+      {"an auction shows", 210, 1, false, 1, 1, 1, -1, 0},
+      {"elsewhere", 400, 1, false, 0, 1, 1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    minimap.visible = c.minimapShown;
+    events.whisper_battle = c.battleMap;
+    auction.visible = c.auctionShown;
+    for (uint32_t id : popups) FindDialog(id)->visible = 1;
+    stage_->Notices().MinimapRefreshCooldown = -1;
+    MouseX = c.mouseX;
+    MouseY = 110;
+    UpdateAfterWorldDialogs(*stage_);
+    EXPECT_EQ(FindDialog(kMinimapAreaListDialogId)->visible, c.areaList);
+    for (uint32_t id : {kMinimapFriendListDialogId, kMinimapGuildListDialogId,
+                        kMinimapFriendMenuDialogId, kMinimapAreaMenuDialogId})
+      EXPECT_EQ(FindDialog(id)->visible, c.othersShown) << id;
+    EXPECT_EQ(stage_->Notices().MinimapRefreshCooldown, c.cooldown);
+    EXPECT_EQ(stage_->Notices().MinimapPanelsHidden, c.panelsHidden);
+  }
+  MouseX = 0;
+  MouseY = 0;
 }
 
 // The HUD shop button plays the reminder of its kind when the countdown ends, then rests again
