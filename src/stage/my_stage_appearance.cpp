@@ -36,6 +36,7 @@
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_notice_board.h"
 #include "stage/my_stage_spawning.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
 #include "stage/status_message.h"
@@ -265,6 +266,25 @@ void ApplyForms(MyStage& stage, Character& c, const FieldMsg30& m) {
   if (CSpriteInstance* soul = c.GetPart(kSoulWeaponPartKind)) soul->SetPartValue(m.SoulPartValue());
 }
 
+// Another character on the wedding stage (theme 101, stage 3) wears its role's costume: the
+// groom (role 1, body kind 1) faces right in pair 1, the bride (role 2, body kind 2) faces left in
+// pair 2 with pair 3 on the layer the own costume step gives it.
+void DressWeddingStageCostume(MyStage& stage, jObject_Player& player, const FieldMsg30& m) {
+  const StageState& s = GetStageState();
+  const WeddingCostumeSet* set = stage.WorldData().WeddingSystem;
+  if (s.CurrentTheme != 101 || s.CurrentStage != 3 || set == nullptr) return;
+  const int8_t role = m.WeddingRole();
+  if (role != m.BodyKind() || role != player.m_stageRecord.weddingRole) return;
+  if (role == 1) {
+    player.direction = 1;
+    player.SetDressLayer(set->sprites[0], set->motions[0]);
+  } else if (role == 2) {
+    player.direction = -1;
+    player.SetDressLayer(set->sprites[1], set->motions[1]);
+    player.SetHairAccessoryLayer(set->sprites[2], set->motions[2]);
+  }
+}
+
 // The event maps of themes 10 and 110, stages 63 to 68.
 bool OnEventMap() {
   const StageState& s = GetStageState();
@@ -418,6 +438,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     SpawnPlayerCompanions(stage, *player, message);
     if (OnEventMap()) player->m_stageRecord.eventMapFlag = 1;
     player->m_stageRecord.weddingRole = message.WeddingRole();
+    DressWeddingStageCostume(stage, *player, message);
     StoreSeriesAndPreview(player->m_combat, message, false);
     AttachRideEffects(*player, RideEffectsOf(message));
     player->SetbRenderAutoHuntIcon(message.AutoHuntIcon());
@@ -430,6 +451,8 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     own->serverId = character_id;
     own->m_bodyAvatarId = base_look;
     StoreOwnIdentity(*own, message);
+    // The own look's wedding-stage step dresses the costume of this role.
+    own->m_weddingRole = message.WeddingRole();
     CheckPcBangType(message);
     stage.LocalPlayer = own;
     UpdateWarMembers(message, character_id);
@@ -450,7 +473,6 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     }
     AttachRideEffects(*own, RideEffectsOf(message));
     SpawnOwnCompanions(stage, *own, message);
-    own->m_weddingRole = message.WeddingRole();
     StoreSeriesAndPreview(own->m_combat, message, true);
     SwitchOffActiveSkills(stage, 0);
     // The server's word on the running bot: 0 stops it, 1 starts it over.
