@@ -13,6 +13,7 @@
 #include "field/field_state.h"
 #include "field/notice_chat_port.h"
 #include "gui/auction_ids.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -44,6 +45,7 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/event_map_port_fake.h"
@@ -388,6 +390,31 @@ TEST_F(AfterWorldTest, TheFiguresExtraLayerAndSoulLookStepWithIt) {
   }
   previews.window = previews.soul = nullptr;
   stage_->LocalPlayer = nullptr;
+}
+
+// The beauty shop's figure steps while the shop shows, with the local player only.
+TEST_F(AfterWorldTest, TheBeautyShopsFigureStepsWhileTheShopShows) {
+  CreatePreviewPlayers();
+  jObject_Player* figure = BeautyPreviewCharacter();
+  ASSERT_NE(figure, nullptr);
+  CGUIDialog& shop = Dialog(kBeautyShopDialogId);
+  player_.inUse = 1;
+  struct Case {
+    uint8_t shown;
+    bool local_player;
+    bool steps;
+  };
+  for (const Case& c : {Case{1, true, true}, Case{0, true, false}, Case{1, false, false}}) {
+    SCOPED_TRACE(int(c.shown) * 10 + int(c.local_player));
+    shop.visible = c.shown;
+    stage_->LocalPlayer = c.local_player ? &player_ : nullptr;
+    figure->tickTime = 333;
+    figure->prevTickTime = 0;
+    UpdateAfterWorldScene(*stage_);
+    EXPECT_EQ(figure->prevTickTime == 333u, c.steps);
+  }
+  stage_->LocalPlayer = nullptr;
+  ResetPreviewPlayers();
 }
 
 // Outside the tutorial the mouse-click marker shows on its maps at twice its size and animates
