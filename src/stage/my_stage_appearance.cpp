@@ -234,20 +234,6 @@ void StoreSoulForm(CVaelmoor_Musa& soul, const FieldMsg30& m) {
   soul.m_soulDressIndex = static_cast<int32_t>(m.SoulDressId());
 }
 
-// The part values of the two weapon-side layers and the dress layer; `flag_a` and `flag_b`
-// say whether the record's part values apply.
-void ApplyPartLayers(CSpriteInstance& weapon, CSpriteInstance& weapon2, CSpriteInstance& dress,
-                     const FieldMsg30& m, bool flag_a, bool flag_b, uint8_t pc_bang_type) {
-  const int32_t value_a = flag_a ? m.PartValueA() : 0;
-  weapon.SetPartValue(value_a);
-  weapon2.SetPartValue(value_a);
-  if (flag_b) dress.SetPartValue(m.PartValueB());
-  weapon.SetEnchantFlag(m.PartByte());
-  weapon2.SetEnchantFlag(m.PartByte());
-  for (CSpriteInstance* layer : {&weapon, &weapon2, &dress})
-    layer->SetPartFlags(pc_bang_type, m.PcBangGrade());
-}
-
 RideEffects RideEffectsOf(const FieldMsg30& m) {
   return {m.AuraItemId(), m.MountKind(), m.MountValue(), m.VehicleItemId()};
 }
@@ -430,7 +416,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     // No riding costume on the special map (theme 77).
     ResolveEquipment(message, stage.Map().SpecialMapFlag == 0);
     StoreEquipIds(*player, EquipIds(message), base_look, true);
-    ApplyPartLayers(
+    ApplyAppearancePartLayers(
         player->Layer(jObject_Player::kWeaponLayer), player->Layer(jObject_Player::kWeapon2Layer),
         player->Layer(jObject_Player::kDressLayer), message, message.PartValueFlagA() == 1,
         message.PartValueFlagB() == 1, message.PcBangType());
@@ -462,9 +448,9 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     const PlayerEquipIds ids = EquipIds(message);
     ApplyMyPlayerEquipLook(stage, own, ids);
     const uint8_t own_pc_bang_type = own->m_appearance.pcBangType;
-    ApplyPartLayers(own->Layer(kLayerWeapon), own->Layer(kLayerWeapon2), own->Layer(kLayerDress),
-                    message, message.PartValueFlagA() != 0, message.PartValueFlagB() != 0,
-                    own_pc_bang_type);
+    ApplyAppearancePartLayers(own->Layer(kLayerWeapon), own->Layer(kLayerWeapon2),
+                              own->Layer(kLayerDress), message, message.PartValueFlagA() != 0,
+                              message.PartValueFlagB() != 0, own_pc_bang_type);
     ApplyForms(stage, *own, message);
     DressCharacterWindowAvatars(stage, message, ids, *own);
     if (jMapView* view = g_pProject->GetMapView()) {
