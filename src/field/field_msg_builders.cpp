@@ -1,6 +1,9 @@
 #include "field/field_msg_builders.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "resources/text_codec.h"
 
 namespace vaelmoor {
 
@@ -176,6 +179,87 @@ FieldMsg435 BuildFieldMsg435() {
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value) {
   FieldMsg417 m;
   m.Init().SetSetting(setting).SetValue(value);
+  return m;
+}
+
+FieldMsg484 BuildFieldMsg484(int32_t pocket, int32_t slot, int32_t kind) {
+  FieldMsg484 m;
+  m.Init().SetPocket(pocket).SetSlot(slot).SetKind(kind);
+  return m;
+}
+
+FieldMsg1008 BuildFieldMsg1008(uint32_t theme, uint32_t stage) {
+  FieldMsg1008 m;
+  m.Init().SetTheme(theme).SetStage(stage);
+  return m;
+}
+
+FieldMsg546 BuildFieldMsg546(uint16_t roomKind, uint32_t x, uint32_t y) {
+  FieldMsg546 m;
+  m.Init().SetRoomKind(roomKind).SetPositionX(x).SetPositionY(y);
+  return m;
+}
+
+FieldMsg572 BuildFieldMsg572(uint8_t pocket, uint8_t slot, int32_t count) {
+  FieldMsg572 m;
+  m.Init().SetPocket(pocket).SetSlot(slot).SetCount(count);
+  return m;
+}
+
+FieldMsg109 BuildFieldMsg109(uint8_t pocket, uint8_t cell) {
+  FieldMsg109 m;
+  m.Init().SetPocket(pocket).SetCell(cell);
+  return m;
+}
+
+FieldMsg625 BuildFieldMsg625(uint8_t pocketA, uint8_t indexA, uint8_t extraIndex, uint8_t pocketB,
+                             uint8_t indexB, uint32_t mode) {
+  FieldMsg625 m;
+  m.Init()
+      .SetPocketA(pocketA)
+      .SetIndexA(indexA)
+      .SetExtraIndex(extraIndex)
+      .SetPocketB(pocketB)
+      .SetIndexB(indexB)
+      .SetMode(mode);
+  return m;
+}
+
+FieldMsg629 BuildFieldMsg629(int32_t pocket, int32_t index, int32_t heldIndex, int32_t secondPocket,
+                             int32_t secondIndex, uint32_t heldFlag) {
+  FieldMsg629 m;
+  m.Init()
+      .SetPocket(pocket)
+      .SetIndex(index)
+      .SetHeldIndex(heldIndex)
+      .SetSecondPocket(secondPocket)
+      .SetSecondIndex(secondIndex)
+      .SetHeldFlag(heldFlag);
+  return m;
+}
+
+FieldMsg719 BuildFieldMsg719(uint8_t form, uint8_t pocket, uint8_t index, uint16_t count,
+                             int64_t money, std::string_view receiver) {
+  FieldMsg719 m;
+  m.Init().SetForm(form).SetPocket(pocket).SetIndex(index).SetCount(count).SetMoney(money);
+  std::memcpy(m.ReceiverNameBytes().data(), receiver.data(),
+              std::min(receiver.size(), FieldMsg719::kReceiverNameCount));
+  return m;
+}
+
+std::array<uint8_t, 12> BuildFieldMsg325() {
+  return NewUnnumberedFieldMessage<12>(kGameLeaveMessage);
+}
+
+std::array<uint8_t, 12> BuildFieldMsg587() {
+  return NewUnnumberedFieldMessage<12>(kCashBalanceRefreshMessage);
+}
+
+FieldMsg631 BuildFieldMsg631(std::u16string_view receiver) {
+  FieldMsg631 m;
+  m.Init();
+  const std::string narrow = EncodeText(receiver, FieldMsg631::kReceiverNameCount - 1);
+  std::memcpy(m.ReceiverNameBytes().data(), narrow.data(), narrow.size());
   return m;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "field/field_msg_layouts.h"
@@ -32,6 +34,15 @@ FieldMsg133 BuildFieldMsg133(uint16_t theme, uint16_t stage, uint16_t x, uint16_
 // The NPC exchange request (216) of `kind`, with serial 0 and no item entries; the senders set
 // the pockets, cells and counts of the items they hand over.
 FieldMsg216 BuildFieldMsg216(uint16_t kind);
+// The game leave (325) as its senders send it: the 12-byte header alone, serial 0 (the 16-byte
+// FieldMsg325 with its -1 at 12 is the type's other layout).
+inline constexpr uint16_t kGameLeaveMessage = 325;
+std::array<uint8_t, 12> BuildFieldMsg325();
+// The cash balance refresh (587): the 12-byte header alone, serial 0.
+inline constexpr uint16_t kCashBalanceRefreshMessage = 587;
+std::array<uint8_t, 12> BuildFieldMsg587();
+// A name check (631): the receiver's name in the code page, at most 19 bytes, serial 0.
+FieldMsg631 BuildFieldMsg631(std::u16string_view receiver);
 // The party leave (159): the header alone, with the send serial.
 FieldMsg159 BuildFieldMsg159();
 // The cash balance request (229): the header alone, serial 0.
@@ -81,5 +92,32 @@ FieldMsg35 BuildFieldMsg35(int32_t itemId, uint8_t pocket, uint8_t slot, int16_t
 FieldMsg435 BuildFieldMsg435();
 // A client setting the server keeps (417): its number and its value (1 on, 0 off).
 FieldMsg417 BuildFieldMsg417(uint16_t setting, uint16_t value);
+// A dungeon entry ticket's use (484): the ticket's pocket and slot and the dungeon value of the
+// entry, serial 0.
+FieldMsg484 BuildFieldMsg484(int32_t pocket, int32_t slot, int32_t kind);
+// The move to a war field (1008): its theme and stage, serial 0.
+FieldMsg1008 BuildFieldMsg1008(uint32_t theme, uint32_t stage);
+// A mini-game room's opening (546): the room kind (1 or 2) and the own position; the room's
+// title goes into Title, serial 0.
+FieldMsg546 BuildFieldMsg546(uint16_t roomKind, uint32_t x, uint32_t y);
+// A counted item use (572): the item's pocket and slot and the count, with the send serial; a
+// use with no count keeps the layout's -1.
+inline constexpr int32_t kNoUseCount = -1;
+FieldMsg572 BuildFieldMsg572(uint8_t pocket, uint8_t slot, int32_t count);
+// The ammunition load (109): the pocket and cell of the loaded item, with the send serial.
+FieldMsg109 BuildFieldMsg109(uint8_t pocket, uint8_t cell);
+// The item service's two-item request (625): the first item's pocket and index, the held item's
+// cell (or the item's own index), the second item's pocket and index and the mode, serial 0.
+FieldMsg625 BuildFieldMsg625(uint8_t pocketA, uint8_t indexA, uint8_t extraIndex, uint8_t pocketB,
+                             uint8_t indexB, uint32_t mode);
+// The item service's request 629: the item's pocket and index, the held item's index, the second
+// item's pocket and index (-1 none) and the held flag, serial 0.
+// A parcel (719) of `form` (0 to a typed name, 1 to a friend): the item's pocket and index
+// (0xFF none), its count, the money sent and the receiver's name in the code page (cut at the
+// field), serial 0.
+FieldMsg719 BuildFieldMsg719(uint8_t form, uint8_t pocket, uint8_t index, uint16_t count,
+                             int64_t money, std::string_view receiver);
+FieldMsg629 BuildFieldMsg629(int32_t pocket, int32_t index, int32_t heldIndex, int32_t secondPocket,
+                             int32_t secondIndex, uint32_t heldFlag);
 
 }  // namespace vaelmoor

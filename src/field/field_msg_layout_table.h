@@ -375,7 +375,7 @@
   X(543, 543, 44, 44, kSerialZero, VM_FILL(2, -1, 42, 0, 1)) \
   N(544, 544, 52, 52, kSerialZero, (VM_ARRAY(ProfileText, uint8_t, 12, 32) VM_FIELD(CharacterId, int32_t, 44) VM_FIELD(ProfileValue, uint32_t, 48)), VM_FILL(4, -1, 44, 0, 1), VM_FILL(4, -1, 48, 0, 1)) \
   X(545, 545, 32016, 32016, kSerialZero, VM_FILL(4, -1, 16, 160, 200), VM_FILL(4, -1, 52, 160, 200), VM_FILL(4, -1, 80, 160, 200), VM_FILL(4, -1, 84, 160, 200), VM_FILL(4, -1, 124, 160, 200), VM_FILL(4, -1, 140, 160, 200), VM_FILL(4, -1, 168, 160, 200), VM_FILL(1, -1, 130, 160, 200), VM_FILL(1, -1, 131, 160, 200), VM_FILL(1, -1, 133, 160, 200), VM_FILL(1, -1, 134, 160, 200), VM_FILL(1, 1, 132, 160, 200)) \
-  N(546, 546, 76, 76, kSerialZero, (VM_FIELD(RoomKind, uint16_t, 12) VM_FIELD(PositionX, uint32_t, 16) VM_FIELD(PositionY, uint32_t, 20))) \
+  N(546, 546, 76, 76, kSerialZero, (VM_FIELD(RoomKind, uint16_t, 12) VM_FIELD(PositionX, uint32_t, 16) VM_FIELD(PositionY, uint32_t, 20) VM_ARRAY(Title, uint8_t, 24, 50))) \
   X(547, 547, 80, 80, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   N(548, 548, 16, 16, kSerialZero, (VM_FIELD(Command, uint32_t, 12))) \
   N(549, 549, 16, 16, kSerialZero, (VM_FIELD(Entry, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
@@ -529,7 +529,7 @@
   X(716, 716, 28, 28, kSerialZero) \
   X(717, 717, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(718, 718, 16, 16, kSerialZero) \
-  X(719, 719, 48, 48, kSerialZero, VM_FILL(1, -1, 12, 1, 3)) \
+  N(719, 719, 48, 48, kSerialZero, (VM_FIELD(Form, uint8_t, 12) VM_FIELD(Pocket, uint8_t, 13) VM_FIELD(Index, uint8_t, 14) VM_FIELD(Count, uint16_t, 16) VM_FIELD(Money, int64_t, 20) VM_ARRAY(ReceiverName, uint8_t, 28, 20)), VM_FILL(1, -1, 12, 1, 3)) \
   X(720, 720, 2604, 2604, kSerialZero, VM_RECORD(kItemDataRecord, 12, 216, 12)) \
   N(721, 721, 16, 16, kSerialZero, (VM_FIELD(ParcelIndex, uint8_t, 12) VM_FIELD(Answer, uint8_t, 13)), VM_FILL(2, 255, 12, 0, 1)) \
   X(722, 722, 12, 12, kSerialZero) \

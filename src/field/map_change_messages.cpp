@@ -167,7 +167,7 @@ void ArriveAtCashShop(int32_t theme) {
   bool exists = false;
   if (theme == 77) {
     shop.OpenCashShop();
-    auto opened = NewUnnumberedFieldMessage<12>(587);
+    auto opened = BuildFieldMsg587();
     GetFieldServer().SendFixed12(opened.data());
     if (IsDialogVisible(kMessengerUserInfoDialogId)) ShowDialog(kMessengerUserInfoDialogId, 0);
     options.OptionBoxTicked(kOptionsServerSwitch6Check, exists);
@@ -191,14 +191,13 @@ bool Is1941Stage(int32_t theme, int32_t stage) {
 // straight from it; five times on a fighting map while fights are relayed.
 void IntroduceOwnCharacter(int32_t index) {
   if (!IsPeerIndex(index)) return;
-  FieldMsg38 sync;
-  sync.Init();
-  if (!GetStageMessagesPort().FillOwnSync(sync.data())) return;
+  const std::optional<FieldMsg38> sync = GetStageMessagesPort().OwnSync();
+  if (!sync) return;
   FieldStagePort& stage = GetFieldStagePort();
   const Ipv4SocketAddress to = PeerSlots()[static_cast<size_t>(index)].address;
   const int32_t times = PvpRelayMode != 0 && stage.CanAttackPlayer() ? 5 : 1;
   CUdpClient& relay = GetUdpClient();
-  for (int32_t i = 0; i < times; ++i) relay.SendToPeer(to, sync.data(), FieldMsg38::kBytes);
+  for (int32_t i = 0; i < times; ++i) relay.SendToPeer(to, sync->data(), FieldMsg38::kBytes);
   if (stage.OwnPlayerState() == 0) return;
   uint8_t dead[20] = {};
   WriteFieldMsgHeader(dead, 47, 20, static_cast<uint32_t>(MyCharacterId));

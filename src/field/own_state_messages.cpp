@@ -238,7 +238,7 @@ void OnLevelUp(const uint8_t* message, size_t available) {
     Line(NetString(1010043), 50, 255, 50);
     GetFieldOwnStatePort().FillHpSp();
   }
-  stage.OnLevelUp(record.data());
+  stage.OnLevelUp(record);
   stage.RefreshQuestGuide();
 }
 

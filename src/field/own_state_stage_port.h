@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "field/field_msg_layouts.h"
+
 namespace vaelmoor {
 
 // The map and event states that decide the own character's revival (message 72).
@@ -37,7 +39,7 @@ class OwnStateStagePort {
   // Level up: the quest tracker and the level-up byte (own), MyStage::OnLevelUp (everyone),
   // then the quest guide's refresh.
   virtual void OnOwnLevelUp() = 0;
-  virtual void OnLevelUp(const uint8_t* record) = 0;
+  virtual void OnLevelUp(const FieldMsg93& message) = 0;
   virtual void RefreshQuestGuide() = 0;
   // The skill and buff icons of a buff (119 adds with its duration, 120 removes).
   virtual void AddBuffIcons(uint32_t id, uint32_t duration) = 0;
@@ -83,7 +85,7 @@ class NullOwnStateStagePort final : public OwnStateStagePort {
   int32_t EventBonusKind() override { return 0; }
   void UpdatePetGrowth(int32_t, uint32_t) override {}
   void OnOwnLevelUp() override {}
-  void OnLevelUp(const uint8_t*) override {}
+  void OnLevelUp(const FieldMsg93&) override {}
   void RefreshQuestGuide() override {}
   void AddBuffIcons(uint32_t, uint32_t) override {}
   void RemoveBuffIcons(uint32_t) override {}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/code_page_fonts.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
@@ -60,9 +61,14 @@ Control* ControlOf(CGUIDialog& dialog, uint32_t id, uint32_t type) {
 
 // The name in the code page, at most 19 bytes cut on a character boundary, into the 20-byte
 // field at `to`.
-void PutName(uint8_t* to, const std::u16string& name) {
+// The receiver's name as the parcel carries it: in the code page, at most 19 bytes.
+std::string ParcelReceiverName(const std::u16string& name) {
   const std::string narrow = WideToMultiByte(ClientCodePage, name);
-  const std::string_view cut = CutToByteLimit(ClientCodePage, narrow, 19);
+  return std::string(CutToByteLimit(ClientCodePage, narrow, 19));
+}
+
+void PutName(uint8_t* to, const std::u16string& name) {
+  const std::string cut = ParcelReceiverName(name);
   std::memcpy(to, cut.data(), cut.size());
 }
 
@@ -74,22 +80,17 @@ bool SendParcelByName(CGUIDialog& parcel) {
   auto* name_box = ControlOf<CGUIIMEEditBox>(parcel, kParcelRecipientEdit, kGuiIMEEditBox);
   if (slot == nullptr || with_money == nullptr || money_box == nullptr || name_box == nullptr)
     return false;
-  FieldMsg719 m;
-  m.Init();
-  m.data()[12] = 0;
-  PutName(m.data() + 28, name_box->buffer.text.substr(0, 48));
-  m.data()[13] = static_cast<uint8_t>(slot->SourceList);
-  m.data()[14] = static_cast<uint8_t>(slot->SourceIndex);
-  m.SetU16(16, GetParcelDialogPort().ParcelItemCount());
   const int64_t money = with_money->checked != 0 ? ParcelMoneyAmount(money_box->buffer.text) : 0;
-  PutLe32(m.data() + 20, static_cast<uint32_t>(static_cast<uint64_t>(money)));
-  PutLe32(m.data() + 24, static_cast<uint32_t>(static_cast<uint64_t>(money) >> 32));
+  const FieldMsg719 m = BuildFieldMsg719(0, static_cast<uint8_t>(slot->SourceList),
+                                         static_cast<uint8_t>(slot->SourceIndex),
+                                         GetParcelDialogPort().ParcelItemCount(), money,
+                                         ParcelReceiverName(name_box->buffer.text.substr(0, 48)));
   if (money > kParcelMoneyLimit) {
     money_box->buffer.Clear();
     Box(1071024);
     return false;
   }
-  if (money == 0 && m.data()[13] == 0xFF && m.data()[14] == 0xFF) {
+  if (money == 0 && m.Pocket() == 0xFF && m.Index() == 0xFF) {
     Box(1040021);
     return false;
   }
@@ -122,14 +123,9 @@ void SendParcelToFriend(CGUIDialog& parcel) {
     Box(1016101);
     return;
   }
-  FieldMsg719 m;
-  m.Init();
-  m.data()[12] = 1;
-  PutName(m.data() + 28, to);
-  m.data()[13] = static_cast<uint8_t>(pocket);
-  m.data()[14] = static_cast<uint8_t>(index);
-  m.SetU16(16, 1);
-  if (m.data()[13] == 0xFF || m.data()[14] == 0xFF) {
+  const FieldMsg719 m = BuildFieldMsg719(1, static_cast<uint8_t>(pocket),
+                                         static_cast<uint8_t>(index), 1, 0, ParcelReceiverName(to));
+  if (m.Pocket() == 0xFF || m.Index() == 0xFF) {
     Box(1010213);
     return;
   }

@@ -123,11 +123,10 @@ void OnStageMessage(uint32_t id, const uint8_t* message, size_t available, bool&
       break;
     case 542: {
       port.LoadBigHitSprite();
-      FieldMsg38 sync;
-      sync.Init();
-      if (!port.FillOwnSync(sync.data())) break;
-      sync.SetBigHitMark(1);
-      GetUdpClient().BroadcastMsg38(sync.data());
+      std::optional<FieldMsg38> sync = port.OwnSync();
+      if (!sync) break;
+      sync->SetBigHitMark(1);
+      GetUdpClient().BroadcastMsg38(sync->data());
       break;
     }
     case 764:

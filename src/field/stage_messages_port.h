@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+
+#include "field/field_msg_layouts.h"
 
 namespace vaelmoor {
 
@@ -20,11 +23,11 @@ class StageMessagesPort {
   virtual bool SuppressFieldEffects() = 0;
   // MyInfoState's window value and state (messages 448 and 451).
   virtual void SetWindowValue(int32_t value, int32_t state) = 0;
-  // The big hit (542): MyStage::LoadBigHitSprite, then the own player's PlayerSync fields
-  // (server id, position, sync float, facing, sync counter + 1, the bonus-and-effect word at
-  // 118) written into the initialised 124-byte message; false without an own player.
+  // The big hit (542): MyStage::LoadBigHitSprite, then the own player's PlayerSync (server id,
+  // position, sync float, facing, sync counter + 1, the bonus-and-effect word at 118) from the
+  // stage's one builder of it; none without an own player.
   virtual void LoadBigHitSprite() = 0;
-  virtual bool FillOwnSync(uint8_t* message124) = 0;
+  virtual std::optional<FieldMsg38> OwnSync() = 0;
 };
 
 // Installed until the owner installs its own: nothing handled, effects not suppressed, no
@@ -35,7 +38,7 @@ class NullStageMessagesPort final : public StageMessagesPort {
   bool SuppressFieldEffects() override { return false; }
   void SetWindowValue(int32_t, int32_t) override {}
   void LoadBigHitSprite() override {}
-  bool FillOwnSync(uint8_t*) override { return false; }
+  std::optional<FieldMsg38> OwnSync() override { return std::nullopt; }
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -171,6 +171,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // Second entry points of the two readers, kept for the combat code that calls them so.
   int32_t GetActStateCopy() const { return GetActState(); }
   int32_t GetSkillStepCopy() const { return GetSkillStep(); }
+  // The action step the skill sync gave (its launches range by 50 x step - 50); callers use
+  // its low byte.
+  int32_t GetActionStepB() const { return m_skillStage; }
   int32_t GetAuraEffectCount() const { return static_cast<int32_t>(m_auraEffects.size()); }
   // Player::AddEffectUnique: lists the effect unless one of its kind is listed already, then
   // deletes it instead and gives null; a listing writes the list's draw flag.

@@ -48,15 +48,6 @@ FieldMsg337 HitMessages::StatusReport(const jObject_Effect& effect) {
   return m;
 }
 
-FieldMsg322 HitMessages::PetWarp(int32_t ownId, double x, double y) {
-  FieldMsg322 m;
-  m.Init();
-  m.SetCarrierId(ownId);
-  m.SetPositionX(static_cast<int32_t>(x));
-  m.SetPositionY(static_cast<int32_t>(y));
-  return m;
-}
-
 FieldMsg727 HitMessages::StatusBroadcast(int32_t ownId, const jObject_Effect& effect) {
   FieldMsg727 m;
   m.Init();

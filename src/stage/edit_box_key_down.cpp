@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/app_globals.h"
+#include "gui/cash_buy_ids.h"
+#include "gui/cash_shop_port.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/edit_text_buffer.h"
@@ -169,6 +171,9 @@ void OnKeyDown(CGUIIMEEditBox& box, uint32_t, uint32_t key, uint32_t) {
   switch (key) {
     case VK_BACK:
       if (box.firstVisible > 0) box.firstVisible -= 1;
+      return;
+    case VK_RETURN:
+      if (box.id == kCashShopSearchEdit) GetCashShopPort().SearchItemsByName();
       return;
     case VK_END:
       if (ActiveEditBuffer != nullptr) ActiveEditBuffer->End();

@@ -92,14 +92,9 @@ void SendStatusMessages(const FieldMsg30& m) {
   const uint8_t aura = m.AuraKind();
   const auto aura_value = static_cast<int32_t>(m.AuraValue());
   if (aura == 1)
-    SendStatusMessage(FieldMsg701().Init().SetCharacterId(id).SetState(1).SetValue(aura_value), 0);
+    SendStatusMessage(BuildFieldMsg701(id, 1, aura_value), 0);
   else if (aura == 2 || aura == 3)
-    SendStatusMessage(FieldMsg701()
-                          .Init()
-                          .SetCharacterId(id)
-                          .SetState(static_cast<uint8_t>(aura + 100))
-                          .SetValue(aura_value),
-                      0);
+    SendStatusMessage(BuildFieldMsg701(id, static_cast<uint8_t>(aura + 100), aura_value), 0);
   const uint8_t level_aura = m.LevelAura();
   if (level_aura >= 1 && level_aura <= 20)
     SendStatusMessage(BuildFieldMsg702(id, 13310, level_aura), 0);

@@ -111,12 +111,9 @@ void SendInfoStatus(const CharacterInfoEntry& e) {
   const auto id = static_cast<int32_t>(e.characterId);
   // Passed as it stands (the appearance message adds 100 to kinds 2 and 3).
   if (e.auraKind >= 1 && e.auraKind <= 3)
-    SendStatusMessage(FieldMsg701()
-                          .Init()
-                          .SetCharacterId(id)
-                          .SetState(static_cast<uint8_t>(e.auraKind))
-                          .SetValue(static_cast<int32_t>(e.auraValue)),
-                      0);
+    SendStatusMessage(
+        BuildFieldMsg701(id, static_cast<uint8_t>(e.auraKind), static_cast<int32_t>(e.auraValue)),
+        0);
   const int8_t level_aura = e.levelAura;
   if (level_aura >= 1 && level_aura <= 20)
     SendStatusMessage(BuildFieldMsg702(id, 13310, static_cast<uint8_t>(level_aura)), 0);

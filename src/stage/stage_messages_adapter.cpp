@@ -46,14 +46,9 @@ void StageMessagesAdapter::LoadBigHitSprite() {
   if (g_pMyStage != nullptr) vaelmoor::LoadBigHitSprite(*g_pMyStage, 0);
 }
 
-bool StageMessagesAdapter::FillOwnSync(uint8_t* message124) {
-  if (g_pMyStage == nullptr || message124 == nullptr) return false;
-  // The port hands the bytes of an initialised PlayerSync; they change only when filled.
-  FieldMsg38 sync;
-  std::memcpy(sync.data(), message124, FieldMsg38::kBytes);
-  if (!vaelmoor::FillOwnSync(*g_pMyStage, sync)) return false;
-  std::memcpy(message124, sync.data(), FieldMsg38::kBytes);
-  return true;
+std::optional<FieldMsg38> StageMessagesAdapter::OwnSync() {
+  if (g_pMyStage == nullptr) return std::nullopt;
+  return BuildFieldMsg38(*g_pMyStage);
 }
 
 }  // namespace vaelmoor

@@ -12,7 +12,7 @@ class StageMessagesAdapter final : public StageMessagesPort {
   bool SuppressFieldEffects() override;
   void SetWindowValue(int32_t, int32_t) override;
   void LoadBigHitSprite() override;
-  bool FillOwnSync(uint8_t*) override;
+  std::optional<FieldMsg38> OwnSync() override;
 };
 
 }  // namespace vaelmoor

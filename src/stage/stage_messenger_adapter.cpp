@@ -171,10 +171,9 @@ bool StageMessengerAdapter::ReportOwnGuild(int32_t guildId, int32_t allianceCode
   jObject_MyPlayer& own = *g_pMyStage->LocalPlayer;
   own.m_guildId = guildId;
   own.m_combat.warNumber = allianceCode;
-  FieldMsg38 report;
-  report.Init();
-  if (!FillGuildReport(*g_pMyStage, report)) return false;
-  GetUdpClient().BroadcastMsg38(report.data());
+  const std::optional<FieldMsg38> report = BuildGuildReport(*g_pMyStage);
+  if (!report) return false;
+  GetUdpClient().BroadcastMsg38(report->data());
   return true;
 }
 

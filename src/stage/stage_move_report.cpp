@@ -86,7 +86,7 @@ void FillOwnPets(FieldMsg38& m) {
   if (g_pProject == nullptr) return;
   if (const jObject_PET* a = OwnPetOut(g_pProject->pets);
       a != nullptr && FillPetBlock(m, kPetA, *a))
-    m.SetPetARidden(a->m_stopped == 0 && a->ridden != 0 ? 1 : 0);
+    m.SetPetARidden(a->holdStill == 0 && a->ridden != 0 ? 1 : 0);
   if (const jObject_PET* b = OwnPetOut(g_pProject->petsB)) FillPetBlock(m, kPetB, *b);
 }
 
@@ -133,7 +133,7 @@ void AnswerWithPet(const jObject_PET& pet, int32_t peer, uint8_t ride, bool ridd
 // 1 when the own character rides the pet: it is ridden and either the own character is not on
 // it or the pet is moving.
 uint8_t RideByte(const jObject_MyPlayer& own, const jObject_PET& pet) {
-  return pet.ridden != 0 && (own.m_riding == 0 || pet.m_stopped == 0) ? 1 : 0;
+  return pet.ridden != 0 && (own.m_riding == 0 || pet.holdStill == 0) ? 1 : 0;
 }
 
 // A position rounded to a tenth, as the guild report carries it.
@@ -143,9 +143,11 @@ float ToTenth(float value) {
 
 }  // namespace
 
-bool FillOwnSync(const MyStage& stage, FieldMsg38& m) {
+std::optional<FieldMsg38> BuildFieldMsg38(const MyStage& stage) {
   const jObject_MyPlayer* own = stage.LocalPlayer;
-  if (own == nullptr) return false;
+  if (own == nullptr) return std::nullopt;
+  FieldMsg38 m;
+  m.Init();
   const int32_t bonus = g_pMyInfoState != nullptr ? g_pMyInfoState->GetBonusItemKind() : 0;
   m.SetCharacterIndex(static_cast<uint32_t>(MyCharacterId))
       .SetPositionX(static_cast<float>(own->GetX()))
@@ -155,29 +157,29 @@ bool FillOwnSync(const MyStage& stage, FieldMsg38& m) {
       .SetGuildIdPlusOne(static_cast<uint32_t>(own->m_guildId + 1))
       .SetBonusKindAndSide(static_cast<int16_t>(bonus * 1000 + own->m_combat.warNumber + 1))
       .SetSpiritPresent(own->m_hasSeance);
-  return true;
+  return m;
 }
 
-bool FillGuildReport(const MyStage& stage, FieldMsg38& m) {
-  if (!FillOwnSync(stage, m)) return false;
-  FillOwnPets(m);
-  m.SetPositionX(ToTenth(m.PositionX())).SetPositionY(ToTenth(m.PositionY()));
+std::optional<FieldMsg38> BuildGuildReport(const MyStage& stage) {
+  std::optional<FieldMsg38> m = BuildFieldMsg38(stage);
+  if (!m) return std::nullopt;
+  FillOwnPets(*m);
+  m->SetPositionX(ToTenth(m->PositionX())).SetPositionY(ToTenth(m->PositionY()));
   // Each pet block that is present carries its position to a tenth as well.
-  if (m.PetAReported() == 1) m.SetPetAX(ToTenth(m.PetAX())).SetPetAY(ToTenth(m.PetAY()));
-  if (m.PetBReported() == 1) m.SetPetBX(ToTenth(m.PetBX())).SetPetBY(ToTenth(m.PetBY()));
-  return true;
+  if (m->PetAReported() == 1) m->SetPetAX(ToTenth(m->PetAX())).SetPetAY(ToTenth(m->PetAY()));
+  if (m->PetBReported() == 1) m->SetPetBX(ToTenth(m->PetBX())).SetPetBY(ToTenth(m->PetBY()));
+  return m;
 }
 
 void SendMoveReport(MyStage& stage, int32_t id) {
   if (stage.LocalPlayer == nullptr || id != MyCharacterId) return;
-  FieldMsg38 sync;
-  sync.Init();
-  if (!FillOwnSync(stage, sync)) return;
-  FillOwnPets(sync);
+  std::optional<FieldMsg38> sync = BuildFieldMsg38(stage);
+  if (!sync) return;
+  FillOwnPets(*sync);
   CUdpClient& relay = GetUdpClient();
   int32_t times = ArenaRelayMode != 0 && FactionMap() ? 1 : 3;
   if (PvpRelayMode != 0 && CanAttackPlayer(stage)) times += 4;
-  for (int32_t i = 0; i < times; ++i) relay.BroadcastMsg38(sync.data());
+  for (int32_t i = 0; i < times; ++i) relay.BroadcastMsg38(sync->data());
 }
 
 void AnswerPeerSync(MyStage& stage, int32_t peer) {

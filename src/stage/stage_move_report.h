@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "field/field_msg_layouts.h"
 
@@ -11,12 +12,13 @@ class MyStage;
 // The own character's position as the peers learn it: the PlayerSync it reports (type 38, 124
 // bytes) and the PlayerMoveTo (type 40, 36 bytes) that answers one peer's PlayerSync. Main thread.
 
-// Writes the own player's fields into an initialised PlayerSync: id, x, y, speed, facing, guild id
-// + 1, bonus item kind x 1000 + side id + 1, the spirit byte. False without an own player.
-bool FillOwnSync(const MyStage& stage, FieldMsg38& ownSync);
-// The own report of a guild change: the PlayerSync fields and the own pets that are out, each
+// The own PlayerSync, the one builder of it: the layout's defaults with the own player's id, x, y,
+// speed, facing, guild id + 1, bonus item kind x 1000 + side id + 1 and the spirit byte. None
+// without an own player.
+std::optional<FieldMsg38> BuildFieldMsg38(const MyStage& stage);
+// The own report of a guild change: the own PlayerSync with the own pets that are out, each
 // position rounded to 0.1.
-bool FillGuildReport(const MyStage& stage, FieldMsg38& guildReport);
+std::optional<FieldMsg38> BuildGuildReport(const MyStage& stage);
 
 // MyStage::SendMoveReport: the own PlayerSync broadcast to the peers when id is the own
 // character's, with the own pets that are out and walk or fly; three times unless UDP goes over TCP

@@ -91,7 +91,7 @@ void StageOwnState::OnOwnLevelUp() {
 }
 
 // Constant: the installed OwnStateLevelUp runs the level-up (message 93).
-void StageOwnState::OnLevelUp(const uint8_t*) {}
+void StageOwnState::OnLevelUp(const FieldMsg93&) {}
 
 // Waits for: QuestGuideRefresh and QuestGuideFill, named with no steps of their own.
 void StageOwnState::RefreshQuestGuide() {}

@@ -16,7 +16,7 @@ class StageOwnState final : public OwnStateStagePort {
   int32_t EventBonusKind() override;
   void UpdatePetGrowth(int32_t, uint32_t) override;
   void OnOwnLevelUp() override;
-  void OnLevelUp(const uint8_t*) override;
+  void OnLevelUp(const FieldMsg93&) override;
   void RefreshQuestGuide() override;
   void AddBuffIcons(uint32_t id, uint32_t duration) override;
   void RemoveBuffIcons(uint32_t id) override;

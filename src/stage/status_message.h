@@ -57,6 +57,11 @@ inline FieldMsg478 BuildFieldMsg478(int32_t characterId, int32_t skillId, uint8_
   m.Init().SetCharacterId(characterId).SetSkillId(skillId).SetValue(value);
   return m;
 }
+inline FieldMsg701 BuildFieldMsg701(int32_t characterId, uint8_t state, int32_t value) {
+  FieldMsg701 m;
+  m.Init().SetCharacterId(characterId).SetState(state).SetValue(value);
+  return m;
+}
 inline FieldMsg702 BuildFieldMsg702(int32_t characterId, int32_t skillId, uint8_t value) {
   FieldMsg702 m;
   m.Init().SetCharacterId(characterId).SetSkillId(skillId).SetValue(value);

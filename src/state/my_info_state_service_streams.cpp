@@ -2,6 +2,7 @@
 // request when the stream has run: pet growth (301), charging (130), the charge transfer (625)
 // and the two index-pair services (987, 960).
 
+#include "field/field_msg_builders.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
@@ -144,21 +145,19 @@ void MyInfoState::AnimateRequest625() {
     const bool held = HeldItemRef.itemId > 0;
     ItemData record{};
     GetItemRecord(record, ServiceSlotPocket(to), ServiceSlotIndex(to));
-    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg625>()
-                         .SetPocketA(Byte(ServiceSlotPocket(from)))
-                         .SetIndexA(Byte(ServiceSlotIndex(from)))
-                         .SetExtraIndex(held ? HeldItemRef.cell : 255)
-                         .SetPocketB(Byte(ServiceSlotPocket(to)))
-                         .SetIndexB(Byte(ServiceSlotIndex(to)))
-                         .SetMode(record.itemId == 7418021 ? 3u
-                                  : held                   ? 1u
-                                                           : 0u));
+    SendStateRequest(BuildFieldMsg625(Byte(ServiceSlotPocket(from)), Byte(ServiceSlotIndex(from)),
+                                      held ? HeldItemRef.cell : 255, Byte(ServiceSlotPocket(to)),
+                                      Byte(ServiceSlotIndex(to)),
+                                      record.itemId == 7418021 ? 3u
+                                      : held                   ? 1u
+                                                               : 0u));
     member.start = 0;
     service.serviceBusy = 0;
     member.frame = 1;
     if (CGUISlot* result = ServiceSlot(kCaptionsCell3)) {
       SetSlotContent(result, ServiceSlotId(to), ServiceSlotPocket(to), ServiceSlotIndex(to));
       ClearServiceSlot(to);
+      GiveServiceButtonsBack(true);
     }
   }
   double ratio = 0.0;
@@ -178,13 +177,8 @@ void MyInfoState::AnimateRequest625B() {
     const CGUISlot* to = ServiceSlot(kCaptionsCell2);
     if (!ServiceSlotHolds(from, 3) || !ServiceSlotHolds(to, 1)) return;
     // The A position stays at its preset 255; the item goes as the extra index.
-    SendStateRequest(NewUnnumberedFieldMessage<FieldMsg625>()
-                         .SetPocketA(255)
-                         .SetIndexA(255)
-                         .SetExtraIndex(Byte(ServiceSlotIndex(from)))
-                         .SetPocketB(Byte(ServiceSlotPocket(to)))
-                         .SetIndexB(Byte(ServiceSlotIndex(to)))
-                         .SetMode(2u));
+    SendStateRequest(BuildFieldMsg625(255, 255, Byte(ServiceSlotIndex(from)),
+                                      Byte(ServiceSlotPocket(to)), Byte(ServiceSlotIndex(to)), 2u));
     member.start = 0;
     service.serviceBusy = 0;
     member.frame = 1;

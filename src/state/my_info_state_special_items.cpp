@@ -171,9 +171,7 @@ void MyInfoState::AutoLoadAmmunition() {
     for (int32_t k = 0; k < kPocketSlots; ++k) {
       if (!InBand(Pockets().pockets[2][static_cast<size_t>(k)].itemId, band.ammoLo, band.ammoHi))
         continue;
-      FieldMsg109 msg;
-      msg.Init();
-      msg.SetPocket(3).SetCell(static_cast<uint8_t>(k));
+      const FieldMsg109 msg = BuildFieldMsg109(3, static_cast<uint8_t>(k));
       SendStateMessage(msg.data(), FieldMsg109::kSize);
       return;
     }

@@ -202,7 +202,7 @@ TEST_F(LevelUpHandlersTest, NothingHappensWithoutTheMapViewAndThePetWindowCloses
 TEST_F(LevelUpHandlersTest, TheLevelUpMessageArrivesThroughTheOwnStatePort) {
   InstallFeatures();
   const FieldMsg93 m = LevelUp(kOwnId, 7);
-  GetOwnStateStagePort().OnLevelUp(m.data());
+  GetOwnStateStagePort().OnLevelUp(m);
   EXPECT_EQ(player_.m_marks.level, 7);
   EXPECT_EQ(stage_->Notices().LevelUpGuidePending, 1);
 }

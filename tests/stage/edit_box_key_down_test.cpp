@@ -15,6 +15,7 @@
 #include "field/peer_slots.h"
 #include "field/trade_port.h"
 #include "gamedata/word_filter.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/edit_box_key_port.h"
@@ -45,6 +46,7 @@
 #include "stage/slash_command_port.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/kb_quiz_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
@@ -358,6 +360,22 @@ TEST_F(EditBoxKeyDownTest, EnterInThePopupsInputClicksItsButton) {
       input.dialog->AddButton(kSystemMessageWhisperNameOkButton, 0, 40, nullptr, 0, 0, &button));
   KeyDown(input, VK_RETURN);
   EXPECT_EQ(g_events, (std::vector<uint32_t>{0x0101u << 16 | kSystemMessageWhisperNameOkButton}));
+}
+
+// Enter in the cash shop's search box runs the shop's item search; in another box it runs
+// nothing, and it sends nothing either way.
+TEST_F(EditBoxKeyDownTest, EnterInTheItemSearchBoxRunsTheShopsSearch) {
+  CashShopPortFake shop;
+  CGUIIMEEditBox& search = Box(70000, kCashShopSearchEdit, 19, 200);
+  Set(search, u"moor");
+  KeyDown(search, VK_RETURN);
+  EXPECT_EQ(shop.calls, (std::vector<std::string>{"SearchItemsByName"}));
+  shop.calls.clear();
+  CGUIIMEEditBox& other = Box(70001, 24304, 19, 200);
+  Set(other, u"moor");
+  KeyDown(other, VK_RETURN);
+  EXPECT_TRUE(shop.calls.empty());
+  EXPECT_TRUE(Sent(0).empty());
 }
 
 }  // namespace

@@ -127,10 +127,11 @@ TEST_F(MoveReportTest, APeersSyncIsAnsweredWithTheOwnPositionToThatPeerAlone) {
 }
 
 TEST_F(MoveReportTest, TheBigHitAndTheNewcomersSyncAreFilledFromTheOwnPlayer) {
-  uint8_t m[124] = {};
-  EXPECT_FALSE(GetStageMessagesPort().FillOwnSync(m));
+  EXPECT_FALSE(GetStageMessagesPort().OwnSync().has_value());
   stage_->LocalPlayer = &player_;
-  ASSERT_TRUE(GetStageMessagesPort().FillOwnSync(m));
+  const std::optional<FieldMsg38> sync = GetStageMessagesPort().OwnSync();
+  ASSERT_TRUE(sync.has_value());
+  const uint8_t* m = sync->data();
   EXPECT_EQ(GetLe32(m + 12), 9u);
   EXPECT_EQ(GetLe32(m + 32), 42u);
   EXPECT_EQ(GetLe16(m + 118), 3u);
@@ -283,7 +284,7 @@ TEST_F(PetReportTest, AFlyingPetIsBroadcastAsTheRiderDrivesItOrAsItFlies) {
        {Case{1, 0, 1, true}, Case{1, 1, 0, true}, Case{1, 1, 1, false}, Case{0, 0, 0, false}}) {
     jObject_PET& pet = OwnPet(g_pProject->pets, 2, 1);
     pet.ridden = c.ridden;
-    pet.m_stopped = c.stopped;
+    pet.holdStill = c.stopped;
     player_.m_riding = c.ownRiding;
     GetPeerSyncPort().AnswerPeerSync(5);
     const auto flights = Got(270);

@@ -28,7 +28,9 @@ class OwnStateStagePortFake final : public OwnStateStagePort {
     pet_growth.push_back({which, static_cast<int32_t>(total)});
   }
   void OnOwnLevelUp() override { calls.push_back("OnOwnLevelUp"); }
-  void OnLevelUp(const uint8_t* record) override { level_ups.emplace_back(record, record + 20); }
+  void OnLevelUp(const FieldMsg93& message) override {
+    level_ups.emplace_back(message.data(), message.data() + FieldMsg93::kBytes);
+  }
   void RefreshQuestGuide() override { calls.push_back("RefreshQuestGuide"); }
   void AddBuffIcons(uint32_t id, uint32_t duration) override {
     added_buffs.push_back({id, duration});

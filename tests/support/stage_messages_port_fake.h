@@ -33,10 +33,12 @@ class StageMessagesPortFake final : public StageMessagesPort {
   }
 
   void LoadBigHitSprite() override { ++big_hit_sprites; }
-  bool FillOwnSync(uint8_t* message124) override {
-    if (!has_player) return false;
-    PutLe32(message124 + 12, sync_id);
-    return true;
+  std::optional<FieldMsg38> OwnSync() override {
+    if (!has_player) return std::nullopt;
+    FieldMsg38 m;
+    m.Init();
+    PutLe32(m.data() + 12, sync_id);
+    return m;
   }
 
   bool suppress = false;

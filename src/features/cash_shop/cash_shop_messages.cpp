@@ -9,6 +9,7 @@
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_catalogue.h"
 #include "features/cash_shop/cash_shop_state.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
@@ -54,7 +55,7 @@ void CentredBox(int32_t text) {
 }
 
 void RequestBalances() {
-  auto refresh = NewUnnumberedFieldMessage<12>(587);
+  auto refresh = BuildFieldMsg587();
   GetFieldServer().SendFixed12(refresh.data());
 }
 

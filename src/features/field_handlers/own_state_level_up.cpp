@@ -39,11 +39,8 @@ void OwnStateLevelUp::HideAutoHuntSubDialogs() {
   if (AutoHunt* hunt = GetAutoHunt()) hunt->HideSubDialogs();
 }
 
-void OwnStateLevelUp::OnLevelUp(const uint8_t* record) {
-  if (g_pMyStage == nullptr || record == nullptr) return;
-  FieldMsg93 message;
-  message.Init();
-  message.CopyReceived(record, FieldMsg93::kBytes);
+void OwnStateLevelUp::OnLevelUp(const FieldMsg93& message) {
+  if (g_pMyStage == nullptr) return;
   vaelmoor::OnLevelUp(*g_pMyStage, message);
 }
 

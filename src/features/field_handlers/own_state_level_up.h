@@ -22,7 +22,7 @@ class OwnStateLevelUp final : public OwnStateStagePort {
   }
   void OnOwnLevelUp() override { stage_.OnOwnLevelUp(); }
   // The 20-byte record of message 93.
-  void OnLevelUp(const uint8_t* record) override;
+  void OnLevelUp(const FieldMsg93& message) override;
   void RefreshQuestGuide() override { stage_.RefreshQuestGuide(); }
   void AddBuffIcons(uint32_t id, uint32_t duration) override { stage_.AddBuffIcons(id, duration); }
   void RemoveBuffIcons(uint32_t id) override { stage_.RemoveBuffIcons(id); }

@@ -19,7 +19,7 @@ class StageMessagesWithFeatures final : public StageMessagesPort {
     stage_.SetWindowValue(value, state);
   }
   void LoadBigHitSprite() override { stage_.LoadBigHitSprite(); }
-  bool FillOwnSync(uint8_t* message124) override { return stage_.FillOwnSync(message124); }
+  std::optional<FieldMsg38> OwnSync() override { return stage_.OwnSync(); }
 
  private:
   StageMessagesAdapter stage_;

@@ -347,7 +347,7 @@ void MinigameHud::UpdateCountdown() {
   const StageState& state = GetStageState();
   if (Counter <= kFramesPerSecond && (!OnGameStage(state.CurrentTheme, state.CurrentStage) ||
                                       !OnGameStage(state.WarpTheme, state.WarpStage))) {
-    auto leave = NewUnnumberedFieldMessage<12>(325);
+    auto leave = BuildFieldMsg325();
     SendBytes(leave.data(), leave.size());
     Reset();
     auto close = BuildFieldMsg159();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/auction_ids.h"
@@ -153,9 +154,8 @@ int32_t CheckedBagTab() {
 
 void OnItemMoveConfirm() {
   NumberEntryState& s = GetNumberEntryState();
-  FieldMsg572 m;
-  m.Init();
-  m.SetPocket(static_cast<uint8_t>(s.UseCountPocket)).SetSlot(static_cast<uint8_t>(s.UseCountSlot));
+  const FieldMsg572 m = BuildFieldMsg572(static_cast<uint8_t>(s.UseCountPocket),
+                                         static_cast<uint8_t>(s.UseCountSlot), kNoUseCount);
   GetFieldServer().SendPacket(m.data(), FieldMsg572::kSize);
   s.UseCountPocket = -1;
   s.UseCountSlot = -1;

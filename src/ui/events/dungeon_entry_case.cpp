@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
 #include "gui/gui_dialog.h"
@@ -74,12 +75,10 @@ void UseTicket(GuiEvent& event) {
     AddTextNotice(1022076, 250, 50, 50, 1600);
     return;
   }
-  auto m = NewFieldMessage<FieldMsg484>();
-  m.SetPocket(use.pocket).SetSlot(use.slot);
   int32_t value = -1;
   if (const TB_INDUNUIINFO* r = EntryRecord(use.entry); r != nullptr && RecordI32(*r, 47) != -1)
     value = RecordI32(*r, 47);
-  m.SetKind(value);
+  const FieldMsg484 m = BuildFieldMsg484(use.pocket, use.slot, value);
   GetFieldServer().SendPacket(m.data(), FieldMsg484::kSize);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "charselect/my_char_select.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/realm_war_port.h"
 #include "gui/gui_dialog.h"
@@ -74,8 +75,7 @@ void OnFateWarJoinButton() {
     field = FieldForLevel(level, 0);
   else if (faction == 1 || side == 1)
     field = FieldForLevel(level, 1);
-  auto m = NewUnnumberedFieldMessage<FieldMsg1008>();
-  m.SetTheme(field.theme).SetStage(field.stage);
+  const FieldMsg1008 m = BuildFieldMsg1008(field.theme, field.stage);
   GetFieldServer().SendPacket(m.data(), FieldMsg1008::kSize);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
@@ -39,8 +40,7 @@ void OnLevelBandConfirm() {
     kind = 22;
   }
   // The band is the field's theme and the kind its stage.
-  auto m = NewUnnumberedFieldMessage<FieldMsg1008>();
-  m.SetTheme(band).SetStage(kind);
+  const FieldMsg1008 m = BuildFieldMsg1008(band, kind);
   GetFieldServer().SendPacket(m.data(), FieldMsg1008::kSize);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/code_page_fonts.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/name_validation.h"
 #include "gamedata/text_routines.h"
@@ -184,9 +185,8 @@ int32_t& MessengerPage(CGUIDialog& messenger) {
 }
 
 void SendNameQuery631(const char16_t* name) {
-  auto m = NewFieldMessage<32>(631);
-  PutCodePageField(m.data() + 12, 20, ClientCodePage, name != nullptr ? name : u"");
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg631 m = BuildFieldMsg631(name != nullptr ? name : u"");
+  GetFieldServer().SendPacket(m.data(), FieldMsg631::kSize);
 }
 
 void ClearLetterDraft() {

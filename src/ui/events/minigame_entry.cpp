@@ -1,5 +1,6 @@
 #include "ui/events/minigame_entry.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/keeper_game_port.h"
 #include "gui/gui_dialog.h"
@@ -83,10 +84,9 @@ void OnSswRequestConfirm() {
     AddTextNotice(1065032, 255, 0, 0, 1000);
     return;
   }
-  auto m = NewUnnumberedFieldMessage<FieldMsg546>();
-  m.SetRoomKind(1);
-  m.SetPositionX(static_cast<uint32_t>(SswRoomCoordinate(player->GetX())));
-  m.SetPositionY(static_cast<uint32_t>(SswRoomCoordinate(player->GetY())));
+  const FieldMsg546 m =
+      BuildFieldMsg546(1, static_cast<uint32_t>(SswRoomCoordinate(player->GetX())),
+                       static_cast<uint32_t>(SswRoomCoordinate(player->GetY())));
   GetFieldServer().SendPacket(m.data(), FieldMsg546::kSize);
   // A running game starts over from its first state, the own character at rest.
   KeeperGamePort& game = GetKeeperGamePort();

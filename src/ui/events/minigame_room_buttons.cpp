@@ -171,11 +171,10 @@ void OnMinigameMakeButton() {
     AddTextNotice(1020007, 255, 0, 0, 1000);
     return;
   }
-  auto m = NewUnnumberedFieldMessage<FieldMsg546>();
-  m.SetRoomKind(first ? 1 : 2);
-  m.SetPositionX(static_cast<uint32_t>(RoomTruncated(player->GetX())));
-  m.SetPositionY(static_cast<uint32_t>(RoomTruncated(player->GetY())));
-  PutCodePageField(m.data() + 24, kTitleBytes, ClientCodePage, title);
+  FieldMsg546 m =
+      BuildFieldMsg546(first ? 1 : 2, static_cast<uint32_t>(RoomTruncated(player->GetX())),
+                       static_cast<uint32_t>(RoomTruncated(player->GetY())));
+  PutCodePageField(m.TitleBytes().data(), kTitleBytes, ClientCodePage, title);
   GetFieldServer().SendPacket(m.data(), FieldMsg546::kSize);
 }
 

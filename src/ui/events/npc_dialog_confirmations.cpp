@@ -39,8 +39,8 @@ void OnNpcTicketConfirm(uint32_t controlId) {
   // Without the ticket nothing is sent, rather than a use of whatever lies in cell 0.
   const int32_t slot = HellTicketSlot();
   if (slot < 0) return AddTextNotice(1022076, 255, 0, 0, 1600);
-  auto m = NewUnnumberedFieldMessage<FieldMsg484>();
-  m.SetPocket(3).SetSlot(slot).SetKind(static_cast<int32_t>(14 + (controlId - 37947) / 2));
+  const FieldMsg484 m =
+      BuildFieldMsg484(3, slot, static_cast<int32_t>(14 + (controlId - 37947) / 2));
   GetFieldServer().SendPacket(m.data(), FieldMsg484::kSize);
 }
 

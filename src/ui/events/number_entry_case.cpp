@@ -321,9 +321,9 @@ NumberEntryEnd UseItemQuantity(std::u16string_view text) {
     return End::kClose;
   }
   const int32_t usedId = record->itemId;
-  auto m = NewFieldMessage<FieldMsg572>();
-  m.SetPocket(static_cast<uint8_t>(s.UseCountPocket)).SetSlot(static_cast<uint8_t>(s.UseCountSlot));
-  m.SetCount(static_cast<int32_t>(*count));
+  const FieldMsg572 m =
+      BuildFieldMsg572(static_cast<uint8_t>(s.UseCountPocket), static_cast<uint8_t>(s.UseCountSlot),
+                       static_cast<int32_t>(*count));
   GetFieldServer().SendPacket(m.data(), FieldMsg572::kSize);
   // The quest scroll gives up the quest it carries, a timed one with its clock.
   if (s.UseCountPocket == 3 && usedId == 8890155 && Own() != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr uint32_t kParcelDialog = kParcelServiceDialogId;
 constexpr size_t kReceiverUnits = 47;
-constexpr size_t kReceiverBytes = 19;
 
 bool In(int32_t v, int32_t lo, int32_t hi) {
   return v >= lo && v <= hi;
@@ -45,9 +45,7 @@ ItemData RecordOf(const CGUISlot& slot) {
 }
 
 void SendNameCheck(const std::u16string& receiver) {
-  auto m = NewUnnumberedFieldMessage<FieldMsg631>();
-  const std::string narrow = EncodeText(receiver, kReceiverBytes);
-  for (size_t i = 0; i < narrow.size(); ++i) m.SetReceiverName(i, static_cast<uint8_t>(narrow[i]));
+  const FieldMsg631 m = BuildFieldMsg631(receiver);
   ParcelPageState& page = GetParcelPageState();
   page.ParcelNameCheckPending = 1;
   page.FriendNameCheckPending = 0;

@@ -197,7 +197,7 @@ void OnPartyPaidRequestReply(uint32_t id) {
 void OnPartyLeaveReply() {
   MinigameHud& hud = GetUiState().Minigame;
   if (hud.PartyMatchValue(0) != -1 && hud.PartyMatchValue(1) == 1) return ShowTextBox(1010038);
-  auto leave = NewUnnumberedFieldMessage<12>(325);
+  auto leave = BuildFieldMsg325();
   GetFieldServer().SendPacket(leave.data(), static_cast<int32_t>(leave.size()));
   for (ChatEntry& member : MemberList.members) member.Init();
   GetPartyState().PartyMemberTable.fill(PartyTableMember{});

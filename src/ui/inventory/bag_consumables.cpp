@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "field/event_features_port.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
@@ -78,9 +79,7 @@ void Use(int32_t cell) {
 }
 
 void SendWeaponLoad(int32_t cell) {
-  FieldMsg109 msg;
-  msg.Init();
-  msg.SetPocket(3).SetCell(static_cast<uint8_t>(cell));
+  const FieldMsg109 msg = BuildFieldMsg109(3, static_cast<uint8_t>(cell));
   GetFieldServer().SendMsg109(msg.data());
 }
 

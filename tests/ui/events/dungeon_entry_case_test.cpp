@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "net/field_msg_header.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
 #include "state/inventory_pocket_queries.h"
@@ -73,11 +74,14 @@ TEST_F(DungeonEntryCaseTest, TheTicketUseRefusesABadSlotAndSendsMinusOneWithoutA
   Press(49121);
   EXPECT_TRUE(Sent().empty()) << "a slot at the pocket's count";
   GetDungeonEntryState().PendingItemUse = {38121, 4, 2};
+  SendSerial = 77;
   Press(49121);
+  SendSerial = 0;
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 484);
   ASSERT_EQ(sent[0].size(), 24u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "the ticket's use goes with serial 0";
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 2u);
   EXPECT_EQ(GetLe32(sent[0].data() + 20), 0xFFFFFFFFu);

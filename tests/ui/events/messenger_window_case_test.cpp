@@ -244,11 +244,14 @@ TEST_F(MessengerWindowCaseTest, ALetterWithoutTextIsRefusedBeforeItsAddresseeIsA
   EXPECT_EQ(LastBox(), u"T1010057");
   EXPECT_TRUE(Sent().empty());
   SetEdit(Window(), kMessengerLetterTextEdit, u"hello");
+  SendSerial = 55;
   ClickIn(Window(), kMessengerLetterSendButton);
+  SendSerial = 0;
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 32u);
   EXPECT_EQ(Type(sent[0]), 631);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "the name check goes with serial 0";
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "Adele");
 }
 
