@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <string>
 
+#include "device/sprite_instance.h"
 #include "objects/my_player_object.h"
 #include "objects/player_equip_look.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
 #include "resources/text_codec.h"
+#include "stage/character_forms.h"
 #include "stage/inventory_preview_port.h"
 #include "stage/my_stage_characters.h"
 #include "world/object_creation.h"
@@ -21,6 +23,7 @@ constexpr size_t kWindowNameLength = 20;
 void DressMirror(MyStage& stage, jObject_Player& mirror, const FieldMsg30& m,
                  const std::u16string& name, const PlayerEquipIds& ids,
                  const jObject_MyPlayer& own) {
+  using L = jObject_Player;
   MakeWindowFigure(mirror, static_cast<int32_t>(m.BaseLookId()));
   mirror.name.Assign(name);
   mirror.m_look0 = m.LookBytes(0);
@@ -29,16 +32,38 @@ void DressMirror(MyStage& stage, jObject_Player& mirror, const FieldMsg30& m,
   mirror.m_look3 = m.LookBytes(3);
   mirror.m_look4 = m.LookBytes(4);
   mirror.m_look5 = m.LookBytes(5);
+  mirror.m_appearance.visibilityMode = own.m_appearance.visibilityMode;
   mirror.SetRideMode(m.FormMode());
   mirror.m_transformKind = m.FormKind();
+  mirror.m_appearance.lookExtra = m.LookExtra();
   ApplyPlayerEquipLook(stage, &mirror, ids);
+  ApplyAppearancePartLayers(mirror.Layer(L::kWeaponLayer), mirror.Layer(L::kWeapon2Layer),
+                            mirror.Layer(L::kDressLayer), m, m.PartValueFlagA() != 0,
+                            m.PartValueFlagB() != 0, own.m_appearance.pcBangType);
   mirror.m_soulForm = m.SoulForm();
+  mirror.m_soulLevel = static_cast<int32_t>(m.SoulValue());
   mirror.m_soulDressIndex = static_cast<int32_t>(m.SoulDressId());
   mirror.m_soulDressFlag = m.SoulDressId() != 0 ? 1 : 0;
+  mirror.m_appearance.soulOwnerId = static_cast<int32_t>(m.CharacterId());
+  if (CSpriteInstance* soul = mirror.GetPart(kSoulWeaponPartKind))
+    soul->SetPartValue(m.SoulPartValue());
   mirror.serverId = own.serverId;
 }
 
 }  // namespace
+
+void ApplyAppearancePartLayers(CSpriteInstance& weapon, CSpriteInstance& weapon2,
+                               CSpriteInstance& dress, const FieldMsg30& m, bool flagA, bool flagB,
+                               uint8_t pcBangType) {
+  const int32_t value_a = flagA ? m.PartValueA() : 0;
+  weapon.SetPartValue(value_a);
+  weapon2.SetPartValue(value_a);
+  if (flagB) dress.SetPartValue(m.PartValueB());
+  weapon.SetEnchantFlag(m.PartByte());
+  weapon2.SetEnchantFlag(m.PartByte());
+  for (CSpriteInstance* layer : {&weapon, &weapon2, &dress})
+    layer->SetPartFlags(pcBangType, m.PcBangGrade());
+}
 
 void DressCharacterWindowAvatars(MyStage& stage, const FieldMsg30& message,
                                  const PlayerEquipIds& ids, const jObject_MyPlayer& own) {
@@ -51,8 +76,16 @@ void DressCharacterWindowAvatars(MyStage& stage, const FieldMsg30& message,
   jObject_Player* window = figures.CharacterWindowAvatar();
   if (window == nullptr) return;
   DressMirror(stage, *window, message, name.substr(0, kWindowNameLength), ids, own);
-  // The soul form shows its grown body on the window's figure only.
-  if (own.m_soulForm != 0 && own.GetModeCode() != 6) ApplyPlayerGrowthLook(stage, window);
+  // The window's figure alone shows the own character's monster form, or its soul body and
+  // dress with their grown look.
+  if (own.m_soulForm == 0 && own.GetModeCode() == 3) {
+    ApplyMonsterForm(*window, own.m_transformKind);
+  } else if (own.m_soulForm != 0 && own.GetModeCode() != 6) {
+    TakeSoulBody(*window, message.SoulDressId());
+    ApplyPlayerGrowthLook(stage, window);
+    if (CSpriteInstance* soul = window->GetPart(kSoulWeaponPartKind))
+      soul->SetPartValue(message.SoulPartValue());
+  }
 }
 
 void ChangeCharacterWindowAvatarLook(MyStage& stage, const PlayerEquipIds& ids, int32_t baseLook,

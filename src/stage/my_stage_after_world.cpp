@@ -34,6 +34,7 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/preview_players.h"
 #include "stage/pvp.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_frame_event_port.h"
@@ -92,8 +93,8 @@ constexpr uint32_t kPreviewWindows[] = {
     kLookChangeDialogId, kBeautyShopDialogId};
 
 // The own figure takes its frame step while a window shows it and no seance loading has it, its
-// extra layer animating when that layer shows more than one frame; its soul-form second look
-// steps too, with or without the local player.
+// extra layer animating when that layer shows more than one frame, and the beauty shop's figure
+// while the shop shows; its soul-form second look steps too, with or without the local player.
 void RunInventoryPreview(MyStage& stage, const StageState& state) {
   bool shown = false;
   for (uint32_t id : kPreviewWindows) shown = shown || IsDialogVisible(id);
@@ -107,6 +108,9 @@ void RunInventoryPreview(MyStage& stage, const StageState& state) {
     if (extra.b0 != 0 && extra.sprite != nullptr && extra.sprite->frameCount > 1)
       extra.StepAnimation();
   }
+  // The beauty shop's figure steps while the shop shows it.
+  if (own && IsDialogVisible(kBeautyShopDialogId))
+    if (jObject_Player* beauty = BeautyPreviewCharacter()) beauty->Process();
   if (preview != nullptr && preview->m_soulForm != 0)
     if (jObject_Player* soul = previews.CharacterWindowSoulAvatar()) soul->Process();
 }

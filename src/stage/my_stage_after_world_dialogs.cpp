@@ -12,9 +12,12 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_gates.h"
+#include "gui/auction_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
 #include "gui/event_notice_ids.h"
+#include "gui/feature_window_port.h"
+#include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
@@ -30,6 +33,7 @@
 #include "net/messenger_request_records.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
+#include "objects/event_map_port.h"
 #include "objects/game_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
@@ -56,8 +60,11 @@
 #include "stage/stage_frame_feature_port.h"
 #include "stage/stage_settings.h"
 #include "stage/stage_state.h"
+#include "stage/tutorial_guide_port.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
+#include "world/map_view.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -194,6 +201,63 @@ void CloseChannelListOffMouse() {
     rows->SelectRow(GetMyCharSelect().GetChannelIndex());
 }
 
+// The minimap's popups over a whisper-of-monster or (while its event exists) a TraGr map are not
+// opened from its tabs.
+bool MinimapPopupsBarred() {
+  const StageState& s = GetStageState();
+  return GetEventMapPort().IsWhisperOfMonsterBattleMap(s.CurrentTheme, s.CurrentStage) ||
+         GetSceneEventStatePort().IsWhisperOfMonsterMap() || GetFeatureWindowPort().IsTraGrMap();
+}
+
+void HidePopup(uint32_t id) {
+  if (CGUIDialog* popup = FindDialog(id)) popup->SetVisible(0);
+  GUIFocusControl = nullptr;
+}
+
+// The mouse on the area tab of the shown minimap opens the area's name list in place of the
+// friend and guild lists and closes the name menus; on its tab 28099 (off the whisper-of-monster
+// maps and with no auction window shown) it closes every popup.
+void OpenMinimapPopupsUnderMouse(MyStage& stage) {
+  CGUIDialog* minimap = FindDialog(kMinimapDialogId);
+  if (minimap == nullptr) return;
+  const int32_t x = MouseX.load();
+  const int32_t y = MouseY.load();
+  const CGUIControl* area = minimap->GetControlById(kMinimapAreaTab);
+  if (area != nullptr && area->ContainsPoint(x, y) && minimap->visible != 0 &&
+      !MinimapPopupsBarred()) {
+    HidePopup(kMinimapFriendListDialogId);
+    HidePopup(kMinimapGuildListDialogId);
+    if (CGUIDialog* list = FindDialog(kMinimapAreaListDialogId)) {
+      list->SetVisible(1);
+      list->focus = 1;
+    }
+    GUIFocusControl = nullptr;
+    HidePopup(kMinimapFriendMenuDialogId);
+    HidePopup(kMinimapAreaMenuDialogId);
+    // Rendering the map's picture again has no body; its pause still runs.
+    if (g_pProject != nullptr && stage.Notices().MinimapRefreshCooldown <= 0)
+      stage.Notices().MinimapRefreshCooldown = 120;
+  }
+  const CGUIControl* close = minimap->GetControlById(kMinimapNpcSearchTab);
+  if (close == nullptr) return;
+  const StageState& s = GetStageState();
+  const bool whisper =
+      GetEventMapPort().IsWhisperOfMonsterBattleMap(s.CurrentTheme, s.CurrentStage) ||
+      GetSceneEventStatePort().IsWhisperOfMonsterMap();
+  const bool auction = IsDialogVisible(kAuctionBuyDialogId) ||
+                       IsDialogVisible(kAuctionSellDialogId) ||
+                       IsDialogVisible(kAuctionSearchDialogId);
+  if (close->ContainsPoint(x, y) && !whisper && !auction) {
+    for (uint32_t id :
+         {kMinimapFriendListDialogId, kMinimapGuildListDialogId, kMinimapAreaListDialogId,
+          kMinimapFriendMenuDialogId, kMinimapAreaMenuDialogId})
+      HidePopup(id);
+    stage.Notices().MinimapPanelsHidden = 1;
+  } else {
+    stage.Notices().MinimapPanelsHidden = 0;
+  }
+}
+
 // A coordinate rounded to a tenth and then cut to a whole number.
 int32_t TenthRounded(double v) {
   return static_cast<int32_t>(std::floor((v + 0.05) * 10.0) / 10.0);
@@ -253,6 +317,28 @@ void StartDungeonEntryText(MyStage& stage) {
   OnDungeonMessage(stage, message);
 }
 
+// The maps whose NPCs the mouse-click marker points at: the start town, the first field and the
+// guide maps.
+bool ClickHintMap(const StageState& state) {
+  const int32_t theme = state.CurrentTheme;
+  const int32_t stage = state.CurrentStage;
+  return (theme == 1 && (stage == 1 || stage == 97)) || (theme == 42 && stage == 2) ||
+         (theme == 64 && stage == 91) || (theme == 102 && stage >= 55 && stage <= 58);
+}
+
+// Outside the tutorial (whose guide places the marker itself) the marker shows on its maps, at
+// twice its size, and animates with the view.
+void UpdateClickHint(const StageState& state) {
+  if (g_pProject == nullptr || g_pProject->clickHint == nullptr ||
+      GetTutorialGuidePort().TutorialGuideExists())
+    return;
+  jObject& hint = *g_pProject->clickHint;
+  hint.active = ClickHintMap(state) ? 1 : 0;
+  if (hint.active == 0) return;
+  hint.SetScale(2.0f);
+  if (jMapView* view = g_pProject->GetMapView()) hint.ProcessInView(*view->GetViewRect());
+}
+
 }  // namespace
 
 void UpdateAfterWorldDialogs(MyStage& stage) {
@@ -306,6 +392,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
     ReleaseQuestClearBanner(stage);
   if (state.ItemUseCooldown > 0) --state.ItemUseCooldown;
   if (stage.WindowsData().CashShopOpen == 0) dialogs.UpdateStorageCourier();
+  UpdateClickHint(state);
 
   if (IsHighLevelPlayer())
     StepPulse(stage.Notices().HighLevelPulse, stage.Notices().HighLevelPulseDirection, 8, 130, 6);
@@ -315,6 +402,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
 
   CloseChannelListOffMouse();
   if (stage.Notices().MinimapRefreshCooldown > 0) --stage.Notices().MinimapRefreshCooldown;
+  OpenMinimapPopupsUnderMouse(stage);
   UpdateMinimapPopups(stage);
   if (ServerMoveRequested.load() != 0 && ++state.ChannelMoveFrames > 600) {
     ServerMoveRequested = 0;

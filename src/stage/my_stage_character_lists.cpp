@@ -1,11 +1,13 @@
 // The entries of the area character list (68) and of the character information update (545).
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "field/character_info_entry.h"
 #include "field/character_list_entry.h"
 #include "field/field_msg_layouts.h"
+#include "field/realm_war_port.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "objects/seance_object.h"
@@ -14,13 +16,16 @@
 #include "resources/resource_id_maps.h"
 #include "resources/text_codec.h"
 #include "stage/character_equipment.h"
+#include "stage/character_forms.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_notice_board.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
 #include "stage/status_message.h"
+#include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -129,6 +134,20 @@ PlayerEquipIds EquipIds(const CharacterListEntry& e) {
   return EquipIdsFromWords(words);
 }
 
+// The part values of a list entry: A (when its flag is set, else 0) on the two weapon-side
+// layers and the soul layer, B (when its flag is set) on the dress layer, and the
+// internet-cafe type and grade on the three layers.
+void ApplyListPartLayers(jObject_Player& p, const CharacterListEntry& e) {
+  using L = jObject_Player;
+  const int32_t value_a = e.partValueFlagA != 0 ? e.partValueA : 0;
+  p.Layer(L::kWeaponLayer).SetPartValue(value_a);
+  p.Layer(L::kWeapon2Layer).SetPartValue(value_a);
+  if (CSpriteInstance* soul = p.GetPart(kSoulWeaponPartKind)) soul->SetPartValue(value_a);
+  if (e.partValueFlagB != 0) p.Layer(L::kDressLayer).SetPartValue(e.partValueB);
+  for (L::LayerIndex layer : {L::kWeaponLayer, L::kWeapon2Layer, L::kDressLayer})
+    p.Layer(layer).SetPartFlags(e.pcBangType, e.pcBangGrade);
+}
+
 // Zeroes every id whose show flag is 0.
 void MaskHidden(CharacterListEntry& e) {
   if (e.showE2 == 0) e.e2 = 0;
@@ -164,9 +183,22 @@ void OnCharacterListEntry(MyStage& stage, const uint8_t* entry) {
   p.SetRideMode(e.formMode);
   p.m_transformKind = e.formKind;
   r.pcBangGrade = e.pcBangGrade;
+  // A listed character keeps no float settings (an appearance gives 3.0 and 20.0).
+  p.m_floatSettings = {0.0f, 0.0f};
+  CharacterAppearanceValues& v = p.m_appearance;
+  v.visibilityMode = e.visibilityMode;
+  v.pcBangType = e.pcBangType;
+  v.pcBangValue = e.pcBangValue;
+  v.lookValue = e.lookByte5;
+  v.valueK = e.valueK;
+  v.flagM = e.flagM != 0 ? 1 : 0;
+  v.lookExtra = e.lookExtra;
+  p.m_marks.nameRoll.SetColor(e.lookByte5);
 
   MaskHidden(e);
   StoreEquipIds(p, EquipIds(e), base_look, false);
+  ApplyListPartLayers(p, e);
+  if (RideMode(p) == 3) ApplyMonsterForm(p, e.formKind);
   ApplyActivity(p, e);
 
   const auto pet_id = static_cast<int32_t>(e.petId);
@@ -193,15 +225,49 @@ void OnCharacterInfoUpdate(MyStage& stage, const uint8_t* entry) {
   if (player == nullptr) return;
   jObject_Player& p = *player;
   PlayerStageRecord& r = p.m_stageRecord;
+  CharacterAppearanceValues& v = p.m_appearance;
+  // The profile holds up the character's notice board.
+  v.profileValue = e.profileValue;
+  const FieldMsg544 board = BuildProfileBoardRecord(
+      p.serverId, e.profileValue,
+      std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(e.profileText),
+                               sizeof(e.profileText)));
+  SetNoticeBoard(stage, board.data(), FieldMsg544::kBytes);
+  v.look6 = e.lookBytes67[0];
+  v.look7 = e.lookBytes67[1];
+  for (jObject_Player::LayerIndex layer :
+       {jObject_Player::kWeaponLayer, jObject_Player::kWeapon2Layer})
+    p.Layer(layer).SetEnchantFlag(e.partByte);
+  v.flagN.fill(e.flagN != 0 ? 1 : 0);
   p.m_soulForm = e.soulForm;
+  if (CSpriteInstance* soul = p.GetPart(kSoulWeaponPartKind)) soul->b1 = e.soulForm;
+  p.m_soulLevel = static_cast<int32_t>(e.soulValue);
   p.m_soulDressIndex = static_cast<int32_t>(e.soulDressId);
+  v.soulOwnerId = p.serverId;
+  p.m_effectItemId = static_cast<int32_t>(e.auraItemId);
+  v.valueR = e.valueR;
+  v.valueT = e.valueT;
+  v.valueU = e.valueU;
+  RealmWarPort& war = GetRealmWarPort();
+  war.UpdateWarMember(RealmWar::kFateWar, static_cast<int8_t>(e.fateWarSide), p.serverId);
+  const auto chaos_side = static_cast<int8_t>(e.chaosWarSide);
+  war.UpdateWarMember(RealmWar::kChaosWar, chaos_side, p.serverId);
+  war.UpdateWarMember(RealmWar::kChaosServerWar, chaos_side, p.serverId);
+  p.m_look3 = e.lookBytes34[0];
+  p.m_look4 = e.lookBytes34[1];
 
   // A hidden E10 is stored as 0.
   const auto last = e.showE10 == 0 ? 0 : static_cast<int32_t>(e.e10);
   p.m_equipIds[10] = last;
   PlayerEquipIds ids = StoredEquipIds(p);
   ApplyPlayerEquipLook(stage, &p, ids);
-  if (p.m_soulForm != 0) ApplyPlayerGrowthLook(stage, &p);
+  AttachRideEffects(p, {e.auraItemId, e.mountKind, e.mountValue, e.vehicleItemId});
+  if (p.m_soulForm != 0) {
+    TakeSoulBody(p, static_cast<uint32_t>(p.m_soulDressIndex));
+    ApplyPlayerGrowthLook(stage, &p);
+    if (CSpriteInstance* soul = p.GetPart(kSoulWeaponPartKind)) soul->SetPartValue(e.soulPartValue);
+  }
+  if (RideMode(p) == 6) ApplyBodyForm(stage, p, p.m_transformKind);
 
   const uint8_t riding = e.ridingPet;
   if (riding != 0 && stage.Map().SpecialMapFlag == 0) {
@@ -227,8 +293,11 @@ void OnCharacterInfoUpdate(MyStage& stage, const uint8_t* entry) {
     r.hasSeance = 0;
   }
   r.weddingRole = e.weddingRole;
+  p.m_combat.seriesStep = static_cast<uint8_t>(GetSeriesStep(static_cast<int32_t>(e.seriesItemId)));
   SendInfoStatus(e);
-  p.m_bRenderAutoHuntIcon = e.autoHuntIcon;
+  v.valueQ = e.valueQ;
+  v.recordCode = e.recordCode;
+  p.SetbRenderAutoHuntIcon(e.autoHuntIcon);
 }
 
 std::u16string PetBName(uint32_t petBId, const std::u16string& name) {

@@ -59,6 +59,8 @@ struct MyStageNotices {
   uint16_t SlotPulse = 0;
   int8_t SlotPulseDirection = 1;
   int32_t MinimapRefreshCooldown = -1;
+  // Set while the mouse is on the minimap's tab that closes its popups.
+  uint8_t MinimapPanelsHidden = 0;
   int16_t ChatRoomMenuFrames = -1;
   int16_t ChatRoomHoverFrames = -1;
   int16_t ListTimerA = 0;

@@ -173,7 +173,8 @@ void jProject::DrawNpc(jObject_NPC* npc, int32_t layer, uint8_t alpha, uint8_t r
   }
   const bool hinted = IsOneOf(type, {4314023, 4318020, 4392001}) ||
                       (type == 4314058 && GetQuestProgressPort().Quest1100State() != 2);
-  if (hinted && clickHint != nullptr && clickHint->visible != 0) {
+  // The click hint is shown by its active byte (the stage sets it on the maps it points on).
+  if (hinted && clickHint != nullptr && clickHint->active != 0) {
     clickHint->SetPos(X - 6, Y - 130);
     clickHint->Draw(view, static_cast<int32_t>(kWhite));
   }

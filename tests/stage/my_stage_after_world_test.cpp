@@ -12,6 +12,8 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/notice_chat_port.h"
+#include "gui/auction_ids.h"
+#include "gui/beauty_shop_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -19,6 +21,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "net/channel_server.h"
 #include "net/messenger_stage_port.h"
@@ -42,14 +45,17 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/preview_players.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
+#include "support/event_map_port_fake.h"
 #include "support/inventory_preview_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/stage_frame_dialog_port_fake.h"
 #include "support/stage_frame_event_port_fake.h"
 #include "support/stage_frame_feature_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "support/tutorial_guide_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -384,6 +390,131 @@ TEST_F(AfterWorldTest, TheFiguresExtraLayerAndSoulLookStepWithIt) {
   }
   previews.window = previews.soul = nullptr;
   stage_->LocalPlayer = nullptr;
+}
+
+// The beauty shop's figure steps while the shop shows, with the local player only.
+TEST_F(AfterWorldTest, TheBeautyShopsFigureStepsWhileTheShopShows) {
+  CreatePreviewPlayers();
+  jObject_Player* figure = BeautyPreviewCharacter();
+  ASSERT_NE(figure, nullptr);
+  CGUIDialog& shop = Dialog(kBeautyShopDialogId);
+  player_.inUse = 1;
+  struct Case {
+    uint8_t shown;
+    bool local_player;
+    bool steps;
+  };
+  for (const Case& c : {Case{1, true, true}, Case{0, true, false}, Case{1, false, false}}) {
+    SCOPED_TRACE(int(c.shown) * 10 + int(c.local_player));
+    shop.visible = c.shown;
+    stage_->LocalPlayer = c.local_player ? &player_ : nullptr;
+    figure->tickTime = 333;
+    figure->prevTickTime = 0;
+    UpdateAfterWorldScene(*stage_);
+    EXPECT_EQ(figure->prevTickTime == 333u, c.steps);
+  }
+  stage_->LocalPlayer = nullptr;
+  ResetPreviewPlayers();
+}
+
+// Outside the tutorial the mouse-click marker shows on its maps at twice its size and animates
+// with the view; elsewhere, or while the tutorial guide runs, it stays as it is or goes.
+TEST_F(AfterWorldTest, TheClickMarkerShowsOnItsMapsOutsideTheTutorial) {
+  TutorialGuidePortFake guide;
+  jObject hint;
+  g_pProject->clickHint = &hint;
+  struct Case {
+    int32_t theme, stage;
+    bool tutorial;
+    uint8_t shown;
+  };
+  for (const Case& c : {Case{1, 1, false, 1}, Case{1, 97, false, 1}, Case{42, 2, false, 1},
+                        Case{64, 91, false, 1}, Case{102, 55, false, 1}, Case{102, 58, false, 1},
+                        Case{102, 59, false, 0}, Case{1, 2, false, 0}, Case{5, 1, false, 0}}) {
+    SCOPED_TRACE(c.theme * 100 + c.stage);
+    guide.runs = c.tutorial;
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    hint.active = 1 - c.shown;
+    hint.scale = 1.0f;
+    hint.tickTime = 444;
+    hint.prevTickTime = 0;
+    UpdateAfterWorldDialogs(*stage_);
+    EXPECT_EQ(hint.active, c.shown);
+    EXPECT_EQ(hint.scale, c.shown != 0 ? 2.0f : 1.0f);
+    EXPECT_EQ(hint.prevTickTime == 444u, c.shown != 0);
+  }
+  // The tutorial's guide keeps the marker to itself.
+  guide.runs = true;
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 1;
+  hint.active = 0;
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(hint.active, 0);
+  g_pProject->clickHint = nullptr;
+}
+
+// The mouse on the shown minimap's area tab opens the area's name list in place of the friend
+// and guild lists, closes the name menus and starts the picture's pause; not on the
+// whisper-of-monster battle maps. On tab 28099 it closes every popup unless an auction window
+// shows.
+TEST_F(AfterWorldTest, TheMinimapsTabsUnderTheMouseOpenTheAreaListOrCloseThePopups) {
+  EventMapPortFake events;
+  CGUIDialog& minimap = Dialog(kMinimapDialogId);
+  CGUIButton* area = nullptr;
+  CGUIButton* close = nullptr;
+  ASSERT_TRUE(minimap.AddButton(kMinimapAreaTab, 0, 0, nullptr, 0, 0, &area));
+  ASSERT_TRUE(minimap.AddButton(kMinimapNpcSearchTab, 0, 0, nullptr, 0, 0, &close));
+  SetRect(area->rcScreen, 100, 100, 120, 120);
+  SetRect(close->rcScreen, 200, 100, 220, 120);
+  const uint32_t popups[] = {kMinimapFriendListDialogId, kMinimapGuildListDialogId,
+                             kMinimapAreaListDialogId, kMinimapFriendMenuDialogId,
+                             kMinimapAreaMenuDialogId};
+  // The popups lie under the mouse, so that leaving them closes none.
+  for (uint32_t id : popups) {
+    CGUIDialog& popup = Dialog(id);
+    popup.width = 1000;
+    popup.height = 1000;
+  }
+  CGUIDialog& auction = Dialog(kAuctionSellDialogId);
+  struct Case {
+    const char* name;
+    int32_t mouseX;
+    uint8_t minimapShown;
+    bool battleMap;
+    uint8_t auctionShown;
+    uint8_t areaList;     // 28017 afterwards
+    uint8_t othersShown;  // the other popups afterwards
+    int32_t cooldown;
+    uint8_t panelsHidden;
+  };
+  const Case cases[] = {
+      {"on the area tab", 110, 1, false, 0, 1, 0, 120, 0},
+      {"minimap hidden", 110, 0, false, 0, 1, 1, -1, 0},
+      {"on the battle map", 110, 1, true, 0, 1, 1, -1, 0},
+      {"on the closing tab", 210, 1, false, 0, 0, 0, -1, 1},
+      {"an auction shows", 210, 1, false, 1, 1, 1, -1, 0},
+      {"elsewhere", 400, 1, false, 0, 1, 1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    minimap.visible = c.minimapShown;
+    events.whisper_battle = c.battleMap;
+    auction.visible = c.auctionShown;
+    for (uint32_t id : popups) FindDialog(id)->visible = 1;
+    stage_->Notices().MinimapRefreshCooldown = -1;
+    MouseX = c.mouseX;
+    MouseY = 110;
+    UpdateAfterWorldDialogs(*stage_);
+    EXPECT_EQ(FindDialog(kMinimapAreaListDialogId)->visible, c.areaList);
+    for (uint32_t id : {kMinimapFriendListDialogId, kMinimapGuildListDialogId,
+                        kMinimapFriendMenuDialogId, kMinimapAreaMenuDialogId})
+      EXPECT_EQ(FindDialog(id)->visible, c.othersShown) << id;
+    EXPECT_EQ(stage_->Notices().MinimapRefreshCooldown, c.cooldown);
+    EXPECT_EQ(stage_->Notices().MinimapPanelsHidden, c.panelsHidden);
+  }
+  MouseX = 0;
+  MouseY = 0;
 }
 
 // The HUD shop button plays the reminder of its kind when the countdown ends, then rests again

@@ -19,8 +19,10 @@
 #include "objects/character_appearance_values.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "resources/sprite.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_world_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
@@ -797,6 +799,54 @@ TEST_F(AppearanceTest, FormsGiveTheCharacterItsMonsterOrSoulBody) {
       }
     }
   }
+}
+
+// On the wedding stage the groom (role 1, body kind 1) faces right in costume pair 1 and the
+// bride (role 2, body kind 2) faces left in pair 2 with pair 3; another role or kind, or another
+// map, keeps the worn look. The own character's look step gives it the same costume.
+TEST_F(AppearanceTest, OnTheWeddingStageTheCoupleWearsItsCostumes) {
+  std::array<jSprite, 3> sprites;
+  WeddingCostumeSet set;
+  for (size_t i = 0; i < 3; ++i) set.sprites[i] = &sprites[i];
+  stage_->WorldData().WeddingSystem = &set;
+  struct Case {
+    const char* name;
+    int16_t theme, stage;
+    int8_t role;
+    uint8_t body;
+    int8_t facing;
+    jSprite* dress;
+    jSprite* accessory;
+  };
+  const Case cases[] = {
+      {"groom", 101, 3, 1, 1, 1, &sprites[0], nullptr},
+      {"bride", 101, 3, 2, 2, -1, &sprites[1], &sprites[2]},
+      {"role and kind apart", 101, 3, 1, 2, -1, nullptr, nullptr},
+      {"another map", 101, 2, 2, 2, -1, nullptr, nullptr},
+  };
+  uint32_t id = 120;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    FieldMsg30 m = Appearance(++id, 400, 400);  // facing left by its place
+    m.SetU8(64, c.body);
+    m.SetU8(339, static_cast<uint8_t>(c.role));
+    OnCharacterAppear(*stage_, m);
+    jObject_Player* p = FindPlayer(static_cast<int32_t>(id));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->direction, c.facing);
+    EXPECT_EQ(p->Layer(jObject_Player::kDressLayer).sprite, c.dress);
+    EXPECT_EQ(p->Layer(jObject_Player::kHairAccessoryLayer).sprite, c.accessory);
+  }
+  GetStageState().CurrentTheme = 101;
+  GetStageState().CurrentStage = 3;
+  FieldMsg30 own = Appearance(5, 400, 400);
+  own.SetU8(339, 1);
+  OnCharacterAppear(*stage_, own);
+  ASSERT_NE(stage_->LocalPlayer, nullptr);
+  EXPECT_EQ(stage_->LocalPlayer->Layer(kLayerDress).sprite, &sprites[0]);
+  stage_->WorldData().WeddingSystem = nullptr;
 }
 
 }  // namespace

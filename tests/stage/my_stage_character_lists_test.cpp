@@ -4,11 +4,14 @@
 
 #include <array>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "field/event_messages.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "net/wire_bytes.h"
+#include "objects/character_appearance_values.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "objects/stage_pet_record.h"
@@ -16,6 +19,8 @@
 #include "stage/my_stage_characters.h"
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
+#include "support/character_form_port_fake.h"
+#include "support/skill_effect_spawn_port_fake.h"
 #include "world/avatar_layers_shown.h"
 
 namespace vaelmoor {
@@ -332,6 +337,110 @@ TEST_F(CharacterListTest, AnInformationUpdateForAListedRivalLeavesItDrawn) {
   EXPECT_EQ(p->Layer(jObject_Player::kWeaponLayer).b0, 1) << "the update dresses it";
   EXPECT_TRUE((AnyAvatarLayerShown<jObject_Player::LayerIndex>(*p)));
   EXPECT_EQ(std::u16string(p->name.c_str()), u"Moss");
+}
+
+// A list entry, byte by byte: visibility, internet-cafe type and value, look byte 5 as a value
+// and as the name colour, value K, flag M, the ninth look byte, no float settings, the part
+// values on the weapon-side and dress layers, and the monster form of ride mode 3.
+TEST_F(CharacterListTest, AListEntryKeepsItsValuesPartLayersAndMonsterForm) {
+  CharacterFormPortFake forms;
+  ListEntry e = ListEntryOf(50, 5);
+  e[40] = 0;   // look byte 5: the green name
+  e[41] = 9;   // look extra
+  e[42] = 3;   // visibility
+  e[45] = 3;   // ride mode 3: a monster form
+  e[46] = 12;  // its kind
+  e[51] = 2;   // part value A applies (any non-zero flag)
+  e[52] = 1;
+  e[53] = 4;  // internet-cafe grade
+  PutLe16(e.data() + 164, 21);
+  PutLe16(e.data() + 166, 22);
+  e[214] = 2;
+  PutLe32(e.data() + 216, 99);
+  PutLe16(e.data() + 256, 0xFFF0);  // value K: -16
+  e[264] = 7;                       // flag M
+  OnCharacterListEntry(*stage_, e.data());
+  jObject_Player* p = Find(50);
+  ASSERT_NE(p, nullptr);
+  const CharacterAppearanceValues& v = p->m_appearance;
+  EXPECT_EQ(v.visibilityMode, 3);
+  EXPECT_EQ(v.pcBangType, 2);
+  EXPECT_EQ(v.pcBangValue, 99u);
+  EXPECT_EQ(v.lookValue, 0);
+  EXPECT_EQ(static_cast<uint32_t>(p->m_marks.nameRoll.color), 0xFF96FA96u);
+  EXPECT_EQ(v.valueK, -16);
+  EXPECT_EQ(v.flagM, 1);
+  EXPECT_EQ(v.lookExtra, 9);
+  EXPECT_EQ(p->m_floatSettings[0], 0.0f);
+  EXPECT_EQ(p->Layer(jObject_Player::kWeaponLayer).enchantLevel(), 21);
+  EXPECT_EQ(p->Layer(jObject_Player::kWeapon2Layer).enchantLevel(), 21);
+  EXPECT_EQ(p->Layer(jObject_Player::kDressLayer).enchantLevel(), 22);
+  EXPECT_EQ(p->Layer(jObject_Player::kDressLayer).enchant(1), 2);
+  EXPECT_EQ(p->Layer(jObject_Player::kDressLayer).enchant(2), 4);
+  ASSERT_EQ(forms.loads.size(), 1u);
+  EXPECT_EQ(forms.loads[0].sprite, u"./Data/OBJ/Monster/M000702");
+  EXPECT_EQ(forms.loads[0].motion, u"./Data/OBJ/Monster/m000702_1");
+  EXPECT_EQ(p->sprite, &forms.form_sprite);
+}
+
+// An information update, byte by byte: the profile value, look bytes 3, 4, 6 and 7, the part
+// byte, the four N flags, the soul growth level and owner, the aura item, values Q, R, T and U,
+// the record code, the series step; the aura item's, mount's and vehicle's effects; in soul form
+// the soul body.
+TEST_F(CharacterListTest, AnUpdateKeepsItsValuesAndShowsItsRideAndSoulBody) {
+  CharacterFormPortFake forms;
+  SkillEffectSpawnPortFake spawner;
+  jObject_Player* p = Listed(60, 5);
+  ASSERT_NE(p, nullptr);
+  InfoEntry e = InfoEntryOf(60);
+  PutLe32(e.data() + 36, 5150);  // profile value
+  e[40] = 6;                     // part byte
+  e[41] = 1;                     // flag N
+  e[56] = 1;                     // soul form
+  PutLe32(e.data() + 60, 120);   // the growth level
+  PutLe32(e.data() + 68, 8843801);
+  PutLe32(e.data() + 76, 8950503);  // series step 3
+  PutLe32(e.data() + 96, 8899503);  // a vehicle with its mount byte
+  PutLe16(e.data() + 100, 9);       // mount kind
+  PutLe16(e.data() + 104, 4);
+  e[114] = 11;
+  e[115] = 12;
+  e[117] = 13;
+  e[118] = 14;
+  PutLe32(e.data() + 124, 41);
+  PutLe32(e.data() + 128, 42);
+  PutLe32(e.data() + 136, 43);
+  e[148] = 44;
+  PutLe32(e.data() + 152, 4501);
+  OnCharacterInfoUpdate(*stage_, e.data());
+  const CharacterAppearanceValues& v = p->m_appearance;
+  EXPECT_EQ(v.profileValue, 5150u);
+  EXPECT_EQ(p->m_look3, 11);
+  EXPECT_EQ(p->m_look4, 12);
+  EXPECT_EQ(v.look6, 13);
+  EXPECT_EQ(v.look7, 14);
+  EXPECT_EQ(p->Layer(jObject_Player::kWeaponLayer).enchant(0), 6);
+  EXPECT_EQ(v.flagN, (std::array<uint8_t, 4>{1, 1, 1, 1}));
+  EXPECT_EQ(p->m_soulLevel, 120);
+  EXPECT_EQ(v.soulOwnerId, 60);
+  EXPECT_EQ(p->m_effectItemId, 8843801);
+  EXPECT_EQ(v.valueQ, 41u);
+  EXPECT_EQ(v.valueR, 42u);
+  EXPECT_EQ(v.valueT, 43u);
+  EXPECT_EQ(v.valueU, 44);
+  EXPECT_EQ(v.recordCode, 4501u);
+  EXPECT_EQ(p->m_combat.seriesStep, 3);
+  using Call = SkillEffectSpawnPortFake::Call;
+  std::vector<std::pair<Call, int32_t>> held;
+  for (const auto& r : spawner.requests)
+    if (r.call == Call::kHeldB || r.call == Call::kHeldC) held.emplace_back(r.call, r.kind);
+  const std::vector<std::pair<Call, int32_t>> expected = {
+      {Call::kHeldB, 150}, {Call::kHeldB, 2909}, {Call::kHeldB, 172}};
+  EXPECT_EQ(held, expected);
+  EXPECT_EQ(v.mountByte, 71) << "the vehicle's mount byte over the mount's";
+  EXPECT_EQ(v.mountValue, 800);
+  EXPECT_EQ(v.vehicleItemId, 8899503u);
+  EXPECT_EQ(p->sprite, &forms.soul_sprite);
 }
 
 }  // namespace

@@ -223,6 +223,7 @@ TEST_F(NpcPetDrawTest, TheClickHintStandsOverItsNpcsUntilQuest1100IsDone) {
   MakeTaggedSprite(hint_look, "hint", 1, &log_, 8, 8);
   jObject hint;
   Place(hint, hint_look, 1, 1);
+  hint.active = 1;
   scene().clickHint = &hint;
   jObject_NPC& npc = *scene().npcs.At(0);
   struct Case {
@@ -243,6 +244,12 @@ TEST_F(NpcPetDrawTest, TheClickHintStandsOverItsNpcsUntilQuest1100IsDone) {
       EXPECT_EQ(hint.y, npc.GetY() - 130);
     }
   }
+  // Not shown (its active byte clear): no hint over any NPC.
+  hint.active = 0;
+  Place(npc, body_, 1, 4314023);
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_TRUE(Drawn("hint").empty());
   scene().clickHint = nullptr;
 }
 

@@ -22,6 +22,7 @@
 #include "stage/stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/state_state.h"
+#include "support/character_form_port_fake.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/static/preview_avatars.h"
 #include "ui/static/static_case_table.h"
@@ -135,6 +136,36 @@ TEST_F(CharacterWindowAvatarTest, TheOwnAppearanceDressesBothFiguresAtTheirPlace
   EXPECT_EQ(std::u16string(Window().name.c_str()), u"Wren");
   EXPECT_EQ(Window().Layer(jObject_Player::kWeaponLayer).sprite, nullptr);
   EXPECT_EQ(Soul().Layer(jObject_Player::kWeaponLayer).sprite, nullptr);
+}
+
+// Both figures take the record's visibility, ninth look byte, part values, soul growth level,
+// owner and soul part value; the window's figure alone takes the own monster form.
+TEST_F(CharacterWindowAvatarTest, BothFiguresTakeTheRecordsValuesAndTheWindowsItsMonsterForm) {
+  CharacterFormPortFake forms;
+  FieldMsg30 m = OwnAppearance("Wren");
+  m.SetU8(74, 2);  // visibility
+  m.SetU8(73, 9);  // look extra
+  m.SetU8(76, 3);  // ride mode 3
+  m.SetU8(77, 2);  // monster form 2
+  m.SetU8(221, 1);
+  m.SetU16(226, 31);
+  m.SetU8(222, 1);
+  m.SetU16(228, 32);
+  m.SetU32(324, 77);  // growth level
+  m.SetU16(336, 5);   // soul part value
+  Arrive(m);
+  for (jObject_Player* figure : {&Window(), &Soul()}) {
+    SCOPED_TRACE(figure == &Window() ? "window" : "soul");
+    EXPECT_EQ(figure->m_appearance.visibilityMode, 2);
+    EXPECT_EQ(figure->m_appearance.lookExtra, 9);
+    EXPECT_EQ(figure->Layer(jObject_Player::kWeaponLayer).enchantLevel(), 31);
+    EXPECT_EQ(figure->Layer(jObject_Player::kWeapon2Layer).enchantLevel(), 31);
+    EXPECT_EQ(figure->Layer(jObject_Player::kDressLayer).enchantLevel(), 32);
+    EXPECT_EQ(figure->m_soulLevel, 77);
+    EXPECT_EQ(figure->m_appearance.soulOwnerId, static_cast<int32_t>(kOwnId));
+  }
+  EXPECT_EQ(Window().sprite, &forms.form_sprite);
+  EXPECT_EQ(Soul().sprite, LoadAvatarPart(static_cast<int32_t>(kTestBodyLook)));
 }
 
 TEST_F(CharacterWindowAvatarTest, AnotherCharactersAppearanceLeavesTheFiguresAlone) {
