@@ -621,7 +621,7 @@
   X(817, 817, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(818, 818, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(819, 819, 32, 32, kSerialZero) \
-  X(820, 820, 16, 16, kSerialZero) \
+  N(820, 820, 16, 16, kSerialZero, (VM_FIELD(Page, uint32_t, 12))) \
   X(821, 821, 964, 964, kSerialZero) \
   X(822, 822, 968, 968, kSerialZero) \
   X(823, 823, 16, 16, kSerialZero) \
@@ -746,7 +746,7 @@
   X(1015, 1015, 20, 20, kSerialZero) \
   X(1016, 1016, 20, 20, kSerialZero) \
   X(1020, 1020, 748, 748, kSerialZero) \
-  X(1021, 1021, 16, 16, kSerialZero) \
+  N(1021, 1021, 16, 16, kSerialZero, (VM_FIELD(CheckState, uint8_t, 12))) \
   X(1023, 1023, 20, 20, kSerialZero) \
   X(1024, 1024, 28, 28, kSerialZero) \
   X(1025, 1025, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
