@@ -295,4 +295,16 @@ FieldMsg1021 BuildFieldMsg1021(uint8_t checkState) {
   return m;
 }
 
+FieldMsg548 BuildFieldMsg548(uint32_t command) {
+  FieldMsg548 m;
+  m.Init().SetCommand(command);
+  return m;
+}
+
+FieldMsg322 BuildFieldMsg322(int32_t carrierId, int32_t x, int32_t y) {
+  FieldMsg322 m;
+  m.Init().SetCarrierId(carrierId).SetPositionX(x).SetPositionY(y);
+  return m;
+}
+
 }  // namespace vaelmoor

@@ -53,6 +53,10 @@ FieldMsg802 BuildFieldMsg802(uint16_t category, uint16_t minimumLevel, uint16_t 
 FieldMsg820 BuildFieldMsg820(uint32_t page);
 // The whisper-of-monster result's answer (1021): the check box's state, serial 0.
 FieldMsg1021 BuildFieldMsg1021(uint8_t checkState);
+// A game keeper's command or phase (548): the code at 12, serial 0.
+FieldMsg548 BuildFieldMsg548(uint32_t command);
+// The pet's warp to its keeper (322): the carrier's id and the position, serial 0.
+FieldMsg322 BuildFieldMsg322(int32_t carrierId, int32_t x, int32_t y);
 // The party leave (159): the header alone, with the send serial.
 FieldMsg159 BuildFieldMsg159();
 // The cash balance request (229): the header alone, serial 0.

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/one_of.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "objects/monster_object.h"
@@ -88,11 +89,8 @@ void CaptureForEvent(jObject_MyPlayer& player, MonsterTouchPort& own) {
   if (keeper == nullptr) return;
   keeper->SetPos(pet->GetX(), pet->GetY());
   pet->owner = keeper;
-  FieldMsg322 m;
-  m.Init();
-  m.SetCarrierId(MyCharacterId)
-      .SetPositionX(static_cast<int32_t>(pet->GetX()))
-      .SetPositionY(static_cast<int32_t>(pet->GetY()));
+  const FieldMsg322 m = BuildFieldMsg322(MyCharacterId, static_cast<int32_t>(pet->GetX()),
+                                         static_cast<int32_t>(pet->GetY()));
   own.SendPetMove(m.data());
   pet->moveSpeed = 0.0f;
   pet->targetSpeed = 0.0f;

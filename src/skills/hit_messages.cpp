@@ -1,5 +1,6 @@
 #include "skills/hit_messages.h"
 
+#include "field/field_msg_builders.h"
 #include "objects/effect_object.h"
 
 namespace vaelmoor {
@@ -49,12 +50,7 @@ FieldMsg337 HitMessages::StatusReport(const jObject_Effect& effect) {
 }
 
 FieldMsg322 HitMessages::PetWarp(int32_t ownId, double x, double y) {
-  FieldMsg322 m;
-  m.Init();
-  m.SetCarrierId(ownId);
-  m.SetPositionX(static_cast<int32_t>(x));
-  m.SetPositionY(static_cast<int32_t>(y));
-  return m;
+  return BuildFieldMsg322(ownId, static_cast<int32_t>(x), static_cast<int32_t>(y));
 }
 
 FieldMsg727 HitMessages::StatusBroadcast(int32_t ownId, const jObject_Effect& effect) {
