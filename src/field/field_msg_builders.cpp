@@ -307,4 +307,8 @@ FieldMsg322 BuildFieldMsg322(int32_t carrierId, int32_t x, int32_t y) {
   return m;
 }
 
+std::array<uint8_t, 12> BuildFieldMsg459() {
+  return NewUnnumberedFieldMessage<12>(kCashStorageListRequest);
+}
+
 }  // namespace vaelmoor

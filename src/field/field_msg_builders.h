@@ -41,6 +41,9 @@ std::array<uint8_t, 12> BuildFieldMsg325();
 // The cash balance refresh (587): the 12-byte header alone, serial 0.
 inline constexpr uint16_t kCashBalanceRefreshMessage = 587;
 std::array<uint8_t, 12> BuildFieldMsg587();
+// The cash storage's list request (459): the 12-byte header alone, serial 0.
+inline constexpr uint16_t kCashStorageListRequest = 459;
+std::array<uint8_t, 12> BuildFieldMsg459();
 // A name check (631): the receiver's name in the code page, at most 19 bytes, serial 0.
 FieldMsg631 BuildFieldMsg631(std::u16string_view receiver);
 // The recycle recipes' request (766): the header alone, serial 0.
