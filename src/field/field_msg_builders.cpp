@@ -311,4 +311,10 @@ std::array<uint8_t, 12> BuildFieldMsg459() {
   return NewUnnumberedFieldMessage<12>(kCashStorageListRequest);
 }
 
+FieldMsg281 BuildFieldMsg281(uint8_t cell) {
+  FieldMsg281 m;
+  m.Init().SetCell(cell);
+  return m;
+}
+
 }  // namespace vaelmoor

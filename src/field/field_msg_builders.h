@@ -44,6 +44,9 @@ std::array<uint8_t, 12> BuildFieldMsg587();
 // The cash storage's list request (459): the 12-byte header alone, serial 0.
 inline constexpr uint16_t kCashStorageListRequest = 459;
 std::array<uint8_t, 12> BuildFieldMsg459();
+// The quick use of a pocket-5 item (281): its cell, with the send serial (the bar's key and the
+// bag's right click).
+FieldMsg281 BuildFieldMsg281(uint8_t cell);
 // A name check (631): the receiver's name in the code page, at most 19 bytes, serial 0.
 FieldMsg631 BuildFieldMsg631(std::u16string_view receiver);
 // The recycle recipes' request (766): the header alone, serial 0.

@@ -191,7 +191,7 @@
   N(275, 275, 24, 24, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(Damage, int32_t, 16) VM_FIELD(DamageHalf, uint16_t, 20) VM_FIELD(DamageByte, uint8_t, 22) VM_FIELD(StateFlag, uint8_t, 23))) \
   N(277, 277, 20, 20, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(Dead, uint8_t, 16))) \
   N(279, 279, 28, 28, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(WarpPhase, uint8_t, 24) VM_FIELD(PetClass, uint8_t, 25)), VM_FILL(1, 255, 25, 0, 1)) \
-  X(281, 281, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
+  N(281, 281, 16, 16, kSerialCopied, (VM_FIELD(Cell, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(283, 283, 64, 64, kSerialZero) \
   X(288, 288, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
   X(289, 289, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
