@@ -17,7 +17,7 @@ int32_t LinuxCaptureLibrary::Start(std::u16string_view path) {
   return kNotAvailable;
 }
 
-void VideoCaptureStandIn::ToggleVideoCapture(int32_t /*preset*/) {
+void VideoCaptureStandIn::ToggleVideoCapture() {
   vaelmoor::ToggleVideoCapture(library_);
 }
 

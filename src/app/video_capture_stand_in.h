@@ -32,8 +32,9 @@ class VideoCaptureStandIn final : public VideoCapturePort {
   uint32_t CaptureTimeMs() override { return 0; }
   // Constant: the stand-in never records, so no time passes and no file grows.
   uint64_t CaptureFileBytes() override { return 0; }
-  // The preset picks the library's quality settings, which the stand-in has none of.
-  void ToggleVideoCapture(int32_t preset) override;
+  // The options' capture preset picks the library's quality settings, which the stand-in has
+  // none of.
+  void ToggleVideoCapture() override;
 
  private:
   LinuxCaptureLibrary library_;

@@ -195,7 +195,11 @@ void MyCharSelect::OnCreateAnswer(const uint8_t* message) {
         preview->active = 1;
         preview->SetMotion(0);
         gender_ = 1;
+        preview->m_sex = 1;
         preview->name.Clear();
+        preview->m_stageRecord.secondName.clear();
+        preview->m_jobGrowth.fill(255);
+        preview->m_attributeExtra = 255;
         preview->SetServerId(-1);
         for (uint32_t id : {hair_id_, eye_id_, weapon_id_, costume_id_})
           DressPreviewCharacter(preview, static_cast<int32_t>(id));
@@ -387,6 +391,7 @@ bool MyCharSelect::PickGender(jObject* object) {
   if (preview == nullptr) return true;
   const bool female = object->typeId == select_ids::kFemale;
   gender_ = female ? 2 : 1;
+  preview->m_sex = static_cast<uint8_t>(gender_);
   SetSceneObjectMotion(scene, select_ids::kMale, female ? 0 : 1);
   SetSceneObjectMotion(scene, select_ids::kFemale, female ? 1 : 0);
   const JobRow& row = JobTableRow(job_index_);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "field/character_messages.h"
+#include "field/field_cases.h"
 #include "field/field_entry_port.h"
 #include "field/field_message_registry.h"
 #include "field/field_server.h"
@@ -41,33 +42,6 @@ void OnTradeEnded(uint32_t id);
 void OnTradeCompleted();
 
 namespace {
-
-constexpr uint32_t kFirstCaseId = 17;
-constexpr uint32_t kLastCaseId = 2100;
-
-enum class FieldCase : uint8_t {
-  kDefault,
-  kRelay,
-  kCommonEnd,
-  kLater,
-  k19,
-  k20,
-  k28,
-  k30,
-  k31,
-  k32,
-  k37,
-  k68,
-  kTradeLine,
-  kTradeEnded,
-  kMapObject,
-  kTradeCompleted,
-  kOwnState,
-  k134,
-  kCharacter,
-  kStage,
-  kWorld
-};
 
 struct IdRange {
   uint16_t first;
@@ -185,7 +159,11 @@ constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> BuildCaseTable()
   return table;
 }
 
-constexpr auto kCaseTable = BuildCaseTable();
+}  // namespace
+
+constexpr std::array<FieldCase, kLastCaseId - kFirstCaseId + 1> kCaseTable = BuildCaseTable();
+
+namespace {
 
 constexpr size_t CountCases() {
   size_t n = 0;
@@ -193,6 +171,8 @@ constexpr size_t CountCases() {
   return n;
 }
 static_assert(CountCases() == 582);
+// Every id the table hands to the registry is in its flat table.
+static_assert(kLastCaseId < FieldMessageRegistry::kFlatIds);
 
 void HandToRelay(const CFieldServer& link, const uint8_t* message, size_t available) {
   Ipv4SocketAddress relay;
@@ -209,13 +189,8 @@ std::vector<uint32_t> FeatureFieldMessageIds() {
   return ids;
 }
 
-namespace {
-
-// The common end: in arenas and player fights the relay also sees what came by TCP. The stage
-// is asked whether the own player exists here unless it was asked before the handler ran
-// (`own_player` 0 or 1; -1 not asked).
-[[gnu::noinline]] void RunCommonEnd(const CFieldServer& link, const uint8_t* message,
-                                    size_t available, int8_t own_player) {
+void RunCommonEnd(const CFieldServer& link, const uint8_t* message, size_t available,
+                  int8_t own_player) {
   if (own_player < 0) own_player = GetStagePort().OwnPlayerExists() ? 1 : 0;
   // The map is asked only in arena relay mode: every message passes here.
   if (ArenaRelayMode != 0 && own_player == 1) {
@@ -228,9 +203,8 @@ namespace {
     HandToRelay(link, message, available);
 }
 
-// Every case but a feature id's with both relay modes off, which the dispatcher takes itself.
-[[gnu::noinline]] void DispatchCase(CFieldServer& link, FieldCase kind, uint32_t id,
-                                    const uint8_t* message, size_t available) {
+void DispatchCase(CFieldServer& link, FieldCase kind, uint32_t id, const uint8_t* message,
+                  size_t available) {
   // The stage is asked whether the own player exists only for a message whose handling reads it
   // (a relay id, or either relay mode on), and before the handler runs, as the answer is used.
   int8_t own_player = -1;
@@ -310,25 +284,6 @@ namespace {
   // A handler may have turned a relay mode on: the stage is asked then.
   if (run_end && (ArenaRelayMode != 0 || PvpRelayMode != 0))
     RunCommonEnd(link, message, available, own_player);
-}
-
-}  // namespace
-
-void CFieldServer::OnPacket(uint32_t id, const uint8_t* message, size_t available) {
-  if (!IsActive() || message == nullptr) return;
-  const FieldCase kind = id - kFirstCaseId <= kLastCaseId - kFirstCaseId
-                             ? kCaseTable[id - kFirstCaseId]
-                             : FieldCase::kDefault;
-  // A feature id with both relay modes off asks the stage nothing: its handler, and the common
-  // end only when that handler turned a relay mode on.
-  if (kind != FieldCase::kLater || ArenaRelayMode != 0 || PvpRelayMode != 0) [[unlikely]] {
-    DispatchCase(*this, kind, id, message, available);
-    return;
-  }
-  if (FieldMessageHandler* handler = GetFieldMessageRegistry().Find(id))
-    handler->OnFieldMessage(message, available);
-  if (ArenaRelayMode != 0 || PvpRelayMode != 0) [[unlikely]]
-    RunCommonEnd(*this, message, available, -1);
 }
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,36 +28,35 @@ class FieldMessageFunction final : public FieldMessageHandler {
   }
 };
 
-// The registry of field message handlers, with a flat table beside it indexed by the message id
-// (ids are 16 bits on the wire), so that the dispatcher finds a handler with one load instead of
-// a search. The table follows every registration and clearing.
+// The registry of field message handlers, with a flat table beside it indexed by the message id,
+// so that the dispatcher finds a handler with one load instead of a search. The table is fixed
+// (no size to read first) and covers every id the dispatcher hands to the registry; a higher id
+// is found by the search. The table follows every registration and clearing.
 class FieldMessageRegistry : public IdRegistry<FieldMessageHandler> {
  public:
-  static constexpr uint32_t kIdLimit = 65536;
+  // Above the highest id the dispatcher's table of cases can give the registry.
+  static constexpr uint32_t kFlatIds = 4096;
 
   bool Register(uint32_t id, FieldMessageHandler& handler) {
     if (!IdRegistry::Register(id, handler)) return false;
-    if (id < kIdLimit) {
-      if (id >= table_.size()) table_.resize(id + 1, nullptr);
-      table_[id] = &handler;
-    }
+    if (id < kFlatIds) table_[id] = &handler;
     return true;
   }
 
   // The handler of `id`, or null when nobody registered it.
   FieldMessageHandler* Find(uint32_t id) const {
-    if (id < table_.size()) [[likely]]
+    if (id < kFlatIds) [[likely]]
       return table_[id];
-    return id < kIdLimit ? nullptr : IdRegistry::Find(id);
+    return IdRegistry::Find(id);
   }
 
   void Clear() {
     IdRegistry::Clear();
-    table_.clear();
+    table_.fill(nullptr);
   }
 
  private:
-  std::vector<FieldMessageHandler*> table_;
+  std::array<FieldMessageHandler*, kFlatIds> table_{};
 };
 
 // The handlers of the feature ids, filled by the installers of the folders that handle them.

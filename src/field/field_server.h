@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "field/field_cases.h"
+#include "field/field_message_registry.h"
+#include "field/relay_modes.h"
 #include "net/field_msg_header.h"
 #include "net/my_tcp.h"
 
@@ -248,5 +251,29 @@ CFieldServer& GetFieldServer();
 // The window procedure's part for kFieldServerMessage and kUdpRelayMessage: true when
 // `message` was one of them. Main thread.
 bool HandleFieldNotification(uint32_t message, uint64_t wparam, int64_t lparam);
+
+// Defined here so that the cut of a read, which hands every message over, takes a feature
+// message to its handler without a call into the dispatcher (the compiler inlines it where the
+// link is a CFieldServer itself).
+[[gnu::always_inline]] inline void CFieldServer::OnPacket(uint32_t id, const uint8_t* message,
+                                                          size_t available) {
+  if (!IsActive() || message == nullptr) return;
+  const FieldCase kind = id - kFirstCaseId <= kLastCaseId - kFirstCaseId
+                             ? kCaseTable[id - kFirstCaseId]
+                             : FieldCase::kDefault;
+  // A feature id with both relay modes off asks the stage nothing: its handler, and the common
+  // end only when that handler turned a relay mode on. One test of the three (the modes are
+  // bytes).
+  const uint32_t other = (static_cast<uint32_t>(kind) ^ static_cast<uint32_t>(FieldCase::kLater)) |
+                         ArenaRelayMode | PvpRelayMode;
+  if (other != 0) [[unlikely]] {
+    DispatchCase(*this, kind, id, message, available);
+    return;
+  }
+  if (FieldMessageHandler* handler = GetFieldMessageRegistry().Find(id))
+    handler->OnFieldMessage(message, available);
+  if ((ArenaRelayMode | PvpRelayMode) != 0) [[unlikely]]
+    RunCommonEnd(*this, message, available, -1);
+}
 
 }  // namespace vaelmoor

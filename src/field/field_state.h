@@ -9,6 +9,7 @@
 #include "core/resettable_atomic.h"
 #include "field/field_settings.h"
 #include "field/game_clock.h"
+#include "field/relay_modes.h"
 #include "field/shout_record.h"
 #include "field/stage_messages.h"
 #include "gui/notice_lines.h"
@@ -31,10 +32,6 @@ extern uint16_t& UdpPort;
 extern std::string& OwnPublicIpText;
 // Live peer slots among the 2000.
 extern int32_t& LivePeerCount;
-// Relay switches: arena and player-fight relaying, and the game-master stop of relay sends.
-extern uint8_t& ArenaRelayMode;
-extern uint8_t& PvpRelayMode;
-extern uint8_t& UdpDisabled;
 
 // The parcel notice (416) that dialog 15300's statics draw, the parcel list (720) and the
 // consignment shop's value (426's i16 at 14).

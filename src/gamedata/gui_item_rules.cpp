@@ -58,6 +58,14 @@ bool GuiItemRules::FindSection6(int32_t itemId, int32_t* kind, int32_t* subkind)
   return true;
 }
 
+bool GuiItemRules::FindSection7Maximum(int32_t itemId, uint32_t* maximum) {
+  if (itemId < 8510000 || itemId > 8609999) return false;
+  const uint8_t* record = GetItemDatabase().FindSectionBytes(7, itemId);
+  if (record == nullptr) return false;
+  if (maximum != nullptr) *maximum = ProgressMaximumOf(record);
+  return true;
+}
+
 // Waits for: the grade byte's place in the section-25 record (its layout names no grade).
 bool GuiItemRules::FindSection25Grade(int32_t, uint8_t*) {
   return false;

@@ -30,6 +30,7 @@ class GuiItemRules final : public ItemRulesPort {
   bool EmoticonIdAt(int32_t category, int32_t index, int32_t* id) override;
   bool FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,
                         uint8_t* referenceLevel) override;
+  bool FindSection7Maximum(int32_t itemId, uint32_t* maximum) override;
 };
 
 }  // namespace vaelmoor

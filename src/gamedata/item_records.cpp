@@ -1,5 +1,6 @@
 #include "gamedata/item_records.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -390,6 +391,52 @@ int64_t ReadItemRole(int section, const uint8_t* record, ItemRole role, bool sig
 bool ItemSectionHasRole(int section, ItemRole role) {
   if (section < 0 || section >= kItemSectionCount) return false;
   return GetItemSectionLayout(section).roleField[static_cast<size_t>(role)] != 0;
+}
+
+// The widths of the item file's two text fields (the name and the description).
+constexpr size_t kItemNameBytes = 62;
+constexpr size_t kItemTextBytes = 512;
+
+uint32_t ItemRecordWordAt(int section, const uint8_t* record, size_t offset) {
+  if (record == nullptr || section < 0 || section >= kItemSectionCount) return 0;
+  const ItemSectionLayout& layout = GetItemSectionLayout(section);
+  // Walk the fields in memory order, placing each at the offset its width aligns to.
+  std::array<int, 40> order{};
+  const int count = layout.fieldCount;
+  for (int f = 0; f < count; ++f) order[static_cast<size_t>(f)] = f;
+  std::sort(order.begin(), order.begin() + count, [&layout](int a, int b) {
+    return layout.memoryOffset[static_cast<size_t>(a)] <
+           layout.memoryOffset[static_cast<size_t>(b)];
+  });
+  size_t at = 0;
+  for (int k = 0; k < count; ++k) {
+    const size_t f = static_cast<size_t>(order[static_cast<size_t>(k)]);
+    const size_t width = layout.width[f];
+    // Numbers align to their width, the two text fields to a character, blocks of words to 4.
+    size_t align = 1;
+    if (width == 1 || width == 2 || width == 4)
+      align = width;
+    else if (width == kItemNameBytes || width == kItemTextBytes)
+      align = 2;
+    else if (width % 4 == 0)
+      align = 4;
+    at = (at + align - 1) / align * align;
+    if (at == offset) {
+      // A number field reads as the field it is; a block gives its first word.
+      if (width == 1 || width == 2 || width == 4)
+        return static_cast<uint32_t>(
+            ReadItemField(section, record, static_cast<int>(f) + 1, false));
+      return width > 4 ? LoadLe32(record + layout.memoryOffset[f]) : 0;
+    }
+    if (at > offset) return 0;
+    at += width;
+  }
+  return 0;
+}
+
+uint32_t ProgressMaximumOf(const uint8_t* section7Record) {
+  constexpr size_t kMaximumAt = 68;
+  return ItemRecordWordAt(7, section7Record, kMaximumAt);
 }
 
 }  // namespace vaelmoor

@@ -129,4 +129,10 @@ class ItemRecordArray {
   uint32_t count_ = 0;
 };
 
+// A number of an item-database section record by its byte offset in the item file's record
+// layout (each field at the next offset its width aligns to); 0 when no field starts there.
+uint32_t ItemRecordWordAt(int section, const uint8_t* record, size_t offset);
+// A section-7 item's maximum (its charge, soul capacity or use limit); 0 without a record.
+uint32_t ProgressMaximumOf(const uint8_t* section7Record);
+
 }  // namespace vaelmoor

@@ -217,6 +217,10 @@ SkillTable& GetSkillTable() {
   return GetGameDataState().skills;
 }
 
+uint8_t SkillHitKind(const SkillEntry& record) {
+  return record.value11;
+}
+
 const SkillCount* SkillCountTable::Find(int32_t skillId) const {
   if (skillId < 1) return nullptr;
   for (uint32_t i = 0; i < pairs.count(); ++i) {

@@ -75,6 +75,10 @@ class SkillTable {
 };
 SkillTable& GetSkillTable();
 
+// The status a hit of the skill inflicts (a stance code for some skills), which effects take as
+// their hit kind: the record's eleventh field, the byte that follows its cool-down values.
+uint8_t SkillHitKind(const SkillEntry& record);
+
 struct SkillCount {
   int32_t skillId = 0;
   int32_t count = 0;

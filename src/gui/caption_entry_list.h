@@ -12,6 +12,7 @@ struct CaptionEntry {
   uint8_t active = 0;
   uint8_t option = 255;    // the option byte the inventory may set, 255 until set
   int32_t layoutKind = 1;  // where the window puts its controls for this entry, 1 to 13
+  int32_t layoutY = 0;  // the window's y when the entry was laid out (some captions count from it)
 };
 
 // Filled by the dialog builder together with dialog 800000; the stage, the GUI handlers and the

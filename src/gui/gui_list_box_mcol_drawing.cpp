@@ -144,6 +144,23 @@ jSprite& Slot(int32_t slot) {
   return GlobalSpriteTable()[slot];
 }
 
+// The pulsing cover over a section-7 item whose durability has reached its maximum; an item
+// without a record has none.
+void DurabilityOverlay(int32_t itemId, int32_t durability, int32_t x, int32_t y) {
+  if (itemId < 8510000 || itemId > 8609999 || durability <= 0) return;
+  uint32_t maximum = 0;
+  if (!GetItemRulesPort().FindSection7Maximum(itemId, &maximum) || maximum == 0) return;
+  if (static_cast<uint64_t>(durability) * 100 / maximum <= 99) return;
+  if (jSprite* white = GetGuiServices().fillSprite)
+    white->DrawFrameRegionCentered(0, x, y, 34, 34, 0, BlinkColour(0xFF96FF));
+}
+
+// The reward and tier layouts' overlay drops by the row index over the last listing page
+// number; with no page number drawn yet it does not drop.
+int32_t RewardOverlayDrop(int32_t index) {
+  return ListingPageNumber > 0 ? index / ListingPageNumber : 0;
+}
+
 std::u16string MonthDayHour(int32_t text_id, int32_t time) {
   const LocalTime t = LocalTimeFromUnix(time);
   return FormatW(StringText(text_id), static_cast<int32_t>(t.month), static_cast<int32_t>(t.day),
@@ -261,6 +278,7 @@ void CGUIListBoxMCol::DrawListings(int32_t perPage) {
     if (e->stackCount > 1)
       Text(L - 1, tens ? T + vm - 17 + r : T + vm - 8, FormatW(u"%d", int32_t{e->stackCount}),
            kLeft);
+    DurabilityOverlay(e->itemId, e->durability, L + 17, tens ? T + vm - 3 + r : T + vm + 8 + r);
     Text(L + 358, tens ? T + vm - 6 + r : T + vm + r + 2, FormatNumberWithCommas(e->Amount()),
          kRight, colour);
     if (tens)
@@ -302,6 +320,7 @@ void CGUIListBoxMCol::DrawNamedListings() {
     Text(L + 235, T + vm - 6 + r, FormatW(u"%d", e->number), kCentre, colour);
     if (e->stackCount > 1)
       Text(L - 1, T + vm - 17 + r, FormatW(u"%d", int32_t{e->stackCount}), kLeft);
+    DurabilityOverlay(e->itemId, e->durability, L + 17, T + vm - 3 + r);
     Text(L + 358, T + vm - 6 + r, FormatNumberWithCommas(e->Amount()), kRight, colour);
     BoxText(L + 420, T + vm - 6 + r, Narrow(e->name, sizeof(e->name)), colour);
     T += rowHeight;
@@ -496,6 +515,8 @@ void CGUIListBoxMCol::DrawRewardLines() {
     if (i < marks) Slot(kAchieveMarkSlot).DrawFrame(0, L + 240, T - 6);
     Text(L + 30, T + 3, FormatW(StringText(1140460), static_cast<int32_t>(e->tierValue)));
     if (e->rewardText != nullptr) Text(L + 120, T + 3, e->rewardText, kLeft);
+    DurabilityOverlay(static_cast<int32_t>(e->itemId), e->durability, L + 17,
+                      T + vm - 3 + RewardOverlayDrop(i));
     T += rowHeight;
   }
 }
@@ -517,17 +538,21 @@ void CGUIListBoxMCol::DrawTierRewards() {
   const int32_t vm = inset;
   const int32_t L = textRect.left;
   const int32_t T = textRect.top;
-  // Entries past the eight places have only an empty label.
-  for (int32_t i = 0; i < std::min(RewardLines.GetSize(), 8); ++i) {
+  // Entries past the eight places have only an empty label and the overlay.
+  for (int32_t i = 0; i < RewardLines.GetSize(); ++i) {
     const MColRewardLine* e = RewardLines.GetAt(i);
     jSprite* icon = e != nullptr && e->itemId > 0
                         ? GetItemIconSprite(static_cast<int32_t>(e->itemId))
                         : nullptr;
     if (icon == nullptr) continue;
-    const TierPlace& p = kPlaces[i];
-    icon->DrawFrameCentered(0, L + 93, T + vm + p.iconDy);
-    BoxText(L + 30, T + p.labelDy, p.label, kWhite);
-    if (e->rewardText != nullptr) Text(L + 130, T + p.textDy, e->rewardText, kLeft);
+    if (i < 8) {
+      const TierPlace& p = kPlaces[i];
+      icon->DrawFrameCentered(0, L + 93, T + vm + p.iconDy);
+      BoxText(L + 30, T + p.labelDy, p.label, kWhite);
+      if (e->rewardText != nullptr) Text(L + 130, T + p.textDy, e->rewardText, kLeft);
+    }
+    DurabilityOverlay(static_cast<int32_t>(e->itemId), e->durability, L + 17,
+                      T + vm - 3 + RewardOverlayDrop(i));
   }
 }
 
@@ -582,6 +607,9 @@ void CGUIListBoxMCol::DrawItemPairs() {
             r->DrawText(x + 130, T + vm + 17, FormatNumberWithCommas(ItemPairAmount(*row, c)),
                         kRight, 0.66f, kWhite, 255, 0xFF000000);
           }
+          if (!X100DisplayFlag)
+            DurabilityOverlay(itemId, static_cast<int32_t>(row->attributes[c][5]), x + 17,
+                              T + vm + 15);
         }
       }
       T += rowHeight;

@@ -88,6 +88,7 @@ CGUIDialog*& UserInfoCompanionDialog = g_GuiState.userInfoCompanionDialog;
 std::vector<CaptionEntry>& CaptionEntryList = g_GuiState.captionEntryList;
 int32_t& ChatHandleAlpha = g_GuiState.chatHandleAlpha;
 int32_t& HellBadgeBlinkCounter = g_GuiState.hellBadgeBlinkCounter;
+int16_t& BlinkValue = g_GuiState.blinkValue;
 uint8_t& ShopTradeMode = g_GuiState.shopTrade.shopTradeMode;
 uint8_t& ShopBuyArmed = g_GuiState.shopTrade.shopBuyArmed;
 int32_t& ShopBuyClicks = g_GuiState.shopTrade.shopBuyClicks;

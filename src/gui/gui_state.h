@@ -64,6 +64,9 @@ struct GuiState {
   std::vector<CaptionEntry> captionEntryList;
   int32_t chatHandleAlpha = 0;
   int32_t hellBadgeBlinkCounter = 0;
+  // The alpha (0..255) of the blinking overlays on item icons; the own state steps it every
+  // frame.
+  int16_t blinkValue = 0;
   CNoticeLines mainNoticeLines;
   CNoticeLines topNoticeLines;
   CNoticeLines bannerNoticeLines;
@@ -98,5 +101,13 @@ struct GuiState {
   QuestTreeShared questTrees;
 };
 extern GuiState g_GuiState;
+
+extern int16_t& BlinkValue;
+
+// A blinking overlay's colour: the blink value as alpha over the colour's low 24 bits.
+inline uint32_t BlinkColour(uint32_t rgb) {
+  return (static_cast<uint32_t>(static_cast<uint16_t>(BlinkValue) & 0xFFu) << 24) |
+         (rgb & 0xFFFFFFu);
+}
 
 }  // namespace vaelmoor

@@ -50,6 +50,8 @@ class ItemRulesPort {
   // (a reference level); false when the table has no entry.
   virtual bool FindBuiltinSkill(int32_t id, std::u16string* name, uint8_t* maxLevel,
                                 uint8_t* referenceLevel) = 0;
+  // The section-7 record's maximum (ids 8510000..8609999): false when there is no record.
+  virtual bool FindSection7Maximum(int32_t itemId, uint32_t* maximum) = 0;
 };
 
 // Installed until the game data installs its own: no item data (every item refused: not
@@ -73,6 +75,7 @@ class NullItemRulesPort final : public ItemRulesPort {
   bool FindPetState(int32_t, uint8_t*) override { return false; }
   bool EmoticonIdAt(int32_t, int32_t, int32_t*) override { return false; }
   bool FindBuiltinSkill(int32_t, std::u16string*, uint8_t*, uint8_t*) override { return false; }
+  bool FindSection7Maximum(int32_t, uint32_t*) override { return false; }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -4,34 +4,48 @@
 #include <cstdlib>
 
 #include "objects/object_map_port.h"
+#include "platform/numeric.h"
 
 namespace vaelmoor {
 
 namespace {
 
 constexpr int32_t kCell = 32;
-constexpr double kSteepest = 16.0;
 
 int32_t CellIndex(double v) {
   return static_cast<int32_t>(std::floor(v / kCell));
+}
+
+// The column (or row) of a pixel within its cell, with the sign of the pixel.
+int32_t InCell(int32_t v) {
+  return v % kCell;
 }
 
 bool Standable(int32_t attribute) {
   return attribute == 1 || attribute == 2;
 }
 
-// The floor's y in the column of x at or near y: the cell of y first, then the ones above and
-// below it; none when neither has floor there.
-std::optional<double> FloorNear(int32_t layer, double x, double y) {
-  const auto px = static_cast<int32_t>(std::floor(x));
-  const int32_t column = px - CellIndex(x) * kCell;
-  for (const int32_t dr : {0, -1, 1}) {
-    const int32_t row = CellIndex(y) + dr;
-    int32_t height = -1;
-    if (!GetObjectMapPort().GetCellFloorHeight(layer, CellIndex(x), row, column, &height)) continue;
-    if (height >= 0) return static_cast<double>(row * kCell + height);
+bool HasFloor(const FollowerCell& cell, int32_t column) {
+  return column >= 0 && column < kCell && cell.heights[static_cast<size_t>(column)] != -1;
+}
+
+// The floor height of the leftmost (or rightmost) column that has one; -1 without floor.
+int32_t EdgeHeight(const FollowerCell& cell, bool leftmost) {
+  for (int32_t i = 0; i < kCell; ++i) {
+    const int32_t c = leftmost ? i : kCell - 1 - i;
+    if (HasFloor(cell, c)) return cell.heights[static_cast<size_t>(c)];
   }
-  return std::nullopt;
+  return -1;
+}
+
+// Two neighbouring floor columns more than 5 pixels apart.
+bool HasSteepColumns(const FollowerCell& cell) {
+  for (int32_t c = 0; c + 1 < kCell; ++c)
+    if (HasFloor(cell, c) && HasFloor(cell, c + 1) &&
+        std::abs(cell.heights[static_cast<size_t>(c)] - cell.heights[static_cast<size_t>(c + 1)]) >
+            5)
+      return true;
+  return false;
 }
 
 }  // namespace
@@ -39,42 +53,73 @@ std::optional<double> FloorNear(int32_t layer, double x, double y) {
 std::optional<FollowerCell> GetFollowerCell(int32_t layer, int32_t x, int32_t y) {
   ObjectMapPort& map = GetObjectMapPort();
   FollowerCell cell;
+  cell.column = CellIndex(x);
+  cell.row = CellIndex(y);
+  // An empty cell is still a cell: only a place off the map has none.
+  int32_t h = -1;
+  if (!map.GetCellFloorHeight(layer, cell.column, cell.row, 0, &h)) return std::nullopt;
   cell.attribute = map.GetTileAttribute(layer, x, y);
-  if (cell.attribute == -1) return std::nullopt;
-  const int32_t column = static_cast<int32_t>(std::floor(static_cast<double>(x) / kCell));
-  const int32_t row = static_cast<int32_t>(std::floor(static_cast<double>(y) / kCell));
   for (int32_t p = 0; p < kCell; ++p) {
-    int32_t h = -1;
-    if (!map.GetCellFloorHeight(layer, column, row, p, &h)) h = -1;
+    h = -1;
+    if (!map.GetCellFloorHeight(layer, cell.column, cell.row, p, &h)) h = -1;
     cell.heights[static_cast<size_t>(p)] = h;
   }
   return cell;
 }
 
-int32_t FollowerStep(int32_t layer, double x, double y, float step, int8_t direction,
-                     FollowerDelta* delta, bool checkFloor) {
+int32_t FollowerStep(int32_t layer, double x, double y, float speed, int8_t dir,
+                     FollowerDelta* step, uint8_t needLanding) {
   ObjectMapPort& map = GetObjectMapPort();
-  const double nx = x + std::fabs(step) * (direction < 0 ? -1.0 : 1.0);
-  const auto ix = static_cast<int32_t>(std::floor(nx));
-  const auto iy = static_cast<int32_t>(std::floor(y));
-  const int32_t attribute = map.GetTileAttribute(layer, ix, iy);
-  if (CellIndex(nx) != CellIndex(x) && (attribute == 4 || attribute == 6)) return -1;
-  // The feet stand on the floor line: the cell that holds it may be the one below the point.
-  const int32_t below = map.GetTileAttribute(layer, ix, iy + 1);
-  if (!Standable(attribute) && !Standable(below)) return 0;
-  const std::optional<double> floor = FloorNear(layer, nx, y);
-  double ny = y;
-  if (floor) {
-    if (std::fabs(*floor - y) > kSteepest) return 0;
-    ny = *floor;
-  } else if (checkFloor) {
-    return 0;
+  const double s = (speed + 1.0) * dir;
+  const int32_t c = InCell(FloatToInt(x + static_cast<double>(0.05f)));
+  const auto side = FloatToInt(c + s);
+  if (side >= kCell || side < 0) {
+    const int32_t a = map.GetTileAttribute(layer, FloatToInt(x + s), FloatToInt(y) - 1);
+    if (a == 4 || a == 6) return -1;
   }
-  if (delta != nullptr) {
-    delta->dx = static_cast<float>(nx - x);
-    delta->dy = static_cast<float>(ny - y);
+  // Measured from one pixel below the foot point, on the floor line.
+  const ObjectFloorStep d = map.StepOnFloor(layer, x, y + 1.0, speed, dir);
+  const auto bx = FloatToInt(x + d.dx);
+  const auto by = FloatToInt(y + d.dy + 1.0);
+  const int32_t a2 = map.GetTileAttribute(layer, bx, by);
+  if (step != nullptr) {
+    step->dx = d.dx;
+    step->dy = d.dy;
   }
-  return 1;
+  if (!Standable(a2)) return 0;
+  const std::optional<FollowerCell> cellA =
+      GetFollowerCell(layer, FloatToInt(x), FloatToInt(y + 1.0));
+  const std::optional<FollowerCell> cellB = GetFollowerCell(layer, bx, by);
+  if (!cellA || !cellB) return 0;
+  const FollowerCell& A = *cellA;
+  const FollowerCell& B = *cellB;
+  if (needLanding != 0 && !HasFloor(B, InCell(bx))) return 0;
+  if (static_cast<uint8_t>(A.attribute) == 255 || (A.column == B.column && A.row == B.row))
+    return 1;
+  if (-2.0f < d.dy && d.dy < 2.0f) return 1;
+  const int32_t hA = EdgeHeight(A, dir != 1);
+  const int32_t hB = EdgeHeight(B, dir == 1);
+  if (A.row == B.row) {
+    if (std::abs(hA - hB) > 5) return 0;
+    if (HasSteepColumns(A) || HasSteepColumns(B)) return 0;
+    return 1;
+  }
+  if (A.column == B.column) {
+    int32_t k = 0;
+    while (k < kCell && !HasFloor(A, k)) ++k;
+    if (k > 0) {
+      // With no floor in A the look starts past B's last column, which holds none.
+      bool found = false;
+      for (int32_t i = k; i >= 0 && !found; --i) found = HasFloor(B, i);
+      if (!found) return 0;
+    }
+  }
+  if (d.dy < 0.0f) return hA - hB + kCell <= 16 ? 1 : 0;
+  return hB - hA + kCell <= 16 ? 1 : 0;
+}
+
+double FollowerJumpFrames(double a, double b) {
+  return a / b;
 }
 
 double FollowerFallFrames(double d, double g) {
@@ -130,7 +175,7 @@ float FollowerJumpSpeed(double x0, double y0, double x1, double y1, double v, do
   const double h = static_cast<float>(FollowerJumpHeight(v, g));
   if (e > h) return 0.0f;
   double n = std::trunc(FollowerFallFrames(h - e, g));
-  if (v > 0.0 && g != 0.0) n = std::trunc(v / g + n);
+  if (v > 0.0 && g != 0.0) n = std::trunc(FollowerJumpFrames(v, g) + n);
   if (n == 0.0) return 0.0f;
   const double s = std::fabs(x1 - x0) / n;
   if (s > 0.0 && s < 1.0) return 1.0f;

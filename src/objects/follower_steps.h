@@ -8,8 +8,11 @@
 
 namespace vaelmoor {
 
-// One cell of the grid: its attribute and the floor row 0..31 of each pixel column (-1 none).
+// One cell of the grid: its place, its attribute (255, stored as -1, for an empty cell) and the
+// floor row 0..31 of each pixel column (-1 none).
 struct FollowerCell {
+  int32_t column = 0;
+  int32_t row = 0;
   int32_t attribute = -1;
   std::array<int32_t, 32> heights{};
 };
@@ -20,13 +23,15 @@ struct FollowerDelta {
   float dx = 0.0f;
   float dy = 0.0f;
 };
-// Moves the point by |step| in `direction` along the floor: -1 when the step leaves its cell
-// sideways into a wall cell (attribute 4 or 6; the delta is not written), 0 when the
-// destination cannot be stood on (attribute neither 1 nor 2, no cell, with `checkFloor` a
-// column without floor, or a rise or drop of more than 16 pixels), 1 when it can; the delta
-// follows the floor.
-int32_t FollowerStep(int32_t layer, double x, double y, float step, int8_t direction,
-                     FollowerDelta* delta, bool checkFloor);
+// Whether a walker at foot point (x, y) can take one step of `speed` in `dir` along the floor:
+// -1 when a wall beside it blocks a step that leaves its cell (the step is not written), 0 when
+// the step cannot be taken (no floor where it ends, a missing cell, with `needLanding` a landing
+// column without floor, or floors that do not meet across the cell border), 1 when it can. The
+// step along the floor line is written to `step` when given, also for a 0.
+int32_t FollowerStep(int32_t layer, double x, double y, float speed, int8_t dir,
+                     FollowerDelta* step, uint8_t needLanding);
+// a / b: the frames a jump of upward speed a rises under gravity b.
+double FollowerJumpFrames(double a, double b);
 // sqrt(2 d / g); 0 when g is 0.
 double FollowerFallFrames(double d, double g);
 // How high a jump of vertical speed v rises under gravity g; 0 when g is 0.

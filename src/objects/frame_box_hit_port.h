@@ -18,12 +18,20 @@ class FrameBoxHitPort {
   // jProject::TestMoveBlock with box list 2, mode 1: 0 or 1 free, 2 blocked (the mover goes back
   // by `push`), 3 blocked (it goes on by `push`).
   virtual int32_t TestMoveBlock(const jObject& blocker, const jObject& mover, int32_t& push) = 0;
+  // TestBoxContact with the side flag: the blocker's boxes against the mover's, the mover's x
+  // range widened left and right; 0 apart, 2 (the mover goes back by `overlap`), 3 (it goes on
+  // by `overlap`), 4 and 5 contact from below and above.
+  virtual int32_t TestBoxContact(const jObject& blocker, const jObject& mover, int32_t& overlap,
+                                 float widenLeft, float widenRight) = 0;
 };
 
 class NullFrameBoxHitPort final : public FrameBoxHitPort {
  public:
   bool TestFrameBoxHit(const jObject&, const jObject&) override { return false; }
   int32_t TestMoveBlock(const jObject&, const jObject&, int32_t&) override { return 0; }
+  int32_t TestBoxContact(const jObject&, const jObject&, int32_t&, float, float) override {
+    return 0;
+  }
 };
 
 // The installed port (main thread); null restores NullFrameBoxHitPort. Not owned.

@@ -32,7 +32,6 @@ bool IsWallAt(ObjectMapPort& map, int32_t layer, int32_t column, int32_t footRow
   return a >= 0 && map.GetTileAttribute(layer, column, belowRow) == 4;
 }
 
-// The first i in 1..s+1 with a wall ahead, or 0.
 // `v` within -limit..limit; NaN counts as 0.
 double BoundSpeed(double v, double limit) {
   if (std::isnan(v)) return 0.0;
@@ -40,6 +39,7 @@ double BoundSpeed(double v, double limit) {
   return std::clamp(v, -l, l);
 }
 
+// The first i in 1..s+1 with a wall ahead, or 0.
 int32_t ProbePath(ObjectMapPort& map, int32_t layer, double x, double y, int32_t d, double s) {
   for (int32_t i = 1; i <= s + 1.0; ++i) {
     if (IsWallAt(map, layer, FloatToInt(x + d * i), FloatToInt(y + 1.0), FloatToInt(y + 32.0))) {

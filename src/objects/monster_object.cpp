@@ -67,7 +67,6 @@ void jObject_Monster::Reset() {
   effectA.reset();
   effectB.reset();
   untouchable = 0;
-  state = 0;
   side = 0;
   hitByMe = 0;
   pendingDamage = 0;

@@ -120,8 +120,8 @@ class jObject_Monster final : public jObject {
   uint16_t attack = 0;
   uint16_t listWord = 0;
   int32_t listValue = 0;
-  uint8_t moveKind = 0;  // 3: flying
-  uint8_t attackKind = 0;
+  uint8_t moveKind = 0;    // 3: flying
+  uint8_t attackKind = 0;  // also the messages' behaviour state: 4 and 5 take no hits
   int32_t actionArg = -1;
   int32_t attackTargetId = -1;
   uint8_t attackAilment = 0;
@@ -149,13 +149,13 @@ class jObject_Monster final : public jObject {
   // and the flag set only around the second draw of kind 1000033.
   int32_t gateMark = 0;
   int32_t secondPass = 0;
-  // What the effects' hit pass reads and books (hitPointX / hitPointY are jObject's): the touch
-  // gates, the faction side (1 or 2), whether the local player's report hit it, the damage booked
-  // on a client-side monster and its attacker, how it was hit last (1 a reported effect hit, 3 a
-  // projectile), the lock of further hits, the element shown, the second id the report carries
+  // What the effects' hit pass reads and books (hitPointX / hitPointY are jObject's; a monster
+  // that is dead has dying 1, one that takes no hits behaviour state 4 or 5 in attackKind): the
+  // touch gates, the faction side (1 or 2), whether the local player's report hit it, the damage
+  // booked on a client-side monster and its attacker, how it was hit last (1 a reported effect hit,
+  // 3 a projectile), the lock of further hits, the element shown, the second id the report carries
   // and the linked id of monsters 1000032 and 1000035.
   uint8_t untouchable = 0;
-  uint8_t state = 0;
   uint8_t side = 0;
   uint8_t hitByMe = 0;
   int32_t pendingDamage = 0;

@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 #include "core/one_of.h"
-#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "objects/monster_object.h"
@@ -14,6 +13,7 @@
 #include "objects/my_player_object.h"
 #include "objects/object_pool_port.h"
 #include "objects/objects_state.h"
+#include "objects/pet_event_capture.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
@@ -22,7 +22,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr int32_t kEventObjectId = 99999999;
 constexpr int32_t kReportCooldownFrames = 40;
 constexpr std::array<int32_t, 3> kProcSkills{13408, 14208, 14408};
 
@@ -75,28 +74,8 @@ bool NoContact(const jObject_Monster& monster, const jObject_MyPlayer& player,
 void CaptureForEvent(jObject_MyPlayer& player, MonsterTouchPort& own) {
   player.SetLockState(-1);
   player.SetTimer(1);
-  ObjectPoolPort& pools = GetObjectPoolPort();
-  jObject_PET* pet = pools.FindPetByOwnerId(MyCharacterId);
-  if (pet == nullptr) return;
-  jObject_Player* keeper = nullptr;
-  for (int32_t i = 0; i < ObjectPoolPort::kPlayerSlots && keeper == nullptr; ++i) {
-    jObject_Player* other = pools.GetPlayer(i);
-    if (other != nullptr && other->inUse != 0 && other->active != 0 &&
-        other->serverId == kEventObjectId) {
-      keeper = other;
-    }
-  }
-  if (keeper == nullptr) return;
-  keeper->SetPos(pet->GetX(), pet->GetY());
-  pet->owner = keeper;
-  const FieldMsg322 m = BuildFieldMsg322(MyCharacterId, static_cast<int32_t>(pet->GetX()),
-                                         static_cast<int32_t>(pet->GetY()));
-  own.SendPetMove(m.data());
-  pet->moveSpeed = 0.0f;
-  pet->targetSpeed = 0.0f;
-  pet->moveMode = 0;
-  pet->SetAction(0);
-  pet->inUse = 1;
+  FieldMsg322 m;
+  if (CaptureOwnPetForEvent(true, &m)) own.SendPetMove(m.data());
 }
 
 }  // namespace

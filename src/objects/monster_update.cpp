@@ -16,17 +16,15 @@ namespace vaelmoor {
 
 namespace {
 
-// Where a client-side monster's chase target stands; (0, 0) when it is not found. The players'
-// untargetable state and the local player's own alpha come with the players' code and are not
-// tested yet.
+// Where a client-side monster's chase target stands; (0, 0) when it is not found.
 void FindChaseTarget(const jObject_Monster& monster, double* tx, double* ty) {
   ObjectPoolPort& pools = GetObjectPoolPort();
   const int32_t id = monster.chaseTargetId;
   if (monster.active != 0 && monster.alpha >= 250.0f) {
     for (int32_t i = 0; i < ObjectPoolPort::kPlayerSlots; ++i) {
       const jObject_Player* player = pools.GetPlayer(i);
-      if (player == nullptr || player->inUse == 0 || player->workFlagE != 0 || player->timer != 0 ||
-          player->serverId != id) {
+      if (player == nullptr || player->inUse == 0 || player->workFlagE != 0 ||
+          player->IsUntargetable() != 0 || player->timer != 0 || player->serverId != id) {
         continue;
       }
       player->GetPos(tx, ty);
@@ -34,7 +32,7 @@ void FindChaseTarget(const jObject_Monster& monster, double* tx, double* ty) {
   }
   const jObject_MyPlayer* own = pools.GetMyPlayer();
   if (MyCharacterId == id && own != nullptr && own->inUse != 0 && own->active != 0 &&
-      own->workFlagE == 0 && own->GetTimer() == 0) {
+      own->workFlagE == 0 && own->GetTimer() == 0 && own->m_alpha > 250.0f) {
     own->GetPos(tx, ty);
   }
 }

@@ -12,6 +12,7 @@
 #include "objects/objects_state.h"
 #include "objects/player_own_state_port.h"
 #include "objects/position_guard.h"
+#include "objects/pulsing_ground_mark.h"
 #include "objects/special_costume_port.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -220,11 +221,6 @@ void jObject_MyPlayer::DrawAura(const Rect& view, int32_t colour, bool cullUnder
                      : m_nAuraA >= 0 ? GroundMarkObjectA.get()
                                      : nullptr;
   if (pulsing == nullptr) return;
-  jSpriteFrame* image = SpriteSet::GetFrame(pulsing->sprite, 0);
-  SpriteRect r;
-  if (image == nullptr || !image->GetRect(&r)) return;
-  const int32_t n = m_pulseCounter <= 56 ? m_pulseCounter : 112 - m_pulseCounter;
-  const auto k = static_cast<int32_t>(n / 56.0 * 16.0);
   const int32_t kept = m_ownFrame;
   m_ownFrame = 0;
   int32_t px = 0;
@@ -232,13 +228,8 @@ void jObject_MyPlayer::DrawAura(const Rect& view, int32_t colour, bool cullUnder
   const bool shown = GetDrawPos(view, &px, &py);
   m_ownFrame = kept;
   if (!shown) return;
-  const int32_t hw = (r.right - r.left) / 2;
-  const int32_t hh = (r.bottom - r.top) / 2;
-  if (cullUnderlay &&
-      (px <= -hw || px >= GetScreenWidth() + hw || py <= -hh || py >= GetScreenHeight() + hh))
-    return;
-  image->DrawRegionCentered(px, py - 5, 2 * hw + k, 2 * hh, GetDirection(),
-                            static_cast<uint32_t>(colour));
+  DrawPulsingGroundMark(*pulsing, m_pulseCounter, px, py, cullUnderlay, GetDirection(),
+                        static_cast<uint32_t>(colour));
 }
 
 void jObject_MyPlayer::DrawItemIcon(const Rect& view) const {

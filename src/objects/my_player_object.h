@@ -8,6 +8,7 @@
 
 #include "device/jdib16.h"
 #include "device/sprite_instance.h"
+#include "objects/character_appearance_values.h"
 #include "objects/character_combat_fields.h"
 #include "objects/character_marks.h"
 #include "objects/effect_object.h"
@@ -616,6 +617,18 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   // The body-avatar item the character was made from and its look changes keep; the soul
   // form's release returns to it.
   int32_t m_bodyAvatarId = -1;
+  // The look bytes and the two float settings of the appearance record, as another player keeps
+  // them; the rest of the record's values.
+  uint8_t m_look0 = 0;
+  uint8_t m_look1 = 0;
+  uint8_t m_lookClass = 0;
+  uint8_t m_look3 = 255;
+  uint8_t m_look4 = 0;
+  uint8_t m_look5 = 255;
+  std::array<float, 2> m_floatSettings{};
+  uint8_t m_transformKind = 0;
+  int32_t m_effectItemId = 0;
+  CharacterAppearanceValues m_appearance;
   uint8_t m_bMode4838 = 0;  // the sparkles' colour
   int32_t m_nMapRole = 0;
   int32_t m_nHairAccFrame = 0;

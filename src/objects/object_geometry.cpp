@@ -303,8 +303,8 @@ void jObject::DrawToMinimap(int32_t /*minimapWidth*/, int32_t /*minimapHeight*/)
   const double k = GetMinimapScenePort().MinimapScale();
   const double s = GetScale();
   const double d = static_cast<int8_t>(GetDirection());
-  const double texW = spriteFrame->image->displayWidth;
-  const double texH = spriteFrame->image->displayHeight;
+  const double texW = spriteFrame->image->width;
+  const double texH = spriteFrame->image->height;
   const int32_t mx = Trunc(d * (s * (rec->x0 * k)));
   const int32_t my = Trunc(s * (rec->y0 * k));
   const int32_t mhw = Trunc(s * ((static_cast<int32_t>(texW) / 2) * k));

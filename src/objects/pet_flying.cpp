@@ -67,7 +67,7 @@ void StopFlight(jObject_PET& pet) {
 }
 
 void Detach(jObject_PET& pet) {
-  if (pet.m_stateFlag == 0) StopFlight(pet);
+  if (pet.holdStill == 0) StopFlight(pet);
 }
 
 void DropTarget(jObject_PET& pet) {
@@ -246,7 +246,7 @@ bool PetA_Update(jObject_PET* pet) {
 void PetA_Move() {
   jObject_PET* pet = Ctx().pet;
   if (pet == nullptr) return;
-  if (pet->ridden != 0 && pet->m_stateFlag == 0) {
+  if (pet->ridden != 0 && pet->holdStill == 0) {
     if (!GetObjectMapPort().HasMapView()) return;
     RiddenFlight(*pet);
     pet->GetPos(&pet->lastX, &pet->lastY);
@@ -358,7 +358,7 @@ void PetA_Follow() {
       !GetObjectMapPort().HasMapView())
     return;
   if (PetA_CheckFar()) return;
-  if (pet->m_stateFlag != 0 && PetOwnerRiding(*pet->owner)) {
+  if (pet->holdStill != 0 && PetOwnerRiding(*pet->owner)) {
     pet->attachKind = 1;
     pet->attachId = pet->owner->serverId;
     pet->attachOffsetX = 0.0f;

@@ -105,7 +105,7 @@ void EndOfPass(jObject_PET& pet, int32_t motion, int32_t c) {
   else if (pet.petClass == 2)
     variant = c >= 10;
   else
-    variant = pet.m_stateFlag == 0 && pet.ridden == 0 && c >= 40 && Even();
+    variant = pet.holdStill == 0 && pet.ridden == 0 && c >= 40 && Even();
   if (variant) pet.SetAction(1 + CrtRand() % 2);
   if (pet.GetOwnerMotion() != 19 || c < 40) return;
   switch (FlyingPetFamily(pet.GetTypeId())) {

@@ -105,7 +105,7 @@ bool jObject_PET::RefusedByRecord(int32_t requested) const {
 void jObject_PET::ChangeState(int16_t requested) {
   if (owner == nullptr) return;
   int16_t m = requested;
-  if ((ridden != 0 || m_stateFlag != 0) && m != 1) {
+  if ((ridden != 0 || holdStill != 0) && m != 1) {
     ShowBoxNotice(1113074);
     m = 1;
   }
@@ -195,8 +195,7 @@ bool jObject_PET::CanAct() const {
 }
 
 uint8_t jObject_PET::SetStopped(uint8_t on) {
-  m_stateFlag = on;
-  m_stopped = on;
+  holdStill = on;
   if (on != 0) {
     riseSpeed = sentRiseSpeed = 0.0f;
     moveSpeed = 0.0f;

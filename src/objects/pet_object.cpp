@@ -40,8 +40,7 @@ void jObject_PET::Reset() {
   ridingOrder = 0;
   levelUpCountdown = 0;
   m_rideType = 0;
-  m_stateFlag = 0;
-  m_stopped = 0;
+  holdStill = 0;
   jumpKind = 0;
   sentJumpKind = 0;
   skillId = 0;

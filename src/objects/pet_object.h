@@ -106,7 +106,7 @@ class jObject_PET : public jObject {
   void SendRelay(uint8_t* message, int32_t length) const;
 
   // Accessors.
-  uint8_t GetStateFlag() const { return m_stateFlag; }
+  uint8_t GetStateFlag() const { return holdStill; }
   int16_t GetShortValue() const { return requestedMode; }
   bool IsHighGrade() const { return petClass != 2 && level >= 6 && level <= 10; }
   int32_t GetKindIndex() const { return kindIndex; }
@@ -177,11 +177,9 @@ class jObject_PET : public jObject {
   int32_t levelUpCountdown = 0;  // 30 when the pet levels up; the scene shows the effect
   // What a rider reads besides the fade (a pet fading out, fadeState 2, carries no rider): its
   // ride type from the item record (1: the rider stands on it, 2: sits in it), and the
-  // hold-still flag (a rider waits above the saddle while it is set). SetStopped stores the
-  // hold-still flag into both bytes.
+  // hold-still flag (a rider waits above the saddle while it is set; SetStopped writes it).
   uint8_t m_rideType = 0;
-  uint8_t m_stateFlag = 0;
-  uint8_t m_stopped = 0;
+  uint8_t holdStill = 0;
   // Set while the pet is held at the map's top limit: a seated rider boards at any height.
   uint8_t m_heldAtTop = 0;
 

@@ -184,7 +184,7 @@ namespace {
 
 // The local character rides its pet while this pet is held still on it.
 bool IsHeld(const jObject_PET& pet, const jObject_MyPlayer* local) {
-  return local != nullptr && local->m_riding != 0 && pet.m_stateFlag != 0;
+  return local != nullptr && local->m_riding != 0 && pet.holdStill != 0;
 }
 
 uint8_t RideMarker(const jObject_PET& pet, const jObject_MyPlayer* local) {

@@ -141,7 +141,7 @@ bool PetB_Update(jObject_PET* pet) {
   }
   if (decide) {
     if (pet->mode == 2) EmitPetSparkle(*pet);
-    if (own && pet->m_stateFlag != 0) {
+    if (own && pet->holdStill != 0) {
       if (Ctx().ownerReachable)
         PetB_Follow();
       else if (!Ctx().ownerBusy)
@@ -161,7 +161,7 @@ void PetB_Follow() {
   if (pet == nullptr || pet->owner == nullptr || !Ctx().mapView) return;
   if (PetB_CheckFar()) return;
   const PetContext& c = Ctx();
-  if (pet->m_stateFlag != 0 && PetOwnerRiding(*pet->owner)) {
+  if (pet->holdStill != 0 && PetOwnerRiding(*pet->owner)) {
     if (std::fabs(c.petX - c.ownerX) > 9.0 && c.stepToOwner == 1) {
       if (PetB_Approach(9.0f)) FaceOwner(*pet);
     } else if (!c.ownerBusy) {

@@ -37,7 +37,7 @@ struct JumpFigures {
 JumpFigures Figures() {
   JumpFigures f;
   f.rise = GetShadowOwnStatePort().GetMoveSpeed() - kGravity;
-  const double frames = f.rise / kGravity;
+  const double frames = FollowerJumpFrames(f.rise, kGravity);
   f.reach = FloatToInt(frames * 9.5 * 2.0);
   f.cells = f.reach / 32 + 1;
   const double height = FollowerJumpHeight(f.rise, kGravity);
@@ -114,14 +114,14 @@ bool PlanDrop(jObject_PET& pet, const JumpFigures& f, int8_t dir) {
       double lx = edge_x;
       double ly = edge_y;
       if (FollowerFindLanding(lx, ly, ox, depth, cell ? &*cell : nullptr, dir)) {
+        // The walk starts from the landing point; the speed is the jump's from the edge.
         c.petX = lx;
         c.petY = ly;
-        const bool reach = PetCanWalkTo(layer, c.ownerX, c.ownerY);
-        c.petX = edge_x;
-        c.petY = edge_y;
-        if (reach) {
+        if (PetCanWalkTo(layer, c.ownerX, c.ownerY)) {
           PetB_StartMove(true, true);
           SetOffFrom(pet, edge_x, edge_y, 0.0, dir, false);
+          c.petX = edge_x;
+          c.petY = edge_y;
           return true;
         }
       }
@@ -265,7 +265,7 @@ bool PetB_PlaceBesideOwner(jObject_PET* pet) {
     px += delta.dx;
     py += delta.dy;
   }
-  if (pet->m_stateFlag != 0)
+  if (pet->holdStill != 0)
     pet->SetPos(pet->owner->GetX(), pet->owner->GetY() - 1.0);
   else
     pet->SetPos(px, py - 1.0);

@@ -309,7 +309,7 @@ void PetB_IdleMotion() {
     else if (pet.petClass == 2)
       variant = c >= 10;
     else
-      variant = c >= 40 && pet.m_stateFlag == 0 && pet.ridden == 0 && Even();
+      variant = c >= 40 && pet.holdStill == 0 && pet.ridden == 0 && Even();
     if (variant) pet.SetAction(1 + CrtRand() % 2);
   }
   if (pet.GetMotion() == 0 && pet.GetOwnerMotion() == 19 && pet.GetPlayCount() >= 30) {

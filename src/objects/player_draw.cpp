@@ -13,6 +13,7 @@
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "objects/position_guard.h"
+#include "objects/pulsing_ground_mark.h"
 #include "objects/special_costume_port.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
@@ -93,8 +94,6 @@ void jObject_Player::DrawGroundEffect(const Rect& view, uint32_t tint) {
 }
 
 void jObject_Player::DrawPulsingMark(jObject& mark, const Rect& view, uint32_t tint) {
-  const int32_t v = m_pulseCounter <= 56 ? m_pulseCounter : 112 - m_pulseCounter;
-  const int32_t extra = static_cast<int32_t>(v / 56.0 * 16.0);
   const int32_t kept = frame;
   frame = 0;
   int32_t px = 0;
@@ -102,13 +101,7 @@ void jObject_Player::DrawPulsingMark(jObject& mark, const Rect& view, uint32_t t
   const bool placed = GetDrawPos(view, &px, &py);
   frame = kept;
   if (!placed) return;
-  jSpriteFrame* image = SpriteSet::GetFrame(mark.sprite, 0);
-  SpriteRect r;
-  if (image == nullptr || !image->GetRect(&r)) return;
-  const int32_t hw = (r.right - r.left) / 2;
-  const int32_t hh = (r.bottom - r.top) / 2;
-  if (px <= -hw || px >= GetScreenWidth() + hw || py <= -hh || py >= GetScreenHeight() + hh) return;
-  image->DrawRegionCentered(px, py - 5, extra + 2 * hw, 2 * hh, direction, tint);
+  DrawPulsingGroundMark(mark, m_pulseCounter, px, py, true, direction, tint);
 }
 
 void jObject_Player::PlaceAttachedEffects() {

@@ -265,8 +265,10 @@ void jObject_Player::UpdateMotion25() {
           e->targetKind = 0;
           e->targetId = -1;
         }
-        if (GetSkillTable().Find(m_skillId) != nullptr)
+        if (const SkillEntry* record = GetSkillTable().Find(m_skillId)) {
           F::SkillParamF(*e) = SkillLevelValue(m_skillId, 4, m_skillLevel);
+          F::SkillRecordByte(*e) = record->value7;
+        }
         F::HitCount(*e) = m_hitCount;
         e->moveSpeed = 0.0f;
         F::SetLink(*e, m_skillId, m_skillLevel);

@@ -5,6 +5,7 @@
 
 #include "gamedata/text_routines.h"
 #include "objects/floor_probe.h"
+#include "objects/frame_box_hit_port.h"
 #include "objects/monster_object.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
@@ -35,6 +36,13 @@ bool WalkStepRuns(int32_t m, int32_t s, int32_t skillId) {
 
 constexpr int32_t kBarrierTypes[] = {1060009, 1060010, 1060016, 1060030, 1000033};
 
+// The monsters other players do not walk through: the barrier kinds.
+bool IsWallMonster(int32_t typeId) {
+  for (int32_t type : kBarrierTypes)
+    if (type == typeId) return true;
+  return false;
+}
+
 }  // namespace
 
 int32_t jObject_Player::StepDirection() const {
@@ -44,7 +52,23 @@ int32_t jObject_Player::StepDirection() const {
 }
 
 void jObject_Player::MoveWithMonsterBlock(double dx, double dy) {
-  MoveBy(dx, dy);
+  ObjectPoolPort& pools = GetObjectPoolPort();
+  FrameBoxHitPort& boxes = GetFrameBoxHitPort();
+  double move = dx;
+  for (int32_t i = 0; i < ObjectPoolPort::kMonsterSlots; ++i) {
+    const jObject_Monster* monster = pools.GetMonster(i);
+    // A freed slot keeps its kind until it is taken again: only a monster in use is a wall.
+    if (monster == nullptr || monster->inUse == 0 || !IsWallMonster(monster->GetTypeId())) continue;
+    int32_t overlap = 0;
+    const auto widen = static_cast<float>(dx);
+    const int32_t result = boxes.TestBoxContact(*monster, *this, overlap, widen, widen);
+    if (result < 2) continue;
+    // Met from a side the wall pushes the player out; met from above or below it keeps dx.
+    if (result == 2) move = -overlap;
+    if (result == 3) move = overlap;
+    break;
+  }
+  MoveBy(move, dy);
 }
 
 void jObject_Player::WalkStep() {

@@ -25,6 +25,7 @@ void jObject_Player::Reset() {
   CVaelmoor_Musa::Reset();
   ResetOwnFields();
   m_stageRecord = {};
+  m_appearance = {};
   m_displayValue = 0;
   m_eventItemCount = -1;
   m_marks = {};

@@ -9,6 +9,7 @@
 
 #include "device/jdib16.h"
 #include "device/sprite_instance.h"
+#include "objects/character_appearance_values.h"
 #include "objects/character_combat_fields.h"
 #include "objects/character_marks.h"
 #include "objects/effect_object.h"
@@ -170,6 +171,9 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   // Second entry points of the two readers, kept for the combat code that calls them so.
   int32_t GetActStateCopy() const { return GetActState(); }
   int32_t GetSkillStepCopy() const { return GetSkillStep(); }
+  // The action step the skill sync gave (its launches range by 50 x step - 50); callers use
+  // its low byte.
+  int32_t GetActionStepB() const { return m_skillStage; }
   int32_t GetAuraEffectCount() const { return static_cast<int32_t>(m_auraEffects.size()); }
   // Player::AddEffectUnique: lists the effect unless one of its kind is listed already, then
   // deletes it instead and gives null; a listing writes the list's draw flag.
@@ -649,6 +653,7 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   float m_slideSpeed = 0.0f;
   int32_t m_soulStateTicks = 0;  // ticks spent in the current step of the soul-warrior change
   PlayerStageRecord m_stageRecord;
+  CharacterAppearanceValues m_appearance;
   int32_t m_displayValue = 0;  // the server's player display value (message 911)
   // The count shown beside the player on the TraGr map; negative: none.
   int32_t m_eventItemCount = -1;

@@ -142,7 +142,7 @@ bool jObject_PlayerShadow::IsPathWalkable(int32_t floorLayer, double tx, double 
     const int8_t sign = left > 0.0 ? 1 : -1;
     const double step = std::fabs(left) >= 16.0 ? 16.0 : std::fabs(left);
     FollowerDelta delta;
-    if (FollowerStep(floorLayer, px, py, static_cast<float>(step * sign), sign, &delta, false) != 1)
+    if (FollowerStep(floorLayer, px, py, static_cast<float>(step), sign, &delta, false) != 1)
       return false;
     px += delta.dx;
     py += delta.dy;

@@ -253,7 +253,8 @@ bool jObject_PlayerShadow::WarpToOwner() {
       left = left <= -16.0 ? left + 16.0 : 0.0;
     }
     FollowerDelta delta;
-    const int32_t r = FollowerStep(OwnerLayer(), px, py, step, dir, &delta, true);
+    // The step's length: its direction is `dir`.
+    const int32_t r = FollowerStep(OwnerLayer(), px, py, std::fabs(step), dir, &delta, true);
     if (r == 0) break;
     px += delta.dx;
     py += delta.dy;

@@ -65,6 +65,8 @@ jObject_Effect* jObject_Player::SpawnSkillEffect(int32_t targetKind, int16_t tar
   if (m_skillId == 32504) e->moveSpeed = 3.0f;
   if (m_skillId == 53103) e->moveSpeed = 10.0f;
   if (targetKind > 0) e->SetDirection(1);
+  // Without a record the byte stays as the spawn made it.
+  if (const SkillEntry* r = GetSkillTable().Find(m_skillId)) F::SkillRecordByte(*e) = r->value7;
   F::SkillParamF(*e) = m_skillParamF;
 
   // Second kinds 1222..1227 and 1319..1321 carry no skill of their own.

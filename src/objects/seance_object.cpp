@@ -10,6 +10,7 @@
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
+#include "gamedata/skill_tables.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
@@ -478,9 +479,12 @@ void jObject_Seance::SpawnFrameEffects(int32_t kind) {
     e.targetKind = first_id == -1 ? 0 : targetKind;
     e.targetId = first_id;
   };
-  // The skill information table is not part of the client yet: a linked skill only passes the
-  // spirit's float on.
-  auto linked_skill = [&](jObject_Effect& e) { e.fxFloatA = effectFloat; };
+  // The effect takes the hit kind of a skill linked to the action, and the spirit's float.
+  auto linked_skill = [&](jObject_Effect& e, int32_t skill) {
+    if (const SkillEntry* record = GetSkillTable().Find(skill))
+      e.ailmentKind = SkillHitKind(*record);
+    e.fxFloatA = effectFloat;
+  };
 
   if (effectMode != 2) {
     jObject_Effect* e = stage.SpawnSeanceEffect(ownerId, kind, actionValue);
@@ -490,7 +494,8 @@ void jObject_Seance::SpawnFrameEffects(int32_t kind) {
       target_from_first(*e);
       e->alphaStep = -5.0f;
       e->fading = 1;
-      if (k == 8030 || k == 8032) linked_skill(*e);
+      if (k == 8030) linked_skill(*e, 91017);
+      if (k == 8032) linked_skill(*e, 91018);
     } else if (k == 8007) {
       e->SetScale(1.0f);
       e->alphaStep = 0.0f;
@@ -501,12 +506,12 @@ void jObject_Seance::SpawnFrameEffects(int32_t kind) {
       e->SetScale(1.0f);
       e->alphaStep = 0.0f;
       e->fading = 0;
-      if (linkedSkillId == 92001) linked_skill(*e);
+      if (linkedSkillId == 92001) linked_skill(*e, 92001);
       e->targetKind = first_id != -1 ? 1 : 0;
       e->targetId = first_id;
     } else if (IsOneOf(k, {8022, 8028, 8029})) {
       e->SetPos(x + 100.0 * d, y);
-      if ((k == 8028 || k == 8029) && linkedSkillId == 92004) linked_skill(*e);
+      if ((k == 8028 || k == 8029) && linkedSkillId == 92004) linked_skill(*e, 92004);
       target_from_first(*e);
     } else {
       e->SetPos(x, y);
@@ -549,7 +554,9 @@ void jObject_Seance::SpawnFrameEffects(int32_t kind) {
       e->SetScale(1.0f);
       e->alphaStep = 0.0f;
       e->fading = 0;
-      if ((k == 8026 && linkedSkillId == 92004) || k == 8031 || k == 8033) linked_skill(*e);
+      if (k == 8026 && linkedSkillId == 92004) linked_skill(*e, 92004);
+      if (k == 8031) linked_skill(*e, 91017);
+      if (k == 8033) linked_skill(*e, 91018);
       target_rule(*e);
       if (stage.UpdateEffectChase(x, y, *e)) {
         e->SetPos(e->aimX, e->aimY);

@@ -43,7 +43,7 @@ jObject_Effect* SkillCaster::LaunchTargetedEffect(uint8_t targetKind, int16_t ta
 
 int32_t SkillCaster::ActionStepLowByte() const {
   if (own_ != nullptr) return static_cast<uint8_t>(own_->m_wActionStep);
-  if (other_ != nullptr) return static_cast<uint8_t>(other_->m_skillStage);
+  if (other_ != nullptr) return static_cast<uint8_t>(other_->GetActionStepB());
   return 0;
 }
 

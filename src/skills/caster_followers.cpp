@@ -170,7 +170,7 @@ void Update2638(jObject_Effect& e) {
   child->SetPos(cx, cy);
   if (!chased) {
     const int32_t s = c.own != nullptr ? static_cast<uint8_t>(c.own->m_wActionStep)
-                                       : static_cast<uint8_t>(c.other->GetSkillStep());
+                                       : static_cast<uint8_t>(c.other->GetActionStepB());
     child->aimX = static_cast<float>(cx + e.GetDirection() * (s - 1) * 50.0);
     child->aimY = static_cast<float>(cy);
   }

@@ -110,7 +110,7 @@ bool Spawn1585(const jObject_Effect& e, const EffectOwnerPose& pose) {
     if (shadow && g_pProject != nullptr && g_pProject->playerShadows.Size() > 0) {
       jObject_PlayerShadow& first = g_pProject->playerShadows[0];
       if (first.inUse != 0) CopyTarget(first.m_targetKind, first.m_targetIds[1], *c);
-      PlaceAtChase(first, static_cast<uint8_t>(first.GetSkillStep()), *c);
+      PlaceAtChase(first, static_cast<uint8_t>(first.GetActionStepB()), *c);
     } else if (!shadow) {
       CopyTarget(own->m_targetKind, own->m_targetIds[1], *c);
       PlaceAtChase(*own, static_cast<uint8_t>(own->m_wActionStep), *c);
@@ -130,7 +130,7 @@ bool Spawn1585(const jObject_Effect& e, const EffectOwnerPose& pose) {
     }
     if (reference != nullptr) {
       CopyTarget(reference->m_targetKind, reference->m_targetIds[1], *c);
-      PlaceAtChase(*reference, static_cast<uint8_t>(reference->GetSkillStep()), *c);
+      PlaceAtChase(*reference, static_cast<uint8_t>(reference->GetActionStepB()), *c);
     }
   }
   if (mode == 2 || mode == 7) {
@@ -242,7 +242,7 @@ int32_t OwnerActionStep(const jObject_Effect& e) {
     return own != nullptr && own->inUse != 0 ? static_cast<uint8_t>(own->m_wActionStep) : 0;
   }
   const jObject_Player* owner = GetEffectOwnerPlayer(&e);
-  return owner != nullptr ? static_cast<uint8_t>(owner->GetSkillStep()) : 0;
+  return owner != nullptr ? static_cast<uint8_t>(owner->GetActionStepB()) : 0;
 }
 
 void Update1863(jObject_Effect& e) {

@@ -39,8 +39,9 @@ void FieldRequest(SkillCase& c) {
     return;
   }
   c.quietEnd = true;
-  if (JobByte(c.info) == 0 || JobGradeByte(c.info) < 0 || p.GetSkillStep() != 0 ||
-      SkillActState(p) != 0 || p.GetActState() != 0 || p.m_nHitState != 0 || p.GetLockState() != 0)
+  if (static_cast<int8_t>(JobByte(c.info)) <= 0 || JobGradeByte(c.info) < 0 ||
+      p.GetSkillStep() != 0 || SkillActState(p) != 0 || p.GetActState() != 0 ||
+      p.m_nHitState != 0 || p.GetLockState() != 0)
     return;
   std::array<uint8_t, kRequestSize> message{};
   WriteFieldMsgHeader(message.data(), kRequestMessage, kRequestSize, SendSerial.load());

@@ -138,7 +138,7 @@ void UpdateFan(jObject_Effect& e) {
 int32_t CasterStepByte(const jObject_Effect& e) {
   if (OwnCharacter(e)) return static_cast<uint8_t>(g_pMyStage->LocalPlayer->m_wActionStep);
   const jObject_Player* p = GetEffectOwnerPlayer(&e);
-  return p != nullptr ? static_cast<uint8_t>(p->GetSkillStep()) : 0;
+  return p != nullptr ? static_cast<uint8_t>(p->GetActionStepB()) : 0;
 }
 
 void UpdateCountdown(jObject_Effect& e) {

@@ -37,7 +37,7 @@ Caster FindCaster(const jObject_Effect& e) {
   }
   const jObject_Player* owner = GetEffectOwnerPlayer(&e);
   if (owner == nullptr) return {};
-  return {owner, static_cast<uint8_t>(owner->GetSkillStep())};
+  return {owner, static_cast<uint8_t>(owner->GetActionStepB())};
 }
 
 int16_t FrameEvent(const jObject_Effect& e) {

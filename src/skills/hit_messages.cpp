@@ -1,6 +1,5 @@
 #include "skills/hit_messages.h"
 
-#include "field/field_msg_builders.h"
 #include "objects/effect_object.h"
 
 namespace vaelmoor {
@@ -47,10 +46,6 @@ FieldMsg337 HitMessages::StatusReport(const jObject_Effect& effect) {
   m.SetOwnerId(static_cast<int32_t>(effect.serverId));
   m.SetSkillId(static_cast<int32_t>(effect.skillId));
   return m;
-}
-
-FieldMsg322 HitMessages::PetWarp(int32_t ownId, double x, double y) {
-  return BuildFieldMsg322(ownId, static_cast<int32_t>(x), static_cast<int32_t>(y));
 }
 
 FieldMsg727 HitMessages::StatusBroadcast(int32_t ownId, const jObject_Effect& effect) {

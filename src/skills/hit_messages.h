@@ -31,8 +31,6 @@ class HitMessages {
   static int16_t FromX(const jObject_Effect& effect, const jObject& monster, double startX);
   // 0x0151: the local player caught status 7 from the effect.
   static FieldMsg337 StatusReport(const jObject_Effect& effect);
-  // 0x0142: the pet moved to (x, y) during a mini-game.
-  static FieldMsg322 PetWarp(int32_t ownId, double x, double y);
   // 0x02D7: a status caught on the battle map, for the peers.
   static FieldMsg727 StatusBroadcast(int32_t ownId, const jObject_Effect& effect);
 };

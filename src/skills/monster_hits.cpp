@@ -13,6 +13,7 @@
 #include "objects/effect_object.h"
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
+#include "objects/player_shadow_object.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "platform/crt_random.h"
 #include "platform/format.h"
@@ -58,7 +59,7 @@ int32_t FrameDelay(const jObject_Monster& monster) {
 bool MayTouch(const jObject_Effect& effect, const jObject_Monster& monster) {
   if (monster.inUse == 0 || monster.active == 0 || monster.untouchable != 0) return false;
   const int32_t kind = monster.typeId;
-  if ((monster.state == 4 || monster.state == 5) && kind != 1060005 && kind != 1060006)
+  if ((monster.attackKind == 4 || monster.attackKind == 5) && kind != 1060005 && kind != 1060006)
     return false;
   const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   if (OnArenaStage() && own != nullptr && own->m_teamA >= 0) {
@@ -110,6 +111,11 @@ void SpawnHit(int32_t kind, double x, double y, uint8_t layer) {
 
 // The hit of a local player's effect on a server monster.
 void Report(jObject_Effect& effect, jObject_Monster& monster, double startX) {
+  // The own shadow turns to the monster the character struck.
+  if (F::OwnerIsShadow(effect) == 0 && g_pProject->playerShadows.Size() > 0) {
+    jObject_PlayerShadow& shadow = g_pProject->playerShadows[0];
+    if (shadow.GetOwner() != nullptr) shadow.SetTargetMonster(monster.serverId);
+  }
   monster.attackerId = MyCharacterId;
   monster.lastHitSource = 1;
   jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
@@ -130,6 +136,7 @@ void Report(jObject_Effect& effect, jObject_Monster& monster, double startX) {
     // These monsters sometimes strike back instead of taking the hit.
     if (own != nullptr) {
       own->SetLockState(1);
+      own->m_nHitSource = -1;  // no player struck
       own->m_guardState = 0;
       own->m_guardStateNext = 0;
       own->SetStanceByte(kind == 1000032 ? 66 : 67);

@@ -233,7 +233,7 @@ void StepStepped(jObject_Effect& e) {
   if (const jObject* owner = OwnerPlayer(e)) {
     const int32_t n = e.serverId == MyCharacterId
                           ? static_cast<uint8_t>(LocalPlayer()->m_wActionStep)
-                          : static_cast<uint8_t>(GetEffectOwnerPlayer(&e)->GetSkillStep());
+                          : static_cast<uint8_t>(GetEffectOwnerPlayer(&e)->GetActionStepB());
     PinTo(e, owner, owner->GetDirection() * SteppedOffset(F::SideId(e), n), 0.0);
   }
   EndWhenClear(e);

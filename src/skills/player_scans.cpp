@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "field/field_state.h"
+#include "field/peer_slots.h"
 #include "objects/effect_object.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -14,6 +15,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_map_rule_functions.h"
 #include "stage/stage_state.h"
+#include "state/my_info_state.h"
 #include "world/object_hit_tests.h"
 #include "world/scene_project.h"
 
@@ -62,6 +64,16 @@ jObject_Player* OwnerPlayer(const jObject_Effect& effect) {
   return nullptr;
 }
 
+// The owner's name as the relay's peer table knows it; empty for an id outside the table.
+std::u16string_view OwnerName(const jObject_Effect& effect) {
+  if (!IsPeerIndex(effect.serverId)) return {};
+  return PeerSlots()[static_cast<size_t>(effect.serverId)].name;
+}
+
+bool InWarList(std::u16string_view name) {
+  return !name.empty() && g_pMyInfoState != nullptr && g_pMyInfoState->IsNameInWarList(name);
+}
+
 bool Touches(const jObject_Effect& effect, const jObject_Player& player) {
   return TestObjectsOverlap(g_pProject, &effect, &player);
 }
@@ -94,52 +106,66 @@ bool OrdinaryScan(jObject_Effect& effect, const jObject_MyPlayer& own, int32_t& 
   const bool guild_war = GuildWarState == 2;
   const int32_t my_guild = stage.GuildWarGuildA;
   const int32_t enemy_guild = stage.GuildWarGuildB;
-  // The owner's name is not known here, so its war-list test fails during a guild war.
-  const bool owner_listed = false;
-  const bool in_war =
-      !guild_war ||
-      ((F::GuildId(effect) == my_guild || F::GuildId(effect) == enemy_guild) && owner_listed);
+  const int32_t guild = F::GuildId(effect);
+  const bool owner_listed = InWarList(OwnerName(effect));
+  const bool in_war = !guild_war || ((guild == my_guild || guild == enemy_guild) && owner_listed);
   const bool arena = OnArenaStage();
   const bool chaos = InChaosWar();
+  EventGamesPort& games = GetEventGamesPort();
+  const bool protection_off = guild_war || chaos || games.IsFateWarActiveHere();
   bool may_hit = false;
   if (in_war) {
     for (int32_t i = 0; i < g_pProject->players.Made(); ++i) {
       jObject_Player* p = g_pProject->GetPlayer(i);
       if (p == nullptr || p->inUse == 0) continue;
-      if (arena) {
+      if (guild_war) {
+        // Each of the two guilds' effects only reaches the listed members of the other.
+        const int32_t other = guild == my_guild ? enemy_guild : my_guild;
+        if (p->m_guildId != other || !InWarList(p->name.view())) continue;
+      } else if (arena) {
         if (!(F::TeamA(effect) >= 0 && p->m_teamId != -1 && p->m_teamId != F::TeamA(effect)))
           continue;
       } else if (chaos) {
         if (!(F::TeamB(effect) >= 0 && p->m_sideByte != -1 && p->m_sideByte != F::TeamB(effect)))
           continue;
       }
+      const bool friendly = games.IsBattleMapFriendlyHit(F::BattleSide(effect), p->m_battleBytes[0],
+                                                         p->m_battleBytes[1]);
       const bool listed = InPlayerHitList(effect, p->serverId);
       may_hit = !listed;
       if (listed || F::HitsLeft(effect) < 0 || p->serverId == effect.serverId) continue;
-      const bool protection_off = p->m_pvpProtected == 0 || guild_war || chaos;
       if ((p->m_partyId == -1 || p->m_partyId != F::PartyId(effect)) && Touches(effect, *p) &&
-          p->GetTimer() == 0 && protection_off && p->m_hitLock == 0 &&
-          TargetAllows(effect, p->serverId)) {
+          p->GetTimer() == 0 && (p->m_pvpProtected == 0 || protection_off) && p->m_hitLock == 0 &&
+          !friendly && TargetAllows(effect, p->serverId)) {
         Hit(effect, HitScan::kPlayers, *p, lowest);
       }
     }
   }
-  if (arena) {
-    may_hit = F::TeamA(effect) != own.m_teamA && F::TeamA(effect) != -1;
-  } else if (chaos) {
-    may_hit = F::TeamB(effect) != own.m_sideByte && F::TeamB(effect) >= 0;
-  } else if (!guild_war) {
-    if (!in_war)
+  // The guild war decides for a listed owner; every other case falls to the place rules.
+  bool guild_set = false;
+  bool decided = false;
+  if (guild_war && owner_listed) {
+    decided = true;
+    guild_set = guild == my_guild;
+    may_hit = guild_set;
+  }
+  if (!decided) {
+    if (arena) {
+      may_hit = F::TeamA(effect) != own.m_teamA && F::TeamA(effect) != -1;
+    } else if (chaos) {
+      may_hit = F::TeamB(effect) != own.m_sideByte && F::TeamB(effect) >= 0;
+    } else if (!in_war) {
       may_hit = false;
-    else if (effect.targetId == MyCharacterId || effect.targetId == -1)
+    } else if (effect.targetId == MyCharacterId || effect.targetId == -1) {
       may_hit = true;
+    }
   }
   // Tie-break: with the hits used up the lowest ids got them.
   if (F::HitsLeft(effect) < 1) {
-    const bool applies = guild_war ? may_hit
-                         : arena   ? F::TeamA(effect) != own.m_teamA && F::TeamA(effect) >= 0
-                         : chaos   ? F::TeamB(effect) != own.m_sideByte && F::TeamB(effect) >= -1
-                                   : true;
+    const bool applies = decided ? guild_set
+                         : arena ? F::TeamA(effect) != own.m_teamA && F::TeamA(effect) >= 0
+                         : chaos ? F::TeamB(effect) != own.m_sideByte && F::TeamB(effect) >= -1
+                                 : true;
     if (applies) may_hit = MyCharacterId < lowest;
   }
   return may_hit;
@@ -156,7 +182,8 @@ PlayerScanResult PlayerScans::Run(jObject_Effect& effect, bool& mayHitLocal) {
   const bool blocked = OnBattleMap() && GetEventGamesPort().BattleMapState() == 3 &&
                        own->GetModeCode() == 6 &&
                        (own->m_battleBytes[0] == 3 || own->m_battleBytes[0] == 4);
-  if (war.PvpExposed == 0 && !CanAttackPlayer(*g_pMyStage)) return PlayerScanResult::kSkipped;
+  if (war.PvpExposed == 0 && !CanAttackPlayer(*g_pMyStage, OwnerName(effect)))
+    return PlayerScanResult::kSkipped;
   const uint8_t target = effect.targetKind;
   const bool seeks_players =
       target == 0 || target == 1 || target == 4 || (target == 2 && CanAttackPlayer(*g_pMyStage));

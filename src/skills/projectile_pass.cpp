@@ -103,7 +103,7 @@ void HitOneMonster(jObject_Effect& effect, double startX) {
   for (int32_t slot = 0; slot < kMonsterSlots; ++slot) {
     jObject_Monster* m = g_pProject->GetMonster(slot);
     if (m == nullptr || m->inUse == 0 || m->active == 0 || m->untouchable != 0) continue;
-    if (m->state == 4 || m->state == 5 || InHitList(effect, m->serverId)) continue;
+    if (m->attackKind == 4 || m->attackKind == 5 || InHitList(effect, m->serverId)) continue;
     if (!(m->DistanceTo(effect.GetX(), effect.GetY()) < kMonsterReach)) continue;
     if (!TestObjectsOverlap(g_pProject, &effect, m) || m->hitLock != 0) continue;
     UseHit(effect, m->serverId);

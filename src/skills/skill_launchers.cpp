@@ -131,7 +131,7 @@ int32_t OwnerStepByte(const jObject_Effect& e, bool* found) {
     const jObject_MyPlayer* own = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
     if (own != nullptr && own->inUse != 0) return static_cast<uint8_t>(own->m_wActionStep);
   } else if (const jObject_Player* p = GetEffectOwnerPlayer(&e)) {
-    return static_cast<uint8_t>(p->GetSkillStep());
+    return static_cast<uint8_t>(p->GetActionStepB());
   }
   *found = false;
   return 0;

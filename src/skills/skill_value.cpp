@@ -12,10 +12,6 @@ float SkillValue(const SkillEntry& record, int32_t k, int32_t level) {
   return SkillRowValue(row, level);
 }
 
-uint8_t SkillHitKind(const SkillEntry& record) {
-  return record.value11;
-}
-
 uint8_t SkillClassByte(const SkillEntry& record) {
   return record.value1;
 }

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-namespace vaelmoor {
+#include "gamedata/skill_tables.h"
 
-struct SkillEntry;
+namespace vaelmoor {
 
 inline constexpr int32_t kSkillValueMaxLevel = 40;
 
@@ -13,10 +13,6 @@ inline constexpr int32_t kSkillValueMaxLevel = 40;
 // level outside 0..40 (a case reading the column after level 40 included) or a row the record
 // lacks gives 0.0 instead of reading past the row.
 float SkillValue(const SkillEntry& record, int32_t k, int32_t level);
-
-// The status a hit of the skill inflicts (a stance code for some skills), which effects take as
-// their hit kind: the record's eleventh field, the byte that follows its cool-down values.
-uint8_t SkillHitKind(const SkillEntry& record);
 
 // The class that may use the skill (0 every class): the record's first field.
 uint8_t SkillClassByte(const SkillEntry& record);

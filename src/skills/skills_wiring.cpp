@@ -5,6 +5,7 @@
 #include "objects/musa_state_port.h"
 #include "objects/shadow_stage_port.h"
 #include "objects/skill_effect_spawn_port.h"
+#include "skills/character_form_looks.h"
 #include "skills/combat/approach_tracking.h"
 #include "skills/combat/character_step_messages.h"
 #include "skills/combat/combat_messages.h"
@@ -24,6 +25,7 @@
 #include "skills/stage_effect_spawner.h"
 #include "skills/stage_target_tests.h"
 #include "skills/status_message_wiring.h"
+#include "stage/character_form_port.h"
 #include "stage/combat_messages_port.h"
 #include "stage/effect_update_port.h"
 #include "stage/monster_messages_port.h"
@@ -68,6 +70,7 @@ ObjectFinders g_object_finders;
 DashTargetTracker g_dash_targets;
 MapObjectHooks g_map_object_hooks;
 SoulWarriorState g_soul_warrior_state;
+CharacterFormLooks g_form_looks;
 
 }  // namespace
 
@@ -86,6 +89,7 @@ void InstallSkills() {
   SetCombatMessagesPort(&g_combat_messages);
   SetMapObjectBehaviourPort(&g_map_object_hooks);
   SetMusaStatePort(&g_soul_warrior_state);
+  SetCharacterFormPort(&g_form_looks);
   RelayMessageRegistry& relays = GetRelayMessageRegistry();
   relays.Register(39, g_player_move);
   relays.Register(385, g_player_move);

@@ -153,7 +153,8 @@ void PickAreaMonsters(const SkillCase& c, jObject_Seance& spirit) {
   for (int32_t i = 0; i < kMonsterSlots && taken < jObject_Seance::kRelayTargets; ++i) {
     const jObject_Monster* m = g_pProject->GetMonster(i);
     if (m == nullptr || m->inUse == 0 || m->active == 0 || m->visible == 0) continue;
-    if (m->state == 1) continue;  // dead
+    if (m->dying == 1) continue;  // dead
+    if (m->attackKind == 4 || m->attackKind == 5) continue;
     const int32_t action = m->GetMotion();
     if (action == 4 || action == 5) continue;
     if (m->GetAlpha() < 254.0f || !m->IsInView(*view)) continue;

@@ -102,12 +102,10 @@ BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in) {
     return plan;
   }
   const bool previewSecondForm = in.cashShopOpen && in.secondFormByte;
+  // The try-on's second-form attack stands only where the weapon's own attack does not follow.
   if (!in.secondForm && IsShooterWeapon(w)) {
     plan.prepare = true;
-    if (previewSecondForm) {
-      SecondFormAttack(in, plan);
-      return plan;
-    }
+    if (previewSecondForm) SecondFormAttack(in, plan);
     if (in.weaponClass <= 0) return plan;
     plan.equipCode = plan.weaponClass = in.weaponClass;
     plan.value = in.value + GetWeaponClassValue(in.weaponClass);
@@ -139,10 +137,7 @@ BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in) {
     plan.value = in.value + WeaponClassBonusTable(c);
     plan.weaponClass = !in.cashShopOpen && !in.secondFormByte && q == 0 ? c : q;
     MeleeTargets(in, plan);
-    if (previewSecondForm) {
-      SecondFormAttack(in, plan);
-      return plan;
-    }
+    if (previewSecondForm) SecondFormAttack(in, plan);
     plan.flag = 1;
     plan.motion =
         in.elementWeapon ? ElementMotionId(in.element, in.rollHalf, 2) : 1030 + in.rollHalf;
@@ -154,10 +149,7 @@ BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in) {
     plan.prepare = true;
     plan.flag = 1;
     MeleeTargets(in, plan);
-    if (previewSecondForm) {
-      SecondFormAttack(in, plan);
-      return plan;
-    }
+    if (previewSecondForm) SecondFormAttack(in, plan);
     plan.weaponClass = 1463;
     plan.setValue = true;
     plan.motion =

@@ -22,6 +22,7 @@
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
+#include "resources/sprite.h"
 #include "stage/chat_history.h"
 #include "stage/inventory_preview_port.h"
 #include "stage/letter_bell.h"
@@ -90,15 +91,24 @@ constexpr uint32_t kPreviewWindows[] = {
     kNpcDialogId,        kSexChangeDialogId, kHairChangeDialogId, kEyeChangeDialogId,
     kLookChangeDialogId, kBeautyShopDialogId};
 
-// The own figure takes its frame step while a window shows it and no seance loading has it.
+// The own figure takes its frame step while a window shows it and no seance loading has it, its
+// extra layer animating when that layer shows more than one frame; its soul-form second look
+// steps too, with or without the local player.
 void RunInventoryPreview(MyStage& stage, const StageState& state) {
-  if (stage.LocalPlayer == nullptr || stage.LocalPlayer->inUse == 0 || state.SeanceLoading != 0)
-    return;
   bool shown = false;
   for (uint32_t id : kPreviewWindows) shown = shown || IsDialogVisible(id);
   if (!shown) return;
-  if (jObject_Player* preview = GetInventoryPreviewPort().CharacterWindowAvatar())
+  InventoryPreviewPort& previews = GetInventoryPreviewPort();
+  jObject_Player* preview = previews.CharacterWindowAvatar();
+  const bool own = stage.LocalPlayer != nullptr && stage.LocalPlayer->inUse != 0;
+  if (own && state.SeanceLoading == 0 && preview != nullptr) {
     preview->Process();
+    CSpriteInstance& extra = preview->Layer(jObject_Player::kExtraLayer);
+    if (extra.b0 != 0 && extra.sprite != nullptr && extra.sprite->frameCount > 1)
+      extra.StepAnimation();
+  }
+  if (preview != nullptr && preview->m_soulForm != 0)
+    if (jObject_Player* soul = previews.CharacterWindowSoulAvatar()) soul->Process();
 }
 
 }  // namespace

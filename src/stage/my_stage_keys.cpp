@@ -54,6 +54,7 @@
 #include "stage/my_stage_world_data.h"
 #include "stage/stage_click_port.h"
 #include "stage/stage_state.h"
+#include "stage/video_capture_port.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
@@ -340,6 +341,8 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
     player->moveSpeed = 0.0f;
     return;
   }
+  // Scroll Lock starts or stops the screen recording; the other keys still count.
+  if (input->WasKeyPressed(DIK_SCROLL)) GetVideoCapturePort().ToggleVideoCapture();
   if (ProcessFactionZoneKeys(stage) || ProcessChatSizeKeys(stage) ||
       ProcessDownStateKeys(stage, *player))
     return;

@@ -70,7 +70,8 @@ bool IsMonsterOnlyExcluded(int32_t kind) {
 
 bool MonsterSkipped(const jObject_Monster& m, int32_t camp, int32_t casterGuild,
                     bool monstersOnly) {
-  if (m.active == 0 || m.visible == 0 || m.state == 1) return true;
+  if (m.active == 0 || m.visible == 0 || m.dying == 1) return true;
+  if (m.attackKind == 4 || m.attackKind == 5) return true;
   const int32_t action = m.GetMotion();
   if (action == 4 || action == 5) return true;
   if (m.GetAlpha() <= 254.0f) return true;

@@ -86,7 +86,7 @@ void FillOwnPets(FieldMsg38& m) {
   if (g_pProject == nullptr) return;
   if (const jObject_PET* a = OwnPetOut(g_pProject->pets);
       a != nullptr && FillPetBlock(m, kPetA, *a))
-    m.SetPetARidden(a->m_stopped == 0 && a->ridden != 0 ? 1 : 0);
+    m.SetPetARidden(a->holdStill == 0 && a->ridden != 0 ? 1 : 0);
   if (const jObject_PET* b = OwnPetOut(g_pProject->petsB)) FillPetBlock(m, kPetB, *b);
 }
 
@@ -133,7 +133,7 @@ void AnswerWithPet(const jObject_PET& pet, int32_t peer, uint8_t ride, bool ridd
 // 1 when the own character rides the pet: it is ridden and either the own character is not on
 // it or the pet is moving.
 uint8_t RideByte(const jObject_MyPlayer& own, const jObject_PET& pet) {
-  return pet.ridden != 0 && (own.m_riding == 0 || pet.m_stopped == 0) ? 1 : 0;
+  return pet.ridden != 0 && (own.m_riding == 0 || pet.holdStill == 0) ? 1 : 0;
 }
 
 // A position rounded to a tenth, as the guild report carries it.

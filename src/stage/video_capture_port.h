@@ -14,8 +14,9 @@ class VideoCapturePort {
   virtual uint32_t CaptureTimeMs() = 0;
   // Bytes of the file written so far.
   virtual uint64_t CaptureFileBytes() = 0;
-  // Starts a capture with the chosen preset when none runs, stops the one that runs.
-  virtual void ToggleVideoCapture(int32_t preset) = 0;
+  // Starts a capture when none runs (the capture kit takes the options' preset itself), stops
+  // the one that runs.
+  virtual void ToggleVideoCapture() = 0;
 };
 
 // The capture library is a stand-in that is never available: no capture runs.
@@ -24,7 +25,7 @@ class NullVideoCapturePort final : public VideoCapturePort {
   bool IsCapturing() override { return false; }
   uint32_t CaptureTimeMs() override { return 0; }
   uint64_t CaptureFileBytes() override { return 0; }
-  void ToggleVideoCapture(int32_t) override {}
+  void ToggleVideoCapture() override {}
 };
 
 // Not owned; null restores the null port.

@@ -31,6 +31,11 @@ void StepServiceGlow(ItemServiceState& service, int32_t step);
 void PlaySuctionSound();
 // A member's `slot`: the slot exists and holds an index inside `pocket`'s usable slot count.
 bool ServiceSlotIndexInside(const CGUISlot* slot, int32_t pocket);
+// The window's start and close buttons (and the cancel button with `withCancel`) come back
+// after a member's work: the start hid them.
+void GiveServiceButtonsBack(bool withCancel);
+// The same while the service entry `entryId` is shown.
+void GiveServiceButtonsBack(uint32_t entryId, bool withCancel);
 
 // A stream or sparkle member: what it spawns, from where to where, and when it ends.
 struct ServiceStream {

@@ -49,8 +49,6 @@ constexpr size_t kLockByteOffset = 38;
 constexpr size_t kUseCountOffset = 36;
 constexpr int32_t kStackLimit = 100;
 constexpr int32_t kLargeStackLimit = 1000;
-constexpr size_t kItemNameBytes = 62;
-constexpr size_t kItemTextBytes = 512;
 
 struct IdBand {
   int32_t lo;
@@ -122,47 +120,6 @@ void SetItemStackCount(ItemData& item, int16_t count) {
 
 uint8_t ItemLockByte(const ItemData& item) {
   return reinterpret_cast<const uint8_t*>(&item)[kLockByteOffset];
-}
-
-uint32_t ItemRecordWordAt(int section, const uint8_t* record, size_t offset) {
-  if (record == nullptr || section < 0 || section >= kItemSectionCount) return 0;
-  const ItemSectionLayout& layout = GetItemSectionLayout(section);
-  // Walk the fields in memory order, placing each at the offset its width aligns to.
-  std::array<int, 40> order{};
-  const int count = layout.fieldCount;
-  for (int f = 0; f < count; ++f) order[static_cast<size_t>(f)] = f;
-  std::sort(order.begin(), order.begin() + count, [&layout](int a, int b) {
-    return layout.memoryOffset[static_cast<size_t>(a)] <
-           layout.memoryOffset[static_cast<size_t>(b)];
-  });
-  size_t at = 0;
-  for (int k = 0; k < count; ++k) {
-    const size_t f = static_cast<size_t>(order[static_cast<size_t>(k)]);
-    const size_t width = layout.width[f];
-    // Numbers align to their width, the two text fields to a character, blocks of words to 4.
-    size_t align = 1;
-    if (width == 1 || width == 2 || width == 4)
-      align = width;
-    else if (width == kItemNameBytes || width == kItemTextBytes)
-      align = 2;
-    else if (width % 4 == 0)
-      align = 4;
-    at = (at + align - 1) / align * align;
-    if (at == offset) {
-      const uint8_t* p = record + layout.memoryOffset[f];
-      if (width == 1) return p[0];
-      if (width == 2) return GetLe16(p);
-      return width >= 4 ? GetLe32(p) : 0;
-    }
-    if (at > offset) return 0;
-    at += width;
-  }
-  return 0;
-}
-
-uint32_t ProgressMaximumOf(const uint8_t* section7Record) {
-  constexpr size_t kMaximumAt = 68;
-  return ItemRecordWordAt(7, section7Record, kMaximumAt);
 }
 
 void InitMessengerMsg3502(std::array<uint8_t, 12>& out) {
@@ -280,6 +237,9 @@ void MyInfoState::ResetCharacterValues() {
   Buffs().slot975 = Buffs().slot711 = ValueTriple{};
   Buffs().messageValues.fill(0);
   Buffs().torch = TorchState{};
+  Buffs().areaTimes.fill(0);
+  Buffs().inventoryValue = 0;
+  Buffs().areaValues.fill(0);
   Combat().stateByte = 0;
   Combat().attackDelay = 0;
   Pets().pet1State.marker = 0xFFFFFFFFu;
@@ -361,6 +321,8 @@ void MyInfoState::OnStageEnter() {
   Skills().skillBarFlags.fill(0);
   for (auto& entry : Party().entries40) entry.fill(0);
   Combat().weightedCounters.fill(0);
+  // A banner still running when the stage was left does not carry into the next one.
+  Display().displayState.banner = ItemBannerState{};
   for (size_t i = 0; i < Display().textPointersA.size(); ++i)
     Display().textPointersA[i] = StringText(101000 + static_cast<int32_t>(i));
   for (size_t i = 0; i < Display().textPointersB.size(); ++i)

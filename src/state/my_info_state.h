@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "gamedata/item_data.h"
+#include "gamedata/item_records.h"
 #include "state/inventory_pocket_queries.h"
 #include "state/own_limits.h"
 #include "state/own_register.h"
@@ -586,12 +587,6 @@ int16_t ItemStackCount(const ItemData& item);
 uint16_t ItemUseCount(const ItemData& item);
 void SetItemStackCount(ItemData& item, int16_t count);
 uint8_t ItemLockByte(const ItemData& item);
-
-// A number of an item-database section record by its byte offset in the item file's record
-// layout (each field at the next offset its width aligns to); 0 when no field starts there.
-uint32_t ItemRecordWordAt(int section, const uint8_t* record, size_t offset);
-// A section-7 item's maximum (its charge, soul capacity or use limit); 0 without a record.
-uint32_t ProgressMaximumOf(const uint8_t* section7Record);
 
 // The messenger copies 3502 and 3503 with their ids and initial values.
 void InitMessengerMsg3502(std::array<uint8_t, 12>& out);

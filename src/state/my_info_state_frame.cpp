@@ -15,6 +15,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_state.h"
 #include "gui/notice_lines.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
@@ -24,6 +25,7 @@
 #include "objects/event_map_port.h"
 #include "objects/player_object.h"
 #include "objects/property_inventory_port.h"
+#include "platform/clock.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "resources/ui_sprite_loaders.h"
@@ -55,6 +57,14 @@ namespace {
 
 constexpr uint32_t kBuff639Icon = 8871471;
 constexpr int32_t kBuff639Time = 24000;
+
+// The blinking overlays' alpha: a triangle over one second, 0 to 255 and back, by the clock so
+// that it runs at the same pace at any frame rate.
+void StepBlinkValue() {
+  const uint32_t phase = TickCount() % 1000u;
+  const uint32_t up = phase < 500u ? phase : 1000u - phase;
+  BlinkValue = static_cast<int16_t>(up * 255u / 500u);
+}
 
 // Counts a time down; at 0 or less the time is 0 and `clear` runs.
 template <typename T, typename F>
@@ -141,6 +151,7 @@ bool FilledBarWidth(int32_t frameWidth, double current, double maximum, int32_t&
 
 void MyInfoState::UpdateFrame() {
   if (loaded == 0) return;
+  StepBlinkValue();
   if (Pets().ridePetDelay > 0) --Pets().ridePetDelay;
   UpdateBuff639();
   UpdateWarNotices();

@@ -9,6 +9,7 @@
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -75,6 +76,19 @@ void StepServiceGlow(ItemServiceState& service, int32_t step) {
       service.serviceGlowDir = 0;
     }
   }
+}
+
+void GiveServiceButtonsBack(bool withCancel) {
+  CGUIDialog* window = FindDialog(kServiceWindow);
+  if (window == nullptr) return;
+  for (uint32_t id : {kCaptionsStartButton, kCaptionsCancelButton, kCaptionsCloseButton}) {
+    if (id == kCaptionsCancelButton && !withCancel) continue;
+    if (CGUIButton* button = window->GetButton(id)) button->visible = 1;
+  }
+}
+
+void GiveServiceButtonsBack(uint32_t entryId, bool withCancel) {
+  if (IsServiceEntryActive(entryId)) GiveServiceButtonsBack(withCancel);
 }
 
 void PlaySuctionSound() {
@@ -223,6 +237,7 @@ void MyInfoState::AnimateRequest629() {
     SendStateRequest(BuildFieldMsg629(ServiceSlotPocket(material), ServiceSlotIndex(material), -1,
                                       ServiceSlotPocket(target), ServiceSlotIndex(target), 0));
     member.frame = 1;
+    GiveServiceButtonsBack(true);
   }
   AdvancePocket4Stream(member, budget);
 }
@@ -245,6 +260,7 @@ void MyInfoState::AnimateRequest686() {
     service.serviceBusy = 0;
     member.frame = 1;
     member.brightness = 255;
+    GiveServiceButtonsBack(500030, false);
   }
   ++member.frame;
   // This member has no budget: it shows its effect on every run.
@@ -271,6 +287,7 @@ void MyInfoState::AnimateRequest370() {
     service.serviceBusy = 0;
     member.frame = 1;
     member.brightness = 255;
+    GiveServiceButtonsBack(500001, false);
   }
   ++member.frame;
   if (member.frame == 1) SpawnSuction(6, 95.0f, 220.0f, g_StateState.serviceBudgets.request370);

@@ -1,6 +1,7 @@
 // The item-service window's multi-mode request: a suction animation, then the request message
 // that the window's mode selects.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -111,8 +112,10 @@ void MyInfoState::AnimateServiceRequest() {
     service.serviceOption = 0;
     service.serviceValueA = 0;
     service.serviceBusy = 0;
-    // The window's buttons stay usable throughout (the toolkit keeps no disabled state), so
-    // there is nothing to give back for the entries of this request.
+    if (std::any_of(std::begin(kButtonEntries), std::end(kButtonEntries), IsServiceEntryActive))
+      GiveServiceButtonsBack(false);
+    else
+      GiveServiceButtonsBack(500065, true);
     service.serviceValueB = 0;
     if (mode == 11) {
       if (CGUIDialog* window = FindDialog(kServiceWindow))

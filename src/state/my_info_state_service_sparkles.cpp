@@ -193,6 +193,7 @@ void MyInfoState::AnimateRequest732() {
         service.serviceBusy = 0;
         icon.frame = 1;
         icon.brightness = 255;
+        GiveServiceButtonsBack(500043, true);
         if (CGUIDialog* window = FindDialog(kServiceWindow))
           if (CGUIControl* control = window->GetControlById(kCaptionsCancelButton))
             window->SendEvent(kGuiEventClicked, 0, control);

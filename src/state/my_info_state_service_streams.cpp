@@ -157,6 +157,7 @@ void MyInfoState::AnimateRequest625() {
     if (CGUISlot* result = ServiceSlot(kCaptionsCell3)) {
       SetSlotContent(result, ServiceSlotId(to), ServiceSlotPocket(to), ServiceSlotIndex(to));
       ClearServiceSlot(to);
+      GiveServiceButtonsBack(true);
     }
   }
   double ratio = 0.0;

@@ -48,6 +48,7 @@ void MyInfoState::AnimateRequest584() {
     member.frame = 1;
     service.serviceBrightness = 255;
     service.serviceBusy = 0;
+    GiveServiceButtonsBack(500016, true);
     ShowServiceItemName(ServiceSlotId(slot));
     service.request584Sent = 1;
   }
@@ -72,6 +73,7 @@ void MyInfoState::AnimateRequest568() {
     member.start = 0;
     service.serviceBusy = 0;
     member.frame = 1;
+    GiveServiceButtonsBack(500014, true);
   }
   ++member.frame;
   const int32_t frame = member.frame;
@@ -101,6 +103,7 @@ void MyInfoState::AnimateResultCheck() {
     member.frame = 1;
     service.serviceBusy = 0;
     MainNoticeLines.AddLine(StringText(1074355), 255, 50, 50, 1600);
+    GiveServiceButtonsBack(500003, false);
   }
   ++member.frame;
   if (member.frame == 1) SpawnSuction(6, 95.0f, 220.0f, g_StateState.serviceBudgets.resultCheck);
@@ -116,6 +119,7 @@ void MyInfoState::AnimateResultRefill() {
     member.frame = 1;
     member.brightness = 255;
     service.serviceBusy = 0;
+    if (IsServiceEntryActive(500040) || IsServiceEntryActive(500060)) GiveServiceButtonsBack(false);
     const int32_t pocket = service.refillPosition & 0xFF;
     const int32_t index = service.refillPosition >> 8;
     const ItemData* item = ItemAt(pocket, index);

@@ -28,11 +28,11 @@ void GuiDispatchAdapter::ApplyChatTabFilter(int32_t, int32_t, int32_t mode) {
 // Esc's close of the options window is its close button's: the controls take the values they
 // had when it opened, with the sound following them.
 void GuiDispatchAdapter::ApplyOptionControls() {
-  RestoreOptionValues();
+  RestoreOptionSnapshot();
 }
 
 void GuiDispatchAdapter::SendOptionFlags() {
-  SendOptionSwitches();
+  SendAllOptions();
 }
 
 void GuiDispatchAdapter::FillItemListControls() {

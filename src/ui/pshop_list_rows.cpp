@@ -12,6 +12,7 @@
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
+#include "gui/gui_state.h"
 #include "gui/item_drag_state.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/tooltip_state.h"
@@ -22,7 +23,6 @@
 #include "resources/ui_sprite_loaders.h"
 #include "state/my_info_state.h"
 #include "ui/inventory/inventory_actions.h"
-#include "ui/ui_state.h"
 #include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
@@ -64,9 +64,7 @@ void CornerCount(int32_t count, int32_t left, int32_t top) {
 
 void Cover(int32_t left, int32_t top, uint32_t rgb) {
   if (jSprite* white = GetGuiServices().fillSprite) {
-    const auto alpha =
-        static_cast<uint32_t>(std::clamp<int32_t>(GetUiState().CoverPulseAlpha, 0, 255));
-    white->DrawFrameRegionCentered(0, left + 20, top + 21, 34, 34, 0, (alpha << 24) | rgb);
+    white->DrawFrameRegionCentered(0, left + 20, top + 21, 34, 34, 0, BlinkColour(rgb));
   }
 }
 

@@ -68,8 +68,6 @@ struct UiState {
   // The quest-helper panel the minimap's tab hid (1: 16053, 2: 16060) and whether it is hidden.
   uint8_t QuestHelperHidden = 0;
   uint32_t QuestHelperDialogKind = 0;
-  // The alpha of the red and pink covers over the private-shop rows' icons (0..255).
-  int16_t CoverPulseAlpha = 0;
   // The soul window (18029): the item it holds {index, two 16-bit parts}, its busy byte with
   // the value it waits on (-1 none), and whether its help page stands open beside it.
   int32_t SoulItemIndex = 0;

@@ -14,4 +14,9 @@ int32_t SceneFrameBoxHits::TestMoveBlock(const jObject& blocker, const jObject& 
   return vaelmoor::TestMoveBlock(g_pProject, &blocker, &mover, 2, 1, push);
 }
 
+int32_t SceneFrameBoxHits::TestBoxContact(const jObject& blocker, const jObject& mover,
+                                          int32_t& overlap, float widenLeft, float widenRight) {
+  return TestBoxOverlapDepth(g_pProject, &blocker, &mover, true, overlap, widenLeft, widenRight);
+}
+
 }  // namespace vaelmoor

@@ -195,6 +195,7 @@
 #include "skills/skill_perform_port.h"
 #include "skills/soul_warrior_port.h"
 #include "stage/aura_state_port.h"
+#include "stage/character_form_port.h"
 #include "stage/combat_messages_port.h"
 #include "stage/drag_icon_port.h"
 #include "stage/dungeon_direction_port.h"
@@ -310,6 +311,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ChannelChangePort),
     LEDGER_PORT(ChannelTablePort),
     LEDGER_PORT(CharSelectPort),
+    LEDGER_PORT(CharacterFormPort),
     LEDGER_PORT(CharacterListPort),
     LEDGER_PORT(CharacterNamesPort),
     LEDGER_PORT(CharacterStatePort),

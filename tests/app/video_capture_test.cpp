@@ -114,13 +114,13 @@ TEST_F(VideoCaptureTest, AFailedLoadIsReportedAndTheStartNoticeStillShows) {
 
 TEST_F(VideoCaptureTest, TheLinuxStandInSaysItCannotRecord) {
   VideoCaptureStandIn capture;
-  capture.ToggleVideoCapture(0);
+  capture.ToggleVideoCapture();
   EXPECT_FALSE(capture.IsCapturing());
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_.boxes()[0].caption, u"Error");
   EXPECT_EQ(boxes_.boxes()[0].text, u"T1014017[Code:-1]");
   // Never recording, each press tries again.
-  capture.ToggleVideoCapture(0);
+  capture.ToggleVideoCapture();
   EXPECT_EQ(boxes_.size(), 2u);
   EXPECT_EQ(capture.CaptureTimeMs(), 0u);
 }

@@ -625,6 +625,10 @@ TEST_F(CreationTest, BeginCreationAnswerMakesTheCreationPreview) {
   EXPECT_EQ(preview->active, 1);
   EXPECT_EQ(preview->visible, 1);
   EXPECT_EQ(preview->Layer(jObject_Player::kDressLayer).value, 8150011u);
+  // The empty slot's figure becomes a male figure with no look bytes of its own.
+  EXPECT_EQ(preview->m_sex, 1);
+  for (uint8_t growth : preview->m_jobGrowth) EXPECT_EQ(growth, 255);
+  EXPECT_EQ(preview->m_attributeExtra, 255);
   // The creation preview is the last empty-slot figure; the others are hidden.
   EXPECT_EQ(chapter->creation_preview(), 2);
   EXPECT_EQ(scene.Player(0)->visible, 0);
@@ -657,6 +661,7 @@ TEST_F(CreationTest, FemaleTakesTheFemaleColumnAndFirstHairAndEyes) {
   EXPECT_EQ(chapter->hair_id(), 9050322u);
   EXPECT_EQ(chapter->eye_id(), 9150942u);
   jObject_Player* preview = scene.Player(chapter->creation_preview());
+  EXPECT_EQ(preview->m_sex, 2);
   EXPECT_EQ(preview->Layer(jObject_Player::kHairLayer).value, 9050322u);
   EXPECT_EQ(preview->Layer(jObject_Player::kEyeLayer).value, 9150942u);
 }

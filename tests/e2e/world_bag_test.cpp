@@ -388,7 +388,8 @@ TEST_F(WorldItemIconTest, EveryItemOfTheWorldHasADrawnIcon) {
       LoadItemIconGroup(16, u"./data/OBJ/Item/DP_spend.csp", u"./data/OBJ/Item/itemicon.cmo"));
   std::vector<const jSpriteFrame*> frames;
   for (int32_t id : {8010001, 8010002, kFieldNpcWeapons[0].first, kFieldNpcWeapons[1].first,
-                     settings.field_potion, settings.field_buff_item}) {
+                     settings.field_potion, settings.field_buff_item, settings.field_mission_token,
+                     settings.field_mission_panel_prize}) {
     jSprite* icon = GetItemIconSprite(id);
     ASSERT_NE(icon, nullptr) << id;
     const jSpriteFrame* frame = SpriteSet::GetFrame(icon, 0);

@@ -2164,6 +2164,10 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
     }
     const auto long_name = FieldRoleServer::ItemBanner(world, std::string(30, 'x'));
     EXPECT_EQ(long_name[31], 0) << "the name keeps its end inside its 20 bytes";
+    // The journal's daily-mission panel shows these two prizes in its cells, and the token's
+    // tooltip names it.
+    for (int32_t prize : {world.field_mission_panel_prize, world.field_mission_token})
+      EXPECT_NE(GetItemDatabase().GetItemName(prize), nullptr) << prize;
   }
 
   const SkillEntry* step = GetSkillTable().Find(101);

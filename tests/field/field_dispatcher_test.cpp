@@ -276,27 +276,82 @@ TEST_F(FieldDispatchTest, AFeatureHandlerThatTurnsARelayModeOnRunsTheCommonEnd) 
   PvpRelayMode = 0;
 }
 
+// A read's wrappers go to the feature handlers through the link's own cut: each in turn, none
+// after a handler closed the link, and an id past the table of cases to the default case even
+// with a handler registered for it.
+TEST_F(FieldDispatchTest, AReadsFeatureMessagesReachTheirHandlersUntilOneClosesTheLink) {
+  struct Closer final : FieldMessageHandler {
+    void OnFieldMessage(const uint8_t* message, size_t available) override {
+      ++handled;
+      sizes.push_back(available);
+      if (handled == close_at) GetFieldServer().Close();
+    }
+    int handled = 0;
+    int close_at = 0;
+    std::vector<size_t> sizes;
+  };
+  GetFieldMessageRegistry().Clear();  // the recorder puts its handlers back afterwards
+  Closer closer, past;
+  ASSERT_TRUE(GetFieldMessageRegistry().Register(481, closer));
+  ASSERT_TRUE(GetFieldMessageRegistry().Register(3000, past));
+  AccountLevel = 2;
+  const std::vector<uint8_t> read =
+      Concat({ServerWrapper(PlainMessage(3000, 24)), ServerWrapper(PlainMessage(481, 40)),
+              ServerWrapper(PlainMessage(481, 32)), ServerWrapper(PlainMessage(481, 48))});
+  struct Case {
+    int close_at;
+    int handled;
+  };
+  for (const Case c : {Case{0, 3}, Case{1, 1}, Case{2, 2}}) {
+    if (!GetFieldServer().IsActive()) ConnectTo(server_);
+    closer.handled = 0;
+    closer.sizes.clear();
+    closer.close_at = c.close_at;
+    Boxes().clear();
+    GetFieldServer().OnBytes(read.data(), static_cast<int32_t>(read.size()));
+    EXPECT_EQ(closer.handled, c.handled) << c.close_at;
+    const std::vector<size_t> sizes = {40, 32, 48};
+    EXPECT_EQ(closer.sizes, std::vector<size_t>(sizes.begin(), sizes.begin() + c.handled))
+        << c.close_at;
+    EXPECT_EQ(past.handled, 0) << c.close_at;
+    // The id past the table took the default case, which names it.
+    ASSERT_FALSE(Boxes().empty()) << c.close_at;
+    EXPECT_EQ(Boxes()[0].text, u"Unknown Packet. PID = 3000") << c.close_at;
+    EXPECT_EQ(GetFieldServer().IsActive(), c.close_at == 0) << c.close_at;
+  }
+  AccountLevel = 0;
+}
+
 // The registry's flat table answers as its list does, through registration, refusal and clearing.
 TEST(FieldMessageRegistryTest, FindFollowsRegistrationRefusalAndClearing) {
   struct Probe final : FieldMessageHandler {
     void OnFieldMessage(const uint8_t*, size_t) override {}
   };
-  Probe first, second, far;
+  Probe first, second, far, high, edge;
   FieldMessageRegistry registry;
   EXPECT_EQ(registry.Find(481), nullptr);
   ASSERT_TRUE(registry.Register(481, first));
   EXPECT_FALSE(registry.Register(481, second));
   EXPECT_TRUE(registry.Register(17, second));
   EXPECT_TRUE(registry.Register(70000, far));  // beyond a wire id: kept in the list only
+  // The flat table's last id, and a wire id above the table: found by the search.
+  EXPECT_TRUE(registry.Register(FieldMessageRegistry::kFlatIds - 1, edge));
+  EXPECT_TRUE(registry.Register(FieldMessageRegistry::kFlatIds + 904, high));
+  EXPECT_EQ(registry.Find(FieldMessageRegistry::kFlatIds - 1), &edge);
+  EXPECT_EQ(registry.Find(FieldMessageRegistry::kFlatIds + 904), &high);
+  EXPECT_EQ(registry.Find(FieldMessageRegistry::kFlatIds), nullptr);
   EXPECT_EQ(registry.Find(481), &first);
   EXPECT_EQ(registry.Find(17), &second);
   EXPECT_EQ(registry.Find(70000), &far);
   for (uint32_t id : {0u, 18u, 480u, 482u, 65535u, 69999u})
     EXPECT_EQ(registry.Find(id), nullptr) << id;
-  EXPECT_EQ(registry.Ids(), (std::vector<uint32_t>{17, 481, 70000}));
+  EXPECT_EQ(registry.Ids(), (std::vector<uint32_t>{17, 481, FieldMessageRegistry::kFlatIds - 1,
+                                                   FieldMessageRegistry::kFlatIds + 904, 70000}));
   EXPECT_EQ(registry.Refused(), (std::vector<uint32_t>{481}));
   registry.Clear();
-  for (uint32_t id : {17u, 481u, 70000u}) EXPECT_EQ(registry.Find(id), nullptr) << id;
+  for (uint32_t id : {17u, 481u, FieldMessageRegistry::kFlatIds - 1,
+                      FieldMessageRegistry::kFlatIds + 904, 70000u})
+    EXPECT_EQ(registry.Find(id), nullptr) << id;
   ASSERT_TRUE(registry.Register(481, second));
   EXPECT_EQ(registry.Find(481), &second);
 }

@@ -45,28 +45,6 @@
 
 namespace vaelmoor::test {
 
-// The skill file with one skill of this id, named "Skill", with its cool-down in seconds as
-// the file writes it.
-inline void LoadOneSkill(int32_t skill_id, const char16_t* coolDown = u"1.0") {
-  const auto text = [](int32_t v) {
-    const std::string t = std::to_string(v);
-    return std::u16string(t.begin(), t.end());
-  };
-  std::vector<uint8_t> file;
-  AddSkillField(file, u"1");
-  for (const char16_t* v : {u"1", u"0", u"0", u"0"}) AddSkillField(file, v);
-  AddSkillField(file, text(skill_id));
-  AddSkillField(file, u"Skill");
-  for (const char16_t* v : {u"0", u"0", coolDown, u"0", u"0", u"1", u"0"}) AddSkillField(file, v);
-  for (int32_t level = 1; level <= 40; ++level) AddSkillField(file, u"0");
-  file.insert(file.end(), 256, 0);
-  for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0", u"0", u"0"}) AddSkillField(file, v);
-  ScratchDir scratch;
-  WriteBytes("M000011.spr", file);
-  GetSkillTable().Clear();
-  ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
-}
-
 // A plain field message of `size` bytes with a correct header; the body counts up from 1.
 inline std::vector<uint8_t> PlainMessage(uint16_t type, uint16_t size, uint32_t serial = 0) {
   std::vector<uint8_t> m(size);

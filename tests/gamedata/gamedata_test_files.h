@@ -2,6 +2,8 @@
 
 // Builders for the game-data files the tests generate, in the client's formats.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +17,7 @@
 #include "gamedata/skill_tables.h"
 #include "gamedata/word_filter.h"
 #include "platform/paths.h"
+#include "support/scratch_dir.h"
 #include "support/test_files.h"
 
 namespace vaelmoor::test {
@@ -168,6 +171,30 @@ inline void AddSkillField(std::vector<uint8_t>& out, const std::u16string& text)
   ScrambleTextField(text, field);
   out.insert(out.end(), field, field + sizeof(field));
 }
+// The skill file with one skill of this id, named "Skill", with its cool-down in seconds as
+// the file writes it and the status its hits inflict.
+inline void LoadOneSkill(int32_t skill_id, const char16_t* coolDown = u"1.0",
+                         const char16_t* hitKind = u"0") {
+  const auto text = [](int32_t v) {
+    const std::string t = std::to_string(v);
+    return std::u16string(t.begin(), t.end());
+  };
+  std::vector<uint8_t> file;
+  AddSkillField(file, u"1");
+  for (const char16_t* v : {u"1", u"0", u"0", u"0"}) AddSkillField(file, v);
+  AddSkillField(file, text(skill_id));
+  AddSkillField(file, u"Skill");
+  for (const char16_t* v : {u"0", u"0", coolDown, u"0", hitKind, u"1", u"0"})
+    AddSkillField(file, v);
+  for (int32_t level = 1; level <= 40; ++level) AddSkillField(file, u"0");
+  file.insert(file.end(), 256, 0);
+  for (const char16_t* v : {u"0", u"-1", u"-1", u"0", u"0", u"0", u"0"}) AddSkillField(file, v);
+  ScratchDir scratch;
+  WriteBytes("M000011.spr", file);
+  GetSkillTable().Clear();
+  ASSERT_TRUE(GetSkillTable().Load(u"M000011.spr"));
+}
+
 inline void AddWordField(std::vector<uint8_t>& out, const std::u16string& text) {
   uint8_t field[WordFilter::kFieldBytes];
   WordFilter::ScrambleField(text, field);

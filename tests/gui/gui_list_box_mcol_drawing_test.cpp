@@ -10,6 +10,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/gui_test_support.h"
 #include "gui/ranking_event_ids.h"
@@ -386,6 +387,122 @@ TEST_F(EmoticonDrawingTest, TheEditBoxFollowsItsRowWhenTheListScrolls) {
   list->Render();
   EXPECT_EQ(edit->y, 68 - 42);  // scrolled above the list's first row
   EXPECT_EQ(edit->visible, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+// The pulsing pink cover over a section-7 item whose durability has reached its record's
+// maximum, in every layout that carries a durability.
+class DurabilityOverlayTest : public MColDrawingTest {
+ protected:
+  static constexpr int32_t kWorn = 8510005;
+  void SetUp() override {
+    MColDrawingTest::SetUp();
+    test::MakeSprite(white_, {{4, 4}}, &calls_, &releases_);
+    GetGuiServices().fillSprite = &white_;
+    GetResourcesState().item_icons[kWorn].sprite = &icon_;
+    rules_.section7Maximums[kWorn] = 40;
+    BlinkValue = 0x7B;
+  }
+  void TearDown() override {
+    GetGuiServices().fillSprite = nullptr;
+    X100DisplayFlag = 0;
+    MColDrawingTest::TearDown();
+  }
+  std::vector<ImageDrawCall> Covers() const {
+    std::vector<ImageDrawCall> out;
+    for (const auto& c : calls_)
+      if (test::FrameIn(white_, c) == 0) out.push_back(c);
+    return out;
+  }
+  jSprite white_;
+};
+
+TEST_F(DurabilityOverlayTest, AShopItemAtItsMaximumDurabilityPulsesAndOthersDoNot) {
+  const struct {
+    int32_t itemId;
+    uint32_t durability;
+    uint8_t x100;
+    size_t covers;
+  } cases[] = {
+      {kWorn, 40, 0, 1},    // at the maximum
+      {kWorn, 41, 0, 1},    // past it
+      {kWorn, 39, 0, 0},    // 97 in a hundred
+      {kWorn, 0, 0, 0},     // no durability
+      {kWorn, 40, 1, 0},    // the X100 shops show no cover
+      {kItem, 40, 0, 0},    // outside the section-7 ids
+      {8510006, 40, 0, 0},  // no record
+  };
+  GetResourcesState().item_icons[8510006].sprite = &icon_;
+  for (const auto& c : cases) {
+    CGUIListBoxMCol* list = List(kShopGoodsList, 4);
+    auto* row = new MColItemPairRow();
+    row->itemId[1] = c.itemId;
+    row->attributes[1][5] = c.durability;
+    ASSERT_EQ(list->ItemPairRows.Add(row), S_OK);
+    X100DisplayFlag = c.x100;
+    calls_.clear();
+    list->Render();
+    const auto covers = Covers();
+    ASSERT_EQ(covers.size(), c.covers) << c.itemId << " " << c.durability << " " << int{c.x100};
+    if (covers.empty()) continue;
+    EXPECT_EQ(covers[0].colour, 0x7BFF96FFu);
+    EXPECT_EQ(covers[0].kind, "region");
+    EXPECT_EQ(covers[0].right, 34);
+    EXPECT_EQ(covers[0].bottom, 34);
+  }
+}
+
+TEST_F(DurabilityOverlayTest, ListingsNamedListingsRewardsAndTiersCoverAWornItem) {
+  const auto cover_after = [this](CGUIListBoxMCol* list) {
+    calls_.clear();
+    list->Render();
+    return Covers().size();
+  };
+  auto* listing = new MColListingEntry();
+  listing->itemId = kWorn;
+  listing->durability = 40;
+  // The paged lists draw the page their page static names.
+  const auto first_page = [](CGUIDialog* d, uint32_t pageStatic) {
+    CGUIStatic* page = nullptr;
+    ASSERT_TRUE(d->AddStatic(pageStatic, 0, 0, nullptr, 0, 1, &page));
+    page->SetTextNoResize(u"1");
+  };
+  CGUIDialog* d = nullptr;
+  CGUIListBoxMCol* buy = List(kAuctionBuyList, 10, &d);
+  first_page(d, kAuctionBuyPage);
+  ASSERT_EQ(buy->Listings.Add(listing), S_OK);
+  EXPECT_EQ(cover_after(buy), 1u);
+
+  auto* named = new MColNamedListingEntry();
+  named->itemId = kWorn;
+  named->durability = 20;  // half worn: no cover
+  CGUIListBoxMCol* search = List(kAuctionSearchList, 10, &d);
+  first_page(d, kAuctionSearchPage);
+  ASSERT_EQ(search->NamedListings.Add(named), S_OK);
+  EXPECT_EQ(cover_after(search), 0u);
+  named->durability = 40;
+  EXPECT_EQ(cover_after(search), 1u);
+
+  const struct {
+    uint32_t id;
+    int entries;
+  } rewards[] = {{kRankingEventPointRewardList, 3}, {kRankingEventRankRewardList, 10}};
+  for (const auto& r : rewards) {
+    CGUIListBoxMCol* list = List(r.id, 5);
+    for (int i = 0; i < r.entries; ++i) {
+      auto* e = new MColRewardLine();
+      e->itemId = static_cast<uint32_t>(kWorn);
+      e->durability = 40;
+      ASSERT_EQ(list->RewardLines.Add(e), S_OK);
+    }
+    // The tiers cover their entries past the eight places too.
+    EXPECT_EQ(cover_after(list), static_cast<size_t>(r.entries)) << r.id;
+  }
 }
 
 }  // namespace

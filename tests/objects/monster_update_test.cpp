@@ -169,5 +169,39 @@ TEST_F(MonsterUpdateTest, ClientSideMonsterTurnsToItsChaseTarget) {
   EXPECT_EQ(own.direction, -1);
 }
 
+// A hidden or faded chase target is not found: the monster then turns toward (0, 0) only.
+TEST_F(MonsterUpdateTest, AClientSideMonsterIgnoresAnUntargetableOrFadedChaseTarget) {
+  MyCharacterId = 12;
+  pools_.has_my_player = true;
+  struct Case {
+    const char* what;
+    int32_t target;
+    uint8_t untargetable;
+    float ownAlpha;
+    int8_t expected;  // the target stands to the right; not found, (0, 0) is out of reach
+  };
+  for (const Case& c : {Case{"another player", 77, 0, 255.0f, 1},
+                        Case{"another player who cannot be targeted", 77, 1, 255.0f, -1},
+                        Case{"the local player", 12, 0, 251.0f, 1},
+                        Case{"the local player faded to 250", 12, 0, 250.0f, -1}}) {
+    jObject_Player& other = (*pools_.players)[5];
+    other.inUse = 1;
+    other.serverId = 77;
+    other.m_untargetable = c.untargetable;
+    other.SetPos(450.0, 300.0);
+    pools_.my_player.inUse = 1;
+    pools_.my_player.active = 1;
+    pools_.my_player.m_alpha = c.ownAlpha;
+    pools_.my_player.SetPos(450.0, 300.0);
+    jObject_Monster& m = Make(19, 400.0, 300.0, 0.0f);
+    m.serverId = -3;
+    m.workFlagC = 0;
+    m.direction = -1;
+    m.chaseTargetId = c.target;
+    m.Update();
+    EXPECT_EQ(m.direction, c.expected) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor

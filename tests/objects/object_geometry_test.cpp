@@ -452,6 +452,18 @@ TEST(ObjectMinimapTest, DrawToMinimapStretchesTheFrameByTheSceneScale) {
   EXPECT_EQ(calls[0].colour, 0xFFFFFFFFu);
   EXPECT_EQ(calls[0].mirror, 1);
 
+  // The stretch follows the texture's size, not the smaller size a blank image shows.
+  calls.clear();
+  sprite->frames[0].image->displayWidth = 32;
+  sprite->frames[0].image->displayHeight = 16;
+  o.DrawToMinimap(0, 0);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].x, 29);
+  EXPECT_EQ(calls[0].width, 8);
+  EXPECT_EQ(calls[0].height, 5);
+  sprite->frames[0].image->displayWidth = 64;
+  sprite->frames[0].image->displayHeight = 32;
+
   calls.clear();
   o.frameLayer = 0;
   {

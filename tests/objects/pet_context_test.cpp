@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "objects/item_object.h"
@@ -51,12 +53,20 @@ TEST_F(PetContextTest, TheLoaderFillsPositionsDistanceAndTheWayToTheOwner) {
 
 TEST_F(PetContextTest, WalkProbeStepsSixteenSixteenEight) {
   Load();
+  map_.step_speeds.clear();
   map_.attribute_xs.clear();
   EXPECT_TRUE(PetCanWalkTo(1, 540.0, kStand));
-  EXPECT_EQ(Columns(), (std::vector<int32_t>{516, 532, 540}));
+  EXPECT_EQ(map_.step_speeds, (std::vector<float>{16.0f, 16.0f, 8.0f}));
+  // Each step is judged where it ends: 516, 532 and 540.
+  for (const int32_t x : {516, 532, 540})
+    EXPECT_NE(std::find(map_.attribute_xs.begin(), map_.attribute_xs.end(), x),
+              map_.attribute_xs.end())
+        << x;
 
+  map_.step_speeds.clear();
   map_.attribute_xs.clear();
   EXPECT_TRUE(PetCanWalkTo(1, 500.0, kStand + 31.0)) << "no step, only the height";
+  EXPECT_TRUE(map_.step_speeds.empty());
   EXPECT_TRUE(map_.attribute_xs.empty());
   EXPECT_FALSE(PetCanWalkTo(1, 500.0, kStand + 33.0));
   EXPECT_TRUE(PetCanWalkTo(1, 500.0, 0.0)) << "y 0 skips the height test";

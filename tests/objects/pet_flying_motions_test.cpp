@@ -68,7 +68,7 @@ TEST_F(PetFlyingMotionsTest, IdleMotionLeavesForAVariantOnThePassOfItsClass) {
   }
   pet_.petClass = 1;
   pet_.SetAction(0);
-  pet_.m_stateFlag = 1;
+  pet_.holdStill = 1;
   EXPECT_EQ(TicksInMotion(0, 400), -1) << "a held pet of another class stays";
 }
 

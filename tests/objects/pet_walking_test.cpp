@@ -63,7 +63,13 @@ TEST_F(PetWalkingTest, SteepSlopeStepIsRedoneAtEightyFivePercent) {
     PetB_Walk();
     const std::vector<float> expected =
         redone ? std::vector<float>{6.0f, 5.1f} : std::vector<float>{6.0f};
-    EXPECT_EQ(map_.step_speeds, expected) << dy;
+    // The walk's own steps come after the probes toward the owner.
+    ASSERT_GE(map_.step_speeds.size(), expected.size()) << dy;
+    EXPECT_EQ(
+        std::vector<float>(map_.step_speeds.end() - static_cast<std::ptrdiff_t>(expected.size()),
+                           map_.step_speeds.end()),
+        expected)
+        << dy;
   }
   EndPetStep();
 }
@@ -211,13 +217,69 @@ TEST_F(PetWalkingTest, ChaseAttacksWithinReachAndDropsAFarTarget) {
   EndPetStep();
 }
 
+// The floor ends ahead of the pet and the owner stands on a floor four cells lower, just past
+// the ledge: the pet drops there and walks on from its landing point, so the walk's speed is
+// the short way left from the landing (6), not from the edge (38).
+TEST_F(PetWalkingTest, ADropTowardALowerOwnerWalksOnFromTheLandingPoint) {
+  map_.floors.clear();
+  map_.cells.clear();
+  // Open air (no cell attribute) on both layers below and beside the ledge.
+  for (int32_t layer = 1; layer <= 2; ++layer)
+    for (int32_t x = 0; x < 1024; x += 32)
+      for (int32_t y = 0; y < 1024; y += 32) map_.SetCell(layer, x, y, -1);
+  Floor(1, 0, 512, kFloor);
+  Floor(1, 512, 800, 575);
+  owner_.SetPos(518.0, 574.0);
+  pet_.mode = 1;
+  pet_.SetDirection(1);
+  PetB_Update(&pet_);
+  EXPECT_EQ(pet_.moveMode, 1);
+  EXPECT_FLOAT_EQ(pet_.targetSpeed, 6.0f);
+  EXPECT_FLOAT_EQ(pet_.goalX, 518.0f);
+  EXPECT_EQ(pet_.GetDirection(), 1);
+  EXPECT_DOUBLE_EQ(pet_.GetX(), 500.0) << "the context's edge point never moves the pet";
+}
+
+// A jump onto the ledge one cell up and to the right: the landing is the ledge's first floor
+// column; too high for the reach, or past the owner, it is refused.
+TEST_F(PetWalkingTest, AJumpTargetIsRefusedBeyondTheOwnerOrOutOfReach) {
+  Floor(1, 512, 576, 370);
+  shadow_.move_speed = 7.0f;
+  struct Case {
+    const char* what;
+    double ownerX;
+    float maxDy;
+    int32_t result;
+  };
+  for (const Case& c : {Case{"in reach", 600.0, 100.0f, 1}, Case{"too high", 600.0, 40.0f, 0},
+                        Case{"past the owner", 510.0, 100.0f, 0}}) {
+    pet_.workFlagD = 0;
+    pet_.jumpKind = 0;
+    pet_.goalX = -1.0f;
+    pet_.SetAction(0);
+    pet_.SetPos(500.0, kStand);
+    owner_.SetPos(c.ownerX, kStand);
+    Load();
+    EXPECT_EQ(PetB_TryJumpTo(200.0f, c.maxDy, 1, -1, 1), c.result) << c.what;
+    EndPetStep();
+    if (c.result == 1) {
+      EXPECT_FLOAT_EQ(pet_.goalX, 512.0f) << "the ledge's first column";
+      EXPECT_EQ(pet_.jumpKind, 1);
+      EXPECT_EQ(pet_.GetMotion(), 9);
+    } else {
+      EXPECT_EQ(pet_.jumpKind, 0) << c.what;
+    }
+  }
+}
+
 TEST_F(PetWalkingTest, PlacementGoesAheadOfTheOwnerAlongTheFloor) {
   owner_.SetDirection(-1);
   for (const auto& [cls, x] : {std::pair{3, 570.0}, std::pair{1, 540.0}}) {
     pet_.petClass = static_cast<uint8_t>(cls);
     EXPECT_TRUE(PetB_PlaceBesideOwner(&pet_));
     EXPECT_DOUBLE_EQ(pet_.GetX(), x) << cls;
-    EXPECT_DOUBLE_EQ(pet_.GetY(), kStand) << "one pixel above the floor";
+    // One pixel above the owner's foot point: the flat floor's step does not move it down.
+    EXPECT_DOUBLE_EQ(pet_.GetY(), kStand - 1.0);
   }
   pet_.PlaceNearOwner();
   EXPECT_DOUBLE_EQ(pet_.GetX(), 540.0);

@@ -3,9 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "gamedata/gamedata_state.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
+#include "objects/player_skill_file.h"
+#include "objects/skill_effect_fields.h"
 #include "support/event_map_port_fake.h"
 #include "support/object_map_port_fake.h"
 #include "support/object_pool_port_fake.h"
@@ -159,6 +162,23 @@ TEST_F(PlayerDropMotionsTest, HeldDropSkillsLetGoOnLanding) {
   EXPECT_EQ(player_.m_skillLevel, 1);
   EXPECT_EQ(player_.GetMotion(), 26);
   EXPECT_EQ(player_.speed, 0.0f);
+}
+
+// With its skill record the landing effect of 53505 takes row 4's value at the skill level and
+// the record's effect byte.
+TEST_F(PlayerDropMotionsTest, TheHeldDropsLandingEffectTakesItsSkillRecord) {
+  ResetGameDataState();
+  test::LoadSkill(53505, 5, 1000.0, 0, 1.0, 9);
+  player_.SetAction(25);
+  player_.m_skillId = 53505;
+  player_.m_skillLevel = 4;
+  player_.m_airState = 0;
+  player_.UpdateMotion25();
+  ASSERT_EQ(spawner_.effects.size(), 1u);
+  jObject_Effect& e = *spawner_.effects[0];
+  EXPECT_FLOAT_EQ(SkillEffectFields::SkillParamF(e), 4004.0f);
+  EXPECT_EQ(SkillEffectFields::SkillRecordByte(e), 9);
+  ResetGameDataState();
 }
 
 TEST_F(PlayerDropMotionsTest, DropLandingSpawnsItsEffectOnce) {

@@ -7,6 +7,7 @@
 #include "objects/monster_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/player_object.h"
+#include "support/frame_box_hit_port_fake.h"
 #include "support/object_map_port_fake.h"
 #include "support/object_pool_port_fake.h"
 
@@ -229,6 +230,45 @@ TEST(PlayerActionEndTest, RemoveAuraEffectDropsOnlyThatKind) {
 // A position far below the int range (-9.2e18 reached another player before the relay checked
 // its numbers) clamps where it becomes pixels: the wall and floor probes ask for a row inside
 // the int range, and the walk and the air step end without arithmetic past its limits.
+// A walking player meets the wall monsters through their boxes: met from the side it is pushed
+// out by the overlap, met from above or below it keeps its step, and the first contact ends the
+// search; freed slots and other monsters are not asked.
+TEST_F(PlayerMovementTest, AWallMonsterPushesTheWalkingPlayerOut) {
+  struct Case {
+    int32_t result;
+    int32_t overlap;
+    double x;
+  };
+  for (const Case& c : {Case{0, 0, 103.0}, Case{1, 9, 103.0}, Case{2, 7, 93.0}, Case{3, 5, 105.0},
+                        Case{4, 6, 103.0}, Case{5, 6, 103.0}}) {
+    test::FrameBoxHitPortFake boxes;
+    auto& monsters = *pool_.monsters;
+    const auto wall = [&monsters](size_t slot, int32_t type, int32_t id, uint8_t inUse) {
+      monsters[slot].typeId = type;
+      monsters[slot].serverId = id;
+      monsters[slot].inUse = inUse;
+    };
+    wall(1, 1060030, 11, 0);  // freed: not a wall any more
+    wall(2, 1000001, 12, 1);  // an ordinary monster
+    wall(4, 1060009, 14, 1);
+    wall(7, 1000033, 17, 1);
+    boxes.contacts[11] = {2, 50};
+    boxes.contacts[12] = {2, 50};
+    boxes.contacts[14] = {c.result, c.overlap};
+    boxes.contacts[17] = {3, 40};
+    player_.SetPos(100.0, 300.0);
+    player_.moveSpeed = 3.0f;
+    player_.WalkStep();
+    EXPECT_DOUBLE_EQ(player_.x, c.result >= 2 ? c.x : 140.0) << c.result;
+    ASSERT_FALSE(boxes.asked_contacts.empty());
+    EXPECT_EQ(boxes.asked_contacts[0].blocker, 14) << c.result;
+    EXPECT_FLOAT_EQ(boxes.asked_contacts[0].widenLeft, 3.0f);
+    EXPECT_FLOAT_EQ(boxes.asked_contacts[0].widenRight, 3.0f);
+    EXPECT_EQ(boxes.asked_contacts.size(), c.result >= 2 ? 1u : 2u)
+        << "the first contact ends the search";
+  }
+}
+
 TEST_F(PlayerMovementTest, ProbesOfAFarPositionStayInsideTheIntRange) {
   for (double y : {-9.2e18, 1.8e28, -std::numeric_limits<double>::infinity()}) {
     SCOPED_TRACE(y);

@@ -35,7 +35,6 @@ class PlaceRiderTest : public ::testing::Test {
     pet.y = 300.0;
     pet.direction = 1;
     pet.layer = 2;
-    pet.m_stopped = 1;
     rider_.motionSet = riderMotions_.get();
     rider_.SetServerId(7);
     rider_.SetPos(500.0, 100.0);
@@ -85,7 +84,6 @@ TEST_F(PlaceRiderTest, StandingRiderSitsOnTheSaddleLine) {
   EXPECT_EQ(rider_.layer, 2) << "the rider takes the pet's floor layer";
   EXPECT_FLOAT_EQ(rider_.speed, 30.0f);
   EXPECT_FLOAT_EQ(rider_.moveSpeed, 0.0f);
-  EXPECT_EQ(pool_.pet.m_stopped, 0);
 }
 
 TEST_F(PlaceRiderTest, StandingRiderBobsUpToThreePixels) {
@@ -99,14 +97,15 @@ TEST_F(PlaceRiderTest, StandingRiderBobsUpToThreePixels) {
 }
 
 TEST_F(PlaceRiderTest, AWaitingPetLetsTheRiderFallToTheSaddleLine) {
-  pool_.pet.m_stateFlag = 1;
+  pool_.pet.holdStill = 1;
   rider_.SetPos(500.0, 262.0);  // one above the line petY - oy - h - 7 = 263
   Ride(1, 9210001);
   EXPECT_DOUBLE_EQ(rider_.y, 262.0) << "still above the saddle: not snapped";
-  EXPECT_EQ(pool_.pet.m_stopped, 1);
+  EXPECT_EQ(pool_.pet.holdStill, 1);
   rider_.SetPos(500.0, 263.0);
   Ride(1, 9210001);
   EXPECT_DOUBLE_EQ(rider_.y, 266.0);
+  EXPECT_EQ(pool_.pet.holdStill, 0) << "seated: the pet moves again";
 }
 
 TEST_F(PlaceRiderTest, SeatedRiderTakesTheMountsActionAndBob) {

@@ -65,6 +65,19 @@ TEST_F(PlayerSkillEffectsTest, SkillEffectCarriesTheCastersSkillState) {
   EXPECT_EQ(e->followEffect->GetDirection(), 1) << "a targeted effect faces right";
 }
 
+// The effect takes the effect byte of the caster's skill record; without a record it keeps the
+// byte the spawn gave it.
+TEST_F(PlayerSkillEffectsTest, SkillEffectTakesTheSkillRecordsEffectByte) {
+  test::LoadSkill(10203, 1, 1000, 0, 1.0, 6);
+  jObject_Effect* e = player_.SpawnSkillEffect(2, 7, 150, 210, false, 0, 0);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(F::SkillRecordByte(*e), 6);
+  player_.m_skillId = 10204;
+  jObject_Effect* other = player_.SpawnSkillEffect(2, 7, 150, 210, false, 0, 0);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(F::SkillRecordByte(*other), 0) << "no record for 10204";
+}
+
 TEST_F(PlayerSkillEffectsTest, RangeAndSpeedFollowTheStageAndTheSkill) {
   struct Case {
     int8_t stage;

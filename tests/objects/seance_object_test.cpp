@@ -9,6 +9,7 @@
 
 #include "field/field_state.h"
 #include "gamedata/gamedata_state.h"
+#include "gamedata/gamedata_test_files.h"
 #include "gamedata/item_database.h"
 #include "net/field_msg_header.h"
 #include "objects/object_fixtures.h"
@@ -500,6 +501,39 @@ TEST_F(SeanceFrameEventTest, OneEffectFrameSpawnsOnceOnItsLastTick) {
   EXPECT_EQ(e.fading, 1);
   EXPECT_FLOAT_EQ(e.fxFloatA, 2.5f);
   EXPECT_EQ(e.casterLevel, 7);
+}
+
+// An effect of a linked skill takes that skill's hit kind from the skill file, when the
+// skill is there, and the spirit's float in any case.
+TEST_F(SeanceFrameEventTest, ALinkedSkillGivesItsHitKindToTheEffect) {
+  struct Case {
+    int16_t kind;
+    uint8_t effectMode;
+    int32_t linkedSkillId;
+    int32_t skillInFile;
+    uint8_t ailment;
+  };
+  for (const Case& c :
+       {Case{8030, 0, 0, 91017, 9}, Case{8032, 0, 0, 91018, 9}, Case{8032, 0, 0, 91017, 0},
+        Case{8012, 0, 92001, 92001, 9}, Case{8012, 0, 0, 92001, 0}, Case{8028, 0, 92004, 92004, 9},
+        Case{8026, 2, 92004, 92004, 9}, Case{8031, 2, 0, 91017, 9}, Case{8033, 2, 0, 91018, 9}}) {
+    test::LoadOneSkill(c.skillInFile, u"1.0", u"9");
+    stage_.spawns.clear();
+    stage_.effects.clear();
+    ASSERT_TRUE(SummonOwn(6810001));
+    UseEventFrame(c.kind);
+    spirit_.effectMode = c.effectMode;
+    spirit_.linkedSkillId = c.linkedSkillId;
+    spirit_.effectFloat = 1.5f;
+    for (int update = 0; update < 3; ++update) Update();
+    ASSERT_FALSE(stage_.effects.empty()) << c.kind;
+    const jObject_Effect& e = *stage_.effects[0];
+    EXPECT_EQ(e.ailmentKind, c.ailment) << c.kind << " " << c.skillInFile;
+    if (c.ailment != 0) {
+      EXPECT_FLOAT_EQ(e.fxFloatA, 1.5f) << c.kind;
+    }
+  }
+  GetSkillTable().Clear();
 }
 
 TEST_F(SeanceFrameEventTest, LevelZeroGivesNegativeWorkValues) {

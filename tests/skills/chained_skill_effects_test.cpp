@@ -241,6 +241,20 @@ TEST_F(ChainedSkillEffectsTest, Kind1863EndsAtItsFinishWithOrWithoutAFollowUp) {
   EXPECT_EQ(gone.inUse, 0);
 }
 
+// Another player's shot ranges by the action step its skill sync gave, not by its attack step.
+TEST_F(ChainedSkillEffectsTest, AnotherPlayersKind1863RangesByItsActionStep) {
+  jObject_Player& caster = Player(0, 30, 800.0, 300.0);
+  caster.m_skillStage = 4;   // the sync's action step
+  caster.m_actionStep = 21;  // the attack step
+  jObject_Effect& e = Parent(1863);
+  e.serverId = 30;
+  Show(e, 0, 2, 0);
+  Update(e);
+  const auto made = Made(1864);
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->workA, 160);
+}
+
 TEST_F(ChainedSkillEffectsTest, Kind1960SpawnsInEveryUpdateOfItsEventFrame) {
   auto events = MakeMotionSet({{u"m0", {Frame(3), Frame(3, 0, 0, 0, 1961), Frame(1)}}});
   own_->SetPendingSkillA(1960);

@@ -84,6 +84,26 @@ TEST_F(FieldRequestSkillsTest, RidingAndToggleRefuseAtOnceTheStatTestAtTheCommon
   EXPECT_EQ(SkillActState(*own_), 0);
 }
 
+// The job and its grade are signed bytes: a request waits for a job above 0 and a grade of 0 or
+// more, quietly.
+TEST_F(FieldRequestSkillsTest, RequestWaitsForAJobAboveZeroAndAGradeOfZeroOrMore) {
+  const struct {
+    uint8_t job;
+    uint8_t grade;
+    int32_t actState;
+  } cases[] = {{2, 0, 2}, {0, 0, 0}, {0xFF, 0, 0}, {0x80, 0, 0}, {2, 0xFF, 0}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << int{k.job} << "/" << int{k.grade});
+    SkillActState(*own_) = 0;
+    info_->Character().job1 = k.job;
+    info_->Character().profileByte3 = k.grade;
+    SkillCase c = Case(41102);
+    ASSERT_TRUE(PerformGroupFourSkill(c));
+    EXPECT_TRUE(c.quietEnd);
+    EXPECT_EQ(SkillActState(*own_), k.actState);
+  }
+}
+
 TEST_F(FieldRequestSkillsTest, StrikeTakesTheLargerRollAndItsKindsByLine) {
   SetValue(1, 10.0f);
   SetValue(2, 50.0f);

@@ -99,7 +99,7 @@ TEST_F(HitMessagesTest, FromXFollowsTravelThenFacing) {
   }
 }
 
-TEST_F(HitMessagesTest, StatusPetAndBroadcastMessages) {
+TEST_F(HitMessagesTest, StatusAndBroadcastMessages) {
   jObject_Effect& e = PooledEffect(0, 3001);
   e.serverId = -30;
   e.skillId = 0x0102;
@@ -107,11 +107,6 @@ TEST_F(HitMessagesTest, StatusPetAndBroadcastMessages) {
   const std::vector<uint8_t> status = {0x05, 0x01, 0x51, 0x01, 0x14, 0x00, 0x6A, 0x02, 0x04, 0x03,
                                        0x02, 0x01, 0xE2, 0xFF, 0xFF, 0xFF, 0x02, 0x01, 0x00, 0x00};
   EXPECT_EQ(Bytes(HitMessages::StatusReport(e)), status);
-
-  const std::vector<uint8_t> warp = {0x05, 0x01, 0x42, 0x01, 0x18, 0x00, 0x5F, 0x02,
-                                     0x00, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00,
-                                     0x2C, 0x01, 0x00, 0x00, 0x9C, 0xFF, 0xFF, 0xFF};
-  EXPECT_EQ(Bytes(HitMessages::PetWarp(kOwnId, 300.9, -100.7)), warp);
 
   const FieldMsg727 broadcast = HitMessages::StatusBroadcast(kOwnId, e);
   EXPECT_EQ(broadcast.U16(6), 0x0400);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include "../field/field_test_support.h"
+#include "field/field_server.h"
 #include "hit_pass_fixture.h"
 #include "platform/crt_random.h"
 #include "skills/skills_state.h"
@@ -13,6 +16,8 @@
 #include "state/own_combat.h"
 #include "state/own_stats.h"
 #include "support/event_map_port_fake.h"
+#include "support/loopback_server.h"
+#include "support/object_pool_port_fake.h"
 #include "support/particle_emit_port_fake.h"
 
 namespace vaelmoor::test {
@@ -147,6 +152,41 @@ TEST_F(MonsterEffectStrikesTest, MiniGameStrikesNeverHurt) {
   EXPECT_EQ(own_->GetLockState(), -1);
   EXPECT_EQ(own_->GetTimer(), 1);
   EXPECT_EQ(effect.active, 0);
+}
+
+// A mini-game's strike hands the own pet to the event object, which need only be in use, and
+// tells the field server where the pet now is.
+TEST_F(MonsterEffectStrikesTest, MiniGameStrikeHandsThePetToTheEventObject) {
+  LoopbackServer server;
+  ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server));
+  SendSerial = 300;
+  EventMapPortFake maps;
+  maps.minigame_armed = true;
+  ObjectPoolPortFake pools;
+  pools.has_pet = true;
+  pools.pet_owner_id = MyCharacterId;
+  pools.pet.SetPos(300.9, -100.7);
+  pools.pet.moveSpeed = 3.0f;
+  jObject_Player& keeper = (*pools.players)[4];
+  keeper.inUse = 1;
+  keeper.active = 0;
+  keeper.serverId = 99999999;
+  jObject_Effect& effect = Attack(3500);
+  MonsterEffectStrikes::Run(effect, 410.0);
+  EXPECT_EQ(own_->GetLockState(), -1);
+  EXPECT_EQ(pools.pet.owner, &keeper);
+  EXPECT_DOUBLE_EQ(keeper.GetX(), 300.9);
+  EXPECT_EQ(pools.pet.moveSpeed, 0.0f);
+  EXPECT_EQ(pools.pet.inUse, 1);
+  // Serial 0, the character id, then the pet's place cut toward zero.
+  const std::vector<uint8_t> warp = {0x05, 0x01, 0x42, 0x01, 0x18, 0x00, 0x5F, 0x02,
+                                     0x00, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00,
+                                     0x2C, 0x01, 0x00, 0x00, 0x9C, 0xFF, 0xFF, 0xFF};
+  ASSERT_EQ(MyCharacterId, 7);
+  const auto sent = SentBeforeMarker(server);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0], warp);
+  GetFieldServer().Disconnect();
 }
 
 TEST_F(MonsterEffectStrikesTest, ABusyPlayerUsesUpAllButThePersistentKinds) {

@@ -9,6 +9,8 @@
 #include "field/field_server.h"
 #include "hit_pass_fixture.h"
 #include "objects/monster_object.h"
+#include "objects/player_shadow_object.h"
+#include "platform/crt_random.h"
 #include "skills/effect_hit_fields.h"
 #include "skills/skills_state.h"
 #include "stage/effect_update_port.h"
@@ -105,6 +107,49 @@ TEST_F(MonsterHitsTest, ThePlainBasicAttacksHitIsReported) {
   EXPECT_EQ(GetLe32(reports[0].data() + 28), 0u);
 }
 
+// The own shadow turns to the monster the character struck, not to one its own effect struck.
+TEST_F(MonsterHitsTest, TheOwnShadowTurnsToTheStruckMonster) {
+  ASSERT_GT(g_pProject->playerShadows.Size(), 0);
+  jObject_PlayerShadow& shadow = g_pProject->playerShadows[0];
+  shadow.SetOwner(own_);
+  shadow.SetTargetPlayerId(12);
+  Monster(0, 4, 310.0, 300.0);
+  jObject_Effect& byShadow = Shot(1);
+  byShadow.fxFlagK = 1;  // cast by the shadow
+  ASSERT_TRUE(MonsterHits::Scan(byShadow, 300.0));
+  EXPECT_EQ(shadow.GetTargetMonster(), -1);
+  EXPECT_EQ(shadow.GetTargetPlayer(), 12);
+
+  g_pProject->GetMonster(0)->hitByMe = 0;
+  jObject_Effect& own = Shot(1);
+  ASSERT_TRUE(MonsterHits::Scan(own, 300.0));
+  EXPECT_EQ(shadow.GetTargetMonster(), 4);
+  EXPECT_EQ(shadow.GetTargetPlayer(), -1);
+  shadow.SetOwner(nullptr);
+}
+
+// The faction battle's two striking monsters sometimes hit back instead of taking the hit: no
+// report, and the local player takes a hit of 1 from no player.
+TEST_F(MonsterHitsTest, StrikingMonstersHitBackWithoutAReport) {
+  GetSkillsState().FactionBattleState = 2;
+  GetSkillsState().FactionSideB = 9;
+  uint32_t seed = 1;
+  for (;; ++seed) {
+    CrtSrand(seed);
+    if (CrtRand() % 100 <= 10) break;
+  }
+  CrtSrand(seed);
+  jObject_Monster& monster = Monster(0, 4, 310.0, 300.0, 1000032);
+  own_->m_nHitSource = 33;
+  jObject_Effect& effect = Shot(1);
+  ASSERT_TRUE(MonsterHits::Scan(effect, 300.0));
+  EXPECT_EQ(own_->GetLockState(), 1);
+  EXPECT_EQ(own_->m_nHitSource, -1);
+  EXPECT_EQ(own_->m_bHitEffect, 66);
+  EXPECT_EQ(monster.hitByMe, 0);
+  EXPECT_TRUE(Reports().empty());
+}
+
 TEST_F(MonsterHitsTest, UnlimitedHitsTakeEveryTouchedMonsterNearestFirst) {
   Monster(0, 4, 330.0, 300.0);
   Monster(1, 5, 310.0, 300.0);
@@ -179,10 +224,10 @@ TEST_F(MonsterHitsTest, MonstersThatAreNotTakenStayUntouched) {
   };
   const Case cases[] = {
       {"untouchable", [](jObject_Monster& m, jObject_Effect&) { m.untouchable = 1; }, false},
-      {"state 4", [](jObject_Monster& m, jObject_Effect&) { m.state = 4; }, false},
+      {"state 4", [](jObject_Monster& m, jObject_Effect&) { m.attackKind = 4; }, false},
       {"state 5 of kind 1060006",
        [](jObject_Monster& m, jObject_Effect&) {
-         m.state = 5;
+         m.attackKind = 5;
          m.typeId = 1060006;
        },
        true},

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "field/field_state.h"
+#include "field/peer_slots.h"
 #include "gamedata/skill_tables.h"
 #include "hit_pass_fixture.h"
 #include "platform/crt_random.h"
@@ -17,8 +20,10 @@
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "state/own_war.h"
 #include "state/state_test_items.h"
 #include "support/dialog_rules_port_fake.h"
+#include "support/event_games_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -123,6 +128,69 @@ TEST_F(PlayerScansTest, FactionBattleSparesTheEffectsOwnSide) {
   EXPECT_FALSE(Strike(effect));
   EXPECT_EQ(effect.GetHitPlayer(0), 9);
   EXPECT_EQ(effect.GetHitPlayer(1), -1);
+}
+
+// During a guild war an effect reaches only the listed members of the other guild, and only
+// when its owner, named by the relay's peer table, is listed too.
+TEST_F(PlayerScansTest, GuildWarEffectsReachOnlyTheListedMembersOfTheOtherGuild) {
+  auto list_name = [&](int index, const char* name) {
+    uint8_t* at = info_->War().msg304.data() + 24 + 20 * index;
+    std::memset(at, 0, 20);
+    std::memcpy(at, name, std::strlen(name));
+  };
+  list_name(0, "Ash");
+  list_name(1, "Pine");
+  info_->War().msg304.SetU32(16, 2);
+  info_->War().msg304.SetU32(12, 1);
+  const int32_t kept_state = GuildWarState;
+  GuildWarState = 2;
+  GetStageState().GuildWarGuildA = 100;
+  GetStageState().GuildWarGuildB = 200;
+  jObject_Player& pine = g_pProject->players[0];  // id 5, listed
+  jObject_Player& oak = g_pProject->players[1];   // id 9, not listed
+  pine.m_guildId = oak.m_guildId = 200;
+  pine.name.Assign(u"Pine");
+  oak.name.Assign(u"Oak");
+  for (const char16_t* owner : {u"Ash", u""}) {
+    SCOPED_TRACE(testing::Message() << (owner[0] != 0 ? "listed owner" : "unknown owner"));
+    PeerSlots()[kOwner].name = owner;
+    jObject_Effect& effect = Shot(3);
+    effect.fxIntB = 100;  // the first guild's effect
+    bool may_hit = false;
+    PlayerScans::Run(effect, may_hit);
+    if (owner[0] != 0) {
+      EXPECT_EQ(effect.GetHitPlayer(0), 5);
+      EXPECT_EQ(effect.GetHitPlayer(1), -1);
+      EXPECT_TRUE(may_hit);
+    } else {
+      EXPECT_EQ(effect.GetHitPlayer(0), -1);
+      EXPECT_FALSE(may_hit);
+    }
+    for (jObject_Effect& e : g_pProject->effects) e.inUse = 0;
+  }
+  PeerSlots()[kOwner].Reset();
+  GuildWarState = kept_state;
+}
+
+// The battle map's team rule spares a player; a fate war lifts the protection of the others.
+TEST_F(PlayerScansTest, TheBattleMapRuleSparesAndAFateWarLiftsProtection) {
+  EventGamesPortFake games;
+  g_pProject->players[0].m_pvpProtected = 1;
+  struct {
+    bool friendly;
+    bool fate_war;
+    int32_t first_hit;
+  } cases[] = {{false, false, 9}, {false, true, 5}, {true, true, -1}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(testing::Message() << k.friendly << k.fate_war);
+    games.friendly = k.friendly;
+    games.fate_war = k.fate_war;
+    jObject_Effect& effect = Shot(3);
+    bool may_hit = false;
+    PlayerScans::Run(effect, may_hit);
+    EXPECT_EQ(effect.GetHitPlayer(0), k.first_hit);
+    for (jObject_Effect& e : g_pProject->effects) e.inUse = 0;
+  }
 }
 
 TEST_F(PlayerScansTest, OutsideFightsOnlyAFlaggedOwnerStrikesAndNoOtherPlayerIsHit) {

@@ -221,7 +221,7 @@ TEST_F(SummonCommandsTest, RefusalsLeaveTheSpiritIdle) {
 
 TEST_F(SummonCommandsTest, AreaPickTakesTenShownLivingMonstersInSlotOrder) {
   for (int32_t i = 0; i < 16; ++i) Monster(i, 0x100 + i);
-  Monster(0, 0x100).state = 1;       // dead
+  Monster(0, 0x100).dying = 1;       // dead
   Monster(1, 0x101).motion = 4;      // state 4
   Monster(2, 0x102).alpha = 200.0f;  // faded
   Monster(3, 0x103).visible = 0;

@@ -31,6 +31,7 @@
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/trade_port_fake.h"
+#include "support/video_capture_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -310,6 +311,27 @@ TEST_F(ActionKeysTest, TheLeagueAndBattleEventMapsKeepTheFormKey) {
   const auto sent = Sent(16);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 608);
+}
+
+// Scroll Lock starts the screen recording and stops it on the next press; the same pass still
+// takes the form key. A player that is not in play yet gets neither.
+TEST_F(ActionKeysTest, ScrollLockTogglesTheScreenRecordingAndThePassGoesOn) {
+  VideoCapturePortFake capture;
+  Press({DIK_SCROLL, DIK_LSHIFT});
+  EXPECT_EQ(capture.toggles, 1);
+  EXPECT_TRUE(capture.capturing);
+  const auto sent = Sent(16);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 608);
+  stage_->Actions().PlayerStateCode = -1;
+  Press({DIK_SCROLL});
+  EXPECT_EQ(capture.toggles, 2);
+  EXPECT_FALSE(capture.capturing);
+  Press({DIK_LSHIFT});
+  EXPECT_EQ(capture.toggles, 2) << "a key other than Scroll Lock leaves the recording alone";
+  stage_->Actions().PlayerStateCode = 0;
+  Press({DIK_SCROLL});
+  EXPECT_EQ(capture.toggles, 2) << "not in play yet";
 }
 
 }  // namespace

@@ -129,6 +129,31 @@ TEST(BasicAttackTest, TheCashShopTrialAndTheBattleMap) {
   EXPECT_EQ(plan.weaponClass, 0);
 }
 
+// While the cash shop tries the second form on, its attack stands only where the weapon's own
+// attack does not follow: a shooter without a class; everywhere else the weapon's attack wins.
+TEST(BasicAttackTest, ATryOnsSecondFormAttackGivesWayToTheWeaponsOwn) {
+  struct {
+    int32_t weapon;
+    int32_t weaponClass;
+    int32_t motion;
+    int32_t step;
+  } cases[] = {{7930011, 1123, 1123, 21},
+               {7930011, 0, 1076, 2},
+               {8040000, 1105, 1032, 2},
+               {8050000, 0, 1043, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.weapon);
+    BasicAttackInput in = Weapon(c.weapon, c.weaponClass);
+    in.cashShopOpen = true;
+    in.secondFormByte = true;
+    in.rollHalf = 2;
+    in.rollThird = 3;
+    const BasicAttackPlan plan = PlanBasicAttack(in);
+    EXPECT_EQ(plan.motion, c.motion);
+    EXPECT_EQ(plan.step, c.step);
+  }
+}
+
 TEST(BasicAttackTest, ElementMotionIds) {
   EXPECT_EQ(ElementMotionId(1, 0, 1), 1500);
   EXPECT_EQ(ElementMotionId(5, 2, 1), 1514);

@@ -335,6 +335,57 @@ TEST_F(AfterWorldTest, TheOwnFigureStepsWhileAWindowShowsItAndTheWorkMarkAlways)
   g_pProject->workAnimation = nullptr;
 }
 
+// The figure's extra layer animates with it when it shows more than one frame; the soul-form
+// second look steps while the figure is in soul form, with or without the local player.
+TEST_F(AfterWorldTest, TheFiguresExtraLayerAndSoulLookStepWithIt) {
+  InventoryPreviewPortFake previews;
+  std::unique_ptr<jMotionSet> motions = MakeUniformMotionSet(1);
+  jSprite two_frames;
+  two_frames.frameCount = 2;
+  jSprite one_frame;
+  one_frame.frameCount = 1;
+  Dialog(kInventoryDialogId).visible = 1;
+  struct Case {
+    const char* name;
+    bool local_player;
+    uint8_t extra_on;
+    jSprite* extra_sprite;
+    uint8_t soul_form;
+    int32_t extra_frame;  // after two frames
+    bool soul_steps;
+  };
+  const Case cases[] = {
+      {"extra layer on", true, 1, &two_frames, 0, 1, false},
+      {"extra layer off", true, 0, &two_frames, 0, 0, false},
+      {"one frame only", true, 1, &one_frame, 0, 0, false},
+      {"soul form", true, 0, &two_frames, 1, 0, true},
+      {"soul form, no local player", false, 1, &two_frames, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    jObject_Player figure;
+    jObject_Player soul;
+    previews.window = &figure;
+    previews.soul = &soul;
+    player_.inUse = 1;
+    stage_->LocalPlayer = c.local_player ? &player_ : nullptr;
+    CSpriteInstance& extra = figure.Layer(jObject_Player::kExtraLayer);
+    extra.sprite = c.extra_sprite;
+    extra.motionSet = motions.get();
+    extra.SetMotion(0);
+    extra.b0 = c.extra_on;
+    figure.m_soulForm = c.soul_form;
+    soul.tickTime = 888;
+    UpdateAfterWorldScene(*stage_);
+    UpdateAfterWorldScene(*stage_);
+    EXPECT_EQ(extra.frame(), c.extra_frame);
+    // A step takes the time stamps: the earlier one leaves 0.
+    EXPECT_EQ(soul.prevTickTime != 0, c.soul_steps);
+  }
+  previews.window = previews.soul = nullptr;
+  stage_->LocalPlayer = nullptr;
+}
+
 // The HUD shop button plays the reminder of its kind when the countdown ends, then rests again
 // for the area's wait.
 TEST_F(AfterWorldTest, TheShopButtonPlaysItsReminderAndWaitsAgain) {

@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/app_globals.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/notice_lines.h"
 #include "gui/pet_toy_window_ids.h"
 #include "net/wire_bytes.h"
+#include "objects/character_appearance_values.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/my_stage_characters.h"
@@ -20,8 +25,12 @@
 #include "stage_test_fixture.h"
 #include "support/aura_state_port_fake.h"
 #include "support/auto_hunt_port_fake.h"
+#include "support/character_form_port_fake.h"
 #include "support/event_map_port_fake.h"
+#include "support/field_entry_port_fake.h"
+#include "support/player_own_state_port_fake.h"
 #include "support/realm_war_port_fake.h"
+#include "support/skill_effect_spawn_port_fake.h"
 #include "world/map_view.h"
 
 namespace vaelmoor::test {
@@ -489,6 +498,304 @@ TEST_F(AppearanceTest, TheOwnCharacterTakesTheCountdownOfItsEventOrWarMap) {
     OnCharacterAppear(*stage_, own);
     ASSERT_NE(stage_->LocalPlayer, nullptr);
     EXPECT_EQ(stage_->LocalPlayer->GetTimer(), c.timer);
+  }
+}
+
+// Another character's record, byte by byte: its record code, float settings, the look bytes
+// past the class's, visibility, internet-cafe type and value, values K to U, the four flags of
+// N, the soul growth level and owner, the aura item, the profile value, the property bytes, the
+// name colour, the series step and preview kind, and the part values of its three layers.
+TEST_F(AppearanceTest, AnotherCharacterKeepsEveryValueOfItsRecord) {
+  FieldMsg30 m = Appearance(70, 100, 400);
+  m.SetU32(408, 4401);  // record code
+  m.SetU8(68, 6);       // look byte 3
+  m.SetU8(69, 7);
+  m.SetU8(70, 1);  // look byte 5: the red name
+  m.SetU8(71, 8);
+  m.SetU8(72, 9);
+  m.SetU8(73, 10);  // look extra
+  m.SetU8(74, 2);   // visibility
+  m.SetU8(240, 1);  // internet-cafe type
+  m.SetU8(223, 3);  // its grade
+  m.SetU32(244, 77);
+  m.SetU16(260, 0xFFFE);  // value K: -2
+  m.SetU8(262, 12);
+  m.SetU8(263, 2);  // flag M, any non-zero
+  m.SetU8(305, 5);  // flag N
+  m.SetU32(384, 31);
+  m.SetU32(388, 32);
+  m.SetU32(392, 33);  // value S, the own character's only
+  m.SetU32(396, 34);
+  m.SetU8(404, 35);
+  m.SetU32(324, 150);      // the soul growth level
+  m.SetU32(332, 9999999);  // an aura item the table does not list
+  m.SetU32(300, 4242);     // profile value
+  for (uint8_t i = 0; i < 5; ++i) m.SetU8(264 + i, static_cast<uint8_t>(40 + i));
+  m.SetU32(340, 8950512);  // series step 12
+  m.SetU32(344, 8950107);  // preview kind 7
+  m.SetU8(221, 1);         // part value A applies
+  m.SetU16(226, 13);
+  m.SetU8(222, 1);
+  m.SetU16(228, 14);
+  m.SetU8(304, 15);  // part byte
+  GetFieldServer().SetActive(1);
+  GetFieldServer().OnPacket(30, m.data(), FieldMsg30::kBytes);
+  GetFieldServer().SetActive(0);
+  jObject_Player* p = FindPlayer(70);
+  ASSERT_NE(p, nullptr);
+  const CharacterAppearanceValues& v = p->m_appearance;
+  EXPECT_EQ(v.recordCode, 4401u);
+  EXPECT_EQ(p->m_floatSettings[0], 3.0f);
+  EXPECT_EQ(p->m_floatSettings[1], 20.0f);
+  EXPECT_EQ(p->m_look3, 6);
+  EXPECT_EQ(p->m_look4, 7);
+  EXPECT_EQ(v.lookValue, 1);
+  EXPECT_EQ(v.look6, 8);
+  EXPECT_EQ(v.look7, 9);
+  EXPECT_EQ(v.lookExtra, 10);
+  EXPECT_EQ(v.visibilityMode, 2);
+  EXPECT_EQ(v.pcBangType, 1);
+  EXPECT_EQ(v.pcBangValue, 77u);
+  EXPECT_EQ(v.valueK, -2);
+  EXPECT_EQ(v.valueL, 12);
+  EXPECT_EQ(v.flagM, 1);
+  EXPECT_EQ(v.flagN, (std::array<uint8_t, 4>{1, 1, 1, 1}));
+  EXPECT_EQ(v.valueQ, 31u);
+  EXPECT_EQ(v.valueR, 32u);
+  EXPECT_EQ(v.valueS, 0u) << "value S is the own character's";
+  EXPECT_EQ(v.valueT, 34u);
+  EXPECT_EQ(v.valueU, 35);
+  EXPECT_EQ(p->m_soulLevel, 150);
+  EXPECT_EQ(v.soulOwnerId, 70);
+  EXPECT_EQ(p->m_effectItemId, 9999999);
+  EXPECT_EQ(v.profileValue, 4242u);
+  EXPECT_EQ(v.propertyBytes, (std::array<uint8_t, 5>{40, 41, 42, 43, 44}));
+  EXPECT_EQ(static_cast<uint32_t>(p->m_marks.nameRoll.color), 0xFFFA9696u);
+  EXPECT_EQ(p->m_combat.seriesStep, 12);
+  EXPECT_EQ(p->m_combat.previewKind, 7);
+  for (auto layer : {jObject_Player::kWeaponLayer, jObject_Player::kWeapon2Layer}) {
+    SCOPED_TRACE(layer);
+    EXPECT_EQ(p->Layer(layer).enchantLevel(), 13);
+    EXPECT_EQ(p->Layer(layer).enchant(0), 15);
+  }
+  EXPECT_EQ(p->Layer(jObject_Player::kDressLayer).enchantLevel(), 14);
+  for (auto layer :
+       {jObject_Player::kWeaponLayer, jObject_Player::kWeapon2Layer, jObject_Player::kDressLayer}) {
+    SCOPED_TRACE(layer);
+    EXPECT_EQ(p->Layer(layer).enchant(1), 1) << "the internet-cafe type";
+    EXPECT_EQ(p->Layer(layer).enchant(2), 3) << "and grade";
+  }
+}
+
+// A part value flag of 2 applies to the own character (any non-zero flag) but not to another
+// (only 1): there value A falls to 0 and value B is left.
+TEST_F(AppearanceTest, PartValueFlagsOfTwoApplyOnlyToTheOwnCharacter) {
+  for (bool own : {false, true}) {
+    SCOPED_TRACE(own ? "own" : "other");
+    FieldMsg30 m = Appearance(own ? 5 : 71, 100, 400);
+    m.SetU8(221, 2);
+    m.SetU16(226, 13);
+    m.SetU8(222, 2);
+    m.SetU16(228, 14);
+    OnCharacterAppear(*stage_, m);
+    if (own) {
+      ASSERT_NE(stage_->LocalPlayer, nullptr);
+      EXPECT_EQ(stage_->LocalPlayer->Layer(kLayerWeapon).enchantLevel(), 13);
+      EXPECT_EQ(stage_->LocalPlayer->Layer(kLayerWeapon2).enchantLevel(), 13);
+      EXPECT_EQ(stage_->LocalPlayer->Layer(kLayerDress).enchantLevel(), 14);
+    } else {
+      jObject_Player* p = FindPlayer(71);
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->Layer(jObject_Player::kWeaponLayer).enchantLevel(), 0);
+      EXPECT_EQ(p->Layer(jObject_Player::kWeapon2Layer).enchantLevel(), 0);
+      EXPECT_EQ(p->Layer(jObject_Player::kDressLayer).enchantLevel(), 0);
+    }
+  }
+}
+
+// The own record: the account's internet-cafe type over the record's, value S, the
+// visibility forced to 1 in stealth mode, and a game master of an internet-cafe account is
+// told when the record's type differs.
+TEST_F(AppearanceTest, TheOwnCharacterTakesTheAccountsCafeTypeAndStealth) {
+  PlayerOwnStatePortFake own_state;
+  own_state.pc_bang_type = 2;
+  FieldEntryPortFake entry;
+  SetFieldEntryPort(&entry);
+  struct Case {
+    bool stealth;
+    int32_t level;
+    uint8_t record_type;
+    uint8_t visibility;
+    bool notice;
+  };
+  const Case cases[] = {{false, 1, 1, 4, true},
+                        {true, 0, 1, 1, false},
+                        {false, 3, 2, 4, false},
+                        {false, 4, 0, 4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level * 10 + c.record_type);
+    entry.stealth = c.stealth;
+    AccountLevel.store(c.level);
+    MainNoticeLines = CNoticeLines{};
+    FieldMsg30 own = Appearance(5, 600, 500);
+    own.SetU8(240, c.record_type);
+    own.SetU8(74, 4);
+    own.SetU32(392, 33);
+    own.SetU32(396, 34);
+    own.SetU8(339, 1);  // wedding role
+    OnCharacterAppear(*stage_, own);
+    jObject_MyPlayer* me = stage_->LocalPlayer;
+    ASSERT_NE(me, nullptr);
+    EXPECT_EQ(me->m_appearance.pcBangType, 2);
+    EXPECT_EQ(me->Layer(kLayerWeapon).enchant(1), 2);
+    EXPECT_EQ(me->m_appearance.visibilityMode, c.visibility);
+    EXPECT_EQ(me->m_appearance.valueS, 33u);
+    EXPECT_EQ(me->m_appearance.valueT, 0u) << "value T is another character's";
+    EXPECT_EQ(me->m_weddingRole, 1);
+    EXPECT_EQ(me->m_floatSettings[1], 20.0f);
+    const bool shown = MainNoticeLines.count > 0 &&
+                       std::u16string(MainNoticeLines.GetLine(0)) == u"pcBangType Value Error.";
+    EXPECT_EQ(shown, c.notice);
+  }
+  AccountLevel.store(0);
+  SetFieldEntryPort(nullptr);
+}
+
+// The aura item, the mount and the vehicle attach their effects: the aura table's kind (0 for
+// an id it does not list), the mount's effect (kind 12 scaled, 35 with a hit effect), and a
+// vehicle's held effect with its mount byte or its attachment.
+TEST_F(AppearanceTest, AuraMountAndVehicleAttachTheirEffects) {
+  using Call = SkillEffectSpawnPortFake::Call;
+  struct Case {
+    const char* name;
+    uint32_t aura;
+    int16_t mount;
+    uint32_t vehicle;
+    std::vector<std::pair<Call, int32_t>> calls;
+    uint8_t mountByte;
+    uint16_t mountValue;
+  };
+  const Case cases[] = {
+      {"listed aura", 8843912, 0, 0, {{Call::kHeldB, 144}}, 0, 0},
+      {"unlisted aura", 8843999, 0, 0, {{Call::kHeldB, 0}}, 0, 0},
+      {"mount", 0, 4, 0, {{Call::kHeldB, 2110}}, 4, 9},
+      {"mount with a hit", 0, 35, 0, {{Call::kHeldB, 2915}, {Call::kHit, 2106}}, 35, 9},
+      {"unlisted mount", 0, 6, 0, {{Call::kHeldB, 0}}, 6, 9},
+      {"single vehicle", 0, 0, 8899509, {{Call::kHeldB, 2106}}, 3, 200},
+      {"vehicle band", 0, 0, 8899112, {{Call::kHeldC, 168}}, 0, 0},
+      {"unlisted vehicle", 0, 0, 8899501, {}, 0, 0},
+  };
+  uint32_t id = 80;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool own : {false, true}) {
+      SCOPED_TRACE(own ? "own" : "other");
+      SkillEffectSpawnPortFake spawner;
+      FieldMsg30 m = Appearance(own ? 5 : ++id, 100, 400);
+      m.SetU32(332, c.aura);
+      m.SetU16(368, static_cast<uint16_t>(c.mount));
+      m.SetU16(372, 9);
+      m.SetU32(364, c.vehicle);
+      OnCharacterAppear(*stage_, m);
+      std::vector<std::pair<Call, int32_t>> calls;
+      for (const auto& r : spawner.requests) {
+        Call call = r.call;
+        if (call == Call::kMineHeldB) call = Call::kHeldB;
+        if (call == Call::kMineHeldC) call = Call::kHeldC;
+        if (call == Call::kHit || call == Call::kHeldB || call == Call::kHeldC)
+          calls.emplace_back(call, r.kind);
+      }
+      EXPECT_EQ(calls, c.calls);
+      const CharacterAppearanceValues& v = own ? stage_->LocalPlayer->m_appearance
+                                               : FindPlayer(static_cast<int32_t>(id))->m_appearance;
+      EXPECT_EQ(v.mountByte, c.mountByte);
+      EXPECT_EQ(v.mountValue, c.mountValue);
+      EXPECT_EQ(v.vehicleItemId, c.vehicle);
+    }
+  }
+}
+
+// A character in ride mode 3 takes the monster form of its form kind from the form slot's two
+// files (a pair that does not load leaves its body; kind 6 only hides it); ride mode 6 kinds 1
+// and 2 give the soul body at growth level 200 or 65; a record in soul form wears the soul body.
+TEST_F(AppearanceTest, FormsGiveTheCharacterItsMonsterOrSoulBody) {
+  struct Case {
+    const char* name;
+    uint8_t ride_mode, form_kind, soul_form;
+    bool refuse;
+    const char16_t* sprite_file;  // null: nothing loaded
+    enum Body { kOwnBody, kFormBody, kSoulBody } body;
+    uint8_t visibility;
+    int32_t soul_level;
+  };
+  const Case cases[] = {
+      {"monster form 2", 3, 2, 0, false, u"./Data/OBJ/Monster/M000201", Case::kFormBody, 0, 0},
+      {"pet form 5", 3, 5, 0, false, u"./Data/OBJ/PET/pet_204_1", Case::kFormBody, 0, 0},
+      {"form files missing", 3, 13, 0, true, u"./Data/OBJ/Monster/M010501", Case::kOwnBody, 0, 0},
+      {"hiding form 6", 3, 6, 0, false, nullptr, Case::kOwnBody, 2, 0},
+      {"form kind unlisted", 3, 7, 0, false, nullptr, Case::kOwnBody, 0, 0},
+      {"no monster form out of ride mode 3", 1, 2, 0, false, nullptr, Case::kOwnBody, 0, 0},
+      {"body form 1", 6, 1, 0, false, nullptr, Case::kSoulBody, 0, 200},
+      {"body form 2", 6, 2, 0, false, nullptr, Case::kSoulBody, 0, 65},
+      {"soul form", 3, 2, 1, false, nullptr, Case::kSoulBody, 0, 150},
+  };
+  uint32_t id = 100;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool own : {false, true}) {
+      SCOPED_TRACE(own ? "own" : "other");
+      CharacterFormPortFake forms;
+      forms.refuse = c.refuse;
+      FieldMsg30 m = Appearance(own ? 5 : ++id, 100, 400);
+      m.SetU8(76, c.ride_mode);
+      m.SetU8(77, c.form_kind);
+      m.SetU8(320, c.soul_form);
+      m.SetU32(324, 150);
+      GetFieldServer().SetActive(1);
+      GetFieldServer().OnPacket(30, m.data(), FieldMsg30::kBytes);
+      GetFieldServer().SetActive(0);
+      jObject* body = nullptr;
+      const CharacterAppearanceValues* v = nullptr;
+      int32_t soul_level = 0;
+      jSprite* form_layer = nullptr;
+      if (own) {
+        ASSERT_NE(stage_->LocalPlayer, nullptr);
+        body = stage_->LocalPlayer;
+        v = &stage_->LocalPlayer->m_appearance;
+        soul_level = stage_->LocalPlayer->m_soulLevel;
+        form_layer = stage_->LocalPlayer->m_combat.formSprite;
+      } else {
+        jObject_Player* p = FindPlayer(static_cast<int32_t>(id));
+        ASSERT_NE(p, nullptr);
+        body = p;
+        v = &p->m_appearance;
+        soul_level = p->m_soulLevel;
+        form_layer = p->m_combat.formSprite;
+      }
+      if (c.sprite_file == nullptr) {
+        EXPECT_TRUE(forms.loads.empty());
+      } else {
+        // The dispatcher hands the own record over twice; each time loads the same pair.
+        ASSERT_EQ(forms.loads.size(), own ? 2u : 1u);
+        EXPECT_EQ(forms.loads.back().sprite, c.sprite_file);
+        EXPECT_EQ(forms.loads.back().form, c.form_kind);
+      }
+      jSprite* expected = c.body == Case::kFormBody   ? &forms.form_sprite
+                          : c.body == Case::kSoulBody ? &forms.soul_sprite
+                                                      : nullptr;
+      if (expected != nullptr) {
+        EXPECT_EQ(body->sprite, expected);
+      } else {
+        EXPECT_NE(body->sprite, &forms.form_sprite);
+        EXPECT_NE(body->sprite, &forms.soul_sprite);
+        EXPECT_NE(body->sprite, nullptr) << "the body look stays";
+      }
+      EXPECT_EQ(form_layer, c.body == Case::kFormBody ? &forms.form_sprite : nullptr);
+      EXPECT_EQ(v->visibilityMode, c.visibility);
+      if (c.soul_level != 0) {
+        EXPECT_EQ(soul_level, c.soul_level);
+      }
+    }
   }
 }
 

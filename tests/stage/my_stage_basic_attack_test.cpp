@@ -7,6 +7,7 @@
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -74,6 +75,27 @@ TEST_F(BasicAttackStageTest, AnAttackThatIsNotReadyLeavesTheActionStep) {
   BasicAttack(*stage_, player_);
   EXPECT_EQ(player_.GetSkillStep(), 0);
   EXPECT_EQ(player_.m_wActionStep, 77);
+}
+
+// The cash shop's second-form try-on reaches the attack: a plain weapon then swings the second
+// form's attack instead of its own.
+TEST_F(BasicAttackStageTest, TheSecondFormTryOnReachesTheAttack) {
+  info_->Pockets().equipment[0].itemId = 8010001;
+  stage_->WindowsData().CashShopOpen = 1;
+  stage_->Actions().CashShopTrialItem = 0;
+  for (uint8_t tryOn : {0, 1}) {
+    SCOPED_TRACE(int{tryOn});
+    stage_->Actions().PlayerSecondFormByte = tryOn;
+    info_->Combat().attackDelay = 0;
+    player_.SetSkillStep(0);
+    BasicAttack(*stage_, player_);
+    const int32_t motion = stage_->Actions().LastBasicAttack.motion;
+    if (tryOn != 0)
+      EXPECT_TRUE(motion == 1075 || motion == 1076) << motion;
+    else
+      EXPECT_TRUE(motion >= 1001 && motion <= 1003) << motion;
+    EXPECT_NE(player_.GetSkillStep(), 0);
+  }
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(NearestTargetsTest, OfSevenMonstersTheFirstSixInSlotOrderAreKeptNearestFi
 }
 
 TEST_F(NearestTargetsTest, FilteredMonstersAreNotTargets) {
-  Monster(0, 1, 600, 600).state = 1;       // dead
+  Monster(0, 1, 600, 600).dying = 1;       // dead
   Monster(1, 2, 600, 600).motion = 4;      // an excluded action state
   Monster(2, 3, 600, 600).alpha = 254.0f;  // fading
   Monster(3, 4, 600, 600, 1015015);        // never taken by the monster search

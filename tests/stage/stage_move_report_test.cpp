@@ -284,7 +284,7 @@ TEST_F(PetReportTest, AFlyingPetIsBroadcastAsTheRiderDrivesItOrAsItFlies) {
        {Case{1, 0, 1, true}, Case{1, 1, 0, true}, Case{1, 1, 1, false}, Case{0, 0, 0, false}}) {
     jObject_PET& pet = OwnPet(g_pProject->pets, 2, 1);
     pet.ridden = c.ridden;
-    pet.m_stopped = c.stopped;
+    pet.holdStill = c.stopped;
     player_.m_riding = c.ownRiding;
     GetPeerSyncPort().AnswerPeerSync(5);
     const auto flights = Got(270);

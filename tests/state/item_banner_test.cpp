@@ -61,5 +61,20 @@ TEST_F(ItemBannerTest, TheFrameUpdateStepsTheBanner) {
   EXPECT_EQ(Banner().bannerSlide, 22);
 }
 
+// A banner running when the stage is entered again is gone, its sprite released.
+TEST_F(ItemBannerTest, EnteringTheStageClearsARunningBanner) {
+  state_->ShowItemBanner(u"Heath", 8810001, 8810002);
+  for (int32_t i = 0; i < 30; ++i) state_->StepItemBanner();
+  state_->OnStageEnter();
+  EXPECT_EQ(Banner().bannerTimer, -1);
+  EXPECT_EQ(Banner().bannerSlide, 0);
+  EXPECT_EQ(Banner().bannerAlpha, 0);
+  EXPECT_EQ(Banner().bannerItemA, 0u);
+  EXPECT_EQ(Banner().bannerName[0], u'\0');
+  EXPECT_EQ(Banner().bannerSprite, nullptr);
+  state_->UpdateFrame();
+  EXPECT_EQ(Banner().bannerTimer, -1) << "nothing runs on";
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
+#include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -45,7 +47,8 @@ uint32_t RecordClick(uint32_t eventCode, uint32_t controlId, CGUIControl*) {
 // The item-service window with slots 800001 to 800007, its name static and the two controls
 // members click; the state's sends are logged and clicks on the window recorded.
 class ServiceMembersTest : public test::ScratchDirTest {
- protected:
+  // Public: the case tables below set the fixture up through plain functions.
+ public:
   ServiceMembersTest() {
     ResetGuiState();
     ResetStateState();
@@ -64,7 +67,8 @@ class ServiceMembersTest : public test::ScratchDirTest {
     }
     window_.AddStatic(kCaptionsText1, 0, 0, nullptr, 0, 1, &name_);
     window_.AddTextButton(1, 0, 0, u"", 1, nullptr);
-    window_.AddTextButton(kCaptionsCancelButton, 0, 0, u"", 1, nullptr);
+    for (uint32_t id : {kCaptionsStartButton, kCaptionsCancelButton, kCaptionsCloseButton})
+      window_.AddTextButton(id, 0, 0, u"", 1, nullptr);
     GUIManager.dialogList.Add(&window_);
   }
   ~ServiceMembersTest() override {
@@ -313,6 +317,114 @@ TEST_F(ServiceMembersTest, TheResultRefillPutsTheAnswersItemInTheFirstSlot) {
     EXPECT_EQ(Slot(id)->ContentId, -1) << id;
   EXPECT_EQ(Service().resultRefill.start, 0);
   EXPECT_TRUE(sent_.empty());
+}
+
+// The window's start hides its buttons; a member that ends gives the start and close buttons
+// back (and the cancel button where it has one) only while its service entry is shown, and a
+// member without an entry test always does.
+TEST_F(ServiceMembersTest, AnEndedMemberGivesTheWindowsButtonsBack) {
+  struct Case {
+    const char* name;
+    uint32_t entry;  // 0: no entry test
+    bool cancel;
+    int32_t frames;
+    void (*setUp)(ServiceMembersTest&);
+  };
+  const Case cases[] = {
+      {"686", 500030, false, 60,
+       [](ServiceMembersTest& t) {
+         SetSlotContent(t.Slot(kCaptionsCell1), 8010001, 1, 2);
+         t.Start(t.Service().request686);
+       }},
+      {"370", 500001, false, 60,
+       [](ServiceMembersTest& t) {
+         *t.state_->ItemAt(4, 1) = StateItem(8950101);
+         SetSlotContent(t.Slot(kCaptionsCell1), 8950101, 4, 1);
+         t.Start(t.Service().request370);
+       }},
+      {"584", 500016, true, 60,
+       [](ServiceMembersTest& t) {
+         t.PutChargeItem(6, 10);
+         SetSlotContent(t.Slot(kCaptionsCell1), 8510005, 2, 6);
+         t.Start(t.Service().request584);
+       }},
+      {"568", 500014, true, 120,
+       [](ServiceMembersTest& t) {
+         SetSlotContent(t.Slot(kCaptionsCell1), 8950101, 4, 1);
+         t.Start(t.Service().request568);
+       }},
+      {"check", 500003, false, 60,
+       [](ServiceMembersTest& t) {
+         *t.state_->ItemAt(3, 2) = StateItem(8843001, 3);
+         SetSlotContent(t.Slot(kCaptionsCell1), 8843001, 3, 2);
+         t.Start(t.Service().resultCheck);
+       }},
+      {"refill", 500060, false, 60,
+       [](ServiceMembersTest& t) {
+         *t.state_->ItemAt(4, 7) = StateItem(8950101);
+         t.Service().refillPosition = static_cast<uint16_t>(4 | (7 << 8));
+         t.Start(t.Service().resultRefill);
+       }},
+      {"625", 0, true, 210,
+       [](ServiceMembersTest& t) {
+         t.PutChargeItem(3, 200);
+         *t.state_->ItemAt(1, 5) = StateItem(8010001);
+         SetSlotContent(t.Slot(kCaptionsCell1), 8510005, 2, 3);
+         SetSlotContent(t.Slot(kCaptionsCell2), 8010001, 1, 5);
+         t.Start(t.Service().request625);
+       }},
+      {"629", 0, true, 170,
+       [](ServiceMembersTest& t) {
+         SetSlotContent(t.Slot(kCaptionsCell1), 8950101, 4, 1);
+         SetSlotContent(t.Slot(kCaptionsCell2), 8510005, 2, 3);
+         t.Start(t.Service().request629);
+       }},
+      {"732", 500043, true, 130,
+       [](ServiceMembersTest& t) {
+         SetSlotContent(t.Slot(kCaptionsCell1), 8010001, 1, 2);
+         t.Start(t.Service().request732);
+       }},
+      {"request 216", 500002, false, 60,
+       [](ServiceMembersTest& t) {
+         *t.state_->ItemAt(4, 6) = StateItem(8980094, 1);
+         SetSlotContent(t.Slot(kCaptionsCell1), 8010001, 1, 7);
+         t.Service().serviceMode = 502;
+         t.Service().serviceRequestActive = 1;
+         t.Service().serviceBusy = 1;
+       }},
+      {"request 216, with cancel", 500065, true, 60,
+       [](ServiceMembersTest& t) {
+         *t.state_->ItemAt(4, 6) = StateItem(8980094, 1);
+         SetSlotContent(t.Slot(kCaptionsCell1), 8010001, 1, 7);
+         t.Service().serviceMode = 502;
+         t.Service().serviceRequestActive = 1;
+         t.Service().serviceBusy = 1;
+       }},
+  };
+  const uint32_t buttons[] = {kCaptionsStartButton, kCaptionsCancelButton, kCaptionsCloseButton};
+  for (const Case& c : cases) {
+    // Without the entry shown nothing comes back; the entry-free members are run once.
+    for (const bool shown : {false, true}) {
+      if (c.entry == 0 && !shown) continue;
+      SCOPED_TRACE(std::string(c.name) + (shown ? " shown" : " not shown"));
+      sent_.clear();
+      g_StateState.serviceBudgets = {};
+      Service() = {};
+      CaptionEntryList.clear();
+      if (c.entry != 0 && shown) ShowEntry(c.entry);
+      for (CGUISlot* slot : slots_) SetSlotContent(slot, -1, -1, -1);
+      for (uint32_t id : buttons) window_.GetButton(id)->visible = 0;
+      c.setUp(*this);
+      Frames(c.frames);
+      ASSERT_FALSE(sent_.empty() && std::string(c.name) != "check" &&
+                   std::string(c.name) != "refill")
+          << "the member ended";
+      EXPECT_EQ(Service().serviceBusy, std::string(c.name) == "629" ? 1 : 0);
+      EXPECT_EQ(window_.GetButton(kCaptionsStartButton)->visible, shown ? 1 : 0);
+      EXPECT_EQ(window_.GetButton(kCaptionsCloseButton)->visible, shown ? 1 : 0);
+      EXPECT_EQ(window_.GetButton(kCaptionsCancelButton)->visible, shown && c.cancel ? 1 : 0);
+    }
+  }
 }
 
 // 740 needs the stone in pocket 3: without it the box shows and the member ends unsent.

@@ -27,6 +27,7 @@
 #include "state/own_war.h"
 #include "state/state_gate_own_state.h"
 #include "state/state_inventory.h"
+#include "state/state_state.h"
 #include "state/state_test_items.h"
 #include "support/pocket_extension_port_fake.h"
 #include "tables/string_tbl.h"
@@ -138,6 +139,26 @@ TEST_F(MyInfoStateTest, StageEntryResetsTheStateAndMarksItLoaded) {
   EXPECT_EQ(s.Display().textPointersA[0], StringText(101000));
   EXPECT_EQ(s.Display().textPointersB[17], StringText(101038));
   EXPECT_EQ(int32_t{s.Display().displayState.itemCursorState.itemId}, -1);
+}
+
+// The area-effect times and the values after them are buff slots too: a new stage starts
+// without the last stage's area effects, which then fade to nothing.
+TEST_F(MyInfoStateTest, StageEntryClearsTheAreaEffectTimesAndTheirValues) {
+  ResetStateState();
+  MyInfoState& s = *state_;
+  s.OnStageEnter();
+  s.Buffs().areaTimes.fill(400);
+  s.Buffs().areaValues.fill(300);
+  s.Buffs().inventoryValue = 25;
+  s.UpdateFrame();
+  ASSERT_GT(TheAreaEffectState().areaEffectAlpha[0], 0.0f);
+  s.OnStageEnter();
+  for (int32_t t : s.Buffs().areaTimes) EXPECT_EQ(t, 0);
+  for (int32_t v : s.Buffs().areaValues) EXPECT_EQ(v, 0);
+  EXPECT_EQ(s.Buffs().inventoryValue, 0u);
+  s.UpdateFrame();
+  EXPECT_EQ(TheAreaEffectState().areaEffectAlpha[0], 0.0f) << "the area effect is gone";
+  ResetStateState();
 }
 
 TEST_F(MyInfoStateTest, FreshStateAfterStageEntryHasTheConstructionAmmunition) {

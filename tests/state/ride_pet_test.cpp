@@ -91,7 +91,7 @@ TEST_F(RidePetTest, DismountingHopsOffAndSetsTheDelay) {
   player_->m_rideBoarding = 0;  // the mount has completed
   Message315(2);
   EXPECT_EQ(pet_->ridden, 0);
-  EXPECT_EQ(pet_->m_stopped, 0);
+  EXPECT_EQ(pet_->holdStill, 0);
   EXPECT_EQ(player_->m_riding, 0);
   EXPECT_EQ(state_->Pets().ridePetDelay, 200);
   EXPECT_FLOAT_EQ(player_->speed, -10.0f);

@@ -31,9 +31,27 @@ class FrameBoxHitPortFake final : public FrameBoxHitPort {
     return it->second.first;
   }
 
+  int32_t TestBoxContact(const jObject& blocker, const jObject&, int32_t& overlap, float widenLeft,
+                         float widenRight) override {
+    asked_contacts.push_back({blocker.GetServerId(), widenLeft, widenRight});
+    const auto it = contacts.find(blocker.GetServerId());
+    if (it == contacts.end()) return 0;
+    overlap = it->second.second;
+    return it->second.first;
+  }
+
+  struct ContactAsked {
+    int32_t blocker;
+    float widenLeft;
+    float widenRight;
+  };
+
   std::set<int32_t> touching;
   std::map<int32_t, std::pair<int32_t, int32_t>> blocks;
   std::vector<int32_t> asked_blockers;
+  // The contact test: a blocker whose server id is a key answers with its (result, overlap).
+  std::map<int32_t, std::pair<int32_t, int32_t>> contacts;
+  std::vector<ContactAsked> asked_contacts;
 };
 
 }  // namespace vaelmoor::test

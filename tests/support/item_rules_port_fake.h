@@ -136,6 +136,13 @@ class ItemRulesPortFake final : public ItemRulesPort {
   bool kind6 = false;
   std::map<int32_t, uint8_t> petStates;
   std::array<std::vector<int32_t>, 4> emoticons;
+  bool FindSection7Maximum(int32_t itemId, uint32_t* maximum) override {
+    auto it = section7Maximums.find(itemId);
+    if (it == section7Maximums.end()) return false;
+    *maximum = it->second;
+    return true;
+  }
+  std::map<int32_t, uint32_t> section7Maximums;  // section-7 records' maximums by item id
 };
 
 }  // namespace vaelmoor::test

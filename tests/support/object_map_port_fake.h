@@ -53,9 +53,10 @@ class ObjectMapPortFake final : public ObjectMapPort {
     return false;
   }
   // Flat floors: the whole speed sideways, rounded to 0.1, and `step_dy` as the slope's rise or
-  // fall. Records the speeds asked for.
-  ObjectFloorStep StepOnFloor(int32_t, double, double, float speed, int8_t direction) override {
+  // fall. Records the speeds and rows asked for.
+  ObjectFloorStep StepOnFloor(int32_t, double, double y, float speed, int8_t direction) override {
     step_speeds.push_back(speed);
+    step_ys.push_back(y);
     const float s = std::min(speed, 31.0f);
     return {static_cast<float>(std::floor((s * direction + 0.05) * 10.0) / 10.0), step_dy};
   }
@@ -110,6 +111,7 @@ class ObjectMapPortFake final : public ObjectMapPort {
   std::vector<int32_t> attribute_ys;  // and their rows
   float step_dy = 0.0f;
   std::vector<float> step_speeds;
+  std::vector<double> step_ys;  // the rows the steps were asked from
 };
 
 }  // namespace vaelmoor::test

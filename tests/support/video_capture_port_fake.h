@@ -15,15 +15,13 @@ class VideoCapturePortFake : public VideoCapturePort {
   uint32_t CaptureTimeMs() override { return time_ms; }
   uint64_t CaptureFileBytes() override { return file_bytes; }
   // A toggle flips the state and is counted.
-  void ToggleVideoCapture(int32_t preset) override {
+  void ToggleVideoCapture() override {
     capturing = !capturing;
-    last_preset = preset;
     ++toggles;
   }
   bool capturing = false;
   uint32_t time_ms = 0;
   uint64_t file_bytes = 0;
-  int32_t last_preset = 0;
   int32_t toggles = 0;
 };
 

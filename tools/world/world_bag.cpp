@@ -362,6 +362,10 @@ std::vector<WorldFile> ItemIconFiles(const WorldSettings& settings) {
   if (settings.field_mission_token > 0)
     spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_mission_token),
                                settings.field_mission_token, Flask(kMoss)));
+  // The journal's daily-mission panel shows the keepsake beside the token.
+  if (settings.field_mission_panel_prize > 0)
+    spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_mission_panel_prize),
+                               settings.field_mission_panel_prize, Flask(kHeather)));
   if (settings.field_donation_item > 0)
     spend.push_back(IconRecord("DP_spend_" + std::to_string(settings.field_donation_item),
                                settings.field_donation_item, Flask(kGold)));

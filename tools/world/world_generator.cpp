@@ -1533,8 +1533,11 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       {6, settings.field_look_change_ticket, u"Mirror Ticket", 1, 0, 0,
        u"Opens the look change window on the look you wear.", 0},
       // The daily missions' tokens and the flower the gathering mission asks for.
-      {6, settings.field_mission_token, u"Mission Token", kFieldDraughtStack, 0, 0,
+      // The token's id lies in section 13's band, where the item data looks it up.
+      {13, settings.field_mission_token, u"Mission Token", kFieldDraughtStack, 0, 0,
        u"Earned by the daily missions; the quest journal's rewards take them.", 0},
+      {6, settings.field_mission_panel_prize, u"Moor Keepsake", kFieldDraughtStack, 0, 0,
+       u"A keepsake of the moor for a day of missions.", 0},
       {6, settings.field_daily_missions[0].value, u"Heath Bloom", kFieldDraughtStack, 0, 0,
        u"A bloom of the heather.", 0},
       // The exchange's crests, ten to a unit.

@@ -310,6 +310,8 @@ struct WorldSettings {
   // The mission tokens in pocket 4's third cell, which the reward window trades (216, kind 11)
   // for a tier: 3, 7, 15 or 30 tokens, each tier paying this much money more.
   int32_t field_mission_token = 8990157;
+  // The other prize the journal's daily-mission panel shows beside the token.
+  int32_t field_mission_panel_prize = 8891006;
   int16_t field_mission_token_count = 8;
   size_t field_mission_token_cell = 2;
   int64_t field_mission_reward_step = 500;

@@ -207,13 +207,14 @@ void DailyMission::OpenRewardDlg() {
                       0, nullptr);
   d->AddButton(kMissionRewardRequestButton, 92, 282, GlobalSprite(261), 0, 1, nullptr);
   d->AddButton(kMissionRewardCloseButton, 137, 282, GlobalSprite(62), 0, 1, nullptr);
-  d->AddStatic(kTokenStatic, 115, 208, nullptr, 0, 1, nullptr);
   jSprite* background = GlobalSprite(181);
   const jSpriteFrame* first = background->Frame(0);
   SpriteRect box{};
   const int32_t width = first != nullptr && first->GetRect(&box) ? box.right - box.left : 0;
   d->AddButton(1, width - 30, 7, GlobalSprite(kCloseDialogSlot), 0, 1, nullptr);
   d->AddSlot(kQuestJournalRewardCell1, 110, 203, 0, 42, 42, 1, nullptr);
+  // The count stands on the token's cell: added after it, so that it is drawn over the icon.
+  d->AddStatic(kTokenStatic, 115, 208, nullptr, 0, 1, nullptr);
   d->Refresh();
   QuestTrees.rewardItems.fill(QuestRewardItem{});
   QuestTrees.rewardItems[0].itemId = kTokenItem;

@@ -334,8 +334,9 @@ void IEDialog::DrawCutIn(int32_t partner, int32_t& counter, int32_t& answer, int
                                     ? PartnerName(partner)
                                     : std::u16string(StringText(partner == 0 ? 1041035 : 1041048));
     const float wrap = static_cast<float>(textWidth);
-    SceneText(255, 422, wrap, name, Grey(cutInAlpha), 1.0f);
-    SceneText(300, 470, wrap, StringText(answer == 1 ? 1111007 : 1111019), Grey(cutInAlpha), 0.8f);
+    SceneText(255 - textX, 422 - textY, wrap, name, Grey(cutInAlpha), 1.0f);
+    SceneText(300 - textX, 470 - textY, wrap, StringText(answer == 1 ? 1111007 : 1111019),
+              Grey(cutInAlpha), 0.8f);
   }
 }
 
@@ -356,8 +357,7 @@ void IEDialog::DrawAnswerCutIn() {
 void IEDialog::Draw() {
   if (dialog.visible == 0) return;
   if (dialog.focus == 0) {
-    const int32_t n = GUIManager.dialogList.GetSize();
-    if (CGUIDialog* top = n > 0 ? GUIManager.dialogList.GetAt(n - 1) : nullptr) {
+    if (CGUIDialog* top = GUIManager.TopDialog()) {
       top->OnFocusOut();
       dialog.OnFocusIn();
     }
@@ -384,7 +384,8 @@ void IEDialog::Draw() {
   jSprite& art = IESprite(kIllustrationSlot);
   const int32_t artY = dialog.y - FrameHeight(&art, 0) + scene->offset;
   SelectStaticFont(1);
-  IESprite(kPlateSlot).DrawFrameEx(scene->plate, 0, 416, 1, 1.0f, 0.0f, kIEWhite, 0.0f, 0.0f);
+  IESprite(kPlateSlot)
+      .DrawFrameEx(scene->plate, -textX, 416 - textY, 1, 1.0f, 0.0f, kIEWhite, 0.0f, 0.0f);
   if (sceneId != kCeremonyScene) {
     IESprite(kNameSlot).DrawFrameEx(scene->name, scene->nameX - textX, 422 - textY, 1, 1.0f, 0.0f,
                                     kIEWhite, 0.0f, 0.0f);
@@ -399,10 +400,11 @@ void IEDialog::Draw() {
     art.DrawFrameEx(scene->illustration, 0, artY, 1, 1.0f, 0.0f, faded, 0.0f, 0.0f);
     if (cutInFlag == 0) {
       const float wrap = static_cast<float>(textWidth);
-      SceneText(300, 470, wrap, CeremonyLine(1), WhiteWithAlpha(line1Alpha), 0.8f);
-      SceneText(300, 500, wrap, CeremonyLine(2), Grey(line2Alpha), 0.8f);
-      SceneText(300, 530, wrap, CeremonyLine(3), Grey(line3Alpha), 0.8f);
-      if (ceremonyStep == 5) SceneText(300, 560, wrap, StringText(1041027), Grey(line3Alpha), 0.8f);
+      SceneText(300 - textX, 470 - textY, wrap, CeremonyLine(1), WhiteWithAlpha(line1Alpha), 0.8f);
+      SceneText(300 - textX, 500 - textY, wrap, CeremonyLine(2), Grey(line2Alpha), 0.8f);
+      SceneText(300 - textX, 530 - textY, wrap, CeremonyLine(3), Grey(line3Alpha), 0.8f);
+      if (ceremonyStep == 5)
+        SceneText(300 - textX, 560 - textY, wrap, StringText(1041027), Grey(line3Alpha), 0.8f);
     }
   }
   if (CTextRenderer* r = StaticTextRenderer()) r->Flush();

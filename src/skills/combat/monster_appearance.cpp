@@ -54,10 +54,6 @@ bool IsBossMapFallback(const jProject& scene, const Placement& at) {
   return !at.found && scene.theme == 23 && (scene.stage == 16 || scene.stage == 17);
 }
 
-uint8_t ModeByte(int8_t mode) {
-  return mode >= 0 && mode <= 5 ? static_cast<uint8_t>(mode - 1) : 255;
-}
-
 void FaceByKind(jObject_Monster& monster) {
   const int32_t k = monster.typeId;
   if (InBand(k, 1006003, 1006012) || InBand(k, 1015010, 1015016) || InBand(k, 1015021, 1015026) ||
@@ -232,7 +228,7 @@ bool PlaceListEntry(MyStage& stage, const jProject& scene, jMapView& view, const
   monster->serverJudgesContact = e.AuxFlag();
   monster->restAction = static_cast<int8_t>(e.Side());
   monster->side = e.Side();
-  monster->SetModeByte(static_cast<int8_t>(ModeByte(e.Mode())));
+  monster->SetModeByte(HeadMarkFromListValue(e.Mode()));
   monster->MeasureImageHeight();
   if (e.MoveKind() == 3) monster->workFlagC = 0;
   ApplyListAction(stage, *monster, e);
@@ -336,7 +332,7 @@ void OnMonsterSpawn(MyStage& stage, FieldMsg63& m) {
   monster->moveKind = move_kind;
   monster->attackKind = m.State();
   monster->targetActive = 0;
-  monster->SetModeByte(static_cast<int8_t>(ModeByte(m.Mode())));
+  monster->SetModeByte(HeadMarkFromListValue(m.Mode()));
   monster->MeasureImageHeight();
   if (kind == 1007002 || kind == 1015008) MonsterDeathDelay = 100;
   monster->serverJudgesContact = m.AuxFlag();

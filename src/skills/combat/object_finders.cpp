@@ -45,8 +45,9 @@ jObject_Monster* ObjectFinders::FindMonsterById(int32_t id, uint8_t filter) {
     if (m == nullptr) continue;
     const int32_t motion = m->GetMotion();
     if (Fails(filter, kInUse, m->inUse != 0) || Fails(filter, kPresent, m->visible != 0) ||
-        Fails(filter, kAlive, m->state != 1) ||
-        Fails(filter, kSteady, motion != 4 && motion != 5) ||
+        Fails(filter, kAlive, m->dying != 1) ||
+        Fails(filter, kSteady,
+              motion != 4 && motion != 5 && m->attackKind != 4 && m->attackKind != 5) ||
         Fails(filter, kTargetable, m->GetAlpha() > 254.0f))
       continue;
     if (m->GetServerId() == id) return m;

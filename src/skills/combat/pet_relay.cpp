@@ -255,6 +255,7 @@ void SyncPetRider(MyStage& stage, jObject_PET& pet, uint8_t ride) {
   pet.SetStopped(0);
   owner->SetSpeed(50.0f);
   owner->moveSpeed = 0.0f;
+  owner->SetLastDirection(static_cast<uint8_t>(pet.GetDirection()));
   owner->SetDirection(pet.GetDirection());
   owner->SetMotion(0);
   owner->SetAction(motion);

@@ -192,7 +192,7 @@ void SpiritStep(int32_t owner, const PlayerSkillMsg& m) {
 // A monster the spirit's pick may take from: alive, steady and fully faded in.
 bool PickableMonster(const jObject_Monster* monster) {
   if (monster == nullptr || monster->inUse == 0 || monster->active == 0) return false;
-  if (monster->state == 1) return false;
+  if (monster->dying == 1 || monster->attackKind == 4 || monster->attackKind == 5) return false;
   const int32_t motion = monster->GetMotion();
   return motion != 4 && motion != 5 && monster->GetAlpha() > 254.0f;
 }

@@ -33,6 +33,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "skills/combat/combat_target.h"
+#include "skills/combat/special_modes.h"
 #include "skills/skills_state.h"
 #include "stage/inventory_preview_port.h"
 #include "stage/my_stage.h"
@@ -370,8 +371,11 @@ void OnOwnSoulChange(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m
       HeldItemRef.Clear();
       g_MusaWindow.m_bSoulFormChanging = 1;
       SwapToSoulSet();
-      GetSkillEffectSpawnPort().SpawnHitEffect(MyCharacterId, kChangeHitEffect, t.X(), t.Y(), 1,
-                                               static_cast<uint8_t>(own.GetDirection()), 0, 1);
+      // The own change effect grows ten times faster than another character's.
+      GrowEffect(
+          GetSkillEffectSpawnPort().SpawnHitEffect(MyCharacterId, kChangeHitEffect, t.X(), t.Y(), 1,
+                                                   static_cast<uint8_t>(own.GetDirection()), 0, 1),
+          0.1f);
       TakeSoulBody(t, own, m);
       ApplyMyPlayerGrowthLook(stage, &own);
       FigureTakesSoulBody(stage, m);
@@ -417,8 +421,10 @@ void OnOtherSoulChange(MyStage& stage, jObject_Player& p, const FieldMsg609& m) 
       AttachSoulEffect(p, p, false);
       return;
     case kSoulForm:
-      GetSkillEffectSpawnPort().SpawnHitEffect(p.serverId, kChangeHitEffect, t.X(), t.Y(), 1,
-                                               static_cast<uint8_t>(p.GetDirection()), 0, 1);
+      GrowEffect(
+          GetSkillEffectSpawnPort().SpawnHitEffect(p.serverId, kChangeHitEffect, t.X(), t.Y(), 1,
+                                                   static_cast<uint8_t>(p.GetDirection()), 0, 1),
+          0.01f);
       TakeSoulBody(t, p, m);
       ApplyPlayerGrowthLook(stage, &p);
       p.m_soulParticles.reset();

@@ -89,12 +89,6 @@ void ClearCounters(const CombatTarget& t) {
   t.AttackStep() = 0;
 }
 
-void Grow(jObject_Effect* effect, float step) {
-  if (effect == nullptr) return;
-  effect->growing = 1;
-  effect->scaleStep = step;
-}
-
 // The form's entries become the last loaded (not for the pet form), then its files load.
 bool LoadForm(const MonsterForm& f, jSprite** sprite, jMotionSet** motions) {
   if (f.spriteEntry >= 0) {
@@ -121,9 +115,9 @@ void TakeForm(const CombatTarget& t, jSprite* sprite, jMotionSet* motions) {
 }
 
 void Anger(const CombatTarget& t) {
-  Grow(GetSkillEffectSpawnPort().SpawnHitEffect(t.Id(), kAngerEffect, t.X(), t.Y(), 1, t.Layer(), 0,
-                                                1),
-       0.01f);
+  GrowEffect(GetSkillEffectSpawnPort().SpawnHitEffect(t.Id(), kAngerEffect, t.X(), t.Y(), 1,
+                                                      t.Layer(), 0, 1),
+             0.01f);
 }
 
 bool InView(const jObject& object) {
@@ -138,7 +132,7 @@ void TakeSoulForm(MyStage& stage, const CombatTarget& t, uint8_t form) {
   ResetSoulParts(soul);
   jObject_Effect* effect = GetSkillEffectSpawnPort().SpawnHitEffect(
       t.Id(), kSoulEffect, t.X(), t.Y(), 1, t.Layer(), 0, form == 2 ? 1 : 0);
-  Grow(effect, 0.1f);
+  GrowEffect(effect, 0.1f);
   if (form == 1) {
     if (effect != nullptr && InView(*effect))
       PlaySound3D(544, "sound/ETC/WhisperOfMonsterHost.wav", static_cast<float>(t.X()),
@@ -307,6 +301,12 @@ void TransformOther(MyStage& stage, jObject_Player& p, uint16_t mode, uint8_t fo
 }
 
 }  // namespace
+
+void GrowEffect(jObject_Effect* effect, float step) {
+  if (effect == nullptr) return;
+  effect->growing = 1;
+  effect->scaleStep = step;
+}
 
 void OnTransform(MyStage& stage, const TransformMsg& m) {
   if (!SceneMapShown()) return;

@@ -5,6 +5,7 @@
 namespace vaelmoor {
 
 class MyStage;
+class jObject_Effect;
 
 // A character's special mode: 12 i16 id (sign-extended); 14 u16 mode (0 normal, 1 anger, 3
 // monster form, 6 soul form or plain body, other values as 0); 16 u8 form; 17..19 padding.
@@ -20,5 +21,8 @@ static_assert(sizeof(TransformMsg) == 20);
 // start of the motion. For the own character the windows' two copies (OwnAvatarA, OwnAvatarB)
 // and the own state's mode values follow. Nothing without a scene with its map view.
 void OnTransform(MyStage& stage, const TransformMsg& message);
+
+// A spawned effect grows by `step` of scale each update (none when it was not created).
+void GrowEffect(jObject_Effect* effect, float step);
 
 }  // namespace vaelmoor

@@ -76,7 +76,9 @@ bool PlayersMayBeHit(bool mapAllows) {
 }
 
 bool MonsterIsTarget(const jObject_Monster& m, const MonsterRules& rules, int32_t mode) {
-  if (m.inUse == 0 || m.visible == 0 || m.state == 1) return false;
+  if (m.inUse == 0 || m.visible == 0 || m.dying == 1) return false;
+  // The behaviour state the monster messages give (4 and 5 take no hits), and the dying motions.
+  if (m.attackKind == 4 || m.attackKind == 5) return false;
   const int32_t action = m.GetMotion();
   if (action == 4 || action == 5) return false;
   // Still fading in after its spawn.

@@ -44,7 +44,19 @@ static_assert(std::size(kSecondRun) == 28);
 // A button the kind leaves where it stands.
 constexpr CaptionsPoint kNone{-1, -1};
 
-CaptionsLayout MakeLayout(std::initializer_list<CaptionsPoint> slots, CaptionsPoint start,
+struct Caption {
+  int32_t k;  // 0 for 800009
+  int32_t x, y;
+  bool fromY = false;
+};
+
+// A caption whose y counts from the window's y.
+constexpr Caption FromY(int32_t k, int32_t x, int32_t dy) {
+  return {k, x, dy, true};
+}
+
+CaptionsLayout MakeLayout(std::initializer_list<CaptionsPoint> slots,
+                          std::initializer_list<Caption> captions, CaptionsPoint start,
                           CaptionsPoint cancel, CaptionsPoint close, bool combo) {
   CaptionsLayout l;
   int32_t n = 0;
@@ -59,11 +71,16 @@ CaptionsLayout MakeLayout(std::initializer_list<CaptionsPoint> slots, CaptionsPo
     l.buttons[static_cast<size_t>(b)] = buttons[b];
     l.buttonsPlaced |= static_cast<uint8_t>(1u << b);
   }
-  // A caption stands under its slot; the captions past the kind's slots stack under the first.
+  for (const Caption& c : captions) {
+    l.captions[static_cast<size_t>(c.k)] = {c.x, c.y, c.fromY};
+    l.captionsPlaced |= static_cast<uint8_t>(1u << c.k);
+  }
+  // The captions the kind leaves: under their slot, or stacked under the first past the slots.
   for (int32_t c = 0; c < 7; ++c) {
+    if ((l.captionsPlaced & (1u << c)) != 0) continue;
     const bool under_slot = c < n;
     l.captions[static_cast<size_t>(c)] = {
-        0, under_slot ? l.slots[static_cast<size_t>(c)].y + 40 : l.slots[0].y + 40 + 18 * c};
+        0, under_slot ? l.slots[static_cast<size_t>(c)].y + 40 : l.slots[0].y + 40 + 18 * c, false};
   }
   if (combo) {
     l.combo = {5, 288};
@@ -76,23 +93,33 @@ const std::array<CaptionsLayout, 14>& Layouts() {
   static const std::array<CaptionsLayout, 14> layouts = [] {
     std::array<CaptionsLayout, 14> l{};
     const CaptionsPoint a{69, 344}, b{135, 344}, s{43, 344}, c{101, 344}, e{158, 344};
-    l[1] = MakeLayout({{110, 210}}, a, kNone, b, false);
-    l[2] = MakeLayout({{47, 209}, {172, 209}}, s, c, kNone, false);
-    l[3] = MakeLayout({{45, 193}, {175, 193}, {110, 263}}, s, c, kNone, false);
-    l[4] = MakeLayout({{50, 207}, {108, 150}, {164, 207}, {109, 272}}, s, c, kNone, false);
-    l[5] =
-        MakeLayout({{50, 151}, {167, 151}, {50, 227}, {167, 226}, {110, 295}}, s, c, kNone, false);
-    l[6] = MakeLayout({{110, 210}}, s, c, kNone, false);
-    l[7] = MakeLayout({{60, 166}, {158, 166}, {60, 251}, {158, 251}, {110, 209}}, s, c, e, false);
+    l[1] = MakeLayout({{110, 210}}, {{0, 125, 263}}, a, kNone, b, false);
+    l[2] = MakeLayout({{47, 209}, {172, 209}}, {{0, 60, 255}, {1, 190, 255}}, s, c, e, false);
+    l[3] = MakeLayout({{45, 193}, {175, 193}, {110, 263}}, {{0, 60, 167}, {1, 188, 167}}, s, c, e,
+                      false);
+    l[4] = MakeLayout({{50, 207}, {108, 150}, {164, 207}, {109, 272}},
+                      {FromY(0, 66, 38), FromY(1, 125, -19), FromY(2, 181, 38), FromY(3, 125, 107)},
+                      s, c, e, false);
+    l[5] = MakeLayout({{50, 151}, {167, 151}, {50, 227}, {167, 226}, {110, 295}},
+                      {FromY(0, 66, -17), FromY(1, 184, -17), FromY(2, 66, 60), FromY(3, 184, 60)},
+                      s, c, e, false);
+    l[6] = MakeLayout({{110, 210}}, {{0, 125, 263}}, s, c, e, false);
+    l[7] = MakeLayout({{60, 166}, {158, 166}, {60, 251}, {158, 251}, {110, 209}},
+                      {FromY(0, 66, -17), FromY(1, 184, -17), FromY(2, 66, 60), FromY(3, 184, 60)},
+                      s, c, e, false);
     l[8] = MakeLayout(
-        {{110, 160}, {21, 287}, {56, 287}, {93, 287}, {129, 287}, {165, 287}, {201, 287}}, a, kNone,
-        b, false);
-    l[9] = MakeLayout({{60, 140}, {158, 140}, {60, 225}, {158, 225}, {110, 183}, {110, 261}}, s, c,
-                      kNone, false);
-    l[10] = MakeLayout({{111, 257}, {41, 193}, {180, 193}, {111, 127}}, s, c, kNone, false);
-    l[11] = MakeLayout({{110, 210}}, s, kNone, kNone, true);
-    l[12] = MakeLayout({{110, 210}}, a, kNone, b, false);
-    l[13] = MakeLayout({{45, 193}, {175, 193}, {110, 263}}, s, c, e, false);
+        {{110, 160}, {21, 287}, {56, 287}, {93, 287}, {129, 287}, {165, 287}, {201, 287}},
+        {{0, 124, 206}}, a, kNone, b, false);
+    l[9] = MakeLayout({{60, 140}, {158, 140}, {60, 225}, {158, 225}, {110, 183}, {110, 261}},
+                      {FromY(0, 66, -17), FromY(1, 184, -17), FromY(2, 66, 60), FromY(3, 184, 60)},
+                      s, c, e, false);
+    l[10] = MakeLayout({{111, 257}, {41, 193}, {180, 193}, {111, 127}},
+                       {FromY(0, 124, 149), FromY(1, 59, 85), FromY(2, 193, 85), FromY(3, 126, 18)},
+                       s, c, e, false);
+    l[11] = MakeLayout({{110, 210}}, {{0, 125, 263}}, s, c, e, true);
+    l[12] = MakeLayout({{110, 210}}, {{0, 125, 263}, {1, 70, 165}}, a, kNone, b, false);
+    l[13] = MakeLayout({{45, 193}, {175, 193}, {110, 263}},
+                       {{0, 60, 167}, {1, 188, 167}, {2, 110, 250}}, s, c, e, false);
     return l;
   }();
   return layouts;
@@ -124,6 +151,11 @@ const CaptionsLayout& CaptionsLayoutOf(int32_t kind) {
   return Layouts()[static_cast<size_t>(kind)];
 }
 
+int32_t CaptionsCaptionY(const CaptionsLayout& layout, int32_t k, int32_t windowY) {
+  const CaptionsCaptionPoint& p = layout.captions[static_cast<size_t>(k)];
+  return p.fromWindowY ? windowY + p.y : p.y;
+}
+
 int32_t CaptionsModeKind(uint32_t modeId) {
   const CaptionsMode* mode = FindCaptionsMode(modeId);
   return mode != nullptr ? mode->layoutKind : 0;
@@ -152,7 +184,12 @@ void InitCaptionsMode(uint32_t modeId, int32_t kind) {
     for (uint32_t k = 0; k < 3; ++k)
       if ((l.buttonsPlaced & (1u << k)) != 0)
         Move(d, kCaptionsStartButton + k, kGuiButton, l.buttons[k]);
+    for (int32_t k = 0; k < 4; ++k)
+      if ((l.captionsPlaced & (1u << k)) != 0)
+        Move(d, kCaptionsText1 + static_cast<uint32_t>(k), kGuiStatic,
+             {l.captions[static_cast<size_t>(k)].x, CaptionsCaptionY(l, k, d.y)});
     if (l.comboPlaced) Move(d, kCaptionsCombo, kGuiComboBox, l.combo);
+    mode.layoutY = d.y;
     d.Refresh();
   }
   CaptionEntryList.push_back(mode);

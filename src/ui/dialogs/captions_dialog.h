@@ -23,17 +23,31 @@ struct CaptionsPoint {
   int32_t y = 0;
 };
 
+// A caption's place in a layout: its y counts from the window's y at the layout's time when
+// fromWindowY is set.
+struct CaptionsCaptionPoint {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool fromWindowY = false;
+};
+
 // Where a layout kind (1 to 13) puts the window's controls; a control the kind does not place
 // keeps its position (its `placed` bit is clear).
 struct CaptionsLayout {
-  std::array<CaptionsPoint, 3> buttons{};   // 800014, 800015, 800016
-  std::array<CaptionsPoint, 7> slots{};     // 800001 to 800007
-  std::array<CaptionsPoint, 7> captions{};  // 800009 on (the y is what the opening uses)
-  CaptionsPoint combo{};                    // 800017
-  uint8_t buttonsPlaced = 0;                // bit n: buttons[n]
-  uint8_t slotsPlaced = 0;                  // bit n: slots[n]
+  std::array<CaptionsPoint, 3> buttons{};          // 800014, 800015, 800016
+  std::array<CaptionsPoint, 7> slots{};            // 800001 to 800007
+  std::array<CaptionsCaptionPoint, 7> captions{};  // 800009 on (the y is what the opening uses)
+  CaptionsPoint combo{};                           // 800017
+  uint8_t buttonsPlaced = 0;                       // bit n: buttons[n]
+  uint8_t slotsPlaced = 0;                         // bit n: slots[n]
+  uint8_t captionsPlaced = 0;                      // bit n: captions[n]
   bool comboPlaced = false;
 };
+
+// The y of a layout's caption k when the window stood at windowY as the layout was made. A caption
+// the kind does not place has no place of its own: it stands under its slot (under the first slot
+// past the kind's slots).
+int32_t CaptionsCaptionY(const CaptionsLayout& layout, int32_t k, int32_t windowY);
 
 // The layout of a kind; kinds outside 1 to 13 place nothing.
 const CaptionsLayout& CaptionsLayoutOf(int32_t kind);

@@ -43,6 +43,7 @@
 #include "ui/events/option_values.h"
 #include "ui/inventory/captions_state.h"
 #include "ui/inventory/inventory_side_strip.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_look_preview.h"
 
 namespace vaelmoor {
@@ -169,11 +170,12 @@ int32_t PurifyTitle(int32_t tag) {
   }
 }
 
+// The title by the item the bag asked question 70565 about (the item the mode applies).
 int32_t QuestionTitle() {
-  const CaptionsState& st = GetCaptionsState();
+  const InventoryState& inv = Inventory();
   if (g_pMyInfoState == nullptr) return 1080103;
   ItemData record{};
-  g_pMyInfoState->GetItemRecord(record, st.QuestionItemPocket, st.QuestionItemSlot);
+  g_pMyInfoState->GetItemRecord(record, inv.Question70565Pocket, inv.Question70565Cell);
   switch (record.itemId) {
     case 8844024:
       return 1074079;
@@ -247,7 +249,8 @@ void Place(CGUIDialog& d, CaptionsControls& c, const CaptionsShapeInfo& shape, u
       help->SetLocation(static_cast<int32_t>(w * 0.5), 314);
   // A mode no builder set up has no places of its own.
   if (mode == 0 || shape.placing == CaptionsShapeInfo::Placing::kNothing) return;
-  const CaptionsLayout& l = CaptionsLayoutOf(CaptionsModeKind(mode));
+  const CaptionsMode* record = FindCaptionsMode(mode);
+  const CaptionsLayout& l = CaptionsLayoutOf(record != nullptr ? record->layoutKind : 0);
   for (int32_t k = 0; k < shape.slots; ++k)
     if ((l.slotsPlaced & (1u << k)) != 0)
       c.slots[static_cast<size_t>(k)]->SetLocation(l.slots[static_cast<size_t>(k)].x,
@@ -258,8 +261,8 @@ void Place(CGUIDialog& d, CaptionsControls& c, const CaptionsShapeInfo& shape, u
     c.buttons[b]->SetLocation(l.buttons[b].x, l.buttons[b].y);
   }
   for (int32_t k = 0; k < shape.captions && k < 4; ++k)
-    c.statics[static_cast<size_t>(k) + 1]->SetLocation(CaptionX(w, shape.x[k]),
-                                                       l.captions[static_cast<size_t>(k)].y);
+    c.statics[static_cast<size_t>(k) + 1]->SetLocation(
+        CaptionX(w, shape.x[k]), CaptionsCaptionY(l, k, record != nullptr ? record->layoutY : 0));
 }
 
 }  // namespace

@@ -143,37 +143,45 @@ void SendHeaderOnly() {
   GetFieldServer().SendPacket(m.data(), Msg::kSize);
 }
 
-void OnTradeCancel() {
+void OnTradeCancelButton() {
   SendHeaderOnly<FieldMsg150>();
   if (g_pMyInfoState == nullptr) return;
   g_pMyInfoState->ResetExchangeState();
   g_pMyInfoState->Trade().tradeIndex = -1;
 }
 
-// 25008: only once both sides are ready; the button goes away either way.
-void OnTradeConfirm() {
+// The accept, unless the money the trade leaves would pass the ceiling.
+void OnTradeOkButton() {
   if (g_pMyInfoState == nullptr) return;
   const OwnTrade& t = g_pMyInfoState->Trade();
-  if (t.tradeMode != 2 || t.tradeByte != 2) return;
   const int64_t after = g_pMyInfoState->Pockets().money - static_cast<int64_t>(t.tradeMoneyA) +
                         static_cast<int64_t>(t.tradeMoneyB);
   if (after >= kTradeMoneyCeiling) {
     ShowTextBox(1042007);
-    OnTradeCancel();
+    OnTradeCancelButton();
   } else {
     SendHeaderOnly<FieldMsg149>();
   }
+}
+
+// 25008: only once both sides are ready; then the button goes away.
+void OnTradeOkCase() {
+  if (g_pMyInfoState == nullptr) return;
+  const OwnTrade& t = g_pMyInfoState->Trade();
+  if (t.tradeMode != 2 || t.tradeByte != 2) return;
+  OnTradeOkButton();
   if (CGUIDialog* trade = FindDialog(kTradeDialogId))
     if (CGUIButton* ok = trade->GetButton(kTradeOkButton)) ok->visible = 0;
 }
 
-void OnTradeReady() {
+void OnTradeReadyButton() {
   SendHeaderOnly<FieldMsg148>();
   if (g_pMyInfoState != nullptr) g_pMyInfoState->Trade().tradeMode = 2;
 }
 
-void SetChatTargetWhisper() {
+void OnChatTargetInput() {
   SetChatMode(3);
+  CGUIDialog::ClearFocus();
   GetChatDialogs().TargetMenu().SetVisible(0);
   ShowTextBox(1043034, 37620);
 }
@@ -204,7 +212,7 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
       ToggleTargetMenu();
       return true;
     case kChatTargetWhisper:
-      SetChatTargetWhisper();
+      OnChatTargetInput();
       return true;
     case kChatTargetTab1:
     case kChatTargetTab2:
@@ -216,13 +224,13 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
       OnChatTabMenu(event.id);
       return true;
     case kTradeReadyButton:
-      OnTradeReady();
+      OnTradeReadyButton();
       return true;
     case kTradeOkButton:
-      OnTradeConfirm();
+      OnTradeOkCase();
       return true;
     case kTradeCancelButton:
-      OnTradeCancel();
+      OnTradeCancelButton();
       HideOwnerDialogResetHover(event.control);
       return true;
     case kShopOutButton:

@@ -294,8 +294,8 @@ bool RunDialogCloseCleanups(CGUIDialog& d, CGUIControl* control, uint32_t workin
   if (d.id == kTradeDialogId) CancelTrade(d);
   if (d.id == kCaptionsDialogId && !CloseItemService(d)) return false;
   if (d.id == kOptionsDialogId) {
-    RestoreOptionValues();
-    SendOptionSwitches();
+    RestoreOptionSnapshot();
+    SendAllOptions();
   }
   for (const ShopBuyButton& b : kShopBuyButtons)
     if (d.id == b.dialog)

@@ -123,7 +123,7 @@ bool OptionBoxChecked(uint32_t id);
 void SnapshotOptionValues();
 // The snapshot's check states and slider values go back into the dialog, and the sound, the
 // music and the volumes follow them.
-void RestoreOptionValues();
+void RestoreOptionSnapshot();
 // Slider `id` of the options dialog when it exists.
 CGUISlider* OptionSlider(uint32_t id);
 // A locked slider takes no input and is not drawn.

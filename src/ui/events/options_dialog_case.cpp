@@ -33,8 +33,8 @@ void OpenOptions() {
 void CancelOptions() {
   if (CGUIDialog* options = OptionsDialog(); options != nullptr && options->visible)
     options->SetVisible(0);
-  RestoreOptionValues();
-  SendOptionSwitches();
+  RestoreOptionSnapshot();
+  SendAllOptions();
 }
 
 // The yes of the save question.
@@ -65,19 +65,19 @@ int32_t CapturePresetOf(uint32_t radioId) {
   return kPresets[radioId - kOptionsFirstCaptureRadio];
 }
 
-void SendOptionSwitches() {
-  OnFieldOptionSwitch6();
-  OnFieldOptionSwitch5();
-  OnFieldOptionSwitch1();
-  OnFieldOptionSwitch3();
-  OnMessengerFlagCheck();
-  OnFieldOptionSwitch2();
+void SendAllOptions() {
+  OnServerOptionCheck(6);
+  OnServerOptionCheck(5);
+  OnServerOptionCheck(1);
+  OnServerOptionCheck(3);
+  OnMessengerOptionCheck();
+  OnServerOptionCheck(2);
   // The messenger hears again of switches 0 to 3 and 9 only.
   for (uint16_t index = 0; index < 7; ++index)
-    SetServerOptionSwitch(index, kOptionsServerSwitch0Check + index, index <= 3);
-  SetServerOptionSwitch(7, kOptionsServerSwitch7Check, false);
-  SetServerOptionSwitch(8, kOptionsServerSwitch8Check, false);
-  SetServerOptionSwitch(9, kOptionsServerSwitch9Check, true);
+    OnOptionFlagCheck(index, kOptionsServerSwitch0Check + index, index <= 3);
+  OnOptionFlagCheck(7, kOptionsServerSwitch7Check, false);
+  OnOptionFlagCheck(8, kOptionsServerSwitch8Check, false);
+  OnOptionFlagCheck(9, kOptionsServerSwitch9Check, true);
 }
 
 bool OptionsDialogCase::OnGuiEvent(GuiEvent& event) {

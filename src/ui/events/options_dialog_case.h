@@ -31,7 +31,7 @@ class OptionsDialogCase final : public GuiEventHandler {
 
 // Every switch the field server or the messenger keeps is sent again from the dialog's boxes,
 // the field's privacy switches and the messenger's first, then the display switches.
-void SendOptionSwitches();
+void SendAllOptions();
 // The capture preset a radio (17040 to 17045) stands for.
 int32_t CapturePresetOf(uint32_t radioId);
 

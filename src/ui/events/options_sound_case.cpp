@@ -147,7 +147,7 @@ void OnMessengerOption2Check() {
   GetMessengerServer().SendCopyMsg<3608>(m);
 }
 
-void RestoreOptionValues() {
+void RestoreOptionSnapshot() {
   const OptionSnapshot& s = GetOptionSnapshot();
   if (!s.taken || OptionsDialog() == nullptr) return;
   for (size_t i = 0; i < 7; ++i) RestoreBox(i);

@@ -27,6 +27,6 @@ void OnMessengerOption2Check();
 
 // The snapshot's check states and slider values go back into the options dialog, and the
 // sound, the music and the volumes follow them.
-void RestoreOptionValues();
+void RestoreOptionSnapshot();
 
 }  // namespace vaelmoor

@@ -58,7 +58,7 @@ void AskExit(GuiEvent& event) {
 
 }  // namespace
 
-void SetServerOptionSwitch(uint16_t index, uint32_t id, bool tell_messenger) {
+void OnOptionFlagCheck(uint16_t index, uint32_t id, bool tell_messenger) {
   const bool checked = OptionBoxChecked(id);
   OptionValues& v = GetOptionValues();
   if (index == 7)
@@ -71,35 +71,32 @@ void SetServerOptionSwitch(uint16_t index, uint32_t id, bool tell_messenger) {
   if (tell_messenger && IsDialogVisible(kChatRoomDialogId)) GetMessengerServer().SendMyInfo();
 }
 
-void OnServerOptionSwitch7() {
-  SetServerOptionSwitch(7, kOptionsServerSwitch7Check);
+void OnOptionSetting7() {
+  OnOptionFlagCheck(7, kOptionsServerSwitch7Check);
 }
 
-void OnServerOptionSwitch8() {
-  SetServerOptionSwitch(8, kOptionsServerSwitch8Check);
+void OnOptionSetting8() {
+  OnOptionFlagCheck(8, kOptionsServerSwitch8Check);
 }
 
-void OnFieldOptionSwitch1() {
-  SendFieldSwitch(1, kOptionsFieldOption1Check);
+void OnServerOptionCheck(uint16_t option) {
+  switch (option) {
+    case 1:
+      return SendFieldSwitch(1, kOptionsFieldOption1Check);
+    case 2:
+      return SendFieldSwitch(2, kOptionsFieldOption2Check);
+    case 3:
+      return SendFieldSwitch(3, kOptionsFieldOption3Check);
+    case 5:
+      return SendFieldSwitch(5, kOptionsFieldOption5Check);
+    case 6:
+      return SendFieldSwitch(6, kOptionsFieldOption6Check);
+    default:
+      return;
+  }
 }
 
-void OnFieldOptionSwitch2() {
-  SendFieldSwitch(2, kOptionsFieldOption2Check);
-}
-
-void OnFieldOptionSwitch3() {
-  SendFieldSwitch(3, kOptionsFieldOption3Check);
-}
-
-void OnFieldOptionSwitch5() {
-  SendFieldSwitch(5, kOptionsFieldOption5Check);
-}
-
-void OnFieldOptionSwitch6() {
-  SendFieldSwitch(6, kOptionsFieldOption6Check);
-}
-
-void OnLocalOptionCheck() {
+void OnChatOptionCheck() {
   OptionValues& v = GetOptionValues();
   v.ScreenEffectFlag = OptionBoxChecked(kOptionsScreenEffectCheck) ? 1 : 0;
   SetOptionSetting(kOptionLineChatOption, v.ScreenEffectFlag);
@@ -113,7 +110,7 @@ void OnWindowedRadio() {
   SetScreenMode(false, 1);
 }
 
-void OnMessengerFlagCheck() {
+void OnMessengerOptionCheck() {
   const bool checked = OptionBoxChecked(kOptionsMessengerCheck);
   uint8_t m[4] = {};
   m[2] = checked ? 0 : 1;
@@ -147,13 +144,13 @@ void OnResolutionRadioButton(int32_t k) {
   }
 }
 
-void ShowMenuInfoNotice() {
+void OnSystemMenuInfoButton() {
   for (uint32_t auction : {70692u, 70712u, 70773u})
     if (IsDialogVisible(auction)) return;
   ShowTextBox(1010002);
 }
 
-void SendCurrentMapRequest() {
+void OnMapExitRequest() {
   auto m = NewFieldMessage<FieldMsg748>();
   m.SetTheme(static_cast<uint32_t>(CurrentTheme())).SetStage(static_cast<uint32_t>(CurrentStage()));
   GetFieldServer().SendPacket(m.data(), FieldMsg748::kSize);
@@ -162,40 +159,40 @@ void SendCurrentMapRequest() {
 bool OptionsSwitchCase::OnGuiEvent(GuiEvent& event) {
   const uint32_t id = event.id;
   if (id >= kOptionsServerSwitch0Check && id <= kOptionsServerSwitch6Check) {
-    SetServerOptionSwitch(static_cast<uint16_t>(id - kOptionsServerSwitch0Check), id);
+    OnOptionFlagCheck(static_cast<uint16_t>(id - kOptionsServerSwitch0Check), id);
   } else if (id >= kOptionsFirstResolutionRadio && id <= kOptionsLastResolutionRadio) {
     OnResolutionRadioButton(static_cast<int32_t>(id - kOptionsFirstResolutionRadio));
   } else {
     switch (id) {
       case kOptionsServerSwitch9Check:
-        SetServerOptionSwitch(9, id);
+        OnOptionFlagCheck(9, id);
         break;
       case kOptionsServerSwitch7Check:
-        OnServerOptionSwitch7();
+        OnOptionSetting7();
         break;
       case kOptionsServerSwitch8Check:
-        OnServerOptionSwitch8();
+        OnOptionSetting8();
         break;
       case kOptionsFieldOption1Check:
-        OnFieldOptionSwitch1();
+        OnServerOptionCheck(1);
         break;
       case kOptionsFieldOption2Check:
-        OnFieldOptionSwitch2();
+        OnServerOptionCheck(2);
         break;
       case kOptionsFieldOption3Check:
-        OnFieldOptionSwitch3();
+        OnServerOptionCheck(3);
         break;
       case kOptionsFieldOption5Check:
-        OnFieldOptionSwitch5();
+        OnServerOptionCheck(5);
         break;
       case kOptionsFieldOption6Check:
-        OnFieldOptionSwitch6();
+        OnServerOptionCheck(6);
         break;
       case kOptionsMessengerCheck:
-        OnMessengerFlagCheck();
+        OnMessengerOptionCheck();
         break;
       case kOptionsScreenEffectCheck:
-        OnLocalOptionCheck();
+        OnChatOptionCheck();
         break;
       case kOptionsFlagCheck:
         GetOptionValues().Flag17001 = OptionBoxChecked(id) ? 1 : 0;
@@ -207,10 +204,10 @@ bool OptionsSwitchCase::OnGuiEvent(GuiEvent& event) {
         OnWindowedRadio();
         break;
       case kSystemMenuHelpButton:
-        ShowMenuInfoNotice();
+        OnSystemMenuInfoButton();
         break;
       case kSystemMenuExitButton:
-        SendCurrentMapRequest();
+        OnMapExitRequest();
         break;
       case kSystemMenuGameEndButton:
         AskExit(event);

@@ -400,7 +400,7 @@ LeaveFlowState& GetLeaveFlowState() {
 
 void StopVideoCapture() {
   VideoCapturePort& capture = GetVideoCapturePort();
-  if (capture.IsCapturing()) capture.ToggleVideoCapture(GetOptionValues().CapturePreset);
+  if (capture.IsCapturing()) capture.ToggleVideoCapture();
 }
 
 std::array<uint8_t, 16> LocalLeaveReply() {

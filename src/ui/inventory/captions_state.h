@@ -66,9 +66,6 @@ struct CaptionsRollState {
 // The item service window's values between its opening, its start button and the works it
 // starts. Part of the dialog layer's reset. Main thread.
 struct CaptionsState {
-  // The item the inventory last asked about (pocket, slot).
-  int32_t QuestionItemPocket = -1;
-  int32_t QuestionItemSlot = -1;
   // The box kind the five-box event button chose (500 to 504).
   int32_t PendingBoxKind = 0;
   // Event values kept up to date elsewhere; 1000 or more closes the event services.

@@ -7,11 +7,14 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
+#include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_hud_data.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/inventory/cooldown_overlays.h"
 #include "ui/inventory/inven_list_box_drawing.h"
@@ -76,15 +79,15 @@ void RenderDonationCell(CGUISlot& slot) {
     frame->DrawFrameEx(0, p.left - 2, p.top - 3 + dy, 0, 1.0f, 0.0f, kGoodsWhite, 0.0f, 0.0f);
   if (GoodsIconCentred(slot.ContentId, p.left + 20, p.top + 18)) SelectStaticFont(1);
   if (jSprite* white = GetInventorySprites().white.get())
-    white->DrawFrameStretched(0, p.left + 2, p.top + 1 + dy, 34, 34, 0,
-                              (BlinkAlpha() << 24) | 0xFF96FFu);
+    white->DrawFrameStretched(0, p.left + 2, p.top + 1 + dy, 34, 34, 0, BlinkColour(0xFF96FFu));
 }
 
 void RenderTagRewardCell(CGUISlot& slot) {
   const int32_t stage = static_cast<int32_t>(slot.id) - kEventTagCell1 + 1;
   const SlotPlace p = PlaceOf(slot);
   if (static_cast<int32_t>(GoodsStaticValue(kEventIntegrationDialogId, kEventTagArrow)) == stage) {
-    const bool reached = Inventory().TagProgressRatio >= 1.0f;
+    // The stage's tag-event handler keeps the progress over its maximum (message 867).
+    const bool reached = g_pMyStage != nullptr && g_pMyStage->HudData().PointGaugeRatio >= 1.0f;
     const InventorySprites& sprites = GetInventorySprites();
     jSprite* mark = reached ? sprites.tagActive.get() : sprites.tagEnable.get();
     if (mark != nullptr) {

@@ -20,6 +20,7 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_services.h"
+#include "gui/gui_state.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
@@ -127,11 +128,6 @@ uint32_t PocketTint(int32_t pocket, const ItemData& r) {
   }
 }
 
-// The blink alpha of the blinking overlays: a triangle over one second, 0 to 255 and back.
-uint32_t Blinking(uint32_t rgb) {
-  return (BlinkAlpha() << 24) | (rgb & 0xFFFFFFu);
-}
-
 void Region(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t colour) {
   if (jSprite* white = GetInventorySprites().white.get())
     white->DrawFrameStretched(0, x, y, w, h, 0, colour);
@@ -148,12 +144,12 @@ void PocketOverlay(int32_t pocket, const ItemData& r, int32_t x, int32_t y, cons
     if (weapon > 0 && !IsItemAllowedInSlot(id, weapon)) Region(x, y, 34, 34, 0x50FF0000);
   }
   if (pocket == 2 && In(id, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(id)))
-    Region(x, y, 34, 34, Blinking(0xFF96FF));
+    Region(x, y, 34, 34, BlinkColour(0xFF96FF));
   if (pocket != 3) return;
   // A card whose piece the dictionary holds already, and a charged item of kind 59 at its
   // maximum charge.
   if (In(id, 1100000, 1199999)) {
-    if (GetMonsterDictionaryPort().HasPiece(id)) Region(x, y, 34, 34, Blinking(0xFF0000));
+    if (GetMonsterDictionaryPort().HasPiece(id)) Region(x, y, 34, 34, BlinkColour(0xFF0000));
     return;
   }
   const ItemRecord<6>* record = GetItemDatabase().FindSection6(id);
@@ -162,7 +158,7 @@ void PocketOverlay(int32_t pocket, const ItemData& r, int32_t x, int32_t y, cons
       static_cast<int32_t>(ReadItemField(6, record->bytes, kSection6ValueField, true));
   if (!ProgressComplete(r.ValueA, maximum)) return;
   constexpr uint32_t kChargeColours[3] = {0xFF0000, 0x00FF00, 0x0000FF};
-  if (In(id, 8849051, 8849053)) Region(x, y, 34, 34, Blinking(kChargeColours[id - 8849051]));
+  if (In(id, 8849051, 8849053)) Region(x, y, 34, 34, BlinkColour(kChargeColours[id - 8849051]));
 }
 
 // Pocket 4's stall items while the own stall runs: the cells of the first unlocked one dimmed.
@@ -180,7 +176,7 @@ void GradeOverlay(const ItemData& r, int32_t x, int32_t y) {
   const int32_t id = r.itemId;
   if (r.Restriction < 1 && GetItemDatabase().CheckItemUse(id) < 1 && r.OptionBytes[8] >= 1 &&
       r.OptionBytes[8] <= 5)
-    Region(x, y, 34, 34, Blinking(kGradeColours[r.OptionBytes[8] - 1]));
+    Region(x, y, 34, 34, BlinkColour(kGradeColours[r.OptionBytes[8] - 1]));
 }
 
 // Pocket 3's cool-down: the frame of the item's group while it runs.
@@ -297,9 +293,9 @@ void DrawBag(CGUIInvenListBox& list) {
 // dictionary holds, and a completed item of the progress band.
 void StoredItemOverlay(const ItemData& r, int32_t x, int32_t y) {
   if (In(r.itemId, 1100000, 1199999) && GetMonsterDictionaryPort().HasPiece(r.itemId))
-    Region(x, y, 34, 34, Blinking(0xFF0000));
+    Region(x, y, 34, 34, BlinkColour(0xFF0000));
   if (In(r.itemId, 8510000, 8609999) && ProgressComplete(r.Progress, MaxProgressOf(r.itemId)))
-    Region(x, y, 34, 34, Blinking(0xFF96FF));
+    Region(x, y, 34, 34, BlinkColour(0xFF96FF));
 }
 
 // The marks the warehouse and the trade lists share: lock, look change, rare (trade only),
@@ -588,12 +584,6 @@ void DrawPracticeBag(CGUIInvenListBox& list) {
 }
 
 }  // namespace
-
-uint32_t BlinkAlpha() {
-  const uint32_t phase = TickCount() % 1000u;
-  const uint32_t up = phase < 500u ? phase : 1000u - phase;
-  return up * 255u / 500u;
-}
 
 void RenderInvenListBox(CGUIInvenListBox& list) {
   if (!list.visible) return;

@@ -13,7 +13,4 @@ class CGUIInvenListBox;
 // changes but the bag's expansion button. Main thread.
 void RenderInvenListBox(CGUIInvenListBox& list);
 
-// The alpha (0 to 255 and back each second) of the blinking overlays on items.
-uint32_t BlinkAlpha();
-
 }  // namespace vaelmoor

@@ -75,8 +75,6 @@ struct InventoryState {
   // The received parcel entry under the mouse (-1 none) and the flag the mouse move sets.
   int16_t ParcelHoverIndex = -1;
   uint8_t ParcelHoverFlag = 0;
-  // The event integration window's tag progress over its maximum; its field handler keeps it.
-  float TagProgressRatio = 0.0f;
   // Set by the very first drawing of any inventory grid.
   bool firstDrawDone = false;
 };

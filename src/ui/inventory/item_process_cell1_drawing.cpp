@@ -130,10 +130,10 @@ void FirstCell::Mode500040() {
     if (r.Locked != 0) {
       DrawProcessLockMark(place_, slot_, colour);
       DrawProcessMini(28, place_.left + 23, place_.top + 23, colour);
-      DrawProcessRareMark(place_, r);
+      DrawProcessRareMark(place_, r, colour);
     } else {
-      DrawProcessRareMark(place_, r);
-      DrawProcessPropertyMark(place_.left + 1, place_.top + 1, r);
+      DrawProcessRareMark(place_, r, colour);
+      DrawProcessPropertyMark(place_.left + 1, place_.top + 1, r, colour);
       DrawProcessMini(28, place_.left + 23, place_.top + 23, colour);
     }
   }

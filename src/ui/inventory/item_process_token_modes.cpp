@@ -44,9 +44,10 @@ constexpr TokenRule kTokens[] = {
     {500071, 8980195, 8980195, 1140425, kProcessPaleRed, false},
     {500074, 8980275, 8980275, 1140483, kProcessPaleRed, false},
     {500075, 8980287, 8980287, 1149241, kProcessPaleRed, false},
-    {500076, 8980293, 8980295, 1146279, kProcessPaleRed, false},
-    {500080, 8980300, 8980304, 1149254, kProcessPaleRed, false},
-    {500081, 8980305, 8980307, 1149254, kProcessPaleRed, false},
+    // The souvenir modes refuse with their own start text, as the bag's right click does.
+    {500076, 8980293, 8980295, 1149254, kProcessPaleRed, false},
+    {500080, 8980300, 8980304, 1146279, kProcessPaleRed, false},
+    {500081, 8980305, 8980307, 1146289, kProcessPaleRed, false},
     {500082, 8980113, 8980113, 1146299, kProcessPaleRed, false},
     {500083, 8980275, 8980275, 1140483, kProcessPaleRed, false},
     {500084, 8980333, 8980333, 1146320, kProcessPaleRed, false},
@@ -136,7 +137,8 @@ bool FirstCell(CGUISlot& cell, int32_t mode) {
       return true;
     case 500078:
     case 500087:
-      if (!Filled(1) && (mode == 500078 ? IsSpecialItemC(id) : IsSpecialItemB(id)))
+      // The items the mode accepts: the bag lets no other be picked up.
+      if (!Filled(1) && (mode == 500078 ? IsSpecialItemB(id) : IsSpecialItemC(id)))
         ProcessTakeHeld(cell);
       return true;
     case 500079:

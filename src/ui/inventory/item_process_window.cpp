@@ -10,7 +10,9 @@
 #include "resources/resource_id_maps.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
+#include "state/item_service_state.h"
 #include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_sprites.h"
@@ -27,6 +29,14 @@ ItemProcessEffects* g_effects = &g_null_effects;
 
 uint32_t AlphaColour(int32_t alpha) {
   return (static_cast<uint32_t>(alpha & 0xFF) << 24) | 0xFFFFFFu;
+}
+
+// A mark under a tinted icon fades with it.
+void DrawMarkFrame(jSprite& sprite, int32_t frame, int32_t x, int32_t y, uint32_t colour) {
+  if (colour == kProcessOpaque)
+    sprite.DrawFrame(frame, x, y);
+  else
+    sprite.DrawFrameEx(frame, x, y, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
 }
 
 jSprite* IconOf(int32_t itemId) {
@@ -128,16 +138,16 @@ void DrawProcessLookMark(const SlotPlace& place, const ItemData& record) {
     mark->DrawFrame(0, place.left + 23, place.top + 23);
 }
 
-void DrawProcessPropertyMark(int32_t x, int32_t y, const ItemData& record) {
+void DrawProcessPropertyMark(int32_t x, int32_t y, const ItemData& record, uint32_t colour) {
   if (record.OptionBytes[15] <= 0 || record.OptionBytes[16] == 0) return;
   if (jSprite* property = GetInventorySprites().property.get())
-    property->DrawFrame(record.OptionBytes[15] - 1, x, y);
+    DrawMarkFrame(*property, record.OptionBytes[15] - 1, x, y, colour);
 }
 
-void DrawProcessRareMark(const SlotPlace& place, const ItemData& record) {
+void DrawProcessRareMark(const SlotPlace& place, const ItemData& record, uint32_t colour) {
   if (record.OptionBytes[19] <= 0) return;
   if (jSprite* rare = GetInventorySprites().rare.get())
-    rare->DrawFrame(0, place.left, place.top - 1);
+    DrawMarkFrame(*rare, 0, place.left, place.top - 1, colour);
 }
 
 bool ProcessHeldLockEnlarged(const CGUISlot& cell) {
@@ -219,19 +229,35 @@ void DrawProcessTintedMarks(const SlotPlace& place, const CGUISlot& cell, const 
     DrawProcessLockMark(place, cell, colour);
     if (const int32_t k = ProcessCornerFrame(record, false); k != 0)
       DrawProcessMini(k, cx, cy, colour);
-    DrawProcessRareMark(place, record);
+    DrawProcessRareMark(place, record, colour);
     return;
   }
-  DrawProcessRareMark(place, record);
-  DrawProcessPropertyMark(place.left + 1, place.top + 1, record);
+  DrawProcessRareMark(place, record, colour);
+  DrawProcessPropertyMark(place.left + 1, place.top + 1, record, colour);
   if (const int32_t k = ProcessCornerFrame(record, true); k != 0)
     DrawProcessMini(k, cx, cy, colour);
+}
+
+void FollowGradeTransferPoses() {
+  const MyInfoState* state = g_pMyInfoState;
+  if (state == nullptr) return;
+  // The grade transfer's three icons fade and shrink as the own state's choreography moves
+  // its slots 800001 to 800003.
+  const auto& poses = state->Display().service.slots570;
+  ItemProcessDisplayValues& v = GetItemProcessDisplayValues();
+  v.ProcessAlphaD = poses[0].brightness;
+  v.ProcessScaleD = poses[0].scale;
+  v.ProcessAlphaE = poses[1].brightness;
+  v.ProcessScaleE = poses[1].scale;
+  v.ProcessAlphaF = poses[2].brightness;
+  v.ProcessScaleF = poses[2].scale;
 }
 
 void RenderItemProcessCell(CGUISlot& slot) {
   // Read anew for every cell: a cell drawn after the flags changed shows the new mode.
   const int32_t mode = ItemProcessActiveMode();
   if (mode == 0) return;
+  FollowGradeTransferPoses();
   if (static_cast<int32_t>(slot.id) == kItemProcessFirstCell)
     RenderItemProcessFirstCell(slot, mode);
   else

@@ -65,8 +65,11 @@ bool DrawProcessTintedIcon(int32_t itemId, int32_t x, int32_t y, int32_t alpha, 
 bool DrawProcessWhiteIcon(int32_t itemId, int32_t x, int32_t y, int32_t frame = 0);
 void DrawProcessNumberLabel(const SlotPlace& place, const std::u16string& text);
 void DrawProcessLookMark(const SlotPlace& place, const ItemData& record);
-void DrawProcessPropertyMark(int32_t x, int32_t y, const ItemData& record);
-void DrawProcessRareMark(const SlotPlace& place, const ItemData& record);
+// Opaque unless given the colour of a tinted icon.
+void DrawProcessPropertyMark(int32_t x, int32_t y, const ItemData& record,
+                             uint32_t colour = 0xFFFFFFFF);
+void DrawProcessRareMark(const SlotPlace& place, const ItemData& record,
+                         uint32_t colour = 0xFFFFFFFF);
 // The lock mark: enlarged when the held item is the pocket-1 item of the cell's index.
 void DrawProcessLockMark(const SlotPlace& place, const CGUISlot& cell, uint32_t colour);
 bool ProcessHeldLockEnlarged(const CGUISlot& cell);
@@ -80,6 +83,9 @@ void DrawProcessPlainMarks(const SlotPlace& place, const CGUISlot& cell, const I
 void DrawProcessTintedMarks(const SlotPlace& place, const CGUISlot& cell, const ItemData& record,
                             int32_t alpha);
 
+// The display values of the grade transfer's cells take the own state's slot poses
+// (brightness and scale of slots 800001 to 800003); done before every cell is drawn.
+void FollowGradeTransferPoses();
 // The slot case of cells 800001 to 800007.
 void RenderItemProcessCell(CGUISlot& slot);
 // The two halves of it: cell 1 and cells 2 to 7.

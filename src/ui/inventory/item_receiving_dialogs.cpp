@@ -411,8 +411,9 @@ void RefinePlaces(int32_t itemId, int32_t index, int32_t pocket) {
         second->SetContent(itemId, pocket, index);
       else
         RegisterBox(1083042);
-    } else if ((armourFirst || weaponFirst) && !armour && !weapon &&
+    } else if (((armourFirst && !armour) || (weaponFirst && !weapon)) &&
                RefineMaterialPlaces(itemId) == 0) {
+      // A piece of the other kind is refused as any item the table does not name.
       RegisterBox(1083045);
     }
   }

@@ -149,8 +149,13 @@ int32_t Section7Maximum(int32_t id, bool& found) {
   return maximum;
 }
 
-void Place500007(const RegisterItem& item) {
+// The result slot goes with every fill; a refusal leaves it.
+void FillClearingResult(int32_t slotId, const RegisterItem& item) {
+  FillRegisterSlot(slotId, item);
   ClearRegisterSlot(kCaptionsCell3);
+}
+
+void Place500007(const RegisterItem& item) {
   if (item.id == 8590001) return RegisterBox(1073015);
   if (InBand(item.id, 8590002, 8590007) || item.id == 8590009) return RegisterBox(1073072);
   bool found = false;
@@ -160,11 +165,11 @@ void Place500007(const RegisterItem& item) {
     if (item.record.Progress <= 0) return RegisterNotice(1010019, {255, 255, 50, 1600});
     if (item.pocket != 2 || !InBand(item.id, 8510001, 8609998)) return;
     if (RegisterSlotHolds(kCaptionsCell2, item)) return;
-    return FillRegisterSlot(kCaptionsCell1, item);
+    return FillClearingResult(kCaptionsCell1, item);
   }
-  if (!found) return FillRegisterSlot(kCaptionsCell2, item);
+  if (!found) return FillClearingResult(kCaptionsCell2, item);
   if (maximum == 0) return RegisterNotice(1081016, kRegisterRedPink);
-  if (item.record.Progress < maximum) return FillRegisterSlot(kCaptionsCell2, item);
+  if (item.record.Progress < maximum) return FillClearingResult(kCaptionsCell2, item);
   RegisterNotice(1081016, {255, 255, 50, 1600});
 }
 

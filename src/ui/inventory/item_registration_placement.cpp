@@ -271,12 +271,13 @@ void Place500032(const RegisterItem& item) {
   if (RegisterModeAccepts(500032, item)) FillRegisterSlot(kCaptionsCell1, item);
 }
 
+// A blocking pet answers first, whatever item is placed.
 void Place500037(const RegisterItem& item) {
-  if (item.id != 8980113) return RegisterNotice(1140090, kRegisterSalmon);
   bool worn = InIdList(BagRecord(0, 15).itemId, {9232111, 9232112});
   for (int32_t c = 0; c < GetPocketSlotCount(5) && !worn; ++c)
     worn = InIdList(BagRecord(5, c).itemId, {9232111, 9232112});
   if (worn) return RegisterNotice(1074260, kRegisterSalmon);
+  if (item.id != 8980113) return RegisterNotice(1140090, kRegisterSalmon);
   if (Pocket4Total(item.id) < 50) return RegisterNotice(1140091, kRegisterSalmon);
   FillRegisterSlot(kCaptionsCell1, item);
 }

@@ -314,6 +314,16 @@ TEST_F(DailyMissionTest, TheRewardWindowShowsTheTokensAndCloses) {
         kMissionRewardTierCaption3, kMissionRewardTierCaption4, kMissionRewardTokenCount})
     EXPECT_NE(rewards_.GetStatic(id), nullptr) << id;
   EXPECT_NE(rewards_.GetSlot(kQuestJournalRewardCell1), nullptr);
+  // Controls draw in their order: the count on the cell comes after it, or the icon hides it.
+  int32_t cell_at = -1, count_at = -1;
+  for (int32_t i = 0; i < rewards_.controls.GetSize(); ++i) {
+    const CGUIControl* c = rewards_.controls.GetAt(i);
+    if (c == nullptr) continue;
+    if (c->id == kQuestJournalRewardCell1) cell_at = i;
+    if (c->id == kMissionRewardTokenCount) count_at = i;
+  }
+  EXPECT_GE(cell_at, 0);
+  EXPECT_GT(count_at, cell_at);
   EXPECT_EQ(QuestTrees.rewardItems[0].itemId, DailyMission::kTokenItem);
   GetDailyMission().UpdateTokenText();
   EXPECT_EQ(std::u16string(rewards_.GetStatic(kMissionRewardTokenCount)->text), u"12 ");

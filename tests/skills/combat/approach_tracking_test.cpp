@@ -49,7 +49,7 @@ TEST_F(ApproachTrackingTest, AMonsterTargetIsFollowedToWhereItStandsNow) {
 }
 
 TEST_F(ApproachTrackingTest, ALostTargetLeavesTheBlockAlone) {
-  Monster(3, 600.0, 300.0).state = 1;  // died since
+  Monster(3, 600.0, 300.0).dying = 1;  // died since
   EXPECT_FALSE(ApproachTracking::TrackApproachTarget(*own_, 10003));
   EXPECT_FALSE(ApproachTracking::TrackApproachTarget(*own_, -1));
   EXPECT_EQ(own_->m_targetIds, kOld);

@@ -58,7 +58,7 @@ TEST_F(ObjectFindersTest, EachFilterBitLeavesOutItsState) {
   EXPECT_EQ(Finders().FindMonsterById(5, 16), nullptr);
   m.alpha = 254.5f;
   EXPECT_EQ(Finders().FindMonsterById(5, 31), &m);
-  m.state = 1;
+  m.dying = 1;
   EXPECT_EQ(Finders().FindMonsterById(5, 31), nullptr);
   EXPECT_EQ(Finders().FindMonsterById(5, 3), &m);
 }

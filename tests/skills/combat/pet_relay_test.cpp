@@ -254,6 +254,7 @@ TEST_F(PetRelayTest, TheRiderSitsOnItsPet) {
   EXPECT_DOUBLE_EQ(owner_->GetY(), 208.0);
   EXPECT_EQ(owner_->GetMotion(), 8);
   EXPECT_EQ(owner_->GetDirection(), -1);
+  EXPECT_EQ(owner_->m_lastDirection, 0xFF) << "the facing byte takes the pet's direction too";
   EXPECT_EQ(owner_->layer, 2);
   EXPECT_EQ(owner_->m_airState, 4);
   EXPECT_EQ(owner_->m_riding, 1);

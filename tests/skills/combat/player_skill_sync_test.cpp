@@ -283,7 +283,7 @@ TEST_F(PlayerSkillSyncTest, TheSpiritsPickFloatsItemsFromTheListedMonsters) {
   Spirit(1, p);
   Monster(0, 3, 1001001, 420.7, 310.4);
   Monster(1, 4, 1001001).alpha = 254.0f;
-  Monster(2, 5, 1001001).state = 1;
+  Monster(2, 5, 1001001).dying = 1;
   Monster(3, -2, 1001001);
   std::vector<uint8_t> m = SpiritSkill(kCaster, 91005, 2, 0);
   const int8_t ids[] = {3, 3, 4, 5, -2, -1};

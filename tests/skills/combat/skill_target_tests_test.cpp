@@ -117,7 +117,10 @@ TEST_F(SkillTargetTestsTest, DeadHiddenFadingAndSparedMonstersAreNoTargets) {
   };
   const Case cases[] = {
       {"alive", [](jObject_Monster&) {}, true},
-      {"dead", [](jObject_Monster& m) { m.state = 1; }, false},
+      {"dead", [](jObject_Monster& m) { m.dying = 1; }, false},
+      {"behaviour state 4", [](jObject_Monster& m) { m.attackKind = 4; }, false},
+      {"behaviour state 5", [](jObject_Monster& m) { m.attackKind = 5; }, false},
+      {"behaviour state 3", [](jObject_Monster& m) { m.attackKind = 3; }, true},
       {"hidden", [](jObject_Monster& m) { m.visible = 0; }, false},
       {"free slot", [](jObject_Monster& m) { m.inUse = 0; }, false},
       {"dying", [](jObject_Monster& m) { m.motion = 4; }, false},

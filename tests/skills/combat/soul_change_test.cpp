@@ -80,6 +80,20 @@ TEST_F(SoulChangeTest, TheSoulFormSwapsTheSkillBarAndASecondOneLosesTheNormalSet
   EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarLive][0].itemId, 201);
 }
 
+// The change effect at the soul form grows: the own one by 0.1 a frame, another character's by
+// 0.01.
+TEST_F(SoulChangeTest, TheSoulFormsEffectGrowsFasterForTheOwnCharacter) {
+  Character(2, kSoulPeer);
+  Change(kOwnId, 2);
+  Change(kSoulPeer, 2);
+  ASSERT_EQ(SparksOfKind(2519).size(), 2u);
+  ASSERT_EQ(sparks_.effects.size(), 2u);
+  EXPECT_EQ(sparks_.effects[0]->growing, 1);
+  EXPECT_FLOAT_EQ(sparks_.effects[0]->scaleStep, 0.1f);
+  EXPECT_EQ(sparks_.effects[1]->growing, 1);
+  EXPECT_FLOAT_EQ(sparks_.effects[1]->scaleStep, 0.01f);
+}
+
 // The character window's figure of the own character takes the soul body with it and leaves it
 // again on the release, keeping the dress id; the second figure only takes the soul-form flag.
 TEST_F(SoulChangeTest, TheCharacterWindowsFigureFollowsTheOwnForm) {

@@ -114,6 +114,14 @@ TEST_F(CaptionsDialogTest, WindowHoldsItsControlsHiddenButTheTitle) {
   EXPECT_EQ(d.GetControl(kCaptionsCell3, kGuiSlot)->x, l.slots[2].x);
   EXPECT_EQ(d.GetControl(kCaptionsCell3, kGuiSlot)->y, l.slots[2].y);
   EXPECT_EQ(d.GetControl(kCaptionsCancelButton, kGuiButton)->x, l.buttons[1].x);
+  // Its captions too (60, 167) and (188, 167); 800011 and 800012 last stood where 500015 (kind
+  // 4, the last of the build to place them) put them, from the window's y 150.
+  const std::pair<int32_t, int32_t> captions[] = {{60, 167}, {188, 167}, {181, 188}, {125, 257}};
+  for (uint32_t k = 0; k < 4; ++k) {
+    const CGUIControl* c = d.GetControl(kCaptionsText1 + k, kGuiStatic);
+    EXPECT_EQ(c->x, captions[k].first) << k;
+    EXPECT_EQ(c->y, captions[k].second) << k;
+  }
 }
 
 TEST_F(CaptionsDialogTest, ModeOfAWindowMissingAControlKeepsItsUnbuiltValues) {
@@ -140,10 +148,11 @@ TEST(CaptionsLayoutTest, KindsPlaceTheirSlotsAndButtons) {
     uint8_t slots, buttons;
     bool combo;
   };
-  const Row rows[] = {{1, 0x01, 0x5, false},  {2, 0x03, 0x3, false}, {3, 0x07, 0x3, false},
-                      {4, 0x0F, 0x3, false},  {5, 0x1F, 0x3, false}, {6, 0x01, 0x3, false},
-                      {7, 0x1F, 0x7, false},  {8, 0x7F, 0x5, false}, {9, 0x3F, 0x3, false},
-                      {10, 0x0F, 0x3, false}, {11, 0x01, 0x1, true}, {12, 0x01, 0x5, false},
+  // The two-button kinds (1, 8, 12) leave the cancel button; every other kind places all three.
+  const Row rows[] = {{1, 0x01, 0x5, false},  {2, 0x03, 0x7, false}, {3, 0x07, 0x7, false},
+                      {4, 0x0F, 0x7, false},  {5, 0x1F, 0x7, false}, {6, 0x01, 0x7, false},
+                      {7, 0x1F, 0x7, false},  {8, 0x7F, 0x5, false}, {9, 0x3F, 0x7, false},
+                      {10, 0x0F, 0x7, false}, {11, 0x01, 0x7, true}, {12, 0x01, 0x5, false},
                       {13, 0x07, 0x7, false}, {0, 0, 0, false},      {14, 0, 0, false}};
   for (const Row& r : rows) {
     const CaptionsLayout& l = CaptionsLayoutOf(r.kind);

@@ -24,7 +24,9 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/events/captions_open_table.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/inventory/bag_consumable_kinds.h"
 #include "ui/inventory/bag_consumable_questions.h"
+#include "ui/inventory/inventory_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -110,6 +112,38 @@ TEST_F(CaptionsOpenCaseTest, TheSoulEquipButtonOpensItsModeWithFiveSlotsAndFourC
   EXPECT_EQ(inventory.x, 310 - 15 - kInventoryWidth);
   EXPECT_EQ(inventory.y, 150);
   EXPECT_TRUE(inventory.GetRadioButton(kInventoryBasicSlotsTab)->checked);
+}
+
+// Each kind's record holds its captions' places (some from the window's y at the build, 150) and
+// the close button's, and the opening puts the shown controls there.
+TEST_F(CaptionsOpenCaseTest, TheOpeningPutsCaptionsAndTheCloseButtonAtTheKindsPlaces) {
+  struct Case {
+    uint32_t button;
+    int32_t captionY[4];  // 0: not shown by the id's shape
+    CaptionsPoint close;
+  };
+  const Case cases[] = {
+      {49055, {263, 0, 0, 0}, {135, 344}},      // 500001, kind 1
+      {18523, {167, 167, 0, 0}, {158, 344}},    // 500044, kind 3
+      {49207, {188, 131, 188, 0}, {158, 344}},  // 500015, kind 4: 150 + 38, 150 - 19
+      {49339, {263, 165, 0, 0}, {135, 344}},    // 500069, kind 12
+  };
+  for (const Case& c : cases) {
+    Captions().SetVisible(0);
+    for (CaptionsMode& m : CaptionEntryList) m.active = 0;
+    PressNpc(c.button);
+    ASSERT_TRUE(Captions().visible) << c.button;
+    for (uint32_t k = 0; k < 4; ++k) {
+      if (c.captionY[k] == 0) continue;
+      const CGUIControl* caption = Control(kCaptionsText1 + k, kGuiStatic);
+      EXPECT_TRUE(caption->visible) << c.button << " caption " << k;
+      EXPECT_EQ(caption->y, c.captionY[k]) << c.button << " caption " << k;
+    }
+    const CGUIControl* close = Control(kCaptionsCloseButton, kGuiButton);
+    EXPECT_TRUE(close->visible) << c.button;
+    EXPECT_EQ(close->x, c.close.x) << c.button;
+    EXPECT_EQ(close->y, c.close.y) << c.button;
+  }
 }
 
 TEST_F(CaptionsOpenCaseTest, AnOpenSidePanelPutsTheInventoryFiftyOnePixelsFurtherRight) {
@@ -211,6 +245,28 @@ TEST_F(CaptionsOpenCaseTest, TheTicketTheBagAsksAboutIsTheOneTheAttachReplyOpens
   Captions().visible = 0;
   PressNpc(30021);
   EXPECT_EQ(+PendingItemRef.itemId, -1);
+}
+
+// The level-limit items' reply titles the window by the item the bag asked about.
+TEST_F(CaptionsOpenCaseTest, TheLevelLimitReplyIsTitledByTheItemTheBagAskedAbout) {
+  test::StringTableFixture strings({1074079, 1074060, 1080103});
+  g_pMyInfoState->loaded = 1;  // the bag's records are read
+  struct Case {
+    int32_t item;
+    int32_t title;
+  };
+  for (const Case& c : {Case{8844024, 1074079}, Case{8844025, 1074060}}) {
+    SCOPED_TRACE(c.item);
+    Captions().visible = 0;
+    Put(3, 6, c.item);
+    ItemData record{};
+    record.itemId = c.item;
+    UsePocket3ItemKind(6, record, 0, 0, false);
+    ASSERT_EQ(Inventory().Question70565Cell, 6) << "the bag asked question 70565";
+    PressNpc(70566);
+    EXPECT_EQ(Text(kCaptionsTitle), StringText(c.title));
+    EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500018});
+  }
 }
 
 TEST_F(CaptionsOpenCaseTest, TheTicketReplyWithoutAListedTicketHidesTheBoxAndOpensNothing) {

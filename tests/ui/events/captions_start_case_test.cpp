@@ -21,6 +21,7 @@
 #include "state/item_service_state.h"
 #include "state/own_character.h"
 #include "state/own_display.h"
+#include "state/state_sends.h"
 #include "support/cash_shop_port_fake.h"
 #include "support/property_inventory_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -145,6 +146,23 @@ TEST_F(CaptionsStartCaseTest, ACommonWorkStartsOnceWithItsStepAndHidesItsButtons
   Press(500036);
   EXPECT_EQ(Work().step, 77);
   EXPECT_EQ(Work().ticks, 9);
+}
+
+// The start hides the start and close buttons; once the work has sent its request the frame
+// gives them back, so the window can start again or be closed.
+TEST_F(CaptionsStartCaseTest, TheButtonsComeBackWhenTheWorkHasSentItsRequest) {
+  std::vector<std::vector<uint8_t>> sent;
+  SetStateSendLog(&sent);
+  ShowButtons();
+  Hold(1, 8990131, 4, 3);
+  Press(500036);
+  ASSERT_FALSE(ButtonShown(kCaptionsStartButton));
+  for (int32_t frame = 0; frame < 60 && sent.empty(); ++frame) g_pMyInfoState->UpdateFrame();
+  SetStateSendLog(nullptr);
+  ASSERT_FALSE(sent.empty()) << "the work sent its request";
+  EXPECT_FALSE(Busy());
+  EXPECT_TRUE(ButtonShown(kCaptionsStartButton));
+  EXPECT_TRUE(ButtonShown(kCaptionsCloseButton));
 }
 
 TEST_F(CaptionsStartCaseTest, TheEventFlagLineShowsAfterTheStartAsForAnEmptySlot) {

@@ -33,10 +33,13 @@
 #include "gui/quest_timer_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
+#include "net/wire_bytes.h"
 #include "platform/window_messages.h"
 #include "resources/resource_services.h"
 #include "scripting/item_quest_window.h"
 #include "scripting/scripting_state.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_hud_data.h"
 #include "state/own_stats.h"
 #include "support/gift_pocket_port_fake.h"
 #include "support/sized_sprite.h"
@@ -343,18 +346,31 @@ TEST_F(FeatureItemCellsTest, ATagCellIsActiveExactlyFromAFullProgress) {
   window.AddStatic(kEventTagArrow, 397, 303, nullptr, 0, 1, &stage);
   ASSERT_TRUE(window.AddSlot(kEventTagCell1, 312, 313, 0, 32, 32, 1, nullptr));
   ASSERT_TRUE(window.AddSlot(kEventTagCell2, 492, 313, 0, 32, 32, 1, nullptr));
-  stage->value = 1;
+  // The stage's tag-event message sets the tag stage of 73942 and the progress ratio.
+  auto myStage = std::make_unique<MyStage>();
+  g_pMyStage = myStage.get();
+  const auto deliver = [&](uint16_t points) {
+    std::vector<uint8_t> m(20, 0);
+    PutLe16(m.data(), 0x0105);
+    PutLe16(m.data() + 2, 867);
+    PutLe16(m.data() + 4, 20);
+    PutLe16(m.data() + 14, 1);
+    PutLe16(m.data() + 16, points);
+    UpdatePointGauge(*myStage, m.data(), m.size());
+  };
   const InventorySprites& s = GetInventorySprites();
-  for (const auto& [ratio, active] :
-       std::vector<std::pair<float, bool>>{{0.99f, false}, {1.0f, true}, {1.5f, true}}) {
+  for (const auto& [points, active] :
+       std::vector<std::pair<uint16_t, bool>>{{99, false}, {100, true}, {150, true}}) {
     calls_.clear();
-    Inventory().TagProgressRatio = ratio;
+    deliver(points);
+    ASSERT_EQ(stage->value, 1u);
     RenderSlot(*window.GetSlot(kEventTagCell1));
     RenderSlot(*window.GetSlot(kEventTagCell2));  // another stage: no highlight
-    EXPECT_EQ(DrawsOf(*s.tagActive).size(), active ? 1u : 0u) << ratio;
-    EXPECT_EQ(DrawsOf(*s.tagEnable).size(), active ? 0u : 1u) << ratio;
-    EXPECT_EQ(DrawsOf(*icon_).size(), 2u) << ratio;
+    EXPECT_EQ(DrawsOf(*s.tagActive).size(), active ? 1u : 0u) << points;
+    EXPECT_EQ(DrawsOf(*s.tagEnable).size(), active ? 0u : 1u) << points;
+    EXPECT_EQ(DrawsOf(*icon_).size(), 2u) << points;
   }
+  g_pMyStage = nullptr;
 }
 
 TEST_F(FeatureItemCellsTest, ARecycleCellWithoutItsMarkIsDarkGrey) {

@@ -29,6 +29,7 @@
 #include "resources/text_renderer.h"
 #include "stage/stage_state.h"
 #include "state/item_service_state.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_register.h"
 #include "support/scratch_dir.h"
@@ -188,6 +189,42 @@ TEST_F(ItemProcessWindowTest, TheLookPreviewFramesOnlyTheOptionCellPickedLast) {
   EXPECT_TRUE(frames().empty());
   GetLookPreviewState().count = 6;
   EXPECT_EQ(frames(), std::vector<int32_t>{7});
+}
+
+// Under a fading icon the rare and property marks fade with it; under a plain icon they stay
+// opaque.
+TEST_F(ItemProcessWindowTest, TintedMarksTakeTheIconsAlpha) {
+  GetInventorySprites().rare = test::FramesOfSize({{12, 12}}, &calls_);
+  GetInventorySprites().property = test::FramesOfSize({{8, 8}, {8, 8}}, &calls_);
+  Put(4, 0, kIconItem);
+  Bag(4, 0).OptionBytes[19] = 1;  // rare
+  Bag(4, 0).OptionBytes[15] = 2;  // property frame 1
+  Bag(4, 0).OptionBytes[16] = 1;
+  const auto markColours = [&] {
+    std::vector<uint32_t> colours;
+    for (const test::ImageDrawCall& c : calls_) {
+      if (test::FrameOfCall(*GetInventorySprites().rare, c) == 0) colours.push_back(c.colour);
+      if (test::FrameOfCall(*GetInventorySprites().property, c) == 1) colours.push_back(c.colour);
+    }
+    return colours;
+  };
+  GetItemProcessDisplayValues().ProcessAlphaC = 0x80;
+  GetItemProcessDisplayValues().ProcessAlphaG = 0x40;
+  struct Case {
+    uint32_t mode;
+    int32_t cell;
+    uint32_t colour;
+  };
+  for (const Case& c : {Case{500043, 1, 0x80FFFFFFu}, Case{500043, 3, 0x80FFFFFFu},
+                        Case{500040, 1, 0x40FFFFFFu}, Case{500044, 2, 0xFFFFFFFFu}}) {
+    SCOPED_TRACE(c.mode * 10 + static_cast<uint32_t>(c.cell));
+    Activate(c.mode);
+    Cell(c.cell).SetContent(kIconItem, 4, 0);
+    calls_.clear();
+    RenderSlot(Cell(c.cell));
+    EXPECT_EQ(markColours(), (std::vector<uint32_t>{c.colour, c.colour}));
+    Cell(c.cell).SetContent(-1, -1, -1);
+  }
 }
 
 TEST_F(ItemProcessWindowTest, AWornOutItemOfTheRepairModeIsRefusedOnEveryFrameItIsDrawn) {
@@ -554,6 +591,57 @@ TEST_F(ItemProcessWindowTest, TokenModesTakeTheirItemOrRefuseWithTheirNotice) {
   EXPECT_EQ(+HeldItemRef.itemId, 0) << "zeroed";
 }
 
+// A click on the first cell and a right click from the bag take the same items and refuse
+// with the same text, the one the mode's own start button shows for an empty cell.
+TEST_F(ItemProcessWindowTest, SouvenirAndCloverModesTakeAndRefuseAsTheirPlacementDoes) {
+  test::StringTableFixture strings({1149254, 1146279, 1146289});
+  struct Case {
+    uint32_t mode;
+    int32_t taken;
+    int32_t other;
+    const char16_t* notice;
+  };
+  for (const Case& c :
+       {Case{500076, 8980294, 8980300, u"T1149254"}, Case{500080, 8980302, 8980293, u"T1146279"},
+        Case{500081, 8980306, 8980293, u"T1146289"}}) {
+    SCOPED_TRACE(c.mode);
+    Activate(c.mode);
+    Cell(1).SetContent(-1, -1, -1);
+    MainNoticeLines = CNoticeLines{};
+    Put(4, 1, c.other);
+    Click(1, c.other, 4, 1);
+    EXPECT_EQ(std::get<0>(NewestNotice()), c.notice);
+    EXPECT_EQ(Cell(1).ContentId, -1);
+    MainNoticeLines = CNoticeLines{};
+    UseInventoryItem(c.other, 1, 4);
+    EXPECT_EQ(std::get<0>(NewestNotice()), c.notice) << "the right click's refusal";
+    Put(4, 2, c.taken);
+    Click(1, c.taken, 4, 2);
+    EXPECT_EQ(Cell(1).ContentId, c.taken);
+  }
+  // The clover modes' first cell takes the special items the bag lets be picked up at all.
+  Captions().visible = 1;
+  struct Clover {
+    uint32_t mode;
+    int32_t taken;
+    int32_t refused;
+  };
+  for (const Clover& c : {Clover{500078, 8219027, 8219040}, Clover{500087, 8219040, 8219027}}) {
+    SCOPED_TRACE(c.mode);
+    Activate(c.mode);
+    Cell(1).SetContent(-1, -1, -1);
+    Cell(2).SetContent(-1, -1, -1);
+    Put(1, 3, c.refused);
+    Put(1, 4, c.taken);
+    EXPECT_TRUE(IsItemUseRefused(c.refused, 3, 1));
+    EXPECT_FALSE(IsItemUseRefused(c.taken, 4, 1));
+    Click(1, c.refused, 1, 3);
+    EXPECT_EQ(Cell(1).ContentId, -1);
+    Click(1, c.taken, 1, 4);
+    EXPECT_EQ(Cell(1).ContentId, c.taken);
+  }
+}
+
 TEST_F(ItemProcessWindowTest, ClassModesSortEquipmentByBandGradeAndWear) {
   struct Case {
     uint32_t mode;
@@ -832,6 +920,33 @@ TEST_F(ItemProcessWindowTest, TheGradeTransferIgnoresHighGradesAndNamesExceptedI
   EXPECT_EQ(Cell(1).ContentId, 8010011);
   EXPECT_EQ(+HeldItemRef.itemId, 0);
   EXPECT_EQ(Cell(4).ContentId, -1);
+}
+
+// While the own state plays the grade transfer, the catalyst's icon in cell 2 fades and the
+// pieces keep their own brightness: the cells draw the state's slot poses.
+TEST_F(ItemProcessWindowTest, TheGradeTransfersIconsFadeAsTheStatesChoreographyMovesThem) {
+  Activate(500015);
+  Put(1, 0, kIconItem);
+  Put(4, 1, kIconItem);
+  Put(1, 2, kIconItem);
+  Cell(1).SetContent(kIconItem, 1, 0);
+  Cell(2).SetContent(kIconItem, 4, 1);
+  Cell(3).SetContent(kIconItem, 1, 2);
+  ItemServiceState& service = g_pMyInfoState->Display().service;
+  service.request570.start = 1;
+  service.serviceBusy = 1;
+  for (int i = 0; i < 10; ++i) g_pMyInfoState->AnimateRequest570();
+  const auto iconColours = [&] {
+    std::vector<uint32_t> colours;
+    for (const test::ImageDrawCall& c : calls_)
+      if (test::FrameOfCall(*icon_, c) == 0) colours.push_back(c.colour);
+    return colours;
+  };
+  calls_.clear();
+  for (int32_t n = 1; n <= 3; ++n) RenderSlot(Cell(n));
+  const uint32_t faded = (static_cast<uint32_t>(255 - 2 * 10) << 24) | 0xFFFFFFu;
+  EXPECT_EQ(iconColours(), (std::vector<uint32_t>{0xFFFFFFFFu, faded, 0xFFFFFFFFu}));
+  service = ItemServiceState{};
 }
 
 TEST_F(ItemProcessWindowTest, AGradeTransferMaterialMustSuitTheBasesLevel) {

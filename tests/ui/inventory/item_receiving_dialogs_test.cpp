@@ -143,6 +143,36 @@ TEST_F(ItemReceivingDialogsTest, RefineMaterialsFillTheirSlotsBesideTheFirstPiec
   g_pEquipRefineTbl.reset();
 }
 
+// With a piece of one kind in the first slot, a right-clicked piece of the other kind that is no
+// refine material is refused with the box, as an unnamed item of no kind is.
+TEST_F(ItemReceivingDialogsTest, RefineRefusesThePieceOfTheOtherKindForTheSecondSlot) {
+  StringTableFixture strings({1083045});
+  TblFileWriter table;
+  table.Column(3, "nID").Column(5, "material").Column(5, "catalyst");
+  for (int i = 0; i < 10; ++i) table.Column(1, "b" + std::to_string(i));
+  table.Record().U16(1).U32(8990101).U32(8990201);
+  for (int i = 0; i < 10; ++i) table.U8(0);
+  table.WriteChart("tb_EquipRefine.tbl");
+  g_pEquipRefineTbl = std::make_unique<EquipRefineTbl>();
+  CGUIDialog& d = Open(kEquipRefineDialogId);
+  for (uint32_t id = kEquipRefineEquipmentCell; id <= kEquipRefineCatalystCell; ++id)
+    ASSERT_TRUE(d.AddSlot(id, 0, 0, 0, 34, 34, 1, nullptr));
+  struct Case {
+    int32_t first;
+    int32_t other;
+  };
+  for (const Case& c : {Case{8010001, 8110001}, Case{8110001, 8010001}, Case{8010001, 8990102}}) {
+    SCOPED_TRACE(c.other);
+    d.GetSlot(kEquipRefineEquipmentCell)->SetContent(-1, -1, -1);
+    PlaceItemInOpenWindow(c.first, 0, 1);
+    ASSERT_EQ(d.GetSlot(kEquipRefineEquipmentCell)->ContentId, c.first);
+    ClearRecentSystemMessages();
+    PlaceItemInOpenWindow(c.other, 1, 1);
+    EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1083045"});
+    EXPECT_LE(d.GetSlot(kEquipRefineSecondEquipmentCell)->ContentId, 0);
+  }
+}
+
 TEST_F(ItemReceivingDialogsTest, Dialog70928ListsCandidatesFourToAScrollRow) {
   const int32_t group = 77;
   ItemFileWriter file;

@@ -116,6 +116,29 @@ TEST_F(ItemRegistrationRulesTest, Mode500003TintsAllButItsTicketAndFillsTheFirst
   EXPECT_EQ(Slot(kCaptionsCell1).SourceIndex, 0);
 }
 
+// The pet mode's refusals in their order: a blocking pet before the item, then the item, then
+// the count.
+TEST_F(ItemRegistrationRulesTest, Mode500037NamesABlockingPetBeforeTheItem) {
+  StringTableFixture strings({1074260, 1140090, 1140091});
+  Activate(500037);
+  Put(4, 0, 8980113, 49);
+  Put(4, 1, 8980114);
+  struct Case {
+    int32_t cell;
+    bool blockingPet;
+    const char16_t* notice;
+  };
+  for (const Case& c : {Case{1, true, u"T1074260"}, Case{0, true, u"T1074260"},
+                        Case{1, false, u"T1140090"}, Case{0, false, u"T1140091"}}) {
+    SCOPED_TRACE(c.cell * 2 + (c.blockingPet ? 1 : 0));
+    Put(5, 2, c.blockingPet ? 9232112 : 0);
+    MainNoticeLines = CNoticeLines{};
+    BagRightClick(4, c.cell);
+    EXPECT_EQ(LastNotice(), c.notice);
+    EXPECT_LE(Slot(kCaptionsCell1).ContentId, 0);
+  }
+}
+
 TEST_F(ItemRegistrationRulesTest, Mode500002CapsTheStackAt100AgainstTheNeededCount) {
   Activate(500002);
   Put(4, 0, 8920121, 150);
@@ -292,6 +315,29 @@ TEST_F(ItemRegistrationRulesTest, Mode500007WithItsQuestOpenTakesOnlyTheQuestSto
   EXPECT_TRUE(IsItemUseAllowed(8510012, 0, 2));
   EXPECT_TRUE(IsItemUseAllowed(8530012, 2, 2));
   EXPECT_FALSE(IsItemUseAllowed(8510021, 1, 2));
+}
+
+// The stone mode empties its result slot with every fill, and only then.
+TEST_F(ItemRegistrationRulesTest, Mode500007ClearsItsResultSlotOnlyWhenItFillsOne) {
+  Activate(500007);
+  Slot(kCaptionsCell3).SetContent(8510031, 2, 9);
+  Put(4, 0, 8590001);
+  UseInventoryItem(8590001, 0, 4);
+  EXPECT_FALSE(BoxTexts().empty()) << "the stone that is never taken";
+  EXPECT_EQ(Slot(kCaptionsCell3).ContentId, 8510031) << "a refusal leaves the result";
+  Put(2, 1, 8510021);
+  g_pMyInfoState->Pockets().pockets[1][1].Progress = 0;
+  UseInventoryItem(8510021, 1, 2);
+  EXPECT_EQ(Slot(kCaptionsCell3).ContentId, 8510031) << "a spent stone leaves it too";
+  g_pMyInfoState->Pockets().pockets[1][1].Progress = 5;
+  UseInventoryItem(8510021, 1, 2);
+  EXPECT_EQ(Slot(kCaptionsCell1).ContentId, 8510021);
+  EXPECT_LE(Slot(kCaptionsCell3).ContentId, 0) << "the fill empties it";
+  Slot(kCaptionsCell3).SetContent(8510031, 2, 9);
+  Put(2, 2, 8510041);
+  UseInventoryItem(8510041, 2, 2);
+  EXPECT_EQ(Slot(kCaptionsCell2).ContentId, 8510041) << "no section record: the second slot";
+  EXPECT_LE(Slot(kCaptionsCell3).ContentId, 0);
 }
 
 TEST_F(ItemRegistrationRulesTest, Mode500015TakesAFirstPieceWithAClass) {
