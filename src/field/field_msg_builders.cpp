@@ -263,4 +263,58 @@ FieldMsg631 BuildFieldMsg631(std::u16string_view receiver) {
   return m;
 }
 
+FieldMsg766 BuildFieldMsg766() {
+  FieldMsg766 m;
+  m.Init();
+  return m;
+}
+
+FieldMsg802 BuildFieldMsg802(uint16_t category, uint16_t minimumLevel, uint16_t maximumLevel,
+                             int64_t minimumPrice, int64_t maximumPrice, std::string_view name) {
+  FieldMsg802 m;
+  m.Init()
+      .SetCategory(category)
+      .SetMinimumLevel(minimumLevel)
+      .SetMaximumLevel(maximumLevel)
+      .SetMinimumPrice(minimumPrice)
+      .SetMaximumPrice(maximumPrice);
+  std::memcpy(m.ItemNameBytes().data(), name.data(),
+              std::min(name.size(), FieldMsg802::kItemNameCount));
+  return m;
+}
+
+FieldMsg820 BuildFieldMsg820(uint32_t page) {
+  FieldMsg820 m;
+  m.Init().SetPage(page);
+  return m;
+}
+
+FieldMsg1021 BuildFieldMsg1021(uint8_t checkState) {
+  FieldMsg1021 m;
+  m.Init().SetCheckState(checkState);
+  return m;
+}
+
+FieldMsg548 BuildFieldMsg548(uint32_t command) {
+  FieldMsg548 m;
+  m.Init().SetCommand(command);
+  return m;
+}
+
+FieldMsg322 BuildFieldMsg322(int32_t carrierId, int32_t x, int32_t y) {
+  FieldMsg322 m;
+  m.Init().SetCarrierId(carrierId).SetPositionX(x).SetPositionY(y);
+  return m;
+}
+
+std::array<uint8_t, 12> BuildFieldMsg459() {
+  return NewUnnumberedFieldMessage<12>(kCashStorageListRequest);
+}
+
+FieldMsg281 BuildFieldMsg281(uint8_t cell) {
+  FieldMsg281 m;
+  m.Init().SetCell(cell);
+  return m;
+}
+
 }  // namespace vaelmoor

@@ -41,8 +41,28 @@ std::array<uint8_t, 12> BuildFieldMsg325();
 // The cash balance refresh (587): the 12-byte header alone, serial 0.
 inline constexpr uint16_t kCashBalanceRefreshMessage = 587;
 std::array<uint8_t, 12> BuildFieldMsg587();
+// The cash storage's list request (459): the 12-byte header alone, serial 0.
+inline constexpr uint16_t kCashStorageListRequest = 459;
+std::array<uint8_t, 12> BuildFieldMsg459();
+// The quick use of a pocket-5 item (281): its cell, with the send serial (the bar's key and the
+// bag's right click).
+FieldMsg281 BuildFieldMsg281(uint8_t cell);
 // A name check (631): the receiver's name in the code page, at most 19 bytes, serial 0.
 FieldMsg631 BuildFieldMsg631(std::u16string_view receiver);
+// The recycle recipes' request (766): the header alone, serial 0.
+FieldMsg766 BuildFieldMsg766();
+// An auction search (802): the category, the level and price bounds and the item's name in the
+// code page (cut at the field); all 0 and no name ask for every listing. Serial 0.
+FieldMsg802 BuildFieldMsg802(uint16_t category, uint16_t minimumLevel, uint16_t maximumLevel,
+                             int64_t minimumPrice, int64_t maximumPrice, std::string_view name);
+// The infinity dungeon's ranking page (820), serial 0.
+FieldMsg820 BuildFieldMsg820(uint32_t page);
+// The whisper-of-monster result's answer (1021): the check box's state, serial 0.
+FieldMsg1021 BuildFieldMsg1021(uint8_t checkState);
+// A game keeper's command or phase (548): the code at 12, serial 0.
+FieldMsg548 BuildFieldMsg548(uint32_t command);
+// The pet's warp to its keeper (322): the carrier's id and the position, serial 0.
+FieldMsg322 BuildFieldMsg322(int32_t carrierId, int32_t x, int32_t y);
 // The party leave (159): the header alone, with the send serial.
 FieldMsg159 BuildFieldMsg159();
 // The cash balance request (229): the header alone, serial 0.

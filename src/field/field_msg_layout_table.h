@@ -191,7 +191,7 @@
   N(275, 275, 24, 24, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(Damage, int32_t, 16) VM_FIELD(DamageHalf, uint16_t, 20) VM_FIELD(DamageByte, uint8_t, 22) VM_FIELD(StateFlag, uint8_t, 23))) \
   N(277, 277, 20, 20, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(Dead, uint8_t, 16))) \
   N(279, 279, 28, 28, kSerialCopied, (VM_FIELD(OwnerId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(WarpPhase, uint8_t, 24) VM_FIELD(PetClass, uint8_t, 25)), VM_FILL(1, 255, 25, 0, 1)) \
-  X(281, 281, 16, 16, kSerialCopied, VM_FILL(1, -1, 12, 0, 1)) \
+  N(281, 281, 16, 16, kSerialCopied, (VM_FIELD(Cell, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(283, 283, 64, 64, kSerialZero) \
   X(288, 288, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
   X(289, 289, 38412, 38412, kSerialZero, VM_FILL(4, 1, 16, 32, 1200), VM_FILL(4, -1, 24, 32, 1200)) \
@@ -621,7 +621,7 @@
   X(817, 817, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(818, 818, 36, 36, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(819, 819, 32, 32, kSerialZero) \
-  X(820, 820, 16, 16, kSerialZero) \
+  N(820, 820, 16, 16, kSerialZero, (VM_FIELD(Page, uint32_t, 12))) \
   X(821, 821, 964, 964, kSerialZero) \
   X(822, 822, 968, 968, kSerialZero) \
   X(823, 823, 16, 16, kSerialZero) \
@@ -746,7 +746,7 @@
   X(1015, 1015, 20, 20, kSerialZero) \
   X(1016, 1016, 20, 20, kSerialZero) \
   X(1020, 1020, 748, 748, kSerialZero) \
-  X(1021, 1021, 16, 16, kSerialZero) \
+  N(1021, 1021, 16, 16, kSerialZero, (VM_FIELD(CheckState, uint8_t, 12))) \
   X(1023, 1023, 20, 20, kSerialZero) \
   X(1024, 1024, 28, 28, kSerialZero) \
   X(1025, 1025, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \

@@ -1,5 +1,6 @@
 #include "objects/pet_event_capture.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_state.h"
 #include "objects/object_pool_port.h"
 #include "objects/pet_object.h"
@@ -28,10 +29,8 @@ bool CaptureOwnPetForEvent(bool activeKeeper, FieldMsg322* message) {
   if (keeper == nullptr) return false;
   keeper->SetPos(pet->GetX(), pet->GetY());
   pet->owner = keeper;
-  message->Init();
-  message->SetCarrierId(MyCharacterId)
-      .SetPositionX(static_cast<int32_t>(pet->GetX()))
-      .SetPositionY(static_cast<int32_t>(pet->GetY()));
+  *message = BuildFieldMsg322(MyCharacterId, static_cast<int32_t>(pet->GetX()),
+                              static_cast<int32_t>(pet->GetY()));
   pet->moveSpeed = 0.0f;
   pet->targetSpeed = 0.0f;
   pet->moveMode = 0;

@@ -245,9 +245,7 @@ bool UseQuickUseItem(MyStage& stage, jObject_MyPlayer& player, int32_t itemId, u
   }
   const bool combineItem = itemId >= 7810511 && itemId <= 7810525;
   if (!combineItem && !PetCombineMarked(stage)) {
-    std::array<uint8_t, 16> message{};
-    WriteFieldMsgHeader(message.data(), kQuickUseMessage, 16, 0);
-    message[12] = static_cast<uint8_t>(slot);
+    const FieldMsg281 message = BuildFieldMsg281(static_cast<uint8_t>(slot));
     GetFieldServer().SendItemAction(message.data());
     return false;
   }

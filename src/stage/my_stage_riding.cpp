@@ -121,13 +121,12 @@ void RidingStep(MyStage& my_stage) {
     if (item->serverId < 0) {
       // An item of this stage alone: taken here as if the server had answered.
       // Zero but for the header and the taking, not the received message's defaults.
-      FieldMsg77 taken;
-      WriteFieldMsgHeader(taken.data(), 77, 40, 0);
+      auto taken = NewUnnumberedFieldMessage<FieldMsg77>();
       taken.SetCollectorId(pet->serverId)
           .SetItemServerId(static_cast<uint32_t>(item->serverId))
           .SetItemId(type);
       if (!far) taken.SetTakenByPet(1);
-      GetStageFrameDialogPort().OnItemPickup(taken.data());
+      GetStageFrameDialogPort().OnItemPickup(taken);
       return;
     }
     std::array<uint8_t, 24> request{};

@@ -17,7 +17,4 @@ bool QuickSlotCellOf(int action, int32_t& row, int32_t& cell);
 inline constexpr int32_t kQuickBarRows = 4;
 inline constexpr int32_t kQuickBarCells = 6;
 
-// The message that uses the item of a quick-use cell (16 bytes, the cell's index at 12).
-inline constexpr uint16_t kQuickUseMessage = 281;
-
 }  // namespace vaelmoor

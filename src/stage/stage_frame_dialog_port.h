@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "field/field_msg_layouts.h"
+
 namespace vaelmoor {
 
 // The per-frame steps that the stage's frame groups ask of the stage dialogs and their field
@@ -16,7 +18,7 @@ class StageFrameDialogPort {
   // levels); the stage clears its pending flag afterwards.
   virtual void ShowLevelUpGuide() = 0;
   // An item taken locally while riding, handed over as a received message 77 (40 bytes).
-  virtual void OnItemPickup(const uint8_t* message) = 0;
+  virtual void OnItemPickup(const FieldMsg77& message) = 0;
   // Steps after the world: the couple system, the storage courier (while the cash shop is
   // closed) and the chain-effect display with its numbers when `numbers` is set.
   virtual void UpdateCoupleSystem() = 0;
@@ -31,7 +33,7 @@ class NullStageFrameDialogPort final : public StageFrameDialogPort {
  public:
   void UpdateGuildWarUi() override {}
   void ShowLevelUpGuide() override {}
-  void OnItemPickup(const uint8_t*) override {}
+  void OnItemPickup(const FieldMsg77&) override {}
   void UpdateCoupleSystem() override {}
   void UpdateStorageCourier() override {}
   void UpdateChainEffects(bool) override {}

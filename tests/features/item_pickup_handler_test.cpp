@@ -332,9 +332,8 @@ TEST_F(ItemPickupHandlerTest, TheRidingPickupArrivesThroughTheStageFramePort) {
   SetStageFrameDialogPort(&frame);
   jObject_Item& item = Drop(kGoal);
   const FieldMsg77 m = Pickup(kOwnId, kGoal);
-  GetStageFrameDialogPort().OnItemPickup(m.data());
+  GetStageFrameDialogPort().OnItemPickup(m);
   EXPECT_EQ(item.linkA, kOwnId);
-  GetStageFrameDialogPort().OnItemPickup(nullptr);
 }
 
 }  // namespace

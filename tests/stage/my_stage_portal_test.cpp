@@ -575,11 +575,14 @@ TEST_F(PortalTest, AQuickUseItemOnTheBarSendsItsCellIndexUnlessAPvpMatchRuns) {
   PressKey(DIK_X);
   EXPECT_TRUE(Sent(0).empty());
   stage_->Actions().PvpMatchActive = 0;
+  SendSerial = 41;
   PressKey(DIK_X);
+  SendSerial = 0;
   const auto sent = Sent(16);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe16(&sent[0][2]), 281);
+  EXPECT_EQ(GetLe32(&sent[0][8]), 41u) << "the quick use carries the send serial, as the bag's";
   EXPECT_EQ(sent[0][12], 9);
 }
 

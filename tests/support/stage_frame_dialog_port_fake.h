@@ -24,9 +24,9 @@ class StageFrameDialogPortFake : public StageFrameDialogPort {
   void DrawGuildWarUi(uint8_t force) override {
     calls.push_back(force != 0 ? "guild war board forced" : "guild war board");
   }
-  void OnItemPickup(const uint8_t* message) override {
+  void OnItemPickup(const FieldMsg77& message) override {
     calls.push_back("item pickup");
-    taken.emplace_back(message, message + 40);
+    taken.emplace_back(message.data(), message.data() + FieldMsg77::kBytes);
   }
 
   std::vector<std::string> calls;

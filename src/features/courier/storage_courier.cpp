@@ -8,6 +8,7 @@
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/sprite_path_lists.h"
@@ -49,7 +50,6 @@ constexpr uint32_t kCourierGiftTab = kCashStorageGiftTab;
 constexpr uint32_t kCourierRefreshButton = kCashStorageRefreshButton;
 constexpr uint32_t kCourierInventoryDialog = kInventoryDialogId;
 constexpr uint32_t kCourierInventoryStorageButton = kInventoryGiftBoxButton;
-constexpr uint16_t kCourierListRequest = 0x01CB;
 constexpr int32_t kCourierPulseMax = 198;
 constexpr uint32_t kCourierCountdownColour = 0xFFFF3232u;
 constexpr uint32_t kCourierLabelColour = 0xFFFFFFFFu;
@@ -166,9 +166,8 @@ void StorageCourier::Update() {
     TargetY = static_cast<int32_t>(std::round(own_y));
     Icon.x = own_x + 11.0;
     Icon.y = own_y - 45.0 - 1.0;
-    uint8_t request[12] = {};
-    WriteFieldMsgHeader(request, kCourierListRequest, sizeof(request), 0);
-    GetFieldServer().SendPacket(request, sizeof(request));
+    const auto request = BuildFieldMsg459();
+    GetFieldServer().SendPacket(request.data(), static_cast<int32_t>(request.size()));
     Requested = 1;
   }
   // The property window's work keeps the storage closed.

@@ -38,13 +38,9 @@ void StageFrameDialogs::ShowLevelUpGuide() {
   if (g_pMyStage != nullptr) ShowBeginnerWindows(*g_pMyStage);
 }
 
-void StageFrameDialogs::OnItemPickup(const uint8_t* message) {
-  if (g_pMyStage == nullptr || message == nullptr) return;
-  FieldMsg77 pickup;
-  pickup.Init();
-  // The stage builds the whole 40 bytes itself.
-  pickup.CopyReceived(message, FieldMsg77::kBytes);
-  vaelmoor::OnItemPickup(*g_pMyStage, pickup);
+void StageFrameDialogs::OnItemPickup(const FieldMsg77& message) {
+  if (g_pMyStage == nullptr) return;
+  vaelmoor::OnItemPickup(*g_pMyStage, message);
 }
 
 }  // namespace vaelmoor

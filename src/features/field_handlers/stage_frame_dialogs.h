@@ -11,7 +11,7 @@ class StageFrameDialogs final : public StageFrameDialogPort {
  public:
   void UpdateGuildWarUi() override;
   void ShowLevelUpGuide() override;
-  void OnItemPickup(const uint8_t* message) override;
+  void OnItemPickup(const FieldMsg77& message) override;
   void UpdateCoupleSystem() override;
   void UpdateStorageCourier() override;
   // The chain's window; its pictures are never drawn, so they have no animation to step.

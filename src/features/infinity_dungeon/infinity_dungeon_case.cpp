@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "features/infinity_dungeon/infinity_dungeon_1p_ui.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -40,9 +41,8 @@ int32_t ShownInfDunRankPage() {
 
 // The request goes first, then the page's digit.
 void ShowInfDunRankPage(int32_t page) {
-  auto m = NewUnnumberedFieldMessage<16>(820);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(page));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg820 m = BuildFieldMsg820(static_cast<uint32_t>(page));
+  GetFieldServer().SendPacket(m.data(), FieldMsg820::kSize);
   if (CGUIStatic* shown = InfDunRankPageStatic()) {
     const std::u16string digit(1, static_cast<char16_t>(u'0' + page));
     shown->SetTextNoResize(digit.c_str());

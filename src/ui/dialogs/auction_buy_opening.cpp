@@ -1,5 +1,6 @@
 #include "ui/dialogs/auction_buy_opening.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_gates.h"
 #include "gui/gui_codes.h"
@@ -60,8 +61,8 @@ void OpenAuctionBuyDialog() {
   }
   CloseTopDialogs();
   GetAuctionState().AuctionSellFeeTotal = 0;
-  auto search = NewUnnumberedFieldMessage<76>(802);
-  GetFieldServer().SendPacket(search.data(), static_cast<int32_t>(search.size()));
+  const FieldMsg802 search = BuildFieldMsg802(0, 0, 0, 0, 0, {});
+  GetFieldServer().SendPacket(search.data(), FieldMsg802::kSize);
   CGUIDialog& buy = GetAuctionDialogs().AuctionBuyDialog;
   buy.SetVisible(1);
   if (AuctionCombo(buy, kAuctionBuyGroupCombo) == nullptr) return;

@@ -1,5 +1,6 @@
 #include "ui/events/auction_list_handlers.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_codes.h"
@@ -90,8 +91,8 @@ void OnRecycleCategoryChanged() {
   if (list == nullptr || list->MaterialLists.GetSize() == 0) return;
   const uint32_t chosen = category->GetSelectedItem()->data;
   if (chosen == kAllRecycleEntries) {
-    auto m = NewUnnumberedFieldMessage<12>(766);
-    return SendAuctionMessage(m.data(), m.size());
+    const FieldMsg766 m = BuildFieldMsg766();
+    return SendAuctionMessage(m.data(), FieldMsg766::kSize);
   }
   for (int32_t i = 0; i < list->MaterialLists.GetSize(); ++i) {
     const MaterialListItem* entry = list->GetItemB(i);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/input_text_check.h"
 #include "gamedata/item_data.h"
@@ -85,8 +86,9 @@ void OnAuctionSearchButton() {
   if (CheckInputText(v.name, true) != 1) return ShowTextBox(100020);
   if (v.minLevel > v.maxLevel) return ShowTextBox(1046022);
   if (v.minPrice > v.maxPrice) return ShowTextBox(1046021);
-  auto m = NewUnnumberedFieldMessage<FieldMsg802>();
-  WriteSearch(m, v);
+  const FieldMsg802 m =
+      BuildFieldMsg802(v.category, static_cast<uint16_t>(v.minLevel),
+                       static_cast<uint16_t>(v.maxLevel), v.minPrice, v.maxPrice, v.name);
   SendSearch(m.data(), FieldMsg802::kSize);
 }
 

@@ -179,8 +179,8 @@ void OnAuctionSellTab() {
 }
 
 void OpenRecycleDialog() {
-  auto recipes = NewUnnumberedFieldMessage<12>(766);
-  GetFieldServer().SendPacket(recipes.data(), static_cast<int32_t>(recipes.size()));
+  const FieldMsg766 recipes = BuildFieldMsg766();
+  GetFieldServer().SendPacket(recipes.data(), FieldMsg766::kSize);
   CGUIDialog& recycle = GetItemWorkDialogs().RecycleDialog;
   recycle.SetVisible(1);
   recycle.SetLocation(300, 150);

@@ -148,9 +148,8 @@ void OnWhisperEventOk(uint32_t controlId) {
   if (window == nullptr) return;
   const CGUICheckBox* keep =
       window->GetCheckBox(result ? kWhisperResultCheckBox : kWhisperHostResultCheckBox);
-  auto m = NewUnnumberedFieldMessage<16>(1021);
-  m[12] = keep != nullptr ? keep->checked : 0;
-  SendBandMessage(m.data(), m.size());
+  const FieldMsg1021 m = BuildFieldMsg1021(keep != nullptr ? keep->checked : 0);
+  SendBandMessage(m.data(), FieldMsg1021::kSize);
   GUIHoverControl = nullptr;
   CGUIDialog::ClearFocus();
   window->SetVisible(0);

@@ -2,6 +2,7 @@
 
 #include "core/app_globals.h"
 #include "device/sound_player.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/keeper_game_port.h"
 #include "field/world_map_port.h"
@@ -38,8 +39,7 @@ constexpr uint32_t kCommandB = 1;
 constexpr uint32_t kLeave = 5;
 
 void SendKeeperCommand(uint32_t command) {
-  auto m = NewUnnumberedFieldMessage<FieldMsg548>();
-  m.SetCommand(command);
+  const FieldMsg548 m = BuildFieldMsg548(command);
   GetFieldServer().SendPacket(m.data(), FieldMsg548::kSize);
 }
 

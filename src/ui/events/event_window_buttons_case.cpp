@@ -1,5 +1,6 @@
 #include "ui/events/event_window_buttons_case.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
@@ -73,7 +74,7 @@ void OnTimedRequestButton() {
   const CGUIRadioButton* gifts = d != nullptr ? d->GetRadioButton(kCashStorageGiftTab) : nullptr;
   int32_t& cooldown = GetStageState().RequestCooldown;
   if (gifts == nullptr || !gifts->checked || cooldown != kCashRefreshCooldownFull) return;
-  auto m = NewUnnumberedFieldMessage<12>(459);
+  const auto m = BuildFieldMsg459();
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   cooldown = 0;
 }

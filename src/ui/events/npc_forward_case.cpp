@@ -3,6 +3,7 @@
 #include <string>
 
 #include "charselect/channel_table.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
@@ -64,9 +65,8 @@ void ShowWorldEventValue() {
 void OnInfDunRankFirstPage() {
   if (CGUIDialog* ranking = GUIManager.DialogHoldingControl(71086))
     if (CGUIStatic* page = ranking->GetStatic(71086)) page->SetTextNoResize(u"1");
-  auto m = NewUnnumberedFieldMessage<16>(820);
-  PutLe32(m.data() + 12, 1);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg820 m = BuildFieldMsg820(1);
+  GetFieldServer().SendPacket(m.data(), FieldMsg820::kSize);
 }
 
 // The owner dialog closes with its page; the control is forgotten and nothing is refreshed.

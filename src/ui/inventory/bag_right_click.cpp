@@ -111,10 +111,7 @@ void Locked(int32_t pocket, int32_t cell, const ItemData& r) {
 void SendCellMessage(uint16_t type, int32_t cell) {
   if (type == 281) {
     // The field server checks the pocket-5 item against the map's rules before it sends.
-    FieldMsg281 msg;
-    msg.Init();
-    msg.SetU8(12, static_cast<uint8_t>(cell));
-    GetFieldServer().SendItemAction(msg.data());
+    GetFieldServer().SendItemAction(BuildFieldMsg281(static_cast<uint8_t>(cell)).data());
   } else {
     SendToField(BuildFieldMsg644(static_cast<uint8_t>(cell)).data(), FieldMsg644::kSize);
   }

@@ -10,6 +10,7 @@
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
 #include "features/minigame/qwkeeper/qwkeeper_traces.h"
 #include "features/minigame/qwkeeper/qwkeeper_windows.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/gui_check_box.h"
@@ -85,10 +86,8 @@ void LaunchSoul(int32_t kind, int32_t x, int32_t y, float tx, float ty, SoulFlig
 constexpr int32_t kKeeperCell1P = 41;
 
 void KeeperSendPhase(uint32_t phase) {
-  std::array<uint8_t, 16> m{};
-  WriteFieldMsgHeader(m.data(), 548, 16, 0);
-  PutLe32(m.data() + 12, phase);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg548 m = BuildFieldMsg548(phase);
+  GetFieldServer().SendPacket(m.data(), FieldMsg548::kSize);
 }
 
 void KeeperSendRankingRequest(uint8_t kind) {

@@ -1,6 +1,7 @@
 #include "features/minigame/whisper/whisper_dialog_callback.h"
 
 #include "features/minigame/whisper/whisper_of_monster_event.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/gui_button.h"
@@ -65,8 +66,8 @@ void OnJoin(CGUIControl*& control) {
 }
 
 void SendResultAcknowledged() {
-  const auto m = NewUnnumberedFieldMessage<16>(1021);
-  SendWhisperMessage(m.data(), m.size());
+  const FieldMsg1021 m = BuildFieldMsg1021(0);
+  SendWhisperMessage(m.data(), FieldMsg1021::kSize);
 }
 
 }  // namespace
