@@ -242,8 +242,10 @@ FieldMsg719 BuildFieldMsg719(uint8_t form, uint8_t pocket, uint8_t index, uint16
                              int64_t money, std::string_view receiver) {
   FieldMsg719 m;
   m.Init().SetForm(form).SetPocket(pocket).SetIndex(index).SetCount(count).SetMoney(money);
-  std::memcpy(m.ReceiverNameBytes().data(), receiver.data(),
-              std::min(receiver.size(), FieldMsg719::kReceiverNameCount));
+  // An empty view may hold no pointer at all.
+  if (!receiver.empty())
+    std::memcpy(m.ReceiverNameBytes().data(), receiver.data(),
+                std::min(receiver.size(), FieldMsg719::kReceiverNameCount));
   return m;
 }
 
@@ -278,8 +280,9 @@ FieldMsg802 BuildFieldMsg802(uint16_t category, uint16_t minimumLevel, uint16_t 
       .SetMaximumLevel(maximumLevel)
       .SetMinimumPrice(minimumPrice)
       .SetMaximumPrice(maximumPrice);
-  std::memcpy(m.ItemNameBytes().data(), name.data(),
-              std::min(name.size(), FieldMsg802::kItemNameCount));
+  if (!name.empty())
+    std::memcpy(m.ItemNameBytes().data(), name.data(),
+                std::min(name.size(), FieldMsg802::kItemNameCount));
   return m;
 }
 
