@@ -34,9 +34,10 @@ inline constexpr Canvas::Colour kSkyColour{120, 170, 220, 255};
 inline constexpr Canvas::Colour kGroundColour{110, 80, 50, 255};
 inline constexpr Canvas::Colour kPlatformColour{60, 150, 70, 255};
 // The map's one NPC: its type id (its own script is "npc_1.luc" in the script folder), its spot on
-// the floor left of the start point, its name, its files and its colour.
+// the floor left of the start point (far enough that its speech bubble clears the labels over
+// a character at the start point), its name, its files and its colour.
 inline constexpr int32_t kFieldNpcTypeId = 4000001;
-inline constexpr int32_t kFieldNpcX = 448;
+inline constexpr int32_t kFieldNpcX = 408;
 inline constexpr const char* kFieldNpcName = "Moorside Guide";
 // The sample map's name in the map table.
 inline constexpr const char* kFieldMapName = "The Moor";

@@ -170,7 +170,8 @@ struct WorldSettings {
   // every field_monster_attack_ms while it lives; each hit report (0x0045) naming it takes
   // field_monster_damage HP, and at 0 it dies.
   int16_t field_monster_id = 3;
-  int16_t field_monster_x = 540;
+  int16_t field_monster_x = 510;
+  // Its name plate clears the own plate at the start point.
   // How near the character must stand to the monster's x for its timed blows (56): the start
   // point (start_x) lies beyond it, so the beetle is out of reach until it is sought.
   int32_t field_monster_reach = 96;
