@@ -9,6 +9,8 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_combat.h"
 #include "stage/my_stage_spawning.h"
+#include "state/my_info_state.h"
+#include "state/own_combat.h"
 #include "world/map_view.h"
 #include "world/scene_map_view.h"
 #include "world/scene_project.h"
@@ -48,6 +50,15 @@ void StampCommon(jObject_Effect& effect, const jObject& caster, int32_t value) {
   effect.fromMonster = 0;      // a player's skill effect
 }
 
+// The side values the hit pass compares: the battle side (arena team), the chaos war team and
+// the battle-map role.
+template <typename Caster>
+void StampSides(jObject_Effect& effect, const Caster& caster, int8_t team) {
+  effect.fxIntF = team;
+  effect.teamB = caster.m_sideByte;
+  effect.fxFlagN = caster.m_battleBytes[0];
+}
+
 }  // namespace
 
 jObject_Effect* SkillEffectSpawner::SpawnMySkillEffect(MyStage& stage, jObject_MyPlayer* caster,
@@ -59,7 +70,13 @@ jObject_Effect* SkillEffectSpawner::SpawnMySkillEffect(MyStage& stage, jObject_M
   jObject_Effect* effect = TakeEffect(stage, *caster, kind);
   if (effect == nullptr) return nullptr;
   StampCommon(*effect, *caster, value);
+  effect->fxIntB = caster->m_guildId;
   effect->fxIntC = caster->m_partyId;
+  StampSides(*effect, *caster, caster->m_teamA);
+  if (g_pMyInfoState != nullptr) {
+    effect->fxFlagG = g_pMyInfoState->Combat().elementBytes[0];
+    effect->fxFlagH = g_pMyInfoState->Combat().elementBytes[1];
+  }
   effect->fxIntI = useSerial ? serial : caster->m_skillUseSerial;  // sent with its hit reports
   if (!playSound || !InView(*effect)) return effect;
   if (const auto sound = FindSkillEffectSound(kind, true))
@@ -82,6 +99,9 @@ jObject_Effect* SkillEffectSpawner::SpawnPlayerSkillEffect(MyStage& stage, jObje
   effect->fxIntB = caster->m_guildId;
   effect->fxIntC = caster->m_partyId;
   effect->fxIntD = caster->m_factionSide;
+  StampSides(*effect, *caster, static_cast<int8_t>(caster->m_teamId));
+  effect->fxFlagG = static_cast<uint8_t>(caster->m_element);
+  effect->fxFlagH = caster->m_combat.elementLevel;
   if (!playSound || !InView(*effect)) return effect;
   const auto sound = FindSkillEffectSound(kind, false);
   if (!sound) return effect;

@@ -92,6 +92,9 @@ jObject_Effect* SpawnSeanceEffect(MyStage& stage, int32_t ownerId, int32_t kind,
   effect->attackPower = value;
   effect->fromMonster = kSpiritOwnerKind;
   effect->casterLevel = spirit->recordLevel;
+  // The owner's combat identity as the spirit keeps it: its guild, and its name.
+  effect->fxIntB = spirit->ownerValueA;
+  effect->name = spirit->owner->name;
   PlaySeanceAttackSound(*spirit, *effect, stage.LocalPlayer);
   return effect;
 }

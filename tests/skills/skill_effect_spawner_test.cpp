@@ -11,6 +11,8 @@
 #include "skills/effect_spawn_fixture.h"
 #include "skills/skill_effect_sounds.h"
 #include "stage/my_stage_combat.h"
+#include "state/my_info_state.h"
+#include "state/own_combat.h"
 #include "support/recording_sound_player.h"
 
 namespace vaelmoor {
@@ -150,6 +152,45 @@ TEST_F(SkillEffectSpawnerTest, EffectsCarryTheCastersIdentity) {
   EXPECT_EQ(theirs->fxIntB, 900);
   EXPECT_EQ(std::u16string(theirs->name.c_str()), u"Rin");
   EXPECT_EQ(theirs->fxIntI, -1);  // the other form sets no serial
+}
+
+// The side rules of the hit pass and its element relation read what the spawn copied from the
+// caster: its guild, battle side, chaos war team, battle-map role and element.
+TEST_F(SkillEffectSpawnerTest, EffectsCarryTheCastersSidesAndElement) {
+  own_->m_guildId = 31;
+  own_->m_teamA = 1;
+  own_->m_sideByte = 2;
+  own_->m_battleBytes = {3, 4};
+  InstallOwnInfo().Combat().elementBytes = {5, 6};
+  jObject_Effect* mine = Mine(2000);
+  ASSERT_NE(mine, nullptr);
+  EXPECT_EQ(EffectHitFields::GuildId(*mine), 31);
+  EXPECT_EQ(EffectHitFields::TeamA(*mine), 1);
+  EXPECT_EQ(EffectHitFields::TeamB(*mine), 2);
+  EXPECT_EQ(EffectHitFields::BattleSide(*mine), 3);
+  EXPECT_EQ(EffectHitFields::Element(*mine), 5);
+  EXPECT_EQ(EffectHitFields::ElementLevel(*mine), 6);
+
+  other_->m_teamId = 0;
+  other_->m_sideByte = 1;
+  other_->m_battleBytes = {2, 0};
+  other_->m_element = 4;
+  other_->m_combat.elementLevel = 9;
+  jObject_Effect* theirs = Others(2000);
+  ASSERT_NE(theirs, nullptr);
+  EXPECT_EQ(EffectHitFields::TeamA(*theirs), 0);
+  EXPECT_EQ(EffectHitFields::TeamB(*theirs), 1);
+  EXPECT_EQ(EffectHitFields::BattleSide(*theirs), 2);
+  EXPECT_EQ(EffectHitFields::Element(*theirs), 4);
+  EXPECT_EQ(EffectHitFields::ElementLevel(*theirs), 9);
+
+  // Casters without teams give the "none" values the side rules skip.
+  other_->m_teamId = -1;
+  other_->m_sideByte = -1;
+  jObject_Effect* unteamed = Others(2000);
+  ASSERT_NE(unteamed, nullptr);
+  EXPECT_EQ(EffectHitFields::TeamA(*unteamed), -1);
+  EXPECT_EQ(EffectHitFields::TeamB(*unteamed), -1);
 }
 
 // A caster's skill step gives the effect its travel; the caster's guild and party stay for the

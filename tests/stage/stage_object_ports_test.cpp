@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "field/field_own_player_port.h"
@@ -393,6 +394,9 @@ TEST_F(StageSeanceTest, ASpiritEffectTakesItsPlaceAndOwnerFromTheSpirit) {
   LoadSeanceEffectPack();
   jObject_Seance& spirit = OthersSpirit(6810002);
   ASSERT_TRUE(spirit.SetMotion(3));
+  // The spirit's copy of its owner's guild, and the owner's name, go with its effects.
+  spirit.ownerValueA = 900;
+  g_pProject->players[2].name.Assign(u"Rin");
   RecordingSoundPlayer sounds({"sound/Sean_Effect/GE_Attack_03.wav"});
   stage_->LocalPlayer->SetPos(300.0, 300.0);
 
@@ -407,6 +411,8 @@ TEST_F(StageSeanceTest, ASpiritEffectTakesItsPlaceAndOwnerFromTheSpirit) {
   EXPECT_EQ(effect->attackPower, 77);
   EXPECT_EQ(effect->fromMonster, 5);
   EXPECT_EQ(effect->casterLevel, 33);
+  EXPECT_EQ(effect->fxIntB, 900);  // the hit pass's guild id
+  EXPECT_EQ(std::u16string(effect->name.c_str()), u"Rin");
   const auto started = sounds.Started();
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].id, 2302);

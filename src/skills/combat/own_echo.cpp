@@ -61,7 +61,8 @@ bool OnOwnSkillUse(MyStage& stage, const uint8_t* record, size_t size) {
   for (size_t i = 0; i < use.targetIds.size(); ++i)
     use.targetIds[i] = I16(record + at::kTargetIds + 2 * i);
   use.reportedSkillId = static_cast<int32_t>(GetLe32(record + at::kSkillId));
-  use.actionStep = record[at::kActionStep];
+  // The action step and the step travel as signed bytes: a negative step comes back negative.
+  use.actionStep = static_cast<uint16_t>(static_cast<int8_t>(record[at::kActionStep]));
   use.effectA = I16(record + at::kEffectA);
   use.effectB = I16(record + at::kEffectB);
   use.skillState = record[at::kSkillState];
@@ -71,7 +72,7 @@ bool OnOwnSkillUse(MyStage& stage, const uint8_t* record, size_t size) {
   const uint32_t bits = GetLe32(record + at::kValue);
   std::memcpy(&use.value, &bits, sizeof bits);
   use.tempWeaponId = static_cast<int32_t>(GetLe32(record + at::kTempWeaponId));
-  use.step = record[at::kStep];
+  use.step = static_cast<int8_t>(record[at::kStep]);
   const int32_t selected = g_pMyInfoState != nullptr ? g_pMyInfoState->selectedSkillId() : 0;
   own->StartOwnSkillUse(use, selected);
   return true;

@@ -169,6 +169,18 @@ TEST_F(OwnEchoTest, OwnSkillUseCopiesTheSkillAndStartsItsMotion) {
   EXPECT_EQ(own_->GetSkillStep(), 2);
 }
 
+// The sender writes its signed action step and step as bytes; the echo reads them back signed,
+// so a step of -56 (value 200.0 cut to a signed byte) does not come back as 200.
+TEST_F(OwnEchoTest, OwnSkillUseReadsItsActionStepAndStepSigned) {
+  std::vector<uint8_t> m = SkillUse(kOwnId, 10101);
+  m[skill_use_at::kActionStep] = 0xC8;
+  m[skill_use_at::kStep] = 0xFF;
+  Relay(m);
+  EXPECT_EQ(own_->GetMotion(), 10);
+  EXPECT_EQ(static_cast<int16_t>(own_->m_wActionStep), -56);
+  EXPECT_EQ(own_->GetSkillStep(), -1);
+}
+
 // The motion and the charge by skill, attack kind and the selected skill.
 TEST_F(OwnEchoTest, SkillUseMotionBySkill) {
   struct Case {
