@@ -174,8 +174,8 @@ void Update2638(jObject_Effect& e) {
     child->aimX = static_cast<float>(cx + e.GetDirection() * (s - 1) * 50.0);
     child->aimY = static_cast<float>(cy);
   }
-  child->spawnX = child->GetX();
-  child->spawnY = child->GetY();
+  child->fxFloatD = static_cast<float>(child->GetX());  // the saved point
+  child->fxFloatE = static_cast<float>(child->GetY());
   const int32_t budget =
       EffectChildSpawns::Truncated(static_cast<float>(std::fabs(child->GetX() - child->aimX)));
   child->phase = budget;

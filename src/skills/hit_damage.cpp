@@ -1,6 +1,10 @@
 #include "skills/hit_damage.h"
 
+#include "field/field_msg_layouts.h"
+#include "field/field_server.h"
 #include "objects/effect_object.h"
+#include "objects/my_player_object.h"
+#include "objects/pet_event_capture.h"
 #include "objects/pet_object.h"
 #include "platform/crt_random.h"
 
@@ -38,6 +42,14 @@ bool HitDamage::FacesEffect(const jObject& victim, const jObject_Effect& effect)
   const int8_t facing = victim.GetDirection();
   return (facing == -1 && victim.GetX() >= effect.GetX()) ||
          (facing == 1 && victim.GetX() < effect.GetX());
+}
+
+void HitDamage::MiniGameStrike(jObject_MyPlayer& own) {
+  own.SetLockState(-1);
+  own.SetTimer(1);
+  FieldMsg322 warp;
+  if (CaptureOwnPetForEvent(false, &warp))
+    GetFieldServer().SendPacket(warp.data(), static_cast<int32_t>(FieldMsg322::kBytes));
 }
 
 }  // namespace vaelmoor

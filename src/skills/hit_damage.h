@@ -6,6 +6,7 @@ namespace vaelmoor {
 
 class jObject;
 class jObject_Effect;
+class jObject_MyPlayer;
 class jObject_PET;
 
 // The damage rolls the hit scans share. Main thread (the C runtime's random generator).
@@ -27,6 +28,9 @@ class HitDamage {
   static void TurnTowards(jObject& victim, const jObject_Effect& effect);
   // A victim facing -1 at or right of the effect, or +1 left of it, faces the effect.
   static bool FacesEffect(const jObject& victim, const jObject_Effect& effect);
+  // A strike on the local player while a mini-game runs: no damage, a timer of 1, and the own
+  // pet goes to the event object, which the field server is told (message 0x0142).
+  static void MiniGameStrike(jObject_MyPlayer& own);
 };
 
 }  // namespace vaelmoor

@@ -12,7 +12,6 @@
 #include "objects/monster_object.h"
 #include "objects/my_player_object.h"
 #include "objects/particle_emit_port.h"
-#include "objects/pet_event_capture.h"
 #include "objects/pet_object.h"
 #include "platform/crt_random.h"
 #include "resources/resource_id_maps.h"
@@ -285,12 +284,7 @@ bool MonsterEffectStrikes::Run(jObject_Effect& effect, double startX) {
       }
     }
     if (GetEventMapPort().IsMinigameArmed()) {
-      // A mini-game's strikes never hurt; the own pet goes to the event object.
-      own->SetLockState(-1);
-      own->SetTimer(1);
-      FieldMsg322 warp;
-      if (CaptureOwnPetForEvent(false, &warp))
-        GetFieldServer().SendPacket(warp.data(), static_cast<int32_t>(FieldMsg322::kBytes));
+      HitDamage::MiniGameStrike(*own);
     } else {
       const bool guard_test = !(own->m_statusGuard >= 1 && kind == 6463);
       const bool ended =

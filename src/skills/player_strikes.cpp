@@ -177,7 +177,7 @@ void StatusPart(jObject_Effect& effect, jObject_MyPlayer& own, MyInfoState& info
     GetUdpClient().Broadcast(broadcast.data(), static_cast<int32_t>(FieldMsg727::kBytes));
     WriteFieldMsgSerial(broadcast.data(), static_cast<uint32_t>(MyCharacterId));
     GetUdpClient().SendToRelay(broadcast.data(), static_cast<int32_t>(FieldMsg727::kBytes));
-  } else if (hit != 7 && !rules.HasGuardSkill(hit)) {
+  } else if (!rules.HasGuardSkill(hit)) {
     if (hit == 2 || hit == 9 || hit == 12) own.m_nConditionPower = effect.casterLevel;
     if (hit == 38) {
       own.m_knockBackX = static_cast<int32_t>(effect.GetX());
@@ -295,8 +295,7 @@ void PlayerStrikes::Run(jObject_Effect& effect, bool mayHitLocal) {
     HitBookkeeping::Book(effect, HitScan::kLocalPlayer,
                          {MyCharacterId, own->GetX(), own->GetY(), own->layer});
     if (GetEventMapPort().IsMinigameArmed()) {
-      own->SetLockState(-1);
-      own->SetTimer(1);
+      HitDamage::MiniGameStrike(*own);
     } else if (accept.damages) {
       if (own->m_guardState == 1 && HitDamage::FacesEffect(*own, effect))
         GuardPath(effect, *own, *info);

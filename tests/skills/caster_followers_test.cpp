@@ -129,6 +129,9 @@ TEST_F(CasterFollowersTest, Kind2638LaunchesTowardThePointAheadOnlyWithThreeTick
   EXPECT_EQ(child.phase, 100);
   EXPECT_FLOAT_EQ(child.dirX, 1.0f);
   EXPECT_FLOAT_EQ(child.dirY, 0.0f);
+  // The launch point is kept as the child's saved point, the one the other launchers keep.
+  EXPECT_FLOAT_EQ(child.fxFloatD, 400.0f);
+  EXPECT_FLOAT_EQ(child.fxFloatE, 300.0f);
 
   // An action step of 1 aims at the caster itself: no budget and no direction.
   own_->m_wActionStep = 1;

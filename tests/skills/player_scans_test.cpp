@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "../field/field_test_support.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
 #include "gamedata/skill_tables.h"
@@ -24,6 +26,9 @@
 #include "state/state_test_items.h"
 #include "support/dialog_rules_port_fake.h"
 #include "support/event_games_port_fake.h"
+#include "support/event_map_port_fake.h"
+#include "support/loopback_server.h"
+#include "support/object_pool_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -507,6 +512,65 @@ TEST_F(PlayerStrikesTest, StunSkillsTakeTheRecordsHitKindAsTheStance) {
   unlisted.fxFloatC = 100.0f;
   EXPECT_TRUE(Strike(unlisted));
   EXPECT_EQ(own_->m_bHitEffect, 0);
+}
+
+// A status of hit kind 7 is the field server's to apply when the hit names a skill (message
+// 0x0151); without a skill it takes the stance like any other status.
+TEST_F(PlayerStrikesTest, HitKindSevenIsReportedWithASkillAndTakenAsTheStanceWithout) {
+  LoopbackServer server;
+  ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server));
+  SendSerial = 300;
+  struct Case {
+    const char* name;
+    int32_t skill;
+    uint8_t stance;
+    size_t reportsSoFar;  // the server's stream holds every case's messages
+  } cases[] = {{"a skill's hit is reported", 300, 0, 1}, {"a hit without a skill", 0, 7, 1}};
+  for (const Case& c : cases) {
+    own_->m_bHitEffect = 0;
+    own_->m_nCondition = 0;
+    jObject_Effect& effect = Shot(-1);
+    effect.skillId = c.skill;
+    effect.fxFloatA = 250.0f;  // chance 100
+    effect.ailmentKind = 7;
+    EXPECT_TRUE(Strike(effect)) << c.name;
+    EXPECT_EQ(own_->m_bHitEffect, c.stance) << c.name;
+    size_t reports = 0;
+    for (const auto& m : SentBeforeMarker(server))
+      if (GetLe16(m.data() + 2) == 0x0151) ++reports;
+    EXPECT_EQ(reports, c.reportsSoFar) << c.name;
+  }
+  GetFieldServer().Disconnect();
+}
+
+// A strike while a mini-game runs does no damage and hands the own pet to the event object, as
+// a monster's does.
+TEST_F(PlayerStrikesTest, AMiniGamesStrikeHandsThePetToTheEventObject) {
+  LoopbackServer server;
+  ASSERT_NO_FATAL_FAILURE(ConnectFieldServer(server));
+  SendSerial = 300;
+  EventMapPortFake maps;
+  maps.minigame_armed = true;
+  ObjectPoolPortFake pools;
+  pools.has_pet = true;
+  pools.pet_owner_id = MyCharacterId;
+  pools.pet.SetPos(250.0, 280.0);
+  pools.pet.moveSpeed = 3.0f;
+  jObject_Player& keeper = (*pools.players)[4];
+  keeper.inUse = 1;
+  keeper.serverId = 99999999;
+  jObject_Effect& effect = Shot(-1);
+  EXPECT_TRUE(Strike(effect));
+  EXPECT_EQ(own_->GetLockState(), -1);
+  EXPECT_EQ(own_->GetTimer(), 1);
+  EXPECT_EQ(pools.pet.owner, &keeper);
+  EXPECT_DOUBLE_EQ(keeper.GetX(), 250.0);
+  EXPECT_EQ(pools.pet.moveSpeed, 0.0f);
+  const auto sent = SentBeforeMarker(server);
+  GetFieldServer().Disconnect();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 2), 0x0142);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 250u);
 }
 
 TEST_F(PlayerStrikesTest, PetStrikesTakeAFifthOfTheRollAtLeastOne) {
