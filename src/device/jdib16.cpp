@@ -499,9 +499,12 @@ void SetImageBlend(CRenderDevice& dev, const jDib16& image) {
 
 // DrawTexturedQuad of the whole texture (u, v 0 to 1) on a device known to be there, inline in
 // the draws of whole images: one step from the image to the device for nearly every quad drawn.
+// `plain`: the box is the texture's own size (mirrored or not), so the device may take the quad
+// as mapping its texels one to one.
 [[gnu::always_inline]] inline void DrawWholeTexture(CRenderDevice& dev, const jDib16& image,
                                                     int32_t x, int32_t y, int32_t width,
-                                                    int32_t height, uint32_t colour) {
+                                                    int32_t height, uint32_t colour,
+                                                    bool plain = false) {
   SetImageBlend(dev, image);
   // uStart + uSize / 2.0f of 0 and 1 is 0.5f exactly.
   const float constants[8] = {static_cast<float>(x) + static_cast<float>(width) / 2.0f,
@@ -512,7 +515,11 @@ void SetImageBlend(CRenderDevice& dev, const jDib16& image) {
                               0.5f,
                               1.0f,
                               1.0f};
-  dev.DrawQuad(colour, constants, UnitQuad);
+  if (plain) {
+    dev.DrawPlainQuad(colour, constants, UnitQuad);
+  } else {
+    dev.DrawQuad(colour, constants, UnitQuad);
+  }
 }
 
 }  // namespace
@@ -588,7 +595,8 @@ inline ScaledBox ScaledBoxOf(const jDib16& image, int32_t x, int8_t flip, float 
     return;
   Bind(image);
   const ScaledBox box = ScaledBoxOf(image, x, flip, scaleX, scaleY);
-  DrawWholeTexture(*g_pRenderDevice, image, box.left, y, box.width, box.height, colour);
+  DrawWholeTexture(*g_pRenderDevice, image, box.left, y, box.width, box.height, colour,
+                   scaleX == 1.0f && scaleY == 1.0f);
 }
 
 }  // namespace

@@ -171,6 +171,11 @@ class CRenderDevice {
   void DrawQuad(uint32_t colour, const float* c0_c1, const float* xyz) {
     if (graphics_) graphics_->DrawQuad(colour, c0_c1, xyz);
   }
+  // DrawQuad of an image drawn whole at its own size, unrotated, at whole pixels (see
+  // GraphicsDevice::DrawPlainQuad).
+  void DrawPlainQuad(uint32_t colour, const float* c0_c1, const float* xyz) {
+    if (graphics_) graphics_->DrawPlainQuad(colour, c0_c1, xyz);
+  }
   // Runs of image draws kept by the graphics device (see GraphicsDevice::BeginQuadRun); 0, -1
   // and false without a device.
   QuadRunId BeginQuadRun();

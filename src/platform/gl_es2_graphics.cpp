@@ -914,6 +914,23 @@ class GlEs2Graphics final : public GraphicsDevice {
     PlaceQuad<true>(drawn, CornersOf(xyz), xyz);
   }
 
+  // A plain quad under the 2D projection of the target's own size is taken to map its texels
+  // one to one where its constants show it (QuadCorners::PlainQuadOneToOne), without the test
+  // of its corners; every other quad goes as DoDrawQuadFan's.
+  void DoDrawPlainQuadFan(const float* xyz) override {
+    if (pixel_for_ != constants_version() || pixel_target_for_ != target_version_) {
+      pixel_ = QuadCorners::PixelProgram(constants(), batch_target_);
+      pixel_for_ = constants_version();
+      pixel_target_for_ = target_version_;
+    }
+    const BatchKey& drawn = CurrentKey();
+    if (!pixel_) {
+      PlaceQuad<true>(drawn, CornersOf(xyz), xyz);
+      return;
+    }
+    PlaceQuad<true, true>(drawn, CornersOf(xyz), xyz);
+  }
+
   // QuadCorners::Of of the current constants, through OfFlat while they are flat (nearly every
   // quad: the 2D projection unrotated), which is asked again only after they changed.
   [[gnu::always_inline]] QuadCorners CornersOf(const float* xyz) {
@@ -930,18 +947,23 @@ class GlEs2Graphics final : public GraphicsDevice {
   // PlaceFan), reading its texture's page where it can. Quad fans (`kQuadFan`, with their
   // `xyz`) also go into the run being recorded.
   // `drawn` is CurrentKey().
-  template <bool kQuadFan>
+  // `kPlain`: a plain quad under the pixel program, which needs no test of its corners where its
+  // constants show it maps its texture one to one.
+  template <bool kQuadFan, bool kPlain = false>
   [[gnu::always_inline]] void PlaceQuad(const BatchKey& drawn, QuadCorners q, const float* xyz) {
     QuadTexture& found = QuadTextureOf(drawn.texture);
     GlTexture* texture = found.texture;
     if (texture != nullptr && texture->white && WhiteJoinsBatch(*texture, drawn, q)) return;
     const BatchKey* key = &drawn;
     bool one_to_one = false;
+    const bool plain =
+        kPlain && texture != nullptr &&
+        QuadCorners::PlainQuadOneToOne(xyz, constants(), texture->width, texture->height);
     // The test serves a page (whose fans must read their texels one to one) and the filter
     // chosen when the batch goes out.
     const bool paged = texture != nullptr && texture->page != 0;
     if (paged) {
-      one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
+      one_to_one = plain || q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
       if (one_to_one && q.TexturesInside() && found.in_page) {
         if (found.page_key_for != key_version()) {
           PageKeyFor(*texture, drawn, found.page_key);
@@ -961,7 +983,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     // its texels otherwise; a run being recorded keeps each quad's own answer.
     if (!paged && texture != nullptr && Filters(drawn.sampler) &&
         (p.batch.empty() || p.batch.queued_one_to_one() || (kQuadFan && recording_ != nullptr)))
-      one_to_one = q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
+      one_to_one = plain || q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
     p.opaque = p.opaque && texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
     p.batch.AddQuad(*key, q, factor, one_to_one);
     if (kQuadFan && recording_ != nullptr)
@@ -1285,6 +1307,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     glViewport(0, current_target_ == 0 ? ViewportBottom() : 0, w, h);
     batch_target_ = {static_cast<float>(w), static_cast<float>(h),
                      current_target_ == 0 ? 1.0f : -1.0f};
+    ++target_version_;
     half_pixel_x_ = 0.5f / batch_target_.width;
     half_pixel_y_ = 0.5f / batch_target_.height;
   }
@@ -2324,6 +2347,13 @@ class GlEs2Graphics final : public GraphicsDevice {
   // Whether the constants were flat (QuadCorners::FlatProgram) at constants version flat_for_.
   bool flat_ = false;
   uint64_t flat_for_ = 0;
+  // Whether the constants took units to pixels (QuadCorners::PixelProgram) at constants version
+  // pixel_for_ and target version pixel_target_for_; the target's version moves whenever the
+  // viewport is set.
+  bool pixel_ = false;
+  uint64_t pixel_for_ = 0;
+  uint64_t pixel_target_for_ = 0;
+  uint64_t target_version_ = 1;
   BatchTarget batch_target_;
   // Half a pixel of batch_target_ in clip space, each way (set with it).
   float half_pixel_x_ = 0.5f;

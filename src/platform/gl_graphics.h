@@ -167,6 +167,18 @@ class GraphicsDevice {
     StateChanged();
     DoDrawQuadFan(xyz);
   }
+  // DrawQuad of a quad its caller knows to be plain: the whole bound texture at its own size,
+  // unrotated and at whole pixels, so that it maps its texels onto the target's pixels one to
+  // one. The same vertices and pixels as DrawQuad; a device that can confirm the claim from the
+  // constants at a glance takes it for its own test of the corners, and draws it as DrawQuad
+  // otherwise.
+  void DrawPlainQuad(uint32_t factor, const float* c0_c1, const float* xyz) {
+    if (!CheckThread("DrawPlainQuad") || c0_c1 == nullptr || xyz == nullptr) return;
+    state_.texture_factor = factor;
+    std::copy(c0_c1, c0_c1 + 8, constants_);
+    StateChanged();
+    DoDrawPlainQuadFan(xyz);
+  }
   void DrawScreenFan(const ScreenVertex* vertices, int count);
   // SetTextureFactor(its factor) and DrawScreenFan(its four vertices, 4) of each quad in turn,
   // `vertices` four a quad: a line of text's quads in one call.
@@ -214,6 +226,8 @@ class GraphicsDevice {
   virtual bool DoSetRenderTarget(RenderTargetHandle target) = 0;
   virtual void DoClear(uint32_t argb, float depth) = 0;
   virtual void DoDrawQuadFan(const float* xyz) = 0;
+  // DrawPlainQuad's quad; by default as DoDrawQuadFan draws it.
+  virtual void DoDrawPlainQuadFan(const float* xyz) { DoDrawQuadFan(xyz); }
   virtual void DoDrawScreenFan(const ScreenVertex* vertices, int count) = 0;
   // Each quad after its factor is set (SetFactor); by default as DoDrawScreenFan draws them.
   virtual void DoDrawScreenFans(const ScreenVertex* vertices, const uint32_t* factors, int count) {

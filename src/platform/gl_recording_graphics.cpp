@@ -91,6 +91,11 @@ void RecordingGraphics::DoDrawQuadFan(const float* xyz) {
   CountDrawCall();
 }
 
+void RecordingGraphics::DoDrawPlainQuadFan(const float* xyz) {
+  DoDrawQuadFan(xyz);
+  calls_.back().plain = true;
+}
+
 void RecordingGraphics::DoDrawScreenFan(const ScreenVertex* vertices, int count) {
   Call call = MakeCall(CallKind::kScreenFan);
   for (int i = 0; i < count; ++i) {

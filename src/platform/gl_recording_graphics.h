@@ -21,6 +21,7 @@ class RecordingGraphics final : public GraphicsDevice {
     RenderTargetHandle target = 0;
     std::vector<float> vertices;  // xyz per quad vertex, or the screen vertices' six floats
     uint32_t clear_colour = 0;
+    bool plain = false;  // a quad fan sent as plain (DrawPlainQuad)
   };
 
   RecordingGraphics(int width, int height);
@@ -54,6 +55,7 @@ class RecordingGraphics final : public GraphicsDevice {
   bool DoSetRenderTarget(RenderTargetHandle target) override;
   void DoClear(uint32_t argb, float depth) override;
   void DoDrawQuadFan(const float* xyz) override;
+  void DoDrawPlainQuadFan(const float* xyz) override;
   void DoDrawScreenFan(const ScreenVertex* vertices, int count) override;
   bool DoReadPixels(int, int, int, int, std::vector<uint32_t>&) override { return false; }
   bool DoPresent() override;

@@ -101,6 +101,52 @@ bool QuadCorners::MapsTexelsOneToOne(int texture_width, int texture_height,
          QuadAxisOneToOne(py, v * static_cast<float>(texture_height));
 }
 
+bool QuadCorners::PixelProgram(const float* c, const BatchTarget& target) {
+  if (!FlatProgram(c)) return false;
+  // OfFlat's w, x and y of a unit's place X: w = c2.w * c11.w; x = X * c8.x + c2.w * c8.w,
+  // moved by w / width; y likewise by c9, moved against w / height and flipped. A pixel is
+  // (clip / w + 1) / 2 of the target's side: so the scale and the place of 0 in pixels follow.
+  const float w = c[11] * c[47];
+  if (!(w > 0.0f) || !std::isfinite(w)) return false;
+  const double dw = w, width = target.width, height = target.height;
+  const double scale_x = c[32] * width / (2.0 * dw);
+  const double scale_y = c[37] * static_cast<double>(target.flip) * height / (2.0 * dw);
+  const double zero_x = ((c[11] * static_cast<double>(c[35]) + dw / width) / dw + 1.0) * width / 2;
+  const double zero_y =
+      (((c[11] * static_cast<double>(c[39]) - dw / height) * target.flip) / dw + 1.0) * height / 2;
+  // Within a float's step of one pixel a unit, the place of 0 within a tiny part of a pixel of
+  // a whole one: across kPlainQuadReach the corners then stray by a few steps at most.
+  constexpr double kScaleSlack = 1.0 / 8388608.0, kPlaceSlack = 1.0 / 16384.0;
+  const auto unit = [](double s) { return std::fabs(std::fabs(s) - 1.0) <= kScaleSlack; };
+  const auto whole = [](double p) {
+    return std::isfinite(p) && std::fabs(p - std::nearbyint(p)) <= kPlaceSlack;
+  };
+  return unit(scale_x) && unit(scale_y) && whole(zero_x) && whole(zero_y);
+}
+
+bool QuadCorners::PlainQuadOneToOne(const float* xyz, const float* c, int texture_width,
+                                    int texture_height) {
+  if (texture_width <= 0 || texture_height <= 0 || texture_width > kPlainQuadReach ||
+      texture_height > kPlainQuadReach)
+    return false;
+  const CornerLanes ax = {xyz[0], xyz[3], xyz[6], xyz[9]};
+  const CornerLanes ay = {xyz[1], xyz[4], xyz[7], xyz[10]};
+  if (!AllLanes((ax == CornerLanes{-0.5f, 0.5f, 0.5f, -0.5f}) &
+                (ay == CornerLanes{-0.5f, -0.5f, 0.5f, 0.5f})))
+    return false;
+  // The whole texture: u and v from 0 to 1.
+  if (c[4] != 0.5f || c[5] != 0.5f || c[6] != 1.0f || c[7] != 1.0f) return false;
+  if (std::fabs(c[2]) != static_cast<float>(texture_width) ||
+      std::fabs(c[3]) != static_cast<float>(texture_height))
+    return false;
+  // The edges as OfFlat places them, whole and within reach.
+  const float edges[4] = {-0.5f * c[2] + c[0], 0.5f * c[2] + c[0], -0.5f * c[3] + c[1],
+                          0.5f * c[3] + c[1]};
+  for (const float e : edges)
+    if (!(std::fabs(e) <= kPlainQuadReach) || e != NearestWhole(e)) return false;
+  return true;
+}
+
 bool QuadCorners::FlatProgram(const float* c) {
   const auto finite = [](float f) { return std::isfinite(f); };
   const auto added = [&](float f) { return finite(f) && f != 0.0f; };

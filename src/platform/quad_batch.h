@@ -147,6 +147,19 @@ struct QuadCorners {
                                    const BatchTarget& target);
   // What QuadBatch::MapsTexelsOneToOne finds for a batch of this quad alone (its two triangles).
   bool MapsTexelsOneToOne(int texture_width, int texture_height, const BatchTarget& target) const;
+  // Whether constants that FlatProgram accepts take the program's units to the target's pixels
+  // one for one on each axis (either way round), whole pixels apart: the 2D projection of the
+  // target's own size.
+  static bool PixelProgram(const float* c, const BatchTarget& target);
+  // For constants PixelProgram accepts and a quad of the unit square's corners (x and y +-0.5):
+  // whether c0 and c1 draw the whole texture of that size at its own size (mirrored or not),
+  // its edges on whole pixels within kPlainQuadReach. MapsTexelsOneToOne of its corners then
+  // holds without being worked out: a handful of comparisons instead of the corners' test.
+  static bool PlainQuadOneToOne(const float* xyz, const float* c, int texture_width,
+                                int texture_height);
+  // How far from the origin a plain quad's edges may lie: within it the corners' float
+  // arithmetic strays from whole texels by far less than the test's slack.
+  static constexpr float kPlainQuadReach = 4096.0f;
   // True when every texture coordinate lies within [0, 1]; each axis alone.
   bool TexturesInside() const { return Inside(u) && Inside(v); }
   static bool Inside(const CornerLanes& t) { return AllLanes((t >= 0.0f) & (t <= 1.0f)); }

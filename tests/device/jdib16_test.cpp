@@ -685,13 +685,18 @@ TEST_F(WholeImageDrawTest, UnrotatedDrawsGiveTheGeneralQuadBitForBit) {
     image_.blendKind = c.blendKind;
     const auto want = Calls([&] { GeneralScaled(c.x, c.y, c.flip, c.scale, c.scale, colour); });
     EXPECT_EQ(want.empty(), c.clipped);
-    ExpectSameCalls(Calls([&] { image_.DrawEx(c.x, c.y, c.flip, c.scale, 0.0f, colour, 3, 4); }),
-                    want);
+    const auto drawn = Calls([&] { image_.DrawEx(c.x, c.y, c.flip, c.scale, 0.0f, colour, 3, 4); });
+    ExpectSameCalls(drawn, want);
+    // An image at its own size goes to the device as a plain quad, a scaled one as an ordinary.
+    for (const RecordingGraphics::Call& call : drawn) EXPECT_EQ(call.plain, c.scale == 1.0f);
     ExpectSameCalls(Calls([&] {
                       image_.DrawTransformedXY(c.x, c.y, c.flip, c.scale, c.scale, 0.0f, colour, 3,
                                                4);
                     }),
                     want);
+    for (const RecordingGraphics::Call& call :
+         Calls([&] { image_.DrawTransformedXY(c.x, c.y, c.flip, 1.0f, 0.5f, 0.0f, colour, 0, 0); }))
+      EXPECT_FALSE(call.plain) << "scaled down";
     const auto wantXY =
         Calls([&] { GeneralScaled(c.x, c.y, c.flip, c.scale, c.scale * 0.5f, colour); });
     ExpectSameCalls(Calls([&] {

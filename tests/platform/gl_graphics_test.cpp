@@ -1530,6 +1530,113 @@ TEST_F(GlGraphicsTest, SmallTexturesDrawnTexelForPixelShareACall) {
   EXPECT_EQ(Pixel(4, 50) & 0xFFFFFF, 0x0000FFu);
 }
 
+// A frame of image quads sent as plain ones gives the batches (vertices to the bit, textures,
+// which batches map their texels one to one, the calls) and the pixels of the same quads sent
+// as ordinary ones: plain quads whole at their own size, mirrored and blended, of small textures
+// that share a page and of a larger one that filters, and quads sent as plain that are not
+// (half a pixel off, scaled, part of the texture, under a zoomed projection).
+TEST_F(GlGraphicsTest, PlainQuadsGiveTheBatchesAndPixelsOfOrdinaryOnes) {
+  struct Batch {
+    TextureHandle texture;
+    bool one_to_one, white;
+    std::vector<BatchVertex> vertices;
+  };
+  class Recorder final : public BatchObserver {
+   public:
+    void OnBatch(const QuadBatch& batch, int, int) override {
+      Batch b{batch.key().texture, batch.queued_one_to_one(), batch.white(), {}};
+      const std::span<const uint16_t> indices = batch.indices();
+      for (size_t i = 0; i + 5 < indices.size(); i += 6)
+        for (uint16_t k = 0; k < 4; ++k) b.vertices.push_back(batch.vertices()[indices[i] + k]);
+      seen.push_back(std::move(b));
+    }
+    std::vector<Batch> seen;
+  };
+  // c2..c11 of the 2D projection of the target, and of a zoomed one.
+  float flat[40] = {};
+  flat[0] = flat[1] = flat[2] = flat[3] = 1;
+  flat[8] = flat[13] = flat[18] = flat[23] = 1;
+  flat[24] = 2.0f / kSize;
+  flat[27] = -1 - 1.0f / kSize;
+  flat[29] = -2.0f / kSize;
+  flat[31] = 1 + 1.0f / kSize;
+  flat[34] = flat[39] = 1;
+  float zoomed[40];
+  std::copy(std::begin(flat), std::end(flat), zoomed);
+  zoomed[24] = 4.0f / kSize;
+  zoomed[29] = -4.0f / kSize;
+  const TextureHandle textures[] = {SeededTexture(*g_, 3, 2, 1), SeededTexture(*g_, 5, 4, 2),
+                                    SeededTexture(*g_, 20, 12, 3), SeededTexture(*g_, 33, 17, 4),
+                                    SeededTexture(*g_, 24, 10, 5)};
+  const int sizes[][2] = {{3, 2}, {5, 4}, {20, 12}, {33, 17}, {24, 10}};
+  const float unit[12] = {-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
+  const auto frame = [&](bool plain, Recorder& recorder) {
+    g_->SetBatchObserver(&recorder);
+    g_->Clear(0xFF102030u, 1.0f);
+    g_->SetBlendEnabled(true);
+    g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
+    for (int pass = 0; pass < 2; ++pass) {
+      g_->SetVertexConstants(2, pass == 0 ? flat : zoomed, 10);
+      for (size_t t = 0; t < std::size(textures); ++t) {
+        g_->BindTexture(textures[t]);
+        const auto tw = static_cast<float>(sizes[t][0]), th = static_cast<float>(sizes[t][1]);
+        const float x = static_cast<float>(3 + 7 * t), y = static_cast<float>(2 + 9 * t);
+        // Whole, mirrored, half a pixel off, scaled, part of the texture.
+        const float quads[][8] = {{x + tw / 2, y + th / 2, tw, th, 0.5f, 0.5f, 1, 1},
+                                  {x + 30 + tw / 2, y + th / 2, -tw, th, 0.5f, 0.5f, 1, 1},
+                                  {x + 0.5f + tw / 2, y + 20 + th / 2, tw, th, 0.5f, 0.5f, 1, 1},
+                                  {x + tw, y + 30 + th, 2 * tw, 2 * th, 0.5f, 0.5f, 1, 1},
+                                  {x + tw / 4, y + 40 + th / 2, tw / 2, th, 0.25f, 0.5f, 0.5f, 1}};
+        // The first three textures drawn plain alone (the small ones then stay in their page),
+        // the fourth every way, under either projection, the last half a pixel off alone.
+        if (t != 3 && pass == 1) continue;
+        for (const auto& q : quads) {
+          const auto kind = &q - quads;
+          if ((t < 3 && kind >= 2) || (t == 4 && kind != 2)) continue;
+          const uint32_t factor = t % 2 == 0 ? 0xFFFFFFFFu : 0xC0FF8040u;
+          if (plain) {
+            g_->DrawPlainQuad(factor, q, unit);
+          } else {
+            g_->DrawQuad(factor, q, unit);
+          }
+        }
+      }
+    }
+    std::vector<uint32_t> pixels;
+    EXPECT_TRUE(g_->ReadPixels(0, 0, kSize, kSize, pixels));
+    g_->SetBatchObserver(nullptr);
+    return pixels;
+  };
+  // The first frame places the small textures in their page; from the second on every frame
+  // draws alike.
+  Recorder first, ordinary, plain;
+  frame(false, first);
+  const uint64_t before = g_->draw_calls();
+  const std::vector<uint32_t> want = frame(false, ordinary);
+  const uint64_t ordinary_calls = g_->draw_calls() - before;
+  const std::vector<uint32_t> got = frame(true, plain);
+  EXPECT_EQ(g_->draw_calls() - before - ordinary_calls, ordinary_calls);
+  EXPECT_EQ(got, want);
+  ASSERT_EQ(plain.seen.size(), ordinary.seen.size());
+  int one_to_one = 0;
+  for (size_t i = 0; i < ordinary.seen.size(); ++i) {
+    SCOPED_TRACE(::testing::Message() << "batch " << i);
+    const Batch& a = ordinary.seen[i];
+    const Batch& b = plain.seen[i];
+    EXPECT_EQ(b.texture, a.texture);
+    EXPECT_EQ(b.one_to_one, a.one_to_one);
+    EXPECT_EQ(b.white, a.white);
+    ASSERT_EQ(b.vertices.size(), a.vertices.size());
+    EXPECT_EQ(
+        std::memcmp(b.vertices.data(), a.vertices.data(), a.vertices.size() * sizeof(BatchVertex)),
+        0);
+    one_to_one += a.one_to_one ? 1 : 0;
+  }
+  // The frame has batches either way, so both answers are compared.
+  EXPECT_GT(one_to_one, 0);
+  EXPECT_LT(one_to_one, static_cast<int>(ordinary.seen.size()));
+}
+
 // A text line's quads sent in one call go out as each quad after its own factor would: the same
 // calls with the same vertices (each quad's factor in its own, in the order drawn), the same
 // pixels and the factor of the last quad left set; sent as rectangles, as their corners. The

@@ -213,6 +213,122 @@ TEST(QuadBatchTest, FlatCornersAreOfsToTheBit) {
   }
 }
 
+// A plain quad (the whole texture at its own size, mirrored or not, its edges on whole pixels)
+// under the 2D projection of the target's own size maps its texels one to one: what the
+// corners' test finds for every such quad across the reach, on targets of several sizes either
+// way up, is what the plain test takes for granted.
+TEST(QuadBatchTest, PlainQuadsUnderThePixelProgramMapTheirTexelsOneToOne) {
+  std::mt19937 random(11);
+  const float unit[12] = {-0.5f, -0.5f, 0.25f, 0.5f,  -0.5f, 0.25f,
+                          0.5f,  0.5f,  0.25f, -0.5f, 0.5f,  0.25f};
+  const BatchTarget targets[] = {{1024, 768, 1}, {800, 600, 1},  {1280, 1024, 1},
+                                 {1366, 768, 1}, {256, 256, -1}, {3, 1, -1}};
+  const auto reach = static_cast<int>(QuadCorners::kPlainQuadReach);
+  for (const BatchTarget& target : targets) {
+    SCOPED_TRACE(::testing::Message() << target.width << " x " << target.height);
+    float c[48];
+    FlatConstants(c, target.width, target.height);
+    ASSERT_TRUE(QuadCorners::PixelProgram(c, target));
+    for (int i = 0; i < 5000; ++i) {
+      // Mostly sprite sizes, now and then the largest a plain quad may be.
+      const int tw = random() % 50 == 0 ? reach : 1 + static_cast<int>(random() % 600);
+      const int th = random() % 50 == 0 ? reach : 1 + static_cast<int>(random() % 600);
+      // Left and top edges anywhere the quad stays within reach, the far edges at the reach now
+      // and then.
+      int left = static_cast<int>(random() % (2 * reach - tw + 1)) - reach;
+      int top = static_cast<int>(random() % (2 * reach - th + 1)) - reach;
+      if (random() % 20 == 0) left = reach - tw;
+      if (random() % 20 == 0) top = -reach;
+      const bool mirrored = random() % 3 == 0;
+      // As an image draw sets them: a mirrored box has its left edge at the right and a
+      // negative width.
+      const int x = mirrored ? left + tw : left;
+      const int w = mirrored ? -tw : tw;
+      const float quad[8] = {static_cast<float>(x) + static_cast<float>(w) / 2.0f,
+                             static_cast<float>(top) + static_cast<float>(th) / 2.0f,
+                             static_cast<float>(w),
+                             static_cast<float>(th),
+                             0.5f,
+                             0.5f,
+                             1.0f,
+                             1.0f};
+      std::copy(quad, quad + 8, c);
+      SCOPED_TRACE(::testing::Message()
+                   << "quad " << i << " at " << x << ", " << top << " of " << w << " x " << th);
+      ASSERT_TRUE(QuadCorners::PlainQuadOneToOne(unit, c, tw, th));
+      QuadCorners q;
+      ASSERT_TRUE(QuadCorners::OfFlat(unit, c, target, q));
+      ASSERT_TRUE(q.MapsTexelsOneToOne(tw, th, target));
+      ASSERT_TRUE(QuadCorners::Of(unit, c, target).MapsTexelsOneToOne(tw, th, target));
+    }
+  }
+}
+
+// What is not a plain quad, or not under the pixel program, is left to the corners' test.
+TEST(QuadBatchTest, OnlyPlainQuadsUnderThePixelProgramSkipTheCornersTest) {
+  const float unit[12] = {-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
+  const float far = QuadCorners::kPlainQuadReach;
+  const struct {
+    const char* what;
+    float c0_c1[8];
+    int tw, th;
+    bool plain;
+  } quads[] = {
+      {"a sprite", {120, 40.5f, 32, 17, 0.5f, 0.5f, 1, 1}, 32, 17, true},
+      {"mirrored", {120, 40.5f, -32, 17, 0.5f, 0.5f, 1, 1}, 32, 17, true},
+      {"upside down", {120, 40.5f, 32, -17, 0.5f, 0.5f, 1, 1}, 32, 17, true},
+      {"half a pixel across", {120.5f, 40.5f, 32, 17, 0.5f, 0.5f, 1, 1}, 32, 17, false},
+      {"half a pixel down", {120, 40, 32, 17, 0.5f, 0.5f, 1, 1}, 32, 17, false},
+      {"scaled", {120, 40.5f, 64, 17, 0.5f, 0.5f, 1, 1}, 32, 17, false},
+      {"one texel short", {120, 40.5f, 32, 17, 0.5f, 0.5f, 1, 1}, 33, 17, false},
+      {"part of the texture", {120, 40.5f, 32, 17, 0.25f, 0.5f, 0.5f, 1}, 32, 17, false},
+      {"the texture turned", {120, 40.5f, 32, 17, 0.5f, 0.5f, -1, 1}, 32, 17, false},
+      {"at the reach", {far - 16, 0.5f, 32, 17, 0.5f, 0.5f, 1, 1}, 32, 17, true},
+      {"inside the reach", {far - 16, -far + 8.5f, 32, 17, 0.5f, 0.5f, 1, 1}, 32, 17, true},
+      {"past the reach", {far + 100, 0.5f, 32, 17, 0.5f, 0.5f, 1, 1}, 32, 17, false},
+      {"no texture size", {120, 40.5f, 32, 17, 0.5f, 0.5f, 1, 1}, 0, 17, false},
+      {"not a number", {std::nanf(""), 40.5f, 32, 17, 0.5f, 0.5f, 1, 1}, 32, 17, false},
+  };
+  const BatchTarget target{1024, 768, 1};
+  float c[48];
+  FlatConstants(c, target.width, target.height);
+  for (const auto& k : quads) {
+    SCOPED_TRACE(k.what);
+    std::copy(std::begin(k.c0_c1), std::end(k.c0_c1), c);
+    EXPECT_EQ(QuadCorners::PlainQuadOneToOne(unit, c, k.tw, k.th), k.plain);
+  }
+  // Corners other than the unit square's.
+  std::copy(std::begin(quads[0].c0_c1), std::end(quads[0].c0_c1), c);
+  float wide[12];
+  std::copy(std::begin(unit), std::end(unit), wide);
+  wide[3] = wide[6] = 1.0f;
+  EXPECT_FALSE(QuadCorners::PlainQuadOneToOne(wide, c, 32, 17));
+
+  // Projections: of the target's own size, of another size (a zoom), without the half-pixel
+  // move, turned, and onto a target of another size.
+  const struct {
+    const char* what;
+    float width, height;  // the projection's
+    float move;           // added to c8.w
+    bool turned;
+    BatchTarget target;
+    bool pixel;
+  } programs[] = {
+      {"the target's own", 1024, 768, 0, false, {1024, 768, 1}, true},
+      {"an off-screen target's own", 256, 128, 0, false, {256, 128, -1}, true},
+      {"another size", 800, 600, 0, false, {1024, 768, 1}, false},
+      {"half a pixel off", 1024, 768, 1.0f / 1024, false, {1024, 768, 1}, false},
+      {"turned", 1024, 768, 0, true, {1024, 768, 1}, false},
+  };
+  for (const auto& p : programs) {
+    SCOPED_TRACE(p.what);
+    FlatConstants(c, p.width, p.height);
+    c[35] += p.move;
+    if (p.turned) c[17] = 0.5f;
+    EXPECT_EQ(QuadCorners::PixelProgram(c, p.target), p.pixel);
+  }
+}
+
 // Constants that rotate, read one axis into the other, project in perspective or add nothing
 // from c2.w are not flat; each cell that the flat corners leave out counts.
 TEST(QuadBatchTest, OnlyUnrotatedFlatConstantsAreFlat) {
