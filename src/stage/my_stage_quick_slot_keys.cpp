@@ -127,14 +127,14 @@ bool ProcessSkillInterruption(MyStage& stage, jObject_MyPlayer& player) {
 bool ProcessQuickSlotKeys(MyStage& stage, jObject_MyPlayer& player) {
   cInputLayer* input = cInputLayer::Instance();
   if (input == nullptr || g_pMyInfoState == nullptr) return false;
+  // Without hit points the character neither uses its bar nor walks, jumps or attacks.
+  if (g_pMyInfoState->Stats().hp <= 0) return true;
   int32_t row = -1, cell = -1;
   bool pressed = false;
   for (int action = 14; action <= 31 && !pressed; ++action)
     pressed = input->IsActionTriggered(action) && QuickSlotCellOf(action, row, cell);
   if (!pressed && input->IsActionTriggered(59)) pressed = QuickSlotCellOf(59, row, cell);
   if (!pressed) return false;
-  // Without hit points no quick-slot key acts.
-  if (g_pMyInfoState->Stats().hp <= 0) return true;
   if (player.GetModeCode() == 3) return true;
   player.m_weaponElement = 0;
   player.m_weaponElementOn = 0;
@@ -303,9 +303,13 @@ bool CombinePet(MyStage& stage, jObject_MyPlayer& player, int32_t itemId) {
     ShowSystemMessage(StringText(1020059), 70609, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
     return false;
   }
-  GetSkillEffectSpawnPort().SpawnHitEffect(player.serverId, 2610, static_cast<int32_t>(player.x),
-                                           static_cast<int32_t>(player.y), 1, player.GetDirection(),
-                                           0, 1);
+  // The combine's glow faces as the player does and fades out slowly.
+  if (jObject_Effect* glow = GetSkillEffectSpawnPort().SpawnHitEffect(
+          player.serverId, 2610, static_cast<int32_t>(player.x), static_cast<int32_t>(player.y),
+          player.GetDirection(), player.layer, 0, 1)) {
+    glow->fading = 1;
+    glow->alphaStep = -1.0f;
+  }
   uint8_t cell = 255;
   const int32_t slots = GetPocketSlotCount(5);
   for (int32_t i = 0; i < slots && i < 255; ++i) {

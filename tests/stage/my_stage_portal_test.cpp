@@ -74,6 +74,7 @@ class PortalTest : public StageTest {
     ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
     MyCharacterId = 9;
     info_->loaded = 1;
+    info_->Stats().hp = 100;  // alive: at 0 the key pass ends before the movement keys
     g_pMyInfoState = info_.get();
     stage_->StageStarted = 1;
     LoadMap(1, 1);

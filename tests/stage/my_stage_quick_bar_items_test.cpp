@@ -21,6 +21,7 @@
 #include "state/state_state.h"
 #include "support/event_map_port_fake.h"
 #include "support/feature_window_port_fake.h"
+#include "support/skill_effect_spawn_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -418,6 +419,46 @@ TEST_F(QuickBarItemsTest, TheRuntimeQuestsStageKeepsTheItemsWhileItsTimerRuns) {
       EXPECT_EQ(NoticeRecords()[0].life, 1000);
     }
   }
+}
+
+// A pet-combine draught on the bar combines through its key: the glow at the player faces its way
+// and fades out slowly, message 644 names the draught's first slot in pocket 5, and a second press
+// within the cooldown is refused.
+TEST_F(QuickBarItemsTest, ThePetCombineKeyFacesAndFadesItsGlowAndWaitsOutItsCooldown) {
+  StringTableFixture texts{{1020032}};
+  SkillEffectSpawnPortFake effects;
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(14, 7810511, u"Pet Draught").Field(5, 1u), 14);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  PetRecord pet;
+  pet.id = 9210011;
+  ASSERT_TRUE(GetItemDatabase().pets.Append(pet));
+  info_->ItemAt(0, 10)->itemId = pet.id;
+  Stack(5, 4, 7810511, 2);
+  Stack(5, 6, 7810511, 1);
+  slots_.banks[0][0] = {7810511, 5, 6};
+  stage_->Actions().OwnSummonedPetId = 7;
+  player_.serverId = 41;
+  player_.SetPos(300.7, 300.2);
+  player_.SetDirection(-1);
+  Press({DIK_Z});
+  const auto sent = Sent();
+  ASSERT_EQ(Types(sent), (std::vector<uint32_t>{644}));
+  EXPECT_EQ(sent[0][12], 4) << "the first slot holding the draught";
+  ASSERT_EQ(effects.requests.size(), 1u);
+  EXPECT_EQ(effects.requests[0].kind, 2610);
+  EXPECT_EQ(effects.requests[0].value, 41);
+  EXPECT_EQ(effects.requests[0].x, 300);
+  EXPECT_EQ(effects.requests[0].facing, -1) << "the player's facing";
+  ASSERT_EQ(effects.effects.size(), 1u);
+  EXPECT_EQ(effects.effects[0]->fading, 1);
+  EXPECT_EQ(effects.effects[0]->alphaStep, -1.0f);
+  EXPECT_EQ(stage_->Actions().OwnPetCombineCooldown, 400);
+
+  Press({DIK_Z});
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(Notices(), (std::vector<int32_t>{1020032}));
 }
 
 }  // namespace

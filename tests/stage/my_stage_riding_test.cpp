@@ -23,6 +23,7 @@
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/own_stats.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_frame_dialog_port_fake.h"
@@ -45,6 +46,7 @@ class RidingTest : public StageTest {
     input_->Setup();
     ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
     info_->loaded = 1;
+    info_->Stats().hp = 100;  // alive: at 0 the key pass ends before the riding step
     g_pMyInfoState = info_.get();
     stage_->StageStarted = 1;
     stage_->LocalPlayer = &player_;

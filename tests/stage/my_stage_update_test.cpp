@@ -40,6 +40,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_stats.h"
 #include "support/event_map_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_frame_event_port_fake.h"
@@ -537,6 +538,7 @@ TEST_F(MyStageUpdateTest, SpaceWithACostumeAndNoWeaponStartsTheCostumeAttack) {
   LoadMap(1, 1);
   auto info = std::make_unique<MyInfoState>();
   info->loaded = 1;
+  info->Stats().hp = 100;  // alive: at 0 the key pass ends before Space
   ASSERT_NE(info->ItemAt(0, 20), nullptr);
   info->ItemAt(0, 20)->itemId = 7410002;
   g_pMyInfoState = info.get();

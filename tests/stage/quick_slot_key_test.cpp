@@ -140,6 +140,23 @@ TEST_F(QuickSlotStageTest, NoSkillIsUsedFromAnEmptyCellWithoutHitPointsOrWhileRi
   EXPECT_EQ(skills_.used.size(), 1u);
 }
 
+// At 0 hit points the pass ends at the quick-slot step whether or not a slot key was pressed:
+// no walk, no jump.
+TEST_F(QuickSlotStageTest, AtZeroHitPointsNoLaterKeyMovesTheCharacter) {
+  player_.SetPos(100, 100);
+  for (const auto& [hp, acts] : {std::pair{0, false}, {-5, false}, {100, true}}) {
+    SCOPED_TRACE(hp);
+    info_->Stats().hp = hp;
+    player_.moveSpeed = 0.0f;
+    player_.m_airState = 0;
+    Press({DIK_RIGHT});
+    EXPECT_EQ(player_.moveSpeed != 0.0f, acts) << "walk";
+    Press({});
+    Press({DIK_UP});
+    EXPECT_EQ(player_.GetActState() != 0, acts) << "jump";
+  }
+}
+
 TEST_F(QuickSlotStageTest, SteeringTakesTheArrowsAndEndsThePass) {
   player_.m_steeringMode = 1;
   player_.SetPos(100, 100);
