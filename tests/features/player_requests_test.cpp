@@ -16,6 +16,7 @@
 #include "field/peer_slots.h"
 #include "field/relay_message_registry.h"
 #include "field/trade_port.h"
+#include "gui/caption_entry_list.h"
 #include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/system_dialog_ids.h"
@@ -200,6 +201,37 @@ TEST_F(PlayerRequestsTest, ATradeRequestIsRefusedByTheFirstBusyConditionThatHold
   stage_->BusyCounter = 0;
 }
 
+// While the item service window works in one of its trade-blocking modes a trade request is
+// refused like a busy stage; another mode of the window does not refuse.
+TEST_F(PlayerRequestsTest, ATradeRequestIsRefusedWhileABlockingServiceModeIsActive) {
+  struct Case {
+    uint32_t mode;
+    bool refused;
+  } cases[] = {{500034, true}, {500047, true}, {500065, true}, {500012, false}, {500033, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    MainNoticeLines.count = 0;
+    ClearRecentSystemMessages();
+    GetStageState().PendingTradePeer = -1;
+    CaptionEntryList = {{500001, 0}, {c.mode, 1}};
+    Deliver(146, WithPeer<FieldMsg146>(kPeer));
+    if (c.refused) {
+      EXPECT_EQ(Notices(), std::vector<int32_t>{1042010});
+      EXPECT_TRUE(RecentSystemMessages().empty());
+      EXPECT_EQ(GetStageState().PendingTradePeer, -1);
+    } else {
+      EXPECT_EQ(MainNoticeLines.count, 0);
+      EXPECT_EQ(GetStageState().PendingTradePeer, kPeer);
+    }
+  }
+  // The same mode inactive refuses nothing.
+  CaptionEntryList = {{500034, 0}};
+  ClearRecentSystemMessages();
+  Deliver(146, WithPeer<FieldMsg146>(kPeer));
+  EXPECT_EQ(RecentSystemMessages().size(), 1u);
+  CaptionEntryList.clear();
+}
+
 TEST_F(PlayerRequestsTest, RequestsFromAnotherMapOrOutsideThePeerTableAreDropped) {
   Peer(kPeer, u"Rook", 21);
   OnTradeRequest(*stage_, WithPeer<FieldMsg146>(kPeer));
@@ -231,10 +263,14 @@ TEST_F(PlayerRequestsTest, APartyInvitationNamesThePeerOrTheMessagesBoundedName)
   EXPECT_EQ(ButtonPeer(37004), -1);
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"party " + std::u16string(20, u'w') + u"?");
-  // An empty name leaves the name out.
+  // An empty name leaves the question without a text, and the pending peer is -1.
   std::memset(unknown.data() + 16, 0, 20);
-  OnPartyInvite(*stage_, unknown);
-  EXPECT_EQ(RecentSystemMessages().back().text, u"party ?");
+  ClearRecentSystemMessages();
+  FeatureMessage(155, unknown.data(), FieldMsg155::kBytes);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].kind, 37502);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"");
+  EXPECT_EQ(GetPartyState().PendingPartyPeer, -1);
 }
 
 TEST_F(PlayerRequestsTest, ABusyStageRefusesTheInvitationWithANotice) {

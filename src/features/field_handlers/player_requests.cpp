@@ -28,6 +28,7 @@
 #include "state/state_message_bytes.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/auction_dialogs.h"
+#include "ui/dialogs/captions_dialog.h"
 
 namespace vaelmoor {
 
@@ -72,8 +73,21 @@ bool AnyDialogShown(std::initializer_list<uint32_t> ids) {
   return false;
 }
 
+// The item service window's works during which no trade may start.
+constexpr uint32_t kTradeBlockingModes[] = {500034, 500035, 500036, 500037, 500038, 500045,
+                                            500046, 500047, 500052, 500053, 500054, 500055,
+                                            500056, 500059, 500060, 500063, 500065};
+
+bool AnyTradeBlockingModeActive() {
+  for (uint32_t id : kTradeBlockingModes) {
+    const CaptionsMode* mode = FindCaptionsMode(id);
+    if (mode != nullptr && mode->active != 0) return true;
+  }
+  return false;
+}
+
 // The first busy condition of a trade request that holds shows its notice. The messenger's busy
-// bytes and the property window's modes have no state in the client yet, so they never refuse.
+// bytes have no state in the client yet, so they never refuse.
 bool TradeRefused(const MyStage& stage) {
   const StageState& state = GetStageState();
   const int32_t war = GuildWarState;
@@ -88,7 +102,7 @@ bool TradeRefused(const MyStage& stage) {
   } else if (IsChaosServerWarStage(state.CurrentTheme, state.CurrentStage) ||
              IsChaosServerWarLobby(state.CurrentTheme, state.CurrentStage)) {
     MainNoticeLines.AddLine(StringText(1065207), 255, 255, 255, 1000);
-  } else if (stage.BusyCounter != 0 ||
+  } else if (stage.BusyCounter != 0 || AnyTradeBlockingModeActive() ||
              AnyDialogShown({kPersonalShopDialogId, kAuctionBuyDialogId, kAuctionSellDialogId})) {
     Refuse(1042010);
   } else if (GambleWindowShown()) {
@@ -151,7 +165,9 @@ void OnPartyInvite(MyStage& stage, const FieldMsg155& message) {
   // Past the peer table there is no slot to name the inviter.
   if (peer >= kPeerSlotCount) return;
   const std::u16string name = peer >= 0 ? PeerName(peer) : MsgText(message.data(), 16, 20);
-  Ask(FormatW(StringText(1050001), name), 37502, 37004, peer);
+  // An unknown inviter without a name leaves the question without a text.
+  const bool unnamed = peer < 0 && name.empty();
+  Ask(unnamed ? std::u16string() : FormatW(StringText(1050001), name), 37502, 37004, peer);
   GetPartyState().PendingPartyPeer = peer;
 }
 

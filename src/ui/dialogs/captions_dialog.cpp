@@ -75,13 +75,7 @@ CaptionsLayout MakeLayout(std::initializer_list<CaptionsPoint> slots,
     l.captions[static_cast<size_t>(c.k)] = {c.x, c.y, c.fromY};
     l.captionsPlaced |= static_cast<uint8_t>(1u << c.k);
   }
-  // The captions the kind leaves: under their slot, or stacked under the first past the slots.
-  for (int32_t c = 0; c < 7; ++c) {
-    if ((l.captionsPlaced & (1u << c)) != 0) continue;
-    const bool under_slot = c < n;
-    l.captions[static_cast<size_t>(c)] = {
-        0, under_slot ? l.slots[static_cast<size_t>(c)].y + 40 : l.slots[0].y + 40 + 18 * c, false};
-  }
+  // A caption the kind leaves keeps the record's first point (0, 0).
   if (combo) {
     l.combo = {5, 288};
     l.comboPlaced = true;

@@ -45,8 +45,8 @@ struct CaptionsLayout {
 };
 
 // The y of a layout's caption k when the window stood at windowY as the layout was made. A caption
-// the kind does not place has no place of its own: it stands under its slot (under the first slot
-// past the kind's slots).
+// the kind does not place keeps the record's untouched y, 0 (the openings that show one more
+// caption than their kind places show it without a text).
 int32_t CaptionsCaptionY(const CaptionsLayout& layout, int32_t k, int32_t windowY);
 
 // The layout of a kind; kinds outside 1 to 13 place nothing.

@@ -146,6 +146,29 @@ TEST_F(CaptionsOpenCaseTest, TheOpeningPutsCaptionsAndTheCloseButtonAtTheKindsPl
   }
 }
 
+// The remote service's mix, attach and equip buttons show one caption more than their kind
+// places; it is shown without a text at the record's untouched y, 0.
+TEST_F(CaptionsOpenCaseTest, ACaptionTheKindDoesNotPlaceStandsEmptyAtTheRecordsY) {
+  struct Case {
+    uint32_t button;
+    uint32_t caption;
+  };
+  for (const Case& c :
+       {Case{30019, kCaptionsText3}, Case{30021, kCaptionsText3}, Case{30020, kCaptionsText4}}) {
+    SCOPED_TRACE(c.button);
+    Captions().SetVisible(0);
+    PressNpc(c.button);
+    ASSERT_TRUE(Captions().visible);
+    const CGUIControl* caption = Control(c.caption, kGuiStatic);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->visible);
+    EXPECT_EQ(Text(c.caption), u"");
+    EXPECT_EQ(caption->y, 0);
+    // The caption before it is the kind's own.
+    EXPECT_GT(Control(c.caption - 1, kGuiStatic)->y, 0);
+  }
+}
+
 TEST_F(CaptionsOpenCaseTest, AnOpenSidePanelPutsTheInventoryFiftyOnePixelsFurtherRight) {
   MyStage stage;
   g_pMyStage = &stage;
