@@ -320,4 +320,28 @@ FieldMsg281 BuildFieldMsg281(uint8_t cell) {
   return m;
 }
 
+FieldMsg204 BuildFieldMsg204(uint32_t characterId, int32_t emoticonId) {
+  FieldMsg204 m;
+  m.Init().SetCharacterId(characterId).SetEmoticonId(emoticonId);
+  return m;
+}
+
+FieldMsg530 BuildFieldMsg530() {
+  FieldMsg530 m;
+  m.Init();
+  return m;
+}
+
+FieldMsg677 BuildFieldMsg677() {
+  FieldMsg677 m;
+  m.Init();
+  return m;
+}
+
+FieldMsg314 BuildFieldMsg314(uint32_t value) {
+  FieldMsg314 m;
+  m.Init().SetValue(value);
+  return m;
+}
+
 }  // namespace vaelmoor

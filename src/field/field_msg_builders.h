@@ -130,14 +130,24 @@ FieldMsg109 BuildFieldMsg109(uint8_t pocket, uint8_t cell);
 // cell (or the item's own index), the second item's pocket and index and the mode, serial 0.
 FieldMsg625 BuildFieldMsg625(uint8_t pocketA, uint8_t indexA, uint8_t extraIndex, uint8_t pocketB,
                              uint8_t indexB, uint32_t mode);
-// The item service's request 629: the item's pocket and index, the held item's index, the second
-// item's pocket and index (-1 none) and the held flag, serial 0.
 // A parcel (719) of `form` (0 to a typed name, 1 to a friend): the item's pocket and index
 // (0xFF none), its count, the money sent and the receiver's name in the code page (cut at the
 // field), serial 0.
 FieldMsg719 BuildFieldMsg719(uint8_t form, uint8_t pocket, uint8_t index, uint16_t count,
                              int64_t money, std::string_view receiver);
+// The item service's request 629: the item's pocket and index, the held item's index, the second
+// item's pocket and index (-1 none) and the held flag, serial 0.
 FieldMsg629 BuildFieldMsg629(int32_t pocket, int32_t index, int32_t heldIndex, int32_t secondPocket,
                              int32_t secondIndex, uint32_t heldFlag);
+// An emoticon shown to the field's players (204, through the relay): the own character id and
+// the emoticon id, serial 0 (the emoticon keys and a chat line that names one).
+FieldMsg204 BuildFieldMsg204(uint32_t characterId, int32_t emoticonId);
+// The couple list's request (530) as the messenger's opening sends it: the header alone, serial 0.
+FieldMsg530 BuildFieldMsg530();
+// The battle match's end (677): the header alone, serial 0 (the banner's last tick, or before the
+// next message 71 when the end waits).
+FieldMsg677 BuildFieldMsg677();
+// The pet ride request (314): the value at 12, serial 0.
+FieldMsg314 BuildFieldMsg314(uint32_t value);
 
 }  // namespace vaelmoor

@@ -134,7 +134,7 @@
   X(175, 175, 20, 20, kSerialCopied) \
   N(176, 176, 20, 20, kSerialCopied, (VM_FIELD(SourceTab, uint8_t, 12) VM_FIELD(SourceCell, uint8_t, 13) VM_FIELD(TargetTab, uint8_t, 14) VM_FIELD(TargetCell, uint8_t, 15) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 1, 4)) \
   X(201, 201, 16, 16, kSerialZero) \
-  X(204, 204, 20, 20, kSerialZero) \
+  N(204, 204, 20, 20, kSerialZero, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(EmoticonId, int32_t, 16))) \
   X(206, 206, 16, 16, kSerialZero) \
   N(207, 207, 356, 356, kSerialCopied, (VM_FIELD(PositionX, int16_t, 352) VM_FIELD(PositionY, int16_t, 354)), VM_FILL(2, -1, 52, 20, 15), VM_FILL(2, -1, 54, 20, 15), VM_FILL(4, -1, 68, 20, 15)) \
   X(208, 208, 60, 60, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -207,6 +207,7 @@
   N(311, 311, 20, 20, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Slot, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(312, 312, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(313, 313, 16, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
+  N(314, 314, 16, 16, kSerialZero, (VM_FIELD(Value, uint32_t, 12))) \
   X(315, 315, 16, 16, kSerialZero) \
   X(316, 316, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(318, 318, 16, 16, kSerialZero) \

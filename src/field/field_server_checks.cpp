@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_state_port.h"
 #include "field/field_server.h"
@@ -66,10 +67,8 @@ void CFieldServer::SendMsg965(const void* message) {
 void CFieldServer::SendMsg314(uint32_t value) {
   FieldOwnStatePort& own = GetFieldOwnStatePort();
   if (own.ItemRequestPending()) return;
-  uint8_t m[16] = {};
-  WriteFieldMsgHeader(m, 314, 16, 0);
-  PutLe32(m + 12, value);
-  Send(m, 16);
+  const FieldMsg314 m = BuildFieldMsg314(value);
+  Send(m.data(), FieldMsg314::kSize);
   if (value != 0) own.StartItemRequest(60);
 }
 
@@ -93,9 +92,8 @@ void CFieldServer::SendMapMove(const void* message) {
 void CFieldServer::SendMsg71(const void* message) {
   if (message == nullptr) return;
   if (Msg677Pending != 0) {
-    uint8_t header[12] = {};
-    WriteFieldMsgHeader(header, 677, 12, 0);
-    SendPacket(header, 12);
+    const FieldMsg677 end = BuildFieldMsg677();
+    SendPacket(end.data(), FieldMsg677::kSize);
     Msg677Pending = 0;
   }
   SendCopy(message, 12);

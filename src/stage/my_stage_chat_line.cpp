@@ -7,6 +7,7 @@
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
 #include "field/field_chat_message.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
@@ -136,10 +137,7 @@ int32_t LineEmoticon(std::u16string_view line) {
 void BroadcastEmoticon(MyStage& stage, std::u16string_view line) {
   const int32_t emoticon = LineEmoticon(line);
   if (emoticon <= 0 || stage.WindowsData().EmoticonCooldown > 0) return;
-  std::array<uint8_t, 20> m{};
-  WriteFieldMsgHeader(m.data(), 204, 20, 0);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(emoticon));
+  const FieldMsg204 m = BuildFieldMsg204(static_cast<uint32_t>(MyCharacterId), emoticon);
   GetUdpClient().BroadcastMsg204(m.data());
   stage.WindowsData().EmoticonCooldown = kEmoticonWait;
 }

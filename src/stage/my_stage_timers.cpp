@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/screen_size.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "net/field_msg_header.h"
@@ -115,9 +116,8 @@ void UpdateTimersBeforeWorld(MyStage& stage) {
   if (Duel.DuelResultTimerA > 0) {
     if (--Duel.DuelResultTimerA == 1) {
       GetStageFrameEventPort().ResetBattleMatch();
-      std::array<uint8_t, 12> header{};
-      WriteFieldMsgHeader(header.data(), 677, 12, 0);
-      GetFieldServer().SendPacket(header.data(), 12);
+      const FieldMsg677 end = BuildFieldMsg677();
+      GetFieldServer().SendPacket(end.data(), FieldMsg677::kSize);
     }
   }
   CountDown(Duel.DuelRequestTimer);

@@ -12,6 +12,7 @@
 #include "core/text_buffers.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
+#include "field/field_msg_builders.h"
 #include "field/field_state.h"
 #include "field/udp_client.h"
 #include "gamedata/event_map_rules.h"
@@ -272,10 +273,7 @@ bool ProcessEmoticonKeys(MyStage& stage) {
     if (!in.IsActionTriggered(action)) continue;
     const int32_t emoticon = GetStageState().EmoticonShortcuts[static_cast<size_t>(action - 32)];
     if (emoticon > 0 && stage.WindowsData().EmoticonCooldown <= 0) {
-      std::array<uint8_t, 20> m{};
-      WriteFieldMsgHeader(m.data(), 204, 20, 0);
-      PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
-      PutLe32(m.data() + 16, static_cast<uint32_t>(emoticon));
+      const FieldMsg204 m = BuildFieldMsg204(static_cast<uint32_t>(MyCharacterId), emoticon);
       GetUdpClient().BroadcastMsg204(m.data());
       stage.WindowsData().EmoticonCooldown = kEmoticonWait;
     }

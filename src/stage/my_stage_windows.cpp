@@ -8,6 +8,7 @@
 
 #include "core/code_page_fonts.h"
 #include "core/launch_forms.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/server_choice_port.h"
 #include "gamedata/word_filter.h"
@@ -165,9 +166,8 @@ void OpenLetterPage(MyStage& stage) {
   if (CGUIControl* button = window->GetControlById(kMessengerCoupleTab))
     button->visible = letters != 0 && letters != 1 ? 1 : 0;
   if (letters != 0 && letters != 1) {
-    std::array<uint8_t, 12> request{};
-    WriteFieldMsgHeader(request.data(), 530, 12, 0);
-    GetFieldServer().SendPacket(request.data(), 12);
+    const FieldMsg530 request = BuildFieldMsg530();
+    GetFieldServer().SendPacket(request.data(), FieldMsg530::kSize);
   }
   window->Refresh();
   GetMessengerServer().SendCopyMsg<3214>();

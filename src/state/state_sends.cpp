@@ -1,5 +1,6 @@
 #include "state/state_sends.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/udp_client.h"
 #include "net/field_msg_header.h"
@@ -44,9 +45,8 @@ void SendStateFixed20(const uint8_t* message) {
 
 void SendStateMsg314() {
   if (std::vector<std::vector<uint8_t>>* log = SendLog()) {
-    std::vector<uint8_t> m(16, 0);
-    WriteFieldMsgHeader(m.data(), 314, 16, 0);
-    log->push_back(std::move(m));
+    const FieldMsg314 m = BuildFieldMsg314(0);
+    log->emplace_back(m.data(), m.data() + FieldMsg314::kSize);
     return;
   }
   GetFieldServer().SendMsg314(0);

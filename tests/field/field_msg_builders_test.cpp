@@ -59,6 +59,19 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
   EXPECT_EQ(Bytes(BuildFieldMsg965(-2, 4001, 3)),
             (std::vector<uint8_t>{0x05, 0x01, 0xC5, 0x03, 0x18, 0x00, 0xE2, 0x04, 0, 0, 0, 0,
                                   0xFE, 0xFF, 0xFF, 0xFF, 0xA1, 0x0F, 0,    0,    3, 0, 0, 0}));
+  // The emoticon for the relay: the character and the emoticon, serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg204(7, 61)),
+            (std::vector<uint8_t>{0x05, 0x01, 0xCC, 0x00, 0x14, 0x00, 0xE5, 0x01, 0, 0,
+                                  0,    0,    7,    0,    0,    0,    61,   0,    0, 0}));
+  // The couple list's request and the battle match's end are their headers alone, serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg530()),
+            (std::vector<uint8_t>{0x05, 0x01, 0x12, 0x02, 0x0C, 0x00, 0x23, 0x03, 0, 0, 0, 0}));
+  EXPECT_EQ(Bytes(BuildFieldMsg677()),
+            (std::vector<uint8_t>{0x05, 0x01, 0xA5, 0x02, 0x0C, 0x00, 0xB6, 0x03, 0, 0, 0, 0}));
+  // The pet ride request: its value, serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg314(0x01020304)),
+            (std::vector<uint8_t>{0x05, 0x01, 0x3A, 0x01, 0x10, 0x00, 0x4F, 0x02, 0, 0, 0, 0, 4, 3,
+                                  2, 1}));
 }
 
 // The own damage reports: 45 carries the character and the layout's defaults (no hit source and

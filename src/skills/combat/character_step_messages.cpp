@@ -41,9 +41,10 @@ void Correct(jObject& body, const FieldMsg1044& m) {
 
 void OnEmoticonChat(MyStage& stage, const FieldMsg204& m) {
   if (!SceneMapShown()) return;
-  const std::optional<CombatTarget> t = FindCombatCharacter(stage, m.I32(12));
+  const std::optional<CombatTarget> t =
+      FindCombatCharacter(stage, static_cast<int32_t>(m.CharacterId()));
   if (!t) return;
-  const int32_t id = m.I32(16);
+  const int32_t id = m.EmoticonId();
   jSprite* sprite = LoadEmoticonSprite(id);
   jMotionSet* motions = GetEmoticonMotion(id);
   jObject_Effect* effect =

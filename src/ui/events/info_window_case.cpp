@@ -6,6 +6,7 @@
 
 #include "device/sound_front_ends.h"
 #include "field/character_messages.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
 #include "gamedata/event_map_rules.h"
@@ -357,8 +358,8 @@ void OnInfoMessengerButton() {
   const int32_t role = GetStageState().LetterState;
   InfoShowControl(*messenger, kMessengerCoupleTab, role != 0 && role != 1 ? 1 : 0);
   if (role != 0 && role != 1) {
-    auto m = NewUnnumberedFieldMessage<12>(530);
-    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+    const FieldMsg530 m = BuildFieldMsg530();
+    GetFieldServer().SendPacket(m.data(), FieldMsg530::kSize);
   }
   messenger->Refresh();
   if (messenger->GetControlById(kMessengerChangeFeeButton) == nullptr) {
