@@ -426,6 +426,9 @@ void OnInfoRequestButton(uint32_t id) {
   if (GetCashShopPort().ShopStateByte() > 1 ||
       (Shown(kPersonalShopDialogId) && GetStageState().PersonalShopMode == 0))
     return AddTextNotice(1040007, 200, 0, 0, 1600);
+  const int32_t divination = GetGuiBlockPort().DivinationState();
+  if (divination == 1) return AddTextNotice(1061011, 255, 0, 0, 1000);
+  if (divination == 2) return AddTextNotice(1061020, 255, 0, 0, 1000);
   if (OwnGuildWarState() >= 2) return AddTextNotice(1060035, 255, 0, 0, 1000);
   if (CaptionsModeHolds()) return AddTextNotice(1010179, 255, 0, 0, 1000);
   auto m = NewUnnumberedFieldMessage<12>(425);

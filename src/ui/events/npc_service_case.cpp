@@ -88,7 +88,7 @@ void SendHeaderOnly(uint16_t type) {
 }
 
 // The mobile event's two choices under its text, or under the dialog's last control.
-bool ShowMobileEventPage(GuiEvent& event) {
+bool OnNpcSubMenuOption(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return false;
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.RemoveNonFixedControls();
@@ -222,7 +222,7 @@ bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
       OnNpcLearnSkillButton(event);
       return false;
     case 49053:
-      return ShowMobileEventPage(event);
+      return OnNpcSubMenuOption(event);
     case 49057:
       ShowTowerEscape(event);
       return true;
