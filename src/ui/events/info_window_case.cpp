@@ -59,19 +59,19 @@
 #include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
+
+bool TutorialGuardRefuses() {
+  if (!GetFieldStagePort().TutorialGuideExists() || !IsSpecialStageDialogOpen()) return false;
+  AddGMNotice(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
+  return true;
+}
+
 namespace {
 
 constexpr uint32_t kSoulSkillWindow = kSoulWindowDialogId;
 constexpr uint32_t kDictionaryWindow = kMonsterDictionaryDialogId;
 constexpr uint32_t kAppendixGameWindow = kMiniGameChoiceDialogId;
 constexpr uint32_t kMessengerWindow = kMessengerDialogId;
-
-// A game master's preview of the special stage keeps every window closed.
-bool TutorialGuardRefuses() {
-  if (!GetFieldStagePort().TutorialGuideExists() || !IsSpecialStageDialogOpen()) return false;
-  AddGMNotice(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
-  return true;
-}
 
 // The theme-106 event map refuses, but for its first stage.
 bool TraGrMapRefuses() {
