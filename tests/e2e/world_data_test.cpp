@@ -1268,6 +1268,9 @@ TEST_F(WorldDataTest, ANewCharactersJobHasItsName) {
   std::u16string job;
   FormatJobGrowthName(job, GetWorldSettings().new_character_job, 255, 255, 255);
   EXPECT_EQ(job, Utf8ToUtf16(kNewCharacterJobName));
+  // Another player's class, which no message names, has a name too.
+  FormatJobGrowthName(job, 0, 255, 255, 255);
+  EXPECT_EQ(job, Utf8ToUtf16(kNoClassJobName));
 
   // The character window's line: the own character as the field role describes it (message 80)
   // in the own state, whose growth byte picks the class's own row.
