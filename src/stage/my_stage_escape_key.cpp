@@ -84,6 +84,7 @@
 #include "platform/window_messages.h"
 #include "scripting/kb_quiz_port.h"
 #include "scripting/ox_quiz_port.h"
+#include "stage/encyclopedia.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -532,7 +533,8 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     return true;
   }
   if (stage.WindowsData().EncyclopediaOpen != 0) {
-    stage.WindowsData().EncyclopediaOpen = 0;
+    // Deleting it closes its web window; a kept one would open again on its old page.
+    CloseEncyclopedia(stage);
     return true;
   }
   if (stage.WindowsData().TutorialWindowOpen != 0 || stage.WindowsData().WebPageStateA == 3 ||

@@ -39,9 +39,12 @@ void OnRecipeList(MyStage&, const uint8_t* record, size_t size) {
   for (uint32_t id = kRecycleFirstCell; id <= kRecycleLastCell; ++id)
     if (CGUIControl* slot = window->GetControlById(id)) slot->value = 0xFFFFFFFFu;
   if (CGUIStatic* name = window->GetStatic(kRecipeName)) name->SetTextNoResize(nullptr);
-  if (list == nullptr || g_pRecycleTbl == nullptr) return;
+  if (list == nullptr) return;
+  // The recipe table loads at the first list, so a list that comes before anything else read
+  // the table still shows its recipes.
+  RecycleTbl& recipes = CreateAndLoad(g_pRecycleTbl);
   int32_t position = 0;
-  for (const auto& [key, recipe] : g_pRecycleTbl->Records()) {
+  for (const auto& [key, recipe] : recipes.Records()) {
     if (position >= kFlagCount) break;  // no flag beyond the message's thousand
     if (m.U8(12 + static_cast<size_t>(position)) == '1')
       list->AddMaterialList(reinterpret_cast<const uint8_t*>(recipe), 0xFFFFFFFFu, 0);

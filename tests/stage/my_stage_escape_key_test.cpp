@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@
 #include "net/field_msg_header.h"
 #include "platform/input_keys.h"
 #include "platform/window_messages.h"
+#include "stage/encyclopedia.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
@@ -487,6 +489,23 @@ TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {
   stage_->WindowsData().EscGuard = 1;
   Press({DIK_ESCAPE});
   EXPECT_EQ(inventory.visible, 1);
+}
+
+// Esc over the open encyclopedia deletes it with its web window, so the device leaves the
+// dialog-box mode and the next help button opens a fresh one on its own page.
+TEST_F(EscapeKeyTest, EscClosesTheEncyclopediaAndItsWebWindow) {
+  CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
+  MyStageWindowsData& windows = stage_->WindowsData();
+  windows.EncyclopediaOpen = 1;
+  windows.Encyclopedia = std::make_unique<CEncyclopedia>();
+  windows.Encyclopedia->Window = std::make_unique<CEncyclopedia::WebWindow>();
+  windows.Encyclopedia->PageState = 2;
+  GetStageState().DialogBoxMode = 1;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(windows.EncyclopediaOpen, 0);
+  EXPECT_EQ(windows.Encyclopedia, nullptr);
+  EXPECT_EQ(GetStageState().DialogBoxMode, 0);
+  EXPECT_EQ(inventory.visible, 1) << "one Esc closes one thing";
 }
 
 // With the key window open Esc asks whether to save, as the window's X does, after sorting the

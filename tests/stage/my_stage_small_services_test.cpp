@@ -2,6 +2,7 @@
 // window's pages and the result list of message 900.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "field/field_state.h"
@@ -20,6 +21,8 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_field_handlers.h"
 #include "stage_test_fixture.h"
+#include "tables/table_catalogue.h"
+#include "tables/tbl_file_writer.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -145,6 +148,39 @@ TEST_F(SmallServicesTest, ARecipeListWithoutKnownRecipesEmptiesTheWindow) {
   EXPECT_EQ(std::u16string(name->text), u"");
   for (uint32_t id = kRecycleFirstCell; id <= kRecycleLastCell; ++id)
     EXPECT_EQ(static_cast<int32_t>(window.GetControlById(id)->value), -1) << id;
+}
+
+// The recipe table is read at the first list when nothing read it before; the records whose
+// flag is "1" are listed in key order, and a position past the flags is never listed.
+TEST_F(SmallServicesTest, ARecipeListLoadsTheRecipeTableAndListsTheKnownRecipesInKeyOrder) {
+  TblFileWriter chart;
+  chart.Column(5, "nID").Column(5, "a").Column(12, "szName").Column(5, "b").Column(5, "c");
+  chart.Column(12, "szText");
+  for (int k = 0; k < 12; ++k) chart.Column(5, "d" + std::to_string(k));
+  for (int k = 0; k < 3; ++k) chart.Column(1, "e" + std::to_string(k));
+  for (uint32_t id : {30u, 10u, 20u}) {
+    chart.Record().U32(id).U32(0).Text("r").U32(0).U32(0).Text("t");
+    for (int k = 0; k < 12; ++k) chart.U32(0);
+    for (int k = 0; k < 3; ++k) chart.U8(0);
+  }
+  chart.WriteChart("tb_RecipeList.tbl");
+  g_pRecycleTbl.reset();
+  CGUIDialog& window = dialogs_.Add(kRecycleDialogId, true, 400, 400);
+  CGUIListBox* list = nullptr;
+  window.AddListBox(kRecycleRecipeList, 0, 0, 200, 200, nullptr, 0, 0, &list);
+  ASSERT_NE(list, nullptr);
+  std::vector<uint8_t> m(1012, '0');
+  PutLe16(m.data() + 4, 1012);
+  m[12] = '1';  // id 10
+  m[14] = '1';  // id 30
+  GetStageMessagesPort().OnStageMessage(765, m.data(), m.size());
+  ASSERT_NE(g_pRecycleTbl, nullptr);
+  ASSERT_NE(list->GetItemB(0), nullptr);
+  ASSERT_NE(list->GetItemB(1), nullptr);
+  EXPECT_EQ(list->GetItemB(0)->words[0], 10u);
+  EXPECT_EQ(list->GetItemB(1)->words[0], 30u);
+  EXPECT_EQ(list->GetItemB(2), nullptr);
+  g_pRecycleTbl.reset();
 }
 
 TEST_F(SmallServicesTest, TheSkill33403StateFollowsOnlyTheOwnCharacter) {

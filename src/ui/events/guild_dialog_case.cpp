@@ -214,7 +214,7 @@ bool GuildDialogCase::OnGuiEvent(GuiEvent& event) {
       Unhover(event);
       return true;
     case kGuildMessengerMarkBrowseButton:
-      OnGuildMarkBrowseButton();
+      OnGuildMarkButton();
       Unhover(event);
       return true;
     case kOtherGuildCancelButton:

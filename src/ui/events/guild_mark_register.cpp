@@ -23,7 +23,7 @@ constexpr int32_t kGuildMarkPocket = 3;
 
 }  // namespace
 
-void OnGuildMarkBrowseButton() {
+void OnGuildMarkButton() {
   // One selection at a time, refused or not.
   if (FileDialogOpen.load()) return;
   if (OwnGuildId() < 0 || OwnGuildRank() != 10) return ShowTextBox(1051037);
