@@ -10,6 +10,7 @@
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
+#include "gui/cash_shop_port.h"
 #include "gui/chat_room_ids.h"
 #include "gui/create_chat_room_ids.h"
 #include "gui/gui_button.h"
@@ -417,8 +418,8 @@ void OnFriendSendLetterButton() {
 void OnCoupleButton() {
   const auto green = [](int32_t text) { AddTextNotice(text, 50, 255, 50, 1600); };
   const auto red = [](int32_t text) { AddTextNotice(text, 255, 0, 0, 1000); };
-  const StageState& s = GetStageState();
-  if (s.OwnShopMode == 2) return green(1040007);
+  // The cash shop open keeps the couple window shut.
+  if (GetCashShopPort().ShopStateByte() == 2) return green(1040007);
   // The trade's state, or the second byte of the trade's pair of state bytes.
   if (g_pMyInfoState != nullptr && (g_pMyInfoState->Trade().Dialog25000State > 0 ||
                                     static_cast<int8_t>(g_pMyInfoState->Trade().tradeByte) > 0))

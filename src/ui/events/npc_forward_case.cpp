@@ -30,7 +30,7 @@
 #include "ui/events/npc_option_buttons.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/events/number_entry_case.h"
-#include "ui/events/ranking_event_open.h"
+#include "ui/events/ranking_event_handlers.h"
 
 namespace vaelmoor {
 namespace {

@@ -85,6 +85,20 @@ void ShowRewardTab(bool second) {
 
 }  // namespace
 
+void OpenRankingEventDialog() {
+  CGUIDialog& d = RankingDialog();
+  for (uint32_t id : {kRankingEventPointRewardList, kRankingEventRankRewardList})
+    if (CGUIListBoxMCol* list = d.GetListBoxMCol(id);
+        list != nullptr && list->GetItemD(0) != nullptr)
+      list->RemoveAllItemsD();
+  d.SetVisible(1);
+  ApplyRankingPageOneLayout(d);
+  AddRankingRewards(d, kRankingEventPointRewardList, kFirstRewardGroup);
+  d.Refresh();
+  auto m = NewUnnumberedFieldMessage<12>(837);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+}
+
 void OnRankingEventOpen() {
   CGUIDialog& d = RankingDialog();
   EmptyRewardList(d, kRankingEventPointRewardList);

@@ -11,6 +11,9 @@ namespace vaelmoor {
 // The dialog's page value: 0 on page 1, 2 on page 2.
 inline constexpr int32_t kRankingPageValue = 1;
 
+// The NPC dialog's 49351: page 1 on its first reward tab with the group-100 rewards listed once,
+// then the event's data asked for (837).
+void OpenRankingEventDialog();
 // 71626: to page 2, asking for the first ranking page.
 void OnRankingEventOpen();
 // 71629, 71630: the ranking page 1 or 2 asked again.

@@ -28,6 +28,7 @@
 #include "state/own_character.h"
 #include "state/own_messenger.h"
 #include "state/own_trade.h"
+#include "support/cash_shop_port_fake.h"
 #include "support/couple_window_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/map_location_port_fake.h"
@@ -351,16 +352,24 @@ TEST_F(MessengerRoomControlsTest, TheBoardGuardNamesTheFirstReasonInWhite) {
   stage_->LocalPlayer = nullptr;
 }
 
+// The cash shop fake the couple button's cases reach.
+test::CashShopPortFake*& OpenCashShop() {
+  static test::CashShopPortFake* shop = nullptr;
+  return shop;
+}
+
 TEST_F(MessengerRoomControlsTest, TheCoupleButtonOpensTheCoupleWindowUnlessThePlayerIsBusy) {
   test::CoupleWindowPortFake couple;
+  test::CashShopPortFake cash;
+  OpenCashShop() = &cash;
   stage_->LocalPlayer = &player_;
   const struct {
     const char* what;
     void (*make)(jObject_MyPlayer&);
     std::tuple<std::u16string, int32_t, int32_t, int32_t, int32_t> notice;
   } cases[] = {
-      {"shop open",
-       [](jObject_MyPlayer&) { GetStageState().OwnShopMode = 2; },
+      {"cash shop open",
+       [](jObject_MyPlayer&) { OpenCashShop()->shop_state_byte = 2; },
        {u"T1040007", 50, 255, 50, 1600}},
       {"trading",
        [](jObject_MyPlayer&) { g_pMyInfoState->Trade().tradeByte = 1; },
@@ -378,6 +387,7 @@ TEST_F(MessengerRoomControlsTest, TheCoupleButtonOpensTheCoupleWindowUnlessThePl
   for (const auto& c : cases) {
     ResetStageState();
     GuildWarState = 0;
+    cash.shop_state_byte = 0;
     g_pMyInfoState->Trade().tradeByte = 0;
     player_.ActionBlockFlag = 0;
     player_.ActionBlockCount = 0;
@@ -394,6 +404,7 @@ TEST_F(MessengerRoomControlsTest, TheCoupleButtonOpensTheCoupleWindowUnlessThePl
   ClickIn(Window(), kMessengerCoupleButton);
   EXPECT_EQ(couple.opened, 1);
   stage_->LocalPlayer = nullptr;
+  OpenCashShop() = nullptr;
 }
 
 }  // namespace

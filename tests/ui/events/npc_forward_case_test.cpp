@@ -52,6 +52,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/event_exchange_confirm.h"
 #include "ui/events/npc_service_state.h"
+#include "ui/events/ranking_event_handlers.h"
 #include "ui/static/parcel_page_layout.h"
 #include "ui_case_fixture.h"
 
@@ -510,12 +511,12 @@ TEST_F(NpcForwardCaseTest, TheRankingEventOpensOnItsFirstRewardsOnceAndAsksForIt
   items.name = u"Gem";
   BuildRankingEventDialog();
   CGUIDialog& ranking = GetEventLeagueDialogs().RankingEventDialog;
-  ranking.gameValues[0] = 2;
+  ranking.gameValues[kRankingPageValue] = 2;
   ClickNpc(49351);
   ClickNpc(49351);
   EXPECT_FALSE(Npc().visible);
   EXPECT_TRUE(ranking.visible);
-  EXPECT_EQ(ranking.gameValues[0], 0) << "page 1";
+  EXPECT_EQ(ranking.gameValues[kRankingPageValue], 0) << "page 1, as the page buttons keep it";
   CGUIListBoxMCol* rewards = ranking.GetListBoxMCol(kRankingEventPointRewardList);
   ASSERT_NE(rewards, nullptr);
   std::vector<uint32_t> items_shown;

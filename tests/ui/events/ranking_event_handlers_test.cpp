@@ -137,6 +137,31 @@ TEST_F(RankingEventHandlersTest, ThePageTwoButtonAsksTheFirstPageAndItsTabsAskTh
   EXPECT_EQ(RequestedPages(), (std::vector<uint32_t>{2, 1}));
 }
 
+// The NPC's button opens page 1 on the first tab (the tab radios' group cleared), with the
+// group-100 rewards listed once however often it is pressed, and asks for the event's data. The
+// page value it sets is the one the page buttons keep.
+TEST_F(RankingEventHandlersTest, TheNpcButtonOpensPageOneOnTheFirstTabAndAsksForTheData) {
+  Click(kRankingEventRankingPageButton);
+  ASSERT_EQ(Dialog().gameValues[kRankingPageValue], 2);
+  Sent();
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE(pass);
+    Dialog().visible = 0;
+    OnGUIEvent(kGuiEventClicked, 49351, nullptr);
+    EXPECT_EQ(Dialog().visible, 1);
+    EXPECT_EQ(Dialog().gameValues[kRankingPageValue], 0);
+    EXPECT_EQ(Items(kRankingEventPointRewardList), (std::vector<uint32_t>{8000001, 8000004}));
+    EXPECT_EQ(Shown(kRankingEventPointRewardList), 1);
+    EXPECT_EQ(Shown(kRankingEventRankingList), 0);
+    EXPECT_EQ(Checked(kRankingEventPointRewardTab), 1);
+    EXPECT_EQ(Checked(kRankingEventRankRewardTab), 0);
+    const auto sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Type(sent[0]), 837);
+    EXPECT_EQ(sent[0].size(), 12u);
+  }
+}
+
 TEST_F(RankingEventHandlersTest, BackToPageOneEmptiesTheRankingAndShowsTheFirstTabSendingNothing) {
   Click(kRankingEventRankingPageButton);
   ASSERT_EQ(List(kRankingEventRankingList).AddRankEntry(0, std::vector<uint8_t>(32, 1).data()),
