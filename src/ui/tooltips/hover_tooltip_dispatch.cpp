@@ -54,7 +54,6 @@
 #include "ui/tooltips/composite_hover_tooltips.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_source.h"
-#include "ui/tooltips/musa_window_tooltip.h"
 #include "ui/ui_state.h"
 #include "world/scene_project.h"
 
@@ -583,8 +582,6 @@ void DrawTicketExpiryHint(CItemTooltip& record, const CGUIControl* hover) {
 }  // namespace
 
 void HoverTooltipDispatch::Draw(CItemTooltip& record) {
-  // The soul window's own tooltip comes before the hover control's, whatever is hovered.
-  MusaWindowTooltip::DrawTooltip(record);
   const CGUIControl* hover = GUIHoverControl;
   if (hover != nullptr && GetStageState().CurrentTheme != 0) {
     // While the journal's tree shows its pop-up, its text hints nothing and no tail hint runs.

@@ -16,6 +16,7 @@
 #include "ui/tooltips/item_tooltip_box.h"
 #include "ui/tooltips/item_tooltip_closing.h"
 #include "ui/tooltips/item_tooltip_source.h"
+#include "ui/tooltips/musa_window_tooltip.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -247,7 +248,9 @@ void CItemTooltip::DrawHoverTooltip() {
   drawnBoxes.clear();
   drawnFills.clear();
   inHoverPass_ = true;
+  // Each builder decides by itself whether it draws; a later box lies over an earlier one.
   DrawBuffIconTooltip();
+  MusaWindowTooltip::DrawTooltip(*this);
   DrawSkillTooltip(HoverContent.id);
   DrawItemTooltip(-1, 0, 0);
   HoverTooltipDispatch::Draw(*this);

@@ -18,7 +18,9 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
+#include "objects/objects_state.h"
 #include "resources/motion_set.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -69,6 +71,7 @@ class SkillAndBuffTooltipTest : public GuiTest {
     GetSkillTable().Clear();
     GetBuiltinIdTable().entries = {};
     GetStageState() = {};
+    ResetObjectsState();
     ResetUiState();
     GuiTest::TearDown();
   }
@@ -339,6 +342,20 @@ TEST_F(SkillAndBuffTooltipTest, TheTooltipGoesWithTheWindowThatClosesUnderThePoi
   EXPECT_EQ(HoverItemPos.kind, ItemPos{}.kind) << "the cell under the pointer goes too";
   EXPECT_EQ(GUIHoverControl, nullptr);
   EXPECT_EQ(list->mouseOver, 0);
+}
+
+// The soul-warrior window's box comes right after the buff bar's and before the skill's, so the
+// skill box lies over it when both show in one frame.
+TEST_F(SkillAndBuffTooltipTest, TheSoulWindowBoxIsDrawnBeforeTheSkillBox) {
+  ASSERT_NO_FATAL_FAILURE(LoadSkill(2, 1, 10));
+  ASSERT_NO_FATAL_FAILURE(MakePlayer());
+  HoverContent.id = kSlashSkill;
+  g_MusaWindow.m_bTooltip = 1;
+  g_MusaWindow.m_nTooltipKind = -1;
+  Tooltip().DrawHoverTooltip();
+  ASSERT_EQ(Tooltip().drawnBoxes.size(), 2u);
+  EXPECT_EQ(Find(Box(0), u"Slash "), nullptr) << "the soul window's hint first";
+  EXPECT_NE(Find(Box(1), u"Slash "), nullptr) << "then the skill";
 }
 
 TEST_F(SkillAndBuffTooltipTest, ASkillTheBuiltInTableDoesNotListIsNamedByTheSkillFile) {
