@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -246,12 +247,29 @@ std::u16string CrashString(int32_t id) {
 
 // Steps after a dump: leave full screen, ask, delete the file whatever the answer, and after
 // Yes show the second text.
-void AskAndDelete(const std::vector<fs::path>& dumps) {
+bool AskAndDelete(const std::vector<fs::path>& dumps) {
   LeaveFullScreen();
   const int answer = ShowMessageBox(CrashString(kQuestionText), u"", MB_YESNO);
   std::error_code ec;
   for (const fs::path& dump : dumps) fs::remove(dump, ec);
-  if (answer == IDYES) ShowMessageBox(CrashString(kAnswerText), u"", MB_OK);
+  if (answer != IDYES) return false;
+  ShowMessageBox(CrashString(kAnswerText), u"", MB_OK);
+  return true;
+}
+
+// A dump that could not be made is reported, and the crashed client ends there.
+[[noreturn]] void ReportAndEnd(const std::string& message) {
+  ShowMessageBoxA(message, "", MB_OK);
+  _exit(0);
+}
+
+// Creates and writes the dump file; 0, or the error that kept it from being created.
+int WriteCrashDumpTo(const std::string& name, int32_t address) {
+  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return errno != 0 ? errno : EIO;
+  WriteDumpBody(fd, 0, address);
+  close(fd);
+  return 0;
 }
 
 std::vector<fs::path> DumpFiles() {
@@ -299,20 +317,19 @@ void MiniDumper::SetFixedCrashTime(int64_t unix_seconds) {
 std::string WriteCrashDump(int32_t address) {
   const std::string name =
       CrashDumpName(ServiceArea, address, ReadClientVersionLine(), GetLocalTime(), LoginAccountId);
-  const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return std::string();
-  WriteDumpBody(fd, 0, address);
-  close(fd);
-  return name;
+  return WriteCrashDumpTo(name, address) == 0 ? name : std::string();
 }
 
 int32_t CrashFilter(int32_t address) {
   DisconnectLinks();
   const int32_t level = AccountLevel.load();
   if (!DumpWanted(level)) return 0;
-  const std::string name = WriteCrashDump(address);
-  if (name.empty()) {
-    AskAndDelete({});
+  const std::string name =
+      CrashDumpName(ServiceArea, address, ReadClientVersionLine(), GetLocalTime(), LoginAccountId);
+  if (const int error = WriteCrashDumpTo(name, address); error != 0) {
+    // No file to send: after Yes the player learns why, and the client ends.
+    if (AskAndDelete({}))
+      ReportAndEnd(FormatA("Failed to create dump file '%s' (error %d)", name.c_str(), error));
     return 0;
   }
   std::error_code ec;

@@ -1,10 +1,13 @@
 #include "device/jdib16.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "core/screen_size.h"
@@ -85,34 +88,62 @@ uint8_t Expand5(uint32_t v) {
 
 }  // namespace
 
-void ConvertToRgba(D3DFORMAT format, const uint8_t* pixels, size_t count, uint8_t* rgba) {
+namespace {
+
+// Each texel's RGBA bytes as one word (R lowest), stored whole.
+template <size_t kBytes, class Texel>
+void ConvertTexels(const uint8_t* pixels, size_t count, uint8_t* rgba, const Texel& texel) {
+  static_assert(std::endian::native == std::endian::little, "RGBA words low byte first");
   for (size_t i = 0; i < count; ++i) {
-    uint8_t* o = rgba + i * 4;
-    if (format == D3DFMT_A8R8G8B8 || format == D3DFMT_X8R8G8B8) {
-      const uint8_t* p = pixels + i * 4;
-      o[0] = p[2];
-      o[1] = p[1];
-      o[2] = p[0];
-      o[3] = format == D3DFMT_X8R8G8B8 ? 255 : p[3];
-      continue;
-    }
-    const uint32_t p = uint32_t{pixels[i * 2]} | (uint32_t{pixels[i * 2 + 1]} << 8);
-    if (format == D3DFMT_A4R4G4B4) {
-      o[0] = static_cast<uint8_t>(((p >> 8) & 0xF) * 17);
-      o[1] = static_cast<uint8_t>(((p >> 4) & 0xF) * 17);
-      o[2] = static_cast<uint8_t>((p & 0xF) * 17);
-      o[3] = static_cast<uint8_t>(((p >> 12) & 0xF) * 17);
-    } else if (format == D3DFMT_R5G6B5) {
-      o[0] = Expand5((p >> 11) & 0x1F);
-      o[1] = static_cast<uint8_t>((((p >> 5) & 0x3F) << 2) | (((p >> 5) & 0x3F) >> 4));
-      o[2] = Expand5(p & 0x1F);
-      o[3] = 255;
-    } else {  // A1R5G5B5 and X1R5G5B5
-      o[0] = Expand5((p >> 10) & 0x1F);
-      o[1] = Expand5((p >> 5) & 0x1F);
-      o[2] = Expand5(p & 0x1F);
-      o[3] = (format == D3DFMT_X1R5G5B5 || (p & 0x8000)) ? 255 : 0;
-    }
+    uint32_t p = 0;
+    std::memcpy(&p, pixels + i * kBytes, kBytes);
+    const uint32_t word = texel(p);
+    std::memcpy(rgba + i * 4, &word, sizeof word);
+  }
+}
+
+uint32_t Rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+}  // namespace
+
+// One loop a format, so that the choice is made once an image and not once a texel.
+void ConvertToRgba(D3DFORMAT format, const uint8_t* pixels, size_t count, uint8_t* rgba) {
+  switch (format) {
+    case D3DFMT_A8R8G8B8:
+      ConvertTexels<4>(pixels, count, rgba, [](uint32_t p) {
+        return Rgba((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, p >> 24);
+      });
+      return;
+    case D3DFMT_X8R8G8B8:
+      ConvertTexels<4>(pixels, count, rgba, [](uint32_t p) {
+        return Rgba((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF, 255);
+      });
+      return;
+    case D3DFMT_A4R4G4B4:
+      ConvertTexels<2>(pixels, count, rgba, [](uint32_t p) {
+        return Rgba(((p >> 8) & 0xF) * 17, ((p >> 4) & 0xF) * 17, (p & 0xF) * 17,
+                    ((p >> 12) & 0xF) * 17);
+      });
+      return;
+    case D3DFMT_R5G6B5:
+      ConvertTexels<2>(pixels, count, rgba, [](uint32_t p) {
+        const uint32_t g = (p >> 5) & 0x3F;
+        return Rgba(Expand5((p >> 11) & 0x1F), (g << 2) | (g >> 4), Expand5(p & 0x1F), 255);
+      });
+      return;
+    case D3DFMT_X1R5G5B5:
+      ConvertTexels<2>(pixels, count, rgba, [](uint32_t p) {
+        return Rgba(Expand5((p >> 10) & 0x1F), Expand5((p >> 5) & 0x1F), Expand5(p & 0x1F), 255);
+      });
+      return;
+    default:  // A1R5G5B5, and any other 16-bit format read as it
+      ConvertTexels<2>(pixels, count, rgba, [](uint32_t p) {
+        return Rgba(Expand5((p >> 10) & 0x1F), Expand5((p >> 5) & 0x1F), Expand5(p & 0x1F),
+                    (p & 0x8000) != 0 ? 255 : 0);
+      });
+      return;
   }
 }
 
@@ -478,13 +509,15 @@ bool jDib16::Upload() {
   const size_t count = static_cast<size_t>(textureWidth) * textureHeight;
   // An unlock without a lock of an image that let its copy go has nothing to send.
   if (count == 0 || pixels.size() < count * BytesPerPixel(textureFormat)) return false;
-  std::vector<uint8_t> rgba(count * 4);
-  ConvertToRgba(textureFormat, pixels.data(), count, rgba.data());
-  if (!g.UpdateTexture(texture, 0, 0, textureWidth, textureHeight, rgba.data(), textureWidth * 4))
+  // Every byte is written by the conversion: the area is not cleared first.
+  const size_t bytes = count * 4;
+  const auto rgba = std::make_unique_for_overwrite<uint8_t[]>(bytes);
+  ConvertToRgba(textureFormat, pixels.data(), count, rgba.get());
+  if (!g.UpdateTexture(texture, 0, 0, textureWidth, textureHeight, rgba.get(), textureWidth * 4))
     return false;
   if (count <= kOpaqueScanTexels) {
     uint8_t alpha = 0xFF;
-    for (size_t i = 3; i < rgba.size(); i += 4) alpha &= rgba[i];
+    for (size_t i = 3; i < bytes; i += 4) alpha &= rgba[i];
     everyTexelOpaque_ = alpha == 0xFF;
   }
   return true;

@@ -1,6 +1,7 @@
 // The local player's equipment layers: reset, set, follow the body, the lookup by sprite group
 // and the weapon glow of the glowing skills.
 
+#include "gui/cash_shop_port.h"
 #include "objects/avatar_list_tint.h"
 #include "objects/my_player_object.h"
 #include "objects/object_stage_port.h"
@@ -87,8 +88,9 @@ void jObject_MyPlayer::SyncHairAccessory(CSpriteInstance& layer) {
   const auto item = static_cast<int32_t>(layer.value);
   layer.setPosition(x, y);
   const bool special = item == 7300141 || item == 7300145 || item == 7300146;
-  // The cash shop's state is not reachable from here: it is taken as closed.
-  layer.direction = !special || m_nMapRole == 2 ? GetDirection() : 1;
+  // These accessories face right, in the cash shop always and elsewhere but in map role 2.
+  const bool faces_right = special && (GetCashShopPort().CashShopOpen() || m_nMapRole != 2);
+  layer.direction = faces_right ? 1 : GetDirection();
   layer.setScale(GetScale());
   layer.SetMotion(GetMotion());
   if (item >= 7300141 && item <= 7300163) {

@@ -67,7 +67,7 @@ void jObject_MyPlayer::MoveWithBlockers(double dx, double dy) {
     // A freed slot keeps its kind until it is taken again: only a monster in use blocks.
     if (monster == nullptr || monster->inUse == 0 || !IsBlockerKind(monster->GetTypeId())) continue;
     int32_t push = 0;
-    const int32_t result = boxes.TestMoveBlock(*monster, *this, push);
+    const int32_t result = boxes.TestMoveBlock(*monster, *this, push, static_cast<float>(dx));
     if (result == 2) {
       MoveBy(-push, dy);
       return;
@@ -202,9 +202,24 @@ void jObject_MyPlayer::VerticalStep() {
       return;
     }
     double s = moveSpeed * d;
+    bool wall = false;
     if (LeavesCell(x, d, moveSpeed)) {
       const int32_t k = ScanWallAhead(map, layer, x, y, d, moveSpeed);
-      if (k > 0) s = (k - 1) * d;
+      if (k > 0) {
+        s = (k - 1) * d;
+        wall = true;
+      }
+    }
+    // A jump rising onto a platform stops beside the first floor line at the rise's height.
+    if (!wall && m_airState == 3 && s != 0.0 &&
+        map.GetTileAttribute(layer, FloatToInt(x + s), FloatToInt(y + speed)) == 2) {
+      for (int32_t k = 0; k <= moveSpeed + 1.0f; ++k) {
+        const double fx = x + k * d;
+        if (map.IsOnFloorLine(layer, fx, y + speed) || map.IsOnFloorLine(2, fx, y + speed)) {
+          s = (k - 1) * d;
+          break;
+        }
+      }
     }
     MoveWithBlockers(s, 0.0);
     if (s > 0.0) {
@@ -233,6 +248,11 @@ void jObject_MyPlayer::VerticalStep() {
     }
     return;
   }
+  // The soul-warrior change holds the character in the air.
+  if (m_soulState == 1 || m_soulState == 2) {
+    speed = 0.0f;
+    return;
+  }
   // Free fall: the nearest floor line within this frame's reach, scanning the farthest column
   // first.
   for (int32_t n = FloatToInt(moveSpeed); n >= 0; --n) {
@@ -256,7 +276,19 @@ void jObject_MyPlayer::VerticalStep() {
       return;
     }
   }
-  if (layer == 1 && map.GetTileAttribute(1, FloatToInt(x + d), FloatToInt(y) + 1) == 7) {
+  if (layer == 2) {
+    // A wall of the lower floor in the columns ahead drops the character onto that floor.
+    for (int32_t k = 1; k < moveSpeed + 1.0f; ++k) {
+      const int32_t column = FloatToInt(x + k * d);
+      const int32_t a = map.GetTileAttribute(1, column, FloatToInt(y + speed));
+      const int32_t b = map.GetTileAttribute(1, column, FloatToInt(y) + 32);
+      if (a == 4 || a == 6 || b == 4 || b == 6) {
+        layer = 1;
+        MoveBy(0.0, map.GetFallDistance(1, x, y + 1.0, speed));
+        return;
+      }
+    }
+  } else if (map.GetTileAttribute(1, FloatToInt(x + d), FloatToInt(y) + 1) == 7) {
     MoveBy(0.0, speed);
     return;
   }

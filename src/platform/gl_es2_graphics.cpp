@@ -956,14 +956,17 @@ class GlEs2Graphics final : public GraphicsDevice {
     if (texture != nullptr && texture->white && WhiteJoinsBatch(*texture, drawn, q)) return;
     const BatchKey* key = &drawn;
     bool one_to_one = false;
-    const bool plain =
-        kPlain && texture != nullptr &&
-        QuadCorners::PlainQuadOneToOne(xyz, constants(), texture->width, texture->height);
+    // Asked only where needed, of a texture there.
+    const auto texel_for_pixel = [&] {
+      return (kPlain &&
+              QuadCorners::PlainQuadOneToOne(xyz, constants(), texture->width, texture->height)) ||
+             q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
+    };
     // The test serves a page (whose fans must read their texels one to one) and the filter
     // chosen when the batch goes out.
     const bool paged = texture != nullptr && texture->page != 0;
     if (paged) {
-      one_to_one = plain || q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
+      one_to_one = texel_for_pixel();
       if (one_to_one && q.TexturesInside() && found.in_page) {
         if (found.page_key_for != key_version()) {
           PageKeyFor(*texture, drawn, found.page_key);
@@ -983,7 +986,7 @@ class GlEs2Graphics final : public GraphicsDevice {
     // its texels otherwise; a run being recorded keeps each quad's own answer.
     if (!paged && texture != nullptr && Filters(drawn.sampler) &&
         (p.batch.empty() || p.batch.queued_one_to_one() || (kQuadFan && recording_ != nullptr)))
-      one_to_one = plain || q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
+      one_to_one = texel_for_pixel();
     p.opaque = p.opaque && texture != nullptr && texture->opaque && (factor >> 24) == 0xFF;
     p.batch.AddQuad(*key, q, factor, one_to_one);
     if (kQuadFan && recording_ != nullptr)

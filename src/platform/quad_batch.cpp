@@ -124,29 +124,6 @@ bool QuadCorners::PixelProgram(const float* c, const BatchTarget& target) {
   return unit(scale_x) && unit(scale_y) && whole(zero_x) && whole(zero_y);
 }
 
-bool QuadCorners::PlainQuadOneToOne(const float* xyz, const float* c, int texture_width,
-                                    int texture_height) {
-  if (texture_width <= 0 || texture_height <= 0 || texture_width > kPlainQuadReach ||
-      texture_height > kPlainQuadReach)
-    return false;
-  const CornerLanes ax = {xyz[0], xyz[3], xyz[6], xyz[9]};
-  const CornerLanes ay = {xyz[1], xyz[4], xyz[7], xyz[10]};
-  if (!AllLanes((ax == CornerLanes{-0.5f, 0.5f, 0.5f, -0.5f}) &
-                (ay == CornerLanes{-0.5f, -0.5f, 0.5f, 0.5f})))
-    return false;
-  // The whole texture: u and v from 0 to 1.
-  if (c[4] != 0.5f || c[5] != 0.5f || c[6] != 1.0f || c[7] != 1.0f) return false;
-  if (std::fabs(c[2]) != static_cast<float>(texture_width) ||
-      std::fabs(c[3]) != static_cast<float>(texture_height))
-    return false;
-  // The edges as OfFlat places them, whole and within reach.
-  const float edges[4] = {-0.5f * c[2] + c[0], 0.5f * c[2] + c[0], -0.5f * c[3] + c[1],
-                          0.5f * c[3] + c[1]};
-  for (const float e : edges)
-    if (!(std::fabs(e) <= kPlainQuadReach) || e != NearestWhole(e)) return false;
-  return true;
-}
-
 bool QuadCorners::FlatProgram(const float* c) {
   const auto finite = [](float f) { return std::isfinite(f); };
   const auto added = [&](float f) { return finite(f) && f != 0.0f; };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -199,6 +200,44 @@ inline QuadCorners QuadCorners::Of(const float* xyz, const float* c, const Batch
   q.z = az * 2.0f - w;
   q.w = w;
   return q;
+}
+
+// Inline, in lanes: the device asks it of nearly every image it draws, in place of the corners'
+// test.
+[[gnu::always_inline]] inline bool QuadCorners::PlainQuadOneToOne(const float* xyz, const float* c,
+                                                                  int texture_width,
+                                                                  int texture_height) {
+  constexpr auto kReach = static_cast<unsigned>(kPlainQuadReach);
+  if (static_cast<unsigned>(texture_width) - 1u >= kReach ||
+      static_cast<unsigned>(texture_height) - 1u >= kReach)
+    return false;
+  CornerLanes place, texel;
+  std::memcpy(&place, c, sizeof place);
+  std::memcpy(&texel, c + 4, sizeof texel);
+  // The whole texture (u and v from 0 to 1) at its own size.
+  if (!AllLanes(texel == CornerLanes{0.5f, 0.5f, 1.0f, 1.0f})) return false;
+  const CornerLanes size = __builtin_shufflevector(place, place, 2, 3, 2, 3);
+  const CornerMask sign = {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
+  const CornerLanes texels = {static_cast<float>(texture_width), static_cast<float>(texture_height),
+                              0.0f, 0.0f};
+  if ((LaneBits(std::bit_cast<CornerLanes>(std::bit_cast<CornerMask>(size) & ~sign) == texels) &
+       3u) != 3u)
+    return false;
+  // The left, right, top and bottom edges as OfFlat places them: whole and within reach (adding
+  // 2^23 leaves no fraction below it, so a magnitude that comes back the same is whole).
+  const CornerLanes edges =
+      __builtin_shufflevector(place, place, 2, 2, 3, 3) * CornerLanes{-0.5f, 0.5f, -0.5f, 0.5f} +
+      __builtin_shufflevector(place, place, 0, 0, 1, 1);
+  const CornerLanes magnitude =
+      std::bit_cast<CornerLanes>(std::bit_cast<CornerMask>(edges) & ~sign);
+  if (!AllLanes((magnitude <= kPlainQuadReach) &
+                ((magnitude + 8388608.0f) - 8388608.0f == magnitude)))
+    return false;
+  // The unit square's corners.
+  const CornerLanes ax = {xyz[0], xyz[3], xyz[6], xyz[9]};
+  const CornerLanes ay = {xyz[1], xyz[4], xyz[7], xyz[10]};
+  return AllLanes((ax == CornerLanes{-0.5f, 0.5f, 0.5f, -0.5f}) &
+                  (ay == CornerLanes{-0.5f, -0.5f, 0.5f, 0.5f}));
 }
 
 // Of sums each term left to right. Where a term is a zero of either sign and the last term is

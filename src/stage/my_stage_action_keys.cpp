@@ -39,6 +39,7 @@
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_riding_data.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -397,6 +398,8 @@ void ToggleBuffBars(MyStage& stage) {
       ++count;
     }
     panel->height = hide ? 32 : count * 32;
+    // The helper guide stands above the rows while they are shown.
+    if (count > 0) stage.WorldMap().BuffPanelExpanded = hide ? 0 : 1;
     if (auto* box =
             static_cast<CGUICheckBox*>(panel->GetControl(kSkillIconStripFoldBox, kGuiCheckBox)))
       box->checked = box->checked != 0 ? 0 : 1;

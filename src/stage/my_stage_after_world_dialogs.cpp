@@ -258,6 +258,18 @@ void OpenMinimapPopupsUnderMouse(MyStage& stage) {
   }
 }
 
+// The area list follows the players on the map while it shows. Emptying it resets its scroll
+// range, so the row in view is carried over the refill.
+void RefillAreaPlayerList() {
+  CGUIDialog* dialog = FindDialog(kMinimapAreaListDialogId);
+  if (g_pProject == nullptr || dialog == nullptr || dialog->visible == 0) return;
+  CGUIListControl* list = dialog->GetListControl(kMinimapAreaList);
+  if (list == nullptr) return;
+  const int32_t first_row = list->scrollBar.position;
+  g_pProject->FillPlayerList();
+  list->scrollBar.SetPosition(first_row);
+}
+
 // A coordinate rounded to a tenth and then cut to a whole number.
 int32_t TenthRounded(double v) {
   return static_cast<int32_t>(std::floor((v + 0.05) * 10.0) / 10.0);
@@ -404,6 +416,7 @@ void UpdateAfterWorldDialogs(MyStage& stage) {
   if (stage.Notices().MinimapRefreshCooldown > 0) --stage.Notices().MinimapRefreshCooldown;
   OpenMinimapPopupsUnderMouse(stage);
   UpdateMinimapPopups(stage);
+  RefillAreaPlayerList();
   if (ServerMoveRequested.load() != 0 && ++state.ChannelMoveFrames > 600) {
     ServerMoveRequested = 0;
     state.ChannelMoveFrames = 0;

@@ -24,9 +24,10 @@ int32_t StageSceneDraw::MyCharacterId() {
   return vaelmoor::MyCharacterId;
 }
 
-// The own character's index in the battle match (669's first id): its effects are the own.
+// The battle match's second fighter (669's second id, the opponent; the first is the own
+// character): on the match's maps the scene shows only the own character and this one.
 int32_t StageSceneDraw::BattleMatchFighterId() {
-  return static_cast<int32_t>(Duel.BattleMatchPlayerA);
+  return static_cast<int32_t>(Duel.BattleMatchPlayerB);
 }
 
 // Waits for: a writer of the stage's paired-mode flags and value (no message sets them).

@@ -335,13 +335,28 @@ struct TB_INDUNUIINFO {
   TblTextRef szText9;
   uint8_t cells13[2];
   TblTextRef szTexts15[5];
-  uint8_t cells35[30];
-  TblTextRef szText65;
+  uint8_t cells35[2];
+  int32_t shownItem37;  // the first item the entry shows; -1 for none
+  // The entry's own fields: the ticket (entry kind 1; also the second item shown), the dungeon
+  // value of the entry requests, the paid map move of the warp rows, and the entry kind.
+  uint16_t ticketPocket;
+  int32_t ticketItemId;
+  int32_t dungeonValue;  // -1 for none
+  uint16_t moveTheme;
+  uint16_t moveStage;
+  uint16_t moveX;
+  uint16_t moveY;
+  uint32_t moveFee;
+  uint16_t entryKind;   // 1 = use a ticket item, 2 = send the entry request
+  TblTextRef szText65;  // the confirmation text's key, or none
   TblTextRef szText69;
 };
-static_assert(sizeof(TB_INDUNUIINFO) == 73 && offsetof(TB_INDUNUIINFO, buttonId) == 6 &&
-              offsetof(TB_INDUNUIINFO, szTexts15) == 15 &&
-              offsetof(TB_INDUNUIINFO, szText65) == 65);
+static_assert(
+    sizeof(TB_INDUNUIINFO) == 73 && offsetof(TB_INDUNUIINFO, buttonId) == 6 &&
+    offsetof(TB_INDUNUIINFO, szTexts15) == 15 && offsetof(TB_INDUNUIINFO, shownItem37) == 37 &&
+    offsetof(TB_INDUNUIINFO, ticketItemId) == 43 && offsetof(TB_INDUNUIINFO, dungeonValue) == 47 &&
+    offsetof(TB_INDUNUIINFO, moveTheme) == 51 && offsetof(TB_INDUNUIINFO, moveFee) == 59 &&
+    offsetof(TB_INDUNUIINFO, entryKind) == 63 && offsetof(TB_INDUNUIINFO, szText65) == 65);
 
 struct TB_ENCHANTEFFECT {
   int32_t nID;

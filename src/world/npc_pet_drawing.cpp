@@ -173,10 +173,16 @@ void jProject::DrawNpc(jObject_NPC* npc, int32_t layer, uint8_t alpha, uint8_t r
   }
   const bool hinted = IsOneOf(type, {4314023, 4318020, 4392001}) ||
                       (type == 4314058 && GetQuestProgressPort().Quest1100State() != 2);
-  // The click hint is shown by its active byte (the stage sets it on the maps it points on).
+  // The click hint is shown by its active byte (the stage sets it on the maps it points on). Its
+  // small arrow is drawn unfiltered, then the filter goes back to what it was.
   if (hinted && clickHint != nullptr && clickHint->active != 0) {
+    CRenderDevice* device = g_pRenderDevice;
+    const D3DTEXTUREFILTERTYPE filter =
+        device != nullptr ? device->MagnificationFilter() : D3DTEXF_LINEAR;
+    if (device != nullptr) device->SetTextureFilter(D3DTEXF_POINT);
     clickHint->SetPos(X - 6, Y - 130);
     clickHint->Draw(view, static_cast<int32_t>(kWhite));
+    if (device != nullptr) device->SetTextureFilter(filter);
   }
 }
 
@@ -257,11 +263,16 @@ void jProject::DrawOwnPetA(int32_t layer) {
   int32_t x = 0, y = 0;
   pet->GetScreenPos(view, &x, &y);
   const int32_t own_pet_id = GetOwnStateDrawPort().OwnPetId();
-  const bool has_record = GetItemDatabase().FindPet(own_pet_id) != nullptr;
-  // The gauge's full life: the pet's maximum life, which its set-up takes from the record.
+  const PetRecord* record = GetItemDatabase().FindPet(own_pet_id);
+  const bool has_record = record != nullptr;
+  // The gauge's full life: the record's life for the pet's grade, raised by the worn item's
+  // bonus as the pet's maximum is; no gauge for a grade outside the record.
   const int32_t life = pet->hp;
-  const int32_t full = pet->maxHp;
-  const bool gauge = pet->petClass != 2 && life > 0 && full > 0;
+  const int32_t max_life = pet->GetMaxHpWithEquip();
+  const int32_t full = record != nullptr && pet->level >= 1 && pet->level <= kPetLevels
+                           ? record->levelK[pet->level - 1] + (max_life - pet->maxHp)
+                           : 0;
+  const bool gauge = pet->petClass != 2 && life > 0 && max_life > 0 && full > 0;
   const bool labelled = !pet->petName.view().empty() && stage.GuildWarState() != 2;
   if (pet->ridden == 0 && labelled) {
     if (!has_record || shop_open) return;

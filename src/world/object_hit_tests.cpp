@@ -264,10 +264,11 @@ int32_t TestBoxOverlapDepth(jProject* scene, const jObject* attacker, const jObj
 }
 
 int32_t TestMoveBlock(jProject* scene, const jObject* blocker, const jObject* mover,
-                      int32_t boxList, int32_t mode, int32_t& push) {
+                      int32_t boxList, int32_t mode, int32_t& push, float dx, float dx2) {
   const BoxList list = boxList == 2 ? BoxList::kB : BoxList::kA;
   return PairSearch(ViewOf(scene), blocker, list, true, mover, BoxList::kA,
-                    [&](const CollisionBox& a, const CollisionBox& t) {
+                    [&](const CollisionBox& a, const CollisionBox& placed) {
+                      const CollisionBox t = WithMargins(placed, dx, dx2);
                       if (!Overlap(a, t)) return static_cast<int32_t>(kBoxNoHit);
                       if (mode == 0) return static_cast<int32_t>(kBoxHit);
                       return SideCode(a, t, push);

@@ -67,10 +67,11 @@ int32_t TestBoxOverlapHitPoint(jProject* scene, jObject* attacker, const jObject
                                int32_t kind, bool wantDepth, int32_t& depth, float marginLeft,
                                float marginRight);
 // jProject::TestMoveBlock: the blocker's list A (box list 1) or B (box list 2) against the
-// mover's list A where they stand. Mode 0: 1 on the first overlap; mode 1: the side code of the
+// mover's list A where they stand, the mover's boxes widened by the step about to be taken (`dx`
+// to the left, `dx2` to the right). Mode 0: 1 on the first overlap; mode 1: the side code of the
 // side the mover is on (2: it goes back by `push`, 3: it goes on by `push`). 0: free.
 int32_t TestMoveBlock(jProject* scene, const jObject* blocker, const jObject* mover,
-                      int32_t boxList, int32_t mode, int32_t& push);
+                      int32_t boxList, int32_t mode, int32_t& push, float dx, float dx2);
 
 // Effect frame-box hits: the attacker's list A against the target's list B. Attackers
 // of the rotating kinds (1222..1229, 1296, 1319..1321, 1343) turn their boxes by their angle.

@@ -252,6 +252,10 @@ void jProject::DrawPlayerShadow(jObject_PlayerShadow* shadow, int32_t layer) {
     return;
   const uint32_t a = AlphaByte(shadow->GetAlpha());
   if (m.concealmentLevel > 0 || !AnyAvatarLayerShown<jObject_Player::LayerIndex>(*shadow)) return;
+  // Its own particles first, in white at its world position.
+  if (shadow->m_particles != nullptr)
+    shadow->m_particles->DrawLayer(*view, 0, 255, 255, 255, static_cast<int32_t>(shadow->x),
+                                   static_cast<int32_t>(shadow->y));
   const int32_t t = shadow->GetTimer();
   auto aura_colour = [&](jObject_Effect& e) {
     if (t > 0) {

@@ -10,8 +10,8 @@ bool SceneFrameBoxHits::TestFrameBoxHit(const jObject& attacker, const jObject& 
 }
 
 int32_t SceneFrameBoxHits::TestMoveBlock(const jObject& blocker, const jObject& mover,
-                                         int32_t& push) {
-  return vaelmoor::TestMoveBlock(g_pProject, &blocker, &mover, 2, 1, push);
+                                         int32_t& push, float dx) {
+  return vaelmoor::TestMoveBlock(g_pProject, &blocker, &mover, 2, 1, push, dx, dx);
 }
 
 int32_t SceneFrameBoxHits::TestBoxContact(const jObject& blocker, const jObject& mover,

@@ -8,7 +8,8 @@ namespace vaelmoor {
 class SceneFrameBoxHits final : public FrameBoxHitPort {
  public:
   bool TestFrameBoxHit(const jObject& attacker, const jObject& target) override;
-  int32_t TestMoveBlock(const jObject& blocker, const jObject& mover, int32_t& push) override;
+  int32_t TestMoveBlock(const jObject& blocker, const jObject& mover, int32_t& push,
+                        float dx) override;
   int32_t TestBoxContact(const jObject& blocker, const jObject& mover, int32_t& overlap,
                          float widenLeft, float widenRight) override;
 };

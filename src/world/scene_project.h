@@ -198,6 +198,9 @@ class jProject {
   jObject_Monster* FindMonsterById(int32_t id);
   // The lowest slot in use with that server id; a free slot's stale id never matches.
   jObject_Player* FindPlayerById(int32_t id);
+  // The minimap's area list (list 28018 of dialog 28017): one row per other player in use whose
+  // level is known (above 0) and whose name holds no "GM": the level, the name, the job name.
+  void FillPlayerList();
   jObject_Item* FindItemById(int32_t id);
   jObject_SHOPNPC* FindShopNPCById(int32_t id);
   // The in-use stall keeper of that owner (its server id is the owner's character index).

@@ -4,6 +4,9 @@
 
 #include <signal.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -12,8 +15,10 @@
 #include "core/launch_forms.h"
 #include "net/login_state.h"
 #include "net/net_services.h"
+#include "platform/clock.h"
 #include "platform/crt_random.h"
 #include "platform/message_box.h"
+#include "platform/wide_text.h"
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 
@@ -115,6 +120,42 @@ TEST_F(CrashEvidenceTest, FilterClosesLinksAndDumpsOnlyWhenDue) {
   level = 0;
   CrtSrand(SeedWhoseFirstRand(true));
   EXPECT_EQ(CrashFilter(4198400), 1);
+  AccountLevel = 0;
+}
+
+// A dump file that cannot be made (a folder holds its name): the question is still asked; No
+// hands the crash back, Yes shows the thanks, then the reason, and ends the client with 0.
+TEST_F(CrashEvidenceTest, ADumpThatCannotBeMadeIsStillAskedAboutAndYesEndsTheClient) {
+  WriteText("DATA/common.dat", "123\r\n");
+  test::StringTableFixture strings({}, {{1010500, "send?"}, {1010501, "thanks"}});
+  const auto block_dump_name = [] {
+    fs::create_directory(
+        CrashDumpName(ServiceArea, 4198400, "123", GetLocalTime(), LoginAccountId));
+  };
+  ServiceArea = 0;
+  LoginAccountId.clear();
+  AccountLevel = 3;
+  {
+    RecordedMessageBoxes boxes(IDNO);
+    block_dump_name();
+    EXPECT_EQ(CrashFilter(4198400), 0);
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, u"send?");
+  }
+  EXPECT_EXIT(
+      {
+        SetMessageBoxHook([](const MessageBoxRecord& box) {
+          std::fprintf(stderr, "[box] %s\n", Utf16ToUtf8(box.text).c_str());
+          return (box.flags & MB_TYPEMASK) == MB_YESNO ? IDYES : IDOK;
+        });
+        block_dump_name();
+        CrashFilter(4198400);
+        std::fprintf(stderr, "[returned]\n");
+        std::exit(3);
+      },
+      ::testing::ExitedWithCode(0),
+      "\\[box\\] send\\?\n\\[box\\] thanks\n\\[box\\] Failed to create dump file "
+      "'KR_4198400_123_[0-9]{8}_\\.dmp' \\(error 21\\)\n$");
   AccountLevel = 0;
 }
 

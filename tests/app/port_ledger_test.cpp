@@ -251,7 +251,6 @@
 #include "tables/map_location_port.h"
 #include "tables/table_notice_port.h"
 #include "ui/events/battle_server_port.h"
-#include "ui/events/hell_dungeon_entry_port.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/messenger_windows_port.h"
 #include "ui/feature_replies_port.h"
@@ -378,7 +377,6 @@ const PortRow kPorts[] = {
     LEDGER_PORT(GuildBenefitLogPort),
     LEDGER_PORT(GuildMarkStorePort),
     LEDGER_PORT(GuildWarPort),
-    LEDGER_PORT(HellDungeonEntryPort),
     LEDGER_PORT(HoverTooltipPort),
     LEDGER_PORT(InputPopupPort),
     LEDGER_PORT(InterfaceSettingsPort),
@@ -564,7 +562,6 @@ struct WaitingPort {
 const WaitingPort kWaiting[] = {
     {"AppearanceFlagsPort", "the event flag, the second event flag and the costume flag the appearance rules read (no feature names or sets them yet)"},
     {"GuiRequestPort", "the GUI handler that keeps the pending name text (none names which)"},
-    {"HellDungeonEntryPort", "the hell dungeon's entry and warp requests (the ticket item, the chosen entry's code, the refusals 1073115 and 1073114, the warp fee and the map-move target are given nowhere)"},
     {"SoulAbsorbPort", "the soul-warrior state's soul slots (CVaelmoor_Musa::FindSoulSlot) and the player's absorb fields"},
     {"TalkPanelPort", "the talk panel the wedding system keeps (its open flag, kind, mode, text and name: the wedding's dialogs and messages never open or fill it)"},
     {"TotalWorldMapPort", "the whole-world map window's drawing"},

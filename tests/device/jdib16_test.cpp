@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/screen_size.h"
 #include "device/device_state.h"
@@ -74,6 +75,63 @@ class ImageCopyTest : public test::RecordedDeviceFixture {
     return std::vector<uint8_t>(p, p + std::min(size, image.pixels.size()));
   }
 };
+
+// Every texel value of each 16-bit format, and 32-bit texels of every byte, become the RGBA
+// bytes of their channels widened by repeating their high bits; a format without alpha gives
+// opaque texels.
+TEST(ImageConversionTest, EachFormatsTexelsBecomeTheirRgbaBytes) {
+  const auto widen = [](uint32_t v, int bits) {
+    return static_cast<uint8_t>(bits == 4 ? v * 17 : bits == 5 ? v * 8 + v / 4 : v * 4 + v / 16);
+  };
+  struct Format {
+    D3DFORMAT format;
+    const char* name;
+  } formats[] = {{D3DFMT_A1R5G5B5, "A1R5G5B5"},
+                 {D3DFMT_X1R5G5B5, "X1R5G5B5"},
+                 {D3DFMT_A4R4G4B4, "A4R4G4B4"},
+                 {D3DFMT_R5G6B5, "R5G6B5"}};
+  std::vector<uint8_t> texels(65536 * 2);
+  for (uint32_t p = 0; p < 65536; ++p) {
+    texels[p * 2] = static_cast<uint8_t>(p & 0xFF);
+    texels[p * 2 + 1] = static_cast<uint8_t>(p >> 8);
+  }
+  for (const Format& f : formats) {
+    SCOPED_TRACE(f.name);
+    std::vector<uint8_t> rgba(65536 * 4, 0xAB);
+    ConvertToRgba(f.format, texels.data(), 65536, rgba.data());
+    for (uint32_t p = 0; p < 65536; ++p) {
+      std::array<uint8_t, 4> want{};
+      switch (f.format) {
+        case D3DFMT_A4R4G4B4:
+          want = {widen((p >> 8) & 15, 4), widen((p >> 4) & 15, 4), widen(p & 15, 4),
+                  widen(p >> 12, 4)};
+          break;
+        case D3DFMT_R5G6B5:
+          want = {widen(p >> 11, 5), widen((p >> 5) & 63, 6), widen(p & 31, 5), 255};
+          break;
+        default:
+          want = {widen((p >> 10) & 31, 5), widen((p >> 5) & 31, 5), widen(p & 31, 5),
+                  static_cast<uint8_t>(f.format == D3DFMT_X1R5G5B5 || p >= 0x8000 ? 255 : 0)};
+          break;
+      }
+      ASSERT_EQ(std::memcmp(&rgba[p * 4], want.data(), 4), 0) << "texel " << p;
+    }
+  }
+  // 32-bit texels (B, G, R, A in memory), an odd count of them.
+  std::vector<uint8_t> wide(257 * 4);
+  for (size_t i = 0; i < wide.size(); ++i) wide[i] = static_cast<uint8_t>(i * 7 + i / 4);
+  for (const D3DFORMAT format : {D3DFMT_A8R8G8B8, D3DFMT_X8R8G8B8}) {
+    std::vector<uint8_t> rgba(wide.size() + 4, 0xAB);
+    ConvertToRgba(format, wide.data(), 257, rgba.data());
+    for (size_t i = 0; i < 257; ++i) {
+      const uint8_t* b = &wide[i * 4];
+      const uint8_t want[4] = {b[2], b[1], b[0],
+                               static_cast<uint8_t>(format == D3DFMT_X8R8G8B8 ? 255 : b[3])};
+      ASSERT_EQ(std::memcmp(&rgba[i * 4], want, 4), 0) << "texel " << i;
+    }
+    EXPECT_EQ(rgba[257 * 4], 0xAB) << "nothing written past the last texel";
+  }
+}
 
 TEST_F(ImageCopyTest, AnUploadedImageLetsItsCopyGoAndItsFirstLockReadsTheRecordAgain) {
   for (const CopyCase& c : CopyCases()) {

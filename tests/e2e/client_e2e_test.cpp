@@ -5019,8 +5019,8 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
   // The cash shop: the menu bar's SHOP asks, OK moves there; LOOK lists the blade, its BUY opens
   // the buy dialog in its frame (at (367, 184)), whose OK sends the purchase (231); the role's
   // balances take the price off the cash, which the shop's CASH line shows.
-  bool shop_entered = false, buy_framed = false, purchase_sent = false, cash_paid = false,
-       cash_redrawn = false;
+  bool shop_entered = false, corner_open = false, buy_framed = false, purchase_sent = false,
+       cash_paid = false, cash_redrawn = false;
   double question_fill = 0.0;
   if (arrived) {
     auto arrivals_of = [&] {
@@ -5045,6 +5045,16 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
   }
   if (shop_entered) {
     SleepMs(3000);
+    // The try-on corner (693-890, 215-422) opens onto the shop map: its sky above, the ledge
+    // at y 384 right of the guild plate, and the character standing on it at x 780.
+    corner_open = client.WaitUntil(
+        [&] {
+          return shot("cash-shop.xwd") &&
+                 BoxShare(picture, world::kSkyColour, 700, 220, 885, 295) > 0.9 &&
+                 BoxShare(picture, world::kPlatformColour, 855, 386, 885, 400) > 0.8 &&
+                 BoxShare(picture, world::kSkyColour, 770, 330, 790, 380) < 0.5;
+        },
+        4000);
     Click(client, window, 220, 178);  // LOOK
     SleepMs(1000);
     Click(client, window, 261, 293);  // the blade's BUY
@@ -5140,6 +5150,8 @@ TEST_F(ClientE2eTest, SellsToTheGuideOpensHisWindowsTheTooltipsAndBuysInTheCashS
   EXPECT_GT(question_fill, 0.9) << "the soul shop's question box lets the map read through "
                                    "(soul-shop-question.xwd)";
   EXPECT_TRUE(shop_entered) << "SHOP and its OK did not take the character to the cash shop";
+  EXPECT_TRUE(corner_open) << "the shop's try-on corner shows no character on the shop map "
+                              "(cash-shop.xwd)";
   EXPECT_TRUE(buy_framed) << "the blade's BUY showed no buy dialog in its frame (cash-buy.xwd)";
   EXPECT_TRUE(purchase_sent) << "the buy dialog's OK sent no purchase (231) (cash-buy.xwd)";
   EXPECT_TRUE(cash_paid) << "the field role did not answer the purchase with the cash left";

@@ -1268,6 +1268,9 @@ TEST_F(WorldDataTest, ANewCharactersJobHasItsName) {
   std::u16string job;
   FormatJobGrowthName(job, GetWorldSettings().new_character_job, 255, 255, 255);
   EXPECT_EQ(job, Utf8ToUtf16(kNewCharacterJobName));
+  // Another player's class, which no message names, has a name too.
+  FormatJobGrowthName(job, 0, 255, 255, 255);
+  EXPECT_EQ(job, Utf8ToUtf16(kNoClassJobName));
 
   // The character window's line: the own character as the field role describes it (message 80)
   // in the own state, whose growth byte picks the class's own row.
@@ -1684,6 +1687,22 @@ TEST(WorldArtTest, TheCashShopsPicturesHoldTheirFramesAndPlaces) {
   }
   // The two sub-tabs after radio_pet_6 have no picture: their buttons are made without one.
   EXPECT_EQ(std::find(names.begin(), names.end(), "radio_pet_7.spr"), names.end());
+}
+
+// The shop's back and main frame leave the try-on corner open onto the shop map, where the
+// character stands: both pictures are see-through over the whole corner (the frame at the
+// shop's origin, 112, 84), and the frame keeps its line round it.
+TEST(WorldArtTest, TheCashShopsTryOnCornerIsAWindowOntoTheShopMap) {
+  const world::Canvas back = world::InterfaceArt("Dialog_CashShop_Back.spr").at(0);
+  const world::Canvas frame = world::InterfaceArt("mainframe.spr").at(0);
+  for (const auto& [x, y] : {std::pair{581, 131}, {680, 235}, {778, 338}}) {
+    EXPECT_EQ(frame.At(x, y).a, 0) << x << "," << y;
+    EXPECT_EQ(back.At(112 + x, 84 + y).a, 0) << x << "," << y;
+  }
+  EXPECT_EQ(frame.At(580, 200).a, 255);
+  EXPECT_EQ(frame.At(680, 340).a, 255);
+  EXPECT_EQ(frame.At(560, 200).a, 255) << "the frame outside the corner stays opaque";
+  EXPECT_EQ(back.At(112 + 560, 84 + 200).a, 255);
 }
 
 // The world's menu table gives the shop one title group a main category (the best-of list
@@ -2693,7 +2712,8 @@ TEST_F(WorldDataTest, FieldMapLoadsWithAFloorUnderTheStartPointAndAPlatform) {
 }
 
 // The cash shop's map loads through the scene's project loader under the name the shop's map
-// move makes, with a floor under its arrival point.
+// move makes: one screen wide and high (the camera stays still, so the character stands where
+// the try-on corner shows it), with a ledge under its arrival point inside that corner.
 TEST_F(WorldDataTest, CashShopMapLoadsWithAFloorUnderItsArrivalPoint) {
   Generate(LaunchForm::kArea);
   RecordedMessageBoxes boxes;
@@ -2704,8 +2724,16 @@ TEST_F(WorldDataTest, CashShopMapLoadsWithAFloorUnderItsArrivalPoint) {
   ASSERT_NE(view, nullptr);
   const jMapData* grid = view->GetMapData();
   ASSERT_NE(grid, nullptr);
-  EXPECT_LT(kCashShopY, kFieldFloorRow * 32);
-  EXPECT_EQ(grid->GetAttribute(2, kCashShopX / 32, kFieldFloorRow), 1);
+  EXPECT_EQ(grid->GetColumns(), kCashShopColumns);
+  EXPECT_EQ(grid->GetRows(), kCashShopRows);
+  EXPECT_LT(kCashShopY, kCashShopLedgeRow * 32);
+  EXPECT_EQ(grid->GetAttribute(2, kCashShopX / 32, kCashShopLedgeRow), 1);
+  for (int32_t row = kCashShopY / 32; row < kCashShopLedgeRow; ++row)
+    EXPECT_NE(grid->GetAttribute(2, kCashShopX / 32, row), 1) << row;
+  // Inside the try-on corner: x 693-890, y 215-422 of the screen.
+  EXPECT_GT(kCashShopX, 112 + 581);
+  EXPECT_LT(kCashShopX, 112 + 581 + 198);
+  EXPECT_LT(kCashShopLedgeRow * 32, 84 + 131 + 208);
   ReleaseWorldScene();
   ResetWorldState();
   for (const auto& box : boxes.boxes()) ADD_FAILURE() << Utf16ToUtf8(box.text);

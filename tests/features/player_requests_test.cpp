@@ -22,6 +22,7 @@
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "net/messenger_server.h"
 #include "net/wire_bytes.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
@@ -374,6 +375,36 @@ TEST_F(PlayerRequestsTest, ADuelAsksWhenAllowedAndABusyStageRefusesItAloud) {
   stage_->BusyCounter = 0;
   EXPECT_EQ(Notices(), std::vector<int32_t>{1050040});
   EXPECT_EQ(Types(Sent()), std::vector<uint32_t>{165});
+}
+
+// While the messenger window's trade request stands (either of its two flags, which the
+// messenger dispatcher sets and clears) each request is refused aloud; the duel also tells the
+// server no.
+TEST_F(PlayerRequestsTest, TheMessengersBusyBytesRefuseEachRequest) {
+  StringTableFixture texts{{1042010, 1050988, 1050990}};
+  ASSERT_NO_FATAL_FAILURE(DuelsAllowed(true));
+  CMessengerServer& messenger = GetMessengerServer();
+  for (const int flag : {0, 1}) {
+    SCOPED_TRACE(flag);
+    MainNoticeLines.count = 0;
+    ClearRecentSystemMessages();
+    Sent();  // what earlier steps sent
+    messenger.windowRequestDone = flag == 0 ? 1 : 0;
+    messenger.windowSecondFlag = flag == 1 ? 1 : 0;
+    FeatureMessage(146, WithPeer<FieldMsg146>(kPeer).data(), FieldMsg146::kBytes);
+    FeatureMessage(155, WithPeer<FieldMsg155>(kPeer).data(), FieldMsg155::kBytes);
+    FeatureMessage(164, WithPeer<FieldMsg164>(kPeer).data(), FieldMsg164::kBytes);
+    EXPECT_EQ(Notices(), (std::vector<int32_t>{1042010, 1050988, 1050990}));
+    EXPECT_TRUE(RecentSystemMessages().empty());
+    EXPECT_EQ(Types(Sent()), std::vector<uint32_t>{165});
+    EXPECT_EQ(GetStageState().PendingTradePeer, -1);
+    EXPECT_EQ(GetPartyState().PendingPartyPeer, -1);
+    EXPECT_EQ(GetStageState().PendingDuelPeer, -1);
+  }
+  messenger.windowRequestDone = messenger.windowSecondFlag = 0;
+  // Both clear: the questions are asked.
+  FeatureMessage(146, WithPeer<FieldMsg146>(kPeer).data(), FieldMsg146::kBytes);
+  EXPECT_EQ(GetStageState().PendingTradePeer, kPeer);
 }
 
 // While the gamble window is shown each request is refused with its text naming the game: the

@@ -563,6 +563,16 @@ TEST_F(MyPlayerLookTest, TheHairAccessoryFacingAndBlinkingColour) {
     player_.SyncEquipLayer(kLayerHairAccessory);
     EXPECT_EQ(acc.direction, c.direction) << c.item << " role " << c.role;
   }
+  // In the cash shop the special accessory faces right whatever the role.
+  CashShopPortFake shop;
+  shop.open = true;
+  player_.m_nMapRole = 2;
+  CSpriteInstance& in_shop = Set(kLayerHairAccessory, 7300145);
+  player_.SyncEquipLayer(kLayerHairAccessory);
+  EXPECT_EQ(in_shop.direction, 1);
+  CSpriteInstance& plain = Set(kLayerHairAccessory, 7300150);
+  player_.SyncEquipLayer(kLayerHairAccessory);
+  EXPECT_EQ(plain.direction, -1);
   CSpriteInstance& blinking = Set(kLayerHairAccessory, 7300001);
   player_.blinkAlpha = 150;
   player_.SyncEquipLayer(kLayerHairAccessory);

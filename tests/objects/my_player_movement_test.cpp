@@ -129,6 +129,49 @@ TEST_F(MyPlayerMovementTest, LosingTheFloorStartsTheFall) {
   EXPECT_EQ(player_.m_bAirborne, 1);
 }
 
+// The air step: a jump rising at a platform stops beside the floor line at its height, a fall on
+// the upper floor drops onto the lower one at that floor's wall, and the soul-warrior change
+// holds the character where it is.
+TEST_F(MyPlayerMovementTest, TheAirStepMeetsPlatformsLowerWallsAndTheSoulChange) {
+  const auto in_the_air = [&](double x, double y, float rise) {
+    player_.SetAction(4);
+    player_.SetPos(x, y);
+    player_.SetDirection(1);
+    player_.m_bAirborne = 1;
+    player_.speed = rise;
+    player_.moveSpeed = 3.0f;
+  };
+  // Rising in a jump (act state 3) into a platform cell: one column short of its floor line.
+  map_.SetCell(1, 303, 195, 2);
+  map_.AddFloor(1, 302, 320, 195);
+  in_the_air(300.0, 200.0, -5.0f);
+  player_.m_airState = 3;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 301.0);
+  EXPECT_EQ(player_.y, 195.0);
+  map_.cells.clear();
+
+  // Falling on floor 2 with a wall of floor 1 three columns ahead: onto floor 1, straight down.
+  map_.SetCell(1, 330, 100, 4);
+  in_the_air(318.0, 100.0, 2.0f);
+  player_.layer = 2;
+  player_.m_airState = 1;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.layer, 1);
+  EXPECT_EQ(player_.x, 318.0);
+  EXPECT_EQ(player_.y, 102.0);
+  map_.cells.clear();
+
+  // The soul change's first two steps hold it in the air.
+  in_the_air(300.0, 100.0, 2.0f);
+  player_.m_airState = 1;
+  player_.m_soulState = 2;
+  player_.UpdateAction();
+  EXPECT_EQ(player_.x, 300.0);
+  EXPECT_EQ(player_.y, 100.0);
+  player_.m_soulState = -1;
+}
+
 TEST_F(MyPlayerMovementTest, FallingBelowTheMap) {
   struct Case {
     int32_t theme;
@@ -333,10 +376,13 @@ TEST_F(MyPlayerBlockerTest, TheStepOfABlockedMoveIsThePushOfTheFirstBlocker) {
   Monster(7).typeId = 2000001;
   Monster(7).SetServerId(905);
   boxes_.asked_blockers.clear();
+  boxes_.asked_steps.clear();
   player_.SetPos(300.0, 399.0);
   player_.UpdateAction();
   EXPECT_EQ(player_.x, 299.0);
   EXPECT_EQ(boxes_.asked_blockers, (std::vector<int32_t>{903}));
+  // The test is asked with the step about to be taken.
+  EXPECT_EQ(boxes_.asked_steps, (std::vector<float>{3.0f}));
 }
 
 TEST(WeaponTypeTest, BandsOfTheWeaponItemIds) {

@@ -24,6 +24,7 @@
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -280,16 +281,19 @@ TEST_F(ActionKeysTest, TheBuffBarKeyFoldsThePanelAndSwitchesTheStatusBar) {
   ASSERT_TRUE(bar.AddStatic(kBuffBarFirstCell, 0, 0, nullptr, 0, 0, &icon));
   GUIManager.dialogList.Add(&panel);
   GUIManager.dialogList.Add(&bar);
+  stage_->WorldMap().BuffPanelExpanded = 1;
   Press({DIK_F9});
   EXPECT_EQ(panel.GetControlById(kSkillIconStripFirstCell)->visible, 0);
   EXPECT_EQ(panel.GetControlById(18613)->visible, 0);
   EXPECT_EQ(panel.height, 32);
+  EXPECT_EQ(stage_->WorldMap().BuffPanelExpanded, 0);
   EXPECT_EQ(box->checked, 0);
   EXPECT_EQ(bar.visible, 0);
   EXPECT_EQ(icon->visible, 0);
   Press({DIK_F9});
   EXPECT_EQ(panel.GetControlById(18612)->visible, 1);
   EXPECT_EQ(panel.height, 96);
+  EXPECT_EQ(stage_->WorldMap().BuffPanelExpanded, 1);
   EXPECT_EQ(box->checked, 1);
   EXPECT_EQ(bar.visible, 1);
   EXPECT_EQ(icon->visible, 1);

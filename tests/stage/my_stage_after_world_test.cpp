@@ -18,6 +18,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/inventory_window_ids.h"
@@ -32,6 +33,7 @@
 #include "objects/objects_state.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
+#include "platform/wide_text.h"
 #include "resources/sprite.h"
 #include "stage/inventory_preview_port.h"
 #include "stage/letter_bell.h"
@@ -56,6 +58,8 @@
 #include "support/stage_frame_feature_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/tutorial_guide_port_fake.h"
+#include "tables/record_file_writer.h"
+#include "tables/table_catalogue.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -515,6 +519,86 @@ TEST_F(AfterWorldTest, TheMinimapsTabsUnderTheMouseOpenTheAreaListOrCloseThePopu
   }
   MouseX = 0;
   MouseY = 0;
+}
+
+// The area list shows the map's other players while it shows: the level, the name and the job,
+// leaving out a player whose level is not known, a name holding "GM" and a free slot; a refill
+// keeps the row in view, and a hidden list is left as it is.
+TEST_F(AfterWorldTest, TheAreaListShowsThePlayersOnTheMapWhileItShows) {
+  test::RecordFileWriter<TB_JOBGROWTH> writer(JobGrowthTbl::TextCells::kPositions);
+  TB_JOBGROWTH lancer{};
+  lancer.nID = 1;
+  lancer.c = 1;  // a class without a growth step
+  lancer.f = 0;
+  lancer.j = 3;
+  writer.Add(lancer, {{4, "Lancer"}, {8, "Lancer line"}});
+  JobGrowthTbl probe;
+  writer.Write(Utf16ToUtf8(probe.FileName()));
+  g_pJobGrowthTbl = std::make_unique<JobGrowthTbl>();
+  ASSERT_TRUE(g_pJobGrowthTbl->Load());
+
+  CGUIDialog& dialog = Dialog(kMinimapAreaListDialogId);
+  CGUIListControl* list = nullptr;
+  ASSERT_TRUE(dialog.AddListControl(kMinimapAreaList, 11, 10, 262, 196, 3, nullptr, 0, 0, &list));
+  ASSERT_NE(list, nullptr);
+  list->rowHeight = 20;
+  struct Player {
+    const char16_t* name;
+    uint8_t level;
+    uint8_t inUse;
+  };
+  const Player players[] = {
+      {u"Rowan", 9, 1}, {u"Newcomer", 0, 1}, {u"xGMx", 40, 1}, {u"Gone", 12, 0}, {u"Ash", 31, 1}};
+  for (const Player& p : players) {
+    jObject_Player* player = g_pProject->GetFreePlayer();
+    ASSERT_NE(player, nullptr);
+    player->inUse = p.inUse;
+    player->name.Assign(p.name);
+    player->m_marks.level = p.level;
+    player->m_jobClass = 3;
+  }
+  const auto rows = [&] {
+    std::vector<std::u16string> out;
+    for (int32_t r = 0; r < list->GetRowCount(); ++r)
+      out.push_back(list->GetRow(r)->GetColumn(0) + u"|" + list->GetRow(r)->GetColumn(1) + u"|" +
+                    list->GetRow(r)->GetColumn(2));
+    return out;
+  };
+
+  dialog.visible = 0;
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_TRUE(rows().empty()) << "a hidden list is not filled";
+
+  dialog.visible = 1;
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(rows(), (std::vector<std::u16string>{u"9|Rowan|Lancer", u"31|Ash|Lancer"}));
+
+  // More players than a page: the row in view stays over the next refills.
+  for (int i = 0; i < 20; ++i) {
+    jObject_Player* player = g_pProject->GetFreePlayer();
+    ASSERT_NE(player, nullptr);
+    player->inUse = 1;
+    player->name.Assign(u"Walker" + Utf8ToUtf16(std::to_string(i)));
+    player->m_marks.level = 5;
+  }
+  UpdateAfterWorldDialogs(*stage_);
+  ASSERT_EQ(list->GetRowCount(), 22);
+  list->scrollBar.SetPosition(6);
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(list->scrollBar.position, 6);
+  EXPECT_EQ(list->GetRowCount(), 22);
+
+  // A player who leaves is gone from the list at the next update.
+  g_pProject->GetPlayer(0)->inUse = 0;
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(list->GetRowCount(), 21);
+  EXPECT_EQ(list->GetRow(0)->GetColumn(1), u"Ash");
+
+  dialog.visible = 0;
+  g_pProject->GetPlayer(4)->inUse = 0;
+  UpdateAfterWorldDialogs(*stage_);
+  EXPECT_EQ(list->GetRowCount(), 21) << "a hidden list keeps its rows";
+  g_pJobGrowthTbl.reset();
 }
 
 // The HUD shop button plays the reminder of its kind when the countdown ends, then rests again

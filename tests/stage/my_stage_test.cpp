@@ -1252,10 +1252,10 @@ TEST_F(MyStageTest, TheSceneDrawPassReadsTheChannelTheWarStateAndTheNameToggle) 
     EXPECT_EQ(scene.GuildWarState(), war);
   }
   GuildWarState = 0;
-  // The duel start's first id is the own character's index in the match.
+  // The duel start's second id is the fighter the match's maps show besides the own character.
   Duel.BattleMatchPlayerA = 4321;
   Duel.BattleMatchPlayerB = 77;
-  EXPECT_EQ(scene.BattleMatchFighterId(), 4321);
+  EXPECT_EQ(scene.BattleMatchFighterId(), 77);
   Duel = DuelState{};
   EXPECT_FALSE(scene.NamesHidden());
   stage_->WorldData().NamesHidden = 1;

@@ -23,8 +23,9 @@ class FrameBoxHitPortFake final : public FrameBoxHitPort {
     return touching.count(target.GetServerId()) != 0;
   }
 
-  int32_t TestMoveBlock(const jObject& blocker, const jObject&, int32_t& push) override {
+  int32_t TestMoveBlock(const jObject& blocker, const jObject&, int32_t& push, float dx) override {
     asked_blockers.push_back(blocker.GetServerId());
+    asked_steps.push_back(dx);
     const auto it = blocks.find(blocker.GetServerId());
     if (it == blocks.end()) return 0;
     push = it->second.second;
@@ -48,6 +49,7 @@ class FrameBoxHitPortFake final : public FrameBoxHitPort {
 
   std::set<int32_t> touching;
   std::map<int32_t, std::pair<int32_t, int32_t>> blocks;
+  std::vector<float> asked_steps;  // the step each move test was asked with
   std::vector<int32_t> asked_blockers;
   // The contact test: a blocker whose server id is a key answers with its (result, overlap).
   std::map<int32_t, std::pair<int32_t, int32_t>> contacts;

@@ -19,11 +19,12 @@ namespace vaelmoor::test {
 // table comes back at destruction.
 class StringTableFixture {
  public:
-  // `kinds` gives the display byte of ids that need one other than 0.
+  // `kinds` gives the display byte of ids that need one other than 0, `names` the texts' names.
   explicit StringTableFixture(const std::vector<int32_t>& ids,
                               const std::map<int32_t, std::string>& texts = {},
                               const std::string& prefix = "T",
-                              const std::map<int32_t, uint8_t>& kinds = {})
+                              const std::map<int32_t, uint8_t>& kinds = {},
+                              const std::map<int32_t, std::string>& names = {})
       : previous_(g_pStringTbl) {
     std::map<int32_t, std::string> rows;
     for (int32_t id : ids) rows[id] = prefix + std::to_string(id);
@@ -37,7 +38,7 @@ class StringTableFixture {
             .U32(static_cast<uint32_t>(id))
             .U8(kinds.count(id) != 0 ? kinds.at(id) : 0)
             .Text(text)
-            .Text("");
+            .Text(names.count(id) != 0 ? names.at(id) : std::string());
       builder.WriteChart("tb_string.tbl");
       table_ = std::make_unique<StringTbl>();
     }

@@ -13,6 +13,7 @@
 #include "stage/stage_state.h"
 #include "support/cash_shop_port_fake.h"
 #include "support/feature_window_port_fake.h"
+#include "support/gui_block_port_fake.h"
 #include "support/messenger_windows_port_fake.h"
 #include "support/monster_dictionary_port_fake.h"
 #include "support/string_table_fixture.h"
@@ -50,7 +51,7 @@ class InfoWindowRequestsTest : public test::UiCaseTest {
   CGUIDialog info_, dictionary_, games_;
   test::MonsterDictionaryPortFake pages_;
   test::FeatureWindowPortFake features_;
-  test::StringTableFixture strings_{{1040007, 1065264, 1065207}};
+  test::StringTableFixture strings_{{1040007, 1065264, 1065207, 1061011, 1061020}};
 };
 
 TEST_F(InfoWindowRequestsTest, TheDictionaryOpensOnItsCheckedPagesAndResetsWhenItCloses) {
@@ -102,6 +103,25 @@ TEST_F(InfoWindowRequestsTest, TheRequestButtonSendsItsRequestUnlessTheShopHolds
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 425);
   EXPECT_EQ(SystemMessageDialog.visible, 0);
+}
+
+// While the divination game runs the request waits, with the phase's notice.
+TEST_F(InfoWindowRequestsTest, TheRequestButtonWaitsForTheDivinationGame) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  test::GuiBlockPortFake block;
+  for (const auto& [state, notice] :
+       {std::pair<int32_t, const char16_t*>{1, u"T1061011"}, {2, u"T1061020"}}) {
+    SCOPED_TRACE(state);
+    block.divination_state = state;
+    Press(kInfoHotKeyButton);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(notice), 255, 0, 0, 1000));
+  }
+  block.divination_state = 0;
+  Press(kInfoHotKeyButton);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 425);
 }
 
 TEST_F(InfoWindowRequestsTest, TheGuildButtonTogglesTheGuildMessengerOnTheEventMapWithoutItsFlag) {

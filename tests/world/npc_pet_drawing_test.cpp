@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "kind_draw_test_support.h"
+#include "map_test_support.h"
 #include "objects/my_player_object.h"
 #include "objects/npc_object.h"
 #include "objects/pet_object.h"
@@ -15,6 +18,33 @@
 
 namespace vaelmoor::test {
 namespace {
+
+// An image that notes the device's magnification filter each time it is drawn.
+class FilterProbeImage final : public SpriteImage {
+ public:
+  explicit FilterProbeImage(std::vector<D3DTEXTUREFILTERTYPE>* seen) : seen_(seen) {
+    width = displayWidth = 8;
+    height = displayHeight = 8;
+  }
+  bool Read(ResourceFile&, bool) override { return false; }
+  bool HasTexture() const override { return false; }
+  void ReleaseTexture() override {}
+  void DrawEx(int32_t, int32_t, int8_t, float, float, uint32_t, float, float) override { Note(); }
+  void DrawScaledXY(int32_t, int32_t, int8_t, float, float, float, uint32_t, float,
+                    float) override {
+    Note();
+  }
+  void DrawClipped(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t) override {}
+  void DrawRegion(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, float, float) override {
+    Note();
+  }
+
+ private:
+  void Note() {
+    if (g_pRenderDevice != nullptr) seen_->push_back(g_pRenderDevice->MagnificationFilter());
+  }
+  std::vector<D3DTEXTUREFILTERTYPE>* seen_;
+};
 
 class NpcPetDrawTest : public KindDrawTest {
  protected:
@@ -44,6 +74,7 @@ class NpcPetDrawTest : public KindDrawTest {
     return {x, y};
   }
   jSprite body_;
+  std::vector<D3DTEXTUREFILTERTYPE> filters_seen_;
   jObject_MyPlayer* viewer_ = nullptr;
   jObject_Player* owner_ = nullptr;
 };
@@ -140,6 +171,7 @@ TEST_F(NpcPetDrawTest, PoolAPetsFollowTheirOwnersAndTheirTimer) {
 TEST_F(NpcPetDrawTest, TheOwnPetShowsItsLifeGaugeUnderItsName) {
   PetRecord record;
   record.id = 9210031;
+  record.levelK[0] = 60;  // the full life of grade 1
   ASSERT_TRUE(GetItemDatabase().pets.Append(record));
   own_state_.petId = 9210031;
   jObject_PET& pet = Pet(0, 9200001, 1);
@@ -163,6 +195,30 @@ TEST_F(NpcPetDrawTest, TheOwnPetShowsItsLifeGaugeUnderItsName) {
   EXPECT_EQ(Drawn("gauge")[0].x, x - 37);
   EXPECT_EQ(Drawn("gauge")[0].y, y + 30);
   EXPECT_EQ(Drawn("gauge")[0].w, 74);
+  // A worn item's life bonus raises the full life: the gauge of the raised life stays 74 wide.
+  ItemRecord<15> worn{};
+  for (int i = 0; i < 4; ++i) worn.bytes[i] = static_cast<uint8_t>(9220011 >> (8 * i));
+  worn.bytes[72] = 20;
+  worn.UpdateName();
+  ASSERT_TRUE(GetItemDatabase().Section<15>().Append(worn));
+  pet.equipItemId = 9220011;
+  pet.hp = 80;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, viewer_, false);
+  ASSERT_EQ(Drawn("gauge").size(), 1u);
+  EXPECT_EQ(Drawn("gauge")[0].w, 74);
+  pet.hp = 40;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, viewer_, false);
+  ASSERT_EQ(Drawn("gauge").size(), 1u);
+  EXPECT_EQ(Drawn("gauge")[0].w, 74 * 40 / 80);
+  // A grade the record does not hold shows no gauge.
+  pet.level = 11;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, viewer_, false);
+  EXPECT_TRUE(Drawn("gauge").empty());
+  pet.level = 1;
+  pet.equipItemId = 0;
   // Without its pet record: neither.
   ResetGameDataState();
   log_.clear();
@@ -244,6 +300,15 @@ TEST_F(NpcPetDrawTest, TheClickHintStandsOverItsNpcsUntilQuest1100IsDone) {
       EXPECT_EQ(hint.y, npc.GetY() - 130);
     }
   }
+  // The hint is drawn unfiltered, and the filter it found is put back.
+  RecordingDevice device;
+  ASSERT_TRUE(device.created);
+  device.device.SetTextureFilter(D3DTEXF_LINEAR);
+  hint_look.frames[0].image = std::make_unique<FilterProbeImage>(&filters_seen_);
+  Place(npc, body_, 1, 4314023);
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  EXPECT_EQ(filters_seen_, std::vector<D3DTEXTUREFILTERTYPE>{D3DTEXF_POINT});
+  EXPECT_EQ(device.device.MagnificationFilter(), D3DTEXF_LINEAR);
   // Not shown (its active byte clear): no hint over any NPC.
   hint.active = 0;
   Place(npc, body_, 1, 4314023);

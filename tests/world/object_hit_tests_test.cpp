@@ -193,6 +193,22 @@ TEST(ObjectHitTests, DepthMarginsWidenTheTarget) {
   EXPECT_EQ(depth, 122 - 122 + 1);
 }
 
+// The move block test widens the mover by its step: a blocker a step away already blocks.
+TEST(ObjectHitTests, TheMoveBlockTestReachesAsFarAsTheStep) {
+  auto scene = std::make_unique<jProject>();
+  scene->mapView = std::make_unique<jMapView>();
+  HitObject blocker({{}, {Box(0, 3, 0, 10)}}, 1);  // list B: x 100..103
+  HitObject mover({{Box(6, 20, 0, 10)}, {}}, 1);   // list A: x 106..120
+  int32_t push = 0;
+  EXPECT_EQ(TestMoveBlock(scene.get(), &blocker.object, &mover.object, 2, 1, push, 0.0f, 0.0f),
+            kBoxNoHit);
+  EXPECT_EQ(TestMoveBlock(scene.get(), &blocker.object, &mover.object, 2, 1, push, 3.0f, 3.0f),
+            kBoxHitLeft);
+  EXPECT_EQ(push, 103 - 103 + 1);
+  EXPECT_EQ(TestMoveBlock(scene.get(), &blocker.object, &mover.object, 2, 0, push, 3.0f, 3.0f),
+            kBoxHit);
+}
+
 TEST(ObjectHitTests, HitPointIsWrittenInWorldPixels) {
   jMapView view;
   view.cameraX = 300.5f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "core/app_globals.h"
@@ -16,6 +17,7 @@
 #include "objects/player_object.h"
 #include "objects/player_shadow_object.h"
 #include "objects/seance_object.h"
+#include "support/sprite_particles_fake.h"
 #include "world/project_file.h"
 
 namespace vaelmoor::test {
@@ -219,8 +221,11 @@ TEST_F(OverlayTest, SpiritsDrawTheirUnderOrFrontObjects) {
 
 TEST_F(OverlayTest, ShadowsBlinkAndHideWhenConcealed) {
   jObject_PlayerShadow& shadow = *scene().playerShadows.At(4);
-  Place(shadow, body_, 1, 1);
+  Place(shadow, body_, 1, 1, 401.7, 300.2);
   shadow.m_alpha = 128.0f;
+  auto sparkles = std::make_unique<SpriteParticlesFake>();
+  SpriteParticlesFake* particles = sparkles.get();
+  shadow.m_particles = std::move(sparkles);
   auto aura = std::make_unique<jObject_Effect>();
   Place(*aura, other_look_, 1, 1);
   aura->alpha = 100.0f;
@@ -230,6 +235,11 @@ TEST_F(OverlayTest, ShadowsBlinkAndHideWhenConcealed) {
   EXPECT_EQ(Drawn("body")[0].colour, 0x80FFFFFFu);
   ASSERT_EQ(Drawn("other").size(), 1u);
   EXPECT_EQ(Drawn("other")[0].colour, 0x64646464u);
+  // Its own particles' layer 0 at its world position, whole pixels.
+  ASSERT_EQ(particles->draws.size(), 1u);
+  EXPECT_EQ(particles->draws[0].layer, 0);
+  EXPECT_EQ(particles->draws[0].x, 401);
+  EXPECT_EQ(particles->draws[0].y, 300);
   log_.clear();
   shadow.SetTimer(3);
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
@@ -246,8 +256,10 @@ TEST_F(OverlayTest, ShadowsBlinkAndHideWhenConcealed) {
   shadow.SetTimer(0);
   for (int32_t i = 0; i < 10; ++i)
     shadow.Layer(static_cast<jObject_Player::LayerIndex>(i)).loop = 0;
+  particles->draws.clear();
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
   EXPECT_TRUE(log_.empty());
+  EXPECT_TRUE(particles->draws.empty()) << "not even its particles";
   shadow.Layer(jObject_Player::kDressLayer).loop = 1;
   scene().Draw(1, 255, 255, 255, 255, nullptr, false);
   EXPECT_EQ(Drawn("body").size(), 1u);

@@ -719,6 +719,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         if (home) {
           open = open && SendRecorded(peer, connection, OtherCharacters(settings_, relay_port_));
           open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
+          open = open && SendRecorded(peer, connection, RivalLevel(settings_));
         }
         if (here.map_theme != kCashShopTheme) {
           if (const std::vector<uint8_t> pet =
@@ -777,6 +778,7 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
             OwnAppearance(settings_, name, OwnPeerPort(), character ? &*character : nullptr));
         open = open && SendRecorded(peer, connection, OtherCharacters(settings_, relay_port_));
         open = open && SendRecorded(peer, connection, OtherCharacterInfo(settings_));
+        open = open && SendRecorded(peer, connection, RivalLevel(settings_));
         for (const auto& m : OwnCharacter(settings_, name, character ? &*character : nullptr))
           open = open && SendRecorded(peer, connection, m);
         // The character's pet comes with its look.
@@ -1076,6 +1078,13 @@ std::vector<uint8_t> FieldRoleServer::LevelUp(const WorldSettings& settings) {
   std::vector<uint8_t> m = BlankFieldMessage(93, 20);
   PutLe32(m.data() + 12, settings.field_character_index);
   m[16] = settings.field_level_up_level;
+  return m;
+}
+
+std::vector<uint8_t> FieldRoleServer::RivalLevel(const WorldSettings& settings) {
+  std::vector<uint8_t> m = BlankFieldMessage(93, 20);
+  PutLe32(m.data() + 12, OtherCharacterIndex(settings));
+  m[16] = settings.rival_level;
   return m;
 }
 

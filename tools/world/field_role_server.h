@@ -184,6 +184,8 @@ class FieldRoleServer {
   static std::vector<uint8_t> LootPickup(const WorldSettings& settings);
   // The own character's level-up (93) to the settings' level.
   static std::vector<uint8_t> LevelUp(const WorldSettings& settings);
+  // The rival's level (93 for the other character): the area list shows players by it.
+  static std::vector<uint8_t> RivalLevel(const WorldSettings& settings);
   // The experience (91, 40 bytes) that brings the level-up: the new level at 12, the new total
   // at 16; it goes before the level-up, which the client shows with the level it holds.
   static std::vector<uint8_t> LevelUpExperience(const WorldSettings& settings);

@@ -109,6 +109,35 @@ std::string CashShopProjectName() {
   return Stem() + ".prj";
 }
 
+namespace {
+
+void ShopGround(PrjMapCell& cell, int16_t tile) {
+  cell.tileNumber = tile;
+  cell.attribute = 1;
+  for (int8_t& h : cell.floorHeight) h = 0;
+}
+
+WorldMap CashShopMap() {
+  WorldMap map;
+  map.columns = kCashShopColumns;
+  map.rows = kCashShopRows;
+  const size_t cells = static_cast<size_t>(kCashShopColumns * kCashShopRows);
+  map.layer1.assign(cells, EmptyMapCell());
+  map.layer2.assign(cells, EmptyMapCell());
+  for (int32_t c = 0; c < kCashShopColumns; ++c) {
+    for (int32_t r = 0; r < kCashShopRows; ++r) {
+      PrjMapCell& cell = map.layer2[static_cast<size_t>(c * kCashShopRows + r)];
+      cell.tileNumber = kSkyTile;
+      if (r == kCashShopRows - 1) ShopGround(cell, kGroundTile);
+      if (r == kCashShopLedgeRow && c >= kCashShopLedgeFirstColumn && c <= kCashShopLedgeLastColumn)
+        ShopGround(cell, kPlatformTile);
+    }
+  }
+  return map;
+}
+
+}  // namespace
+
 WorldProject CashShopProject() {
   const std::string stem = Stem();
   WorldProject p;
@@ -118,20 +147,20 @@ WorldProject CashShopProject() {
   p.tile_file = "/Data/Project/" + stem + ".til";
   p.map_file = "/Data/Project/" + stem + ".map";
   p.mode = 1;
-  p.width = kFieldColumns * 32;
-  p.height = kFieldRows * 32;
+  p.width = kCashShopColumns * 32;
+  p.height = kCashShopRows * 32;
   SetLayerExtents(p);
   return p;
 }
 
 std::vector<WorldFile> CashShopMapFiles() {
-  // The shop covers the screen; the map under it only needs a floor.
+  // The shop covers the screen but its try-on corner, where the character stands on a ledge.
   const std::string stem = Stem();
   Canvas sheet(1024, 32, kSkyColour);
   sheet.FillRect(32 * kGroundTile, 0, 32, 32, kGroundColour);
   sheet.FillRect(32 * kPlatformTile, 0, 32, 32, kPlatformColour);
   return {{"Data/Project/" + stem + ".prj", ProjectFileBytes(CashShopProject())},
-          {"Data/Project/" + stem + ".map", MapDataFileBytes(FieldMap())},
+          {"Data/Project/" + stem + ".map", MapDataFileBytes(CashShopMap())},
           {"Data/Project/" + stem + ".til", TileDataFileBytes(0, &sheet)}};
 }
 

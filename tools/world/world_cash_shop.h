@@ -19,6 +19,15 @@ inline constexpr int16_t kCashShopStage = 2;
 inline constexpr int16_t kCashShopX = 780;
 inline constexpr int16_t kCashShopY = 370;
 inline constexpr const char* kCashShopMapName = "Moorside Cash Shop";
+// The shop map is one screen (32 x 24 cells), so the camera stands still and the character is
+// seen through the shop frame's try-on corner (the frame's (581, 131), 198 x 208, at the shop's
+// origin (112, 84)): it lands on a ledge under the corner (row 12, y 384, columns 22-27); a
+// floor closes the map's bottom.
+inline constexpr int32_t kCashShopColumns = 32;
+inline constexpr int32_t kCashShopRows = 24;
+inline constexpr int32_t kCashShopLedgeRow = 12;
+inline constexpr int32_t kCashShopLedgeFirstColumn = 22;
+inline constexpr int32_t kCashShopLedgeLastColumn = 27;
 
 // The shop's one catalogue row: the first entry of the first sub-category's list (1111), which
 // the catalogue message 284 carries at byte 12.

@@ -38,8 +38,11 @@ Canvas MainFrame() {
   c.Frame(0, 0, 800, 600, 2, kGold);
   c.FillRect(2, 2, 796, 28, kBand);
   c.Text(16, 36, "VAELMOOR CASH SHOP", 2, kGold);
-  c.Frame(40, 120, 482, 30, 1, kMist);    // the menu line
-  c.Frame(580, 130, 200, 210, 1, kMist);  // the try-on corner
+  c.Frame(40, 120, 482, 30, 1, kMist);  // the menu line
+  // The try-on corner is a window onto the shop map, where the character stands at (780, 370)
+  // and tries the picked clothes on.
+  c.FillRect(581, 131, 198, 208, kClear);
+  c.Frame(580, 130, 200, 210, 1, kMist);
   c.Text(590, 378, "CASH", 1, kMist);     // first balance at y 384
   c.Text(590, 408, "BONUS", 1, kMist);    // second balance at y 414
   c.Frame(556, 470, 232, 124, 1, kMist);  // the storage list
@@ -121,7 +124,12 @@ const std::vector<std::string>& CashShopSpriteNames() {
 }
 
 std::optional<std::vector<Canvas>> CashShopArt(const std::string& name) {
-  if (name == "Dialog_CashShop_Back.spr") return std::vector<Canvas>{Canvas(1024, 768, kNight)};
+  if (name == "Dialog_CashShop_Back.spr") {
+    // Open where the main frame (at the shop's origin, 112, 84) has its try-on corner.
+    Canvas back(1024, 768, kNight);
+    back.FillRect(112 + 581, 84 + 131, 198, 208, kClear);
+    return std::vector<Canvas>{back};
+  }
   // The launcher form's partner (1009) has a main frame of its own name.
   if (name == "mainframe.spr" || name == "mainframe_fenwy.spr")
     return std::vector<Canvas>{MainFrame()};

@@ -47,6 +47,9 @@ inline constexpr const char* kNewCharacterJobName = "Moor Wanderer";
 // The growth line of that class (its record's second text), which the character window shows
 // under the level line.
 inline constexpr const char* kNewCharacterGrowthLine = "Walker of the heath";
+// The job name of a character whose class the client does not know (class 0, no step): the area
+// list names the other players on the map by it.
+inline constexpr const char* kNoClassJobName = "Heath Traveller";
 inline constexpr const char* kFieldNpcStem = "Data/OBJ/NPC/moorside_guide";
 inline constexpr Canvas::Colour kFieldNpcColour{200, 150, 40, 255};
 // The map's one monster type, the one the field role announces: its kind (the server's id for

@@ -1387,6 +1387,9 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
       table.Record().U32(1).Text(kNewCharacterJobName).Text(kNewCharacterGrowthLine);
       table.U8(1).U8(0).U8(settings.new_character_job);
       for (int i = 0; i < 16; ++i) table.U8(0);
+      table.Record().U32(2).Text(kNoClassJobName).Text(kNoClassJobName);
+      table.U8(0).U8(0).U8(0);
+      for (int i = 0; i < 16; ++i) table.U8(0);
     } else if (row.file == u"tb_Map.tbl") {
       // The sample map's name; the minimap's name line shows it.
       const auto stage = static_cast<uint16_t>(settings.map_stage);

@@ -21,6 +21,7 @@
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "net/messenger_server.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
 #include "stage/stage_state.h"
@@ -86,12 +87,18 @@ bool AnyTradeBlockingModeActive() {
   return false;
 }
 
-// The first busy condition of a trade request that holds shows its notice. The messenger's busy
-// bytes have no state in the client yet, so they never refuse.
+// The messenger's two busy bytes: the messenger window's request-done and second flags, which
+// the messenger dispatcher sets while the window's trade request stands and clears with it.
+bool MessengerBusy() {
+  const CMessengerServer& messenger = GetMessengerServer();
+  return messenger.windowRequestDone != 0 || messenger.windowSecondFlag != 0;
+}
+
+// The first busy condition of a trade request that holds shows its notice.
 bool TradeRefused(const MyStage& stage) {
   const StageState& state = GetStageState();
   const int32_t war = GuildWarState;
-  if (war == 1 || war == 2) {
+  if (war == 1 || war == 2 || MessengerBusy()) {
     Refuse(1042010);
   } else if (IsFactionZoneEventMap(0)) {
     Refuse(1063032);
@@ -160,6 +167,7 @@ void OnTradeRequest(MyStage& stage, const FieldMsg146& message) {
 void OnPartyInvite(MyStage& stage, const FieldMsg155& message) {
   if (GetAutoHuntPort().AutoHuntRunning() || !ItemSceneReady()) return;
   if (stage.BusyCounter != 0) return Refuse(1050040);
+  if (MessengerBusy()) return Refuse(1050988);
   if (GambleWindowShown()) return RefuseForGamble(1140085);
   const auto peer = static_cast<int32_t>(message.TargetId());
   // Past the peer table there is no slot to name the inviter.
@@ -217,6 +225,10 @@ void OnDuelRequest(MyStage& stage, const FieldMsg164& message) {
   if (requester == nullptr) return;
   if (stage.BusyCounter != 0) {
     Refuse(1050040);
+    return RefuseDuel(peer);
+  }
+  if (MessengerBusy()) {
+    Refuse(1050990);
     return RefuseDuel(peer);
   }
   if (!OptionChecked(kOptionsDialogId, kOptionsFieldOption3Check)) return RefuseDuel(peer);

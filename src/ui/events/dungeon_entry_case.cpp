@@ -1,7 +1,5 @@
 #include "ui/events/dungeon_entry_case.h"
 
-#include <cstring>
-
 #include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
@@ -50,22 +48,9 @@ void CloseAsking(GuiEvent& event) {
   HideOwnerDialogResetHover(event.control);
 }
 
-int32_t RecordI32(const TB_INDUNUIINFO& r, size_t at) {
-  int32_t v = 0;
-  std::memcpy(&v, reinterpret_cast<const uint8_t*>(&r) + at, sizeof(v));
-  return v;
-}
-
 const TB_INDUNUIINFO* EntryRecord(int32_t entry) {
   if (g_pIndunUiInfo == nullptr || entry < 0 || entry > 0xFFFF) return nullptr;
   return g_pIndunUiInfo->Find(static_cast<uint16_t>(entry));
-}
-
-// Message 679 with the dungeon value (0xFFFFFFFF: the entry given up).
-void SendDungeonValue(uint32_t value) {
-  auto m = NewFieldMessage<FieldMsg679>();
-  m.SetDungeonValue(value);
-  GetFieldServer().SendPacket(m.data(), FieldMsg679::kSize);
 }
 
 void UseTicket(GuiEvent& event) {
@@ -76,8 +61,8 @@ void UseTicket(GuiEvent& event) {
     return;
   }
   int32_t value = -1;
-  if (const TB_INDUNUIINFO* r = EntryRecord(use.entry); r != nullptr && RecordI32(*r, 47) != -1)
-    value = RecordI32(*r, 47);
+  if (const TB_INDUNUIINFO* r = EntryRecord(use.entry); r != nullptr && r->dungeonValue != -1)
+    value = r->dungeonValue;
   const FieldMsg484 m = BuildFieldMsg484(use.pocket, use.slot, value);
   GetFieldServer().SendPacket(m.data(), FieldMsg484::kSize);
 }
@@ -90,8 +75,8 @@ void OnDungeonEntryButton(uint32_t id) {
     if (CGUIStatic* text = d->GetStatic(kHellDungeonText1 + k))
       text->SetTextNoResize(g_pIndunUiInfo->TextOf(r->szTexts15[k]));
   // The second reward is read only when the first is there.
-  const int32_t first = RecordI32(*r, 37);
-  const int32_t items[] = {first, first != -1 ? RecordI32(*r, 43) : -1};
+  const int32_t first = r->shownItem37;
+  const int32_t items[] = {first, first != -1 ? r->ticketItemId : -1};
   for (uint32_t k = 0; k < 2; ++k)
     if (CGUISlot* slot = d->GetSlot(kHellDungeonFirstCell + k)) slot->SetContent(items[k], -1, -1);
 }
@@ -120,6 +105,12 @@ void SendNpcEntryCode(GuiEvent& event, int32_t code) {
     return;
   }
   SendDungeonValue(static_cast<uint32_t>(code));
+}
+
+void SendDungeonValue(uint32_t value) {
+  auto m = NewFieldMessage<FieldMsg679>();
+  m.SetDungeonValue(value);
+  GetFieldServer().SendPacket(m.data(), FieldMsg679::kSize);
 }
 
 DungeonEntryState& GetDungeonEntryState() {

@@ -23,6 +23,8 @@ struct DungeonEntryState {
 
 DungeonEntryState& GetDungeonEntryState();
 
+// Message 679 with a dungeon value (0xFFFFFFFF: the entry given up).
+void SendDungeonValue(uint32_t value);
 // The first slot of pocket 4 that holds `item`; -1 when none.
 int32_t FindPocket4Item(int32_t item);
 // With the ticket found, the question of kind 49120 about it (and true); else notice box

@@ -8,7 +8,6 @@
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/dungeon_entry_case.h"
-#include "ui/events/hell_dungeon_entry_port.h"
 #include "ui/events/hell_dungeon_handlers.h"
 
 namespace vaelmoor {
@@ -18,15 +17,7 @@ constexpr uint32_t kHellFirstTab = kHellDungeonScenarioTab;
 constexpr uint32_t kHellWarpTab = kHellDungeonStageWarpTab;
 constexpr uint32_t kHellFirstPage = kHellDungeonLevel1Radio;
 constexpr uint32_t kHellPages = 5;
-constexpr uint32_t kHellWarpButton = kHellDungeonWarpButton;
 constexpr uint32_t kHellEnterButton = kHellDungeonEnterButton;
-
-// False (with box 1100156) while no entry button was chosen.
-bool HasChosenHellEntry() {
-  if (GetDungeonEntryState().SelectedDungeonEntry > 0) return true;
-  ShowTextBox(1100156);
-  return false;
-}
 
 // After an enter button: the window goes back to its first tab, the hover is dropped, the
 // NPC dialog (after the entry) and the window close.
@@ -61,11 +52,9 @@ bool HellDungeonCase::OnGuiEvent(GuiEvent& event) {
       ShowTextBox(1042022);
       return false;
     }
-    if (HasChosenHellEntry())
-      GetHellDungeonEntryPort().EnterChosenDungeon(GetDungeonEntryState().SelectedDungeonEntry);
+    OnHellDungeonEnter();
   } else {
-    if (HasChosenHellEntry())
-      GetHellDungeonEntryPort().WarpToChosenDungeon(GetDungeonEntryState().SelectedDungeonEntry);
+    OnHellDungeonWarp();
   }
   FinishHellEnterButton(event, id == kHellEnterButton);
   return true;

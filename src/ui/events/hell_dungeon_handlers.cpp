@@ -1,5 +1,6 @@
 #include "ui/events/hell_dungeon_handlers.h"
 
+#include "gamedata/text_routines.h"
 #include "gui/gui_codes.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -12,9 +13,14 @@
 #include "stage/my_stage_windows_data.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_pockets.h"
+#include "tables/string_tbl.h"
 #include "tables/table_catalogue.h"
 #include "tables/typed_lookups.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
+#include "ui/dialogs/text_boxes.h"
+#include "ui/events/dungeon_entry_case.h"
+#include "ui/events/map_move_request.h"
 
 namespace vaelmoor {
 namespace {
@@ -84,6 +90,28 @@ int32_t CheckedGroup(const CGUIDialog& d) {
   return -1;
 }
 
+constexpr uint16_t kTicketEntry = 1;
+constexpr uint16_t kRequestEntry = 2;
+constexpr uint32_t kTicketQuestion = 49120;
+constexpr uint16_t kOwnTicketTextButton = 38113;
+
+// The chosen entry button, or 0 (with box 1100156) while none is chosen.
+int32_t ChosenEntry() {
+  const int32_t chosen = GetDungeonEntryState().SelectedDungeonEntry;
+  if (chosen > 0) return chosen;
+  ShowTextBox(1100156);
+  return 0;
+}
+
+// The ticket question's text: the row's own confirmation text by its key, else the text of
+// button 38113 or the common one.
+std::u16string TicketQuestionText(const TB_INDUNUIINFO& r) {
+  const char16_t* key = g_pIndunUiInfo->TextOf(r.szText65);
+  if (key != nullptr && *key != u'\0' && g_pStringTbl != nullptr)
+    return g_pStringTbl->GetStringByName(key);
+  return StringText(r.buttonId == kOwnTicketTextButton ? 1073114 : 1064011);
+}
+
 }  // namespace
 
 void UpdateHellDungeonDialog(uint32_t tab) {
@@ -145,6 +173,57 @@ void OpenHellDungeonDialog() {
   }
   d->CenterOnScreen(0, 0);
   if (CGUIDialog* npc = FindDialog(kNpcDialogId)) npc->SetVisible(0);
+}
+
+void OnHellDungeonEnter() {
+  const int32_t chosen = ChosenEntry();
+  if (chosen <= 0 || g_pIndunUiInfo == nullptr) return;
+  TicketUse& ticket = GetDungeonEntryState().PendingItemUse;
+  for (const auto& [key, record] : g_pIndunUiInfo->Records()) {
+    const TB_INDUNUIINFO& r = *record;
+    if (r.buttonId != chosen) continue;
+    if (r.entryKind == kTicketEntry) {
+      const int32_t index = g_pMyInfoState != nullptr
+                                ? g_pMyInfoState->FindItemIndex(r.ticketItemId, r.ticketPocket)
+                                : -1;
+      ticket.slot = index;
+      if (index < 0) {
+        ShowTextBox(1073115);
+        continue;
+      }
+      ticket.entry = chosen;
+      ticket.pocket = r.ticketPocket;
+      ShowReadyTextBox(TicketQuestionText(r), kTicketQuestion);
+      return;
+    }
+    if (r.entryKind == kRequestEntry) {
+      if (!HideDialogAndSetPending()) {
+        ShowTextBox(1010181);
+        return;
+      }
+      SendDungeonValue(static_cast<uint32_t>(r.dungeonValue));
+    }
+  }
+}
+
+void OnHellDungeonWarp() {
+  const int32_t chosen = ChosenEntry();
+  if (chosen <= 0 || g_pIndunUiInfo == nullptr) return;
+  for (const auto& [key, record] : g_pIndunUiInfo->Records()) {
+    const TB_INDUNUIINFO& r = *record;
+    if (r.buttonId != chosen) continue;
+    MapMove m = NewMapMove();
+    WriteMapMoveTarget(m, static_cast<int16_t>(r.moveTheme), static_cast<int16_t>(r.moveStage),
+                       static_cast<int16_t>(r.moveX), static_cast<int16_t>(r.moveY));
+    m.SetFee(r.moveFee);
+    UseWarpArgument(m);
+    const int64_t money = g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
+    if (money < static_cast<int64_t>(r.moveFee)) {
+      ShowTextBox(1100031);
+      return;
+    }
+    SendMapMove(m);
+  }
 }
 
 void CloseHellDungeonDialog() {

@@ -18,5 +18,13 @@ void OnHellDungeonPage(int32_t page);
 void OpenHellDungeonDialog();
 // Hidden when shown, then refilled for tab 37901.
 void CloseHellDungeonDialog();
+// 37918: for every row of the chosen entry button, the ticket question (kind 49120) about the
+// row's ticket item, or the entry request 679 with the row's dungeon value. Box 1100156 while no
+// entry is chosen, 1073115 for a missing ticket, 1010181 when the own player's mode refuses.
+void OnHellDungeonEnter();
+// 37917: for every row of the chosen entry button, the paid map move to the row's target with
+// its fee and the NPC menu's warp value; box 1100156 while no entry is chosen, 1100031 when the
+// money is short of the fee.
+void OnHellDungeonWarp();
 
 }  // namespace vaelmoor

@@ -60,19 +60,19 @@
 #include "world/monster_dictionary_port.h"
 
 namespace vaelmoor {
+
+bool TutorialGuardRefuses() {
+  if (!GetFieldStagePort().TutorialGuideExists() || !IsSpecialStageDialogOpen()) return false;
+  AddGMNotice(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
+  return true;
+}
+
 namespace {
 
 constexpr uint32_t kSoulSkillWindow = kSoulWindowDialogId;
 constexpr uint32_t kDictionaryWindow = kMonsterDictionaryDialogId;
 constexpr uint32_t kAppendixGameWindow = kMiniGameChoiceDialogId;
 constexpr uint32_t kMessengerWindow = kMessengerDialogId;
-
-// A game master's preview of the special stage keeps every window closed.
-bool TutorialGuardRefuses() {
-  if (!GetFieldStagePort().TutorialGuideExists() || !IsSpecialStageDialogOpen()) return false;
-  AddGMNotice(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
-  return true;
-}
 
 // The theme-106 event map refuses, but for its first stage.
 bool TraGrMapRefuses() {
@@ -427,6 +427,9 @@ void OnInfoRequestButton(uint32_t id) {
   if (GetCashShopPort().ShopStateByte() > 1 ||
       (Shown(kPersonalShopDialogId) && GetStageState().PersonalShopMode == 0))
     return AddTextNotice(1040007, 200, 0, 0, 1600);
+  const int32_t divination = GetGuiBlockPort().DivinationState();
+  if (divination == 1) return AddTextNotice(1061011, 255, 0, 0, 1000);
+  if (divination == 2) return AddTextNotice(1061020, 255, 0, 0, 1000);
   if (OwnGuildWarState() >= 2) return AddTextNotice(1060035, 255, 0, 0, 1000);
   if (CaptionsModeHolds()) return AddTextNotice(1010179, 255, 0, 0, 1000);
   auto m = NewUnnumberedFieldMessage<12>(425);

@@ -7,6 +7,10 @@
 
 namespace vaelmoor {
 
+// A game master's preview of the special stage keeps every window closed: true (with its GM
+// notice) while the tutorial guide's special dialog is open.
+bool TutorialGuardRefuses();
+
 // The information window's buttons for the character (29101), inventory (29102) and skill
 // (29103) windows: each toggles its window after the refusals that keep it closed. The stage's
 // hot keys raise the same clicks. The information button (29105) shows its notice box; the

@@ -212,7 +212,7 @@ bool NpcForwardCase::OnGuiEvent(GuiEvent& event) {
     case 49232:
     case 49314:
     case 49355:
-      OnNpcLearnSkillButton(event.id);
+      OpenSkillLearningList(event.id);
       return true;
     case 49313:
       OpenHellDungeonDialog();

@@ -26,7 +26,7 @@ int32_t LearnSkillModeOf(uint32_t id) {
 
 }  // namespace
 
-void OnNpcLearnSkillButton(uint32_t id) {
+void OpenSkillLearningList(uint32_t id) {
   if (g_pMyStage == nullptr) return;
   g_pMyStage->WindowsData().LearnSkillMode = LearnSkillModeOf(id);
   if (FillLearnableSkillList(*g_pMyStage) == 0) {

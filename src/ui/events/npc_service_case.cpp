@@ -15,6 +15,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "net/wire_bytes.h"
+#include "objects/npc_object.h"
 #include "scripting/lua_dispatcher.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "scripting/script_state.h"
@@ -31,6 +32,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/npc_service_state.h"
 #include "ui/ui_settings.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -86,7 +88,7 @@ void SendHeaderOnly(uint16_t type) {
 }
 
 // The mobile event's two choices under its text, or under the dialog's last control.
-bool ShowMobileEventPage(GuiEvent& event) {
+bool OnNpcSubMenuOption(GuiEvent& event) {
   if (event.control == nullptr || event.control->dialog == nullptr) return false;
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
   npc.RemoveNonFixedControls();
@@ -105,22 +107,21 @@ bool ShowMobileEventPage(GuiEvent& event) {
   return false;
 }
 
-// The NPC's talk on job change or on the skills it teaches: the script answers for the NPC
-// whose id the button carries, and its words replace the page.
-bool SayNpcTalk(GuiEvent& event, const char* function) {
+// The NPC's talk on job change (49013) or on the skills it teaches (49014): the page starts
+// empty for the NPC whose id the button carries, and the script talks on it.
+void HandNpcTalkToScript(GuiEvent& event, const char* function) {
   const auto* button = dynamic_cast<const CGUIButton*>(event.control);
   const int32_t npcId = button != nullptr ? button->userValue1 : 0;
-  std::u16string words;
-  {
-    LuaDispatcher call(ScriptState, function, 1, npcId);
-    call.PopWString(words);
-  }
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  if (CGUIStatic* say = npc.GetStatic(kNpcTextStaticId)) say->SetTextNoResize(u"");
+  if (const auto found = NpcIndex.find(npcId); found != NpcIndex.end())
+    if (auto* talker = dynamic_cast<jObject_NPC*>(found->second)) talker->lastSpokenText.clear();
+  GUIHoverControl = nullptr;
   npc.RemoveNonFixedControls();
   event.control = nullptr;
-  if (CGUIStatic* say = npc.GetStatic(kNpcTextStaticId)) say->SetTextNoResize(words.c_str());
+  CGUIDialog::ClearFocus();
+  { LuaDispatcher call(ScriptState, function, 0, npcId); }
   npc.Refresh();
-  return false;
 }
 
 void ShowTowerEscape(GuiEvent& event) {
@@ -203,15 +204,25 @@ NpcServiceState& GetNpcServiceState() {
   return state;
 }
 
+void OnNpcJobChangeButton(GuiEvent& event) {
+  HandNpcTalkToScript(event, "saychjob");
+}
+
+void OnNpcLearnSkillButton(GuiEvent& event) {
+  HandNpcTalkToScript(event, "saycanleanskill");
+}
+
 bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
   NpcServiceState& st = GetNpcServiceState();
   switch (event.id) {
     case 49013:
-      return SayNpcTalk(event, "saychjob");
+      OnNpcJobChangeButton(event);
+      return false;
     case 49014:
-      return SayNpcTalk(event, "saycanleanskill");
+      OnNpcLearnSkillButton(event);
+      return false;
     case 49053:
-      return ShowMobileEventPage(event);
+      return OnNpcSubMenuOption(event);
     case 49057:
       ShowTowerEscape(event);
       return true;

@@ -20,6 +20,11 @@ class NpcServiceCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
+// 49013 / 49014: the NPC's talk on job change or on the skills it teaches goes to the NPC
+// script ("saychjob" / "saycanleanskill" with the button's NPC id), on an emptied page.
+void OnNpcJobChangeButton(GuiEvent& event);
+void OnNpcLearnSkillButton(GuiEvent& event);
+
 // The partner's fixed event page on the partner's site (a setting).
 std::string PartnerEventPageAddress();
 // The partner event button: shows the web page's frame dialog and opens the page in the stage's

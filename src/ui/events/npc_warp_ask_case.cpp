@@ -15,26 +15,23 @@ namespace {
 
 constexpr int32_t kGateRefused = 1010144;
 
-void RequestHwangchunWarp() {
-  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
-  if (npc.visible) npc.SetVisible(0);
-  if (!HideDialogAndSetPending()) {
-    ShowTextBox(kGateRefused);
-    return;
-  }
-  MapMove m = NewMapMove();
-  TargetThroughPending(m, 27, 2, 4086, 1300);
-  UseWarpArgument(m);
-  SendMapMove(m);
-}
-
-// 49360 and 49361 close their page first; 49390 keeps it and sends its button's value.
-void SendDirectWarp(GuiEvent& event) {
+// OnNpcWarpButton: the NPC dialog's teleport buttons. 49096 closes the NPC dialog and passes
+// the pending-dialog gate (box 1010144); 49360 and 49361 close their page first; 49390 keeps it
+// and sends its button's value. The others carry the NPC menu's warp value.
+void OnNpcWarpButton(GuiEvent& event) {
   MapMove m = NewMapMove();
   if (event.id == 49390) {
     const auto* button = dynamic_cast<const CGUIButton*>(event.control);
     WriteMapMoveTarget(m, 2, 1, 7750, 910);
     m.SetWarpArgument(static_cast<uint32_t>(button != nullptr ? button->userValue1 : 0));
+    return SendMapMove(m);
+  }
+  if (event.id == NpcWarpAskCase::kHwangchunWarp) {
+    CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+    if (npc.visible) npc.SetVisible(0);
+    if (!HideDialogAndSetPending()) return ShowTextBox(kGateRefused);
+    TargetThroughPending(m, 27, 2, 4086, 1300);
+    UseWarpArgument(m);
     return SendMapMove(m);
   }
   if (event.control != nullptr && event.control->dialog != nullptr) {
@@ -55,9 +52,9 @@ void SendDirectWarp(GuiEvent& event) {
 
 bool NpcWarpAskCase::OnGuiEvent(GuiEvent& event) {
   for (uint32_t id : kDirectWarps)
-    if (id == event.id) return SendDirectWarp(event), true;
+    if (id == event.id) return OnNpcWarpButton(event), true;
   if (event.id == kHwangchunWarp) {
-    RequestHwangchunWarp();
+    OnNpcWarpButton(event);
     HideOwnerDialogResetHover(event.control);
     return true;
   }

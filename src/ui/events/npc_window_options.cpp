@@ -13,6 +13,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_processing_dialogs.h"
 #include "ui/inventory/inventory_side_strip.h"
+#include "ui/inventory/item_receiving_dialogs.h"
 
 namespace vaelmoor {
 namespace {
@@ -48,6 +49,8 @@ void OnNpcOpen70385Option(CGUIControl* control) {
   CloseNpcPage(control);
   CGUIDialog& mixture = GetItemProcessingDialogs().TorvaMixtureDialog;
   for (uint32_t id : {70393u, 70394u, 70395u}) EmptyWindowSlot(mixture, id);
+  // Opened by the NPC, the window takes no catalyst's material kind: the first one.
+  CombineKind() = 0;
   ShowBesideBag(mixture);
 }
 

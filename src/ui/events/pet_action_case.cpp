@@ -15,6 +15,7 @@
 #include "objects/event_map_port.h"
 #include "objects/pet_object.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_world_map.h"
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
 #include "tables/map_location_port.h"
@@ -161,6 +162,8 @@ void OnBuffBarToggle() {
   if (count > 0) {
     panel->width = fold ? 32 : count * 32;
     panel->UpdateRect();
+    // The helper guide stands above the rows while they are shown.
+    if (g_pMyStage != nullptr) g_pMyStage->WorldMap().BuffPanelExpanded = fold ? 0 : 1;
   }
   if (CGUIDialog* bar = FindDialog(kBuffBarDialogId)) {
     const uint8_t show = bar->visible != 0 ? 0 : 1;

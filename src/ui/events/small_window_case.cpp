@@ -154,7 +154,7 @@ void CloseSkillList() {
 }
 
 // 29503: the choice window's OK moves to the place of its checked radio and closes the window.
-void OnChoiceWarp(GuiEvent& event) {
+void OnWarpChoiceButton(GuiEvent& event) {
   CGUIDialog* choice = FindDialog(kChoiceDialogId);
   const auto checked = [&](uint32_t id) {
     const CGUIRadioButton* r = choice != nullptr ? choice->GetRadioButton(id) : nullptr;
@@ -250,7 +250,7 @@ bool SmallWindowCase::OnGuiEvent(GuiEvent& event) {
       CloseSkillList();
       break;
     case kChoiceOkButton:
-      OnChoiceWarp(event);
+      OnWarpChoiceButton(event);
       break;
     case kSystemMessageStartGameYesButton:
       HideOwnerDialog(event.control);

@@ -84,6 +84,8 @@ void OnSortButton(uint32_t id) {
     g_pMyInfoState->ResetPendingState();
 }
 
+// 24008 / 24009: the money dialog opens to deposit from the purse (8) or to withdraw from the
+// storage (9).
 void OpenMoneyDialog(bool deposit) {
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
   if (CGUIDialog* top = GUIManager.TopDialog()) top->OnFocusOut();
@@ -101,6 +103,14 @@ void OpenMoneyDialog(bool deposit) {
   money.Refresh();
 }
 
+void OnStorageDepositMoneyButton() {
+  OpenMoneyDialog(true);
+}
+
+void OnStorageWithdrawMoneyButton() {
+  OpenMoneyDialog(false);
+}
+
 void CloseMoneyDialog(GuiEvent& event) {
   CGUIDialog::ClearFocus();
   if (event.control != nullptr) event.control->mouseOver = 0;
@@ -114,7 +124,7 @@ int32_t MoneyMode(const CGUIControl* button) {
 }
 
 // 24013: the whole purse (deposit) or the whole stored money (withdraw) into the edit box.
-void OnMoneyMaxButton(const CGUIControl* button) {
+void OnMoneyAllButton(const CGUIControl* button) {
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
   int64_t amount = 0;
   if (g_pMyInfoState != nullptr) {
@@ -292,11 +302,13 @@ bool StoreMoneyCase::OnGuiEvent(GuiEvent& event) {
       OnSortButton(event.id);
       return true;
     case kStorageMoneyInButton:
+      OnStorageDepositMoneyButton();
+      return true;
     case kStorageMoneyOutButton:
-      OpenMoneyDialog(event.id == kStorageMoneyInButton);
+      OnStorageWithdrawMoneyButton();
       return true;
     case kMoneyInOutAllButton:
-      OnMoneyMaxButton(event.control);
+      OnMoneyAllButton(event.control);
       return true;
     case kMoneyInOutOkButton:
       OnMoneyStorageConfirm(event.control);

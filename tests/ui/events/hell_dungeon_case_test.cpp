@@ -14,7 +14,8 @@
 #include "gui/gui_static.h"
 #include "platform/wide_text.h"
 #include "scripting/npc_dialog_buttons.h"
-#include "support/hell_dungeon_entry_port_fake.h"
+#include "state/own_pockets.h"
+#include "support/own_player_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "support/trade_port_fake.h"
 #include "tables/record_file_writer.h"
@@ -22,6 +23,7 @@
 #include "tables/table_classes.h"
 #include "ui/dialogs/hell_dungeon_dialogs.h"
 #include "ui/events/dungeon_entry_case.h"
+#include "ui/events/npc_warp_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -33,6 +35,33 @@ struct Row {
   uint8_t listed;
   uint16_t group;
 };
+
+// The entry fields of the rows that the enter buttons use: 601 sends its dungeon value, 602 and
+// 603 ask about their ticket (603 by its own text), 604 holds a ticket row then a request row,
+// 613 is the paid warp.
+void FillEntry(TB_INDUNUIINFO& r) {
+  switch (r.buttonId) {
+    case 601:
+      r.entryKind = 2;
+      r.dungeonValue = 7001;
+      break;
+    case 602:
+    case 603:
+      r.entryKind = 1;
+      r.ticketPocket = 4;
+      r.ticketItemId = r.buttonId == 602 ? 8991011 : 8991012;
+      break;
+    case 613:
+      r.moveTheme = 12;
+      r.moveStage = 3;
+      r.moveX = 1500;
+      r.moveY = 640;
+      r.moveFee = 5000;
+      break;
+    default:
+      break;
+  }
+}
 
 // Group 1 holds seventeen listed rows (600-608, then 614-621 later in the table), group 0 two
 // listed rows and one that is not listed, group 3 one row; group 2 none.
@@ -54,7 +83,9 @@ class HellDungeonCaseTest : public test::UiCaseTest {
       r.hidden = row.listed;
       r.cells13[0] = static_cast<uint8_t>(row.group & 0xFF);
       r.cells13[1] = static_cast<uint8_t>(row.group >> 8);
-      writer.Add(r);
+      FillEntry(r);
+      writer.Add(r, r.buttonId == 603 ? std::map<size_t, std::string>{{65, "HELL_ASK_603"}}
+                                      : std::map<size_t, std::string>{});
     }
     IndunUiInfo probe;
     file_ = Utf16ToUtf8(probe.FileName());
@@ -119,8 +150,17 @@ class HellDungeonCaseTest : public test::UiCaseTest {
   std::string file_;
   CGUIDialog npc_;
   test::TradePortFake trade_;
-  test::HellDungeonEntryPortFake entries_;
-  test::StringTableFixture strings_{{1042022, 1100156}};
+  // Holds `item` in pocket 4's slot `slot`.
+  void Hold(int32_t slot, int32_t item) {
+    state_->Pockets().pockets[3][static_cast<size_t>(slot)].itemId = item;
+  }
+  test::OwnPlayerPortFake own_player_;
+  test::StringTableFixture strings_{
+      {1042022, 1100156, 1073115, 1073114, 1064011, 1010181, 1100031, 1100077},
+      {{1100077, "Enter the burning hall?"}},
+      "T",
+      {},
+      {{1100077, "HELL_ASK_603"}}};
 };
 
 TEST_F(HellDungeonCaseTest, ATabShowsItsFirstFourEntriesAPageRadioPerFourAndItsEnterButton) {
@@ -178,19 +218,23 @@ TEST_F(HellDungeonCaseTest, PageOneToFiveShowTheirFourEntriesOfTheCheckedTab) {
 }
 
 TEST_F(HellDungeonCaseTest, TheEnterButtonDuringATradeOnlyShowsTheRefusal) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
   GetDungeonEntryState().SelectedDungeonEntry = 601;
   npc_.visible = 1;
   trade_.in_progress = true;
   Press(kHellDungeonEnterButton);
   EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1042022"}));
-  EXPECT_TRUE(entries_.calls.empty());
+  EXPECT_TRUE(Sent().empty());
   EXPECT_EQ(Window().visible, 1);
   EXPECT_EQ(npc_.visible, 1);
 
   trade_.in_progress = false;
   Press(kHellDungeonNormalTab);
   Press(kHellDungeonEnterButton);
-  EXPECT_EQ(entries_.calls, (std::vector<std::string>{"enter 601"}));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 679);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 7001u) << "the row's dungeon value";
   EXPECT_EQ(Window().visible, 0);
   EXPECT_EQ(npc_.visible, 0);
   EXPECT_EQ(Radio(kHellDungeonScenarioTab)->checked, 1) << "back on the first tab";
@@ -198,6 +242,8 @@ TEST_F(HellDungeonCaseTest, TheEnterButtonDuringATradeOnlyShowsTheRefusal) {
 }
 
 TEST_F(HellDungeonCaseTest, EitherEnterButtonWithoutAChosenEntryAsksForOne) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  state_->Pockets().money = 5000;
   for (uint32_t id : {kHellDungeonEnterButton, kHellDungeonWarpButton}) {
     SCOPED_TRACE(id);
     ClearRecentSystemMessages();
@@ -205,7 +251,7 @@ TEST_F(HellDungeonCaseTest, EitherEnterButtonWithoutAChosenEntryAsksForOne) {
     npc_.visible = 1;
     Press(id);
     EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1100156"}));
-    EXPECT_TRUE(entries_.calls.empty());
+    EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(Window().visible, 0);
     // Only the entry closes the NPC dialog.
     EXPECT_EQ(npc_.visible, id == kHellDungeonEnterButton ? 0 : 1);
@@ -213,24 +259,102 @@ TEST_F(HellDungeonCaseTest, EitherEnterButtonWithoutAChosenEntryAsksForOne) {
   GetDungeonEntryState().SelectedDungeonEntry = 613;
   Window().visible = 1;
   Press(kHellDungeonWarpButton);
-  EXPECT_EQ(entries_.calls, (std::vector<std::string>{"warp 613"}));
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 133);
 }
 
 // Entering or warping forgets the chosen entry: pressing again asks for a new choice.
 TEST_F(HellDungeonCaseTest, TheEnterButtonsForgetTheChosenEntry) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  state_->Pockets().money = 5000;
   for (uint32_t id : {kHellDungeonEnterButton, kHellDungeonWarpButton}) {
     SCOPED_TRACE(id);
-    entries_.calls.clear();
-    GetDungeonEntryState().SelectedDungeonEntry = 613;
+    GetDungeonEntryState().SelectedDungeonEntry = id == kHellDungeonEnterButton ? 601 : 613;
     Window().visible = 1;
     Press(id);
-    EXPECT_EQ(entries_.calls.size(), 1u);
+    EXPECT_EQ(Sent().size(), 1u);
     EXPECT_LE(GetDungeonEntryState().SelectedDungeonEntry, 0);
     ClearRecentSystemMessages();
     Window().visible = 1;
     Press(id);
-    EXPECT_EQ(entries_.calls.size(), 1u) << "nothing sent for the forgotten choice";
+    EXPECT_TRUE(Sent().empty()) << "nothing sent for the forgotten choice";
     EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1100156"}));
+  }
+}
+
+// The ticket rows ask about the ticket found in their pocket, by the row's own text when it
+// names one; a missing ticket is named and leaves only its index behind.
+TEST_F(HellDungeonCaseTest, TheEnterButtonAsksAboutTheRowsTicketOrNamesItMissing) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  struct Case {
+    int32_t chosen;
+    int32_t held;  // the item in pocket 4's slot 5
+    std::u16string box;
+    TicketUse use;
+  };
+  const Case cases[] = {
+      {602, 8991011, u"T1064011", {602, 4, 5}},
+      {603, 8991012, u"Enter the burning hall?", {603, 4, 5}},
+      {602, 8991012, u"T1073115", {-1, -1, -1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    ClearRecentSystemMessages();
+    GetDungeonEntryState().PendingItemUse = {};
+    Hold(5, c.held);
+    GetDungeonEntryState().SelectedDungeonEntry = c.chosen;
+    Window().visible = 1;
+    Press(kHellDungeonEnterButton);
+    ASSERT_EQ(BoxTexts(), std::vector<std::u16string>{c.box});
+    const bool asked = c.use.entry != -1;
+    EXPECT_EQ(RecentSystemMessages()[0].kind, asked ? 49120 : 31102);
+    const TicketUse& use = GetDungeonEntryState().PendingItemUse;
+    EXPECT_EQ(use.entry, c.use.entry);
+    EXPECT_EQ(use.pocket, c.use.pocket);
+    EXPECT_EQ(use.slot, c.use.slot);
+    EXPECT_TRUE(Sent().empty()) << "the question's yes sends the ticket's use";
+  }
+}
+
+TEST_F(HellDungeonCaseTest, TheEnterRequestWaitsForAModeThatAllowsIt) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  own_player_.mode = 1;
+  GetDungeonEntryState().SelectedDungeonEntry = 601;
+  Press(kHellDungeonEnterButton);
+  EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1010181"}));
+  EXPECT_TRUE(Sent().empty());
+}
+
+// The warp row's map move carries its target, its fee and the NPC menu's warp value, which is
+// used up whether the money suffices or not.
+TEST_F(HellDungeonCaseTest, TheWarpButtonMovesToTheRowsTargetForItsFee) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  for (const int64_t money : {int64_t{5000}, int64_t{4999}}) {
+    SCOPED_TRACE(money);
+    ClearRecentSystemMessages();
+    state_->Pockets().money = money;
+    GetNpcWarpState().PendingWarpArgument = 44;
+    GetDungeonEntryState().SelectedDungeonEntry = 613;
+    Window().visible = 1;
+    Press(kHellDungeonWarpButton);
+    EXPECT_EQ(GetNpcWarpState().PendingWarpArgument, 0u);
+    const auto sent = Sent();
+    if (money < 5000) {
+      EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{u"T1100031"}));
+      EXPECT_TRUE(sent.empty());
+      continue;
+    }
+    EXPECT_TRUE(BoxTexts().empty());
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(Type(sent[0]), 133);
+    ASSERT_EQ(sent[0].size(), 28u);
+    EXPECT_EQ(GetLe16(sent[0].data() + 12), 12u);
+    EXPECT_EQ(GetLe16(sent[0].data() + 14), 3u);
+    EXPECT_EQ(GetLe16(sent[0].data() + 16), 1500u);
+    EXPECT_EQ(GetLe16(sent[0].data() + 18), 640u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 20), 5000u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 24), 44u);
   }
 }
 

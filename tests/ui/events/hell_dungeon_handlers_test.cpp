@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include <memory>
 #include <set>
 #include <utility>
@@ -158,8 +156,8 @@ TEST_F(HellDungeonHandlersTest, AnEntryShowsItsSecondRewardOnlyWithItsFirst) {
     TB_INDUNUIINFO r{};
     r.nID = button;
     r.buttonId = button++;
-    std::memcpy(r.cells35 + 2, &first, sizeof(first));
-    std::memcpy(r.cells35 + 8, &second, sizeof(second));
+    r.shownItem37 = first;
+    r.ticketItemId = second;
     writer.Add(r);
   }
   g_pIndunUiInfo = std::make_unique<IndunUiInfo>();

@@ -11,10 +11,12 @@
 #include "gui/event_page_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_static.h"
 #include "gui/system_message_ids.h"
 #include "net/wire_bytes.h"
+#include "objects/npc_object.h"
 #include "platform/system_info.h"
 #include "resources/text_renderer.h"
 #include "scripting/npc_dialog_buttons.h"
@@ -31,6 +33,7 @@
 #include "ui/events/npc_service_state.h"
 #include "ui/ui_settings.h"
 #include "ui_case_fixture.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -235,26 +238,36 @@ TEST_F(NpcServiceCaseTest, TheTowerEscapeKeepsTheDialogOpenWithItsText) {
   EXPECT_EQ(std::u16string(say->text), u"T1111077");
 }
 
-TEST_F(NpcServiceCaseTest, TheTalkButtonsPutTheScriptsAnswerForTheirNpcIntoTheSayText) {
-  ASSERT_EQ(Run("function saychjob(id) return 'change ' .. id end\n"
-                "function saycanleanskill(id) return 'learn ' .. id end"),
+// The talk buttons hand the NPC's page to its script: the page and the NPC's last words start
+// empty, the buttons go before the script runs, and what the script says and adds stays.
+TEST_F(NpcServiceCaseTest, TheTalkButtonsLetTheNpcScriptTalkOnAnEmptiedPage) {
+  ASSERT_EQ(Run("function saychjob(id) NPC_SAY_MERGE(id, 0, 'change ' .. id) end\n"
+                "function saycanleanskill(id) NPC_SAY_MERGE(id, 0, 'learn ' .. id) end"),
             "");
+  jObject_NPC talker;
+  NpcIndex[4314009] = &talker;
   CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  GUIManager.dialogList.Add(&npc);
   CGUIStatic* say = nullptr;
   npc.AddStatic(kNpcTextStaticId, 20, 40, nullptr, 0, 1, &say);
   ASSERT_NE(say, nullptr);
   for (const auto& [id, words] : {std::pair<uint32_t, const char16_t*>{49013, u"change 4314009"},
                                   {49014, u"learn 4314009"}}) {
     SCOPED_TRACE(id);
+    say->SetTextNoResize(u"the words before ");
+    talker.lastSpokenText = u"the words before ";
     CGUIButton* b = nullptr;
     npc.AddButton(id, 140, 90, nullptr, 0, 0, &b);
     ASSERT_NE(b, nullptr);
     b->userValue1 = 4314009;
     Click(b);
     EXPECT_EQ(std::u16string(say->text), words);
+    EXPECT_EQ(talker.lastSpokenText, words);
     EXPECT_EQ(npc.GetButton(id), nullptr);
     EXPECT_TRUE(npc.visible);
   }
+  NpcIndex.clear();
+  GUIManager.dialogList.RemoveAll();
 }
 
 // The partner event button opens the partner's event page in the stage's web window, framed and

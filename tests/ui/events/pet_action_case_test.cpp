@@ -19,6 +19,8 @@
 #include "gui/pet_toy_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_world_map.h"
 #include "stage/pet_mode_button_port.h"
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
@@ -275,10 +277,14 @@ TEST_F(PetActionCaseTest, TheFoldHidesTheIconsAndTheBuffBarAndShowsTheSkillBarTh
     buffs_.AddButton(id, 0, 0, nullptr, 0, 0, nullptr);
   skill_bar_.id = kSkillBuffBarDialogId;
   for (CGUIDialog* d : {&panel_, &buffs_, &skill_bar_}) GUIManager.dialogList.Add(d);
+  MyStage stage;
+  g_pMyStage = &stage;
+  stage.WorldMap().BuffPanelExpanded = 1;
   Click(panel_.GetControlById(kSkillIconStripFoldBox));
   for (uint32_t id = kSkillIconStripFirstCell; id <= 18613; ++id)
     EXPECT_EQ(panel_.GetControlById(id)->visible, 0);
   EXPECT_EQ(panel_.width, 32);
+  EXPECT_EQ(stage.WorldMap().BuffPanelExpanded, 0) << "the rows are folded";
   EXPECT_EQ(buffs_.visible, 0);
   EXPECT_EQ(buffs_.GetControlById(18623)->visible, 0);
   EXPECT_EQ(skill_bar_.visible, 1);
@@ -286,6 +292,7 @@ TEST_F(PetActionCaseTest, TheFoldHidesTheIconsAndTheBuffBarAndShowsTheSkillBarTh
   for (uint32_t id = kSkillIconStripFirstCell; id <= 18613; ++id)
     EXPECT_EQ(panel_.GetControlById(id)->visible, 1);
   EXPECT_EQ(panel_.width, 96);
+  EXPECT_EQ(stage.WorldMap().BuffPanelExpanded, 1);
   EXPECT_EQ(buffs_.visible, 1);
   EXPECT_EQ(buffs_.GetControlById(kBuffBarFirstCell)->visible, 1);
   EXPECT_EQ(skill_bar_.visible, 0);

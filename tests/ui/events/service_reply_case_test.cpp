@@ -51,6 +51,7 @@
 #include "ui/inventory/bag_use_answers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
+#include "ui/inventory/item_receiving_dialogs.h"
 #include "ui/inventory/service_reply_state.h"
 #include "ui_case_fixture.h"
 
@@ -611,9 +612,11 @@ TEST_F(ServiceReplyCaseTest, TheNpcWindowOptionsOpenTheirWindowEmptyBesideTheBag
     EXPECT_EQ(mixture.visible, 0);
   }
   button->pressed = 1;
+  CombineKind() = 2;  // a catalyst opened it for its material kind before
   Click(button);
   EXPECT_EQ(npc.visible, 0);
   EXPECT_EQ(button->pressed, 0) << "the option's button is not left pressed";
+  EXPECT_EQ(CombineKind(), 0);
   EXPECT_EQ(mixture.visible, 1);
   EXPECT_EQ(mixture.x, 300);
   EXPECT_EQ(mixture.GetSlot(kTorvaMixtureAdditiveCell)->ContentId, -1);

@@ -16,6 +16,7 @@
 #include "platform/wide_text.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_overlays_data.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/gui_sprite_table.h"
@@ -305,7 +306,8 @@ void WhisperOfMonsterEvent::DrawBattle() {
   DrawPunishMark();
   DrawScoreBoard();
   DrawBanner();
-  DrawBonusScore();
+  // The stage's big-hit overlay takes the place of the bonus popup while it runs.
+  if (g_pMyStage == nullptr || g_pMyStage->OverlaysData().BigHitActive == 0) DrawBonusScore();
   const int32_t hudHeight = GuiFrameHeight(FindDialog(kCharacterInfoDialogId) != nullptr
                                                ? FindDialog(kCharacterInfoDialogId)->sprite
                                                : nullptr,

@@ -11,11 +11,16 @@
 #include "features/feature_windows/relayout_feature_adapter.h"
 #include "features/minigame/seance/seance_album_case.h"
 #include "features/minigame/seance/seance_card_album.h"
+#include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "resources/sprite.h"
 #include "stage/stage_state.h"
+#include "support/event_map_port_fake.h"
+#include "support/feature_window_port_fake.h"
+#include "support/map_location_port_fake.h"
+#include "support/ride_map_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
@@ -57,6 +62,48 @@ TEST_F(SeanceAlbumWindowsTest, TheInformationButtonTogglesTheAlbum) {
   EXPECT_EQ(album_->TooltipCardId, -1);
   toggle.OnGuiEvent(click);
   EXPECT_FALSE(album_->IsShown());
+}
+
+// The event maps keep the album shut with their notice: the TraGr map while its flag is set, the
+// chaos war's maps while it runs, the cross-server war's lobby and stages.
+TEST_F(SeanceAlbumWindowsTest, TheEventMapsKeepTheAlbumShutWithTheirNotice) {
+  test::StringTableFixture texts({1065264, 1065197, 1065207});
+  test::FeatureWindowPortFake features;
+  test::RideMapPortFake ride;
+  test::EventMapPortFake events;
+  test::MapLocationPortFake map;
+  SeanceAlbumCase toggle;
+  GuiEvent click{0, SeanceAlbumCase::kAlbumButton, nullptr};
+  struct Case {
+    bool traGr, flag;
+    int32_t chaosWar, theme, stage;
+    const char16_t* notice;
+  };
+  const Case cases[] = {{true, true, 0, 106, 2, u"T1065264"},
+                        {false, false, 1, 10, 41, u"T1065197"},
+                        {false, false, 0, 301, 0, u"T1065207"},
+                        {false, false, 0, 302, 2, u"T1065207"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.theme);
+    MainNoticeLines = CNoticeLines{};
+    features.traGrMap = c.traGr;
+    ride.map_event = c.flag;
+    events.chaos_war = c.chaosWar;
+    map.theme = c.theme;
+    map.stage = c.stage;
+    toggle.OnGuiEvent(click);
+    EXPECT_FALSE(album_->IsShown());
+    EXPECT_EQ(NewestNotice(), std::make_tuple(std::u16string(c.notice), 255, 0, 0, 1600));
+  }
+  // The TraGr map without its flag, and the chaos war's map while it does not run, let it open.
+  features.traGrMap = true;
+  ride.map_event = false;
+  events.chaos_war = 0;
+  map.theme = 10;
+  map.stage = 41;
+  toggle.OnGuiEvent(click);
+  EXPECT_TRUE(album_->IsShown());
+  EXPECT_EQ(album_->albumWindow.focus, 1);
 }
 
 // The return to character selection lays the album out again for album mode: tab buttons shown,

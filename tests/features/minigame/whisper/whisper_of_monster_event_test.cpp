@@ -38,6 +38,7 @@
 #include "resources/pack_file_writer.h"
 #include "resources/resource_id_maps.h"
 #include "skills/event_games_port.h"
+#include "stage/my_stage_overlays_data.h"
 #include "support/pack_file_builder.h"
 #include "support/recording_sound_player.h"
 #include "support/sized_sprite.h"
@@ -747,6 +748,26 @@ TEST_F(WhisperOfMonsterTest, BonusPopupPlacesThePlusAndDigitsByTheValuesWidth) {
   Event().bonusTimer = 0;
   Event().DrawBonusScore();
   EXPECT_TRUE(calls.empty());
+}
+
+// In the battle the bonus popup is drawn with the event, but not while the stage's big-hit
+// overlay runs.
+TEST_F(WhisperOfMonsterTest, TheBattlesBonusPopupGivesWayToTheStagesBigHitOverlay) {
+  std::vector<test::ImageDrawCall> calls;
+  Event().bonusDigits = test::FramesOfSize(std::vector<std::pair<int, int>>(11, {10, 10}), &calls);
+  State(3, 0);
+  auto m = WhisperMessage<20>(1018);
+  PutLe32(m.data() + 12, 7);
+  Event().OnBonusScore(m.data(), m.size());
+  ASSERT_GE(Event().bonusTimer, 1);
+  for (const uint8_t overlay : {0, 1}) {
+    SCOPED_TRACE(+overlay);
+    calls.clear();
+    stage_->OverlaysData().BigHitActive = overlay;
+    Event().Draw();
+    EXPECT_EQ(DrawsOf(*Event().bonusDigits, calls).size(), overlay != 0 ? 0u : 2u);
+  }
+  stage_->OverlaysData().BigHitActive = 0;
 }
 
 TEST_F(WhisperOfMonsterTest, EqualScoresAnimateTheRarodaEmblemAndTheCountdownShowsElevenFirst) {
