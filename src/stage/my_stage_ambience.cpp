@@ -21,6 +21,7 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_war.h"
 #include "stage/pvp.h"
+#include "stage/stage_effect_draw.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
@@ -293,8 +294,8 @@ void UpdateAmbience(MyStage& my_stage, int32_t init) {
   EventMapPort& events = GetEventMapPort();
   const int32_t league = GetEventWindowsPort().PvpLeagueMatchStateWord();
 
-  if (my_stage.Map().OwnStateCode == 3 || my_stage.Map().OwnStateCode == 12 ||
-      my_stage.Map().OwnStateCode == 67) {
+  const int32_t own_state = OwnCharacterStateCode();
+  if (own_state == 3 || own_state == 12 || own_state == 67) {
     my_stage.Map().DarkMaskAlpha = 225.0f;
     if (enter)
       SetAll(tint, 20);

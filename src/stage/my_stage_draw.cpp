@@ -184,7 +184,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   const auto b = static_cast<uint8_t>(tint[2]);
   // The world passes of the scene run only on a clear screen (not while fading).
   const bool clear = ScreenFadeAlpha == 0;
-  const bool hide_fx = IsEffectHidingState(stage.Map().OwnStateCode);
+  const bool hide_fx = IsEffectHidingState(OwnCharacterStateCode());
   // The world's own character, which a return to the stage through a fresh login renews.
   stage.LocalPlayer = world.GetMyPlayer();
 
@@ -284,7 +284,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
       RenderDialogs(kMenuBar);
     }
   }
-  DrawTopEffects(stage.Map().OwnStateCode);
+  DrawTopEffects(OwnCharacterStateCode());
   if (GetDragIconPort().InventoryDisplayMode() == 2)
     for (uint32_t id : {28013u, 28015u, 28017u, 28019u, 28020u})
       if (IsDialogVisible(id)) FindDialog(id)->OnRender();

@@ -38,8 +38,6 @@ struct MyStageMap {
   int32_t DarkMaskIndex = -1;
   float DarkMaskAlpha = 225.0f;
   std::array<int32_t, 3> AmbientTint{255, 255, 255};
-  // The own character's state code; 3, 12 and 67 hide the effects and particles of a frame.
-  int32_t OwnStateCode = 0;
   std::unique_ptr<jSprite> DarkMaskSprite;
   std::unique_ptr<jSprite> SeanceLoadingSprite;
   std::unique_ptr<jSprite> ChannelSignalSprite;

@@ -3,6 +3,8 @@
 // most once per 700 ms (500 ms for boxes), and the arrow keys move a highlight over the
 // dialogue's answer buttons or the reward choice. While the dialogue is open the pass ends here.
 
+#include <algorithm>
+
 #include "charselect/my_char_select.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
@@ -120,8 +122,11 @@ bool ProcessNpcDialogueKeys(MyStage& stage, jObject_MyPlayer& player) {
     } else {
       const int32_t count = npc_dialog->controls.GetSize();
       if (count > kFirstAnswer && (back || forward)) {
-        if (stage.NpcTalk().NpcHighlight < kFirstAnswer)
-          stage.NpcTalk().NpcHighlight = kFirstAnswer;
+        // The first press of a conversation marks the answer the talk key would use (the first
+        // one, where the closing left it) rather than stepping past it unseen.
+        if (stage.NpcTalk().NpcHighlight < kFirstAnswer || stage.NpcTalk().NpcHighlightState == 1)
+          stage.NpcTalk().NpcHighlight =
+              std::clamp(stage.NpcTalk().NpcHighlight, kFirstAnswer, count - 1);
         else if (back && stage.NpcTalk().NpcHighlight > kFirstAnswer)
           --stage.NpcTalk().NpcHighlight;
         else if (forward && stage.NpcTalk().NpcHighlight < count - 1)

@@ -4,6 +4,8 @@
 
 #include "objects/effect_object.h"
 #include "resources/sprite.h"
+#include "state/my_info_state.h"
+#include "state/own_stats.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -17,6 +19,10 @@ constexpr int32_t kOwnAlphaKind = 999990000;
 
 bool IsEffectHidingState(int32_t state_code) {
   return state_code == 3 || state_code == 12 || state_code == 67;
+}
+
+int32_t OwnCharacterStateCode() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Stats().mapState : 0;
 }
 
 uint32_t EffectDrawColour(int32_t alpha, bool additive) {

@@ -22,6 +22,8 @@ void DrawAttachedEffect(jObject_Effect& parent, const Rect& view);
 
 // The own character's states in which every effect (and the particles) is hidden.
 bool IsEffectHidingState(int32_t state_code);
+// The own character's state code, kept by the own character's state; 0 without one.
+int32_t OwnCharacterStateCode();
 
 // Effects of kind 2271, painted above the dialogs unless the own state hides effects.
 void DrawTopEffects(int32_t own_state_code);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/pvp.h"
 #include "stage_test_fixture.h"
+#include "state/my_info_state.h"
+#include "state/own_stats.h"
 #include "support/event_map_port_fake.h"
 #include "support/event_windows_port_fake.h"
 #include "support/frame_event_draw_port_fake.h"
@@ -301,14 +304,17 @@ TEST_F(AmbienceTest, TheEventDimmingEndsBothFlagsOnceALightValueReachesOneTwenty
 }
 
 TEST_F(AmbienceTest, TheDarkConditionDimsToTwentyWithinThirtySteps) {
-  stage_->Map().OwnStateCode = 3;
+  auto info = std::make_unique<MyInfoState>();
+  g_pMyInfoState = info.get();
+  info->Stats().mapState = 3;
   stage_->Map().DarkMaskAlpha = 0.0f;
   for (int32_t i = 0; i < 30; ++i) UpdateAmbience(*stage_, 1);
   EXPECT_EQ(stage_->Map().AmbientTint, (std::array<int32_t, 3>{20, 20, 20}));
   EXPECT_FLOAT_EQ(stage_->Map().DarkMaskAlpha, 225.0f);
-  stage_->Map().OwnStateCode = 0;
+  info->Stats().mapState = 0;
   UpdateAmbience(*stage_, 1);
   EXPECT_EQ(stage_->Map().AmbientTint[0], 28) << "the plain map's rule takes over";
+  g_pMyInfoState = nullptr;
 }
 
 // The battle match's countdown dims the world until the match has its result, off theme 102.

@@ -17,12 +17,14 @@
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
 #include "objects/effect_object.h"
+#include "objects/my_player_object.h"
 #include "resources/motion_set.h"
 #include "resources/text_renderer.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_overlays_data.h"
+#include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/my_stage_world_map_draw.h"
@@ -30,6 +32,7 @@
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
+#include "state/own_stats.h"
 #include "support/sized_sprite.h"
 #include "support/world_map_port_fake.h"
 #include "world/scene_project.h"
@@ -514,6 +517,32 @@ TEST_F(TopEffectsTest, AnOutOfViewEffectDrawsWhenItsAttachedEffectIsInViewUnless
   outside.typeId = 2270;
   DrawTopEffects(0);
   EXPECT_TRUE(calls_.empty());
+}
+
+// The frame leaves the top effects out while the own character's state code (kept by its own
+// state) is one of the dark states.
+TEST_F(TopEffectsTest, TheFrameLeavesTopEffectsOutInTheOwnCharactersDarkStates) {
+  jSprite body;
+  body.frameCount = 1;
+  body.frames = std::make_unique<jSpriteFrame[]>(1);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &body, &motions_, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  auto info = std::make_unique<MyInfoState>();
+  g_pMyInfoState = info.get();
+  Dress(g_pProject->effects[3], 2271, 100.0, 100.0);
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_FALSE(calls_.empty()) << "a plain state draws the effect";
+  for (uint8_t dark : {3, 12, 67}) {
+    calls_.clear();
+    info->Stats().mapState = dark;
+    EXPECT_EQ(stage_->Draw(), 1);
+    EXPECT_TRUE(calls_.empty()) << static_cast<int>(dark);
+  }
+  g_pMyInfoState = nullptr;
+  stage_->LocalPlayer = nullptr;
 }
 
 }  // namespace

@@ -292,5 +292,26 @@ TEST_F(NpcKeysTest, ArrowsMoveTheHighlightOverTheAnswersAndClosingResetsIt) {
   EXPECT_EQ(stage_->NpcTalk().NpcKeysActive, 0);
 }
 
+// A conversation opens with the highlight where the last closing left it, on the first answer:
+// the first arrow marks that answer, the next ones walk from it.
+TEST_F(NpcKeysTest, TheFirstArrowOfAConversationMarksTheFirstAnswer) {
+  for (uint32_t id = 1; id <= 10; ++id) dialog_.AddStatic(100 + id, 0, 0, nullptr, 0, 1, nullptr);
+  for (uint32_t id : {40007u, 40008u, 40009u}) dialog_.AddTextButton(id, 140, 0, u"a", 0, nullptr);
+  dialog_.visible = 1;
+  stage_->NpcTalk().NpcKeysActive = 1;
+  stage_->NpcTalk().NpcHighlight = 12;
+  stage_->NpcTalk().NpcHighlightState = 1;
+  EXPECT_TRUE(Press(DIK_DOWN));
+  EXPECT_EQ(stage_->NpcTalk().NpcHighlight, 12);
+  EXPECT_EQ(stage_->NpcTalk().NpcHighlightId, 40007);
+  EXPECT_EQ(dialog_.controls.GetAt(12)->mouseOver, 1);
+  EXPECT_EQ(stage_->NpcTalk().NpcHighlightState, 2);
+  Press(DIK_DOWN);
+  EXPECT_EQ(stage_->NpcTalk().NpcHighlight, 13);
+  EXPECT_EQ(dialog_.controls.GetAt(12)->mouseOver, 0);
+  dialog_.visible = 0;
+  Press(DIK_LEFT);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test
