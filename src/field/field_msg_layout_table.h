@@ -130,8 +130,8 @@
   X(171, 171, 20, 20, kSerialCopied) \
   N(172, 172, 24, 24, kSerialCopied, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(Tab, int16_t, 16) VM_FIELD(TargetSlot, int16_t, 18) VM_FIELD(Count, int32_t, 20)), VM_FILL(2, -1, 12, 2, 4)) \
   N(173, 173, 24, 24, kSerialCopied, (VM_FIELD(Tab, int16_t, 12) VM_FIELD(StoreSlot, int16_t, 14) VM_FIELD(TargetSlot, int16_t, 16) VM_FIELD(Pocket, int16_t, 18) VM_FIELD(Count, int32_t, 20)), VM_FILL(2, -1, 12, 2, 4)) \
-  X(174, 174, 20, 20, kSerialCopied) \
-  X(175, 175, 20, 20, kSerialCopied) \
+  N(174, 174, 20, 20, kSerialCopied, (VM_FIELD(Amount, int64_t, 12))) \
+  N(175, 175, 20, 20, kSerialCopied, (VM_FIELD(Amount, int64_t, 12))) \
   N(176, 176, 20, 20, kSerialCopied, (VM_FIELD(SourceTab, uint8_t, 12) VM_FIELD(SourceCell, uint8_t, 13) VM_FIELD(TargetTab, uint8_t, 14) VM_FIELD(TargetCell, uint8_t, 15) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 1, 4)) \
   X(201, 201, 16, 16, kSerialZero) \
   N(204, 204, 20, 20, kSerialZero, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(EmoticonId, int32_t, 16))) \
@@ -508,7 +508,7 @@
   X(694, 694, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(695, 695, 16, 16, kSerialZero) \
   X(696, 696, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
-  X(697, 697, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
+  N(697, 697, 16, 16, kSerialZero, (VM_FIELD(SortKind, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(698, 698, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(699, 699, 48, 48, kSerialZero) \
   X(700, 700, 44, 44, kSerialZero, VM_FILL(4, -1, 32, 4, 3)) \

@@ -32,7 +32,7 @@ class GameDialogBuildTest : public ::testing::Test {
     ResetGuiState();
     ResetUiState();
     ConvenientFunctionSlots = {};
-    SetWindowFolderDialogRows(NpcShopDialogRows());
+    AddWindowFolderDialogRows(NpcShopDialogRows());
     saved_resolution_ = ResolutionIndex;
     ResolutionIndex = 0;
     for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),
@@ -44,7 +44,7 @@ class GameDialogBuildTest : public ::testing::Test {
   void TearDown() override {
     ResetUiState();
     ConvenientFunctionSlots = {};
-    SetWindowFolderDialogRows({});
+    ClearWindowFolderDialogRows();
     for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),
                       MusaWindowSpriteFiles()})
       for (const GuiSpriteFile& row : list) Empty(row.slot);

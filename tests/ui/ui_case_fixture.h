@@ -113,6 +113,14 @@ class UiCaseTest : public ScriptingTest {
     OnGUIEvent(kGuiEventClicked, control->id, control);
   }
 
+  // A clicked reply of the message box: a button of the box with that id, the box shown.
+  static CGUIButton* BoxReply(uint32_t id) {
+    CGUIButton* b = nullptr;
+    SystemMessageDialog.AddButton(id, 10, 10, nullptr, 0, 0, &b);
+    SystemMessageDialog.SetVisible(1);
+    return b;
+  }
+
   // The newest notice line as (text, r, g, b, lifetime); empty text when none.
   static std::tuple<std::u16string, int32_t, int32_t, int32_t, int32_t> NewestNotice() {
     const int32_t n = MainNoticeLines.count;

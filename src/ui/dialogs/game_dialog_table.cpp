@@ -549,7 +549,7 @@ constexpr GameDialogRow kRows[] = {
 };
 
 std::span<const FeatureDialogRow> g_feature_rows;
-std::span<const FeatureDialogRow> g_window_rows;
+std::vector<std::span<const FeatureDialogRow>> g_window_rows;
 
 void Unregister(GrowableArray<CGUIDialog*>& list, const CGUIDialog* d) {
   for (int32_t i = list.GetSize() - 1; i >= 0; --i)
@@ -570,11 +570,18 @@ std::span<const FeatureDialogRow> FeatureDialogRows() {
   return g_feature_rows;
 }
 
-void SetWindowFolderDialogRows(std::span<const FeatureDialogRow> rows) {
-  g_window_rows = rows;
+void AddWindowFolderDialogRows(std::span<const FeatureDialogRow> rows) {
+  if (rows.empty()) return;
+  for (const auto& added : g_window_rows)
+    if (added.data() == rows.data() && added.size() == rows.size()) return;
+  g_window_rows.push_back(rows);
 }
 
-std::span<const FeatureDialogRow> WindowFolderDialogRows() {
+void ClearWindowFolderDialogRows() {
+  g_window_rows.clear();
+}
+
+std::vector<std::span<const FeatureDialogRow>> WindowFolderDialogRows() {
   return g_window_rows;
 }
 
@@ -588,6 +595,18 @@ std::vector<DialogTableEntry> DialogTableInBuildOrder() {
   auto add_feature = [&out](const FeatureDialogRow& f) {
     out.push_back({f.id, f.build, f.pass, nullptr, &f});
   };
+  // The game pass rows anchored after `id`: the window folders' first, each followed by its own
+  // anchored rows, then the features'.
+  const auto add_anchored = [&add_feature](uint32_t id, auto& self) -> void {
+    for (const auto& rows : g_window_rows)
+      for (const FeatureDialogRow& f : rows)
+        if (f.pass == DialogPass::kGame && f.after == id) {
+          add_feature(f);
+          self(f.id, self);
+        }
+    for (const FeatureDialogRow& f : g_feature_rows)
+      if (f.pass == DialogPass::kGame && f.after == id) add_feature(f);
+  };
   for (DialogPass pass : {DialogPass::kSystem, DialogPass::kGame}) {
     for (const GameDialogRow& row : kRows) {
       if (row.pass != pass) continue;
@@ -597,23 +616,25 @@ std::vector<DialogTableEntry> DialogTableInBuildOrder() {
           &row == &*std::find_if(std::begin(kRows), std::end(kRows),
                                  [&row](const GameDialogRow& r) { return r.id == row.id; });
       if (pass != DialogPass::kGame || !first) continue;
-      for (auto rows : {g_window_rows, g_feature_rows})
-        for (const FeatureDialogRow& f : rows)
-          if (f.pass == DialogPass::kGame && f.after == row.id) add_feature(f);
+      add_anchored(row.id, add_anchored);
     }
   }
-  for (auto rows : {g_window_rows, g_feature_rows})
+  for (const auto& rows : g_window_rows)
     for (const FeatureDialogRow& f : rows)
       if (f.pass != DialogPass::kGame) add_feature(f);
+  for (const FeatureDialogRow& f : g_feature_rows)
+    if (f.pass != DialogPass::kGame) add_feature(f);
   return out;
 }
 
 CGUIDialog* FindTableDialog(uint32_t id) {
   for (const GameDialogRow& row : kRows)
     if (row.id == id) return &row.owner();
-  for (auto rows : {g_window_rows, g_feature_rows})
+  for (const auto& rows : g_window_rows)
     for (const FeatureDialogRow& f : rows)
       if (f.id == id) return f.find != nullptr ? f.find() : nullptr;
+  for (const FeatureDialogRow& f : g_feature_rows)
+    if (f.id == id) return f.find != nullptr ? f.find() : nullptr;
   return nullptr;
 }
 
@@ -630,8 +651,9 @@ void ReleaseGameDialogs() {
     d.RemoveAllControls();
     d.SetVisible(0);
   };
-  for (auto it = g_window_rows.rbegin(); it != g_window_rows.rend(); ++it)
-    if (CGUIDialog* d = it->find != nullptr ? it->find() : nullptr) release(*d);
+  for (auto folder = g_window_rows.rbegin(); folder != g_window_rows.rend(); ++folder)
+    for (auto it = folder->rbegin(); it != folder->rend(); ++it)
+      if (CGUIDialog* d = it->find != nullptr ? it->find() : nullptr) release(*d);
   for (auto it = std::rbegin(kRows); it != std::rend(kRows); ++it) release(it->owner());
   // The chat area's block builds again only after its own release.
   GetChatDialogs().Release();

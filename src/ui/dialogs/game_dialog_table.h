@@ -42,12 +42,16 @@ std::span<const GameDialogRow> GameDialogTable();
 void SetFeatureDialogRows(std::span<const FeatureDialogRow> rows);
 std::span<const FeatureDialogRow> FeatureDialogRows();
 
-// The rows of a window that a later sub-folder of ui/ keeps whole (the NPC shop's, ui/shop/),
-// added at its install (not owned; an empty span takes them out). They are ui's own dialogs: a
-// game pass row's block runs right after its anchor's, before a feature's rows of that anchor,
-// and ReleaseGameDialogs releases them with ui's rows. Main thread, at install.
-void SetWindowFolderDialogRows(std::span<const FeatureDialogRow> rows);
-std::span<const FeatureDialogRow> WindowFolderDialogRows();
+// The rows of the windows that later sub-folders of ui/ keep whole (the NPC shop's, ui/shop/),
+// each folder's added at its install (not owned; a folder's span added again is kept once, and
+// ClearWindowFolderDialogRows takes them all out). They are ui's own dialogs: a game pass row's
+// block runs right after its anchor's, before a feature's rows of that anchor, and an anchor may
+// be another folder's row; ReleaseGameDialogs releases them, the last added first, before ui's
+// rows. Main thread, at install.
+void AddWindowFolderDialogRows(std::span<const FeatureDialogRow> rows);
+void ClearWindowFolderDialogRows();
+// Every folder's rows, in the order the folders were added.
+std::vector<std::span<const FeatureDialogRow>> WindowFolderDialogRows();
 
 // One row of either kind, in the order the table builds them: each pass's rows with the added
 // rows after their anchors, then the rows of their own moment.

@@ -5,6 +5,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
@@ -112,6 +113,13 @@ bool RefuseBagButton(bool personalShop) {
 bool OwnPlayerBusy() {
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   return player != nullptr && player->m_soulForm != 0;
+}
+
+int32_t CheckedRadioOf(const CGUIDialog& dialog, uint32_t first, uint32_t count) {
+  for (uint32_t k = 0; k < count; ++k)
+    if (const CGUIRadioButton* r = dialog.GetRadioButton(first + k); r != nullptr && r->checked)
+      return static_cast<int32_t>(k);
+  return -1;
 }
 
 }  // namespace vaelmoor

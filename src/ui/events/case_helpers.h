@@ -24,6 +24,8 @@ bool OwnPlayerBusy();
 // windows, and the personal shop where `personalShop`), the bag is blocked, the sealed stages,
 // the mixture window, an item on the pointer. True when one refused.
 bool RefuseBagButton(bool personalShop);
+// The checked radio among `count` ids from `first` as 0.., -1 when none is checked.
+int32_t CheckedRadioOf(const CGUIDialog& dialog, uint32_t first, uint32_t count);
 // The script's getNPCid: the NPC the player talks to (0 when the script gives none).
 int32_t ScriptNpcId();
 // The first selected row among the first `rows` rows of the dialog's list `listId`; -1 when

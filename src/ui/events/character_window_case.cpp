@@ -30,7 +30,7 @@
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_view_buttons.h"
-#include "ui/events/store_money_case.h"
+#include "ui/events/inventory_window_case.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {

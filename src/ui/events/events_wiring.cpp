@@ -19,6 +19,7 @@
 #include "ui/events/monster_dictionary_case.h"
 #include "ui/events/npc_dialog_leave_case.h"
 #include "ui/events/npc_quest_conversation_case.h"
+#include "ui/events/npc_search_handlers.h"
 #include "ui/events/npc_ticket_case.h"
 #include "ui/events/npc_warp_case.h"
 #include "ui/events/npc_warp_question_case.h"
@@ -32,10 +33,12 @@
 #include "ui/events/quest_talk_state.h"
 #include "ui/events/quest_window_case.h"
 #include "ui/events/select_dialog_adapter.h"
+#include "ui/events/shout_send_handlers.h"
 #include "ui/events/skill_window_case.h"
 #include "ui/events/small_window_case.h"
 #include "ui/events/stage_leave_case.h"
-#include "ui/events/store_money_case.h"
+#include "ui/events/stat_down_case.h"
+#include "ui/events/storage_case.h"
 #include "ui/events/warp_card_buttons_case.h"
 #include "ui/events/warp_confirm_case.h"
 
@@ -66,8 +69,14 @@ void InstallUiEvents() {
   static QuestListTabsCase quest_list_tabs;
   for (uint32_t id : QuestListTabsCase::kIds)
     GetGuiEventTable().cases.Register(id, quest_list_tabs);
-  static StoreMoneyCase store_money;
-  for (uint32_t id : StoreMoneyCase::kIds) GetGuiEventTable().cases.Register(id, store_money);
+  static StorageCase storage;
+  for (uint32_t id : StorageCase::kIds) GetGuiEventTable().cases.Register(id, storage);
+  static ShoutPanelCase shout_panels;
+  for (uint32_t id : ShoutPanelCase::kIds) GetGuiEventTable().cases.Register(id, shout_panels);
+  static StatDownCase stat_down;
+  for (uint32_t id : StatDownCase::kIds) GetGuiEventTable().cases.Register(id, stat_down);
+  static NpcSearchCase npc_search;
+  for (uint32_t id : NpcSearchCase::kIds) GetGuiEventTable().cases.Register(id, npc_search);
   static InventoryWindowCase inventory_window;
   for (uint32_t id : InventoryWindowCase::kIds)
     GetGuiEventTable().cases.Register(id, inventory_window);

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "field/field_msg_layouts.h"
+#include "field/field_server.h"
 #include "field/storage_courier_port.h"
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_gates.h"
@@ -15,10 +17,15 @@
 #include "gui/shared_control_ids.h"
 #include "gui/shop_window_ids.h"
 #include "scripting/npc_dialog_buttons.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
 #include "tables/map_location_port.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
+#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_view_buttons.h"
 #include "ui/events/skill_window_buttons.h"
@@ -59,12 +66,44 @@ void AskSkillRowConfirm(uint32_t rowButton) {
                 [rowButton] { OnSkillSpecialRowReply(static_cast<int32_t>(rowButton)); });
 }
 
+bool StartInventoryButtonWait() {
+  if (g_pMyStage == nullptr) return true;
+  int32_t& cooldown = g_pMyStage->InvenPanelData().InventoryButtonCooldown;
+  if (cooldown > 0) return false;
+  cooldown = kSortCooldownTicks;
+  return true;
+}
+
+void OnSortButton(uint32_t controlId) {
+  if (RefuseBagButton(false)) return;
+  if (!StartInventoryButtonWait()) return;
+  int32_t code = 0;
+  if (controlId == kInventoryLineUpButton) {
+    const int32_t k =
+        CheckedRadioOf(GetInventoryDialogs().InventoryDialog, kInventoryPocket1Tab, 5);
+    code = k >= 0 ? k + 1 : 0;
+  } else {
+    const int32_t k = CheckedRadioOf(GetShopDialogs().StorageDialog, kStorageFirstTab, 4);
+    code = k >= 0 ? k + 6 : 0;
+  }
+  FieldMsg697 m;
+  m.Init();
+  m.SetSortKind(static_cast<uint8_t>(code));
+  GetFieldServer().SendPacket(m.data(), FieldMsg697::kSize);
+  if (g_pMyInfoState != nullptr &&
+      g_pMyInfoState->Display().displayState.itemCursorState.pocketTab == code)
+    g_pMyInfoState->ResetPendingState();
+}
+
 bool InventoryWindowCase::OnGuiEvent(GuiEvent& event) {
   if (event.id >= kInventoryConvenienceFirstOffer && event.id <= kInventoryConvenienceLastOffer) {
     OnSideStripEntry(event.id);
     return true;
   }
   switch (event.id) {
+    case kInventoryLineUpButton:
+      OnSortButton(event.id);
+      return true;
     case kInventoryGarbageButton:
       OnTrashButton();
       return true;

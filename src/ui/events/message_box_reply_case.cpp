@@ -22,7 +22,9 @@
 #include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "platform/system_info.h"
+#include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_events.h"
 #include "stage/stage_state.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/number_entry_state.h"
@@ -258,6 +260,18 @@ bool MessageBoxReplyCase::OnGuiEvent(GuiEvent& event) {
         m.Init();
         GetFieldServer().SendPacket(m.data(), FieldMsg2050::kSize);
       }
+      return true;
+    case 24316: {
+      // The dated pocket-3 item the stage asked about (question 24315), sent as it is.
+      HideOwnerDialogResetHover(event.control);
+      const FieldMsg111 m = BuildFieldMsg111(
+          3, static_cast<uint8_t>(g_pMyStage != nullptr ? g_pMyStage->Actions().DaysItemSlot : 0));
+      GetFieldServer().SendPacket(m.data(), FieldMsg111::kSize);
+      return true;
+    }
+    case kFRResultOkButton:
+      if (g_pMyStage != nullptr) ClearEventLists(*g_pMyStage);
+      HideOwnerDialogResetHover(event.control);
       return true;
     case 37032:
       Close(event);

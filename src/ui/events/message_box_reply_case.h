@@ -111,7 +111,9 @@ class MessageBoxReplyCase final : public GuiEventHandler {
                                            37061,
                                            37077,
                                            37605,
-                                           37606};
+                                           37606,
+                                           24316,
+                                           kFRResultOkButton};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -7,6 +7,7 @@
 #include "gui/daily_mission_port.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/parcel_search_ids.h"
 #include "stage/my_stage.h"
@@ -19,6 +20,25 @@ namespace vaelmoor {
 namespace {
 
 constexpr size_t kSearchUnits = 47;
+
+// 24341: the search starts over (the name box empty and focused, its focus-in run once, the
+// list empty) and the NPC target is forgotten.
+void OnNpcSearchStop() {
+  if (CGUIDialog* search = FindDialog(kNpcSearchDialogId)) {
+    if (CGUIIMEEditBox* edit = search->GetIMEEditBox(kNpcSearchNameEdit)) {
+      edit->buffer.Clear();
+      const bool focused = GUIFocusControl == edit;
+      search->RequestFocus(edit);
+      if (focused) edit->OnFocusIn();
+    }
+    if (CGUIListControl* list = search->GetListControl(kNpcSearchResultList)) {
+      list->RemoveAllRows();
+      list->UpdateRects();
+    }
+  }
+  ListControlQuestionRow = -1;
+  if (g_pMyStage != nullptr) ClearNpcTarget(*g_pMyStage);
+}
 
 }  // namespace
 
@@ -35,6 +55,27 @@ void OnNpcSearchButton() {
   const std::u16string text(typed.data());
   if (text.size() < 2) return ShowTextBox(1010033);
   if (g_pMyStage != nullptr) SearchNpcsByText(*g_pMyStage, text);
+}
+
+bool NpcSearchCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case kNpcSearchOkButton:
+      OnNpcSearchButton();
+      return true;
+    case kNpcSearchStopButton:
+      OnNpcSearchStop();
+      return true;
+    case 24344:
+      HideOwnerDialogResetHover(event.control);
+      if (g_pMyStage != nullptr) RouteToSearchResult(*g_pMyStage);
+      return true;
+    case 24345:
+      HideOwnerDialogResetHover(event.control);
+      ListControlQuestionRow = -1;
+      return true;
+    default:
+      return true;
+  }
 }
 
 }  // namespace vaelmoor

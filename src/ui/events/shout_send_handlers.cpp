@@ -11,6 +11,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/ime_input_state.h"
 #include "gui/parcel_search_ids.h"
 #include "objects/my_player_object.h"
 #include "platform/format.h"
@@ -93,6 +94,17 @@ void SendShout(const ShoutWindow& window, CGUIControl* control) {
   CGUIDialog::ClearFocus();
 }
 
+void CancelShout(GuiEvent& event) {
+  if (event.control == nullptr || event.control->dialog == nullptr) return;
+  CGUIDialog& shout = *event.control->dialog;
+  if (CGUIIMEEditBox* edit = shout.GetIMEEditBox(event.id == 24303 ? 24304 : 24308))
+    edit->buffer.Clear();
+  if (event.id == 24303) IMEInputState.ClearComposition();
+  shout.gameValues[0] = 0;
+  CGUIDialog::ClearFocus();
+  shout.SetVisible(0);
+}
+
 }  // namespace
 
 void OnShoutSend(CGUIControl* control) {
@@ -101,6 +113,23 @@ void OnShoutSend(CGUIControl* control) {
 
 void OnShoutSendWithSlot(CGUIControl* control) {
   SendShout(kSanginShout, control);
+}
+
+bool ShoutPanelCase::OnGuiEvent(GuiEvent& event) {
+  switch (event.id) {
+    case 24302:
+      OnShoutSend(event.control);
+      return true;
+    case 24306:
+      OnShoutSendWithSlot(event.control);
+      return true;
+    case 24303:
+    case 24307:
+      CancelShout(event);
+      return true;
+    default:
+      return true;
+  }
 }
 
 }  // namespace vaelmoor

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "ui/events/gui_event_table.h"
+
 namespace vaelmoor {
 
 class CGUIControl;
@@ -12,5 +16,13 @@ class CGUIControl;
 // Main thread.
 void OnShoutSend(CGUIControl* control);
 void OnShoutSendWithSlot(CGUIControl* control);
+
+// The two shout windows' send (24302, 24306) and cancel (24303, 24307) buttons; a cancel empties
+// the window's line, forgets its item and closes it. Main thread.
+class ShoutPanelCase final : public GuiEventHandler {
+ public:
+  static constexpr uint32_t kIds[] = {24302, 24303, 24306, 24307};
+  bool OnGuiEvent(GuiEvent& event) override;
+};
 
 }  // namespace vaelmoor

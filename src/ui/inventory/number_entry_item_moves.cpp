@@ -15,6 +15,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
+#include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
@@ -27,7 +28,6 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/text_boxes.h"
 #include "ui/inventory/inventory_state.h"
@@ -99,10 +99,12 @@ bool At(const QuickSlotEntry& e, const ItemDragRef& ref) {
   return e.pocket == ref.container && e.slot == ref.cell;
 }
 
+// The storage's checked tab as 0..3; -1 when none is checked or the storage is not built.
 int32_t CheckedStoreTab() {
-  const CGUIDialog& store = GetShopDialogs().StorageDialog;
+  const CGUIDialog* store = FindDialog(kStorageDialogId);
+  if (store == nullptr) return -1;
   for (uint32_t k = 0; k < 4; ++k)
-    if (const CGUIRadioButton* r = store.GetRadioButton(kStorageFirstTab + k);
+    if (const CGUIRadioButton* r = store->GetRadioButton(kStorageFirstTab + k);
         r != nullptr && r->checked)
       return static_cast<int32_t>(k);
   return -1;
@@ -257,7 +259,7 @@ End WithdrawFromStore(int64_t number) {
         pocket = p;
     if (pocket >= 3)
       if (const ItemData* cell = ItemAt(pocket, s.StoreTargetSlot)) expected = cell->itemId;
-  } else if (ActiveDialog == &GetShopDialogs().StorageDialog) {
+  } else if (ActiveDialog != nullptr && ActiveDialog == FindDialog(kStorageDialogId)) {
     pocket = s.HeldStoreItem.container;
     if (pocket == 3 || pocket == 4)
       expected = HeldItemRef.itemId != -1 ? HeldItemRef.itemId : s.HeldStoreItem.itemId;

@@ -13,7 +13,7 @@
 namespace vaelmoor {
 
 void InstallUiShop() {
-  SetWindowFolderDialogRows(NpcShopDialogRows());
+  AddWindowFolderDialogRows(NpcShopDialogRows());
   static NpcShopTabCase shop_tabs;
   for (uint32_t id : NpcShopTabCase::kIds) GetGuiEventTable().cases.Register(id, shop_tabs);
   static ShopBuybackAdapter buyback;

@@ -29,7 +29,7 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/events/gui_event_callback.h"
 #include "ui/events/gui_event_table.h"
-#include "ui/events/store_money_case.h"
+#include "ui/events/npc_search_handlers.h"
 
 namespace vaelmoor {
 namespace {
@@ -218,8 +218,8 @@ TEST_F(DailyMissionTest, TheNpcSearchButtonReportsTheSearchMissionFromLevelEleve
   DailyMissionAdapter missions;
   SetDailyMissionPort(&missions);
   GetGuiEventTable().Clear();
-  StoreMoneyCase search_case;
-  for (uint32_t id : StoreMoneyCase::kIds) GetGuiEventTable().cases.Register(id, search_case);
+  NpcSearchCase search_case;
+  for (uint32_t id : NpcSearchCase::kIds) GetGuiEventTable().cases.Register(id, search_case);
   CGUIDialog& search = AddDialog(kNpcSearchDialogId, true);
   CGUIButton* button = nullptr;
   ASSERT_TRUE(search.AddButton(kNpcSearchOkButton, 0, 0, nullptr, 0, 1, &button));

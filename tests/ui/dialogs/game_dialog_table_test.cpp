@@ -477,7 +477,9 @@ TEST_F(GameDialogTableTest, AddedRowsAreBuiltRightAfterTheirAnchorsAndFoundByThe
 
   SetFeatureDialogRows(kAdded);
   const std::vector<DialogTableEntry> entries = DialogTableInBuildOrder();
-  ASSERT_EQ(entries.size(), GameDialogTable().size() + WindowFolderDialogRows().size() + 4);
+  size_t folder_rows = 0;
+  for (const auto& rows : WindowFolderDialogRows()) folder_rows += rows.size();
+  ASSERT_EQ(entries.size(), GameDialogTable().size() + folder_rows + 4);
   EXPECT_EQ(entries.back().id, 900004u) << "the rows of their own moment come last";
   EXPECT_EQ(FindTableDialog(900003), AddedDialog());
   EXPECT_EQ(FindTableDialog(900001), nullptr) << "no object, no dialog";
@@ -485,6 +487,49 @@ TEST_F(GameDialogTableTest, AddedRowsAreBuiltRightAfterTheirAnchorsAndFoundByThe
   EXPECT_EQ(FindTableDialog(900009), nullptr);
   SetFeatureDialogRows({});
   EXPECT_EQ(FindTableDialog(900003), nullptr);
+}
+
+void RecordFolderA() {
+  AddedRowLog().push_back({5, LastListed()});
+}
+void RecordFolderB() {
+  AddedRowLog().push_back({6, LastListed()});
+}
+void RecordFeatureAfterLookChange() {
+  AddedRowLog().push_back({7, LastListed()});
+}
+CGUIDialog* FolderBDialog() {
+  static CGUIDialog dialog;
+  return &dialog;
+}
+
+// Two window folders add their rows: a folder's row may anchor on another folder's row and runs
+// right after it, both before a feature's row of the same ui anchor; a folder added twice is
+// kept once, and both folders' dialogs are found by id until they are taken out.
+TEST_F(GameDialogTableTest, RowsOfTwoWindowFoldersChainOnTheirAnchorsAndAreKeptOnce) {
+  static constexpr FeatureDialogRow kFolderA[] = {
+      {900011, kLookChangeDialogId, &RecordFolderA, nullptr, DialogPass::kGame}};
+  static constexpr FeatureDialogRow kFolderB[] = {
+      {900012, 900011, &RecordFolderB, &FolderBDialog, DialogPass::kGame}};
+  static constexpr FeatureDialogRow kFeature[] = {
+      {900013, kLookChangeDialogId, &RecordFeatureAfterLookChange, nullptr, DialogPass::kGame}};
+  AddedRowLog().clear();
+  AddWindowFolderDialogRows(kFolderB);
+  AddWindowFolderDialogRows(kFolderA);
+  AddWindowFolderDialogRows(kFolderA);
+  SetFeatureDialogRows(kFeature);
+  Build();
+  SetFeatureDialogRows({});
+  const CGUIDialog* look = &GetItemWorkDialogs().LookChangeDialog;
+  const std::vector<std::pair<int, const CGUIDialog*>> expected = {{5, look}, {6, look}, {7, look}};
+  EXPECT_EQ(AddedRowLog(), expected);
+  EXPECT_EQ(WindowFolderDialogRows().size(), 3u) << "the shop's, B's and A's once";
+  EXPECT_EQ(FindTableDialog(900012), FolderBDialog());
+  EXPECT_EQ(FindTableDialog(kNpcShopDialogId), &GetNpcShopDialogs().NpcShopDialog)
+      << "the first folder's rows stay";
+  ClearWindowFolderDialogRows();
+  EXPECT_TRUE(WindowFolderDialogRows().empty());
+  EXPECT_EQ(FindTableDialog(900012), nullptr);
 }
 
 // The game dialogs' build asks the features to start the screen effect, once however often it

@@ -25,7 +25,7 @@
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/number_entry_state.h"
-#include "ui/events/store_money_case.h"
+#include "ui/events/inventory_window_case.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
 

@@ -23,6 +23,8 @@
 #include "objects/my_player_object.h"
 #include "platform/clock.h"
 #include "platform/system_info.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
@@ -389,6 +391,21 @@ TEST_F(MessageBoxReplyCaseTest, AnAskedQuestionsAnswerRunsOnceFromItsOwnReply) {
   EXPECT_TRUE(RunMessageBoxAnswer(37077));
   EXPECT_TRUE(RunMessageBoxAnswer(37077));
   EXPECT_EQ(ran, (std::vector<int>{1, 3, 4, 5}));
+}
+
+TEST_F(MessageBoxReplyCaseTest, TheDatedItemAnswerUsesTheCellTheStageKept) {
+  MyStage stage;
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  g_pMyStage = &stage;
+  stage.Actions().DaysItemSlot = 12;
+  Click(BoxReply(24316));
+  const auto sent = Sent();
+  g_pMyStage = nullptr;
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 111);
+  EXPECT_EQ(sent[0][12], 3);
+  EXPECT_EQ(sent[0][13], 12);
+  EXPECT_FALSE(SystemMessageDialog.visible);
 }
 
 }  // namespace

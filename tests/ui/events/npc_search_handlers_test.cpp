@@ -110,5 +110,47 @@ TEST_F(NpcSearchHandlersTest, TheGuideAnswerRoutesToTheChosenRowsMapAndNpc) {
   EXPECT_FALSE(Window().visible);
 }
 
+TEST_F(NpcSearchHandlersTest, TheNpcSearchStopEmptiesTheSearchAndForgetsTheTarget) {
+  BuildNpcSearchDialog();
+  CGUIDialog& search = GetParcelSearchDialogs().NpcSearchDialog;
+  search.SetVisible(1);
+  GUIManager.dialogList.Add(&search);
+  CGUIIMEEditBox* name = search.GetIMEEditBox(kNpcSearchNameEdit);
+  CGUIListControl* found = search.GetListControl(kNpcSearchResultList);
+  ASSERT_NE(name, nullptr);
+  ASSERT_NE(found, nullptr);
+  name->buffer.SetText(u"Mara", 4);
+  found->AddRow(u"Mara", 0, 0, 0);
+  // The list grew since its rectangles were last laid out.
+  const int32_t right = found->textRect.right;
+  found->width += 40;
+  MyStage stage;
+  g_pMyStage = &stage;
+  auto& routes = stage.RoutesData();
+  routes.NpcTargetTheme = 3;
+  routes.NpcTargetStage = 7;
+  routes.NpcTargetActive = 1;
+  routes.NpcTargetSlot = 2;
+  routes.NpcTargetName = u"Mara";
+  Click(search.GetButton(kNpcSearchStopButton));
+  EXPECT_EQ(name->buffer.GetLength(), 0);
+  EXPECT_EQ(GUIFocusControl, name);
+  EXPECT_EQ(found->GetRowCount(), 0);
+  EXPECT_EQ(found->textRect.right, right + 40) << "the rectangles laid out again";
+  EXPECT_EQ(routes.NpcTargetActive, 0);
+  EXPECT_EQ(routes.NpcTargetTheme, -1);
+  EXPECT_EQ(routes.NpcTargetSlot, -1);
+  EXPECT_TRUE(routes.NpcTargetName.empty());
+  g_pMyStage = nullptr;
+  GUIManager.dialogList.RemoveAll();
+}
+
+TEST_F(NpcSearchHandlersTest, TheNpcSearchAnswersLetTheTargetGo) {
+  ListControlQuestionRow = 4;
+  Click(BoxReply(24345));
+  EXPECT_EQ(ListControlQuestionRow, -1);
+  EXPECT_FALSE(SystemMessageDialog.visible);
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
-// The store's tabs, sorting, expansion question and money buttons; the shout cancels.
-#include "ui/events/store_money_case.h"
+// The storage's tabs, the bag's and the storage's sort, the expansion question and the money
+// buttons.
+#include "ui/events/storage_case.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,13 @@
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
+#include "ui/events/inventory_window_case.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
 namespace {
 
-class StoreMoneyCaseTest : public test::UiCaseTest {
+class StorageCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
     BuildStorageDialog();
@@ -57,14 +59,14 @@ class StoreMoneyCaseTest : public test::UiCaseTest {
       {{1017002, "Open 100%% more room?"}}};
 };
 
-TEST_F(StoreMoneyCaseTest, TheFirstTabHidesTheExpansionButtonAndTheOthersShowIt) {
+TEST_F(StorageCaseTest, TheFirstTabHidesTheExpansionButtonAndTheOthersShowIt) {
   Click(Storage().GetRadioButton(kStorageFirstTab + 2));
   EXPECT_TRUE(Lock()->visible);
   Click(Storage().GetRadioButton(kStorageFirstTab));
   EXPECT_FALSE(Lock()->visible);
 }
 
-TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
+TEST_F(StorageCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
   MyStage stage;
   g_pMyStage = &stage;
   ASSERT_NO_FATAL_FAILURE(ConnectField());
@@ -91,7 +93,7 @@ TEST_F(StoreMoneyCaseTest, ASecondSortWithinTheCooldownSendsNothing) {
 
 // The sort goes without a send serial, and the last-item mark of the sorted pocket is dropped
 // (another pocket's stays).
-TEST_F(StoreMoneyCaseTest, TheSortGoesUnnumberedAndDropsTheSortedPocketsMark) {
+TEST_F(StorageCaseTest, TheSortGoesUnnumberedAndDropsTheSortedPocketsMark) {
   MyStage stage;
   g_pMyStage = &stage;
   ASSERT_NO_FATAL_FAILURE(ConnectField());
@@ -124,7 +126,7 @@ TEST_F(StoreMoneyCaseTest, TheSortGoesUnnumberedAndDropsTheSortedPocketsMark) {
 // The sort is refused, in this order, while a window that works on the bag is shown, while the
 // bag is blocked, on the sealed stages, while the mixture window is shown and while an item is on
 // the pointer; a refusal leaves the wait unstarted.
-TEST_F(StoreMoneyCaseTest, TheSortIsRefusedWhileTheBagIsBusy) {
+TEST_F(StorageCaseTest, TheSortIsRefusedWhileTheBagIsBusy) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   test::StringTableFixture texts({1016008, 1020007, 1074394, 1074395, 1074233});
   // `shared` is listed after the mixture window under its id: either one shown refuses.
@@ -174,7 +176,7 @@ TEST_F(StoreMoneyCaseTest, TheSortIsRefusedWhileTheBagIsBusy) {
   EXPECT_EQ(Sent().size(), 1u) << "no refusal started the wait";
 }
 
-TEST_F(StoreMoneyCaseTest, TheExpansionQuestionGoesThroughTheFormatter) {
+TEST_F(StorageCaseTest, TheExpansionQuestionGoesThroughTheFormatter) {
   Click(Lock());
   EXPECT_TRUE(RecentSystemMessages().empty()) << "nothing on the first tab";
   Storage().GetRadioButton(kStorageFirstTab)->SetChecked(0, 1, 0);
@@ -185,7 +187,7 @@ TEST_F(StoreMoneyCaseTest, TheExpansionQuestionGoesThroughTheFormatter) {
   EXPECT_EQ(RecentSystemMessages()[0].kind, 24018);
 }
 
-TEST_F(StoreMoneyCaseTest, TheMoneyButtonsOpenTheMoneyDialogInTheirModeAndCancelClosesIt) {
+TEST_F(StorageCaseTest, TheMoneyButtonsOpenTheMoneyDialogInTheirModeAndCancelClosesIt) {
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
   money.GetIMEEditBox(kMoneyInOutEntry)->buffer.text = u"55";
   Click(Storage().GetButton(kStorageMoneyOutButton));
@@ -206,15 +208,7 @@ TEST_F(StoreMoneyCaseTest, TheMoneyButtonsOpenTheMoneyDialogInTheirModeAndCancel
 namespace vaelmoor {
 namespace {
 
-// A clicked reply of the message box: a button of the box with that id.
-CGUIButton* Reply(uint32_t id) {
-  CGUIButton* b = nullptr;
-  SystemMessageDialog.AddButton(id, 10, 10, nullptr, 0, 0, &b);
-  SystemMessageDialog.SetVisible(1);
-  return b;
-}
-
-TEST_F(StoreMoneyCaseTest, AllEntersThePurseOrTheStoredMoneyByTheDialogsMode) {
+TEST_F(StorageCaseTest, AllEntersThePurseOrTheStoredMoneyByTheDialogsMode) {
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
   state_->Pockets().money = 1234;
   state_->Pockets().storedMoney = 987654321012;
@@ -226,7 +220,7 @@ TEST_F(StoreMoneyCaseTest, AllEntersThePurseOrTheStoredMoneyByTheDialogsMode) {
   }
 }
 
-TEST_F(StoreMoneyCaseTest, TheMoneyMoveStaysBelowTheCeilingAndWithinItsSource) {
+TEST_F(StorageCaseTest, TheMoneyMoveStaysBelowTheCeilingAndWithinItsSource) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
   state_->Pockets().money = 5000;
@@ -267,17 +261,17 @@ TEST_F(StoreMoneyCaseTest, TheMoneyMoveStaysBelowTheCeilingAndWithinItsSource) {
   }
 }
 
-TEST_F(StoreMoneyCaseTest, TheExpansionAnswerSendsTheItemsCellAndTheCheckedTab) {
+TEST_F(StorageCaseTest, TheExpansionAnswerSendsTheItemsCellAndTheCheckedTab) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   state_->loaded = 1;
   // Without the item: its name in the refusal, nothing sent.
   Storage().GetRadioButton(kStorageFirstTab + 1)->SetChecked(1, 1, 0);
-  Click(Reply(24019));
+  Click(BoxReply(24019));
   EXPECT_TRUE(Sent().empty());
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
 
   state_->Pockets().pockets[3][3].itemId = 8950304;
-  Click(Reply(24019));
+  Click(BoxReply(24019));
   auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 795);
@@ -286,138 +280,8 @@ TEST_F(StoreMoneyCaseTest, TheExpansionAnswerSendsTheItemsCellAndTheCheckedTab) 
 
   // No tab checked: nothing at all.
   Storage().GetRadioButton(kStorageFirstTab + 1)->SetCheck(0);
-  Click(Reply(24019));
+  Click(BoxReply(24019));
   EXPECT_TRUE(Sent().empty());
-}
-
-TEST_F(StoreMoneyCaseTest, TheStatResetAnswerSendsTheFiveWordsAndHidesTheDialog) {
-  ASSERT_NO_FATAL_FAILURE(ConnectField());
-  state_->loaded = 1;
-  CGUIDialog reset;
-  reset.id = kAllStateDownDialogId;
-  reset.gameValues[0] = 7;
-  reset.visible = 1;
-  GUIManager.dialogList.Add(&reset);
-  state_->Stats().statAdds = {3, 4, 5, 6, 9};
-  Click(Reply(24335));
-  const auto sent = Sent();
-  ASSERT_EQ(sent.size(), 1u);
-  ASSERT_EQ(sent[0].size(), 24u);
-  EXPECT_EQ(Type(sent[0]), 692);
-  EXPECT_EQ(sent[0][12], 7);
-  for (size_t k = 0; k < 5; ++k)
-    EXPECT_EQ(GetLe16(sent[0].data() + 14 + 2 * k), state_->Stats().statAdds[k]) << k;
-  EXPECT_FALSE(reset.visible);
-  EXPECT_FALSE(SystemMessageDialog.visible);
-  GUIManager.dialogList.RemoveAll();
-}
-
-TEST_F(StoreMoneyCaseTest, TheStatDownOkTakesFourNumbersAndAsks) {
-  state_->loaded = 1;
-  state_->Stats().baseStats = {20, 20, 20, 20};
-  state_->Stats().statAdds = {3, 3, 3, 3, 50};
-  CGUIDialog down;
-  down.id = kAllStateDownDialogId;
-  down.visible = 1;
-  CGUIButton* ok = nullptr;
-  down.AddButton(kAllStateDownOkButton, 0, 0, nullptr, 0, 1, &ok);
-  std::array<CGUIIMEEditBox*, 4> boxes{};
-  for (uint32_t k = 0; k < 4; ++k)
-    down.AddIMEEditBox(kAllStateDownFirstStatEntry + k, u"", 60, 0, 0, 0, 40, 16, 1, &boxes[k]);
-  GUIManager.dialogList.Add(&down);
-  const auto type = [&](std::initializer_list<std::u16string> texts) {
-    size_t k = 0;
-    for (const std::u16string& t : texts) {
-      boxes[k]->buffer.Clear();
-      boxes[k]->buffer.SetText(t.c_str(), static_cast<int32_t>(t.size()));
-      ++k;
-    }
-  };
-  type({u"1", u"2", u"x3", u"4"});
-  Click(ok);
-  ASSERT_EQ(RecentSystemMessages().size(), 1u);
-  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1010117");
-  EXPECT_EQ(state_->Stats().statAdds[0], 3) << "nothing taken";
-
-  ClearRecentSystemMessages();
-  type({u"1", u"2", u"3", u"4"});
-  Click(ok);
-  ASSERT_EQ(RecentSystemMessages().size(), 1u);
-  EXPECT_EQ(RecentSystemMessages()[0].kind, 24334);
-  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1022026");
-  EXPECT_EQ(state_->Stats().statAdds[2], 3);
-  EXPECT_EQ(state_->Stats().statAdds[4], 40) << "the total less the four values";
-
-  // While a messenger window request waits, either flag refuses before the boxes are read.
-  CMessengerServer& messenger = GetMessengerServer();
-  for (uint8_t* flag : {&messenger.windowRequestDone, &messenger.windowSecondFlag}) {
-    ClearRecentSystemMessages();
-    *flag = 1;
-    type({u"2", u"2", u"2", u"2"});
-    Click(ok);
-    *flag = 0;
-    ASSERT_EQ(RecentSystemMessages().size(), 1u);
-    EXPECT_EQ(RecentSystemMessages()[0].text, u"T1050933");
-    EXPECT_EQ(state_->Stats().statAdds[2], 3) << "nothing taken";
-  }
-  GUIManager.dialogList.RemoveAll();
-}
-
-TEST_F(StoreMoneyCaseTest, TheDatedItemAnswerUsesTheCellTheStageKept) {
-  MyStage stage;
-  ASSERT_NO_FATAL_FAILURE(ConnectField());
-  g_pMyStage = &stage;
-  stage.Actions().DaysItemSlot = 12;
-  Click(Reply(24316));
-  const auto sent = Sent();
-  g_pMyStage = nullptr;
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(Type(sent[0]), 111);
-  EXPECT_EQ(sent[0][12], 3);
-  EXPECT_EQ(sent[0][13], 12);
-  EXPECT_FALSE(SystemMessageDialog.visible);
-}
-
-TEST_F(StoreMoneyCaseTest, TheNpcSearchStopEmptiesTheSearchAndForgetsTheTarget) {
-  BuildNpcSearchDialog();
-  CGUIDialog& search = GetParcelSearchDialogs().NpcSearchDialog;
-  search.SetVisible(1);
-  GUIManager.dialogList.Add(&search);
-  CGUIIMEEditBox* name = search.GetIMEEditBox(kNpcSearchNameEdit);
-  CGUIListControl* found = search.GetListControl(kNpcSearchResultList);
-  ASSERT_NE(name, nullptr);
-  ASSERT_NE(found, nullptr);
-  name->buffer.SetText(u"Mara", 4);
-  found->AddRow(u"Mara", 0, 0, 0);
-  // The list grew since its rectangles were last laid out.
-  const int32_t right = found->textRect.right;
-  found->width += 40;
-  MyStage stage;
-  g_pMyStage = &stage;
-  auto& routes = stage.RoutesData();
-  routes.NpcTargetTheme = 3;
-  routes.NpcTargetStage = 7;
-  routes.NpcTargetActive = 1;
-  routes.NpcTargetSlot = 2;
-  routes.NpcTargetName = u"Mara";
-  Click(search.GetButton(kNpcSearchStopButton));
-  EXPECT_EQ(name->buffer.GetLength(), 0);
-  EXPECT_EQ(GUIFocusControl, name);
-  EXPECT_EQ(found->GetRowCount(), 0);
-  EXPECT_EQ(found->textRect.right, right + 40) << "the rectangles laid out again";
-  EXPECT_EQ(routes.NpcTargetActive, 0);
-  EXPECT_EQ(routes.NpcTargetTheme, -1);
-  EXPECT_EQ(routes.NpcTargetSlot, -1);
-  EXPECT_TRUE(routes.NpcTargetName.empty());
-  g_pMyStage = nullptr;
-  GUIManager.dialogList.RemoveAll();
-}
-
-TEST_F(StoreMoneyCaseTest, TheNpcSearchAnswersLetTheTargetGo) {
-  ListControlQuestionRow = 4;
-  Click(Reply(24345));
-  EXPECT_EQ(ListControlQuestionRow, -1);
-  EXPECT_FALSE(SystemMessageDialog.visible);
 }
 
 }  // namespace
