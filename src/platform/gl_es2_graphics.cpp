@@ -909,7 +909,8 @@ class GlEs2Graphics final : public GraphicsDevice {
   }
 
   // The quad's corners are worked out once and written straight into the batch chosen for them.
-  void DoDrawQuadFan(const float* xyz) override {
+  // Out of line: the plain quads' entry calls it too, so that the placing is compiled once.
+  [[gnu::noinline]] void DoDrawQuadFan(const float* xyz) override {
     const BatchKey& drawn = CurrentKey();
     PlaceQuad<true>(drawn, CornersOf(xyz), xyz);
   }
@@ -923,12 +924,9 @@ class GlEs2Graphics final : public GraphicsDevice {
       pixel_for_ = constants_version();
       pixel_target_for_ = target_version_;
     }
-    const BatchKey& drawn = CurrentKey();
-    if (!pixel_) {
-      PlaceQuad<true>(drawn, CornersOf(xyz), xyz);
-      return;
-    }
-    PlaceQuad<true, true>(drawn, CornersOf(xyz), xyz);
+    plain_quad_ = pixel_;
+    DoDrawQuadFan(xyz);
+    plain_quad_ = false;
   }
 
   // QuadCorners::Of of the current constants, through OfFlat while they are flat (nearly every
@@ -947,18 +945,18 @@ class GlEs2Graphics final : public GraphicsDevice {
   // PlaceFan), reading its texture's page where it can. Quad fans (`kQuadFan`, with their
   // `xyz`) also go into the run being recorded.
   // `drawn` is CurrentKey().
-  // `kPlain`: a plain quad under the pixel program, which needs no test of its corners where its
-  // constants show it maps its texture one to one.
-  template <bool kQuadFan, bool kPlain = false>
+  template <bool kQuadFan>
   [[gnu::always_inline]] void PlaceQuad(const BatchKey& drawn, QuadCorners q, const float* xyz) {
     QuadTexture& found = QuadTextureOf(drawn.texture);
     GlTexture* texture = found.texture;
     if (texture != nullptr && texture->white && WhiteJoinsBatch(*texture, drawn, q)) return;
     const BatchKey* key = &drawn;
     bool one_to_one = false;
-    // Asked only where needed, of a texture there.
+    // Asked only where needed, of a texture there. A plain quad under the pixel program
+    // (plain_quad_) needs no test of its corners where its constants show it maps its texture
+    // one to one.
     const auto texel_for_pixel = [&] {
-      return (kPlain &&
+      return (kQuadFan && plain_quad_ &&
               QuadCorners::PlainQuadOneToOne(xyz, constants(), texture->width, texture->height)) ||
              q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
     };
@@ -2354,6 +2352,8 @@ class GlEs2Graphics final : public GraphicsDevice {
   // pixel_for_ and target version pixel_target_for_; the target's version moves whenever the
   // viewport is set.
   bool pixel_ = false;
+  // True while DoDrawPlainQuadFan places its quad under the pixel program.
+  bool plain_quad_ = false;
   uint64_t pixel_for_ = 0;
   uint64_t pixel_target_for_ = 0;
   uint64_t target_version_ = 1;

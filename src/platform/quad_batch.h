@@ -211,9 +211,8 @@ inline QuadCorners QuadCorners::Of(const float* xyz, const float* c, const Batch
   if (static_cast<unsigned>(texture_width) - 1u >= kReach ||
       static_cast<unsigned>(texture_height) - 1u >= kReach)
     return false;
-  CornerLanes place, texel;
-  std::memcpy(&place, c, sizeof place);
-  std::memcpy(&texel, c + 4, sizeof texel);
+  const CornerLanes place = {c[0], c[1], c[2], c[3]};
+  const CornerLanes texel = {c[4], c[5], c[6], c[7]};
   // The whole texture (u and v from 0 to 1) at its own size.
   if (!AllLanes(texel == CornerLanes{0.5f, 0.5f, 1.0f, 1.0f})) return false;
   const CornerLanes size = __builtin_shufflevector(place, place, 2, 3, 2, 3);

@@ -1565,10 +1565,11 @@ TEST_F(GlGraphicsTest, PlainQuadsGiveTheBatchesAndPixelsOfOrdinaryOnes) {
   std::copy(std::begin(flat), std::end(flat), zoomed);
   zoomed[24] = 4.0f / kSize;
   zoomed[29] = -4.0f / kSize;
-  const TextureHandle textures[] = {SeededTexture(*g_, 3, 2, 1), SeededTexture(*g_, 5, 4, 2),
+  const TextureHandle textures[] = {SeededTexture(*g_, 3, 2, 1),   SeededTexture(*g_, 5, 4, 2),
                                     SeededTexture(*g_, 20, 12, 3), SeededTexture(*g_, 33, 17, 4),
-                                    SeededTexture(*g_, 24, 10, 5)};
-  const int sizes[][2] = {{3, 2}, {5, 4}, {20, 12}, {33, 17}, {24, 10}};
+                                    SeededTexture(*g_, 24, 10, 5), SeededTexture(*g_, 6, 5, 6),
+                                    SeededTexture(*g_, 21, 11, 7)};
+  const int sizes[][2] = {{3, 2}, {5, 4}, {20, 12}, {33, 17}, {24, 10}, {6, 5}, {21, 11}};
   const float unit[12] = {-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
   const auto frame = [&](bool plain, Recorder& recorder) {
     g_->SetBatchObserver(&recorder);
@@ -1588,11 +1589,12 @@ TEST_F(GlGraphicsTest, PlainQuadsGiveTheBatchesAndPixelsOfOrdinaryOnes) {
                                   {x + tw, y + 30 + th, 2 * tw, 2 * th, 0.5f, 0.5f, 1, 1},
                                   {x + tw / 4, y + 40 + th / 2, tw / 2, th, 0.25f, 0.5f, 0.5f, 1}};
         // The first three textures drawn plain alone (the small ones then stay in their page),
-        // the fourth every way, under either projection, the last half a pixel off alone.
-        if (t != 3 && pass == 1) continue;
+        // the fourth every way, under either projection, the fifth half a pixel off alone, the
+        // last two (a small one and a filtered one) whole under the zoomed projection alone.
+        if ((t < 5 && t != 3 && pass == 1) || (t >= 5 && pass == 0)) continue;
         for (const auto& q : quads) {
           const auto kind = &q - quads;
-          if ((t < 3 && kind >= 2) || (t == 4 && kind != 2)) continue;
+          if ((t < 3 && kind >= 2) || (t == 4 && kind != 2) || (t >= 5 && kind != 0)) continue;
           const uint32_t factor = t % 2 == 0 ? 0xFFFFFFFFu : 0xC0FF8040u;
           if (plain) {
             g_->DrawPlainQuad(factor, q, unit);
