@@ -144,7 +144,9 @@ class MyStage final : public CMyChapter, private Thread, private WebComponentLis
   // frames).
   void AdoptPreparedParticles();
   // Hover test of one object at the stored mouse position (the world step and the NPC talk).
-  bool Hovered(const jObject& object) const;
+  // The world's hover test of the object under the mouse; `quest_call_reaches`: a point inside
+  // the quest call window counts even where a dialog covers it (players and NPCs).
+  bool Hovered(const jObject& object, bool quest_call_reaches) const;
 
   // ---- members ----
   // Non-zero once Create has loaded the stage's sprites and state.

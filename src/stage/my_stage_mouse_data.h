@@ -23,7 +23,6 @@ struct MyStageMouseData {
   int32_t LastMouseY = 0;
   uint32_t QuestMarkerHover = 0;
   uint32_t QuestTrackerHover = 0;
-  uint8_t BagHintLeft = 0;
   // The letter window's couple page: the mouse over the three hint spots beside its statics
   // (the hover tooltips' CouplePageHover1-3); kept while the page is not shown.
   uint8_t LetterHoverA = 0;

@@ -56,6 +56,7 @@
 #include "stage/stage_shout.h"
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
+#include "world/object_hit_tests.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -104,35 +105,79 @@ void SendShowCommand(const jObject_Player& target) {
 
 }  // namespace
 
-// The inventory's side panels follow slot 16's cell (11025): shown while the mouse is over it,
-// and opened to the left when the cell is too near the screen's right edge for them.
+// The inventory's side panels follow their 34 x 34 spots: slot 16's cell (11025) shows the
+// emblem panel and the premium spot (11020) the premium panel while the mouse is over them;
+// either opens to the left when its spot is too near the screen's right edge.
 void SetSidePanelPlace(MyStageWindowsData& data, int32_t x, int32_t y) {
-  data.SidePanelHover = 0;
-  data.SidePanelOnLeft = 0;
-  const CGUIDialog* inventory = FindDialog(kInventoryDialogId);
-  const CGUIControl* cell =
-      inventory != nullptr ? inventory->GetControl(kInventorySlot16Cell, kGuiStatic) : nullptr;
-  if (cell == nullptr) return;
-  const int32_t left = inventory->x + cell->x;
-  const int32_t top = inventory->y + cell->y;
-  data.SidePanelHover = x >= left && x < left + 34 && y >= top && y < top + 34 ? 1 : 0;
+  CGUIDialog* inventory = FindDialog(kInventoryDialogId);
+  if (inventory == nullptr || inventory->visible == 0) return;
   const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
   const bool soul = player != nullptr && player->m_soulForm != 0;
-  data.SidePanelOnLeft = left > (soul ? 576 : 769) && left + 34 > (soul ? 610 : 792) ? 1 : 0;
+  const auto inside = [&](const CGUIControl& spot, int32_t& left) {
+    left = inventory->x + spot.x;
+    const int32_t top = inventory->y + spot.y;
+    return x >= left && x < left + 34 && y >= top && y < top + 34;
+  };
+  int32_t left = 0;
+  if (const CGUIControl* cell = inventory->GetControl(kInventorySlot16Cell, kGuiStatic)) {
+    data.SidePanelHover = inside(*cell, left) ? 1 : 0;
+    data.BagHintLeft =
+        data.SidePanelHover != 0 && left > (soul ? 576 : 769) && left + 34 > (soul ? 610 : 792) ? 1
+                                                                                                : 0;
+  }
+  if (CGUIControl* premium = inventory->GetControl(kInventoryPremiumPanel, kGuiStatic)) {
+    const auto* extended = dynamic_cast<const CGUIRadioButton*>(
+        inventory->GetControl(kInventoryExtendedSlotsTab, kGuiRadioButton));
+    if (!inside(*premium, left) || (extended != nullptr && extended->checked != 0)) {
+      premium->visible = 0;
+    } else {
+      if (soul ? left > 576 && left + 34 > 610 : left >= 650 && left + 34 > 683)
+        data.BagHintLeft = 1;
+      premium->visible = 1;
+    }
+  }
 }
+
+namespace {
+
+// The soul-shop button's hover face, while none of the three inventory windows is open; away
+// from it the button rests again unless its reminder is about to play.
+void HoverSoulShopButton(int32_t x, int32_t y) {
+  jObject* shop = g_pProject != nullptr ? g_pProject->ShopButtonObject : nullptr;
+  if (shop == nullptr || shop->IsVisible() == 0) return;
+  const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
+  const bool hit = TestObjectBoxes(screen, shop, static_cast<float>(x), static_cast<float>(y));
+  if (hit && Visible(70712) == nullptr && Visible(70692) == nullptr && Visible(70773) == nullptr) {
+    if (shop->GetMotion() == 0) shop->SetAction(1);
+  } else if (GetStageState().ShopButtonReminder != 0) {
+    shop->SetAction(0);
+  }
+}
+
+}  // namespace
 
 void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wparam, uint32_t lparam,
                           int32_t x, int32_t y) {
-  if (WindowsData().CashShopOpen != 0)
-    GetCashShopPort().CashShopMouseMove(window, message, wparam, lparam, x, y);
-  SetSidePanelPlace(WindowsData(), x, y);
+  // The event boards follow the mouse even before the stage runs.
+  StageClickPort& features = GetStageClickPort();
+  features.EventBoardsMouseMove(x, y);
+  features.DivinationMouseMove(x, y);
+  features.WhisperEventMouseMove(x, y);
   if (WorldMap().WorldMapStateA == 0) {
     if (PassFirst({kSystemMessageDialogId, 33000u, 15100u}, window, message, wparam, lparam))
       return;
+    // The key configuration takes the move beside the windows below it; otherwise the two
+    // event dialogs take it alone, and a cut-scene keeps it unless the board game runs.
     if (!Pass(Visible(kKeyConfigDialogId), window, message, wparam, lparam)) {
       if (PassFirst({29223u, 71490u}, window, message, wparam, lparam)) return;
-      if (Map().FlashPlaying != 0) return;
+      if (!features.QWKeeperGameExists()) {
+        if (Map().FlashPlaying != 0) return;
+      } else if (features.QWKeeperWindowsMouseMove(message, wparam, lparam)) {
+        return;
+      }
     }
+    if (features.SeanceAlbumMouseMove(message, wparam, lparam)) return;
+    if (PassAttachedPanel(window, message, wparam, lparam)) return;
     if (WindowsData().CashShopOpen == 0 && WindowsData().KeyConfigOpen == 0 &&
         WindowsData().SidePanelBusy == 0)
       GUIManager.DispatchMouse(window, message, wparam, lparam);
@@ -144,9 +189,6 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
       Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam))
     return;
   if (StageStarted == 0 || !MapLoaded()) return;
-  GetStageClickPort().EventIconsMouseMove(x, y);
-  GetStageClickPort().DivinationMouseMove(x, y);
-  GetStageClickPort().WhisperEventMouseMove(x, y);
 
   // The player frame follows a right drag, never below 160 x 120 nor beyond the screen.
   if (MouseData().FrameOverlayResizing != 0) {
@@ -161,6 +203,8 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
   }
   MouseData().LastMouseX = x;
   MouseData().LastMouseY = y;
+  if (WindowsData().CashShopOpen != 0)
+    GetCashShopPort().CashShopMouseMove(window, message, wparam, lparam, x, y);
 
   // The docked dialogs keep to their anchors.
   CGUIDialog* map_info = FindDialog(kMinimapDialogId);
@@ -176,12 +220,15 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
     below->UpdateRect();
     below->Refresh();
   }
+  HoverSoulShopButton(x, y);
   SetHudIconHovers(*this, x, y);
   SetLetterHovers(*this, x, y);
   // The helper marker lights up under the mouse; without the marker the flag keeps its value.
   if (std::array<int32_t, 4> marker{}; HelperMarkerRect(*this, marker))
     MouseData().QuestMarkerHover =
         x >= marker[0] && x < marker[2] && y >= marker[1] && y < marker[3] ? 1 : 0;
+  SetSidePanelPlace(WindowsData(), x, y);
+  features.EventIconsMouseMove(x, y);
 }
 
 void SetLetterHovers(MyStage& stage, int32_t x, int32_t y) {

@@ -67,7 +67,7 @@ void ShowAndFocus(CGUIDialog& dialog) {
 bool MouseOverAnyNpc(const MyStage& stage) {
   if (g_pProject == nullptr) return false;
   for (const jObject_NPC& npc : g_pProject->npcs)
-    if (npc.inUse != 0 && stage.Hovered(npc)) return true;
+    if (npc.inUse != 0 && stage.Hovered(npc, true)) return true;
   return false;
 }
 

@@ -64,7 +64,7 @@ struct MyStageWindowsData {
   // The inventory's side panels: the mouse is over slot 16's cell (11025), and the panels open
   // to the inventory's left because that cell is near the screen's right edge.
   uint8_t SidePanelHover = 0;
-  uint8_t SidePanelOnLeft = 0;
+  uint8_t BagHintLeft = 0;
   // The interface mode (-1 the full interface, 0..3 reduced), the guard that skips the main Esc
   // step, the view mode of the keypad key, the emoticon wait (update steps), the marker and
   // chat-size toggles.
@@ -143,7 +143,8 @@ void PlaceWebWindow(MyStage& stage, int32_t x, int32_t y);
 // A web window (any of the pending web pages) or the cash shop is open: the box questions then
 // answer themselves after their countdown.
 bool WebWindowOrCashShopOpen(const MyStage& stage);
-// Sets SidePanelHover and SidePanelOnLeft from the mouse position, on every mouse move.
+// Sets SidePanelHover and BagHintLeft from the mouse position and shows the premium panel (11020)
+// while the mouse is over its spot; nothing while the inventory is hidden.
 void SetSidePanelPlace(MyStageWindowsData& data, int32_t x, int32_t y);
 
 }  // namespace vaelmoor

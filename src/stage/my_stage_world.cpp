@@ -13,6 +13,7 @@
 #include "gui/item_processing_ids.h"
 #include "gui/look_change_ids.h"
 #include "gui/npc_dialog_ids.h"
+#include "gui/quest_call_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "objects/cursor_look.h"
@@ -41,10 +42,12 @@
 #include "stage/my_stage_war.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
+#include "stage/stage_click_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
 #include "world/map_view.h"
 #include "world/object_hit_tests.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_map_view.h"
 #include "world/scene_project.h"
 
@@ -93,14 +96,17 @@ int32_t CastleWarGaugeIndex(int32_t kind, int32_t stage) {
   return -1;
 }
 
+bool DialogContains(const CGUIDialog& dialog, int32_t x, int32_t y) {
+  return x >= dialog.x && x < dialog.x + dialog.width && y >= dialog.y &&
+         y < dialog.y + dialog.height;
+}
+
 // Whether a visible dialog of the GUI manager (other than 19400) covers the point.
 bool DialogCovers(int32_t x, int32_t y) {
   for (int32_t i = GUIManager.dialogList.GetSize() - 1; i >= 0; --i) {
     const CGUIDialog* dialog = GUIManager.dialogList.GetAt(i);
     if (dialog == nullptr || dialog->visible == 0 || dialog->id == kGameInfoTabDialogId) continue;
-    if (x >= dialog->x && x < dialog->x + dialog->width && y >= dialog->y &&
-        y < dialog->y + dialog->height)
-      return true;
+    if (DialogContains(*dialog, x, y)) return true;
   }
   return false;
 }
@@ -251,12 +257,15 @@ void SpawnPetEffect(MyStage& stage, int32_t kind) {
 
 // ---- per-frame world update ----
 
-bool MyStage::Hovered(const jObject& object) const {
+bool MyStage::Hovered(const jObject& object, bool quest_call_reaches) const {
   jMapView* view = g_pProject->GetMapView();
   const int32_t mx = MouseX.load(), my = MouseY.load();
   if (WindowsData().KeyConfigOpen != 0 || view == nullptr) return false;
   if (!object.IsInView(*view->GetViewRect())) return false;
-  if (DialogCovers(mx, my)) return false;
+  // The quest call window lets players and NPCs under it be picked through any dialog.
+  const CGUIDialog* call = quest_call_reaches ? FindDialog(kQuestCallDialogId) : nullptr;
+  const bool through_call = call != nullptr && call->visible != 0 && DialogContains(*call, mx, my);
+  if (!through_call && DialogCovers(mx, my)) return false;
   return TestObjectBoxesInScene(view, &object, static_cast<float>(mx), static_cast<float>(my));
 }
 
@@ -291,13 +300,19 @@ void MyStage::UpdateWorld() {
   WorldData().NearNpcId = -1;
   WorldData().ClickedShopNpcId = -1;
   WorldData().PetCountA = WorldData().PetCountB = WorldData().SeanceCount = 0;
+  // Nothing in the world is picked while the divination, the gamble or a busy step holds the
+  // mouse, nor on the monster-whisper event's maps.
+  StageClickPort& features = GetStageClickPort();
+  const bool hover_open = !features.DivinationActive() && !features.GambleOpen() &&
+                          BusyCounter <= 0 && !GetSceneEventStatePort().IsWhisperOfMonsterMap();
 
   // Slot 0 is the own spirit, the only one the mouse can pick; a spirit without an owner is put
   // back.
   if (jObject_Seance* own = world.seances.At(0)) {
     if (own->inUse != 0 && own->GetOwner() != nullptr && own->ownerId != -1) {
       own->ProcessInView(view);
-      if (own->inUse != 0 && Hovered(*own)) WorldData().HoverSeanceId = own->GetTypeId();
+      if (own->inUse != 0 && hover_open && Hovered(*own, false))
+        WorldData().HoverSeanceId = own->GetTypeId();
     } else {
       own->Reset();
     }
@@ -346,7 +361,7 @@ void MyStage::UpdateWorld() {
     ++WorldData().PlayerCount;
     player.ProcessInView(view);
     MarkCastleWarTarget(castle, player.serverId, player.x, player.y);
-    if (Hovered(player)) {
+    if (hover_open && Hovered(player, true)) {
       WorldData().HoverPlayerId = player.serverId;
       if (player.m_statusValue > 0) WorldData().HoverPlayerActivityId = player.serverId;
     }
@@ -434,7 +449,7 @@ void MyStage::UpdateWorld() {
       continue;
     npc.Process();
     behaviours.PlayNpcAmbientSound(npc);
-    if (Hovered(npc)) {
+    if (hover_open && Hovered(npc, true)) {
       WorldData().HoverNpcId = npc.GetTypeId();
       WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = -1;
     }
@@ -456,7 +471,7 @@ void MyStage::UpdateWorld() {
   for (jObject_EquipNPC& npc : world.equipNpcs) {
     if (npc.inUse == 0) continue;
     npc.Process();
-    if (Hovered(npc)) {
+    if (hover_open && Hovered(npc, true)) {
       WorldData().HoverNpcId = npc.GetTypeId();
       WorldData().HoverPlayerId = WorldData().HoverPlayerActivityId = -1;
     }
@@ -464,7 +479,7 @@ void MyStage::UpdateWorld() {
   for (jObject_SHOPNPC& npc : world.shopNpcs) {
     if (npc.inUse == 0) continue;
     npc.Process();
-    if (Hovered(npc)) WorldData().HoverShopNpcId = npc.serverId;
+    if (hover_open && Hovered(npc, false)) WorldData().HoverShopNpcId = npc.serverId;
   }
   // The cursor again, now that the summons and the NPCs are known (a summon's hover leaves it
   // alone on theme 101).

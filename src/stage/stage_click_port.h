@@ -82,9 +82,17 @@ class StageClickPort {
   virtual void FactionRankingMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
   virtual void FactionRankingMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
   // The event entry icons (the wars', the gt_ event's): the stage's mouse move, and its left
-  // press (true when an icon took it).
+  // press (true when an icon took it). The move reaches only the PvP league's and the gt_
+  // event's; the war boards and TraGr's take theirs first, even before the stage runs.
   virtual void EventIconsMouseMove(int32_t x, int32_t y) = 0;
   virtual bool EventIconsLButtonDown(int32_t x, int32_t y) = 0;
+  virtual void EventBoardsMouseMove(int32_t x, int32_t y) = 0;
+  // The mouse move for the seance album (its mix window, else its help window, else itself)
+  // while it shows, and for the first visible window of the QWKeeper game while the game
+  // exists; true when one took it.
+  virtual bool SeanceAlbumMouseMove(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
+  virtual bool QWKeeperGameExists() = 0;
+  virtual bool QWKeeperWindowsMouseMove(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
 };
 
 // No features yet: nothing runs or takes a release, no album, no popup, no partner.
@@ -130,6 +138,10 @@ class NullStageClickPort final : public StageClickPort {
   void FactionRankingMouseUp(uint32_t, uint32_t, uint32_t) override {}
   void EventIconsMouseMove(int32_t, int32_t) override {}
   bool EventIconsLButtonDown(int32_t, int32_t) override { return false; }
+  void EventBoardsMouseMove(int32_t, int32_t) override {}
+  bool SeanceAlbumMouseMove(uint32_t, uint32_t, uint32_t) override { return false; }
+  bool QWKeeperGameExists() override { return false; }
+  bool QWKeeperWindowsMouseMove(uint32_t, uint32_t, uint32_t) override { return false; }
 };
 
 // Not owned; null restores the null port.

@@ -13,7 +13,10 @@
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
+#include "gui/gui_static.h"
+#include "gui/inventory_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/window_input_port.h"
@@ -198,15 +201,167 @@ TEST_F(StageMouseTest, ARightDragKeepsThePlayerFrameBetweenItsSmallestSizeAndThe
       << "after the release a move no longer resizes";
 }
 
-// The monster-whisper event's start icon hovers only from the moves of a started, loaded stage.
-TEST_F(StageMouseTest, AMoveOverTheStartedStageReachesTheMonsterWhisperIcon) {
+// The event boards follow the mouse even before the stage runs; the cash shop, the league's and
+// the gt_ event's icons only in a started stage with its map.
+TEST_F(StageMouseTest, TheEventBoardsFollowTheMouseEvenBeforeTheStageRuns) {
+  struct ShopMoves final : test::CashShopPortFake {
+    void CashShopMouseMove(void*, uint32_t, uint32_t, uint32_t, int32_t x, int32_t) override {
+      moves.push_back(x);
+    }
+    std::vector<int32_t> moves;
+  } shop;
   StageClickPortFake features;
-  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 321, 222);
-  EXPECT_EQ(std::count(features.calls.begin(), features.calls.end(), "whisper move 321,222"), 1);
-  features.calls.clear();
-  stage_->StageStarted = 0;
-  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 5, 6);
-  EXPECT_EQ(std::count(features.calls.begin(), features.calls.end(), "whisper move 5,6"), 0);
+  stage_->WindowsData().CashShopOpen = 1;
+  const auto count = [&](const std::string& call) {
+    return std::count(features.calls.begin(), features.calls.end(), call);
+  };
+  for (const auto& [started, moves] : {std::pair{0, false}, {1, true}}) {
+    SCOPED_TRACE(started);
+    features.calls.clear();
+    shop.moves.clear();
+    stage_->StageStarted = static_cast<uint8_t>(started);
+    stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 321, 222);
+    EXPECT_EQ(count("event boards move"), 1);
+    EXPECT_EQ(count("whisper move 321,222"), 1);
+    EXPECT_EQ(count("event icons move"), moves ? 1 : 0);
+    EXPECT_EQ(shop.moves, moves ? std::vector<int32_t>{321} : std::vector<int32_t>{});
+  }
+  stage_->WindowsData().CashShopOpen = 0;
+}
+
+// The key configuration takes the move beside the windows after it; the two event dialogs take it
+// alone. A cut-scene keeps the move from the rest unless the board game runs, whose first
+// visible window then takes it. The card album stands for "the rest".
+TEST_F(StageMouseTest, TheKeyConfigurationTheBoardGameAndACutSceneDecideWhoElseGetsTheMove) {
+  StageClickPortFake features;
+  features.album = true;
+  CGUIDialog keys, event;
+  keys.id = 60000;
+  event.id = 29223;
+  GUIManager.dialogList.Add(&keys);
+  GUIManager.dialogList.Add(&event);
+  struct Case {
+    const char* what;
+    bool keys, event, flash, game, gameWindow;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"nothing shown", false, false, false, false, false, {"album move"}},
+      {"the event dialog", false, true, false, false, false, {}},
+      {"the keys over the event dialog", true, true, false, false, false, {"album move"}},
+      {"a cut-scene", false, false, true, false, false, {}},
+      {"a cut-scene during the board game",
+       false,
+       false,
+       true,
+       true,
+       false,
+       {"qwkeeper move", "album move"}},
+      {"the board game's window", false, false, false, true, true, {"qwkeeper move"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    keys.visible = c.keys ? 1 : 0;
+    event.visible = c.event ? 1 : 0;
+    stage_->Map().FlashPlaying = c.flash ? 1 : 0;
+    features.qwkeeper_game = c.game;
+    features.qwkeeper_window = c.gameWindow;
+    features.calls.clear();
+    stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 5, 5);
+    std::vector<std::string> got;
+    for (const std::string& call : features.calls)
+      if (call == "album move" || call == "qwkeeper move") got.push_back(call);
+    EXPECT_EQ(got, c.calls);
+  }
+  stage_->Map().FlashPlaying = 0;
+  GUIManager.dialogList.RemoveAll();
+}
+
+// The soul-shop button shows its hover face under the mouse while no inventory window is open;
+// away from it the face rests while the reminder still counts.
+TEST_F(StageMouseTest, TheSoulShopButtonShowsItsHoverFaceUnderTheMouse) {
+  auto motions = MakeMotionSet({{u"rest", {Frame(1)}}, {u"hover", {Frame(1)}}});
+  std::vector<DrawCall> calls;
+  auto face = MakeSprite({{40, 30}}, &calls);
+  face->frames[0].boxCount = 1;
+  face->frames[0].boxes = std::make_unique<CollisionBox[]>(2);
+  face->frames[0].boxes[0] = CollisionBox{0, 40, 0, 30};  // the whole face
+  jObject button;
+  button.sprite = face.get();
+  button.motionSet = motions.get();
+  button.inUse = 1;
+  button.SetVisible(1);
+  button.SetPos(700.0, 740.0);
+  g_pProject->ShopButtonObject = &button;
+  CGUIDialog bag;
+  bag.id = 70712;
+  GUIManager.dialogList.Add(&bag);
+  GetStageState().ShopButtonReminder = 500;
+  struct Case {
+    int32_t x, y;
+    bool bagOpen;
+    int32_t motion;
+  } cases[] = {{700, 740, false, 1}, {900, 100, false, 0}, {700, 740, true, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " " << c.bagOpen);
+    bag.visible = c.bagOpen ? 1 : 0;
+    stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, c.x, c.y);
+    EXPECT_EQ(button.GetMotion(), c.motion);
+  }
+  g_pProject->ShopButtonObject = nullptr;
+  GUIManager.dialogList.RemoveAll();
+}
+
+// The inventory's premium spot shows its panel while the mouse is over it (not on the extended
+// slots' tab), and either spot near the screen's right edge opens its panel to the left.
+TEST_F(StageMouseTest, TheInventorysSpotsShowTheirPanelsOnTheSideThatFits) {
+  CGUIDialog bag;
+  bag.id = kInventoryDialogId;
+  bag.visible = 1;
+  CGUIStatic* slot16 = nullptr;
+  CGUIStatic* premium = nullptr;
+  CGUIRadioButton* extended = nullptr;
+  ASSERT_TRUE(bag.AddStatic(kInventorySlot16Cell, 146, 191, nullptr, 0, 0, &slot16));
+  ASSERT_TRUE(bag.AddStatic(kInventoryPremiumPanel, 107, 191, nullptr, 0, 0, &premium));
+  ASSERT_TRUE(
+      bag.AddRadioButton(kInventoryExtendedSlotsTab, 2, 250, 10, nullptr, 0, 1, 0, &extended));
+  premium->visible = 0;
+  GUIManager.dialogList.Add(&bag);
+  const auto move = [&](int32_t bagX, int32_t x, int32_t y) {
+    bag.x = bagX;
+    bag.y = 100;
+    stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, x, y);
+  };
+  MyStageWindowsData& w = stage_->WindowsData();
+  struct Case {
+    const char* what;
+    int32_t bagX, x, y;
+    bool tab;
+    uint8_t hover, left, shown;
+  } cases[] = {
+      {"slot 16, room on the right", 300, 450, 300, false, 1, 0, 0},
+      {"slot 16 near the edge", 700, 850, 300, false, 1, 1, 0},
+      {"outside both near the edge", 700, 10, 10, false, 0, 0, 0},
+      {"premium, room on the right", 300, 410, 300, false, 0, 0, 1},
+      {"premium near the edge", 560, 670, 300, false, 0, 1, 1},
+      {"premium on the extended tab", 560, 670, 300, true, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    extended->checked = c.tab ? 1 : 0;
+    move(c.bagX, c.x, c.y);
+    EXPECT_EQ(w.SidePanelHover, c.hover);
+    EXPECT_EQ(w.BagHintLeft, c.left);
+    EXPECT_EQ(premium->visible, c.shown);
+  }
+  // A hidden inventory keeps what it had.
+  extended->checked = 0;
+  move(560, 670, 300);
+  bag.visible = 0;
+  move(560, 10, 10);
+  EXPECT_EQ(w.BagHintLeft, 1);
+  EXPECT_EQ(premium->visible, 1);
+  GUIManager.dialogList.RemoveAll();
 }
 
 TEST_F(StageMouseTest, AGameMastersRightReleaseOverAnNpcCopiesItsId) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "../objects/object_fixtures.h"
 #include "core/app_globals.h"
 #include "field/stage_messages_port.h"
 #include "gui/captions_window_ids.h"
@@ -17,6 +18,7 @@
 #include "gui/item_processing_ids.h"
 #include "gui/look_change_ids.h"
 #include "gui/npc_dialog_ids.h"
+#include "gui/quest_call_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/effect_object.h"
@@ -41,7 +43,9 @@
 #include "stage_test_fixture.h"
 #include "support/object_pool_port_fake.h"
 #include "support/recording_sound_player.h"
+#include "support/scene_event_state_port_fake.h"
 #include "support/skill_effect_spawn_port_fake.h"
+#include "support/stage_click_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -421,6 +425,71 @@ TEST_F(StageWorldTest, TheFirstTutorialMapPointsThePlayerAtNearItemsAndMonsters)
   item.Reset();
   monster.Reset();
   own.m_attachedEffectA.reset();
+}
+
+// An NPC under the mouse is picked only while nothing holds the world's mouse: no divination,
+// gamble or busy step, not on the monster-whisper event's maps and under no dialog, except where
+// the quest call window lies over it.
+TEST_F(StageWorldTest, AnNpcUnderTheMouseIsPickedOnlyWhileNothingHoldsTheMouse) {
+  auto motions = MakeMotionSet({{u"m", {Frame(1)}}});
+  std::vector<DrawCall> calls;
+  auto face = MakeSprite({{40, 30}}, &calls);
+  face->frames[0].boxCount = 1;
+  face->frames[0].boxes = std::make_unique<CollisionBox[]>(2);
+  face->frames[0].boxes[0] = CollisionBox{0, 40, 0, 30};  // the whole figure
+  jObject_NPC& npc = g_pProject->npcs[0];
+  npc.inUse = 1;
+  npc.active = 1;
+  npc.sprite = face.get();
+  npc.motionSet = motions.get();
+  npc.typeId = 4300001;
+  npc.SetPos(200.0, 300.0);
+  Rect box;
+  ASSERT_TRUE(npc.GetDrawBox(*g_pProject->GetMapView()->GetViewRect(), &box));
+  const int32_t mx = box.left + 20, my = box.top + 15;
+  MouseX.store(mx);
+  MouseY.store(my);
+  StageClickPortFake features;
+  SceneEventStatePortFake events;
+  CGUIDialog cover, call;
+  cover.id = 33100;
+  call.id = kQuestCallDialogId;
+  for (CGUIDialog* d : {&cover, &call}) {
+    d->x = mx - 10;
+    d->y = my - 10;
+    d->width = d->height = 20;
+    GUIManager.dialogList.Add(d);
+  }
+  struct Case {
+    const char* what;
+    bool gamble, divination, whisperMap, covered, callShown;
+    int32_t busy;
+    bool picked;
+  } cases[] = {
+      {"nothing", false, false, false, false, false, 0, true},
+      {"the gamble", true, false, false, false, false, 0, false},
+      {"the divination", false, true, false, false, false, 0, false},
+      {"a busy step", false, false, false, false, false, 1, false},
+      {"the event's map", false, false, true, false, false, 0, false},
+      {"a dialog", false, false, false, true, false, 0, false},
+      {"a dialog under the quest call", false, false, false, true, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    features.gamble_open = c.gamble;
+    features.divination = c.divination;
+    stage_->BusyCounter = c.busy;
+    events.whisperMap = c.whisperMap;
+    cover.visible = c.covered ? 1 : 0;
+    call.visible = c.callShown ? 1 : 0;
+    stage_->UpdateWorld();
+    EXPECT_EQ(stage_->WorldData().HoverNpcId, c.picked ? 4300001 : -1);
+  }
+  stage_->BusyCounter = 0;
+  GUIManager.dialogList.RemoveAll();
+  MouseX.store(0);
+  MouseY.store(0);
+  npc.Reset();
 }
 
 TEST_F(StageWorldTest, HoverResultsAreResetEveryUpdate) {

@@ -81,6 +81,16 @@ class StageClickPortFake : public StageClickPort {
   }
 
   void EventIconsMouseMove(int32_t, int32_t) override { calls.push_back("event icons move"); }
+  void EventBoardsMouseMove(int32_t, int32_t) override { calls.push_back("event boards move"); }
+  bool SeanceAlbumMouseMove(uint32_t, uint32_t, uint32_t) override {
+    if (album) calls.push_back("album move");
+    return album;
+  }
+  bool QWKeeperGameExists() override { return qwkeeper_game; }
+  bool QWKeeperWindowsMouseMove(uint32_t, uint32_t, uint32_t) override {
+    if (qwkeeper_game) calls.push_back("qwkeeper move");
+    return qwkeeper_game && qwkeeper_window;
+  }
   bool EventIconsLButtonDown(int32_t, int32_t) override {
     calls.push_back("event icons press");
     return war_icon_taken;
@@ -99,6 +109,7 @@ class StageClickPortFake : public StageClickPort {
   bool wedding_hits[2] = {false, false};
   bool war_icon_taken = false;
   bool qwkeeper_window = false;
+  bool qwkeeper_game = false;
   std::vector<std::string> calls;
 };
 

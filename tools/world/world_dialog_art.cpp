@@ -1074,6 +1074,21 @@ std::vector<Canvas> InventoryFrames() {
           std::move(extended)};
 }
 
+// The bag's two hover panels beside it: frame 2 the emblem panel of slot 16's cell (white texts,
+// dark), frame 3 the premium panel (its three service rows, four item rows and its dark green
+// footer at 310, on parchment).
+std::vector<Canvas> InventoryTickWindowFrames() {
+  std::vector<Canvas> frames{Canvas(34, 34, kClear), Canvas(34, 34, kClear)};
+  constexpr Canvas::Colour kParchment{236, 230, 208, 255};
+  for (const auto& [w, h, fill] :
+       {std::tuple{214, 230, kPanel}, std::tuple{196, 330, kParchment}}) {
+    Canvas panel(w, h, fill);
+    panel.Frame(0, 0, w, h, 1, kGold);
+    frames.push_back(std::move(panel));
+  }
+  return frames;
+}
+
 // The bag's side panel, shut, lies under the window with only its right edge out, where its show
 // button sits: a pull handle with a grip of short bars (a plain button there reads as the thumb
 // of a scroll bar).
@@ -1308,7 +1323,6 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
 // Pictures of the shared table whose look no window of the world shows yet: loaded, but clear,
 // so that the screens show what they showed before the table held them.
 constexpr const char* kClearArts[] = {"1000suyohwaSeleteBTN.spr",
-                                      "Inven_tick_windows.spr",
                                       "7th_Event_shop_Selectbtn.spr",
                                       "Blank_Socket.spr",
                                       "ChaosWar_Result_LoseMark.spr",
@@ -1519,7 +1533,8 @@ const std::vector<std::string>& DialogSpriteNames() {
                                     "slot_Dialog.spr",
                                     "img_Dailymission_NoticeBackGround.spr",
                                     "img_Dailymission_NoticeString.spr",
-                                    "shop_selectbox.spr"};
+                                    "shop_selectbox.spr",
+                                    "Inven_tick_windows.spr"};
     for (const Art& a : kArts) all.emplace_back(a.name);
     for (const char* name : kPlainArts) all.emplace_back(name);
     for (const char* name : kClearArts) all.emplace_back(name);
@@ -1595,6 +1610,7 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "scrollbar.spr" || name == "Chat_ScrollBar_Renewal.spr") return ScrollBarFrames();
   if (name == "dialog_minimap2.spr") return MinimapFrames();
   if (name == "Dialog_inven.spr") return InventoryFrames();
+  if (name == "Inven_tick_windows.spr") return InventoryTickWindowFrames();
   if (name == "dialog_repair_enchant.spr") return RepairWindowFrames();
   if (name == "dialog_store.spr") return StorageWindowFrames();
   if (name == "Static_FB_Message.spr") return FateWarMessageFrames();

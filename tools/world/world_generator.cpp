@@ -1090,6 +1090,10 @@ const std::vector<WorldText>& WorldTexts() {
       {110020, "There is no room in your %s."},
       // The hints of the bag's line-up and add-row buttons, and their shared wait.
       {110000, "Sort this bag."},
+      // The footers of the bag's emblem and premium panels.
+      {110006, "Emblem bonus to your stats"},
+      {110007, "Premium services"},
+      {1074006, "%d/%d %dh"},
       {110014, "Add a row to this bag."},
       {110001, "Wait %d s to ask again."},
       {110902, "consumables"},

@@ -120,14 +120,40 @@ bool StageClickAdapter::PvpLeagueActive() {
   return GetPvpLeagueMatch().active != 0;
 }
 
-void StageClickAdapter::EventIconsMouseMove(int32_t x, int32_t y) {
-  if (GetGtEvent().Enabled != 0) GetGtEvent().HandleMouse(0x0200);
+void StageClickAdapter::EventIconsMouseMove(int32_t, int32_t) {
   if (GetPvpLeagueMatch().created == 1) GetPvpLeagueMatch().OnIconMouse(0x0200);
-  if (TraGrActive())
-    GetTraGrEvent()->OnJoinIconMouse(0x0200, static_cast<float>(x), static_cast<float>(y));
+  if (GetGtEvent().Enabled != 0) GetGtEvent().HandleMouse(0x0200);
+}
+
+void StageClickAdapter::EventBoardsMouseMove(int32_t x, int32_t y) {
+  if (GetFateWarStatus().GetState() > 0) GetFateWarStatus().OnMouseMove(x, y);
   if (GetChaosWarStatus().GetState() > 0) GetChaosWarStatus().UpdateIconHover(x, y);
   if (GetChaosServerWarStatus().GetState() > 0) GetChaosServerWarStatus().UpdateIconHover(x, y);
-  if (GetFateWarStatus().GetState() > 0) GetFateWarStatus().OnMouseMove(x, y);
+  if (TraGrActive())
+    GetTraGrEvent()->OnJoinIconMouse(0x0200, static_cast<float>(x), static_cast<float>(y));
+}
+
+bool StageClickAdapter::SeanceAlbumMouseMove(uint32_t message, uint32_t wparam, uint32_t lparam) {
+  if (!GetSeanceCardAlbum().IsShown()) return false;
+  SeanceAlbumMouseDown(message, wparam, lparam);
+  return true;
+}
+
+bool StageClickAdapter::QWKeeperGameExists() {
+  return GetQWKeeperGame() != nullptr;
+}
+
+bool StageClickAdapter::QWKeeperWindowsMouseMove(uint32_t message, uint32_t wparam,
+                                                 uint32_t lparam) {
+  QWKeeperGame* game = GetQWKeeperGame();
+  if (game == nullptr) return false;
+  for (CGUIDialog* window :
+       {&game->TwoPlayerWindow, &game->RankingWindow, &game->OnePlayerWindow}) {
+    if (window->visible == 0) continue;
+    window->MsgProc(nullptr, message, wparam, lparam);
+    return true;
+  }
+  return false;
 }
 
 bool StageClickAdapter::EventIconsLButtonDown(int32_t x, int32_t y) {

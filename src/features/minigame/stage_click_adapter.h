@@ -70,6 +70,10 @@ class StageClickAdapter final : public StageClickPort {
   // The gt_ event's and the league's icons, the Chaos war's and the cross-server war's entry
   // icons.
   void EventIconsMouseMove(int32_t x, int32_t y) override;
+  void EventBoardsMouseMove(int32_t x, int32_t y) override;
+  bool SeanceAlbumMouseMove(uint32_t message, uint32_t wparam, uint32_t lparam) override;
+  bool QWKeeperGameExists() override;
+  bool QWKeeperWindowsMouseMove(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   bool EventIconsLButtonDown(int32_t x, int32_t y) override;
 };
 

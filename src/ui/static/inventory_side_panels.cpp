@@ -62,7 +62,7 @@ struct PanelOrigin {
 
 PanelOrigin OriginOf(const CGUIDialog& d) {
   PanelOrigin o;
-  o.left = g_pMyStage != nullptr && g_pMyStage->WindowsData().SidePanelOnLeft == 1;
+  o.left = g_pMyStage != nullptr && g_pMyStage->WindowsData().BagHintLeft == 1;
   o.dx = d.x;
   o.dy = d.y;
   o.w = d.width;

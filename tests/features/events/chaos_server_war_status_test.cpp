@@ -179,7 +179,7 @@ TEST_F(ChaosServerWarStatusTest, MouseMovesNeverHoverItsIcon) {
   g_pMyInfoState = &info;
   War().SetState(1);
   OnMap(1, 5);
-  GetStageClickPort().EventIconsMouseMove(GetScreenWidth() - 40, 10);
+  GetStageClickPort().EventBoardsMouseMove(GetScreenWidth() - 40, 10);
   EXPECT_EQ(War().iconHovered, 0);
   EXPECT_EQ(ChaosServerWarWindow(0), nullptr);
 }

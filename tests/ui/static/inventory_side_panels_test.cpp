@@ -109,7 +109,7 @@ TEST_F(InventorySidePanelsTest, AnActiveEmblemShowsItsGradePercentAndNameOnEithe
   ASSERT_NE(grade, nullptr);
   EXPECT_EQ(grade->x, 500 + 300 + 3);
 
-  Windows().SidePanelOnLeft = 1;
+  Windows().BagHintLeft = 1;
   inventory_->SetLocation(700, 100);
   texts = EmblemTexts();
   const auto panel = DrawsOf(GlobalSpriteTable()[200]);
@@ -203,13 +203,13 @@ TEST_F(InventorySidePanelsTest, TheMouseMoveSetsHoverAndSide) {
   inventory_->SetLocation(700, 100);
   SetSidePanelPlace(Windows(), 850, 300);
   EXPECT_EQ(Windows().SidePanelHover, 1);
-  EXPECT_EQ(Windows().SidePanelOnLeft, 1);
+  EXPECT_EQ(Windows().BagHintLeft, 1);
   SetSidePanelPlace(Windows(), 880, 300);
   EXPECT_EQ(Windows().SidePanelHover, 0);
   inventory_->SetLocation(300, 100);
   SetSidePanelPlace(Windows(), 450, 300);
   EXPECT_EQ(Windows().SidePanelHover, 1);
-  EXPECT_EQ(Windows().SidePanelOnLeft, 0);
+  EXPECT_EQ(Windows().BagHintLeft, 0);
 }
 
 }  // namespace

@@ -269,7 +269,7 @@ TEST_F(FateWarEntryTest, TheStagesPressOpensTheDialogOnlyWhileThePointerIsOverTh
   const int32_t s = GetScreenWidth();
   GetStageClickPort().EventIconsLButtonDown(s - 10, 260);
   EXPECT_EQ(Dialog().visible, 0);
-  GetStageClickPort().EventIconsMouseMove(s - 10, 260);
+  GetStageClickPort().EventBoardsMouseMove(s - 10, 260);
   ASSERT_TRUE(War().pointerOverEntryIcon);
   GetStageState().CurrentTheme = 100;
   GetStageState().CurrentStage = 41;
