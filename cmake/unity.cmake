@@ -100,7 +100,7 @@ set(VAELMOOR_UNITY_SKIP
   src/ui/dialogs/system_dialogs.cpp
   src/ui/events/npc_ticket_case.cpp
   src/ui/events/personal_shop_case.cpp
-  src/ui/events/storage_case.cpp
+  src/ui/storage/storage_case.cpp
   src/ui/inventory/bag_drop_pocket3.cpp
   src/ui/inventory/bag_pick_up.cpp
   src/ui/inventory/bag_right_click.cpp

@@ -28,6 +28,7 @@
 #include "ui/soul_warrior_adapter.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_wiring.h"
+#include "ui/storage/storage_wiring.h"
 #include "ui/tooltips/hover_tooltip_adapter.h"
 #include "ui/ui_state.h"
 
@@ -42,6 +43,7 @@ void InstallUi() {
   SetGateNoticePort(&gate_notice);
   InstallUiInventory();
   InstallUiEvents();
+  InstallUiStorage();
   InstallUiShop();
   InstallItemOperationCases();
   InstallSystemMenuCases();

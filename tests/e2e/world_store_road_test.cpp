@@ -44,6 +44,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/input_popup_adapter.h"
 #include "ui/shop/npc_shop_dialogs.h"
+#include "ui/storage/storage_dialogs.h"
 #include "ui/tooltips/item_tooltip.h"
 #include "ui/tooltips/item_tooltip_source.h"
 #include "ui/ui_case_fixture.h"
@@ -299,7 +300,7 @@ TEST_F(WorldStoreRoadTest, TheStoragesMoneyMovesThroughTheMoneyDialog) {
   } unset;
   BuildStorageDialog();
   BuildMoneyInOutDialog();
-  GetShopDialogs().StorageDialog.SetVisible(1);
+  GetStorageDialogs().StorageDialog.SetVisible(1);
   WorldBag bag(GetWorldSettings());
   WorldStorage storage;
   CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
@@ -307,7 +308,7 @@ TEST_F(WorldStoreRoadTest, TheStoragesMoneyMovesThroughTheMoneyDialog) {
        {std::tuple<uint32_t, std::u16string, int64_t, int64_t>{kStorageMoneyInButton, u"1200", 1200,
                                                                kFieldMoney - 1200},
         {kStorageMoneyOutButton, u"200", 1000, kFieldMoney - 1000}}) {
-    Click(GetShopDialogs().StorageDialog.GetButton(button));
+    Click(GetStorageDialogs().StorageDialog.GetButton(button));
     CGUIIMEEditBox* edit = money.GetIMEEditBox(kMoneyInOutEntry);
     edit->buffer.SetText(typed.c_str(), static_cast<int32_t>(typed.size()));
     Click(money.GetButton(kMoneyInOutOkButton));

@@ -20,6 +20,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
 #include "ui/shop/npc_shop_dialogs.h"
+#include "ui/storage/storage_dialogs.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor::test {
@@ -32,6 +33,7 @@ class GameDialogBuildTest : public ::testing::Test {
     ResetGuiState();
     ResetUiState();
     ConvenientFunctionSlots = {};
+    AddWindowFolderDialogRows(StorageDialogRows());
     AddWindowFolderDialogRows(NpcShopDialogRows());
     saved_resolution_ = ResolutionIndex;
     ResolutionIndex = 0;

@@ -381,9 +381,8 @@ constexpr GameDialogRow kRows[] = {
      []() -> CGUIDialog& { return GetPartyDialogs().PartyOptionDialog; }, kGame},
     {kPartyMenuDialogId, &BuildPartyMenuDialog,
      []() -> CGUIDialog& { return GetPartyDialogs().PartyMenuDialog; }, kGame},
-    {kStorageDialogId, &BuildStorageDialog, []() -> CGUIDialog& { return Shop().StorageDialog; },
-     kGame},
-    // The NPC shop's dialogs 27000, 27006 and 27010 follow here, added by ui/shop/.
+    // The item storage's dialog 24000 follows here, added by ui/storage/, and the NPC shop's
+    // dialogs 27000, 27006 and 27010 after it, added by ui/shop/.
     {kUserInfoDialogId, &BuildUserInfoDialog,
      []() -> CGUIDialog& { return UserInfo().UserInfoDialog; }, kGame},
     {kMessengerUserInfoDialogId, &BuildMessengerUserInfoDialog,

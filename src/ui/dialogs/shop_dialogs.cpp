@@ -40,9 +40,6 @@ void AddClose(CGUIDialog& d, int32_t x) {
   d.AddButton(1, x, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
 }
 
-void Hide(CGUIDialog& d, uint32_t id, uint32_t type) {
-  if (CGUIControl* c = d.GetControl(id, type)) c->visible = 0;
-}
 void Resize(CGUIDialog& d, uint32_t id, uint32_t type, int32_t w, int32_t h) {
   if (CGUIControl* c = d.GetControl(id, type)) c->SetSize(w, h);
 }
@@ -78,27 +75,6 @@ void BuildBeautyShopDialog() {
     styles->scrollBarWidth = 16;
     styles->width = 158;
   }
-  Finish(d);
-}
-
-void BuildStorageDialog() {
-  CGUIDialog& d = GetShopDialogs().StorageDialog;
-  Begin(d, kStorageDialogId, GuiSprite(u"dialog_store.spr"));
-  PlaceAt(d, 100, 100);
-  const int32_t w = GuiFrameWidth(d.sprite, 0);
-  AddClose(d, w - 30);
-  d.AddRadioButton(kStorageFirstTab, 6, 8, 28, GuiSprite(u"radio_6a.spr"), 0, 0, 1, nullptr);
-  d.AddButton(kStorageLineUpButton, w - 27, 30, GuiSprite(u"btn_invenlineup.spr"), 0, 1, nullptr);
-  d.AddInvenListBox(kStorageGrid, 10, 51, 37, 37, 5, 8, nullptr);
-  d.AddStatic(kStorageMoney, 81, 417, nullptr, 0, 0, nullptr);
-  Resize(d, kStorageMoney, kGuiStatic, 93, 13);
-  // Half the background width, computed in floating point and truncated.
-  d.AddStatic(kStorageExpiry, static_cast<int32_t>(static_cast<double>(w) * 0.5), 358, nullptr, 0,
-              1, nullptr);
-  d.AddButton(kStorageMoneyInButton, 40, 387, GuiSprite(u"btn_Money_In.spr"), 0, 1, nullptr);
-  d.AddButton(kStorageMoneyOutButton, 113, 387, GuiSprite(u"btn_Money_Out.spr"), 0, 1, nullptr);
-  d.AddButton(kStorageLockButton, 12, 355, GuiSprite(u"btn_Lock.spr"), 0, 1, nullptr);
-  Hide(d, kStorageLockButton, kGuiButton);
   Finish(d);
 }
 

@@ -38,7 +38,6 @@
 #include "ui/events/small_window_case.h"
 #include "ui/events/stage_leave_case.h"
 #include "ui/events/stat_down_case.h"
-#include "ui/events/storage_case.h"
 #include "ui/events/warp_card_buttons_case.h"
 #include "ui/events/warp_confirm_case.h"
 
@@ -69,8 +68,6 @@ void InstallUiEvents() {
   static QuestListTabsCase quest_list_tabs;
   for (uint32_t id : QuestListTabsCase::kIds)
     GetGuiEventTable().cases.Register(id, quest_list_tabs);
-  static StorageCase storage;
-  for (uint32_t id : StorageCase::kIds) GetGuiEventTable().cases.Register(id, storage);
   static ShoutPanelCase shout_panels;
   for (uint32_t id : ShoutPanelCase::kIds) GetGuiEventTable().cases.Register(id, shout_panels);
   static StatDownCase stat_down;

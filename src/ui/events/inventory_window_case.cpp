@@ -25,7 +25,6 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_view_buttons.h"
 #include "ui/events/skill_window_buttons.h"
@@ -83,7 +82,8 @@ void OnSortButton(uint32_t controlId) {
         CheckedRadioOf(GetInventoryDialogs().InventoryDialog, kInventoryPocket1Tab, 5);
     code = k >= 0 ? k + 1 : 0;
   } else {
-    const int32_t k = CheckedRadioOf(GetShopDialogs().StorageDialog, kStorageFirstTab, 4);
+    const CGUIDialog* storage = FindDialog(kStorageDialogId);
+    const int32_t k = storage != nullptr ? CheckedRadioOf(*storage, kStorageFirstTab, 4) : -1;
     code = k >= 0 ? k + 6 : 0;
   }
   FieldMsg697 m;

@@ -389,13 +389,9 @@ TEST_F(GameDialogTableTest, SharedPlacesOfTheQuestWindowsAndTheRunRankingsTwoClo
   EXPECT_EQ(close->y, 7);
 }
 
-TEST_F(GameDialogTableTest, ShopStorageAndTradeDialogs) {
-  Give(GuiSpriteSlot(u"dialog_store.spr"), {301, 440}, 1);
+TEST_F(GameDialogTableTest, ShopAndTradeDialogs) {
   Build();
   const ShopDialogs& s = GetShopDialogs();
-  // The storage's half-width static and its sort button 27 from the right.
-  EXPECT_EQ(s.StorageDialog.GetControlById(kStorageExpiry)->x, 150);
-  EXPECT_EQ(s.StorageDialog.GetButton(kStorageLineUpButton)->x, 301 - 27);
   EXPECT_EQ(s.BeautyShopDialog.GetButton(1)->x, GuiFileWidth(u"dialog_BeautyShop.spr") - 27);
   // The cash shout window has no controls and is centred by the message box's size.
   EXPECT_EQ(s.CashShoutDialog.controls.GetSize(), 0);
@@ -523,7 +519,7 @@ TEST_F(GameDialogTableTest, RowsOfTwoWindowFoldersChainOnTheirAnchorsAndAreKeptO
   const CGUIDialog* look = &GetItemWorkDialogs().LookChangeDialog;
   const std::vector<std::pair<int, const CGUIDialog*>> expected = {{5, look}, {6, look}, {7, look}};
   EXPECT_EQ(AddedRowLog(), expected);
-  EXPECT_EQ(WindowFolderDialogRows().size(), 3u) << "the shop's, B's and A's once";
+  EXPECT_EQ(WindowFolderDialogRows().size(), 4u) << "the storage's, the shop's, B's and A's once";
   EXPECT_EQ(FindTableDialog(900012), FolderBDialog());
   EXPECT_EQ(FindTableDialog(kNpcShopDialogId), &GetNpcShopDialogs().NpcShopDialog)
       << "the first folder's rows stay";

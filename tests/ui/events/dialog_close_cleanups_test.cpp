@@ -53,6 +53,7 @@
 #include "ui/inventory/item_process_look_preview.h"
 #include "ui/inventory/item_process_window.h"
 #include "ui/static/static_content_state.h"
+#include "ui/storage/storage_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -449,8 +450,8 @@ TEST_F(DialogCloseCleanupsTest, TheNpcShopClosesItsCountEntryAloneFirstThenItsel
 TEST_F(DialogCloseCleanupsTest, ClosingTheStoreEndsTheStorageView) {
   BuildStorageDialog();
   ServerTexts.gmDiagnosticsOpen = 1;
-  Close(GetShopDialogs().StorageDialog);
-  EXPECT_FALSE(GetShopDialogs().StorageDialog.visible);
+  Close(GetStorageDialogs().StorageDialog);
+  EXPECT_FALSE(GetStorageDialogs().StorageDialog.visible);
   EXPECT_EQ(ServerTexts.gmDiagnosticsOpen, 0);
   ServerTexts = ServerTextState{};
   GUIManager.dialogList.RemoveAll();

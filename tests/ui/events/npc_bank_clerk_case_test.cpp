@@ -12,6 +12,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
+#include "ui/storage/storage_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -20,7 +21,7 @@ namespace {
 class NpcBankClerkCaseTest : public test::UiCaseTest {
  protected:
   void SetUp() override {
-    CGUIDialog& storage = GetShopDialogs().StorageDialog;
+    CGUIDialog& storage = GetStorageDialogs().StorageDialog;
     storage.id = kStorageDialogId;
     GUIManager.dialogList.Add(&storage);
     CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
@@ -35,7 +36,7 @@ class NpcBankClerkCaseTest : public test::UiCaseTest {
   }
   void TearDown() override {
     GUIManager.dialogList.RemoveAll();
-    GetShopDialogs().StorageDialog.visible = 0;
+    GetStorageDialogs().StorageDialog.visible = 0;
     GetInventoryDialogs().InventoryDialog.RemoveAllControls();
     GetInventoryDialogs().InventoryDialog.visible = 0;
     GetNpcQuestDialogs().NpcSayDialog.RemoveAllControls();
@@ -48,7 +49,7 @@ class NpcBankClerkCaseTest : public test::UiCaseTest {
 TEST_F(NpcBankClerkCaseTest, TheStorageOpensWithTheInventoryOnItsFirstTabBesideIt) {
   Click(button_);
   EXPECT_FALSE(GetNpcQuestDialogs().NpcSayDialog.visible);
-  EXPECT_TRUE(GetShopDialogs().StorageDialog.visible);
+  EXPECT_TRUE(GetStorageDialogs().StorageDialog.visible);
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   EXPECT_TRUE(inventory.visible);
   EXPECT_EQ(inventory.x, 316 - 216);
@@ -59,10 +60,10 @@ TEST_F(NpcBankClerkCaseTest, TheStorageOpensWithTheInventoryOnItsFirstTabBesideI
 
 TEST_F(NpcBankClerkCaseTest, ASecondClickClosesTheStorageAgain) {
   Click(button_);
-  ASSERT_TRUE(GetShopDialogs().StorageDialog.visible);
+  ASSERT_TRUE(GetStorageDialogs().StorageDialog.visible);
   GetNpcQuestDialogs().NpcSayDialog.visible = 1;
   Click(button_);
-  EXPECT_FALSE(GetShopDialogs().StorageDialog.visible);
+  EXPECT_FALSE(GetStorageDialogs().StorageDialog.visible);
   EXPECT_TRUE(GetInventoryDialogs().InventoryDialog.visible);
 }
 

@@ -28,6 +28,7 @@
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/quick_slot_banks.h"
+#include "ui/storage/storage_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -42,7 +43,7 @@ class NumberEntryItemMovesTest : public test::UiCaseTest {
     BuildSecondSmallInputDialog();
     BuildStorageDialog();
     BuildInventoryDialog();
-    CGUIDialog& store = GetShopDialogs().StorageDialog;
+    CGUIDialog& store = GetStorageDialogs().StorageDialog;
     for (uint32_t id = kStorageFirstTab + 1; id <= kStorageFirstTab + 3; ++id)
       store.AddRadioButton(id, 6, 8, 28, nullptr, 0, 0, 0, nullptr);
     state_->loaded = 1;
@@ -89,7 +90,7 @@ class NumberEntryItemMovesTest : public test::UiCaseTest {
     return out;
   }
   static void CheckStoreTab(uint32_t id) {
-    GetShopDialogs().StorageDialog.GetRadioButton(id)->SetChecked(1, 1, 0);
+    GetStorageDialogs().StorageDialog.GetRadioButton(id)->SetChecked(1, 1, 0);
   }
   // A dialog of its own id with one slot, as the feature windows hold them.
   CGUISlot* SlotDialog(CGUIDialog& d, uint32_t dialogId, uint32_t slotId) {
@@ -167,7 +168,7 @@ TEST_F(NumberEntryItemMovesTest, ADepositGoesToTheCheckedTabAndTheTargetCell) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   NumberEntryState& s = GetNumberEntryState();
   // No tab checked: the entry stays, both items let go.
-  GetShopDialogs().StorageDialog.GetRadioButton(kStorageFirstTab)->SetCheck(0);
+  GetStorageDialogs().StorageDialog.GetRadioButton(kStorageFirstTab)->SetCheck(0);
   s.StoreTargetSlot = 4;
   HeldItemRef.Set(kDroppable, 3, 2);
   Confirm(6, u"3");

@@ -1,4 +1,4 @@
-#include "ui/events/storage_case.h"
+#include "ui/storage/storage_case.h"
 
 #include <algorithm>
 #include <string>
@@ -26,6 +26,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_window_case.h"
 #include "ui/events/number_entry_case.h"
+#include "ui/storage/storage_dialogs.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -34,7 +35,7 @@ namespace {
 constexpr size_t kQuestionUnits = 255;  // a 256-character buffer with its terminator
 
 void ShowLock(bool show) {
-  if (CGUIButton* lock = GetShopDialogs().StorageDialog.GetButton(kStorageLockButton))
+  if (CGUIButton* lock = GetStorageDialogs().StorageDialog.GetButton(kStorageLockButton))
     lock->visible = show ? 1 : 0;
 }
 
@@ -133,7 +134,7 @@ void OnMoneyStorageConfirm(const CGUIControl* button) {
 
 void AskTabExpansion() {
   if (const CGUIRadioButton* first =
-          GetShopDialogs().StorageDialog.GetRadioButton(kStorageFirstTab);
+          GetStorageDialogs().StorageDialog.GetRadioButton(kStorageFirstTab);
       first != nullptr && first->checked)
     return;
   // The text goes through the checked formatter with no arguments, as a format of its own.
@@ -155,7 +156,7 @@ int32_t ExpansionItemCell() {
 }
 
 void OnStoreOptionConfirm() {
-  const int32_t tab = CheckedRadioOf(GetShopDialogs().StorageDialog, kStorageFirstTab, 4);
+  const int32_t tab = CheckedRadioOf(GetStorageDialogs().StorageDialog, kStorageFirstTab, 4);
   if (tab < 0) return;
   const int32_t cell = ExpansionItemCell();
   if (cell < 0) {

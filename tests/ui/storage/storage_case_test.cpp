@@ -1,6 +1,6 @@
 // The storage's tabs, the bag's and the storage's sort, the expansion question and the money
 // buttons.
-#include "ui/events/storage_case.h"
+#include "ui/storage/storage_case.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/inventory_window_case.h"
+#include "ui/storage/storage_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -52,7 +53,7 @@ class StorageCaseTest : public test::UiCaseTest {
       Storage().AddRadioButton(kStorageFirstTab + k, 6, 8 + 33 * static_cast<int32_t>(k), 28,
                                nullptr, 0, 0, 0, nullptr);
   }
-  static CGUIDialog& Storage() { return GetShopDialogs().StorageDialog; }
+  static CGUIDialog& Storage() { return GetStorageDialogs().StorageDialog; }
   static CGUIControl* Lock() { return Storage().GetButton(kStorageLockButton); }
   test::StringTableFixture strings_{
       {1016012, 1016064, 1017005, 1016059, 1016068, 1071016, 1010117, 1022026, 1050933},

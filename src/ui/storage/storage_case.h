@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
-#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
