@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -25,6 +26,19 @@ namespace vaelmoor {
 namespace {
 
 constexpr int kSize = 64;
+
+// c2..c11 of the 2D projection of the kSize target: unit pixels, y down, half-pixel centres.
+std::array<float, 40> FlatProjection() {
+  std::array<float, 40> c = {};
+  c[0] = c[1] = c[2] = c[3] = 1;
+  c[8] = c[13] = c[18] = c[23] = 1;
+  c[24] = 2.0f / kSize;
+  c[27] = -1 - 1.0f / kSize;
+  c[29] = -2.0f / kSize;
+  c[31] = 1 + 1.0f / kSize;
+  c[34] = c[39] = 1;
+  return c;
+}
 
 uint8_t Channel(uint32_t argb, int shift) {
   return static_cast<uint8_t>((argb >> shift) & 0xFF);
@@ -532,23 +546,16 @@ TEST_F(GlGraphicsTest, QuadsGoOutThroughTheConstantsSetBeforeThem) {
     std::vector<BatchVertex> corners;
   };
   // c2..c11 of the 2D projection of the target.
-  float flat[40] = {};
-  flat[0] = flat[1] = flat[2] = flat[3] = 1;
-  flat[8] = flat[13] = flat[18] = flat[23] = 1;
-  flat[24] = 2.0f / kSize;
-  flat[27] = -1 - 1.0f / kSize;
-  flat[29] = -2.0f / kSize;
-  flat[31] = 1 + 1.0f / kSize;
-  flat[34] = flat[39] = 1;
+  const std::array<float, 40> flat = FlatProjection();
   float turned[40];
-  std::copy(std::begin(flat), std::end(flat), turned);
+  std::copy(flat.begin(), flat.end(), turned);
   turned[8] = turned[13] = 0.8f;
   turned[9] = -0.6f;
   turned[12] = 0.6f;
   float perspective[40];
-  std::copy(std::begin(flat), std::end(flat), perspective);
+  std::copy(flat.begin(), flat.end(), perspective);
   perspective[36] = 0.01f;
-  const float* sets[] = {flat, turned, flat, perspective, flat, turned};
+  const float* sets[] = {flat.data(), turned, flat.data(), perspective, flat.data(), turned};
   const float unit[12] = {-0.5f, -0.5f, 0, 0.5f, -0.5f, 0, 0.5f, 0.5f, 0, -0.5f, 0.5f, 0};
   const float c0_c1[8] = {20.5f, 12, 9, 5, 0.5f, 0.5f, 1, 1};
   const BatchTarget target{kSize, kSize, 1};
@@ -1553,16 +1560,9 @@ TEST_F(GlGraphicsTest, PlainQuadsGiveTheBatchesAndPixelsOfOrdinaryOnes) {
     std::vector<Batch> seen;
   };
   // c2..c11 of the 2D projection of the target, and of a zoomed one.
-  float flat[40] = {};
-  flat[0] = flat[1] = flat[2] = flat[3] = 1;
-  flat[8] = flat[13] = flat[18] = flat[23] = 1;
-  flat[24] = 2.0f / kSize;
-  flat[27] = -1 - 1.0f / kSize;
-  flat[29] = -2.0f / kSize;
-  flat[31] = 1 + 1.0f / kSize;
-  flat[34] = flat[39] = 1;
+  const std::array<float, 40> flat = FlatProjection();
   float zoomed[40];
-  std::copy(std::begin(flat), std::end(flat), zoomed);
+  std::copy(flat.begin(), flat.end(), zoomed);
   zoomed[24] = 4.0f / kSize;
   zoomed[29] = -4.0f / kSize;
   const TextureHandle textures[] = {SeededTexture(*g_, 3, 2, 1),   SeededTexture(*g_, 5, 4, 2),
@@ -1577,7 +1577,7 @@ TEST_F(GlGraphicsTest, PlainQuadsGiveTheBatchesAndPixelsOfOrdinaryOnes) {
     g_->SetBlendEnabled(true);
     g_->SetBlendFunc(BlendFactor::kSrcAlpha, BlendFactor::kInvSrcAlpha);
     for (int pass = 0; pass < 2; ++pass) {
-      g_->SetVertexConstants(2, pass == 0 ? flat : zoomed, 10);
+      g_->SetVertexConstants(2, pass == 0 ? flat.data() : zoomed, 10);
       for (size_t t = 0; t < std::size(textures); ++t) {
         g_->BindTexture(textures[t]);
         const auto tw = static_cast<float>(sizes[t][0]), th = static_cast<float>(sizes[t][1]);
