@@ -25,6 +25,16 @@ bool PopupTextBoxFocused() {
          GUIFocusControl->dialog == &SystemMessageDialog && GUIFocusControl->type == kGuiIMEEditBox;
 }
 
+// A shown window of the stage whose control has the keyboard though another window lies on
+// top: the cash shop's gift window gives its receiver box the focus without being raised (the
+// shop draws its windows itself, so no drawing pass brings it up).
+CGUIDialog* FocusedDialogBelow(const CGUIDialog* top) {
+  if (GUIFocusControl == nullptr) return nullptr;
+  CGUIDialog* d = GUIFocusControl->dialog;
+  if (d == nullptr || d == top || d == &SystemMessageDialog || !d->visible) return nullptr;
+  return GUIManager.dialogList.IndexOf(d) >= 0 ? d : nullptr;
+}
+
 }  // namespace
 
 void RouteStageKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
@@ -34,8 +44,11 @@ void RouteStageKeys(uint32_t message, uint64_t wparam, int64_t lparam) {
   if (top != nullptr && top->visible && top != &SystemMessageDialog &&
       Offer(top, message, wparam, lparam))
     return;
+  CGUIDialog* focused = FocusedDialogBelow(top);
+  if (Offer(focused, message, wparam, lparam)) return;
   CGUIDialog* chat = FindDialog(kChatWindowDialogId);
-  if (chat != nullptr && chat != top && Offer(chat, message, wparam, lparam)) return;
+  if (chat != nullptr && chat != top && chat != focused && Offer(chat, message, wparam, lparam))
+    return;
   // The stage's key pass answers the popup's Enter; the same press is not answered twice.
   if (wparam == VK_RETURN && (message == WM_KEYDOWN || message == WM_CHAR)) {
     if (message == WM_KEYDOWN && PopupTextBoxFocused())

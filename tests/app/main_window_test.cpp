@@ -403,6 +403,33 @@ TEST_F(KeyRoutingTest, EnterInThePopupsTextBoxReachesTheBoxInTheStage) {
   GUIFocusControl = nullptr;
 }
 
+// A window under the top one whose box has the keyboard (the cash shop's gift window, which
+// focuses its receiver box without being raised) takes the typed text; hidden, it takes none.
+TEST_F(KeyRoutingTest, TypedTextReachesTheFocusedBoxOfAWindowUnderTheTop) {
+  ChapterIndex = kChapterStage;
+  SystemMessageDialog.visible = 0;
+  CGUIDialog gift;
+  gift.visible = 1;
+  KeyProbe* box = AddProbe(gift);
+  GUIManager.dialogList.RemoveAll();
+  GUIManager.dialogList.Add(&gift);
+  GUIManager.dialogList.Add(&stage_dialog_);
+  GUIFocusControl = box;
+  for (char16_t c : std::u16string(u"ab")) Send(WM_CHAR, c, 1);
+  Send(WM_KEYDOWN, VK_BACK, 0);
+  EXPECT_EQ(box->keys, (std::vector<std::string>{std::to_string(WM_CHAR) + ":97",
+                                                 std::to_string(WM_CHAR) + ":98",
+                                                 std::to_string(WM_KEYDOWN) + ":8"}));
+  EXPECT_TRUE(probes_[kStage]->keys.empty());
+  box->keys.clear();
+  gift.visible = 0;
+  Send(WM_CHAR, 'c', 1);
+  EXPECT_TRUE(box->keys.empty());
+  GUIFocusControl = nullptr;
+  GUIManager.dialogList.RemoveAll();
+  GUIManager.dialogList.Add(&stage_dialog_);
+}
+
 TEST_F(MainWindowTest, MouseOperationsGetTheStoredPositionAndTheWheelActsAsDoubleClick) {
   CreateWindow();
   Send(WM_MOUSEMOVE, 0, MakeLParam(100, 200));

@@ -278,6 +278,16 @@ TEST_F(WorldDataTest, StringTableHoldsEveryWorldText) {
   EXPECT_EQ(std::u16string(strings.GetString(101201)), Utf8ToUtf16(ServerNames()[0]));
 }
 
+// The cash shop's gift window: OK before a checked receiver, the check's two answers and the
+// refusal of one's own character each show a box with a text (the OK showed "NonData").
+TEST_F(WorldDataTest, StringTableHoldsTheGiftWindowsTexts) {
+  Generate(LaunchForm::kArea);
+  StringTbl strings;
+  ASSERT_TRUE(strings.Load());
+  for (int32_t id : {1130046, 1022057, 1022056, 1010084})
+    EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+}
+
 // The texts the stage's road shows: the money lines after a purchase, the character window's
 // title and stat tooltips, the menu bar's tooltip, the options' save question, the exit question
 // and the refused map move's box. Formats keep the argument their caller passes.

@@ -1068,6 +1068,12 @@ const std::vector<WorldText>& WorldTexts() {
       {1074244, "Close the look window first."},
       // The cash shop's box after a purchase.
       {1130071, "Bought: the item waits in your storage."},
+      // The gift window's boxes: the receiver to check first, the check's answers and the
+      // refusal of one's own character.
+      {1130046, "Check the receiver's name first."},
+      {1022057, "The gift can go to that name."},
+      {1022056, "No character has that name."},
+      {1010084, "You cannot send a gift to your own character."},
       {1070010, "That stone cannot mend anything."},
       {1080015, "That stone does not suit this equipment."},
       // The alliance quest button and its answer.
