@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace vaelmoor {
 
@@ -59,6 +60,9 @@ class FeatureWindowPort {
   // The feature windows' start before the game dialogs' build: the screen effect holder makes
   // its object.
   virtual void CreateScreenEffect() = 0;
+  // The feature windows Esc leaves open: the league's waiting dialog and score board, the TraGr
+  // result dialog while it shows, the auto-hunt window while the assistant exists.
+  virtual std::vector<const CGUIDialog*> KeptFeatureDialogs() = 0;
 };
 
 // Installed until the owner installs its own: no feature exists (no war, no windows, nothing
@@ -93,6 +97,7 @@ class NullFeatureWindowPort final : public FeatureWindowPort {
   bool ScreenEffectPlaying() override { return false; }
   int32_t GambleWindowState() override { return -1; }
   void CreateScreenEffect() override {}
+  std::vector<const CGUIDialog*> KeptFeatureDialogs() override { return {}; }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

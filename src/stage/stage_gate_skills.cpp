@@ -3,6 +3,7 @@
 #include "gui/feature_window_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_chat.h"
 
 namespace vaelmoor {
 
@@ -21,6 +22,14 @@ std::vector<int32_t> StageGateSkills::BuffIconItemIds() {
 // The timed quest's mode byte is its running byte: 1 while its count runs.
 bool StageGateSkills::RuntimeQuestMode1() {
   return GetFeatureWindowPort().RuntimeQuestActive();
+}
+
+std::vector<const CGUIDialog*> StageGateSkills::KeptDialogs() {
+  return GetFeatureWindowPort().KeptFeatureDialogs();
+}
+
+void StageGateSkills::ChatRoomClosed() {
+  if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatRoomFlags[0] = 1;
 }
 
 }  // namespace vaelmoor

@@ -70,8 +70,10 @@ class FeatureWindowPortFake final : public FeatureWindowPort {
   bool ScreenEffectPlaying() override { return screenEffectPlaying; }
   void CreateScreenEffect() override { ++screenEffectCreations; }
   int32_t GambleWindowState() override { return gambleWindowState; }
+  std::vector<const CGUIDialog*> KeptFeatureDialogs() override { return keptDialogs; }
 
   bool traGrMap = false;
+  std::vector<const CGUIDialog*> keptDialogs;
   bool screenEffectPlaying = false;
   int32_t screenEffectCreations = 0;
   int32_t gambleWindowState = -1;

@@ -4,6 +4,7 @@
 
 #include "features/cash_shop/limited_edition.h"
 #include "features/events/chaos_server_war_status.h"
+#include "features/events/pvp_league_match.h"
 #include "features/events/screen_effect_holder.h"
 #include "features/events/tragr_event.h"
 #include "features/link_buff/raroda_link_buff_info.h"
@@ -105,6 +106,16 @@ bool FeatureWindowAdapter::HellDungeonSelection(int32_t* selectedId) {
 
 void FeatureWindowAdapter::CreateScreenEffect() {
   if (ScreenEffectHolder* holder = GetScreenEffectHolder()) holder->Create();
+}
+
+std::vector<const CGUIDialog*> FeatureWindowAdapter::KeptFeatureDialogs() {
+  PvpLeagueMatch& league = GetPvpLeagueMatch();
+  std::vector<const CGUIDialog*> kept = {&league.waitingDialog, &league.scoreBoard};
+  if (const TraGrEvent* event = GetTraGrEvent();
+      event != nullptr && event->ResultDialog != nullptr && event->ResultDialog->visible != 0)
+    kept.push_back(event->ResultDialog);
+  if (AutoHunt* hunt = GetAutoHunt()) kept.push_back(&hunt->GetMainDialog());
+  return kept;
 }
 
 bool FeatureWindowAdapter::ScreenEffectPlaying() {

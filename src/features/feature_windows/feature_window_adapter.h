@@ -56,6 +56,7 @@ class FeatureWindowAdapter final : public FeatureWindowPort {
   bool ScreenEffectPlaying() override;
   int32_t GambleWindowState() override;
   void CreateScreenEffect() override;
+  std::vector<const CGUIDialog*> KeptFeatureDialogs() override;
 
  private:
   NullFeatureWindowPort rest_;
