@@ -15,6 +15,7 @@
 
 #include "../features_test_fixture.h"
 #include "core/screen_size.h"
+#include "features/cash_shop/cash_shop_wiring.h"
 #include "features/courier/courier_wiring.h"
 #include "features/courier/storage_courier_adapter.h"
 #include "features/elements/property_inventory.h"
@@ -771,6 +772,8 @@ TEST_F(StorageCourierTest, ASentGiftsResultReplaysTheStagesDelivery) {
   ASSERT_NO_FATAL_FAILURE(test::LinkFieldServer(server));
   InstallFieldMessages();
   InstallCourier();
+  // The gift's result (234) is the cash shop's message.
+  InstallCashShop();
   StorageCourierAdapter& adapter = GetStorageCourierAdapter();
   adapter.Create(kItemKind, kDollKind);
   StorageCourier& courier = *adapter.Courier();
