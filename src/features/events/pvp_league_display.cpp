@@ -11,6 +11,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/channel_change_port.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
@@ -116,6 +117,7 @@ void PvpLeagueMatch::BuildWaitDialog() {
   d.SetVisible(0);
   d.Refresh();
   GUIManager.dialogList.Add(&d);
+  RelayoutDialogSlots[kRelayoutOneThird] = &d;
 }
 
 void PvpLeagueMatch::BuildScoreBoard() {
@@ -151,6 +153,7 @@ void PvpLeagueMatch::BuildScoreBoard() {
   d.SetVisible(0);
   d.Refresh();
   GUIManager.dialogList.Add(&d);
+  RelayoutDialogSlots[kRelayoutOneThirdSecond] = &d;
 }
 
 uint32_t PvpLeagueMatch::OnDialogEvent(uint32_t, uint32_t, CGUIControl* control) {

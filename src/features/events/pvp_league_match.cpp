@@ -7,6 +7,7 @@
 #include "core/code_page_fonts.h"
 #include "features/features_state.h"
 #include "field/field_state.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_button.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
@@ -268,6 +269,7 @@ void ResetPvpLeagueMatch() {
   for (CGUIDialog* dialog : {&league.waitingDialog, &league.scoreBoard}) {
     const int32_t at = GUIManager.dialogList.IndexOf(dialog);
     if (at >= 0) GUIManager.dialogList.Remove(at);
+    ForgetRelayoutDialog(dialog);
     dialog->RemoveAllControls();
   }
   league.displayMade = 0;

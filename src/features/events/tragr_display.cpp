@@ -11,6 +11,7 @@
 #include "gamedata/event_map_rules.h"
 #include "gamedata/item_database.h"
 #include "gui/channel_change_port.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -96,6 +97,7 @@ TraGrEvent::~TraGrEvent() {
   for (CGUIDialog* dialog : {&ResultWindow, &StoreWindow}) {
     const int32_t at = GUIManager.dialogList.IndexOf(dialog);
     if (at >= 0) GUIManager.dialogList.Remove(at);
+    ForgetRelayoutDialog(dialog);
   }
 }
 
@@ -149,6 +151,8 @@ void TraGrEvent::BuildDialogs() {
   GUIManager.dialogList.Add(&result);
   StoreDialog = &StoreWindow;
   ResultDialog = &ResultWindow;
+  RelayoutDialogSlots[kRelayoutEventBoardFirst] = &StoreWindow;
+  RelayoutDialogSlots[kRelayoutEventBoardSecond] = &ResultWindow;
   IconX = 700;
   IconY = 200;
 }

@@ -7,9 +7,11 @@
 #include "../../support/channel_change_port_fake.h"
 #include "../features_test_fixture.h"
 #include "charselect/my_char_select.h"
+#include "core/screen_size.h"
 #include "features/events/pvp_league_match.h"
 #include "features/features_wiring.h"
 #include "gui/cash_buy_ids.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/list_feature_port.h"
@@ -96,6 +98,27 @@ TEST_F(PvpLeagueDisplayTest, IconIsBlockedOnTheListedMapsWhileTheLeagueIsActive)
   League().active = 0;
   g_pProject->theme = 110;
   EXPECT_FALSE(League().IsIconBlocked());
+}
+
+TEST_F(PvpLeagueDisplayTest, AChangeOfResolutionPlacesTheWaitingDialogAndTheScoreBoardAgain) {
+  League().Open();
+  PvpLeagueMatch& league = League();
+  for (CGUIDialog* d : {&league.waitingDialog, &league.scoreBoard}) d->x = d->y = -7;
+  ResolutionIndex = 2;  // 1366 x 768
+  RelayoutDialogs();
+  ResolutionIndex = 0;
+  EXPECT_EQ(league.waitingDialog.x, 1366 / 3);
+  EXPECT_EQ(league.waitingDialog.y, 768 / 3);
+  EXPECT_EQ(league.scoreBoard.x, 0);
+  EXPECT_EQ(league.scoreBoard.y, 50);
+  // Once the display goes, a resolution change leaves the two dialogs alone.
+  ResetPvpLeagueMatch();
+  for (CGUIDialog* d : {&league.waitingDialog, &league.scoreBoard}) d->x = d->y = -7;
+  RelayoutDialogs();
+  for (CGUIDialog* d : {&league.waitingDialog, &league.scoreBoard}) {
+    EXPECT_EQ(d->x, -7);
+    EXPECT_EQ(d->y, -7);
+  }
 }
 
 TEST_F(PvpLeagueDisplayTest, FirstOpeningBuildsTheDialogsOnceAndFeedsTheGauges) {

@@ -13,6 +13,7 @@
 #include "features/events/tragr_event.h"
 #include "features/feature_dialog_row_build.h"
 #include "features/features_wiring.h"
+#include "gui/dialog_relayout.h"
 #include "gui/gui_manager.h"
 #include "gui/minimap_ids.h"
 #include "gui/system_message.h"
@@ -241,6 +242,28 @@ TEST_F(TraGrDisplayTest, ASecondPetTheMessage160FlagAndTheJoinBlockRefuseTheJoin
 
 // The game dialogs' build makes the windows through their table row, once however often it
 // runs.
+TEST_F(TraGrDisplayTest, AChangeOfResolutionPlacesTheStoreAndCentresTheResultUntilTheEventGoes) {
+  test::BuildFeatureDialogRow(TraGrEvent::kStoreDialogId);
+  CGUIDialog& store = tragr_->StoreWindow;
+  CGUIDialog& result = tragr_->ResultWindow;
+  result.width = 300;
+  result.height = 200;
+  for (CGUIDialog* d : {&store, &result}) d->x = d->y = -7;
+  ResolutionIndex = 2;  // 1366 x 768
+  RelayoutDialogs();
+  ResolutionIndex = 0;
+  EXPECT_EQ(store.x, 0);
+  EXPECT_EQ(store.y, 105);
+  EXPECT_EQ(result.x, 1366 / 2 - 150);
+  EXPECT_EQ(result.y, 768 / 2 - 100);
+  // The event's end takes its windows out of the re-layout before they go.
+  ResetTraGrEvent();
+  tragr_ = nullptr;
+  EXPECT_EQ(RelayoutDialogSlots[kRelayoutEventBoardFirst], nullptr);
+  EXPECT_EQ(RelayoutDialogSlots[kRelayoutEventBoardSecond], nullptr);
+  tragr_ = &CreateTraGrEvent();
+}
+
 TEST_F(TraGrDisplayTest, WindowsAreBuiltHiddenWithThePricesAndLeaveTheListWithTheEvent) {
   test::BuildFeatureDialogRow(TraGrEvent::kStoreDialogId);
   test::BuildFeatureDialogRow(TraGrEvent::kStoreDialogId);
