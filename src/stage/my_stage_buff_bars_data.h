@@ -21,6 +21,8 @@ struct MyStageBuffBarsData {
   std::array<int32_t, 11> SkillBuffTotals{};
   std::array<int32_t, 32> AreaBuffAlpha{};
   uint8_t AreaBarActive = 0;
+  // The buff icon row's right edge as the last resolution change computed it.
+  uint16_t BuffRowRight = 0;
   uint8_t MonsterOverlayFlag = 0;
   uint8_t MonsterOverlayExtraFlag = 0;
   // The toggled skills: the next toggle comes from a click on the selected skill's icon; the

@@ -19,4 +19,8 @@ void RelayoutSpritesAdapter::RelayoutBuffIcons() {
   if (g_pMyStage != nullptr) RelayoutBuffBar(*g_pMyStage);
 }
 
+void RelayoutSpritesAdapter::SetBuffRowRight(uint16_t right) {
+  if (g_pMyStage != nullptr) g_pMyStage->BuffBarsData().BuffRowRight = right;
+}
+
 }  // namespace vaelmoor

@@ -1,8 +1,10 @@
-// The dialog re-layout after a resolution change lays the stage's buff bar out again.
+// The dialog re-layout after a resolution change lays the stage's buff bar out again and keeps
+// its buff row's right edge on the stage.
 #include "ui/dialogs/relayout_sprites_adapter.h"
 
 #include <gtest/gtest.h>
 
+#include "core/screen_size.h"
 #include "gui/dialog_relayout.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
@@ -10,6 +12,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/relayout_hud_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_buff_bars_data.h"
 
 namespace vaelmoor {
 namespace {
@@ -37,6 +40,20 @@ TEST(RelayoutSpritesAdapter, TheResolutionChangeLaysTheBuffBarOutAgain) {
   }
   SetRelayoutHudPort(nullptr);
   GUIManager.dialogList.RemoveAll();
+  g_pMyStage = nullptr;
+  ResetGuiState();
+}
+
+TEST(RelayoutSpritesAdapter, TheResolutionChangeKeepsTheBuffRowRightEdgeOnTheStage) {
+  ResetGuiState();
+  MyStage stage;
+  g_pMyStage = &stage;
+  RelayoutSpritesAdapter adapter;
+  SetRelayoutHudPort(&adapter);
+  // No mini-map dialog: its background counts as 0 wide.
+  RelayoutDialogs();
+  EXPECT_EQ(stage.BuffBarsData().BuffRowRight, GetScreenWidth() - 20);
+  SetRelayoutHudPort(nullptr);
   g_pMyStage = nullptr;
   ResetGuiState();
 }
