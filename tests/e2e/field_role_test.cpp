@@ -948,6 +948,76 @@ TEST_F(FieldRoleSocketTest, TheShopMapsMoveArrivalOpeningAndPurchaseAreAnswered)
   EXPECT_EQ(cash, 0);
 }
 
+// The gift window's receiver check finds the other character and no one else; a gift to it is
+// taken off the cash and answered with its result and the balances, a gift to anyone else (or
+// one the cash does not pay for) is refused and leaves the cash as it was.
+TEST_F(FieldRoleSocketTest, TheGiftsReceiverCheckAndTheGiftAreAnswered) {
+  settings_.field_monster_attack_ms = 60000;
+  settings_.field_buff_time = 100000;
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  Send(PlainMessage(29, 24));
+  std::vector<std::vector<uint8_t>> seen;
+  ASSERT_TRUE(ReadUntilType(socket_, 87, seen));
+  const auto named = [](uint16_t type, uint16_t size, size_t at, const std::string& name) {
+    std::vector<uint8_t> m = PlainMessage(type, size);
+    std::fill_n(m.begin() + static_cast<std::ptrdiff_t>(at), 20, uint8_t{0});
+    std::memcpy(m.data() + at, name.data(), std::min<size_t>(name.size(), 20));
+    return m;
+  };
+  struct Check {
+    const char* what;
+    std::string name;
+    uint32_t result;
+  };
+  const Check checks[] = {
+      {"the other character", FieldRoleServer::kOtherCharacterName, 1},
+      {"another case", "rival", 0},
+      {"a longer name", "Rivals", 0},
+      {"no name", "", 0},
+      {"twenty bytes, no terminator", std::string(20, 'R'), 0},
+  };
+  for (const Check& c : checks) {
+    Send(named(252, 32, 12, c.name));
+    seen.clear();
+    ASSERT_TRUE(ReadUntilType(socket_, 253, seen)) << c.what;
+    ASSERT_EQ(seen.back().size(), 16u) << c.what;
+    EXPECT_EQ(GetLe32(seen.back().data() + 12), c.result) << c.what;
+  }
+  const auto gift = [&](const std::string& to, int32_t item) {
+    std::vector<uint8_t> m = named(233, 76, 16, to);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(item));
+    return m;
+  };
+  Send(gift("Nobody", kCashShopItem));
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 234, seen));
+  EXPECT_EQ(GetLe32(seen.back().data() + 12), 0u) << "an unknown receiver is refused";
+  Send(gift(FieldRoleServer::kOtherCharacterName, kCashShopItem + 1));
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 234, seen));
+  EXPECT_EQ(GetLe32(seen.back().data() + 12), 0u) << "an item the shop does not sell";
+  int32_t cash = kCashShopCash;
+  for (int32_t given = 0; given < kCashShopCash / kCashShopItemPrice; ++given) {
+    Send(gift(FieldRoleServer::kOtherCharacterName, kCashShopItem));
+    seen.clear();
+    ASSERT_TRUE(ReadUntilType(socket_, 243, seen));
+    ASSERT_EQ(seen.size(), 2u) << "the result, then the balances";
+    EXPECT_EQ(GetLe16(seen[0].data() + 2), 234u);
+    EXPECT_EQ(GetLe32(seen[0].data() + 12), 1u);
+    cash -= kCashShopItemPrice;
+    EXPECT_EQ(static_cast<int32_t>(GetLe32(seen[1].data() + 12)), cash) << "gift " << given;
+  }
+  Send(gift(FieldRoleServer::kOtherCharacterName, kCashShopItem));
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 234, seen));
+  EXPECT_EQ(GetLe32(seen.back().data() + 12), 0u) << "the cash no longer pays";
+  Send(PlainMessage(587, 12));
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, 243, seen));
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(seen.back().data() + 12)), 0) << "nothing more taken";
+}
+
 // The relay answers a new sender with the other character's synchronisation, three times as a
 // peer's move report goes out, and its later datagrams with nothing more; the client's relay
 // dispatcher takes it as a message from the relay.

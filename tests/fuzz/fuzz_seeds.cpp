@@ -34,6 +34,7 @@
 #include "world/messenger_test_server.h"
 #include "world/world_bag.h"
 #include "world/world_canvas.h"
+#include "world/world_cash_shop.h"
 #include "world/world_files.h"
 #include "world/world_generator.h"
 #include "world/world_settings.h"
@@ -651,6 +652,21 @@ void WindowSeeds(SeedFolder& seeds) {
     PutLe32(buy.data() + 16, static_cast<uint32_t>(goods.row));
     PutLe32(buy.data() + 20, 2);
     for (std::vector<uint8_t>& m : store.Buy(buy)) field(m);
+  }
+  // The cash shop's answers to a gift's receiver check and to the gift, found and refused.
+  for (const char* to : {FieldRoleServer::kOtherCharacterName, "Nobody"}) {
+    std::vector<uint8_t> check = FieldMessage(world::kCashShopGiftCheckType, 32);
+    std::fill_n(check.begin() + 12, 20, uint8_t{0});
+    std::memcpy(check.data() + 12, to, std::strlen(to));
+    field(world::CashShopGiftCheckResult(check.data(), check.size(),
+                                         FieldRoleServer::kOtherCharacterName));
+    std::vector<uint8_t> gift = FieldMessage(world::kCashShopGiftType, 76);
+    PutLe32(gift.data() + 12, static_cast<uint32_t>(world::kCashShopItem));
+    std::fill_n(gift.begin() + 16, 20, uint8_t{0});
+    std::memcpy(gift.data() + 16, to, std::strlen(to));
+    int32_t cash = world::kCashShopCash;
+    field(world::CashShopGiftResult(gift.data(), gift.size(), FieldRoleServer::kOtherCharacterName,
+                                    cash));
   }
   // The messenger role's scripts and answers.
   for (std::vector<uint8_t>& m : world::MessengerTestServer::DefaultScript()) messenger(m);

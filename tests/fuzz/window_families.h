@@ -68,7 +68,8 @@ inline constexpr uint32_t kBagWindows[] = {kInventoryDialogId, kStorageDialogId,
                                            kInventoryExpandDialogId, kCaptionsDialogId};
 
 // The shops, the exchanges and the auction: the player trade, the private shops, the
-// consignment shop, the cash shop's replies and catalogue, the item listings, the messenger's
+// consignment shop, the cash shop's replies (the gift's and its receiver check's among them) and
+// catalogue, the item listings, the messenger's
 // window trade, the lottery's round state and results, and the beauty shop's prize.
 inline constexpr WindowMessage kShopMessages[] = {
     {kF, 146}, {kF, 147},  {kF, 148},  {kF, 149},  {kF, 150},  {kF, 151}, {kF, 152}, {kF, 154},
@@ -76,7 +77,8 @@ inline constexpr WindowMessage kShopMessages[] = {
     {kF, 429}, {kF, 430},  {kF, 432},  {kF, 434},  {kF, 230},  {kF, 232}, {kF, 242}, {kF, 284},
     {kF, 291}, {kF, 460},  {kF, 544},  {kF, 720},  {kF, 801},  {kF, 803}, {kF, 805}, {kF, 806},
     {kF, 808}, {kF, 810},  {kF, 816},  {kF, 900},  {kF, 903},  {kF, 906}, {kF, 922}, {kF, 107},
-    {kF, 104}, {kM, 3801}, {kM, 3803}, {kM, 3805}, {kM, 3807}, {kF, 913}, {kF, 916}, {kF, 986}};
+    {kF, 104}, {kM, 3801}, {kM, 3803}, {kM, 3805}, {kM, 3807}, {kF, 913}, {kF, 916}, {kF, 986},
+    {kF, 234}, {kF, 253}};
 inline constexpr uint32_t kShopWindows[] = {
     kTradeDialogId,         kPersonalShopDialogId,  kPersonalShopBuyDialogId,
     kNpcShopDialogId,       kAuctionBuyDialogId,    kAuctionSellDialogId,

@@ -693,6 +693,18 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
         if (cash >= kCashShopItemPrice) cash -= kCashShopItemPrice;
         open = SendRecorded(peer, connection, CashShopPurchaseResult());
         open = open && SendRecorded(peer, connection, CashShopBalances(cash));
+      } else if (type == kCashShopGiftCheckType) {
+        open = SendRecorded(
+            peer, connection,
+            CashShopGiftCheckResult(m.payload.data(), m.payload.size(), kOtherCharacterName));
+      } else if (type == kCashShopGiftType) {
+        const int32_t before = cash;
+        open = SendRecorded(
+            peer, connection,
+            CashShopGiftResult(m.payload.data(), m.payload.size(), kOtherCharacterName, cash));
+        // A gift taken is answered like a purchase: the balances follow the result (the
+        // client asks for them again as well).
+        if (cash != before) open = open && SendRecorded(peer, connection, CashShopBalances(cash));
       } else if (type == kCashShopOpenedType) {
         open = SendRecorded(peer, connection, CashShopBalances(cash));
         open = open && SendRecorded(peer, connection, CashShopStorage());

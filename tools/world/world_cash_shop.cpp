@@ -1,5 +1,7 @@
 #include "world/world_cash_shop.h"
 
+#include <cstring>
+
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "world/world_canvas.h"
@@ -85,6 +87,40 @@ std::vector<uint8_t> CashShopPurchaseResult() {
   WriteFieldMsgHeader(m.data(), 232, 16, 0);
   PutLe32(m.data() + 12, 1);
   return m;
+}
+
+namespace {
+
+std::vector<uint8_t> ShopResult(uint16_t type, int32_t result) {
+  std::vector<uint8_t> m(16);
+  WriteFieldMsgHeader(m.data(), type, 16, 0);
+  PutLe32(m.data() + 12, static_cast<uint32_t>(result));
+  return m;
+}
+
+// The 20-byte name field at `at` names `known` (the field may fill all 20 bytes unterminated).
+bool NamesReceiver(const uint8_t* message, size_t size, size_t at, const char* known) {
+  constexpr size_t kNameBytes = 20;
+  if (size < at + kNameBytes) return false;
+  const char* name = reinterpret_cast<const char*>(message + at);
+  const std::string typed(name, strnlen(name, kNameBytes));
+  return !typed.empty() && typed == known;
+}
+
+}  // namespace
+
+std::vector<uint8_t> CashShopGiftCheckResult(const uint8_t* message, size_t size,
+                                             const char* known_receiver) {
+  return ShopResult(253, NamesReceiver(message, size, 12, known_receiver) ? 1 : 0);
+}
+
+std::vector<uint8_t> CashShopGiftResult(const uint8_t* message, size_t size,
+                                        const char* known_receiver, int32_t& cash) {
+  const bool taken = NamesReceiver(message, size, 16, known_receiver) &&
+                     static_cast<int32_t>(GetLe32(message + 12)) == kCashShopItem &&
+                     cash >= kCashShopItemPrice;
+  if (taken) cash -= kCashShopItemPrice;
+  return ShopResult(234, taken ? 1 : 0);
 }
 
 std::vector<uint8_t> CashShopBalances(int32_t cash) {

@@ -48,6 +48,18 @@ std::vector<uint8_t> CashShopPurchaseResult();
 std::vector<uint8_t> CashShopBalances(int32_t cash = kCashShopCash);
 std::vector<uint8_t> CashShopStorage();
 
+// The gift window's answers. The receiver check (252, the name at 12, 20 bytes) gets its result
+// (253, 16 bytes): 1 when the name is `known_receiver`, 0 otherwise. The gift (233: the item id
+// at 12, the receiver at 16, 20 bytes) gets its result (234, 16 bytes): 1 when it goes to
+// `known_receiver`, names the catalogue's item and the cash pays for it (which takes the price
+// off `cash`), 0 otherwise. A short message is answered 0.
+inline constexpr uint16_t kCashShopGiftCheckType = 252;
+inline constexpr uint16_t kCashShopGiftType = 233;
+std::vector<uint8_t> CashShopGiftCheckResult(const uint8_t* message, size_t size,
+                                             const char* known_receiver);
+std::vector<uint8_t> CashShopGiftResult(const uint8_t* message, size_t size,
+                                        const char* known_receiver, int32_t& cash);
+
 // The shop's menu table (tb_CashshopMenu.tbl): a 2-byte key, then the group, column and order
 // bytes and the line's text. Group g is the title line of main category 1100 + g (0 the best-of
 // list); each line's order is the tab place it is hit at, its column the line the tab drawn at

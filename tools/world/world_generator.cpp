@@ -1074,6 +1074,12 @@ const std::vector<WorldText>& WorldTexts() {
       {1022057, "The gift can go to that name."},
       {1022056, "No character has that name."},
       {1010084, "You cannot send a gift to your own character."},
+      // The gift's answers and the letter that tells its receiver.
+      {1130073, "The gift is on its way."},
+      {1130051, "The gift could not be sent."},
+      {1130052, "The receiver cannot take this gift."},
+      {1130006, "%s sent you a gift: %s"},
+      {1130007, "%s sent you a gift with a bonus: %s"},
       {1070010, "That stone cannot mend anything."},
       {1080015, "That stone does not suit this equipment."},
       // The alliance quest button and its answer.
