@@ -41,6 +41,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -213,7 +214,7 @@ PreClose PreCloseAction(MyStage& stage, CGUIDialog& d) {
       // sale (209), each with the send serial as every other sender of the two.
       if (g_pMyInfoState == nullptr || g_pMyInfoState->Trade().StallState == 0) {
         StageState& shop = GetStageState();
-        shop.OwnShopMode = 0;
+        PrivateShopState = 0;
         shop.VisitedShopOwnerId = -1;
         const FieldMsg215 m = BuildFieldMsg215();
         GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg215::kBytes));

@@ -14,6 +14,7 @@
 #include "gamedata/item_database.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
@@ -278,9 +279,9 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
     if (stage.MouseData().ShopOwner != nullptr && stage.MouseData().ShopOwner->m_statusValue > 0) {
       if (CGUIDialog* info = FindDialog(kUserInfoDialogId); info != nullptr && info->visible != 0)
         info->SetVisible(0);
-      if (state.OwnShopMode == 1) {
+      if (PrivateShopState == 1) {
         Box(StringText(1040023));
-      } else if (state.OwnShopMode == 2) {
+      } else if (PrivateShopState == 2) {
         Box(StringText(1040049));
       } else if (state.ShopVisitState != 1 && state.ShopVisitState != 3) {
         state.VisitedShopNpcId = -1;
@@ -308,7 +309,7 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
     if (stall != nullptr && stall->shopState > 0) {
       if (stall->serverId == MyCharacterId) {
         MainNoticeLines.AddLine(StringText(1040018), 200, 0, 0, 1600);
-      } else if (state.ShopVisitState == 1 || state.ShopVisitState == 3 || state.OwnShopMode > 0) {
+      } else if (state.ShopVisitState == 1 || state.ShopVisitState == 3 || PrivateShopState > 0) {
         state.VisitedShopNpcId = -1;
         MainNoticeLines.AddLine(StringText(1040023), 200, 0, 0, 1600);
       } else if (stall->shopState == 2) {

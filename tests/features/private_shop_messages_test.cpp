@@ -11,6 +11,7 @@
 
 #include "features/features_test_fixture.h"
 #include "features/features_wiring.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_pshop.h"
@@ -27,7 +28,13 @@
 #include "stage/my_stage_mouse_data.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
+#include "support/loopback_server.h"
 #include "support/quick_slots_port_fake.h"
+#include "ui/dialogs/dialog_callback.h"
+#include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/events/gui_event_table.h"
+#include "ui/ui_state.h"
+#include "ui/ui_wiring.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -103,7 +110,7 @@ class PrivateShopTest : public FeaturesTest {
   std::unique_ptr<MyInfoState> info_ = std::make_unique<MyInfoState>();
   jObject_MyPlayer own_;
   CGUIDialog shop_, bag_;
-  StringTableFixture shop_texts_{{1040034, 1040054, 1130042}};
+  StringTableFixture shop_texts_{{1040030, 1040034, 1040038, 1040054, 1130042}};
 };
 
 TEST_F(PrivateShopTest, TheSetupShowsTheSellerLayoutWithItsEmptyEntries) {
@@ -279,6 +286,68 @@ TEST_F(PrivateShopTest, TheNpcShopRefusesTheGoods) {
   EXPECT_EQ(shop_.visible, 0);
   EXPECT_EQ(Boxes(), std::vector<std::u16string>{u"T1130042"});
   GUIManager.dialogList.RemoveAll();
+}
+
+// The shop window the client builds, so the messages and the window's buttons meet on one
+// dialog, as they do in play.
+class OwnShopWindowTest : public PrivateShopTest {
+ protected:
+  void SetUp() override {
+    PrivateShopTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(LinkFieldServer(server_));
+    GUIManager.dialogList.RemoveAll();
+    GUIManager.dialogList.Add(&bag_);
+    BuildPersonalShopDialog();
+    GetGuiEventTable().Clear();
+    InstallUi();
+  }
+  void TearDown() override {
+    GetGuiEventTable().Clear();
+    ResetUiState();
+    PrivateShopState = 0;
+    PrivateShopTest::TearDown();
+  }
+  static CGUIDialog& Window() { return GetPersonalShopDialogs().PersonalShopDialog; }
+  static void Press(uint32_t id) {
+    CGUIControl* c = Window().GetControlById(id);
+    ASSERT_NE(c, nullptr);
+    OnGUIEvent(kGuiEventClicked, id, c);
+  }
+  std::vector<uint16_t> SentTypes() {
+    std::vector<uint16_t> types;
+    for (const auto& m : ClientMessages(server_, 0))
+      if (m.size() >= 4) types.push_back(GetLe16(m.data() + 2));
+    return types;
+  }
+  static std::u16string NewestNotice() {
+    const auto lines = Notices();
+    return lines.empty() ? u"<none>" : std::get<0>(lines.back());
+  }
+
+  LoopbackServer server_;
+};
+
+// The own shop's state that the setup and the opened sign write is the one the window's
+// buttons test: an open shop refuses a second opening and buying, and closing the window
+// closes the shop on the server.
+TEST_F(OwnShopWindowTest, TheWindowsButtonsSeeTheOwnShopTheMessagesOpened) {
+  Dispatch(OwnerMessage(206, 16, 4));
+  ASSERT_EQ(PrivateShopState, 1);
+  Dispatch(ShopOpened(kOwnId, 3, "Mine"));
+  ASSERT_EQ(PrivateShopState, 2);
+  ASSERT_EQ(Window().visible, 1);
+
+  Window().AddButton(kPersonalShopBuyButton, 10, 10, nullptr, 0, 0, nullptr);
+  Press(kPersonalShopBuyButton);
+  EXPECT_EQ(NewestNotice(), u"T1040030") << "no buying from others while the own shop is open";
+  Press(kPersonalShopSellStartButton);
+  EXPECT_EQ(NewestNotice(), u"T1040038") << "the shop is open already";
+  EXPECT_TRUE(SentTypes().empty());
+
+  Press(1);
+  EXPECT_EQ(SentTypes(), (std::vector<uint16_t>{209, 215, 435}));
+  EXPECT_EQ(PrivateShopState, 0);
+  EXPECT_EQ(Window().visible, 0);
 }
 
 }  // namespace

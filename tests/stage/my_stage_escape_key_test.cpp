@@ -23,6 +23,7 @@
 #include "gui/gui_check_box.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/hud_bar_ids.h"
@@ -309,21 +310,21 @@ TEST_F(EscapeKeyTest, TheResultBoardHoldsTheKeysOfAPlayerTakingPart) {
 TEST_F(EscapeKeyTest, EscLeavingABrowsedShopForgetsTheVisit) {
   CGUIDialog& shop = AddDialog(kPersonalShopDialogId, true);
   StageState& s = GetStageState();
-  s.OwnShopMode = 2;
+  PrivateShopState = 2;
   s.VisitedShopOwnerId = 41;
   Press({DIK_ESCAPE});
   EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{215}));
-  EXPECT_EQ(s.OwnShopMode, 0);
+  EXPECT_EQ(PrivateShopState, 0);
   EXPECT_EQ(s.VisitedShopOwnerId, -1);
   shop.SetVisible(1);
-  s.OwnShopMode = 2;
+  PrivateShopState = 2;
   s.VisitedShopOwnerId = 41;
   g_pMyInfoState->Trade().StallState = 1;
   Press({DIK_ESCAPE});
   EXPECT_EQ(Types(Sent()), (std::vector<uint32_t>{209}));
-  EXPECT_EQ(s.OwnShopMode, 2);
+  EXPECT_EQ(PrivateShopState, 2);
   EXPECT_EQ(s.VisitedShopOwnerId, 41);
-  s.OwnShopMode = 0;
+  PrivateShopState = 0;
   s.VisitedShopOwnerId = -1;
 }
 

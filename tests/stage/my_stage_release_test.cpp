@@ -19,6 +19,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/key_config_ids.h"
@@ -236,7 +237,7 @@ TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed)
   finder.players[55] = &owner;
   stage_->WorldData().HoverPlayerId = 55;
   stage_->WorldData().HoverPlayerActivityId = 55;
-  GetStageState().OwnShopMode = 2;
+  PrivateShopState = 2;
   Release();
   EXPECT_EQ(Boxes(), (std::vector<std::u16string>{u"T1040049"}));
   EXPECT_EQ(stage_->MouseData().ShopOwner, &owner);
@@ -245,7 +246,7 @@ TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed)
   EXPECT_EQ(finder.asked.back().id, 55);
   EXPECT_EQ(finder.asked.back().filter, 0);
 
-  GetStageState().OwnShopMode = 0;
+  PrivateShopState = 0;
   Release();
   auto sent = Sent(16);
   ASSERT_EQ(sent.size(), 1u);

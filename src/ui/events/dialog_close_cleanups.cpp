@@ -20,6 +20,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -102,7 +103,7 @@ bool ClosePersonalShop(CGUIDialog& shop) {
     return false;
   }
   // The own shop being set up or open is closed on the server first.
-  if (s.OwnShopMode > 0) {
+  if (PrivateShopState > 0) {
     EmptyEdit(shop, kPersonalShopTitleEdit);
     IMEInputState.ClearActiveText();
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
@@ -111,7 +112,7 @@ bool ClosePersonalShop(CGUIDialog& shop) {
     shop.RemoveNonFixedControls();
   }
   if (CGUIIMEEditBox* title = shop.GetIMEEditBox(kPersonalShopTitleEdit)) title->firstVisible = 0;
-  s.OwnShopMode = 0;
+  PrivateShopState = 0;
   s.VisitedShopOwnerId = -1;
   const FieldMsg215 leave = BuildFieldMsg215();
   Send(leave.data(), FieldMsg215::kSize);

@@ -206,8 +206,8 @@ bool OpenShop() {
   if (me == nullptr) return false;
   const StageState& s = GetStageState();
   if (s.CurrentTheme == 102) return RedNotice(1065042), false;
-  if (s.OwnShopMode == 2) return RedNotice(1040038), false;
-  if (!(s.ShopVisitState >= 2 && s.OwnShopMode != 1) && !PlaceAllowsShop(*me)) return false;
+  if (PrivateShopState == 2) return RedNotice(1040038), false;
+  if (!(s.ShopVisitState >= 2 && PrivateShopState != 1) && !PlaceAllowsShop(*me)) return false;
   const std::u16string title = EditText(Shop(), kPersonalShopTitleEdit, kTitleUnits);
   if (WcsICmp(title, StringText(1040028)) == 0) return ShowTextBox(1040028), false;
   if (ContainsFilteredWord(title.c_str()) != 0) return ShowTextBox(1040029), false;
@@ -336,7 +336,7 @@ bool ConfirmSaleEntry() {
 bool Buy() {
   if (Shop().visible == 0) return false;
   const StageState& s = GetStageState();
-  if (s.OwnShopMode > 0 || s.ShopVisitState > 0) {
+  if (PrivateShopState > 0 || s.ShopVisitState > 0) {
     AddTextNotice(1040030, 200, 0, 0, 1600);
     return false;
   }
@@ -409,7 +409,7 @@ bool LeaveVisitedShop() {
   if (Shop().visible == 0) return false;
   StageState& s = GetStageState();
   if (s.VisitedShopOwnerId >= 0) {
-    s.OwnShopMode = 0;
+    PrivateShopState = 0;
     s.VisitedShopOwnerId = -1;
     const FieldMsg215 m = BuildFieldMsg215();
     Send(m.data(), FieldMsg215::kSize);

@@ -269,7 +269,7 @@ void UseBindItem(int32_t cell) {
   CoupleWindowPort& couple = GetCoupleWindowPort();
   if (couple.RelationKind() == 2) return Notice(1041077, 50, 255, 50, 1600);
   const StageState& stage = GetStageState();
-  if (stage.OwnShopMode == 2) return Notice(1040007, 50, 255, 50, 1600);
+  if (PrivateShopState == 2) return Notice(1040007, 50, 255, 50, 1600);
   if (TradeRunning()) return Notice(1042022, 50, 255, 50, 1600);
   jObject_MyPlayer* player = Player();
   if (player != nullptr && player->ActionBlockFlag == 1) return Notice(1065053, 50, 255, 50, 1600);

@@ -5,6 +5,7 @@
 #include "gui/captions_window_ids.h"
 #include "gui/cash_buy_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "gui/wedding_ids.h"
@@ -126,7 +127,7 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheOwnOpenShopSendsItsCloseAndLeavesEvery
   GetPersonalShopDialogs().PersonalShopBuyDialog.SetVisible(1);
   Shop().AddButton(kPersonalShopSellStartButton, 10, 10, nullptr, 0, 0, nullptr);
   Shop().gameValues[0] = 1;
-  GetStageState().OwnShopMode = 2;
+  PrivateShopState = 2;
   GetStageState().VisitedShopOwnerId = 9;
   GetStageState().VisitedShopNpcId = 4;
   GetStageState().ShopVisitState = 3;
@@ -142,7 +143,7 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheOwnOpenShopSendsItsCloseAndLeavesEvery
   EXPECT_EQ(Shop().GetButton(kPersonalShopSellStartButton), nullptr)
       << "the shop's own controls go";
   EXPECT_EQ(Shop().GetIMEEditBox(kPersonalShopTitleEdit)->buffer.text, u"");
-  EXPECT_EQ(GetStageState().OwnShopMode, 0);
+  EXPECT_EQ(PrivateShopState, 0);
   EXPECT_EQ(GetStageState().VisitedShopOwnerId, -1);
   EXPECT_EQ(GetStageState().VisitedShopNpcId, -1);
   EXPECT_EQ(GetStageState().ShopVisitState, 0);

@@ -407,11 +407,11 @@ TEST_F(PersonalShopCaseTest, BuyingOpensTheCountUnlessThePlayerSellsOrNothingIsC
   EXPECT_EQ(BoxTexts()[0], u"T1110007");
   OfferRow(5550001, 2, 10, 1);
   buyer_->selected = 4;
-  GetStageState().OwnShopMode = 2;
+  PrivateShopState = 2;
   PressShop(kPersonalShopBuyButton);
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1040030");
   EXPECT_FALSE(Count().visible);
-  GetStageState().OwnShopMode = 0;
+  PrivateShopState = 0;
   PressShop(kPersonalShopBuyButton);
   EXPECT_EQ(buyer_->selected, 0) << "kept within the list";
   EXPECT_TRUE(Count().visible);
@@ -446,7 +446,7 @@ TEST_F(PersonalShopCaseTest, ClosingAStallSendsTheOwnIndexAndEndsTheStall) {
 TEST_F(PersonalShopCaseTest, LeavingABrowsedShopTellsItsOwnerAndTheStall) {
   GetStageState().VisitedShopOwnerId = 77;
   GetStageState().VisitedShopNpcId = 12;
-  GetStageState().OwnShopMode = 1;
+  PrivateShopState = 1;
   PressShop(kPersonalShopOutButton);
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u);
@@ -454,7 +454,7 @@ TEST_F(PersonalShopCaseTest, LeavingABrowsedShopTellsItsOwnerAndTheStall) {
   EXPECT_EQ(Type(sent[1]), 435);
   EXPECT_EQ(GetStageState().VisitedShopOwnerId, -1);
   EXPECT_EQ(GetStageState().VisitedShopNpcId, -1);
-  EXPECT_EQ(GetStageState().OwnShopMode, 0);
+  EXPECT_EQ(PrivateShopState, 0);
   EXPECT_FALSE(Shop().visible);
   EXPECT_EQ(Shop().GetPShopListBox(kPersonalShopBrowseList), nullptr)
       << "the shop's lists go with it";

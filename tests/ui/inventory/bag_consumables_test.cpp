@@ -29,6 +29,7 @@
 #include "gui/gui_button.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/guild_window_ids.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/item_processing_ids.h"
@@ -794,8 +795,7 @@ TEST_F(BagConsumablesTest, TheBindItemOpensTheBindRequestUnlessARefusalHolds) {
   const Case cases[] = {
       {"bound", [](jObject_MyPlayer&, test::CoupleWindowPortFake& c) { c.relation_kind = 2; },
        u"T1041077", kGreen},
-      {"own shop",
-       [](jObject_MyPlayer&, test::CoupleWindowPortFake&) { GetStageState().OwnShopMode = 2; },
+      {"own shop", [](jObject_MyPlayer&, test::CoupleWindowPortFake&) { PrivateShopState = 2; },
        u"T1040007", kGreen},
       {"blocked", [](jObject_MyPlayer& p, test::CoupleWindowPortFake&) { p.ActionBlockFlag = 1; },
        u"T1065053", kGreen},
@@ -812,7 +812,7 @@ TEST_F(BagConsumablesTest, TheBindItemOpensTheBindRequestUnlessARefusalHolds) {
        u"T1060039", kRed},
   };
   const auto clear = [&] {
-    GetStageState().OwnShopMode = 0;
+    PrivateShopState = 0;
     GetStageState().GuildWarPhase = 0;
     g_pMyInfoState->Trade().tradeByte = 0;
     couple.relation_kind = 0;
