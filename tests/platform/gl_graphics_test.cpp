@@ -20,25 +20,13 @@
 #include "platform/program_binary_cache.h"
 #include "platform/quad_batch.h"
 #include "platform/window_system.h"
+#include "support/flat_projection.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr int kSize = 64;
-
-// c2..c11 of the 2D projection of the kSize target: unit pixels, y down, half-pixel centres.
-std::array<float, 40> FlatProjection() {
-  std::array<float, 40> c = {};
-  c[0] = c[1] = c[2] = c[3] = 1;
-  c[8] = c[13] = c[18] = c[23] = 1;
-  c[24] = 2.0f / kSize;
-  c[27] = -1 - 1.0f / kSize;
-  c[29] = -2.0f / kSize;
-  c[31] = 1 + 1.0f / kSize;
-  c[34] = c[39] = 1;
-  return c;
-}
 
 uint8_t Channel(uint32_t argb, int shift) {
   return static_cast<uint8_t>((argb >> shift) & 0xFF);
@@ -546,7 +534,7 @@ TEST_F(GlGraphicsTest, QuadsGoOutThroughTheConstantsSetBeforeThem) {
     std::vector<BatchVertex> corners;
   };
   // c2..c11 of the 2D projection of the target.
-  const std::array<float, 40> flat = FlatProjection();
+  const std::array<float, 40> flat = test::FlatProjection(kSize, kSize);
   float turned[40];
   std::copy(flat.begin(), flat.end(), turned);
   turned[8] = turned[13] = 0.8f;
@@ -1560,7 +1548,7 @@ TEST_F(GlGraphicsTest, PlainQuadsGiveTheBatchesAndPixelsOfOrdinaryOnes) {
     std::vector<Batch> seen;
   };
   // c2..c11 of the 2D projection of the target, and of a zoomed one.
-  const std::array<float, 40> flat = FlatProjection();
+  const std::array<float, 40> flat = test::FlatProjection(kSize, kSize);
   float zoomed[40];
   std::copy(flat.begin(), flat.end(), zoomed);
   zoomed[24] = 4.0f / kSize;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
+
+#include "support/flat_projection.h"
 
 namespace vaelmoor {
 namespace {
@@ -158,14 +161,9 @@ TEST(QuadBatchTest, QuadCornersAreTheQuadProgramsToTheBit) {
 // The constants the device's 2D projection of a width x height target sets, with quad
 // constants c0 and c1 zero.
 void FlatConstants(float (&c)[48], float width, float height) {
-  std::fill(std::begin(c), std::end(c), 0.0f);
-  c[8] = c[9] = c[10] = c[11] = 1;
-  c[16] = c[21] = c[26] = c[31] = 1;
-  c[32] = 2.0f / width;
-  c[35] = -1 - 1.0f / width;
-  c[37] = -2.0f / height;
-  c[39] = 1 + 1.0f / height;
-  c[42] = c[47] = 1;
+  std::fill(std::begin(c), std::begin(c) + 8, 0.0f);
+  const std::array<float, 40> flat = test::FlatProjection(width, height);
+  std::copy(flat.begin(), flat.end(), std::begin(c) + 8);
 }
 
 // Whichever constants the 2D projection leaves unrotated and flat, the shortened corners are
