@@ -30,6 +30,7 @@
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/text_boxes.h"
+#include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/quick_slot_banks.h"
 #include "world/scene_project.h"
@@ -270,9 +271,8 @@ End WithdrawFromStore(int64_t number) {
       static constexpr int32_t kFullTexts[] = {110024, 110025, 110022, 110026, 110023};
       ShowTextBox(home >= 1 && home <= 5 ? kFullTexts[home - 1] : 110021);
     }
-    if (home >= 1 && home <= 5)
-      if (CGUIRadioButton* bag = inventory.GetRadioButton(11000u + static_cast<uint32_t>(home)))
-        bag->SetChecked(1, 1, 0);
+    // The bag shows the pocket the item lands in, laid out as its tab's click does.
+    if (home >= 1 && home <= 5) SelectBagTab(11000u + static_cast<uint32_t>(home));
   }
   if (expected > 0) {
     const ItemData* bagCell = StoreAt(tab, HeldItemRef.cell);

@@ -10,6 +10,7 @@
 
 #include "../gamedata/gamedata_test_files.h"
 #include "gamedata/item_database.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
@@ -241,6 +242,34 @@ TEST_F(NumberEntryItemMovesTest, AWithdrawalToTheInventoryChecksTheStoreCell) {
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074098");
   EXPECT_EQ(s.StoreTargetSlot, -1);
   EXPECT_FALSE(Entry().visible);
+}
+
+// Taken out by the store's own list, the item lands in the first free cell of its own pocket,
+// and the bag turns to that pocket laid out from its top row.
+TEST_F(NumberEntryItemMovesTest, AWithdrawalFromTheStoreListTurnsTheBagToTheItemsPocket) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  NumberEntryState& s = GetNumberEntryState();
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  inventory.GetRadioButton(kInventoryPocket1Tab)->SetChecked(1, 1, 0);
+  auto* grid =
+      static_cast<CGUIInvenListBox*>(inventory.GetControl(kInventoryGrid, kGuiInvenListBox));
+  ASSERT_NE(grid, nullptr);
+  grid->scrollBar.position = 2;
+  ActiveDialog = FindDialog(kStorageDialogId);
+  CheckStoreTab(kStorageFirstTab);
+  state_->Pockets().warehouse[4].itemId = kKept;
+  Put(3, 0, kKept, 1);
+  s.StoreTargetSlot = 0;
+  s.HeldStoreItem.Set(kKept, 3, 4);
+  Confirm(7, u"1");
+  const auto sent = OfType(173);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 4) << "the store cell";
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 1) << "the first free cell of pocket 3";
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 3);
+  EXPECT_TRUE(inventory.GetRadioButton(kInventoryPocket3Tab)->checked);
+  EXPECT_FALSE(inventory.GetRadioButton(kInventoryPocket1Tab)->checked);
+  EXPECT_EQ(grid->scrollBar.position, 0) << "the pocket is shown from its top row";
 }
 
 TEST_F(NumberEntryItemMovesTest, TheParcelCountFillsTheParcelSlotWithinItsBounds) {
