@@ -13,6 +13,7 @@
 #include "resources/resource_id_maps.h"
 #include "resources/text_codec.h"
 #include "stage/character_equipment.h"
+#include "stage/character_forms.h"
 #include "stage/character_window_avatars.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
@@ -103,12 +104,17 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
     if (riding == 0 && (g_pMyInfoState == nullptr || g_pMyInfoState->Pets().ownPetSkillState == 0))
       PlaySound2D(536, "sound/Pet_Fusion/PetCombine02.wav", 0, 0);
     ApplyMyPlayerEquipLook(stage, &me, ids);
+    ApplyAppearancePartLayers(me.Layer(kLayerWeapon), me.Layer(kLayerWeapon2),
+                              me.Layer(kLayerDress), m, m.PartValueFlagA() != 0,
+                              m.PartValueFlagB() != 0, me.m_appearance.pcBangType);
+    if (CSpriteInstance* soul = me.GetPart(kSoulWeaponPartKind))
+      soul->SetPartValue(m.SoulPartValue());
     me.m_bodyAvatarId = base_look;
     if (me.m_nModeCode == 0 && me.m_soulForm == 0 && me.m_soulDressFlag == 0) {
       me.sprite = LoadAvatarPart(base_look);
       me.motionSet = GetAvatarPart(base_look);
     }
-    ChangeCharacterWindowAvatarLook(stage, ids, base_look, me);
+    ChangeCharacterWindowAvatarLook(stage, m, ids, base_look, me);
     jObject_Seance* own_spirit = g_pProject->GetSeance(0);
     jObject_PET* own_pet = g_pProject->GetPet(0);
     jObject_PET* own_pet_b = g_pProject->petsB.At(0);
@@ -188,6 +194,12 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
       }
       StoreEquipIds(p, dressed, base_look, true);
       ApplyPlayerEquipLook(stage, &p, dressed);
+      ApplyAppearancePartLayers(p.Layer(jObject_Player::kWeaponLayer),
+                                p.Layer(jObject_Player::kWeapon2Layer),
+                                p.Layer(jObject_Player::kDressLayer), m, m.PartValueFlagA() != 0,
+                                m.PartValueFlagB() != 0, p.m_appearance.pcBangType);
+      if (CSpriteInstance* soul = p.GetPart(kSoulWeaponPartKind))
+        soul->SetPartValue(m.SoulPartValue());
       p.m_stageRecord.pcBangGrade = m.PcBangGrade();
       if (p.m_rideMode == 0 && p.m_soulForm == 0 && p.m_soulDressFlag == 0) {
         p.sprite = LoadAvatarPart(base_look);
