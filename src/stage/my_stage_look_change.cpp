@@ -5,6 +5,10 @@
 
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/pet_toy_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_equip_look.h"
@@ -18,6 +22,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_riding_data.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
@@ -132,16 +137,27 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
       const bool pet_in_use = own_pet != nullptr && own_pet->inUse != 0;
       const uint32_t own_option =
           g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().ownPetA.option : 0;
-      if (keep == 0 &&
+      // A ridden pet stays while it still has its second value.
+      const bool pet_free = m.PetValue2() < 1 || !IsRidingPet(stage);
+      if (pet_free && keep == 0 &&
           ((pet_id > 0 && m.PetOption() != own_option) || !(pet_in_use && pet_changed == 0))) {
         jObject_PET* pet =
             SpawnPet(stage, pet_id, pet_name, m.PetLevel(), m.PetValue1(), m.PetValue2(),
                      m.PetExp(), m.PetDecoId(), m.PetOption(), m.PetFlag(), &me, true);
         if (g_pMyInfoState != nullptr) g_pMyInfoState->Pets().ownPetA.option = m.PetOption();
-        if (pet != nullptr)
+        if (CGUIDialog* window = FindDialog(kPetDialogId))
+          if (CGUICheckBox* option = window->GetCheckBox(kPetModeCheckBox))
+            option->SetCheck(m.PetFlag());
+        if (pet != nullptr) {
+          // The pet comes back in the mode the stage remembers; a rider's pet rests.
+          const uint8_t remembered = GetStageState().StagePetMode;
+          const uint8_t mode = remembered <= 3 && riding != 1 ? remembered : 0;
+          pet->mode = mode;
+          pet->ChangeState(mode);
           pet->appearFlag = 1;
-        else
+        } else {
           FadeOutCompanion(own_pet);
+        }
       }
       const bool renew = own_pet_b == nullptr || own_pet_b->inUse == 0 ||
                          own_pet_b->typeId != pet_b_id || m.PetBRenew() != 0;
