@@ -582,7 +582,7 @@ void MyCharSelect::PageButtonClick(jObject* object, bool next) {
   const int32_t players = std::min(scene->PlayerCount(), 13);
   for (int32_t i = 0; i < players; ++i) {
     jObject* p = scene->Player(i);
-    if (p != nullptr && p->inUse != 0) p->SetAction(0);
+    if (p != nullptr && p->inUse != 0 && p->visible != 0) p->SetAction(0);
   }
 }
 
