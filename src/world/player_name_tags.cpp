@@ -5,6 +5,7 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "gamedata/event_map_rules.h"
 #include "gui/feature_window_port.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -118,6 +119,14 @@ uint32_t PlayerNameBoxColour(jProject& scene, const jObject_Player& p, int32_t t
   if (events.FateWarState() == 1 && stage.SelectedChannelIndex() == 5 &&
       (theme == 10 || theme == 15) && map >= 21 && map <= 28)
     return FactionWarColour(m.factionWarSide, GetOwnStateDrawPort().OwnLevel() - m.level);
+  EventMapPort& wars = GetEventMapPort();
+  if ((wars.ChaosWarState() == 1 && IsChaosWarMap(theme, map)) ||
+      (wars.ChaosServerWarState() == 1 && IsChaosServerWarStage(theme, map))) {
+    const jObject_MyPlayer* own = scene.GetMyPlayer();
+    const bool friendly =
+        m.chaosWarSide == -1 || (own != nullptr && m.chaosWarSide == own->m_marks.chaosWarSide);
+    return friendly ? 0x96000000u : 0xFFFF0000u;
+  }
   if (stage.IsGroupMember(p.GetServerId())) return 0xC8B85000u;
   if (m.nameHideCode == 5) return 0;
   return 0x96000000u;

@@ -453,6 +453,45 @@ TEST_F(PlayerDrawTest, NameBoxColoursByTheFirstRuleThatHolds) {
   EXPECT_EQ(PlayerNameBoxColour(scene(), *player_, 2), 0x96FF0000u);
 }
 
+// The chaos war and its cross-server twin colour the boxes by side while they run on their
+// maps, before the group and name-hide rules.
+TEST_F(PlayerDrawTest, NameBoxColoursByChaosWarSideWhileAWarRunsOnItsMap) {
+  EventMapPortFake wars;
+  jObject_MyPlayer* own =
+      scene().CreateMyPlayer(&body_, &motions_.set, 1, 0, 100.0, 100.0, 1, 1, 1.0f);
+  ASSERT_NE(own, nullptr);
+  struct Case {
+    const char* what;
+    int32_t theme, stage, chaos, cross;
+    int8_t side, own_side;
+    uint8_t hide_code;
+    bool group;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {"chaos war, no side, a group member", 10, 41, 1, 0, -1, 1, 0, true, 0x96000000u},
+      {"chaos war, the own side", 15, 46, 1, 0, 1, 1, 0, false, 0x96000000u},
+      {"chaos war, the other side", 10, 43, 1, 0, 2, 1, 5, false, 0xFFFF0000u},
+      {"chaos war not running", 10, 43, 0, 0, 2, 1, 5, false, 0},
+      {"chaos war off its maps", 10, 40, 1, 0, 2, 1, 0, true, 0xC8B85000u},
+      {"cross-server war, the other side", 301, 2, 0, 1, 0, 1, 0, false, 0xFFFF0000u},
+      {"cross-server war in its lobby", 301, 0, 0, 1, 0, 1, 0, false, 0x96000000u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage_.theme = c.theme;
+    stage_.stage = c.stage;
+    wars.chaos_war = c.chaos;
+    wars.chaos_server_war = c.cross;
+    player_->m_marks.chaosWarSide = c.side;
+    own->m_marks.chaosWarSide = c.own_side;
+    player_->m_marks.nameHideCode = c.hide_code;
+    stage_.group = c.group ? std::vector<int32_t>{player_->serverId} : std::vector<int32_t>{};
+    EXPECT_EQ(PlayerNameBoxColour(scene(), *player_, 0), c.colour);
+  }
+  stage_.group.clear();
+}
+
 // The plate texts are kept by pool slot: each slot's own, worked out again when the slot's
 // player changes its texts or the slot is taken by another player.
 TEST_F(PlayerDrawTest, NamePlateTextsAreKeptPerSlotAndRenewedWhenTheSlotChangesHands) {
