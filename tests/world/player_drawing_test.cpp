@@ -10,6 +10,7 @@
 #include "kind_draw_test_support.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "platform/paths.h"
 #include "resources/effect_resources.h"
@@ -353,6 +354,35 @@ TEST(SceneTextTest, MarkupInAnotherPlayersTextIsBrokenUp) {
 
 namespace vaelmoor::test {
 namespace {
+
+// A mounted character's emblem stands at its pet's place on the screen, lowered by the pet's
+// kind (the camera is away from the map's origin here, so the world place would miss the plate).
+TEST_F(PlayerDrawTest, TheEmblemOfAMountedCharacterStandsAtItsPetsScreenPlace) {
+  player_->m_marks.emblemKind = 2;
+  player_->name.Assign(u"Ann");
+  player_->serverId = 4242;  // not the own character's id, whose pet is looked up in slot 0
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  const std::vector<ImageDraw> alone = Drawn("emblem0");
+  ASSERT_EQ(alone.size(), 1u);
+  jObject_PET& pet = scene().pets[1];
+  Place(pet, body_, 1, 9210095, 700.0, 320.0);
+  pet.owner = player_;
+  pet.ridden = 1;
+  pet.ridingOrder = 2;
+  player_->m_riding = 1;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  const std::vector<ImageDraw> mounted = Drawn("emblem0");
+  ASSERT_EQ(mounted.size(), 1u);
+  const auto [x, y] = Screen();
+  int32_t px = 0, py = 0;
+  pet.GetScreenPos(View(), &px, &py);
+  EXPECT_EQ(mounted[0].x, alone[0].x + px - x);
+  EXPECT_EQ(mounted[0].y, alone[0].y + py - y + 40);
+  player_->m_riding = 0;
+  pet.Reset();
+}
 
 TEST_F(PlayerDrawTest, NameTagBoxBySizeClassWithTheEmblemBesideIt) {
   struct Case {
