@@ -22,6 +22,7 @@
 #include "support/global_sprite_slots.h"
 #include "support/object_map_port_fake.h"
 #include "support/pack_file_builder.h"
+#include "support/sprite_particles_fake.h"
 #include "support/string_table_fixture.h"
 #include "world/player_name_tags.h"
 #include "world/scene_draw_support.h"
@@ -354,6 +355,40 @@ TEST(SceneTextTest, MarkupInAnotherPlayersTextIsBrokenUp) {
 
 namespace vaelmoor::test {
 namespace {
+
+// Another character's own particles are drawn before its body in every state but the blink, and
+// its soul part's particles after the body only in the plain state.
+TEST_F(PlayerDrawTest, ItsTwoParticleSystemsAreDrawnByItsState) {
+  auto own_particles = std::make_unique<SpriteParticlesFake>();
+  auto soul_particles = std::make_unique<SpriteParticlesFake>();
+  SpriteParticlesFake* embedded = own_particles.get();
+  SpriteParticlesFake* attached = soul_particles.get();
+  player_->m_particles = std::move(own_particles);
+  player_->m_soulParticles = std::move(soul_particles);
+  stage_.theme = 3;
+  const struct {
+    const char* what;
+    int32_t blink, timer;
+    size_t embedded, attached;
+  } cases[] = {{"plain", 0, 0, 1, 1}, {"flashing", 0, 3, 1, 0}, {"blinking", 5, 0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    embedded->draws.clear();
+    attached->draws.clear();
+    player_->timer2 = c.blink;
+    player_->timer = c.timer;
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    EXPECT_EQ(embedded->draws.size(), c.embedded);
+    ASSERT_EQ(attached->draws.size(), c.attached);
+    if (c.attached != 0) {
+      EXPECT_EQ(attached->draws[0].layer, 0);
+      EXPECT_EQ(attached->draws[0].x, static_cast<int32_t>(player_->x));
+      EXPECT_EQ(attached->draws[0].y, static_cast<int32_t>(player_->y));
+    }
+  }
+  player_->timer2 = player_->timer = 0;
+  stage_.theme = 1;
+}
 
 // A mounted character's emblem stands at its pet's place on the screen, lowered by the pet's
 // kind (the camera is away from the map's origin here, so the world place would miss the plate).
