@@ -265,6 +265,12 @@ FieldMsg631 BuildFieldMsg631(std::u16string_view receiver) {
   return m;
 }
 
+FieldMsg150 BuildFieldMsg150() {
+  FieldMsg150 m;
+  m.Init();
+  return m;
+}
+
 FieldMsg766 BuildFieldMsg766() {
   FieldMsg766 m;
   m.Init();

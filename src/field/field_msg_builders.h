@@ -49,6 +49,10 @@ std::array<uint8_t, 12> BuildFieldMsg459();
 FieldMsg281 BuildFieldMsg281(uint8_t cell);
 // A name check (631): the receiver's name in the code page, at most 19 bytes, serial 0.
 FieldMsg631 BuildFieldMsg631(std::u16string_view receiver);
+// The trade's cancel (150): the header alone, with the send serial (the cancel button, the
+// window's close, the stage's leave and return to the select screen, the map change, the own
+// character's fall).
+FieldMsg150 BuildFieldMsg150();
 // The recycle recipes' request (766): the header alone, serial 0.
 FieldMsg766 BuildFieldMsg766();
 // An auction search (802): the category, the level and price bounds and the item's name in the

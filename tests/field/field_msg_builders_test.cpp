@@ -52,6 +52,9 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
   // The party leave is its header alone, with the send serial.
   EXPECT_EQ(Bytes(BuildFieldMsg159()), (std::vector<uint8_t>{0x05, 0x01, 0x9F, 0x00, 0x0C, 0x00,
                                                              0xB0, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}));
+  // The trade's cancel is its header alone, with the send serial.
+  EXPECT_EQ(Bytes(BuildFieldMsg150()), (std::vector<uint8_t>{0x05, 0x01, 0x96, 0x00, 0x0C, 0x00,
+                                                             0xA7, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}));
   // The cash balance request is its header alone, with serial 0.
   EXPECT_EQ(Bytes(BuildFieldMsg229()),
             (std::vector<uint8_t>{0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0, 0, 0, 0}));

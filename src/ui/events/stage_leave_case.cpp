@@ -4,6 +4,7 @@
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
 #include "core/screen_size.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -145,8 +146,8 @@ bool PassRoomCheck(Flow flow) {
 void CancelTrade() {
   LeaveStagePort& port = GetLeaveStagePort();
   if (!port.TradeOpen()) return;
-  auto m = NewFieldMessage<12>(150);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg150 cancel = BuildFieldMsg150();
+  GetFieldServer().SendPacket(cancel.data(), FieldMsg150::kSize);
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetExchangeState();
   port.CloseTrade();
   if (CGUIDialog* trade = FindDialog(kTradeDialogId)) {
