@@ -121,8 +121,7 @@ bool PassLeaveChecks(Flow flow) {
 
 void GiveUpTimedQuest() {
   if (TimedQuestActive() > 0 && TimedQuestId() >= 0) {
-    FieldMsg123 m;
-    m.Init().SetQuestId(static_cast<uint16_t>(TimedQuestId()));
+    const FieldMsg123 m = BuildFieldMsg123(static_cast<uint16_t>(TimedQuestId()));
     GetFieldServer().SendMsg123(m.data());
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
     HideDialog(kQuestTimeDialogId);
