@@ -53,6 +53,7 @@
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "platform/audio_recording.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
@@ -81,6 +82,7 @@
 #include "support/storage_courier_port_fake.h"
 #include "support/total_world_map_port_fake.h"
 #include "support/world_map_port_fake.h"
+#include "world/map_environment.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 #include "world/scene_draw_stage_port.h"
@@ -276,6 +278,45 @@ TEST_F(MyStageTest, ASecondCreateRebuildsOnlyTheGuildWarInterface) {
   stage_->ReleaseResources();
   EXPECT_FALSE(courier.exists);
   EXPECT_EQ(stage_->StageStarted, 0);
+}
+
+// The new map's ambient loops outlast its change: the fishing place's and the weather's loops
+// (both on the ambient bank) still play once the change is through, and the last map's go.
+TEST_F(MyStageTest, TheNewMapsAmbientLoopsPlayOnceTheChangeIsThrough) {
+  RecordingSoundPlayer sound{{std::string_view("sound/ETC/CY_fishingplace.wav"),
+                              std::string_view("sound/ETC/drizzle.wav")}};
+  {
+    const int32_t count = 1;
+    ProjectEnvFileRecord rain{};
+    std::memcpy(rain.name, "t2_s1.prj", 9);
+    rain.values[1] = 1;  // drizzle
+    std::filesystem::create_directories("./Data/Project");
+    std::ofstream file("./Data/Project/proenv.env", std::ios::binary);
+    file.write(reinterpret_cast<const char*>(&count), sizeof count);
+    file.write(reinterpret_cast<const char*>(&rain), sizeof rain);
+  }
+  ASSERT_TRUE(GetProjectEnvTable().Load(kProjectEnvFile));
+  const auto playing = [&](const std::string& label) {
+    const RecordingAudioOutput& out = *sound.output();
+    for (auto it = out.plays().rbegin(); it != out.plays().rend(); ++it)
+      if (it->label == label)
+        return const_cast<RecordingAudioOutput&>(out).Status(it->sample) == kAudioPlaying;
+    return false;
+  };
+  LoadMap(1, 1);
+  CreateSceneParticles();
+  WriteTestMap(3, 70);
+  stage_->ChangeMap(3, 70, 100, 100);
+  ASSERT_EQ(g_pProject->theme, 3);
+  EXPECT_TRUE(playing("478 sound/ETC/CY_fishingplace.wav"));
+  WriteTestMap(2, 1);
+  stage_->Map().MapChangePending = 0;
+  stage_->ChangeMap(2, 1, 100, 100);
+  ASSERT_EQ(g_pProject->theme, 2);
+  EXPECT_TRUE(playing("462 sound/ETC/drizzle.wav"));
+  EXPECT_FALSE(playing("478 sound/ETC/CY_fishingplace.wav")) << "the fishing place's loop goes";
+  GetProjectEnvTable().Load(u"./Data/Project/no_such.env");
+  ReleaseSceneParticles();
 }
 
 TEST_F(MyStageTest, TheHudWindowsFollowTheMapsRules) {
@@ -669,6 +710,12 @@ TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowClearsTheWorldMapTargetAnd
             std::u16string(g_pProject->mapName.c_str()));
   EXPECT_EQ(std::count(world_map.calls.begin(), world_map.calls.end(), "clear target"), 1);
   EXPECT_EQ(pacing.resets, 1) << "the update pacing starts over";
+  // A tutorial map, without the server, names the server alone.
+  WriteTestMap(0, 1);
+  stage_->Map().MapChangePending = 0;
+  stage_->ChangeMap(0, 1, 200, 300);
+  ASSERT_EQ(g_pProject->theme, 0);
+  EXPECT_EQ(std::u16string(info.GetStatic(kMinimapChannelLabel)->text), u"Vael");
   GUIManager.dialogList.RemoveAll();
   CurrentServerName = saved_server;
   GetMyCharSelect().SetChannelIndex(-1);
