@@ -22,6 +22,7 @@
 #include "gui/guild_cafe_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/key_config_ids.h"
+#include "gui/key_config_port.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
@@ -431,6 +432,19 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     for (int32_t partner = 0; partner < 2 && Notices().WeddingTargetsShown != 0; ++partner)
       if (features.WeddingTargetHit(partner, static_cast<float>(x), static_cast<float>(y)))
         StartWhisperFromRelease(*this, features.WeddingPartnerName(partner), false);
+  }
+
+  // A right release lets go of the action held for a key of the configuration window: it goes
+  // back to its group (the key pages') or its shortcut group (the shortcut page's).
+  if (WindowsData().KeyConfigOpen != 0) {
+    KeyConfigPort& keys = GetKeyConfigPort();
+    if (const int32_t held = keys.HeldAction(); held >= 0) {
+      if (keys.TabMode() < 2)
+        keys.SortActionGroup(held);
+      else
+        keys.SortShortcutGroup(held);
+      keys.PutHeldActionDown();
+    }
   }
 
   // A game master's right release over an NPC copies its id.

@@ -41,6 +41,7 @@
 #include "stage_test_fixture.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/cash_shop_port_fake.h"
+#include "support/key_config_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/realm_war_port_fake.h"
@@ -681,6 +682,26 @@ TEST_F(StageMouseTest, WhileTheGambleWheelRunsTheRightButtonReachesNothing) {
   EXPECT_EQ(stage_->MouseData().FrameOverlayResizing, 1);
   RightRelease();
   EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{533, 566}));
+}
+
+// A right release with the key configuration window open lets go of the held action: back to its
+// group on the key pages, to its shortcut group on the shortcut page.
+TEST_F(StageMouseTest, ARightReleaseLetsGoOfTheKeyWindowsHeldAction) {
+  KeyConfigPortFake keys;
+  stage_->WindowsData().KeyConfigOpen = 1;
+  const std::pair<int32_t, const char*> cases[] = {{0, "sort action 20"}, {2, "sort 20"}};
+  for (const auto& [page, sorted] : cases) {
+    keys.calls.clear();
+    keys.tab_mode = page;
+    keys.held = 20;
+    RightRelease();
+    EXPECT_EQ(keys.calls, (std::vector<std::string>{sorted})) << "page " << page;
+    EXPECT_EQ(keys.held, -1);
+  }
+  keys.calls.clear();
+  RightRelease();
+  EXPECT_TRUE(keys.calls.empty()) << "nothing held, nothing sorted";
+  stage_->WindowsData().KeyConfigOpen = 0;
 }
 
 TEST_F(StageMouseTest, TheAttachedPanelAndTheCardAlbumKeepTheRightReleaseFromTheWorld) {
