@@ -66,16 +66,10 @@ void OpenGuildWriter(const GuildWriter& w, bool allowed, int32_t refusal) {
   d.Refresh();
 }
 
-// The viewed guild's faction: the i32 after the leading word of the card message 3115 left (-1
-// while no guild is shown).
+// The viewed guild's faction as the card message 3115 left it.
 int32_t ViewedGuildFaction() {
-  return static_cast<int32_t>(GetLe32(GetMessengerServer().Records().otherGuild.data() + 4));
-}
-
-// One join request per answer: the messenger marks each 3131 it receives, and a request uses the
-// mark up.
-uint8_t& JoinRequestAllowed() {
-  return GetMessengerServer().guildJoinResultArrived;
+  const auto& card = GetMessengerServer().Records().otherGuild;
+  return static_cast<int32_t>(GetLe32(card.data() + MessengerRecords::kOtherGuildFactionAt));
 }
 
 void SendGuildJoinRequestFor(const std::u16string& name) {
@@ -83,7 +77,8 @@ void SendGuildJoinRequestFor(const std::u16string& name) {
   PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
   m[22] = 1;
   SendMessengerRequest<3130>(m);
-  JoinRequestAllowed() = 0;
+  // One request per join answer the messenger received.
+  GetMessengerServer().guildJoinResultArrived = 0;
 }
 
 }  // namespace
@@ -164,12 +159,13 @@ void OnGuildJoinRequestButton() {
           g_pMyStage != nullptr ? g_pMyStage->MouseData().ContextPlayer : nullptr;
       peer != nullptr && same_side) {
     if (peer->m_guildId < 0) return ShowTextBox(1051069);
-    if (JoinRequestAllowed() == 0) return;
+    if (GetMessengerServer().guildJoinResultArrived == 0) return;
     if (peer->name.view().empty()) return ShowTextBox(1010204);
     return SendGuildJoinRequestFor(std::u16string(peer->name.view()));
   }
   if (!same_side) return ShowTextBox(1051014);
-  if (JoinRequestAllowed() != 0) SendGuildJoinRequestFor(guild.ViewedGuildMaster);
+  if (GetMessengerServer().guildJoinResultArrived != 0)
+    SendGuildJoinRequestFor(guild.ViewedGuildMaster);
 }
 
 }  // namespace vaelmoor
