@@ -27,6 +27,7 @@
 #include "world/world_event_maps.h"
 #include "world/world_field_map.h"
 #include "world/world_hunting_ground.h"
+#include "world/world_level_up_event.h"
 #include "world/world_message.h"
 #include "world/world_pet.h"
 #include "world/world_shop.h"
@@ -875,6 +876,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kRepairType && !settings_.field_repair_announcement.empty()) {
         // The repair is done at once: an announcement says so, for the window changes nothing.
         open = SendRecorded(peer, connection, Announcement(settings_.field_repair_announcement));
+      } else if (type == kWorldLevelUpEventRequestType) {
+        open = SendRecorded(peer, connection, WorldLevelUpEventStates(settings_));
       } else if (type == kStorageListRequestType) {
         open = SendRecorded(peer, connection, StorageList());
       } else if (type == kStorePurchaseType) {

@@ -381,6 +381,9 @@ constexpr Art kArts[] = {
     {"BTN_HELL_STAGE_2.spr", 120, 56, Look::kButton, "STAGE 2", 0},
     // the integrated event window
     {"dialog_EventIntergration.spr", 880, 620, Look::kPanel, "EVENTS", 1},
+    // the helper marker over the helper guide, which opens it (its hover frame lit); it stands
+    // inside the stage's right edge
+    {"img_IntergrationDlgIcon.spr", 30, 30, Look::kButton, "EV", 0},
     {"btn_attenditem_close.spr", 20, 20, Look::kButton, "X", 0},
     {"btn_IntergrationAttendance.spr", 130, 40, Look::kButton, "ATTEND", 0},
     {"btn_IntergrationComback.spr", 130, 40, Look::kButton, "COMEBACK", 0},
@@ -1352,7 +1355,6 @@ constexpr const char* kClearArts[] = {"1000suyohwaSeleteBTN.spr",
                                       "cash_charge_close3.spr",
                                       "icon_inven_expert.spr",
                                       "ime_Renewal.spr",
-                                      "img_IntergrationDlgIcon.spr",
                                       "img_ItemGrade_Box.spr",
                                       "img_Slot_Block.spr",
                                       "img_Tag_Active.spr",

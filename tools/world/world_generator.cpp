@@ -29,6 +29,7 @@
 #include "world/world_game_files.h"
 #include "world/world_guild.h"
 #include "world/world_hunting_ground.h"
+#include "world/world_level_up_event.h"
 #include "world/world_packs.h"
 #include "world/world_pet.h"
 #include "world/world_select_screen.h"
@@ -1069,6 +1070,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1074244, "Close the look window first."},
       // The cash shop's box after a purchase.
       {1130071, "Bought: the item waits in your storage."},
+      // The helper marker's hint: it opens the event window.
+      {102041, "Events"},
       // The gift window's boxes: the receiver to check first, the check's answers and the
       // refusal of one's own character.
       {1130046, "Check the receiver's name first."},
@@ -1457,6 +1460,16 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         for (int k = 0; k < 5; ++k) table.Text("");
         for (int k = 0; k < 30; ++k) table.U8(0);
         table.Text("").Text(picture);
+      }
+    } else if (row.file == u"tb_IntergrationEventUiInfo.tbl") {
+      // The event window's one event, active at the list's first place.
+      table.Record().U32(1).U8(1).U32(static_cast<uint32_t>(kWorldLevelUpEventTab));
+    } else if (row.file == u"tb_LevelUpEvent.tbl") {
+      uint32_t key = 1;
+      for (const WorldLevelUpReward& reward : WorldLevelUpRewards(settings)) {
+        const std::array<uint8_t, 31> record = WorldLevelUpRecord(key++, reward);
+        table.Record().U32(GetLe32(record.data()));
+        for (size_t at = 4; at < record.size(); ++at) table.U8(record[at]);
       }
     } else if (row.file == u"tb_CashshopMenu.tbl") {
       table = CashShopMenuTableFile();
