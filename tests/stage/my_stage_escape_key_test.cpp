@@ -1017,6 +1017,19 @@ TEST_F(EscapeKeyTest, EscOverTheUserInformationForgetsItsTarget) {
   EXPECT_EQ(stage_->WindowsData().UserInfoPending, 0);
 }
 
+// Esc empties the item count window as its own reset does: the materials it showed are gone.
+TEST_F(EscapeKeyTest, EscEmptiesTheItemCountWindowsMaterialsAndHidesIt) {
+  CGUIDialog& window = AddDialog(kUpgradeItemDialogId, true);
+  CGUISlot* material = nullptr;
+  window.AddSlot(kUpgradeItemFirstMaterial, 0, 0, 0, 34, 34, 1, &material);
+  ASSERT_NE(material, nullptr);
+  material->SetContentEx(8990001, 255, -1, 3);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(window.visible, 0);
+  EXPECT_EQ(material->ContentId, -1) << "the material is no longer drawn";
+  EXPECT_EQ(material->Amount, -1);
+}
+
 // The slash key opens the seance album unless a war runs here: the Chaos War and the
 // cross-server war say so in a red line, as the TraGr map does; the divination keeps the bag.
 TEST_F(EscapeKeyTest, TheAlbumKeyWaitsForTheWarsAndTheBagKeyForTheDivination) {

@@ -1030,7 +1030,7 @@ const std::vector<WorldText>& WorldTexts() {
       // box's two prompts, and the refusals of a count the item does not hold or of a full
       // page.
       {1016010, "How many to put in?"},
-      {1016063, "How many to take out?"},
+      {1016063, "How many to take?"},
       {1074231, "The count is not right."},
       {1016034, "The storage page is full."},
       // The stone mending window: its button, title, slot captions, help line and refusals.
