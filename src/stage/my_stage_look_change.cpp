@@ -127,7 +127,7 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
     if (stage.Map().SpecialMapFlag == 0) {
       if (keep == 0) {
         if (jObject_Seance* s = SpawnSeance(stage, seance_id, m.SeanceLevel(), &me, true)) {
-          s->spawnByteA = static_cast<uint8_t>(m.E2());
+          s->spawnByteA = me.m_look5;
           me.m_hasSeance = 1;
         } else {
           me.m_hasSeance = 0;
@@ -174,6 +174,7 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
       if (!(own_spirit != nullptr && own_spirit->inUse != 0 && own_spirit->typeId == seance_id)) {
         jObject_Seance* s =
             seance_id > 0 ? SpawnSeance(stage, seance_id, m.SeanceLevel(), &me, true) : nullptr;
+        if (s != nullptr) s->spawnByteA = me.m_look5;
         me.m_hasSeance = s != nullptr ? 1 : 0;
         if (s == nullptr) FadeOutCompanion(own_spirit);
       }
