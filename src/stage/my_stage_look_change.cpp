@@ -108,6 +108,8 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
     const uint8_t riding = g_pMyInfoState != nullptr ? g_pMyInfoState->GetPetRideByte() : 0;
     if (riding == 0 && (g_pMyInfoState == nullptr || g_pMyInfoState->Pets().ownPetSkillState == 0))
       PlaySound2D(536, "sound/Pet_Fusion/PetCombine02.wav", 0, 0);
+    // The role first: the own look's wedding-stage step dresses the costume of this role.
+    me.m_weddingRole = static_cast<int8_t>(static_cast<uint8_t>(m.WeddingRole()));
     ApplyMyPlayerEquipLook(stage, &me, ids);
     ApplyAppearancePartLayers(me.Layer(kLayerWeapon), me.Layer(kLayerWeapon2),
                               me.Layer(kLayerDress), m, m.PartValueFlagA() != 0,
@@ -200,7 +202,6 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
         if (pet_b == nullptr) FadeOutCompanion(own_pet_b);
       }
     }
-    me.m_weddingRole = static_cast<int8_t>(static_cast<uint8_t>(m.WeddingRole()));
   } else if (character_id != MyCharacterId) {
     for (jObject_Player& p : g_pProject->players) {
       if (p.inUse == 0 || p.serverId != character_id) continue;
