@@ -259,6 +259,8 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
           pet_b->appearFlag = 1;
         }
       }
+      DressWeddingStageCostume(stage, p, static_cast<int8_t>(static_cast<uint8_t>(m.WeddingRole())),
+                               p.m_stageRecord.bodyKind);
       if (OnFixedCostumeMap())
         ApplyPlayerEquipLook(stage, &p, FixedCostume(p.m_stageRecord.bodyKind));
     }

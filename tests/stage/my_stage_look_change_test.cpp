@@ -176,6 +176,19 @@ TEST_F(LookChangeTest, OnTheWeddingStageTheOwnChangeWearsTheMessagesRolesCostume
   OnCharacterLookChange(*stage_, m);
   EXPECT_EQ(own->m_weddingRole, 1);
   EXPECT_EQ(own->Layer(kLayerDress).sprite, &sprites[0]);
+  // Another character: the bride's costume when the change's role matches its body kind and
+  // its stored role.
+  other_->m_stageRecord.bodyKind = 2;
+  other_->m_stageRecord.weddingRole = 2;
+  FieldMsg92 bride = Change(40);
+  bride.SetU8(177, 2);
+  OnCharacterLookChange(*stage_, bride);
+  EXPECT_EQ(other_->Layer(jObject_Player::kDressLayer).sprite, &sprites[1]);
+  EXPECT_EQ(other_->Layer(jObject_Player::kHairAccessoryLayer).sprite, &sprites[2]);
+  other_->m_stageRecord.weddingRole = 1;
+  OnCharacterLookChange(*stage_, bride);
+  EXPECT_NE(other_->Layer(jObject_Player::kDressLayer).sprite, &sprites[1])
+      << "a stored role apart";
   stage_->WorldData().WeddingSystem = nullptr;
 }
 
