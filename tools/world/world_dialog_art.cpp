@@ -1546,7 +1546,7 @@ const std::vector<std::string>& DialogSpriteNames() {
 }
 
 // A list's scroll bar: 0-2 the up arrow (plain, hovered, pressed), 3-5 the down arrow, 6 the
-// track, stretched, and 7 the thumb, stretched.
+// thumb, stretched, and 7 the track, stretched (only the chat window draws a track).
 std::vector<Canvas> ScrollBarFrames() {
   std::vector<Canvas> frames;
   for (const bool down : {false, true})
@@ -1556,10 +1556,10 @@ std::vector<Canvas> ScrollBarFrames() {
       for (int r = 0; r < 4; ++r) c.FillRect(7 - r, down ? 10 - r : 5 + r, 2 * r + 2, 1, l.ink);
       frames.push_back(c);
     }
-  frames.emplace_back(16, 16, Canvas::Colour{20, 30, 24, 255});
   Canvas thumb(16, 16, kGold);
   thumb.Frame(0, 0, 16, 16, 1, kMoss);
   frames.push_back(thumb);
+  frames.emplace_back(16, 16, Canvas::Colour{20, 30, 24, 255});
   return frames;
 }
 
