@@ -9,6 +9,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
@@ -205,8 +206,7 @@ bool MyStage::LoadOnlineMap(int32_t theme, int32_t stage, int32_t x, int32_t y) 
   GetFieldServer().SendMsg29(arrival.data());
   const StageState& state = GetStageState();
   if (state.CurrentTheme == 64 && state.CurrentStage == 96) {
-    FieldMsg757 notice;
-    notice.Init();
+    const FieldMsg757 notice = BuildFieldMsg757(0, 0, kNoGuideStepKind);
     GetFieldServer().SendMsg757(notice.data());
   }
   // The peers of the map left behind are strangers here: the new map's lists fill the table.

@@ -208,8 +208,19 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
   if (WindowsData().CashShopOpen != 0)
     GetCashShopPort().CashShopMouseMove(window, message, wparam, lparam, x, y);
 
-  // The docked dialogs keep to their anchors.
+  // The channel-state icon hovers by the rectangle the last move gave it, then follows the
+  // minimap.
   CGUIDialog* map_info = FindDialog(kMinimapDialogId);
+  MyStageMouseData& mouse = MouseData();
+  if (mouse.ChannelStateValue >= 0 && WindowsData().CashShopOpen == 0 &&
+      WindowsData().KeyConfigOpen == 0 && WindowsData().SidePanelBusy == 0) {
+    const std::array<int32_t, 4>& r = mouse.ChannelStateRect;
+    mouse.ChannelStateHover = x >= r[0] && x < r[2] && y >= r[1] && y < r[3] ? 1 : 0;
+  }
+  if (map_info != nullptr)
+    mouse.ChannelStateRect = {map_info->x - 45, map_info->y + 15, map_info->x - 15,
+                              map_info->y + 45};
+  // The docked dialogs keep to their anchors.
   if (CGUIDialog* docked = Visible(kQuestTimeDialogId); docked != nullptr && map_info != nullptr) {
     docked->x = map_info->x + map_info->width - docked->width;
     docked->y = map_info->visible != 0 ? map_info->y + map_info->height : 0;
@@ -223,6 +234,12 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
     below->Refresh();
   }
   HoverSoulShopButton(x, y);
+  if (WindowsData().CashShopOpen == 0) {
+    // The second partner's button arms the first one's hover face while it is shown.
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (features.WeddingTargetHover(1, fx, fy, true)) mouse.WeddingTargetPressed = 1;
+    features.WeddingTargetHover(0, fx, fy, mouse.WeddingTargetPressed != 0);
+  }
   SetHudIconHovers(*this, x, y);
   SetLetterHovers(*this, x, y);
   // The helper marker lights up under the mouse; without the marker the flag keeps its value.

@@ -72,6 +72,10 @@ class StageClickPort {
   // button shows pressed (motion 2, from hover) when the press hits it while `pressed` is set,
   // else normal (motion 0).
   virtual void WeddingTargetPress(int32_t partner, float x, float y, bool pressed) = 0;
+  // A mouse move at (x, y) while partner 0 or 1 exists and its target button is shown: the
+  // button shows its hover face (motion 1) when the point hits it while `armed` is set, else
+  // normal (motion 0); false when there is no such button.
+  virtual bool WeddingTargetHover(int32_t partner, float x, float y, bool armed) = 0;
   // The chat window's filter preset (ApplyChatTabFilter).
   virtual void ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) = 0;
   // The lottery's pick grid takes the release while its main window is shown.
@@ -131,6 +135,7 @@ class NullStageClickPort final : public StageClickPort {
   bool WeddingTargetHit(int32_t, float, float) override { return false; }
   std::u16string WeddingPartnerName(int32_t) override { return {}; }
   void WeddingTargetPress(int32_t, float, float, bool) override {}
+  bool WeddingTargetHover(int32_t, float, float, bool) override { return false; }
   void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
   bool LotteryShown() override { return false; }
   void LotteryMouseUp(uint32_t, uint32_t, uint32_t) override {}

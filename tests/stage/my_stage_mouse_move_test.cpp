@@ -17,6 +17,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/window_input_port.h"
@@ -613,6 +614,67 @@ TEST_F(StageMouseTest, TheHelperMarkerLightsUpUnderTheMouse) {
   EXPECT_EQ(stage_->MouseData().QuestMarkerHover, 1u) << "no figure: the flag is kept";
   marker.frames.reset();
   marker.frameCount = 0;
+}
+
+// The channel-state icon hovers by the rectangle the previous move placed beside the minimap,
+// only while it is shown and the cash shop, the key configuration and the side panel are closed.
+TEST_F(StageMouseTest, TheChannelStateIconHoversWhereTheLastMovePlacedIt) {
+  CGUIDialog minimap;
+  minimap.id = kMinimapDialogId;
+  minimap.x = 800;
+  minimap.y = 10;
+  GUIManager.dialogList.Add(&minimap);
+  MyStageMouseData& mouse = stage_->MouseData();
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 770, 40);
+  EXPECT_EQ(mouse.ChannelStateHover, 0) << "hidden (value -1): no hover";
+  EXPECT_EQ(mouse.ChannelStateRect, (std::array<int32_t, 4>{755, 25, 785, 55}));
+  mouse.ChannelStateValue = 2;
+  struct Case {
+    int32_t x, y;
+    uint8_t hover;
+  } cases[] = {{770, 40, 1}, {755, 25, 1}, {785, 40, 0}, {770, 55, 0}, {754, 40, 0}};
+  for (const Case& c : cases) {
+    stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, c.x, c.y);
+    EXPECT_EQ(mouse.ChannelStateHover, c.hover) << c.x << "," << c.y;
+  }
+  // The minimap moves: the next move still tests the old place, the one after the new.
+  minimap.x = 500;
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 770, 40);
+  EXPECT_EQ(mouse.ChannelStateHover, 1);
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 770, 40);
+  EXPECT_EQ(mouse.ChannelStateHover, 0);
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 470, 40);
+  EXPECT_EQ(mouse.ChannelStateHover, 1);
+  stage_->WindowsData().SidePanelBusy = 1;
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 10, 10);
+  EXPECT_EQ(mouse.ChannelStateHover, 1) << "the side panel keeps the flag as it was";
+  stage_->WindowsData().SidePanelBusy = 0;
+  GUIManager.dialogList.RemoveAll();
+}
+
+// The wedding targets' hover faces: the second partner's shown button arms the first one's face
+// and takes its own from the point; nothing while the cash shop is open.
+TEST_F(StageMouseTest, TheSecondWeddingButtonArmsTheFirstOnesHoverFace) {
+  StageClickPortFake features;
+  MyStageMouseData& mouse = stage_->MouseData();
+  const auto hovers = [&features] {
+    std::vector<std::string> out;
+    for (const std::string& call : features.calls)
+      if (call.rfind("wedding hover", 0) == 0) out.push_back(call);
+    features.calls.clear();
+    return out;
+  };
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 50, 50);
+  EXPECT_EQ(hovers(), (std::vector<std::string>{"wedding hover 1 armed", "wedding hover 0"}));
+  EXPECT_EQ(mouse.WeddingTargetPressed, 0) << "without the second button nothing is armed";
+  features.wedding_buttons[1] = true;
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 50, 50);
+  EXPECT_EQ(hovers(), (std::vector<std::string>{"wedding hover 1 armed", "wedding hover 0 armed"}));
+  EXPECT_EQ(mouse.WeddingTargetPressed, 1);
+  stage_->WindowsData().CashShopOpen = 1;
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 50, 50);
+  stage_->WindowsData().CashShopOpen = 0;
+  EXPECT_TRUE(hovers().empty());
 }
 
 // The system menus' clicks, by dialog and control id.

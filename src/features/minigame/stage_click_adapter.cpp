@@ -295,6 +295,16 @@ void StageClickAdapter::WeddingTargetPress(int32_t partner, float x, float y, bo
   button->SetAction(0);
 }
 
+bool StageClickAdapter::WeddingTargetHover(int32_t partner, float x, float y, bool armed) {
+  WeddingSystem* wedding = GetWeddingSystem();
+  if (wedding == nullptr || partner < 0 || partner > 1) return false;
+  const jObject_Player* marker = wedding->Partner(partner);
+  jObject* button = wedding->targetButtons[static_cast<size_t>(partner)].get();
+  if (marker == nullptr || button == nullptr || button->visible == 0) return false;
+  button->SetAction(armed && wedding->TargetHit(partner, x, y) ? 1 : 0);
+  return true;
+}
+
 std::u16string StageClickAdapter::WeddingPartnerName(int32_t partner) {
   const WeddingSystem* wedding = GetWeddingSystem();
   const jObject_Player* p = wedding != nullptr ? wedding->Partner(partner) : nullptr;
