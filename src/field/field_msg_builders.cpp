@@ -132,6 +132,33 @@ FieldMsg757 BuildFieldMsg757(int32_t value, uint32_t count, uint8_t kind) {
   return m;
 }
 
+FieldMsg581 BuildFieldMsg581(uint32_t cardId, uint32_t sendKind, uint8_t slot) {
+  FieldMsg581 m;
+  m.Init().SetCardId(cardId).SetSendKind(sendKind).SetSlot(slot);
+  return m;
+}
+
+FieldMsg543 BuildFieldMsg543(std::string_view text, uint16_t noticeId) {
+  FieldMsg543 m;
+  m.Init().SetNoticeId(noticeId);
+  // The field's last byte stays the text's NUL.
+  const size_t n = std::min(text.size(), size_t{27});
+  for (size_t i = 0; i < n; ++i) m.SetText(i, static_cast<uint8_t>(text[i]));
+  return m;
+}
+
+FieldMsg557 BuildFieldMsg557(uint8_t side) {
+  FieldMsg557 m;
+  m.Init().SetSide(side);
+  return m;
+}
+
+FieldMsg564 BuildFieldMsg564(uint8_t code) {
+  FieldMsg564 m;
+  m.Init().SetCode(code);
+  return m;
+}
+
 FieldMsg209 BuildFieldMsg209() {
   FieldMsg209 m;
   m.Init();

@@ -100,6 +100,21 @@ FieldMsg481 BuildFieldMsg481(uint16_t kind, int16_t id);
 // Serial 0.
 FieldMsg757 BuildFieldMsg757(int32_t value, uint32_t count, uint8_t kind);
 inline constexpr uint8_t kNoGuideStepKind = 255;
+// A card's use (581): the card in the album's first equip slot, the kind of the use (the card
+// window's 91014, or the skill record's id for a skill used with its card) and its byte (the
+// window's slot + 1, or the skill's send byte), serial 0.
+FieldMsg581 BuildFieldMsg581(uint32_t cardId, uint32_t sendKind, uint8_t slot);
+// A notice entry's text (543): at most 27 bytes of it in the code page (a NUL and zeros after) and
+// the notice's id, serial 0. The cash avatar's release and a declined notice send it empty;
+// the release with no notice id.
+FieldMsg543 BuildFieldMsg543(std::string_view text, uint16_t noticeId);
+inline constexpr uint16_t kNoNoticeId = 0xFFFF;
+// The game keeper's ranking request (557): the side byte (255 for the one-player ranking), the
+// rest of the body 0, serial 0 (the keeper's time-over and the board game's side buttons).
+FieldMsg557 BuildFieldMsg557(uint8_t side);
+// A game notice to the server (564): its code (0: the side-A room is open; the board game's
+// choices 1 and 2), the rest of the body 0, with the send serial.
+FieldMsg564 BuildFieldMsg564(uint8_t code);
 // The own personal shop's close (209): owner index -1, the own shop, with the send serial.
 FieldMsg209 BuildFieldMsg209();
 // The own stall's close or the leave of a visited shop (215): the header alone, with the send

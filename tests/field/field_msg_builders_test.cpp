@@ -71,6 +71,22 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
                                   0,    0,    0,    0,    2,    0,    0xFF, 0xFF};
   dungeon.resize(272);
   EXPECT_EQ(Bytes(BuildFieldMsg481(2, -1)), dungeon);
+  // A card's use: the card, the kind of the use and its byte, serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg581(0x01020304, 91014, 2)),
+            (std::vector<uint8_t>{0x05, 0x01, 0x45, 0x02, 0x18, 0x00, 0x62, 0x03, 0, 0, 0, 0,
+                                  4,    3,    2,    1,    0x86, 0x63, 0x01, 0x00, 2, 0, 0, 0}));
+  // A notice's text: at most 27 bytes and a NUL, then the notice's id, serial 0; the avatar's
+  // release is empty with no notice id.
+  std::vector<uint8_t> notice = {0x05, 0x01, 0x1F, 0x02, 0x2C, 0x00, 0x50, 0x03, 0, 0, 0, 0};
+  notice.resize(44);
+  for (size_t i = 0; i < 27; ++i) notice[12 + i] = 'n';
+  notice[42] = 0x34;
+  notice[43] = 0x12;
+  EXPECT_EQ(Bytes(BuildFieldMsg543(std::string(30, 'n'), 0x1234)), notice);
+  std::vector<uint8_t> release = {0x05, 0x01, 0x1F, 0x02, 0x2C, 0x00, 0x50, 0x03, 0, 0, 0, 0};
+  release.resize(44);
+  release[42] = release[43] = 0xFF;
+  EXPECT_EQ(Bytes(BuildFieldMsg543({}, kNoNoticeId)), release);
   // The cash balance request is its header alone, with serial 0.
   EXPECT_EQ(Bytes(BuildFieldMsg229()),
             (std::vector<uint8_t>{0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0, 0, 0, 0}));
