@@ -159,6 +159,24 @@ FieldMsg564 BuildFieldMsg564(uint8_t code) {
   return m;
 }
 
+FieldMsg800 BuildFieldMsg800(uint32_t action) {
+  FieldMsg800 m;
+  m.Init().SetAction(action);
+  return m;
+}
+
+FieldMsg514 BuildFieldMsg514(uint8_t kind) {
+  FieldMsg514 m;
+  m.Init().SetKind(kind);
+  return m;
+}
+
+FieldMsg98 BuildFieldMsg98(uint8_t fromKeyboard) {
+  FieldMsg98 m;
+  m.Init().SetFromKeyboard(fromKeyboard);
+  return m;
+}
+
 FieldMsg209 BuildFieldMsg209() {
   FieldMsg209 m;
   m.Init();

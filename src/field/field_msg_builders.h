@@ -115,6 +115,20 @@ FieldMsg557 BuildFieldMsg557(uint8_t side);
 // A game notice to the server (564): its code (0: the side-A room is open; the board game's
 // choices 1 and 2), the rest of the body 0, with the send serial.
 FieldMsg564 BuildFieldMsg564(uint8_t code);
+// The auction listing message (800) of an action, from its initial form (no item reference, -1 at
+// 24 and 28; serial 0): the sale page's opening sends it so; a withdraw names the listing's keys
+// and sends no reference (0 there); a registration names the item, the four choices and the
+// price.
+inline constexpr uint32_t kAuctionOpenSale = 0;
+inline constexpr uint32_t kAuctionWithdraw = 1;
+inline constexpr uint32_t kAuctionRegister = 2;
+FieldMsg800 BuildFieldMsg800(uint32_t action);
+// The runtime quest's request (514): its kind (the pet service's 0 and 1, the time-up's 1), the
+// rest of the body 0, serial 0.
+FieldMsg514 BuildFieldMsg514(uint8_t kind);
+// The sit request (98): 1 at 12 from the keyboard's sit key, 0 from a gamepad button or a request
+// skill, with the send serial.
+FieldMsg98 BuildFieldMsg98(uint8_t fromKeyboard);
 // The own personal shop's close (209): owner index -1, the own shop, with the send serial.
 FieldMsg209 BuildFieldMsg209();
 // The own stall's close or the leave of a visited shop (215): the header alone, with the send

@@ -347,7 +347,7 @@
   X(510, 510, 20, 20, kSerialZero, VM_FILL(2, -1, 16, 0, 1)) \
   X(512, 512, 16, 16, kSerialZero) \
   X(513, 513, 32, 32, kSerialZero) \
-  N(514, 514, 16, 16, kSerialZero, (VM_FIELD(Kind, uint8_t, 12) VM_ARRAY(KindRest, uint8_t, 13, 3)), VM_FILL(1, -1, 12, 0, 1)) \
+  N(514, 514, 16, 16, kSerialZero, (VM_FIELD(Kind, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(517, 517, 16, 16, kSerialZero) \
   X(518, 518, 44, 44, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(519, 519, 12, 12, kSerialZero) \

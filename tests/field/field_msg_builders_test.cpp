@@ -87,6 +87,18 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
   release.resize(44);
   release[42] = release[43] = 0xFF;
   EXPECT_EQ(Bytes(BuildFieldMsg543({}, kNoNoticeId)), release);
+  // The sit request: the key byte, with the send serial.
+  EXPECT_EQ(Bytes(BuildFieldMsg98(1)),
+            (std::vector<uint8_t>{0x05, 0x01, 0x62, 0x00, 0x10, 0x00, 0x77, 0x01, 0x0D, 0x0C, 0x0B,
+                                  0x0A, 1, 0, 0, 0}));
+  // The runtime quest's request: the kind byte alone, serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg514(1)), (std::vector<uint8_t>{0x05, 0x01, 0x02, 0x02, 0x10, 0x00,
+                                                              0x17, 0x03, 0, 0, 0, 0, 1, 0, 0, 0}));
+  // The auction's sale page opening: the initial form, -1 at 24 and 28.
+  std::vector<uint8_t> auction = {0x05, 0x01, 0x20, 0x03, 0x34, 0x00, 0x59, 0x04, 0, 0, 0, 0};
+  auction.resize(52);
+  std::fill(auction.begin() + 24, auction.begin() + 32, uint8_t{0xFF});
+  EXPECT_EQ(Bytes(BuildFieldMsg800(kAuctionOpenSale)), auction);
   // The cash balance request is its header alone, with serial 0.
   EXPECT_EQ(Bytes(BuildFieldMsg229()),
             (std::vector<uint8_t>{0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0, 0, 0, 0}));
