@@ -177,6 +177,31 @@ FieldMsg98 BuildFieldMsg98(uint8_t fromKeyboard) {
   return m;
 }
 
+FieldMsg491 BuildFieldMsg491(uint8_t pocket, uint32_t cell, uint32_t target) {
+  FieldMsg491 m;
+  m.Init().SetPocket(pocket).SetCell(cell).SetTargetC(target);
+  return m;
+}
+
+FieldMsg172 BuildFieldMsg172(int16_t pocket, int16_t slot, int16_t tab, int16_t targetSlot,
+                             int32_t count) {
+  FieldMsg172 m;
+  m.Init().SetPocket(pocket).SetSlot(slot).SetTab(tab).SetTargetSlot(targetSlot).SetCount(count);
+  return m;
+}
+
+FieldMsg173 BuildFieldMsg173(int16_t tab, int16_t storeSlot, int16_t targetSlot, int16_t pocket,
+                             int32_t count) {
+  FieldMsg173 m;
+  m.Init()
+      .SetTab(tab)
+      .SetStoreSlot(storeSlot)
+      .SetTargetSlot(targetSlot)
+      .SetPocket(pocket)
+      .SetCount(count);
+  return m;
+}
+
 FieldMsg209 BuildFieldMsg209() {
   FieldMsg209 m;
   m.Init();

@@ -129,6 +129,17 @@ FieldMsg514 BuildFieldMsg514(uint8_t kind);
 // The sit request (98): 1 at 12 from the keyboard's sit key, 0 from a gamepad button or a request
 // skill, with the send serial.
 FieldMsg98 BuildFieldMsg98(uint8_t fromKeyboard);
+// The soul reset (491): the item's pocket byte, its cell and the target word, the rest of the
+// body 0, serial 0 (the soul reset question's yes and the item service's mode 190).
+FieldMsg491 BuildFieldMsg491(uint8_t pocket, uint32_t cell, uint32_t target);
+// An item into the storage (172): the bag's pocket and slot, the storage's tab and target slot and
+// the count, with the send serial (the storage grid's drop, a counted move, a double click).
+FieldMsg172 BuildFieldMsg172(int16_t pocket, int16_t slot, int16_t tab, int16_t targetSlot,
+                             int32_t count);
+// An item out of the storage (173): the storage's tab and slot, the bag's target slot and pocket
+// and the count, with the send serial.
+FieldMsg173 BuildFieldMsg173(int16_t tab, int16_t storeSlot, int16_t targetSlot, int16_t pocket,
+                             int32_t count);
 // The own personal shop's close (209): owner index -1, the own shop, with the send serial.
 FieldMsg209 BuildFieldMsg209();
 // The own stall's close or the leave of a visited shop (215): the header alone, with the send

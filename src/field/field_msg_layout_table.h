@@ -326,7 +326,7 @@
   X(485, 485, 16, 16, kSerialZero) \
   X(487, 487, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(489, 489, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  N(491, 491, 24, 24, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_ARRAY(PocketRest, uint8_t, 13, 3) VM_FIELD(Cell, uint32_t, 16) VM_FIELD(TargetC, uint32_t, 20)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  N(491, 491, 24, 24, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Cell, uint32_t, 16) VM_FIELD(TargetC, uint32_t, 20)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(492, 492, 16, 16, kSerialZero, VM_FILL(1, 1, 13, 0, 1)) \
   X(493, 493, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(495, 495, 416, 416, kSerialZero) \

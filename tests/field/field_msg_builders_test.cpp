@@ -99,6 +99,20 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
   auction.resize(52);
   std::fill(auction.begin() + 24, auction.begin() + 32, uint8_t{0xFF});
   EXPECT_EQ(Bytes(BuildFieldMsg800(kAuctionOpenSale)), auction);
+  // The soul reset: the pocket byte alone at 12, the cell and the target, serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg491(2, 7, 0x01020304)),
+            (std::vector<uint8_t>{0x05, 0x01, 0xEB, 0x01, 0x18, 0x00, 0x08, 0x03, 0, 0, 0, 0,
+                                  2,    0,    0,    0,    7,    0,    0,    0,    4, 3, 2, 1}));
+  // The storage moves: in (bag pocket and slot, tab, target, count) and out (tab, slot, target,
+  // bag pocket, count), with the send serial.
+  EXPECT_EQ(
+      Bytes(BuildFieldMsg172(2, 5, 1, 9, 3)),
+      (std::vector<uint8_t>{0x05, 0x01, 0xAC, 0x00, 0x18, 0x00, 0xC9, 0x01, 0x0D, 0x0C, 0x0B, 0x0A,
+                            2,    0,    5,    0,    1,    0,    9,    0,    3,    0,    0,    0}));
+  EXPECT_EQ(
+      Bytes(BuildFieldMsg173(1, 9, 4, 2, 1)),
+      (std::vector<uint8_t>{0x05, 0x01, 0xAD, 0x00, 0x18, 0x00, 0xCA, 0x01, 0x0D, 0x0C, 0x0B, 0x0A,
+                            1,    0,    9,    0,    4,    0,    2,    0,    1,    0,    0,    0}));
   // The cash balance request is its header alone, with serial 0.
   EXPECT_EQ(Bytes(BuildFieldMsg229()),
             (std::vector<uint8_t>{0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0, 0, 0, 0}));
