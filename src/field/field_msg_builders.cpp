@@ -392,6 +392,12 @@ FieldMsg1021 BuildFieldMsg1021(uint8_t checkState) {
   return m;
 }
 
+FieldMsg1010 BuildFieldMsg1010(uint8_t guideFlag) {
+  FieldMsg1010 m;
+  m.Init().SetGuideFlag(guideFlag);
+  return m;
+}
+
 FieldMsg548 BuildFieldMsg548(uint32_t command) {
   FieldMsg548 m;
   m.Init().SetCommand(command);

@@ -63,6 +63,9 @@ FieldMsg802 BuildFieldMsg802(uint16_t category, uint16_t minimumLevel, uint16_t 
 FieldMsg820 BuildFieldMsg820(uint32_t page);
 // The whisper-of-monster result's answer (1021): the check box's state, serial 0.
 FieldMsg1021 BuildFieldMsg1021(uint8_t checkState);
+// The tutorial guide's word to the server (1010): the flag at 12 (0, then 1 when the tutorial
+// is left; 1 on the arrival in town from its last stage), serial 0.
+FieldMsg1010 BuildFieldMsg1010(uint8_t guideFlag);
 // A game keeper's command or phase (548): the code at 12, serial 0.
 FieldMsg548 BuildFieldMsg548(uint32_t command);
 // The pet's warp to its keeper (322): the carrier's id and the position, serial 0.

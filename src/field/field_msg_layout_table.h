@@ -739,7 +739,7 @@
   X(1007, 1007, 36, 36, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   N(1008, 1008, 20, 20, kSerialZero, (VM_FIELD(Theme, uint32_t, 12) VM_FIELD(Stage, uint32_t, 16))) \
   X(1009, 1009, 24, 24, kSerialZero, VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
-  X(1010, 1010, 16, 16, kSerialZero) \
+  N(1010, 1010, 16, 16, kSerialZero, (VM_FIELD(GuideFlag, uint8_t, 12))) \
   X(1011, 1011, 20, 20, kSerialZero, VM_FILL(4, -1, 16, 0, 1)) \
   X(1012, 1012, 16, 16, kSerialZero) \
   X(1013, 1013, 20, 20, kSerialZero) \
