@@ -111,11 +111,14 @@ TEST_F(ActionKeysTest, SitSendsMessage98AndSeatsAnIdlePlayer) {
   player_.m_targetKind = 3;
   player_.m_targetIds[2] = 17;
   player_.SetSkillStateByte(1);
+  SendSerial = 0x0A0B0C0D;
+  SendSerialStep = 0;
   Press({DIK_GRAVE});
   const auto sent = Sent(16);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 98);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0x0A0B0C0Du) << "the send serial, as the request skills'";
   EXPECT_EQ(sent[0][12], 1) << "the key, not a gamepad button";
   EXPECT_EQ(stage_->Actions().PlayerActionCode, 2);
   EXPECT_EQ(player_.m_targetKind, 0);
