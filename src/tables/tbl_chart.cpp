@@ -144,19 +144,35 @@ TblChartBase::~TblChartBase() = default;
 
 const char16_t* TblChartBase::TextOf(TblTextRef ref) const {
   if (ref == 0 || ref > texts_.size() || texts_[ref - 1] == kNoText) return nullptr;
-  return text_pool_.data() + texts_[ref - 1];
+  return text_pool_.get() + texts_[ref - 1];
 }
 
 TblTextRef TblChartBase::StoreText(std::string_view utf8) {
-  const size_t at = text_pool_.size();
-  if (utf8.size() + 1 > kNoText - at) return 0;
-  // Room for the most units the text can give (never more than its bytes), then its own length.
-  text_pool_.resize(at + utf8.size() + 1);
-  const size_t units = Utf8ToUtf16(utf8, text_pool_.data() + at);
-  text_pool_.resize(at + units + 1);
+  const size_t at = text_pool_used_;
+  // The most units the text can give (never more than its bytes) and its terminator.
+  if (utf8.size() + 1 > text_pool_room_ - at || at >= kNoText) return 0;
+  const size_t units = Utf8ToUtf16(utf8, text_pool_.get() + at);
   text_pool_[at + units] = 0;
+  text_pool_used_ = at + units + 1;
   texts_.push_back(static_cast<uint32_t>(at));
   return static_cast<TblTextRef>(texts_.size());
+}
+
+void TblChartBase::MakeTextPool(size_t room) {
+  text_pool_ = room > 0 ? std::make_unique_for_overwrite<char16_t[]>(room) : nullptr;
+  text_pool_used_ = 0;
+  text_pool_room_ = room;
+}
+
+void TblChartBase::CutTextPool() {
+  if (text_pool_used_ == text_pool_room_) return;
+  std::unique_ptr<char16_t[]> held;
+  if (text_pool_used_ > 0) {
+    held = std::make_unique_for_overwrite<char16_t[]>(text_pool_used_);
+    std::copy_n(text_pool_.get(), text_pool_used_, held.get());
+  }
+  text_pool_ = std::move(held);
+  text_pool_room_ = text_pool_used_;
 }
 
 void TblChartBase::ReleaseTextCells(std::initializer_list<size_t> offsets) {
@@ -194,8 +210,7 @@ void TblChartBase::DiscardPartialLoad() {
   ClearIndex();
   key_list_.clear();
   texts_.clear();
-  text_pool_.clear();
-  text_pool_.shrink_to_fit();
+  MakeTextPool(0);
   string_heap_.reset();
   record_block_.clear();
   record_block_.shrink_to_fit();
@@ -328,12 +343,12 @@ bool TblChartBase::LoadTbl(size_t record_size) {
   size_t text_columns = 0;
   for (const Column& column : columns) text_columns += IsTextType(column.type) ? 1 : 0;
   key_list_.reserve(key_list_.size() + static_cast<size_t>(record_count));
-  texts_.reserve(texts_.size() + static_cast<size_t>(record_count) * text_columns);
+  texts_.reserve(static_cast<size_t>(record_count) * text_columns);
   // The texts take at most a unit per byte the file has left, and a terminator each: the pool
   // is made once at that size and cut to what it holds at the end.
-  if (text_columns > 0)
-    text_pool_.reserve(text_pool_.size() + reader.Remaining() +
-                       static_cast<size_t>(record_count) * text_columns);
+  texts_.clear();
+  MakeTextPool(
+      text_columns > 0 ? reader.Remaining() + static_cast<size_t>(record_count) * text_columns : 0);
 
   const size_t key_width = static_cast<size_t>(columns[0].width);
   for (int32_t i = 0; i < record_count; ++i) {
@@ -379,7 +394,7 @@ bool TblChartBase::LoadTbl(size_t record_size) {
     }
   }
 
-  text_pool_.shrink_to_fit();
+  CutTextPool();
   loaded_ = true;
   return true;
 }

@@ -77,9 +77,12 @@ class TblChartBase {
   virtual void AppendIndexedRecords(std::vector<uint8_t*>& records) = 0;
 
  private:
-  // Keeps the UTF-16 form of a text cell's UTF-8 at the end of the text pool; 0 when the pool
-  // would pass what its offsets reach.
+  // Keeps the UTF-16 form of a text cell's UTF-8 at the end of the text pool; 0 when it has no
+  // room for it (the load makes room for every text the file can hold).
   TblTextRef StoreText(std::string_view utf8);
+  // A text pool of `room` units, nothing in it yet; then cut to what it holds.
+  void MakeTextPool(size_t room);
+  void CutTextPool();
   void DiscardPartialLoad();
 
   bool loaded_ = false;
@@ -92,7 +95,9 @@ class TblChartBase {
   // The text cells' UTF-16 texts, each zero-terminated, one after another (made whole during a
   // load, never moved after it), and where each begins; kNoText once its cell was released.
   // The texts of released cells stay until the table is deleted (only deletion releases them).
-  std::vector<char16_t> text_pool_;
+  std::unique_ptr<char16_t[]> text_pool_;
+  size_t text_pool_used_ = 0;
+  size_t text_pool_room_ = 0;
   std::vector<uint32_t> texts_;
   static constexpr uint32_t kNoText = UINT32_MAX;
   int32_t record_count_ = 0;
