@@ -66,10 +66,13 @@ void OpenGuildWriter(const GuildWriter& w, bool allowed, int32_t refusal) {
   d.Refresh();
 }
 
-// The viewed guild's faction: the i32 after the leading word of the card message 3115 left (-1
-// while no guild is shown).
+// The other guild's card (message 3115): its faction, the i32 after the leading word (-1 while
+// no guild is shown).
+constexpr size_t kCardFaction = 4;
+
 int32_t ViewedGuildFaction() {
-  return static_cast<int32_t>(GetLe32(GetMessengerServer().Records().otherGuild.data() + 4));
+  const auto& card = GetMessengerServer().Records().otherGuild;
+  return static_cast<int32_t>(GetLe32(card.data() + kCardFaction));
 }
 
 // One join request per answer: the messenger marks each 3131 it receives, and a request uses the
