@@ -11,6 +11,7 @@
 #include "core/chapter_machine.h"
 #include "core/launch_forms.h"
 #include "device/sound_front_ends.h"
+#include "gamedata/shared_lookups.h"
 #include "gamedata/text_routines.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_static.h"
@@ -300,7 +301,7 @@ bool MyCharSelect::CharListPanelDoubleClick(jObject*) {
   for (int32_t i = 0; i < scene->PlayerCount(); ++i) {
     jObject_Player* p = scene->Player(i);
     if (p == nullptr || p->inUse == 0 || p->GetServerId() == -1) continue;
-    if (!PtInRect(CharacterSlotHitRect(p->GetServerId()), click_x_, click_y_)) continue;
+    if (!PointInRectInclusive(click_x_, click_y_, CharacterSlotHitRect(p->GetServerId()))) continue;
     if (Entry(selected_slot_).lock < 1) {
       PlaySound2D(548, kStartSound, 0, 0);
       ChosenCharacterName = EntryName(Entry(selected_slot_).name);

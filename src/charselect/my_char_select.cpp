@@ -18,6 +18,7 @@
 #include "device/sound_front_ends.h"
 #include "device/sound_player.h"
 #include "field/options_port.h"
+#include "gamedata/shared_lookups.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/login_dialog_ids.h"
@@ -430,7 +431,7 @@ void MyCharSelect::PickCharacter(int32_t x, int32_t y) {
     jObject_Player* p = scene->Player(i);
     if (p == nullptr || p->inUse == 0 || p->visible == 0) continue;
     const int32_t slot = p->GetServerId();
-    if (slot < 0 || slot >= 12 || !PtInRect(CharacterSlotHitRect(slot), x, y)) continue;
+    if (slot < 0 || slot >= 12 || !PointInRectInclusive(x, y, CharacterSlotHitRect(slot))) continue;
     selected_slot_ = slot;
     picked = true;
   }
@@ -582,7 +583,7 @@ void MyCharSelect::PageButtonClick(jObject* object, bool next) {
   const int32_t players = std::min(scene->PlayerCount(), 13);
   for (int32_t i = 0; i < players; ++i) {
     jObject* p = scene->Player(i);
-    if (p != nullptr && p->inUse != 0) p->SetAction(0);
+    if (p != nullptr && p->inUse != 0 && p->visible != 0) p->SetAction(0);
   }
 }
 

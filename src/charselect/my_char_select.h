@@ -605,7 +605,8 @@ std::u16string FormatFiveIntegers(const std::u16string& format,
                                   const std::array<int32_t, 5>& values);
 // The job panel's slide targets (first and second illustration) of a job.
 std::array<int32_t, 2> JobSlideTargets(int32_t job);
-// The slot hit rectangles and standing points of the character previews (twelve slots).
+// The slot hit rectangles and standing points of the character previews (twelve slots); a
+// rectangle holds its right and bottom edges (PointInRectInclusive).
 Rect CharacterSlotHitRect(int32_t slot);
 Point CharacterSlotStandPoint(int32_t slot);
 

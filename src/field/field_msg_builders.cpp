@@ -114,6 +114,24 @@ FieldMsg124 BuildFieldMsg124(uint16_t questId, uint32_t rewardValue, uint16_t pv
   return m;
 }
 
+FieldMsg123 BuildFieldMsg123(uint16_t questId) {
+  FieldMsg123 m;
+  m.Init().SetQuestId(questId);
+  return m;
+}
+
+FieldMsg481 BuildFieldMsg481(uint16_t kind, int16_t id) {
+  FieldMsg481 m;
+  m.Init().SetKind(kind).SetId(id);
+  return m;
+}
+
+FieldMsg757 BuildFieldMsg757(int32_t value, uint32_t count, uint8_t kind) {
+  FieldMsg757 m;
+  m.Init().SetValue(value).SetCount(count).SetKind(kind);
+  return m;
+}
+
 FieldMsg209 BuildFieldMsg209() {
   FieldMsg209 m;
   m.Init();
@@ -265,6 +283,12 @@ FieldMsg631 BuildFieldMsg631(std::u16string_view receiver) {
   return m;
 }
 
+FieldMsg150 BuildFieldMsg150() {
+  FieldMsg150 m;
+  m.Init();
+  return m;
+}
+
 FieldMsg766 BuildFieldMsg766() {
   FieldMsg766 m;
   m.Init();
@@ -295,6 +319,12 @@ FieldMsg820 BuildFieldMsg820(uint32_t page) {
 FieldMsg1021 BuildFieldMsg1021(uint8_t checkState) {
   FieldMsg1021 m;
   m.Init().SetCheckState(checkState);
+  return m;
+}
+
+FieldMsg1010 BuildFieldMsg1010(uint8_t guideFlag) {
+  FieldMsg1010 m;
+  m.Init().SetGuideFlag(guideFlag);
   return m;
 }
 

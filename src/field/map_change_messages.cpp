@@ -319,6 +319,9 @@ void OnCharacterInfo(const uint8_t* message, size_t available) {
         from_theme <= 1000 && theme != 77 && from_theme != 77)
       stage.StartArrivalDisplay();
     if (from_theme == 0 && theme == 99 && map_stage == 1) stage.SetFirstArrival();
+    // From the tutorial's last stage into town: the guide's end is told to the server.
+    if (from_theme == 1 && CurrentStage() == 95 && theme == 1 && map_stage == 1)
+      GetFieldServer().SendMsg1010(BuildFieldMsg1010(1).data());
     GetEventFeaturesPort().OnOwnMapEntry(from_theme, CurrentStage(), theme, map_stage);
     stage.SetCurrentMap(theme, map_stage);
     FieldMsg30 first = r;

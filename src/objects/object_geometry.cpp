@@ -346,8 +346,14 @@ void jObject::DrawToMinimapBuffer(int32_t /*pitch*/, uint16_t* pixels, int32_t w
     texture->Unlock();
     return;
   }
-  const auto blit = [&](const uint16_t* src, int32_t w, int32_t h, uint16_t key) {
-    if (mirrored) {
+  // 32-bit frames go through the keep-destination forms, the others through the plain ones.
+  const auto blit = [&](const uint16_t* src, int32_t w, int32_t h, uint16_t key, bool keepDest) {
+    if (keepDest && mirrored) {
+      BlitScaledMirroredKeepDest16(pixels, width, height, src, w, h, factor, factor, destX, destY,
+                                   key);
+    } else if (keepDest) {
+      BlitScaledKeepDest16(pixels, width, height, src, w, h, factor, factor, destX, destY, key);
+    } else if (mirrored) {
       BlitScaledMirrored16(pixels, width, height, src, w, h, factor, factor, destX, destY, key);
     } else {
       BlitScaled16(pixels, width, height, src, w, h, factor, factor, destX, destY, key);
@@ -371,7 +377,7 @@ void jObject::DrawToMinimapBuffer(int32_t /*pitch*/, uint16_t* pixels, int32_t w
                   : static_cast<uint16_t>(0x8000 | (r >> 3) << 10 | (g >> 3) << 5 | (b >> 3));
         }
       }
-      blit(converted.data(), w, h, key);
+      blit(converted.data(), w, h, key, true);
     }
   } else if (pitch / 2 >= static_cast<uint32_t>(texW)) {
     std::vector<uint16_t> rows(static_cast<size_t>(texW) * texH);
@@ -379,7 +385,7 @@ void jObject::DrawToMinimapBuffer(int32_t /*pitch*/, uint16_t* pixels, int32_t w
       std::memcpy(rows.data() + static_cast<size_t>(row) * texW,
                   locked + static_cast<size_t>(row) * pitch, static_cast<size_t>(texW) * 2);
     }
-    blit(rows.data(), texW, texH, PackRGB555(0, 0, 0));
+    blit(rows.data(), texW, texH, PackRGB555(0, 0, 0), false);
   }
   texture->Unlock();
 }

@@ -85,12 +85,13 @@ class StageClickPort {
   virtual bool FactionRankingOpen() = 0;
   virtual void FactionRankingMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
   virtual void FactionRankingMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
-  // The event entry icons (the wars', the gt_ event's): the stage's mouse move, and its left
-  // press (true when an icon took it). The move reaches only the PvP league's and the gt_
-  // event's; the war boards and TraGr's take theirs first, even before the stage runs.
+  // The PvP league's and the gt_ event's icons: the stage's mouse move and, after its screen
+  // buttons, its left press. The war boards (and TraGr's icon for the move) take theirs first,
+  // before the stage's windows; the press goes on after them.
   virtual void EventIconsMouseMove(int32_t x, int32_t y) = 0;
-  virtual bool EventIconsLButtonDown(int32_t x, int32_t y) = 0;
+  virtual void EventIconsLButtonDown(int32_t x, int32_t y) = 0;
   virtual void EventBoardsMouseMove(int32_t x, int32_t y) = 0;
+  virtual void EventBoardsLButtonDown(int32_t x, int32_t y) = 0;
   // The mouse move for the seance album (its mix window, else its help window, else itself)
   // while it shows, and for the first visible window of the QWKeeper game while the game
   // exists; true when one took it.
@@ -142,7 +143,8 @@ class NullStageClickPort final : public StageClickPort {
   void FactionRankingMouseDown(uint32_t, uint32_t, uint32_t) override {}
   void FactionRankingMouseUp(uint32_t, uint32_t, uint32_t) override {}
   void EventIconsMouseMove(int32_t, int32_t) override {}
-  bool EventIconsLButtonDown(int32_t, int32_t) override { return false; }
+  void EventIconsLButtonDown(int32_t, int32_t) override {}
+  void EventBoardsLButtonDown(int32_t, int32_t) override {}
   void EventBoardsMouseMove(int32_t, int32_t) override {}
   bool SeanceAlbumMouseMove(uint32_t, uint32_t, uint32_t) override { return false; }
   bool QWKeeperGameExists() override { return false; }

@@ -133,6 +133,8 @@ void StageMapChange::CloseMapDialogs() {
     for (CaptionEntry& mode : CaptionEntryList) mode.active = 0;
     if (processing->visible != 0) CloseDialog(*processing);
   }
+  // The own state's display of the item service and the windows' mode flags go with them.
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetDisplayState();
   HideWhenVisible(kUnificationBarDialogId);
   HideWhenVisible(kRecommendCashDialogId);
   for (uint32_t id : {50301u, 14961u, 14989u, 70635u, 70366u, 70378u, 70415u, 25000u})

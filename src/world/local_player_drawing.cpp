@@ -278,7 +278,10 @@ int32_t DrawNamePlate(jProject& scene, jObject_MyPlayer& p, int32_t x, int32_t y
   const int32_t tag_width = r != nullptr ? r->GetTextWidth(tag) : 0;
   const int32_t w = std::max(name_width, tag_width);
   const NamePlateSize size = NamePlateSizeFor(w);
-  DrawNamePlateEmblem(m.emblemKind, w, size.sizeClass, x, y + 10 + (size.sizeClass == 1 ? 4 : 0),
+  int32_t ex = x, ey = y;
+  const Rect* view = scene.GetMapView() != nullptr ? scene.GetMapView()->GetViewRect() : nullptr;
+  if (p.m_riding != 0 && view != nullptr) RiddenPetAnchor(scene, p.GetServerId(), *view, &ex, &ey);
+  DrawNamePlateEmblem(m.emblemKind, w, size.sizeClass, ex, ey + 10 + (size.sizeClass == 1 ? 4 : 0),
                       size.emblemOffset);
   const bool tag_shown = WcsICmp(tag, StringText(1012100)) != 0 && WcsICmp(tag, u"[]") != 0;
   const int32_t font_height = r != nullptr ? r->GetFontHeight() : 0;

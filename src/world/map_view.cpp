@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/screen_size.h"
+#include "device/blitters16.h"
 #include "device/jdib16.h"
 #include "tables/map_location_port.h"
 #include "world/map_data.h"
@@ -293,10 +294,10 @@ void jMapView::RenderMinimapTiles(int32_t layer, uint16_t* pixels, int32_t rowLe
         for (int32_t px = 0; px < side; ++px) {
           const int32_t sx = baseX + static_cast<int32_t>(px * step + 0.5f * step);
           if (sx >= sheetW) continue;  // a tile beyond a small sheet has no pixels
-          const uint16_t value = sheetPixels[static_cast<size_t>(sy) * sheetW + sx];
-          const int32_t dx = static_cast<int32_t>(static_cast<float>(px) + x0);
-          if (value == 0 || dx < 0 || dx >= rowLength) continue;
-          pixels[static_cast<size_t>(dy) * rowLength + dx] = value;
+          const uint16_t value = GetPixel16(sheetPixels, sheetW, sheetH, 0, 0, 0, 0, sx, sy);
+          if (value == 0) continue;  // packed black is transparent
+          SetPixel16(static_cast<int32_t>(static_cast<float>(px) + x0), dy, pixels, rowLength,
+                     height, value);
         }
       }
     }

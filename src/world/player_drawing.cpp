@@ -118,6 +118,8 @@ void DrawBody(jProject& scene, jObject_Player& p, const Rect& view, uint32_t a, 
     p.DrawAvatarFaded(view, colour, p.m_marks.blend);
   else
     DrawBodyPlain(p, view, colour, a);
+  // The soul part's particles over the body.
+  DrawParticles(p.m_soulParticles.get(), p, view);
   DrawEffectList(p, view, false, false, a);
   DrawAttachedEffects(scene, p, view, g);
   if (p.m_companion != nullptr) p.m_companion->Draw(view, p.color);

@@ -5,6 +5,7 @@
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
+#include "gamedata/event_map_rules.h"
 #include "gui/feature_window_port.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
@@ -48,27 +49,15 @@ uint32_t FactionWarColour(int32_t side, int32_t d) {
   return kColours[side][column];
 }
 
-// The anchor of the emblem: the screen position, or the ridden pet's position.
-void NameAnchor(jProject& scene, jObject_Player& p, int32_t x, int32_t y, double* ax, double* ay) {
+// The anchor of the emblem: the screen position, or the ridden pet's.
+void NameAnchor(jProject& scene, jObject_Player& p, const Rect& view, int32_t x, int32_t y,
+                double* ax, double* ay) {
   *ax = x;
   *ay = y;
-  if (p.m_riding == 0) return;
-  const jObject_PET* pet = scene.FindPetByOwnerId(p.GetServerId(), 1);
-  if (pet == nullptr || pet->ridden == 0 || pet->hidden != 0) return;
-  const int32_t t = pet->typeId;
-  double dy = 0.0;
-  if (pet->ridingOrder == 1 || (t >= 9210051 && t <= 9210054)) {
-    dy = 0.0;
-  } else if ((t >= 9210121 && t <= 9210127) || (t >= 9210131 && t <= 9210136)) {
-    dy = 10.0;
-  } else if ((t >= 9210091 && t <= 9210099) || (t >= 9210101 && t <= 9210108) || t == 9210911 ||
-             t == 9210912) {
-    dy = 40.0;
-  } else {
-    return;
-  }
-  *ax = pet->GetX();
-  *ay = pet->GetY() + dy;
+  int32_t px = 0, py = 0;
+  if (p.m_riding == 0 || !RiddenPetAnchor(scene, p.GetServerId(), view, &px, &py)) return;
+  *ax = px;
+  *ay = py;
 }
 
 // The kept texts of a player's plate: by its pool slot, without a hash look-up each frame.
@@ -80,6 +69,28 @@ NamePlateText& KeptTexts(jProject& scene, const jObject_Player& p) {
 }
 
 }  // namespace
+
+bool RiddenPetAnchor(jProject& scene, int32_t ownerId, const Rect& view, int32_t* x, int32_t* y) {
+  const jObject_PET* pet = scene.FindPetByOwnerId(ownerId, 1);
+  if (pet == nullptr || pet->ridden == 0 || pet->hidden != 0) return false;
+  const int32_t t = pet->typeId;
+  int32_t dy = 0;
+  if (pet->ridingOrder == 1 || (t >= 9210051 && t <= 9210054)) {
+    dy = 0;
+  } else if ((t >= 9210121 && t <= 9210127) || (t >= 9210131 && t <= 9210136)) {
+    dy = 10;
+  } else if ((t >= 9210091 && t <= 9210099) || (t >= 9210101 && t <= 9210108) || t == 9210911 ||
+             t == 9210912) {
+    dy = 40;
+  } else {
+    return false;
+  }
+  // The pet's place on the screen: its world place would leave the emblem off the plate
+  // whenever the camera is away from the map's origin.
+  pet->GetScreenPos(view, x, y);
+  *y += dy;
+  return true;
+}
 
 void DrawKiteDisplay(PlayerEffectRecord& record) {
   jSprite* first = record.wireSprite.get();
@@ -118,6 +129,14 @@ uint32_t PlayerNameBoxColour(jProject& scene, const jObject_Player& p, int32_t t
   if (events.FateWarState() == 1 && stage.SelectedChannelIndex() == 5 &&
       (theme == 10 || theme == 15) && map >= 21 && map <= 28)
     return FactionWarColour(m.factionWarSide, GetOwnStateDrawPort().OwnLevel() - m.level);
+  EventMapPort& wars = GetEventMapPort();
+  if ((wars.ChaosWarState() == 1 && IsChaosWarMap(theme, map)) ||
+      (wars.ChaosServerWarState() == 1 && IsChaosServerWarStage(theme, map))) {
+    const jObject_MyPlayer* own = scene.GetMyPlayer();
+    const bool friendly =
+        m.chaosWarSide == -1 || (own != nullptr && m.chaosWarSide == own->m_marks.chaosWarSide);
+    return friendly ? 0x96000000u : 0xFFFF0000u;
+  }
   if (stage.IsGroupMember(p.GetServerId())) return 0xC8B85000u;
   if (m.nameHideCode == 5) return 0;
   return 0x96000000u;
@@ -149,7 +168,7 @@ bool DrawPlayerNameTags(jProject& scene, jObject_Player& p, const Rect& view) {
   int32_t x = 0, y = 0;
   p.GetScreenPos(view, &x, &y);
   double ax = 0.0, ay = 0.0;
-  NameAnchor(scene, p, x, y, &ax, &ay);
+  NameAnchor(scene, p, view, x, y, &ax, &ay);
   // The TraGr event keeps its players nameless: at most the count of their event items shows.
   if (GetFeatureWindowPort().IsTraGrMap()) {
     const int32_t score = GetEventMapPort().TraGrEventScore();

@@ -18,6 +18,10 @@ bool DrawPlayerNameTags(jProject& scene, jObject_Player& player, const Rect& vie
 // A character's kite display, wire and kite, where its anchor last put them; nothing when not
 // shown.
 void DrawKiteDisplay(PlayerEffectRecord& record);
+// The name-plate emblem's anchor of a rider of its pool-A pet (`ownerId`): the pet's screen place,
+// lowered by 10 or 40 by its kind; false when no such pet is ridden and shown, or its kind keeps
+// the emblem by the rider.
+bool RiddenPetAnchor(jProject& scene, int32_t ownerId, const Rect& view, int32_t* x, int32_t* y);
 
 // The name box colour of another player by the first rule that holds; 0 means no box.
 uint32_t PlayerNameBoxColour(jProject& scene, const jObject_Player& player, int32_t teamMark);

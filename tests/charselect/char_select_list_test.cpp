@@ -420,6 +420,19 @@ TEST_F(CharacterListTest, ButtonDownOnAListedCharacterSelectsItsSlot) {
   chapter->OnLButtonDown(nullptr, 0x0201, 0, 0, second.left + 1, second.top + 1);
   EXPECT_EQ(chapter->selected_slot(), 1);
   EXPECT_EQ(start->inUse, 1);
+  // The slot's rectangle holds its right and bottom edges; one pixel past them is outside.
+  const struct {
+    int32_t x, y, picked;
+  } edges[] = {{second.right, second.bottom, 0},
+               {second.left, second.top, 0},
+               {second.right + 1, second.bottom, -1},
+               {second.right, second.bottom + 1, -1}};
+  for (const auto& e : edges) {
+    SCOPED_TRACE(testing::Message() << e.x << "," << e.y);
+    chapter->set_selected_slot(-1);
+    chapter->OnLButtonDown(nullptr, 0x0201, 0, 0, e.x, e.y);
+    EXPECT_EQ(chapter->selected_slot(), e.picked == 0 ? 1 : -1);
+  }
 }
 
 TEST_F(CharacterListTest, LeavingTheServerListFadesTheChannelPanelIntoTheList) {

@@ -597,5 +597,68 @@ TEST_F(ChapterTest, TheScreensTexturesAreSetAsideWhenTheStageStarts) {
   ResourceLoadState = 0;
 }
 
+// The page arrows turn the page, hide the start button, ask for the page and stand the shown
+// figures still; a hidden figure is left as it is.
+TEST_F(ChapterTest, ThePageArrowsTurnThePageAndStandOnlyTheShownFiguresStill) {
+  const struct {
+    int32_t page;
+    int32_t mode;
+    bool next;
+    int32_t turned_to;  // 0: nothing more happens
+  } cases[] = {{1, 2, true, 2}, {3, 2, true, 4},  {4, 2, true, 0},
+               {1, 3, true, 0}, {2, 2, false, 1}, {1, 2, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << c.page << (c.next ? " next" : " prev") << " mode " << c.mode);
+    characters.pageRequests.clear();
+    auto chapter = CreatedChapter();
+    chapter->SetCharacterPage(c.page);
+    chapter->set_screen_mode(c.mode);
+    jObject* prev = scene.Find(select_ids::kPrevPage);
+    if (prev == nullptr) prev = scene.Add(select_ids::kPrevPage, {100, 700, 150, 750});
+    jObject* next = scene.Find(select_ids::kNextPage);
+    if (next == nullptr) next = scene.Add(select_ids::kNextPage, {200, 700, 250, 750});
+    jObject* start = scene.Find(select_ids::kStart);
+    if (start == nullptr) start = scene.Add(select_ids::kStart);
+    prev->inUse = next->inUse = start->inUse = 1;
+    jObject_Player* shown = scene.Player(0);
+    shown->inUse = shown->visible = 1;
+    shown->SetAction(3);
+    jObject_Player* hidden = scene.Player(1);
+    hidden->inUse = 1;
+    hidden->visible = 0;
+    hidden->SetAction(3);
+
+    if (c.next) {
+      Click(*chapter, 220, 720);
+    } else {
+      Click(*chapter, 120, 720);
+    }
+    if (c.turned_to == 0) {
+      EXPECT_EQ(chapter->character_page(), c.page);
+      EXPECT_TRUE(characters.pageRequests.empty());
+      EXPECT_EQ(start->inUse, 1);
+      EXPECT_EQ(shown->GetMotion(), 3);
+      continue;
+    }
+    EXPECT_EQ(chapter->character_page(), c.turned_to);
+    EXPECT_EQ(characters.pageRequests, std::vector<int32_t>{c.turned_to});
+    // The scan back to page 1 stops at the previous-page arrow, which stands before the start
+    // button here.
+    if (c.next) {
+      EXPECT_EQ(start->inUse, 0);
+    }
+    if (c.turned_to == 1) {
+      EXPECT_EQ(prev->inUse, 0);
+      EXPECT_EQ(next->inUse, 1);
+    }
+    if (c.turned_to == 4) {
+      EXPECT_EQ(prev->inUse, 1);
+      EXPECT_EQ(next->inUse, 0);
+    }
+    EXPECT_EQ(shown->GetMotion(), 0) << "a shown figure stands still";
+    EXPECT_EQ(hidden->GetMotion(), 3) << "a hidden figure is not an object of the page";
+  }
+}
 }  // namespace
 }  // namespace vaelmoor::test

@@ -547,6 +547,33 @@ TEST_F(MapChangeMessagesTest, TheOwnArrivalFadesTheWaitingNoticeOutFromFull) {
   EXPECT_EQ(WaitOverlayTicks.load(), 0);
 }
 
+// The own arrival in town from the tutorial's last stage tells the server the guide is done;
+// no other arrival does.
+TEST_F(MapChangeMessagesTest, LeavingTheTutorialsLastStageForTownTellsTheGuide) {
+  Activate();
+  MyCharacterId = 9;
+  const struct {
+    int32_t character, from_stage, to_stage;
+    bool told;
+  } cases[] = {{9, 95, 1, true}, {9, 94, 1, false}, {9, 95, 2, false}, {21, 95, 1, false}};
+  size_t told = 0;  // the server's record holds every message of the test
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.character << " " << c.from_stage << "->" << c.to_stage);
+    map_.theme = 1;
+    map_.stage = c.from_stage;
+    Dispatch(Appearance(c.character, 1, static_cast<int16_t>(c.to_stage)));
+    std::vector<std::vector<uint8_t>> guide;
+    for (const auto& m : SentBeforeMarker(server_))
+      if (m.size() >= 4 && GetLe16(m.data() + 2) == 1010) guide.push_back(m);
+    if (c.told) ++told;
+    ASSERT_EQ(guide.size(), told);
+    if (c.told) {
+      EXPECT_EQ(guide.back().size(), 16u);
+      EXPECT_EQ(guide.back()[12], 1);
+    }
+  }
+}
+
 // The players already on the map learn where the own character stands once it has arrived; the
 // appearance of another character does not broadcast the own position.
 TEST_F(MapChangeMessagesTest, TheOwnArrivalBroadcastsTheOwnSyncOnceAfterTheFadeIn) {

@@ -42,6 +42,7 @@
 #include "stage_test_fixture.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/cash_shop_port_fake.h"
+#include "support/key_config_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/realm_war_port_fake.h"
@@ -712,6 +713,59 @@ TEST_F(StageMouseTest, ARightPressOnTheQuestTrackerSpotClicksTheMenusHelpButton)
 
 // The attached panel takes a right release before the world: a hovered player is not asked
 // about. The shown card album takes it too and ends it.
+// A right release on a wedding partner's marker starts a whisper to that partner; without the
+// shown markers nothing does.
+TEST_F(StageMouseTest, ARightReleaseOnAWeddingPartnersMarkerWhispersToThem) {
+  StageClickPortFake features;
+  features.wedding_hits[1] = true;
+  RightRelease();
+  EXPECT_EQ(stage_->Chat().ChatTab, 0) << "the markers are not shown";
+  stage_->Notices().WeddingTargetsShown = 1;
+  RightRelease();
+  EXPECT_EQ(stage_->Chat().ChatTab, 3);
+  EXPECT_EQ(stage_->Chat().WhisperTarget, u"Bo");
+  EXPECT_EQ(std::count(features.calls.begin(), features.calls.end(), "chat filter 7"), 1);
+  stage_->Notices().WeddingTargetsShown = 0;
+}
+
+// While the gamble wheel runs, the right button reaches neither the player frame nor a player.
+TEST_F(StageMouseTest, WhileTheGambleWheelRunsTheRightButtonReachesNothing) {
+  ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
+  stage_->WorldData().HoverPlayerId = 40;
+  StageClickPortFake features;
+  features.gamble = true;
+  stage_->OnRButtonDown(nullptr, WM_RBUTTONDOWN, 0, 0, 300, 200);
+  EXPECT_EQ(stage_->MouseData().FrameOverlayResizing, 0);
+  RightRelease();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(stage_->MouseData().ContextPlayerId, -1);
+  features.gamble = false;
+  stage_->OnRButtonDown(nullptr, WM_RBUTTONDOWN, 0, 0, 300, 200);
+  EXPECT_EQ(stage_->MouseData().FrameOverlayResizing, 1);
+  RightRelease();
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{533, 566}));
+}
+
+// A right release with the key configuration window open lets go of the held action: back to its
+// group on the key pages, to its shortcut group on the shortcut page.
+TEST_F(StageMouseTest, ARightReleaseLetsGoOfTheKeyWindowsHeldAction) {
+  KeyConfigPortFake keys;
+  stage_->WindowsData().KeyConfigOpen = 1;
+  const std::pair<int32_t, const char*> cases[] = {{0, "sort action 20"}, {2, "sort 20"}};
+  for (const auto& [page, sorted] : cases) {
+    keys.calls.clear();
+    keys.tab_mode = page;
+    keys.held = 20;
+    RightRelease();
+    EXPECT_EQ(keys.calls, (std::vector<std::string>{sorted})) << "page " << page;
+    EXPECT_EQ(keys.held, -1);
+  }
+  keys.calls.clear();
+  RightRelease();
+  EXPECT_TRUE(keys.calls.empty()) << "nothing held, nothing sorted";
+  stage_->WindowsData().KeyConfigOpen = 0;
+}
+
 TEST_F(StageMouseTest, TheAttachedPanelAndTheCardAlbumKeepTheRightReleaseFromTheWorld) {
   ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
   StageClickPortFake features;

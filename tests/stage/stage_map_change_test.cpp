@@ -9,6 +9,8 @@
 #include "gui/captions_window_ids.h"
 #include "gui/gui_minor_controls.h"
 #include "stage_link_fixture.h"
+#include "state/my_info_state.h"
+#include "state/own_display.h"
 
 namespace vaelmoor {
 namespace {
@@ -34,6 +36,20 @@ TEST_F(StageMapChangeTest, TheItemProcessWindowClosesWithItsCellsAndModes) {
     EXPECT_LE(process.GetSlot(id)->ContentId, 0) << id;
   EXPECT_EQ(process.GetSlot(kCaptionsCell4)->ContentId, 8150000) << "the fourth cell stays";
   CaptionEntryList = before;
+}
+
+// The own state's item-service display goes with the windows: a busy service or a mode flag of
+// the closed window does not outlive the map.
+TEST_F(StageMapChangeTest, TheOwnItemServiceDisplayIsResetWithTheWindows) {
+  OwnDisplay& display = g_pMyInfoState->Display();
+  display.service.serviceBusy = 1;
+  display.service.option465 = 7;
+  display.displayState.modeFlags[3] = 1;
+  StageMapChange change;
+  change.CloseMapDialogs();
+  EXPECT_EQ(display.service.serviceBusy, 0);
+  EXPECT_EQ(display.service.option465, 7) << "the kept option";
+  EXPECT_EQ(display.displayState.modeFlags[3], 0);
 }
 
 }  // namespace

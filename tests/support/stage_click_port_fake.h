@@ -95,10 +95,8 @@ class StageClickPortFake : public StageClickPort {
     if (qwkeeper_game) calls.push_back("qwkeeper move");
     return qwkeeper_game && qwkeeper_window;
   }
-  bool EventIconsLButtonDown(int32_t, int32_t) override {
-    calls.push_back("event icons press");
-    return war_icon_taken;
-  }
+  void EventIconsLButtonDown(int32_t, int32_t) override { calls.push_back("event icons press"); }
+  void EventBoardsLButtonDown(int32_t, int32_t) override { calls.push_back("event boards press"); }
 
   bool gamble = false;
   bool gamble_open = false;
@@ -113,7 +111,6 @@ class StageClickPortFake : public StageClickPort {
   bool wedding_hits[2] = {false, false};
   // Which partners have a shown target button for the hover.
   bool wedding_buttons[2] = {false, false};
-  bool war_icon_taken = false;
   bool qwkeeper_window = false;
   bool qwkeeper_game = false;
   std::vector<std::string> calls;

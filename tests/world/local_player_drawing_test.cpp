@@ -6,10 +6,12 @@
 
 #include "device/device_state.h"
 #include "device/jdib16.h"
+#include "field/field_state.h"
 #include "kind_draw_test_support.h"
 #include "map_test_support.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/pet_object.h"
 #include "support/event_map_port_fake.h"
 #include "support/fate_war_marks_port_fake.h"
 #include "world/scene_draw_support.h"
@@ -92,6 +94,56 @@ TEST_F(LocalPlayerDrawTest, TheNamePlateBoxFollowsTheWiderOfNameAndTag) {
     EXPECT_EQ(boxes[1].colour, 0x01000000u);
     EXPECT_EQ(Drawn("emblem" + std::to_string(c.emblem_sprite)).size(), 1u);
   }
+}
+
+// Riding its own pet, the character's emblem stands at the pet's place on the screen, lowered by
+// the pet's kind; not riding, a hidden pet or a kind without a seat keep it by the character.
+TEST_F(LocalPlayerDrawTest, TheEmblemOfARiderStandsAtItsPetsScreenPlace) {
+  const int32_t saved_id = MyCharacterId;
+  MyCharacterId = 77;
+  own_->serverId = 77;
+  own_->m_marks.emblemKind = 2;
+  jObject_PET& pet = scene().pets[0];
+  Place(pet, body_, 1, 9210095, 700.0, 320.0);
+  pet.owner = own_;
+  pet.ridden = 1;
+  pet.ridingOrder = 2;
+  DrawBoth();
+  const std::vector<ImageDraw> alone = Drawn("emblem1");
+  ASSERT_EQ(alone.size(), 1u);
+  const auto [ox, oy] = Screen();
+  int32_t px = 0, py = 0;
+  pet.GetScreenPos(View(), &px, &py);
+  const struct {
+    const char* what;
+    uint8_t riding;
+    int32_t type;
+    uint8_t hidden;
+    bool at_pet;
+    int32_t dy;
+  } cases[] = {
+      {"not riding", 0, 9210095, 0, false, 0},
+      {"a seat 40 lower", 1, 9210095, 0, true, 40},
+      {"a seat 10 lower", 1, 9210125, 0, true, 10},
+      {"a kind at its own place", 1, 9210052, 0, true, 0},
+      {"a kind without a seat", 1, 9210060, 0, false, 0},
+      {"a hidden pet", 1, 9210095, 1, false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    own_->m_riding = c.riding;
+    pet.typeId = c.type;
+    pet.hidden = c.hidden;
+    log_.clear();
+    DrawBoth();
+    const std::vector<ImageDraw> e = Drawn("emblem1");
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].x, alone[0].x + (c.at_pet ? px - ox : 0));
+    EXPECT_EQ(e[0].y, alone[0].y + (c.at_pet ? py - oy + c.dy : 0));
+  }
+  own_->m_riding = 0;
+  pet.Reset();
+  MyCharacterId = saved_id;
 }
 
 TEST_F(LocalPlayerDrawTest, EmblemsAnimateWithTheFrameCounterAndSitByTheNameWidth) {

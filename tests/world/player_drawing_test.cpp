@@ -10,6 +10,7 @@
 #include "kind_draw_test_support.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
+#include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "platform/paths.h"
 #include "resources/effect_resources.h"
@@ -21,6 +22,7 @@
 #include "support/global_sprite_slots.h"
 #include "support/object_map_port_fake.h"
 #include "support/pack_file_builder.h"
+#include "support/sprite_particles_fake.h"
 #include "support/string_table_fixture.h"
 #include "world/player_name_tags.h"
 #include "world/scene_draw_support.h"
@@ -354,6 +356,69 @@ TEST(SceneTextTest, MarkupInAnotherPlayersTextIsBrokenUp) {
 namespace vaelmoor::test {
 namespace {
 
+// Another character's own particles are drawn before its body in every state but the blink, and
+// its soul part's particles after the body only in the plain state.
+TEST_F(PlayerDrawTest, ItsTwoParticleSystemsAreDrawnByItsState) {
+  auto own_particles = std::make_unique<SpriteParticlesFake>();
+  auto soul_particles = std::make_unique<SpriteParticlesFake>();
+  SpriteParticlesFake* embedded = own_particles.get();
+  SpriteParticlesFake* attached = soul_particles.get();
+  player_->m_particles = std::move(own_particles);
+  player_->m_soulParticles = std::move(soul_particles);
+  stage_.theme = 3;
+  const struct {
+    const char* what;
+    int32_t blink, timer;
+    size_t embedded, attached;
+  } cases[] = {{"plain", 0, 0, 1, 1}, {"flashing", 0, 3, 1, 0}, {"blinking", 5, 0, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    embedded->draws.clear();
+    attached->draws.clear();
+    player_->timer2 = c.blink;
+    player_->timer = c.timer;
+    scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+    EXPECT_EQ(embedded->draws.size(), c.embedded);
+    ASSERT_EQ(attached->draws.size(), c.attached);
+    if (c.attached != 0) {
+      EXPECT_EQ(attached->draws[0].layer, 0);
+      EXPECT_EQ(attached->draws[0].x, static_cast<int32_t>(player_->x));
+      EXPECT_EQ(attached->draws[0].y, static_cast<int32_t>(player_->y));
+    }
+  }
+  player_->timer2 = player_->timer = 0;
+  stage_.theme = 1;
+}
+
+// A mounted character's emblem stands at its pet's place on the screen, lowered by the pet's
+// kind (the camera is away from the map's origin here, so the world place would miss the plate).
+TEST_F(PlayerDrawTest, TheEmblemOfAMountedCharacterStandsAtItsPetsScreenPlace) {
+  player_->m_marks.emblemKind = 2;
+  player_->name.Assign(u"Ann");
+  player_->serverId = 4242;  // not the own character's id, whose pet is looked up in slot 0
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  const std::vector<ImageDraw> alone = Drawn("emblem0");
+  ASSERT_EQ(alone.size(), 1u);
+  jObject_PET& pet = scene().pets[1];
+  Place(pet, body_, 1, 9210095, 700.0, 320.0);
+  pet.owner = player_;
+  pet.ridden = 1;
+  pet.ridingOrder = 2;
+  player_->m_riding = 1;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, nullptr, false);
+  const std::vector<ImageDraw> mounted = Drawn("emblem0");
+  ASSERT_EQ(mounted.size(), 1u);
+  const auto [x, y] = Screen();
+  int32_t px = 0, py = 0;
+  pet.GetScreenPos(View(), &px, &py);
+  EXPECT_EQ(mounted[0].x, alone[0].x + px - x);
+  EXPECT_EQ(mounted[0].y, alone[0].y + py - y + 40);
+  player_->m_riding = 0;
+  pet.Reset();
+}
+
 TEST_F(PlayerDrawTest, NameTagBoxBySizeClassWithTheEmblemBesideIt) {
   struct Case {
     std::u16string name;
@@ -451,6 +516,45 @@ TEST_F(PlayerDrawTest, NameBoxColoursByTheFirstRuleThatHolds) {
   stage_.theme = 1;
   EXPECT_EQ(PlayerNameBoxColour(scene(), *player_, 1), 0x960000FFu);
   EXPECT_EQ(PlayerNameBoxColour(scene(), *player_, 2), 0x96FF0000u);
+}
+
+// The chaos war and its cross-server twin colour the boxes by side while they run on their
+// maps, before the group and name-hide rules.
+TEST_F(PlayerDrawTest, NameBoxColoursByChaosWarSideWhileAWarRunsOnItsMap) {
+  EventMapPortFake wars;
+  jObject_MyPlayer* own =
+      scene().CreateMyPlayer(&body_, &motions_.set, 1, 0, 100.0, 100.0, 1, 1, 1.0f);
+  ASSERT_NE(own, nullptr);
+  struct Case {
+    const char* what;
+    int32_t theme, stage, chaos, cross;
+    int8_t side, own_side;
+    uint8_t hide_code;
+    bool group;
+    uint32_t colour;
+  };
+  const Case cases[] = {
+      {"chaos war, no side, a group member", 10, 41, 1, 0, -1, 1, 0, true, 0x96000000u},
+      {"chaos war, the own side", 15, 46, 1, 0, 1, 1, 0, false, 0x96000000u},
+      {"chaos war, the other side", 10, 43, 1, 0, 2, 1, 5, false, 0xFFFF0000u},
+      {"chaos war not running", 10, 43, 0, 0, 2, 1, 5, false, 0},
+      {"chaos war off its maps", 10, 40, 1, 0, 2, 1, 0, true, 0xC8B85000u},
+      {"cross-server war, the other side", 301, 2, 0, 1, 0, 1, 0, false, 0xFFFF0000u},
+      {"cross-server war in its lobby", 301, 0, 0, 1, 0, 1, 0, false, 0x96000000u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    stage_.theme = c.theme;
+    stage_.stage = c.stage;
+    wars.chaos_war = c.chaos;
+    wars.chaos_server_war = c.cross;
+    player_->m_marks.chaosWarSide = c.side;
+    own->m_marks.chaosWarSide = c.own_side;
+    player_->m_marks.nameHideCode = c.hide_code;
+    stage_.group = c.group ? std::vector<int32_t>{player_->serverId} : std::vector<int32_t>{};
+    EXPECT_EQ(PlayerNameBoxColour(scene(), *player_, 0), c.colour);
+  }
+  stage_.group.clear();
 }
 
 // The plate texts are kept by pool slot: each slot's own, worked out again when the slot's

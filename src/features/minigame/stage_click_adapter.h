@@ -75,7 +75,8 @@ class StageClickAdapter final : public StageClickPort {
   bool SeanceAlbumMouseMove(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   bool QWKeeperGameExists() override;
   bool QWKeeperWindowsMouseMove(uint32_t message, uint32_t wparam, uint32_t lparam) override;
-  bool EventIconsLButtonDown(int32_t x, int32_t y) override;
+  void EventBoardsLButtonDown(int32_t x, int32_t y) override;
+  void EventIconsLButtonDown(int32_t x, int32_t y) override;
 };
 
 }  // namespace vaelmoor

@@ -1,5 +1,6 @@
 #include "ui/events/band_reply_case.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/cash_shop_port.h"
 #include "gui/chat_room_ids.h"
@@ -60,10 +61,8 @@ void StartCaptionsWork(GuiEvent& event, int64_t fee, int32_t step) {
 void LeaveTutorial(GuiEvent& event) {
   TutorialGuidePort& guide = GetTutorialGuidePort();
   if (!guide.TutorialGuideExists()) return;
-  auto m = NewUnnumberedFieldMessage<16>(1010);
-  GetFieldServer().SendMsg1010(m.data());
-  m[12] = 1;
-  GetFieldServer().SendMsg1010(m.data());
+  GetFieldServer().SendMsg1010(BuildFieldMsg1010(0).data());
+  GetFieldServer().SendMsg1010(BuildFieldMsg1010(1).data());
   guide.ResetTutorialGuide();
   HideOwnerDialogResetHover(event.control);
   RequestNpcWarp(1, 1, 2580, 1147);
