@@ -33,6 +33,7 @@
 #include "features/guild_war/guild_war_wiring.h"
 #include "features/keys/keys_wiring.h"
 #include "features/messenger/messenger_windows_adapter.h"
+#include "features/messenger/stage_letter_window_adapter.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "features/notice_box/notice_box_adapter.h"
@@ -72,6 +73,7 @@ void InstallFeatures() {
   Install<PartyRelayMembers>(&SetPartyPort);
   InstallGuildWar();
   Install<MessengerWindowsAdapter>(&SetMessengerWindowsPort);
+  Install<StageLetterWindowAdapter>(&SetLetterWindowPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
   // The feature windows' rows of the dialog table, their messages and their buttons.
   InstallFeatureDialogRows();

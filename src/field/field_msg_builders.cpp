@@ -114,6 +114,24 @@ FieldMsg124 BuildFieldMsg124(uint16_t questId, uint32_t rewardValue, uint16_t pv
   return m;
 }
 
+FieldMsg123 BuildFieldMsg123(uint16_t questId) {
+  FieldMsg123 m;
+  m.Init().SetQuestId(questId);
+  return m;
+}
+
+FieldMsg481 BuildFieldMsg481(uint16_t kind, int16_t id) {
+  FieldMsg481 m;
+  m.Init().SetKind(kind).SetId(id);
+  return m;
+}
+
+FieldMsg757 BuildFieldMsg757(int32_t value, uint32_t count, uint8_t kind) {
+  FieldMsg757 m;
+  m.Init().SetValue(value).SetCount(count).SetKind(kind);
+  return m;
+}
+
 FieldMsg209 BuildFieldMsg209() {
   FieldMsg209 m;
   m.Init();
@@ -262,6 +280,12 @@ FieldMsg631 BuildFieldMsg631(std::u16string_view receiver) {
   m.Init();
   const std::string narrow = EncodeText(receiver, FieldMsg631::kReceiverNameCount - 1);
   std::memcpy(m.ReceiverNameBytes().data(), narrow.data(), narrow.size());
+  return m;
+}
+
+FieldMsg150 BuildFieldMsg150() {
+  FieldMsg150 m;
+  m.Init();
   return m;
 }
 

@@ -49,6 +49,10 @@ std::array<uint8_t, 12> BuildFieldMsg459();
 FieldMsg281 BuildFieldMsg281(uint8_t cell);
 // A name check (631): the receiver's name in the code page, at most 19 bytes, serial 0.
 FieldMsg631 BuildFieldMsg631(std::u16string_view receiver);
+// The trade's cancel (150): the header alone, with the send serial (the cancel button, the
+// window's close, the stage's leave and return to the select screen, the map change, the own
+// character's fall).
+FieldMsg150 BuildFieldMsg150();
 // The recycle recipes' request (766): the header alone, serial 0.
 FieldMsg766 BuildFieldMsg766();
 // An auction search (802): the category, the level and price bounds and the item's name in the
@@ -88,6 +92,17 @@ FieldMsg70 BuildFieldMsg70(int32_t amount);
 // and the PvP reward points, with the send serial.
 FieldMsg124 BuildFieldMsg124(uint16_t questId, uint32_t rewardValue = 0,
                              uint16_t pvpRewardPoints = 0);
+// A quest given up or failed (123): the quest, with the send serial (the quest windows' give-up,
+// the timed quest's give-up on a stage leave, the server's quest time-out).
+FieldMsg123 BuildFieldMsg123(uint16_t questId);
+// A dungeon or boss text the client hands its own dungeon message handler (481): the kind and
+// the text's id, -1 where the text travels in the message (the caller writes it), serial 0.
+FieldMsg481 BuildFieldMsg481(uint16_t kind, int16_t id);
+// The guide step report (757): a daily mission's value, count and kind; the map arrival at theme
+// 64 stage 96 and the end of the second job's flash scene send it with no values and kind 255.
+// Serial 0.
+FieldMsg757 BuildFieldMsg757(int32_t value, uint32_t count, uint8_t kind);
+inline constexpr uint8_t kNoGuideStepKind = 255;
 // The own personal shop's close (209): owner index -1, the own shop, with the send serial.
 FieldMsg209 BuildFieldMsg209();
 // The own stall's close or the leave of a visited shop (215): the header alone, with the send

@@ -192,7 +192,8 @@ void OnMapChangeReply(CFieldServer& link, const uint8_t* message, size_t availab
   port.ResetMapBuffs();
   TradePort& trade = GetTradePort();
   if (trade.TradeInProgress()) {
-    SendHeaderOnly(link, 150);
+    const FieldMsg150 cancel = BuildFieldMsg150();
+    link.Send(cancel.data(), FieldMsg150::kSize);
     trade.ResetExchangeState();
     trade.SetTradePartnerIndex(-1);
   }

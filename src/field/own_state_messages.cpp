@@ -9,6 +9,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
 #include "field/field_own_player_port.h"
@@ -108,9 +109,8 @@ void ApplyReviveRule(bool has_player, const ReviveRules& rules, int32_t theme, i
   if (war && countdown(120)) return;
   if (rules.infinityDungeonEnd && countdown(400)) return;
   if (IsDialogVisible(kTradeDialogId)) {
-    FieldMsg150 cancel;
-    cancel.Init();
-    GetFieldServer().Send(cancel.data(), 12);
+    const FieldMsg150 cancel = BuildFieldMsg150();
+    GetFieldServer().Send(cancel.data(), FieldMsg150::kSize);
     GetTradePort().ResetExchangeState();
     GetTradePort().SetTradePartnerIndex(-1);
   }

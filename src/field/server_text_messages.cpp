@@ -7,6 +7,7 @@
 
 #include "core/code_page_fonts.h"
 #include "field/field_message_registry.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -76,9 +77,7 @@ int32_t BackgroundWidth(uint32_t dialog_id) {
 }  // namespace
 
 void ShowBossGaugeText(const std::u16string& result) {
-  FieldMsg481 gauge;
-  gauge.Init();
-  gauge.SetKind(2).SetId(-1);
+  FieldMsg481 gauge = BuildFieldMsg481(2, -1);
   const std::string narrow = WideToMultiByte(ClientCodePage, result);
   const std::string_view cut = CutToByteLimit(ClientCodePage, narrow, 255);
   for (size_t i = 0; i < cut.size(); ++i) gauge.SetText(i, static_cast<uint8_t>(cut[i]));

@@ -8,6 +8,7 @@
 #include "core/app_globals.h"
 #include "core/code_page_fonts.h"
 #include "core/resource_config.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_stage_port.h"
@@ -220,8 +221,7 @@ void OnQuestTimeout(const uint8_t* message, size_t available) {
   const auto r = LocalFieldRecord(408, 16, message, available);
   if (static_cast<int16_t>(GetLe16(r.data() + 14)) == -1) {
     NetShowMessage(NetString(1032013));
-    FieldMsg123 fail;
-    fail.Init().SetQuestId(GetLe16(r.data() + 12));
+    const FieldMsg123 fail = BuildFieldMsg123(GetLe16(r.data() + 12));
     GetFieldServer().SendMsg123(fail.data());
   }
   const int32_t level = AccountLevel.load();

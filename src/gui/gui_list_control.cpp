@@ -44,7 +44,7 @@ std::u16string ListControlRow::GetColumn(size_t n) const {
   return n < cells.size() ? cells[n] : std::u16string();
 }
 
-std::u16string& LetterDetailText = g_GuiState.letterDetailText;
+std::u16string& LetterText = g_GuiState.letterText;
 std::u16string& LetterSender = g_GuiState.letterSender;
 uint8_t& ListControlPageSizedOnce = g_GuiState.listControlPageSizedOnce;
 int32_t& ListControlQuestionRow = g_GuiState.listControlQuestionRow;
@@ -80,7 +80,7 @@ namespace {
 
 // A chosen letter row gives the letter's body and its sender to the letter page.
 void PublishLetter(const ListControlRow& row) {
-  LetterDetailText = row.details.empty() ? std::u16string() : row.details[0];
+  LetterText = row.details.empty() ? std::u16string() : row.details[0];
   LetterSender = row.GetColumn(0).substr(0, 20);
 }
 

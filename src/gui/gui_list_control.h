@@ -135,7 +135,7 @@ class CGUIListControl : public CGUIControl {
 
 // The text buffer the letter lists 71349 and 71355 publish a clicked row's detail into, and its
 // sender (the row's first cell, at most 20 characters).
-extern std::u16string& LetterDetailText;
+extern std::u16string& LetterText;
 extern std::u16string& LetterSender;
 // The row list 24342 asked its question for (kind 24343), for the question's answer.
 extern int32_t& ListControlQuestionRow;

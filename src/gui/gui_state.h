@@ -89,7 +89,7 @@ struct GuiState {
   int32_t listingPageOffset = 0;
   uint8_t x100DisplayFlag = 0;
   int32_t emoticonScrollPosition = 0;  // the emoticon list's scroll the edit box last followed
-  std::u16string letterDetailText;
+  std::u16string letterText;
   std::u16string letterSender;
   ItemPos hoverItemPos;
   SlotDragRef heldSlotContent;

@@ -89,7 +89,7 @@ MessengerRecords::MessengerRecords()
       allianceTable(static_cast<size_t>(kAllianceEntries * kAllianceEntrySize)) {
   IdOnly<3915>(guildBenefits);
   IdOnly<3115>(otherGuild);
-  PutLe32(otherGuild.data() + 4, kNone);
+  PutLe32(otherGuild.data() + kOtherGuildFactionAt, kNone);
   for (int32_t i = 0; i < kDirectoryEntries; ++i)
     DefaultDirectoryEntry(guildDirectory.data() + i * kDirectoryEntrySize);
   for (int32_t i = 0; i < kAllianceEntries; ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,7 +22,9 @@ struct MessengerRecords {
 
   std::array<uint8_t, 490> guildBenefits{};  // 3915
   std::array<uint8_t, 108> otherGuild{};     // 3115
-  std::vector<uint8_t> guildDirectory;       // 2000 entries of 52 bytes
+  // The other guild's faction in its card: an i32, -1 while no guild is shown.
+  static constexpr size_t kOtherGuildFactionAt = 4;
+  std::vector<uint8_t> guildDirectory;  // 2000 entries of 52 bytes
   uint32_t guildDirectoryCount = 0;
   // The friend list (3601) as the list parser made it: id, count at 4, 50 entries of 36 bytes
   // from 8; empty until the first list came.

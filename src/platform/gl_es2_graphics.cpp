@@ -943,10 +943,11 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   // Queues a quad drawn with `drawn` as a fan of its four corners would be queued (see
   // PlaceFan), reading its texture's page where it can. Quad fans (`kQuadFan`, with their
-  // `xyz`) also go into the run being recorded.
+  // `xyz`) also go into the run being recorded; a screen rectangle comes with its `rect`.
   // `drawn` is CurrentKey().
   template <bool kQuadFan>
-  [[gnu::always_inline]] void PlaceQuad(const BatchKey& drawn, QuadCorners q, const float* xyz) {
+  [[gnu::always_inline]] void PlaceQuad(const BatchKey& drawn, QuadCorners q, const float* xyz,
+                                        const ScreenQuad* rect = nullptr) {
     QuadTexture& found = QuadTextureOf(drawn.texture);
     GlTexture* texture = found.texture;
     if (texture != nullptr && texture->white && WhiteJoinsBatch(*texture, drawn, q)) return;
@@ -954,10 +955,13 @@ class GlEs2Graphics final : public GraphicsDevice {
     bool one_to_one = false;
     // Asked only where needed, of a texture there. A plain quad under the pixel program
     // (plain_quad_) needs no test of its corners where its constants show it maps its texture
-    // one to one.
+    // one to one, nor does a screen rectangle whose own numbers show it.
     const auto texel_for_pixel = [&] {
       return (kQuadFan && plain_quad_ &&
               QuadCorners::PlainQuadOneToOne(xyz, constants(), texture->width, texture->height)) ||
+             (!kQuadFan && rect != nullptr &&
+              QuadCorners::PlainRectOneToOne(*rect, texture->width, texture->height,
+                                             batch_target_)) ||
              q.MapsTexelsOneToOne(texture->width, texture->height, batch_target_);
     };
     // The test serves a page (whose fans must read their texels one to one) and the filter
@@ -1174,18 +1178,20 @@ class GlEs2Graphics final : public GraphicsDevice {
 
   // As DoDrawScreenFans places the rectangles' corners, worked out from the rectangles.
   void DoDrawScreenRects(const ScreenQuad* rects, const uint32_t* factors, int count) override {
-    PlaceScreenQuads(factors, count,
-                     [&](int i) { return QuadCorners::OfRect(rects[i], batch_target_); });
+    PlaceScreenQuads(
+        factors, count, [&](int i) { return QuadCorners::OfRect(rects[i], batch_target_); }, rects);
   }
 
-  // Each of `count` screen quads with its factor, its corners from `corners_of`(its index).
+  // Each of `count` screen quads with its factor, its corners from `corners_of`(its index);
+  // `rects`, where given, are the rectangles they were made from.
   template <class CornersOf>
-  void PlaceScreenQuads(const uint32_t* factors, int count, const CornersOf& corners_of) {
+  void PlaceScreenQuads(const uint32_t* factors, int count, const CornersOf& corners_of,
+                        const ScreenQuad* rects = nullptr) {
     BreakRun();
     const BatchKey& key = CurrentKey();
     for (int i = 0; i < count; ++i) {
       SetFactor(factors[i]);
-      PlaceQuad<false>(key, corners_of(i), nullptr);
+      PlaceQuad<false>(key, corners_of(i), nullptr, rects != nullptr ? rects + i : nullptr);
     }
   }
 

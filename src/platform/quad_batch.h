@@ -161,6 +161,13 @@ struct QuadCorners {
   // How far from the origin a plain quad's edges may lie: within it the corners' float
   // arithmetic strays from whole texels by far less than the test's slack.
   static constexpr float kPlainQuadReach = 4096.0f;
+  // For a screen rectangle of a texture of that size (OfRect's corners): whether it draws its
+  // texels at their own size, unmirrored, with its edges and its texture's edges on whole pixels
+  // and texels within kPlainQuadReach, onto a target of whole sides within that reach.
+  // MapsTexelsOneToOne of OfRect's corners then holds without being worked out (a text line
+  // drawn at its own size at a whole pixel).
+  static bool PlainRectOneToOne(const ScreenQuad& rect, int texture_width, int texture_height,
+                                const BatchTarget& target);
   // True when every texture coordinate lies within [0, 1]; each axis alone.
   bool TexturesInside() const { return Inside(u) && Inside(v); }
   static bool Inside(const CornerLanes& t) { return AllLanes((t >= 0.0f) & (t <= 1.0f)); }
@@ -237,6 +244,38 @@ inline QuadCorners QuadCorners::Of(const float* xyz, const float* c, const Batch
   const CornerLanes ay = {xyz[1], xyz[4], xyz[7], xyz[10]};
   return AllLanes((ax == CornerLanes{-0.5f, 0.5f, 0.5f, -0.5f}) &
                   (ay == CornerLanes{-0.5f, -0.5f, 0.5f, 0.5f}));
+}
+
+// Inline, in lanes: the device asks it of every text quad, in place of the corners' test.
+[[gnu::always_inline]] inline bool QuadCorners::PlainRectOneToOne(const ScreenQuad& r,
+                                                                  int texture_width,
+                                                                  int texture_height,
+                                                                  const BatchTarget& target) {
+  constexpr auto kReach = static_cast<unsigned>(kPlainQuadReach);
+  if (static_cast<unsigned>(texture_width) - 1u >= kReach ||
+      static_cast<unsigned>(texture_height) - 1u >= kReach)
+    return false;
+  const CornerLanes extent = {static_cast<float>(texture_width), static_cast<float>(texture_height),
+                              static_cast<float>(texture_width),
+                              static_cast<float>(texture_height)};
+  const CornerLanes place = {r.x, r.y, r.w, r.h};
+  // The texture's place and span in texels; its span must be the rectangle's own size (texels
+  // at their own size, neither mirrored nor empty).
+  const CornerLanes texels = CornerLanes{r.u, r.v, r.du, r.dv} * extent;
+  if ((LaneBits((texels == place) & (place > 0.0f)) & 12u) != 12u) return false;
+  // The rectangle's place, size and far edges, its texels' place and the target's sides: each
+  // whole and within reach (adding 2^23 leaves no fraction below it, so a magnitude that comes
+  // back the same is whole; NaN fails the comparisons).
+  const CornerLanes far = __builtin_shufflevector(place, texels, 0, 1, 4, 5) +
+                          __builtin_shufflevector(place, CornerLanes{}, 2, 3, 4, 5);
+  const CornerLanes sides = {target.width, target.height, target.width, target.height};
+  const CornerMask sign = {INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN};
+  const auto whole_within = [&sign](const CornerLanes& lanes) {
+    const CornerLanes magnitude =
+        std::bit_cast<CornerLanes>(std::bit_cast<CornerMask>(lanes) & ~sign);
+    return (magnitude <= kPlainQuadReach) & ((magnitude + 8388608.0f) - 8388608.0f == magnitude);
+  };
+  return AllLanes(whole_within(place) & whole_within(far) & whole_within(sides) & (sides >= 1.0f));
 }
 
 // Of sums each term left to right. Where a term is a zero of either sign and the last term is

@@ -52,19 +52,6 @@ void DressMirror(MyStage& stage, jObject_Player& mirror, const FieldMsg30& m,
 
 }  // namespace
 
-void ApplyAppearancePartLayers(CSpriteInstance& weapon, CSpriteInstance& weapon2,
-                               CSpriteInstance& dress, const FieldMsg30& m, bool flagA, bool flagB,
-                               uint8_t pcBangType) {
-  const int32_t value_a = flagA ? m.PartValueA() : 0;
-  weapon.SetPartValue(value_a);
-  weapon2.SetPartValue(value_a);
-  if (flagB) dress.SetPartValue(m.PartValueB());
-  weapon.SetEnchantFlag(m.PartByte());
-  weapon2.SetEnchantFlag(m.PartByte());
-  for (CSpriteInstance* layer : {&weapon, &weapon2, &dress})
-    layer->SetPartFlags(pcBangType, m.PcBangGrade());
-}
-
 void DressCharacterWindowAvatars(MyStage& stage, const FieldMsg30& message,
                                  const PlayerEquipIds& ids, const jObject_MyPlayer& own) {
   const auto field = message.NameBytes();
@@ -88,11 +75,18 @@ void DressCharacterWindowAvatars(MyStage& stage, const FieldMsg30& message,
   }
 }
 
-void ChangeCharacterWindowAvatarLook(MyStage& stage, const PlayerEquipIds& ids, int32_t baseLook,
+void ChangeCharacterWindowAvatarLook(MyStage& stage, const FieldMsg92& change,
+                                     const PlayerEquipIds& ids, int32_t baseLook,
                                      const jObject_MyPlayer& own) {
   jObject_Player* window = GetInventoryPreviewPort().CharacterWindowAvatar();
   if (window == nullptr) return;
   ApplyPlayerEquipLook(stage, window, ids);
+  using L = jObject_Player;
+  ApplyAppearancePartLayers(window->Layer(L::kWeaponLayer), window->Layer(L::kWeapon2Layer),
+                            window->Layer(L::kDressLayer), change, change.PartValueFlagA() != 0,
+                            change.PartValueFlagB() != 0, own.m_appearance.pcBangType);
+  if (CSpriteInstance* soul = window->GetPart(kSoulWeaponPartKind))
+    soul->SetPartValue(change.SoulPartValue());
   window->m_soulForm = own.m_soulForm;
   if (own.GetModeCode() == 0 && own.m_soulForm == 0 && own.m_soulDressFlag == 0) {
     window->sprite = LoadAvatarPart(baseLook);

@@ -63,6 +63,8 @@ class FrameEventDrawPort {
   // The seance card album's windows and the card tooltip, between the cash shop and the key
   // configuration window.
   virtual void DrawSeanceAlbum() = 0;
+  // The gamble wheel's ring, piece and prize; after its report it restarts or closes its window.
+  virtual void DrawGambleSystem() = 0;
 };
 
 // No events yet: the omok board is closed and nothing is drawn.
@@ -94,6 +96,7 @@ class NullFrameEventDrawPort final : public FrameEventDrawPort {
   void DrawFateWarStageHook() override {}
   void DrawFateWarDirection() override {}
   void DrawSeanceAlbum() override {}
+  void DrawGambleSystem() override {}
 };
 
 // Not owned; null restores the null port.

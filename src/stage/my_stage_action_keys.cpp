@@ -8,6 +8,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/trade_port.h"
 #include "gamedata/event_map_rules.h"
@@ -35,11 +36,14 @@
 #include "stage/equipped_item.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_riding_data.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -60,6 +64,8 @@ constexpr int kActionBuffBars = 66;
 constexpr int16_t kNoTarget = -1;  // 65535 as the 16-bit id
 constexpr double kReach = 100.0;
 constexpr double kFarReach = 500.0;
+// What the special stage's guide hears when a far-reaching item is asked for.
+constexpr int32_t kSpecialStageFarItem = 8820011;
 
 bool OnTraGrMap() {
   return GetStageState().CurrentTheme == 106;
@@ -92,7 +98,31 @@ bool InReach(const jObject_MyPlayer& player, const jObject& thing, double reach)
   return dx >= -reach && dx <= reach && dy >= -reach && dy <= reach;
 }
 
+bool IsSealItem(int32_t type) {
+  return type == 8990078 || type == 8990079 || type == 8990081;
+}
+
+void SendPickUp(const jObject_Item& item) {
+  auto message = NewUnnumberedFieldMessage<FieldMsg76>();
+  message.SetItemServerId(static_cast<uint32_t>(item.serverId)).SetItemId(item.typeId);
+  GetFieldServer().SendMsg76(message.data());
+}
+
+void PlayPickUpSound() {
+  PlaySound2D(405, "sound/Ui_Effect/UI_itempickup.wav", 0, 0);
+}
+
 }  // namespace
+
+void TakeLocalItem(int32_t collector, const jObject_Item& item, bool byPet) {
+  // Zero but for the header and the taking, not the received message's defaults.
+  auto taken = NewUnnumberedFieldMessage<FieldMsg77>();
+  taken.SetCollectorId(collector)
+      .SetItemServerId(static_cast<uint32_t>(item.serverId))
+      .SetItemId(item.typeId);
+  if (byPet) taken.SetTakenByPet(1);
+  GetStageFrameDialogPort().OnItemPickup(taken);
+}
 
 void EndPlayerAction(MyStage& stage, jObject_MyPlayer& player) {
   player.m_targetKind = 0;
@@ -266,6 +296,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
     return true;
   if (!PlayerIdle(my_stage, player)) return true;
   if (theme == 1961 && InBand(stage, 1, 3)) return true;
+  SwitchOffQuickBarSkills(my_stage);
   // The quick action ends with the change.
   if (my_stage.Actions().PlayerActionCode == 3) {
     my_stage.Actions().PlayerActionCode = 0;
@@ -349,6 +380,9 @@ bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
     }
     return true;
   }
+  // The seal items stay on the ground while either war-map effect holds state 13.
+  const bool sealed =
+      my_stage.WarMaps().StageEffectA.State == 13 || my_stage.WarMaps().StageEffectB.State == 13;
   for (int32_t i = 0; i < kItemSlots; ++i) {
     jObject_Item* item = g_pProject->GetItem(i);
     uint8_t& warned = my_stage.Actions().ItemPickUpWarned[static_cast<size_t>(i)];
@@ -364,23 +398,40 @@ bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey) {
       continue;
     }
     const int32_t type = item->typeId;
+    if (sealed && IsSealItem(type)) {
+      if (InBand(AccountLevel.load(), 1, 3))
+        MainNoticeLines.AddLine(u"[GM]아이템을 먹을 수 없습니다", 255, 255, 50, 1600);
+      continue;
+    }
     const bool far = InBand(type, 9900001, 9909998);
     if (!InReach(player, *item, far ? kFarReach : kReach)) continue;
-    // Items the field knows nothing about (a negative server id) are the special stage's own;
-    // they have no pick-up here yet.
-    if (item->serverId < 0) return true;
-    if (!far && !IsSpecialStage()) {
-      if (g_pMyInfoState != nullptr && !g_pMyInfoState->HasRoomForItem(type, 1)) {
-        Refuse(1016034, 1600, 50, 50);
+    // Items the field knows nothing about (a negative server id) are taken here.
+    const bool local = item->serverId < 0;
+    if (far) {
+      if (local) {
+        TakeLocalItem(player.serverId, *item, false);
         return true;
       }
-      if (listedMap && item->GetMotion() != 1) return true;
-    } else if (!far) {
+      SendPickUp(*item);
+      if (IsSpecialStage()) NotifySpecialStage(my_stage, 5, kSpecialStageFarItem);
       return true;
     }
-    auto message = NewUnnumberedFieldMessage<FieldMsg76>();
-    message.SetItemServerId(static_cast<uint32_t>(item->serverId)).SetItemId(type);
-    GetFieldServer().SendMsg76(message.data());
+    if (IsSpecialStage()) {
+      TakeLocalItem(player.serverId, *item, false);
+      NotifySpecialStage(my_stage, 5, type);
+      PlayPickUpSound();
+      return true;
+    }
+    if (local) {
+      TakeLocalItem(player.serverId, *item, false);
+      if (!InBand(type, 9900000, 9909999)) PlayPickUpSound();
+      return true;
+    }
+    if (g_pMyInfoState != nullptr && !g_pMyInfoState->HasRoomForItem(type, 1)) {
+      Refuse(1016034, 1600, 50, 50);
+      return true;
+    }
+    if (!listedMap || item->GetMotion() == 1) SendPickUp(*item);
     return true;
   }
   return false;

@@ -7,6 +7,8 @@
 
 namespace vaelmoor {
 
+class jObject_Item;
+
 class MyStage;
 class jObject_MyPlayer;
 
@@ -131,6 +133,9 @@ void UseSeanceCard(MyStage& stage);
 // The first money entry, then the first item, within reach is asked for; true when one was.
 bool PickUpNearby(MyStage& my_stage, jObject_MyPlayer& player, bool pickUpKey);
 void ToggleBuffBars(MyStage& stage);
+// An item of this stage alone (a negative server id) taken as if the server had answered with
+// message 77: `collector` takes it, by its pet when `byPet` is set.
+void TakeLocalItem(int32_t collector, const jObject_Item& item, bool byPet);
 // The end every character action shares: no target, no skill step, the attack words and
 // the action byte cleared, no pending action.
 void EndPlayerAction(MyStage& stage, jObject_MyPlayer& player);

@@ -322,10 +322,8 @@ void OpenMallLoginPage(MyStage& stage, StageState& state) {
 void StartDungeonEntryText(MyStage& stage) {
   const int16_t index = stage.InDun().InDunEntryIndex;
   if (index < 0 || static_cast<size_t>(index) >= stage.InDun().InDunEntries.size()) return;
-  FieldMsg481 message;
-  message.Init();
-  message.SetKind(1).SetId(
-      static_cast<int16_t>(stage.InDun().InDunEntries[static_cast<size_t>(index)].Id));
+  const FieldMsg481 message = BuildFieldMsg481(
+      1, static_cast<int16_t>(stage.InDun().InDunEntries[static_cast<size_t>(index)].Id));
   OnDungeonMessage(stage, message);
 }
 

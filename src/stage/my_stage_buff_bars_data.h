@@ -60,6 +60,9 @@ bool IsSkillIconShown(const MyStage& stage, int32_t id);
 // Toggled skills: switched off before actions that do not allow them (`all` 0 stops after
 // the first), put in line with the soul form, flipped from the toggle bar or by skill id.
 void SwitchOffActiveSkills(MyStage& stage, int32_t all);
+// The form change's switch-off: every toggled skill the three quick-bar rows name and the
+// eight of tab 10, their flag and timer cleared and their icons off both buff bars.
+void SwitchOffQuickBarSkills(MyStage& stage);
 void ApplySoulFormSkills(MyStage& stage, int32_t value);
 void ToggleSkillFromBar(MyStage& stage, int32_t controlId);
 void ToggleSkillById(MyStage& stage, int32_t skillId);

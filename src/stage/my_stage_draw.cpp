@@ -17,7 +17,9 @@
 #include "gui/key_config_port.h"
 #include "gui/menu_ids.h"
 #include "gui/mini_game_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "objects/effect_object.h"
@@ -99,12 +101,18 @@ bool IsNamedPlateKind(int32_t kind) {
   return kind == 2616 || kind == 2750 || kind == 2801 || kind == 2802;
 }
 
-// The effect passes B and C show, on theme 102 stages 1..32, only the own effects; elsewhere
-// pass B only those that meet the view.
-bool PassesEffectFilter(const jObject_Effect& effect, const Rect& view, bool view_test) {
+// The effect passes B and C: while a battle match runs without a result, only the opponent's
+// effects; on theme 102 stages 1..32 only the own and the opponent's; elsewhere pass B only
+// those that meet the view.
+bool PassesEffectFilter(MyStage& stage, const jObject_Effect& effect, const Rect& view,
+                        bool view_test) {
   const StageState& state = GetStageState();
+  const int32_t owner = effect.linkA;
+  if (stage.Notices().PvpActive != 0 && stage.Pvp().Active && stage.Pvp().Mode == PVP::kNoResult &&
+      owner != state.YouPvpIndex)
+    return false;
   if (state.CurrentTheme == 102 && state.CurrentStage >= 1 && state.CurrentStage <= 32)
-    return effect.linkA == MyCharacterId;
+    return owner == MyCharacterId || owner == state.YouPvpIndex;
   if (!view_test) return true;
   return effect.IsInView(view) ||
          (effect.followEffect != nullptr && effect.followEffect->IsInView(view));
@@ -150,6 +158,29 @@ void DrawRaidOverlays(MyStage& stage, const jProject& world) {
   }
   if (stage.Combat().BossGaugeShown != 0)
     raid::GetFieldBossGauge().Draw(GetStageState().CurrentTheme == 1961 ? w / 2 - 150 : 305, 3);
+}
+
+// The windows drawn over the HUD: the encyclopedia, the divination, the cash shop (it covers the
+// game screen), the seance album and the key configuration. A personal shop or the omok board
+// owns the screen without them.
+void DrawFeatureWindows(MyStage& stage) {
+  if (stage.WindowsData().Encyclopedia) stage.WindowsData().Encyclopedia->Draw();
+  FrameEventDrawPort& events = GetFrameEventDrawPort();
+  events.DrawDivination();
+  if (stage.WindowsData().CashShopOpen != 0) GetCashShopPort().DrawCashShop();
+  events.DrawSeanceAlbum();
+  if (stage.WindowsData().KeyConfigOpen != 0) GetKeyConfigPort().DrawKeyConfigWindow();
+}
+
+// The run timer keeps to the right edge under the mini-map, at the top while the map is hidden.
+void PlaceRunTimeWindow() {
+  CGUIDialog* run_time = FindDialog(kRunTimeDialogId);
+  if (run_time == nullptr || run_time->visible == 0) return;
+  const CGUIDialog* mini_map = FindDialog(kMinimapDialogId);
+  if (mini_map == nullptr) return;
+  run_time->x = mini_map->x + mini_map->width - run_time->width;
+  run_time->y = mini_map->visible != 0 ? mini_map->y + mini_map->height : 0;
+  run_time->UpdateRect();
 }
 
 }  // namespace
@@ -208,7 +239,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   if (!hide_fx) {
     for (jObject_Effect& effect : world.effects) {
       if (effect.inUse == 0 || effect.layer != 2 || !IsId3417Group(effect.typeId)) continue;
-      if (!PassesEffectFilter(effect, *view, true)) continue;
+      if (!PassesEffectFilter(stage, effect, *view, true)) continue;
       DrawAttachedEffect(effect, *view);
       DrawStageEffect(effect, *view);
     }
@@ -229,7 +260,8 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   if (!hide_fx) {
     DrawParticles(view, 0, tint);
     for (jObject_Effect& effect : world.effects)
-      if (effect.inUse != 0 && effect.typeId == 401 && PassesEffectFilter(effect, *view, false))
+      if (effect.inUse != 0 && effect.typeId == 401 &&
+          PassesEffectFilter(stage, effect, *view, false))
         DrawStageEffect(effect, *view);
   }
   std::array<CastleWarStatus, 2>& castle = stage.War().CastleWarRecords;
@@ -239,7 +271,6 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   }
   GetFrameFeatureDrawPort().DrawScreenEffectHolder();
   DrawRouteArrow(stage);
-  if (IsSpecialStage()) GetFrameEventDrawPort().DrawTutorialGuide();
 
   // World overlays.
   DrawDarkMask(stage);
@@ -285,6 +316,8 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
     }
   }
   DrawTopEffects(OwnCharacterStateCode());
+  // The special stages' head marker over the windows.
+  if (IsSpecialStage()) GetFrameEventDrawPort().DrawTutorialGuide();
   if (GetDragIconPort().InventoryDisplayMode() == 2)
     for (uint32_t id : {28013u, 28015u, 28017u, 28019u, 28020u})
       if (IsDialogVisible(id)) FindDialog(id)->OnRender();
@@ -297,6 +330,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
   DrawLetterBell(world.BellLetter);
 
   // HUD and feature overlays.
+  GetFrameEventDrawPort().DrawGambleSystem();
   GetFrameFeatureDrawPort().DrawLottery();
   GetFrameFeatureDrawPort().DrawChaosWarIcons();
   // The war's board and marks sit with the HUD: the tail's windows (world map, dictionary,
@@ -333,16 +367,13 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
     DrawCastleWarStateIcon(stage);
     for (CastleWarStatus& record : castle) record.Draw(2, 0);
   }
+  DrawFeatureWindows(stage);
   return true;
 }
 
 // The omok board and the tail of the frame (steps 56-69).
 void DrawFrameTail(MyStage& stage, jProject& world) {
-  // The cash shop covers the game screen, before the tail's boards.
-  if (stage.WindowsData().CashShopOpen != 0) GetCashShopPort().DrawCashShop();
   FrameEventDrawPort& events = GetFrameEventDrawPort();
-  events.DrawSeanceAlbum();
-  if (stage.WindowsData().KeyConfigOpen != 0) GetKeyConfigPort().DrawKeyConfigWindow();
   if (events.IsOmokOpen()) {
     events.DrawOmokBoard();
     if (CGUIDialog* board = FindDialog(kOmokDialogId)) board->OnRender();
@@ -356,6 +387,7 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
     DrawWorldMap(stage, override_theme != -1 ? override_theme : world.theme, world.stage);
   }
   if (stage.WorldMap().WorldMapStateB != 0) GetTotalWorldMapPort().DrawTotalWorldMap();
+  PlaceRunTimeWindow();
   GetFrameFeatureDrawPort().DrawMonsterDictionary();
   DrawSpecialStageGuideTexts(stage);
   events.DrawRuntimeQuest();
@@ -365,7 +397,6 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   GetFrameFeatureDrawPort().DrawKbQuiz();
   GetFrameFeatureDrawPort().DrawTraGrEvent();
   GetFrameFeatureDrawPort().DrawInfinityDungeon();
-  events.DrawDivination();
   GetFrameFeatureDrawPort().DrawDailyMissionNotice();
   events.DrawFateWarStageHook();
   DrawStateTenBanner(stage);
@@ -391,7 +422,6 @@ int MyStage::Draw() {
     const bool own_screen =
         GetStageState().PersonalShopMode != 0 || GetFrameEventDrawPort().IsOmokOpen();
     if (!own_screen && !DrawWorldAndInterface(*this, world, *map_view)) return 0;
-    if (WindowsData().Encyclopedia) WindowsData().Encyclopedia->Draw();
     DrawFrameTail(*this, world);
   }
   DrawReturnToSelectScreen(*this);

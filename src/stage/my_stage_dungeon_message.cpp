@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/code_page_fonts.h"
+#include "field/field_msg_builders.h"
 #include "objects/monster_object.h"
 #include "platform/code_page.h"
 #include "stage/boss_gauge.h"
@@ -104,9 +105,7 @@ void OnDungeonMessage(MyStage& stage, const FieldMsg481& message) {
 }
 
 void ShowDungeonText(MyStage& stage, std::u16string_view text, uint16_t kind) {
-  FieldMsg481 message;
-  message.Init();
-  message.SetKind(kind).SetId(-1);  // id -1: the text travels in the message
+  FieldMsg481 message = BuildFieldMsg481(kind, -1);  // id -1: the text travels in the message
   const auto field = message.TextBytes();
   PutCodePageField(field.data(), field.size(), ClientCodePage, text);
   OnDungeonMessage(stage, message);

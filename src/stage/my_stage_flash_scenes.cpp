@@ -6,6 +6,7 @@
 #include "core/screen_size.h"
 #include "device/flash_run.h"
 #include "device/sound_player.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/system_message.h"
@@ -122,8 +123,7 @@ void AdvanceFlashScene(MyStage& stage) {
       return;
     case 10: {
       Finish(stage);
-      FieldMsg757 message;
-      message.Init();
+      const FieldMsg757 message = BuildFieldMsg757(0, 0, kNoGuideStepKind);
       GetFieldServer().SendMsg757(message.data());
       return;
     }

@@ -5,6 +5,10 @@
 
 #include "device/sound_front_ends.h"
 #include "field/field_state.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/pet_toy_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_equip_look.h"
@@ -13,10 +17,12 @@
 #include "resources/resource_id_maps.h"
 #include "resources/text_codec.h"
 #include "stage/character_equipment.h"
+#include "stage/character_forms.h"
 #include "stage/character_window_avatars.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_riding_data.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/riding_costume.h"
 #include "stage/stage_state.h"
@@ -103,12 +109,17 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
     if (riding == 0 && (g_pMyInfoState == nullptr || g_pMyInfoState->Pets().ownPetSkillState == 0))
       PlaySound2D(536, "sound/Pet_Fusion/PetCombine02.wav", 0, 0);
     ApplyMyPlayerEquipLook(stage, &me, ids);
+    ApplyAppearancePartLayers(me.Layer(kLayerWeapon), me.Layer(kLayerWeapon2),
+                              me.Layer(kLayerDress), m, m.PartValueFlagA() != 0,
+                              m.PartValueFlagB() != 0, me.m_appearance.pcBangType);
+    if (CSpriteInstance* soul = me.GetPart(kSoulWeaponPartKind))
+      soul->SetPartValue(m.SoulPartValue());
     me.m_bodyAvatarId = base_look;
     if (me.m_nModeCode == 0 && me.m_soulForm == 0 && me.m_soulDressFlag == 0) {
       me.sprite = LoadAvatarPart(base_look);
       me.motionSet = GetAvatarPart(base_look);
     }
-    ChangeCharacterWindowAvatarLook(stage, ids, base_look, me);
+    ChangeCharacterWindowAvatarLook(stage, m, ids, base_look, me);
     jObject_Seance* own_spirit = g_pProject->GetSeance(0);
     jObject_PET* own_pet = g_pProject->GetPet(0);
     jObject_PET* own_pet_b = g_pProject->petsB.At(0);
@@ -126,16 +137,27 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
       const bool pet_in_use = own_pet != nullptr && own_pet->inUse != 0;
       const uint32_t own_option =
           g_pMyInfoState != nullptr ? g_pMyInfoState->Pets().ownPetA.option : 0;
-      if (keep == 0 &&
+      // A ridden pet stays while it still has its second value.
+      const bool pet_free = m.PetValue2() < 1 || !IsRidingPet(stage);
+      if (pet_free && keep == 0 &&
           ((pet_id > 0 && m.PetOption() != own_option) || !(pet_in_use && pet_changed == 0))) {
         jObject_PET* pet =
             SpawnPet(stage, pet_id, pet_name, m.PetLevel(), m.PetValue1(), m.PetValue2(),
                      m.PetExp(), m.PetDecoId(), m.PetOption(), m.PetFlag(), &me, true);
         if (g_pMyInfoState != nullptr) g_pMyInfoState->Pets().ownPetA.option = m.PetOption();
-        if (pet != nullptr)
+        if (CGUIDialog* window = FindDialog(kPetDialogId))
+          if (CGUICheckBox* option = window->GetCheckBox(kPetModeCheckBox))
+            option->SetCheck(m.PetFlag());
+        if (pet != nullptr) {
+          // The pet comes back in the mode the stage remembers; a rider's pet rests.
+          const uint8_t remembered = GetStageState().StagePetMode;
+          const uint8_t mode = remembered <= 3 && riding != 1 ? remembered : 0;
+          pet->mode = mode;
+          pet->ChangeState(mode);
           pet->appearFlag = 1;
-        else
+        } else {
           FadeOutCompanion(own_pet);
+        }
       }
       const bool renew = own_pet_b == nullptr || own_pet_b->inUse == 0 ||
                          own_pet_b->typeId != pet_b_id || m.PetBRenew() != 0;
@@ -188,6 +210,12 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
       }
       StoreEquipIds(p, dressed, base_look, true);
       ApplyPlayerEquipLook(stage, &p, dressed);
+      ApplyAppearancePartLayers(p.Layer(jObject_Player::kWeaponLayer),
+                                p.Layer(jObject_Player::kWeapon2Layer),
+                                p.Layer(jObject_Player::kDressLayer), m, m.PartValueFlagA() != 0,
+                                m.PartValueFlagB() != 0, p.m_appearance.pcBangType);
+      if (CSpriteInstance* soul = p.GetPart(kSoulWeaponPartKind))
+        soul->SetPartValue(m.SoulPartValue());
       p.m_stageRecord.pcBangGrade = m.PcBangGrade();
       if (p.m_rideMode == 0 && p.m_soulForm == 0 && p.m_soulDressFlag == 0) {
         p.sprite = LoadAvatarPart(base_look);

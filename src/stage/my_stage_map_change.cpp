@@ -7,7 +7,9 @@
 #include "core/chapter_machine.h"
 #include "core/screen_size.h"
 #include "device/auto_hunt_port.h"
+#include "device/sound_front_ends.h"
 #include "device/sound_player.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
@@ -18,6 +20,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/ime_input_state.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
@@ -82,15 +85,18 @@ void WarmUpNpcs() {
   }
 }
 
-// The map-info window's name line and channel label of the map just loaded.
-void FillMapInfoLabels() {
+// The map-info window's name line and channel label of the map just loaded; a map without the
+// server (the tutorial) names the server alone.
+void FillMapInfoLabels(bool with_channel) {
   CGUIDialog* info = FindDialog(kMinimapDialogId);
   if (info == nullptr) return;
   if (CGUIStatic* name = info->GetStatic(kMinimapNameLine))
     name->SetTextNoResize(g_pProject->mapName.c_str());
   if (CGUIStatic* channel = info->GetStatic(kMinimapChannelLabel)) {
-    const std::u16string label = FormatW(u"%s %d", std::u16string_view(CurrentServerName),
-                                         GetMyCharSelect().GetChannelIndex() + 1);
+    const std::u16string label = with_channel
+                                     ? FormatW(u"%s %d", std::u16string_view(CurrentServerName),
+                                               GetMyCharSelect().GetChannelIndex() + 1)
+                                     : std::u16string(std::u16string_view(CurrentServerName));
     channel->SetTextNoResize(label.c_str());
   }
 }
@@ -172,7 +178,7 @@ bool MyStage::LoadOnlineMap(int32_t theme, int32_t stage, int32_t x, int32_t y) 
   if (AccountLevel.load() < 1 && (g_pProject->theme != theme || g_pProject->stage != stage))
     ShowSystemMessage(StringText(1150079), kQuitNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
                       0xFFFFFFFFu);
-  FillMapInfoLabels();
+  FillMapInfoLabels(true);
   LocalPlayer = nullptr;
   if (SceneParticles != nullptr) SceneParticles->Clear();
   PlaceCamera(x, y);
@@ -200,8 +206,7 @@ bool MyStage::LoadOnlineMap(int32_t theme, int32_t stage, int32_t x, int32_t y) 
   GetFieldServer().SendMsg29(arrival.data());
   const StageState& state = GetStageState();
   if (state.CurrentTheme == 64 && state.CurrentStage == 96) {
-    FieldMsg757 notice;
-    notice.Init();
+    const FieldMsg757 notice = BuildFieldMsg757(0, 0, kNoGuideStepKind);
     GetFieldServer().SendMsg757(notice.data());
   }
   // The peers of the map left behind are strangers here: the new map's lists fill the table.
@@ -220,7 +225,8 @@ bool MyStage::LoadTutorialMap(int32_t stage, int32_t x, int32_t y) {
                       0xFFFFFFFFu);
     return false;
   }
-  FillMapInfoLabels();
+  IMEInputState.ClearActiveText();
+  FillMapInfoLabels(false);
   LocalPlayer = nullptr;
   if (SceneParticles != nullptr) SceneParticles->Clear();
   PlaceCamera(x, y);
@@ -438,8 +444,6 @@ void MyStage::FinishMapChange(int32_t theme, int32_t stage) {
   }
   ResetInDunState(*this, 1);
   PickDungeonEntry(*this, t, s);
-  // The last map's ambient loops go with it.
-  if (g_pMSound != nullptr) g_pMSound->ResetEffectsB();
 }
 
 void PickDungeonEntry(MyStage& my_stage, int32_t theme, int32_t stage) {
@@ -471,6 +475,9 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
   if (g_pMSound != nullptr) {
     g_pMSound->StopMusic2();
     g_pMSound->StopEffectsB(-1);
+    // The last map's ambient handles are renewed before the new map starts its loops (the
+    // fishing place below, the weather with the ambience): renewed after, they would stop them.
+    g_pMSound->ResetEffectsB();
   }
   PlacePartyWindow();
   for (uint32_t id : {18400u, 18500u, 19200u, 19300u}) SetShown(id, 0);
@@ -504,6 +511,8 @@ void MyStage::ChangeMap(int32_t theme, int32_t stage, int32_t x, int32_t y) {
     }
   } else {
     Map().DarkMaskIndex = -1;
+    if (theme == 3 && stage >= 70 && stage <= 79)
+      PlaySoundB(0, 478, "sound/ETC/CY_fishingplace.wav", 0, 1);
   }
   Map().MapEnvironment = ProjectEnvRecord{};
   GetProjectEnvTable().Find(FormatW(u"t%d_s%d.prj", theme, stage).substr(0, 32),

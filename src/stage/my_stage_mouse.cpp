@@ -85,6 +85,9 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
     features.FactionRankingMouseDown(message, wparam, lparam);
     return;
   }
+  // The event games take the press before the windows, whatever those do with it after.
+  features.DivinationMouseDown(x, y);
+  if (WindowsData().CashShopOpen == 0) features.EventBoardsLButtonDown(x, y);
   if (WorldMap().WorldMapStateA == 0 && WorldMap().WorldMapStateB == 0) {
     if (WindowsData().CashShopOpen != 0)
       GetCashShopPort().CashShopLButtonDown(window, message, wparam, lparam, x, y);
@@ -118,9 +121,6 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
              Pass(Visible(kSystemMessageDialogId), window, message, wparam, lparam)) {
     return;
   }
-  // The event boards take the press and the stage goes on with it.
-  if (WindowsData().CashShopOpen == 0) GetStageClickPort().EventIconsLButtonDown(x, y);
-  GetStageClickPort().DivinationMouseDown(x, y);
   if (PressHudIcons(x, y)) return;
   PressHelperGuide(x, y);
   if (WindowsData().CashShopOpen == 0 && Visible(kAuctionSellDialogId) == nullptr &&
@@ -128,9 +128,10 @@ void MyStage::OnLButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
     PressLetterBell(g_pProject->BellLetter, x, y);
   PressScreenButtons(x, y);
   PressChatShowSwitch(x, y);
-  PressHelperMarker(x, y);
   if (WindowsData().CashShopOpen == 0)
     GetStorageCourierPort().OnLButtonDown(message, wparam, lparam, x, y);
+  features.EventIconsLButtonDown(x, y);
+  PressHelperMarker(x, y);
 }
 
 bool MyStage::PressHudIcons(int32_t x, int32_t y) {

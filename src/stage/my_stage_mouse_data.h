@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,11 @@ struct MyStageMouseData {
   int32_t LastMouseX = 0;
   int32_t LastMouseY = 0;
   uint32_t QuestMarkerHover = 0;
+  // The channel-state icon beside the minimap: its value (0 or above while it is shown), its
+  // hover flag and its 30 x 30 rectangle (left, top, right, bottom), placed by each move.
+  int8_t ChannelStateValue = -1;
+  uint8_t ChannelStateHover = 0;
+  std::array<int32_t, 4> ChannelStateRect{};
   uint32_t QuestTrackerHover = 0;
   // The letter window's couple page: the mouse over the three hint spots beside its statics
   // (the hover tooltips' CouplePageHover1-3); kept while the page is not shown.

@@ -22,6 +22,7 @@
 #include "gui/guild_cafe_ids.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/key_config_ids.h"
+#include "gui/key_config_port.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
@@ -48,6 +49,7 @@
 #include "stage/my_stage_hud_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_mouse_data.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_data.h"
 #include "stage/my_stage_world_map.h"
@@ -206,8 +208,19 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
   if (WindowsData().CashShopOpen != 0)
     GetCashShopPort().CashShopMouseMove(window, message, wparam, lparam, x, y);
 
-  // The docked dialogs keep to their anchors.
+  // The channel-state icon hovers by the rectangle the last move gave it, then follows the
+  // minimap.
   CGUIDialog* map_info = FindDialog(kMinimapDialogId);
+  MyStageMouseData& mouse = MouseData();
+  if (mouse.ChannelStateValue >= 0 && WindowsData().CashShopOpen == 0 &&
+      WindowsData().KeyConfigOpen == 0 && WindowsData().SidePanelBusy == 0) {
+    const std::array<int32_t, 4>& r = mouse.ChannelStateRect;
+    mouse.ChannelStateHover = x >= r[0] && x < r[2] && y >= r[1] && y < r[3] ? 1 : 0;
+  }
+  if (map_info != nullptr)
+    mouse.ChannelStateRect = {map_info->x - 45, map_info->y + 15, map_info->x - 15,
+                              map_info->y + 45};
+  // The docked dialogs keep to their anchors.
   if (CGUIDialog* docked = Visible(kQuestTimeDialogId); docked != nullptr && map_info != nullptr) {
     docked->x = map_info->x + map_info->width - docked->width;
     docked->y = map_info->visible != 0 ? map_info->y + map_info->height : 0;
@@ -221,6 +234,12 @@ void MyStage::OnMouseMove(ChapterWindow window, uint32_t message, uint32_t wpara
     below->Refresh();
   }
   HoverSoulShopButton(x, y);
+  if (WindowsData().CashShopOpen == 0) {
+    // The second partner's button arms the first one's hover face while it is shown.
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    if (features.WeddingTargetHover(1, fx, fy, true)) mouse.WeddingTargetPressed = 1;
+    features.WeddingTargetHover(0, fx, fy, mouse.WeddingTargetPressed != 0);
+  }
   SetHudIconHovers(*this, x, y);
   SetLetterHovers(*this, x, y);
   // The helper marker lights up under the mouse; without the marker the flag keeps its value.
@@ -274,7 +293,8 @@ void MyStage::OnRButtonDown(ChapterWindow window, uint32_t message, uint32_t wpa
                             uint32_t lparam, int32_t x, int32_t y) {
   if (WindowsData().CashShopOpen != 0)
     GetCashShopPort().CashShopRButtonDown(window, message, wparam, lparam, x, y);
-  if (StageStarted == 0 || !MapLoaded() || BusyCounter > 0 || WorldMap().WorldMapStateA != 0)
+  if (StageStarted == 0 || !MapLoaded() || BusyCounter > 0 || WorldMap().WorldMapStateA != 0 ||
+      GetStageClickPort().GambleRunning())
     return;
   MouseData().FrameOverlayResizing = 1;
   MouseData().LastMouseX = x;
@@ -332,6 +352,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
   if (war_stage &&
       (s.CurrentTheme == 15 || (s.CurrentTheme == 10 && GetRealmWarPort().FateWarState() == 1)))
     return;
+  if (GetStageClickPort().GambleRunning()) return;
   if (WorldMap().WorldMapStateA == 2) {
     WorldMap().WorldMapStateA = 3;
     GetWorldMapPort().ClearTarget();
@@ -417,6 +438,32 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
     }
   }
 
+  // A right release on the shout's avatar or on a wedding partner's marker starts a whisper to
+  // them.
+  if (WindowsData().CashShopOpen == 0) {
+    const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
+    if (jObject_Player* avatar = GetShoutPanelObjects().ShoutAvatar.get();
+        avatar != nullptr && avatar->IsVisible() != 0 && avatar->HitTest(screen, x, y))
+      StartWhisperFromRelease(*this, std::u16string(avatar->name.view()), false);
+    StageClickPort& features = GetStageClickPort();
+    for (int32_t partner = 0; partner < 2 && Notices().WeddingTargetsShown != 0; ++partner)
+      if (features.WeddingTargetHit(partner, static_cast<float>(x), static_cast<float>(y)))
+        StartWhisperFromRelease(*this, features.WeddingPartnerName(partner), false);
+  }
+
+  // A right release lets go of the action held for a key of the configuration window: it goes
+  // back to its group (the key pages') or its shortcut group (the shortcut page's).
+  if (WindowsData().KeyConfigOpen != 0) {
+    KeyConfigPort& keys = GetKeyConfigPort();
+    if (const int32_t held = keys.HeldAction(); held >= 0) {
+      if (keys.TabMode() < 2)
+        keys.SortActionGroup(held);
+      else
+        keys.SortShortcutGroup(held);
+      keys.PutHeldActionDown();
+    }
+  }
+
   // A game master's right release over an NPC copies its id.
   const int32_t level = AccountLevel.load();
   if ((level == 1 || level == 2) && WorldData().HoverNpcId > 0 &&
@@ -429,8 +476,9 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
 
 void MyStage::OnLButtonDblClk(ChapterWindow window, uint32_t message, uint32_t wparam,
                               uint32_t lparam, int32_t x, int32_t y) {
-  if (StageStarted == 0 || !MapLoaded()) return;
-  if (GetStageState().EventShotChoice >= 0 || BusyCounter > 0 || WorldMap().WorldMapStateA != 0)
+  if (StageStarted == 0 || !MapLoaded() || GetStageClickPort().FactionZoneBlocksClicks()) return;
+  if (GetStageState().EventShotChoice >= 0 || BusyCounter > 0 || WorldMap().WorldMapStateA != 0 ||
+      GetStageClickPort().GambleRunning())
     return;
   // Dialogs only: neither the double click nor the wheel reaches the world.
   if (PassFirst({kSystemMessageDialogId, 71490u, 33000u}, window, message, wparam, lparam)) return;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/client_log.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/trade_port.h"
@@ -46,7 +47,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint16_t kReplyType = 201;
-constexpr uint16_t kCancelType = 150;
 
 void Refuse(int32_t text, int32_t kind) {
   ShowSystemMessage(StringText(text), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
@@ -80,9 +80,8 @@ void TearDownWindows(MyStage& stage) {
       if (CGUIControl* c = hint->GetControlById(id)) c->visible = 0;
   }
   if (stage.BusyCounter > 0) {
-    std::array<uint8_t, 12> cancel{};
-    WriteFieldMsgHeader(cancel.data(), kCancelType, 12, SendSerial.load());
-    GetFieldServer().SendPacket(cancel.data(), 12);
+    const FieldMsg150 cancel = BuildFieldMsg150();
+    GetFieldServer().SendPacket(cancel.data(), FieldMsg150::kSize);
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetExchangeState();
     GetTradePort().SetTradePartnerIndex(-1);
     CGUIDialog::ClearFocus();

@@ -37,9 +37,11 @@ struct RewardKind {
   std::array<int32_t, 3> texts;
 };
 
+// Each slot shows the item its buy button sells (kind 2's first is 8844031, the item the window's
+// first button buys in that kind).
 constexpr RewardKind kKinds[] = {
     {{8844028, 8844029, 8844101}, {1133001, 1133002, 1133003}},
-    {{8843007, 8844102, 0}, {1133004, 1133005, 0}},
+    {{8844031, 8844102, 0}, {1133004, 1133005, 0}},
     {{8844030, 8844101, 0}, {1133006, 1133003, 0}},
 };
 

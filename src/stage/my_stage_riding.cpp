@@ -119,14 +119,7 @@ void RidingStep(MyStage& my_stage) {
     const double reach = far ? kFarReach : kReach;
     if (std::fabs(item->x - pet->x) > reach || std::fabs(item->y - pet->y) > reach) continue;
     if (item->serverId < 0) {
-      // An item of this stage alone: taken here as if the server had answered.
-      // Zero but for the header and the taking, not the received message's defaults.
-      auto taken = NewUnnumberedFieldMessage<FieldMsg77>();
-      taken.SetCollectorId(pet->serverId)
-          .SetItemServerId(static_cast<uint32_t>(item->serverId))
-          .SetItemId(type);
-      if (!far) taken.SetTakenByPet(1);
-      GetStageFrameDialogPort().OnItemPickup(taken);
+      TakeLocalItem(pet->serverId, *item, !far);
       return;
     }
     std::array<uint8_t, 24> request{};

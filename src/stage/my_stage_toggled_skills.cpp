@@ -144,6 +144,25 @@ void SwitchOffActiveSkills(MyStage& stage, int32_t all) {
   }
 }
 
+void SwitchOffQuickBarSkills(MyStage& stage) {
+  if (g_pMyInfoState == nullptr) return;
+  MyInfoState& own = *g_pMyInfoState;
+  auto off = [&stage](SkillData* r) {
+    if (r == nullptr || r->on == 0) return;
+    r->on = 0;
+    r->timerA = 0;
+    RemoveSkillBuffIcon(stage, r->id);
+    RemoveBuffIcon(stage, r->id);
+  };
+  QuickSlotsPort& slots = GetQuickSlotsPort();
+  for (int32_t i = 0; i < QuickSlotsPort::kSkillReferences; ++i) {
+    const auto [tab, index] = slots.SkillReference(i);
+    if (tab < 0 || index < 0) continue;
+    off(own.GetSlot(tab, index));
+  }
+  for (SkillData& r : own.Skills().skillTab10) off(&r);
+}
+
 void ApplySoulFormSkills(MyStage& stage, int32_t) {
   if (g_pMyInfoState != nullptr) {
     if (stage.BuffBarsData().OwnSoulFormActive != 0) {

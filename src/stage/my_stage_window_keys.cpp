@@ -16,6 +16,7 @@
 #include "field/field_state.h"
 #include "field/udp_client.h"
 #include "gamedata/event_map_rules.h"
+#include "gamedata/item_id_rules.h"
 #include "gamedata/text_routines.h"
 #include "gui/card_album_port.h"
 #include "gui/chat_ids.h"
@@ -45,6 +46,7 @@
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
 #include "stage/gui_dispatch_port.h"
+#include "stage/letter_window_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_chat.h"
@@ -162,10 +164,15 @@ bool ProcessDownStateKeys(MyStage& my_stage, jObject_MyPlayer& player) {
                      (theme >= 2001 && theme <= 2099) || SystemMessageDialog.visible != 0;
   if (!quiet) {
     if (CGUIDialog* death = FindDialog(kPanicDialogId)) {
+      // The resurrection dialog goes with the death window on the maps that offer it.
+      CGUIDialog* revive =
+          IsMapInSpecialRanges() ? FindDialog(kYangyakResurrectionDialogId) : nullptr;
       if (death->visible != 0) {
         death->SetVisible(0);
+        if (revive != nullptr) revive->SetVisible(0);
       } else {
         death->SetVisible(1);
+        if (revive != nullptr) revive->SetVisible(1);
         if (CGUIDialog* panic = FindDialog(kPanicEffectDialogId)) panic->SetVisible(0);
         if (theme == 106) death->SetVisible(0);
       }
@@ -404,6 +411,20 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
   }
   if (triggered(49))
     return ClickDialogButton(stage, kMessengerDialogId, kMessengerChatRoomsTab), false;
+  if (CGUIDialog* messenger = FindDialog(kMessengerDialogId);
+      messenger != nullptr && (triggered(48) || triggered(47))) {
+    LetterWindowPort& letters = GetLetterWindowPort();
+    if (triggered(48)) {
+      letters.ToggleLetterWindow(*messenger, 1, 1, nullptr);
+    } else if (messenger->visible == 0) {
+      // Closed: the info window's interchange button first, then the letter page.
+      ClickDialogButton(stage, kInformationWindowDialogId, kInfoInterchangeButton);
+      letters.ToggleLetterWindow(*messenger, 2, 0, nullptr);
+    } else {
+      letters.ToggleLetterWindow(*messenger, 2, 1, nullptr);
+    }
+    return false;
+  }
   if (in.WasKeyPressed(DIK_L) && Level() >= 1) {
     StageState& state = GetStageState();
     state.GmViewMode = (state.GmViewMode + 1) % 4;

@@ -86,6 +86,31 @@ void MarkCastleWarTarget(std::array<CastleWarStatus, 2>& castle, int32_t id, dou
   if (castle[1].GetTargetId() == id) castle[1].SetTarget(Tenth(x), Tenth(y) - 30.0);
 }
 
+constexpr int32_t kCastleGuardian = 1000036;
+constexpr int32_t kGuardedGate = 1000034;
+constexpr int32_t kGuardianGlow = 3001;
+
+// The last gate's glow while a guardian stands: it fades in on the first in-use gate of the last
+// kind, and fades out once no guardian is left.
+void GuardGateWithGuardian(MyStage& stage, bool guardian) {
+  for (jObject_Monster& gate : g_pProject->monsters) {
+    if (gate.inUse == 0 || gate.GetTypeId() != kGuardedGate) continue;
+    const bool glowing = gate.effectA != nullptr && gate.effectA->typeId == kGuardianGlow;
+    if (guardian && !glowing) {
+      gate.effectA.reset();
+      if (jObject_Effect* glow = AttachEffectToMonsterA(stage, gate, kGuardianGlow)) {
+        glow->alpha = 0.0f;
+        glow->fading = 1;
+        glow->alphaStep = 10.0f;
+      }
+    } else if (!guardian && glowing) {
+      gate.effectA->fading = 1;
+      gate.effectA->alphaStep = -10.0f;
+    }
+    return;
+  }
+}
+
 // The castle-war gate gauges' monsters: (kind, stage or 0 for any) -> gauge index.
 int32_t CastleWarGaugeIndex(int32_t kind, int32_t stage) {
   if (kind == 1000031 && (stage == 33 || stage == 43)) return 0;
@@ -424,6 +449,7 @@ void MyStage::UpdateWorld() {
   }
   for (CastleWarStatus& record : castle)
     for (int32_t i = 0; i < CastleWarStatus::kGates; ++i) record.SetGauge(i, 0, 0);
+  WorldData().GuardianPresent = 0;
   const int32_t stage_number = GetStageState().CurrentStage;
   bool monster_near = false;
   for (jObject_Monster& monster : world.monsters) {
@@ -432,10 +458,12 @@ void MyStage::UpdateWorld() {
     if (tutorial && WithinOfLocalPlayer(monster, kTutorialMonsterReach)) monster_near = true;
     const int32_t kind = monster.GetTypeId();
     if (kind == 1000037) castle[0].SetTarget(Tenth(monster.x), Tenth(monster.y) - 30.0);
+    if (kind == kCastleGuardian) WorldData().GuardianPresent = 1;
     const int32_t gauge = CastleWarGaugeIndex(kind, stage_number);
     if (gauge >= 0 && monster.hp > 0)
       for (CastleWarStatus& record : castle) record.SetGauge(gauge, monster.maxHp, monster.hp);
   }
+  if (War().CastleWarStageValue > 1) GuardGateWithGuardian(*this, WorldData().GuardianPresent != 0);
 
   if (monster_near) ShowTutorialHint(kTutorialMonsterHint, 29);
 

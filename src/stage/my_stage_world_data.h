@@ -35,6 +35,8 @@ struct MyStageWorldData {
   int32_t NearNpcY = 0;
   uint8_t NpcTalkOpen = 0;
   uint8_t NoNpcNearby = 0;
+  // A castle guardian (kind 1000036) was processed this update.
+  uint8_t GuardianPresent = 0;
   // Borrowed wedding costume pairs (the wedding feature owns them; null: none).
   WeddingCostumeSet* WeddingSystem = nullptr;
   // The skill caption: the quick-slot skill (-1 none), the updates left and whether it shows.

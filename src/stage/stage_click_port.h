@@ -72,6 +72,10 @@ class StageClickPort {
   // button shows pressed (motion 2, from hover) when the press hits it while `pressed` is set,
   // else normal (motion 0).
   virtual void WeddingTargetPress(int32_t partner, float x, float y, bool pressed) = 0;
+  // A mouse move at (x, y) while partner 0 or 1 exists and its target button is shown: the
+  // button shows its hover face (motion 1) when the point hits it while `armed` is set, else
+  // normal (motion 0); false when there is no such button.
+  virtual bool WeddingTargetHover(int32_t partner, float x, float y, bool armed) = 0;
   // The chat window's filter preset (ApplyChatTabFilter).
   virtual void ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) = 0;
   // The lottery's pick grid takes the release while its main window is shown.
@@ -81,12 +85,13 @@ class StageClickPort {
   virtual bool FactionRankingOpen() = 0;
   virtual void FactionRankingMouseDown(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
   virtual void FactionRankingMouseUp(uint32_t message, uint32_t wparam, uint32_t lparam) = 0;
-  // The event entry icons (the wars', the gt_ event's): the stage's mouse move, and its left
-  // press (true when an icon took it). The move reaches only the PvP league's and the gt_
-  // event's; the war boards and TraGr's take theirs first, even before the stage runs.
+  // The PvP league's and the gt_ event's icons: the stage's mouse move and, after its screen
+  // buttons, its left press. The war boards (and TraGr's icon for the move) take theirs first,
+  // before the stage's windows; the press goes on after them.
   virtual void EventIconsMouseMove(int32_t x, int32_t y) = 0;
-  virtual bool EventIconsLButtonDown(int32_t x, int32_t y) = 0;
+  virtual void EventIconsLButtonDown(int32_t x, int32_t y) = 0;
   virtual void EventBoardsMouseMove(int32_t x, int32_t y) = 0;
+  virtual void EventBoardsLButtonDown(int32_t x, int32_t y) = 0;
   // The mouse move for the seance album (its mix window, else its help window, else itself)
   // while it shows, and for the first visible window of the QWKeeper game while the game
   // exists; true when one took it.
@@ -130,6 +135,7 @@ class NullStageClickPort final : public StageClickPort {
   bool WeddingTargetHit(int32_t, float, float) override { return false; }
   std::u16string WeddingPartnerName(int32_t) override { return {}; }
   void WeddingTargetPress(int32_t, float, float, bool) override {}
+  bool WeddingTargetHover(int32_t, float, float, bool) override { return false; }
   void ApplyChatTabFilter(int32_t, int32_t, int32_t) override {}
   bool LotteryShown() override { return false; }
   void LotteryMouseUp(uint32_t, uint32_t, uint32_t) override {}
@@ -137,7 +143,8 @@ class NullStageClickPort final : public StageClickPort {
   void FactionRankingMouseDown(uint32_t, uint32_t, uint32_t) override {}
   void FactionRankingMouseUp(uint32_t, uint32_t, uint32_t) override {}
   void EventIconsMouseMove(int32_t, int32_t) override {}
-  bool EventIconsLButtonDown(int32_t, int32_t) override { return false; }
+  void EventIconsLButtonDown(int32_t, int32_t) override {}
+  void EventBoardsLButtonDown(int32_t, int32_t) override {}
   void EventBoardsMouseMove(int32_t, int32_t) override {}
   bool SeanceAlbumMouseMove(uint32_t, uint32_t, uint32_t) override { return false; }
   bool QWKeeperGameExists() override { return false; }

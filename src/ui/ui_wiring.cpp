@@ -30,6 +30,7 @@
 #include "ui/static/static_wiring.h"
 #include "ui/storage/storage_wiring.h"
 #include "ui/tooltips/hover_tooltip_adapter.h"
+#include "ui/trade/trade_wiring.h"
 #include "ui/ui_state.h"
 
 namespace vaelmoor {
@@ -45,6 +46,7 @@ void InstallUi() {
   InstallUiEvents();
   InstallUiStorage();
   InstallUiShop();
+  InstallUiTrade();
   InstallItemOperationCases();
   InstallSystemMenuCases();
   InstallNpcServiceCases();

@@ -208,6 +208,7 @@
 #include "stage/hover_tooltip_port.h"
 #include "stage/inventory_preview_port.h"
 #include "stage/letter_bell_port.h"
+#include "stage/letter_window_port.h"
 #include "stage/map_object_behaviour_port.h"
 #include "stage/minimap_layout_port.h"
 #include "stage/monster_messages_port.h"
@@ -393,6 +394,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(KeyConfigPort),
     LEDGER_PORT(LeaveStagePort),
     LEDGER_PORT(LetterBellPort),
+    LEDGER_PORT(LetterWindowPort),
     LEDGER_PORT(LinkBuffPort),
     LEDGER_PORT(ListFeaturePort),
     LEDGER_PORT(ListPopupPort),

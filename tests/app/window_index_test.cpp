@@ -1139,8 +1139,11 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
           break;
         }
     }
+    // A state header named as the window; the own character's per-concern headers by the
+    // concern ("state/own_trade.h" is the trade's).
     auto own = [&stems](const std::string& header) {
-      const std::string s = Stem(header);
+      std::string s = Stem(header);
+      if (header.starts_with("state/own_")) s.erase(0, std::string("own_").size());
       if (s.size() < 4) return false;
       for (const std::string& w : stems)
         if (w.starts_with(s)) return true;

@@ -1,5 +1,6 @@
-// The sample world's item storage: its first page as the field role sends it and its answer to
-// a deposit, which moves the item out of the bag into the named storage cell.
+// The sample world's item storage: its first page as the field role sends it and its answers to
+// a deposit, which moves the item out of the bag into the named storage cell, and to a
+// withdrawal, which moves a stored stack or part of it back into the bag.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -82,6 +83,69 @@ TEST(WorldStorageTest, ADepositTheStorageCannotTakeIsNotAnswered) {
   ASSERT_GT(second, 0);
   EXPECT_TRUE(storage.AnswerDeposit(bag, Deposit(1, 1, 0, 0, 1)).empty());
   EXPECT_EQ(bag.At(1, 1).id, second);
+}
+
+std::vector<uint8_t> Withdrawal(int16_t tab, int16_t cell, int16_t target, int16_t pocket,
+                                int32_t count) {
+  std::vector<uint8_t> m(24, 0);
+  WriteFieldMsgHeader(m.data(), 173, 24, 0);
+  PutLe16(m.data() + 12, static_cast<uint16_t>(tab));
+  PutLe16(m.data() + 14, static_cast<uint16_t>(cell));
+  PutLe16(m.data() + 16, static_cast<uint16_t>(target));
+  PutLe16(m.data() + 18, static_cast<uint16_t>(pocket));
+  PutLe32(m.data() + 20, static_cast<uint32_t>(count));
+  return m;
+}
+
+// A stored stack comes out by the count asked into the bag cell named, or the pocket's first
+// free cell when that one is taken; what is left stays stored.
+TEST(WorldStorageTest, AWithdrawalMovesTheCountedPartOfTheStackIntoTheBag) {
+  const WorldSettings& settings = GetWorldSettings();
+  WorldBag bag(settings);
+  WorldStorage storage;
+  ASSERT_GT(settings.field_potion_count, 2);
+  ASSERT_FALSE(
+      storage.AnswerDeposit(bag, Deposit(3, 0, 0, 4, settings.field_potion_count)).empty());
+  ASSERT_EQ(bag.At(3, 0).id, 0);
+  const auto answers = storage.AnswerWithdrawal(bag, Withdrawal(0, 4, 30, 3, 2));
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(GetLe16(answers[0].data() + 2), 104) << "pocket 3's contents";
+  EXPECT_EQ(GetLe16(answers[1].data() + 2), 170) << "the page";
+  EXPECT_EQ(bag.At(3, 30).id, settings.field_potion);
+  EXPECT_EQ(bag.At(3, 30).count, 2);
+  EXPECT_EQ(storage.At(4).count, settings.field_potion_count - 2);
+
+  // The rest, confirmed by a click (pocket -1) and named for a taken cell: the item's own
+  // pocket's first free cell.
+  const auto rest = storage.AnswerWithdrawal(
+      bag, Withdrawal(0, 4, 30, -1, static_cast<int32_t>(settings.field_potion_count - 2)));
+  ASSERT_EQ(rest.size(), 2u);
+  EXPECT_EQ(bag.At(3, 0).id, settings.field_potion);
+  EXPECT_EQ(bag.At(3, 0).count, settings.field_potion_count - 2);
+  EXPECT_EQ(storage.At(4).id, 0) << "the storage cell is empty";
+}
+
+TEST(WorldStorageTest, AWithdrawalTheStorageCannotGiveIsNotAnswered) {
+  const struct {
+    const char* what;
+    std::vector<uint8_t> message;
+  } cases[] = {{"another page", Withdrawal(1, 0, 0, 3, 1)},
+               {"a cell past the page", Withdrawal(0, 40, 0, 3, 1)},
+               {"a negative cell", Withdrawal(0, -1, 0, 3, 1)},
+               {"an empty storage cell", Withdrawal(0, 1, 0, 3, 1)},
+               {"more than the stack", Withdrawal(0, 0, 0, 3, 6)},
+               {"no count", Withdrawal(0, 0, 0, 3, 0)},
+               {"a pocket past the bag", Withdrawal(0, 0, 0, 6, 1)},
+               {"short", std::vector<uint8_t>(20, 0)}};
+  for (const auto& c : cases) {
+    WorldBag bag(GetWorldSettings());
+    WorldStorage storage;
+    ASSERT_FALSE(storage.AnswerDeposit(bag, Deposit(3, 0, 0, 0, 5)).empty());
+    const WorldBag::Cell stored = storage.At(0);
+    EXPECT_TRUE(storage.AnswerWithdrawal(bag, c.message).empty()) << c.what;
+    EXPECT_EQ(storage.At(0).count, stored.count) << c.what;
+    EXPECT_EQ(bag.At(3, 0).id, 0) << c.what;
+  }
 }
 
 std::vector<uint8_t> MoneyMove(uint16_t type, int64_t amount) {

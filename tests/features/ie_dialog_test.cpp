@@ -37,6 +37,7 @@ class PartnersPort final : public FrameEventDrawPort {
   void DrawFateWarStageHook() override {}
   void DrawFateWarDirection() override {}
   void DrawSeanceAlbum() override {}
+  void DrawGambleSystem() override {}
   void DrawYutGame() override {}
   void DrawBossRaidNotice() override {}
   int32_t BossRaidState() override { return 0; }

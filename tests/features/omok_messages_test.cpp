@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "features/features_state.h"
+#include "features/features_wiring.h"
 #include "features/minigame/omok_game.h"
 #include "features_test_fixture.h"
+#include "field/field_feature_message_wiring.h"
+#include "field/field_server.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/system_message.h"
@@ -181,6 +185,52 @@ TEST_F(OmokMessagesTest, LeavingClearsTheSeatAndTellsThePartner) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 16)), -1);
   EXPECT_EQ(GetLe32(sent[0].data() + 20), 444u);
+}
+
+// The opponent's chat line of kind 1 says it leaves after this game (its resign sends one): the
+// game then closes at the end of the result and tells the opponent, instead of asking about
+// the next game. Other kinds are only chat.
+TEST_F(OmokMessagesTest, AChatOfKindOneClosesTheGameAtTheEndOfItsResult) {
+  // The board game's messages are the field folder's to route.
+  InstallFieldFeatureMessages();
+  InstallFeatures();
+  GetStageState().CurrentStage = 3;  // a board-game map
+  SeatOwn();
+  window_.visible = 1;
+  OmokGame& game = GetOmokGame();
+  ASSERT_TRUE(game.Start(1));
+  game.SetTimerMode(3);
+  GetStageState().OmokOpponentId = kOmokOther;
+  const auto chat = [&](int32_t kind, const char* text) {
+    std::vector<uint8_t> m = Game(kOmokOther, kOwnId, 6);
+    PutLe32(m.data() + 32, static_cast<uint32_t>(kind));
+    std::memcpy(m.data() + 56, text, std::strlen(text));
+    GetFieldServer().OnPacket(396, m.data(), m.size());
+  };
+  const auto* list = static_cast<CGUIListBox*>(window_.GetControl(kOmokChatLines, kGuiListBox));
+  ASSERT_NE(list, nullptr);
+  const auto last = [&] { return std::u16string(list->GetItem(list->GetItemCount() - 1)->text); };
+  chat(0, "hi");
+  EXPECT_EQ(last(), u"Wren : hi");
+  chat(2, "notice");
+  EXPECT_EQ(last(), u"notice");
+  EXPECT_EQ(game.leaveAfterGame, 0) << "only kind 1 says it leaves";
+  window_.visible = 0;
+  chat(1, "Wren gives up");
+  EXPECT_EQ(game.leaveAfterGame, 0) << "dropped while the window is hidden";
+  window_.visible = 1;
+  chat(1, "Wren gives up");
+  EXPECT_EQ(last(), u"Wren gives up");
+  EXPECT_EQ(game.leaveAfterGame, 1);
+
+  for (int32_t frame = 0; frame < 400 && game.record.timerMode == OmokGame::kResult; ++frame)
+    game.Update();
+  EXPECT_EQ(game.record.timerMode, OmokGame::kClosed);
+  const auto sent = SentOf(396, 256);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 16)), kOmokOther);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 444u);
+  EXPECT_TRUE(RecentSystemMessages().empty()) << "no question about the next game";
 }
 
 }  // namespace

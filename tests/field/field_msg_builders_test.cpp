@@ -52,6 +52,25 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
   // The party leave is its header alone, with the send serial.
   EXPECT_EQ(Bytes(BuildFieldMsg159()), (std::vector<uint8_t>{0x05, 0x01, 0x9F, 0x00, 0x0C, 0x00,
                                                              0xB0, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}));
+  // The trade's cancel is its header alone, with the send serial.
+  EXPECT_EQ(Bytes(BuildFieldMsg150()), (std::vector<uint8_t>{0x05, 0x01, 0x96, 0x00, 0x0C, 0x00,
+                                                             0xA7, 0x01, 0x0D, 0x0C, 0x0B, 0x0A}));
+  // A quest given up: the quest, with the send serial.
+  EXPECT_EQ(Bytes(BuildFieldMsg123(0x0203)),
+            (std::vector<uint8_t>{0x05, 0x01, 0x7B, 0x00, 0x10, 0x00, 0x90, 0x01, 0x0D, 0x0C, 0x0B,
+                                  0x0A, 0x03, 0x02, 0, 0}));
+  // The guide step report: value, count and kind, serial 0; with no values its kind is 255.
+  EXPECT_EQ(Bytes(BuildFieldMsg757(-2, 7, 3)),
+            (std::vector<uint8_t>{0x05, 0x01, 0xF5, 0x02, 0x18, 0x00, 0x12, 0x04, 0, 0, 0, 0,
+                                  0xFE, 0xFF, 0xFF, 0xFF, 7,    0,    0,    0,    3, 0, 0, 0}));
+  EXPECT_EQ(Bytes(BuildFieldMsg757(0, 0, kNoGuideStepKind)),
+            (std::vector<uint8_t>{0x05, 0x01, 0xF5, 0x02, 0x18, 0x00, 0x12, 0x04, 0,   0, 0, 0,
+                                  0,    0,    0,    0,    0,    0,    0,    0,    255, 0, 0, 0}));
+  // A dungeon text for the own handler: kind and id, serial 0, the text bytes empty.
+  std::vector<uint8_t> dungeon = {0x05, 0x01, 0xE1, 0x01, 0x10, 0x01, 0xF6, 0x03,
+                                  0,    0,    0,    0,    2,    0,    0xFF, 0xFF};
+  dungeon.resize(272);
+  EXPECT_EQ(Bytes(BuildFieldMsg481(2, -1)), dungeon);
   // The cash balance request is its header alone, with serial 0.
   EXPECT_EQ(Bytes(BuildFieldMsg229()),
             (std::vector<uint8_t>{0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0, 0, 0, 0}));

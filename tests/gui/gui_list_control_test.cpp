@@ -227,7 +227,7 @@ TEST_F(ListControlTest, LetterRowsAskToOpenUnreadLettersAndPublishTheirDetail) {
       second->AddRowWithDetail(u"Twenty-one characters", u"text two", 42, 0, 1, 0xFFFFFFFF, 0),
       S_OK);
   Click(received, 0);
-  EXPECT_EQ(LetterDetailText, u"text one");
+  EXPECT_EQ(LetterText, u"text one");
   EXPECT_EQ(LetterSender, u"from") << "the sender is the row's first cell";
   Release(received, 0);
   EXPECT_EQ(received->GetRow(0)->readFlag, 1u);
@@ -235,7 +235,7 @@ TEST_F(ListControlTest, LetterRowsAskToOpenUnreadLettersAndPublishTheirDetail) {
   Click(second, 0);
   const std::vector<std::pair<uint32_t, uint32_t>> expected = {{41, 0}, {42, 0x100}};
   EXPECT_EQ(requests_.letters, expected);
-  EXPECT_EQ(LetterDetailText, u"text two");
+  EXPECT_EQ(LetterText, u"text two");
   EXPECT_EQ(LetterSender, u"Twenty-one character") << "at most 20 characters";
 }
 

@@ -1631,17 +1631,22 @@ TEST_F(GlGraphicsTest, PlainQuadsGiveTheBatchesAndPixelsOfOrdinaryOnes) {
 // calls with the same vertices (each quad's factor in its own, in the order drawn), the same
 // pixels and the factor of the last quad left set; sent as rectangles, as their corners. The
 // quads overlap, so their order counts; a texture drawn texel for pixel and one drawn scaled
-// take both of the placing paths.
+// take both of the placing paths (a rectangle drawn texel for pixel is taken so from its own
+// numbers, with the answer the corners give).
 TEST_F(GlGraphicsTest, ScreenFansInOneCallDrawAsEachFanAfterItsFactor) {
   struct Batch {
     BatchKey key;
+    bool one_to_one;
     std::vector<float> vertices;
     std::vector<uint16_t> indices;
   };
   class Recorder final : public BatchObserver {
    public:
     void OnBatch(const QuadBatch& batch, int, int) override {
-      Batch b{batch.key(), {}, {batch.indices().begin(), batch.indices().end()}};
+      Batch b{batch.key(),
+              batch.queued_one_to_one(),
+              {},
+              {batch.indices().begin(), batch.indices().end()}};
       for (const BatchVertex& v : batch.vertices())
         b.vertices.insert(b.vertices.end(), {v.x, v.y, v.z, v.w, v.u, v.v, v.r, v.g, v.b, v.a});
       seen.push_back(std::move(b));
@@ -1706,6 +1711,7 @@ TEST_F(GlGraphicsTest, ScreenFansInOneCallDrawAsEachFanAfterItsFactor) {
     for (size_t i = 0; i < apart.size(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_EQ(together[i].key, apart[i].key);
+      EXPECT_EQ(together[i].one_to_one, apart[i].one_to_one);
       EXPECT_EQ(together[i].vertices, apart[i].vertices);
       EXPECT_EQ(together[i].indices, apart[i].indices);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -324,6 +325,179 @@ TEST(QuadBatchTest, OnlyPlainQuadsUnderThePixelProgramSkipTheCornersTest) {
     c[35] += p.move;
     if (p.turned) c[17] = 0.5f;
     EXPECT_EQ(QuadCorners::PixelProgram(c, p.target), p.pixel);
+  }
+}
+
+// A screen rectangle drawn at its texels' own size (a text line at a whole pixel: its texture
+// place made by dividing whole texels by the page's side) maps its texels one to one: on
+// targets of several sizes either way up, across the reach, the corners' test finds it so
+// wherever the plain test takes it for granted, and the plain test takes it so for every such
+// rectangle of a texture whose sides are powers of two.
+TEST(QuadBatchTest, PlainRectsMapTheirTexelsOneToOne) {
+  std::mt19937 random(17);
+  const BatchTarget targets[] = {{1024, 768, 1}, {800, 600, 1},   {1366, 768, 1},  {3, 1, 1},
+                                 {256, 256, -1}, {4096, 4096, 1}, {4096, 4096, -1}};
+  const auto reach = static_cast<int>(QuadCorners::kPlainQuadReach);
+  for (const BatchTarget& target : targets) {
+    SCOPED_TRACE(::testing::Message()
+                 << target.width << " x " << target.height << " flip " << target.flip);
+    int plain = 0;
+    for (int i = 0; i < 6000; ++i) {
+      // The text pages' sides, sprite sizes, now and then the largest a plain rectangle may be.
+      const int sides[] = {512, 1024, 256, 1 + static_cast<int>(random() % 600), reach};
+      const int tw = sides[random() % (random() % 40 == 0 ? 5 : 4)];
+      const int th = sides[random() % (random() % 40 == 0 ? 5 : 4)];
+      const int w = 1 + static_cast<int>(random() % static_cast<unsigned>(tw));
+      const int h = 1 + static_cast<int>(random() % static_cast<unsigned>(th));
+      const int sx = static_cast<int>(random() % static_cast<unsigned>(tw - w + 1));
+      const int sy = static_cast<int>(random() % static_cast<unsigned>(th - h + 1));
+      int x = static_cast<int>(random() % static_cast<unsigned>(2 * reach - w + 1)) - reach;
+      int y = static_cast<int>(random() % static_cast<unsigned>(2 * reach - h + 1)) - reach;
+      if (random() % 20 == 0) x = reach - w;
+      if (random() % 20 == 0) y = -reach;
+      if (random() % 3 == 0) {
+        // Mostly on the screen, as text is (its far edges still within reach).
+        x = static_cast<int>(random() % static_cast<unsigned>(std::min(
+                                            static_cast<int>(target.width), reach - w + 1)));
+        y = static_cast<int>(random() % static_cast<unsigned>(std::min(
+                                            static_cast<int>(target.height), reach - h + 1)));
+      }
+      const ScreenQuad rect{static_cast<float>(x),
+                            static_cast<float>(y),
+                            static_cast<float>(w),
+                            static_cast<float>(h),
+                            static_cast<float>(sx) / static_cast<float>(tw),
+                            static_cast<float>(sy) / static_cast<float>(th),
+                            static_cast<float>(w) / static_cast<float>(tw),
+                            static_cast<float>(h) / static_cast<float>(th),
+                            0.25f};
+      SCOPED_TRACE(::testing::Message()
+                   << "rect " << i << " at " << x << ", " << y << " of " << w << " x " << h
+                   << " from " << sx << ", " << sy << " of " << tw << " x " << th);
+      const bool took = QuadCorners::PlainRectOneToOne(rect, tw, th, target);
+      if (std::has_single_bit(static_cast<unsigned>(tw)) &&
+          std::has_single_bit(static_cast<unsigned>(th))) {
+        ASSERT_TRUE(took);
+      }
+      if (!took) continue;
+      ++plain;
+      ASSERT_TRUE(QuadCorners::OfRect(rect, target).MapsTexelsOneToOne(tw, th, target));
+    }
+    EXPECT_GT(plain, 4000);
+  }
+}
+
+// A rectangle drawn otherwise than texel for pixel at whole pixels, or out of reach, is left to
+// the corners' test.
+TEST(QuadBatchTest, OnlyPlainRectsSkipTheCornersTest) {
+  const float far = QuadCorners::kPlainQuadReach;
+  const float texel = 1.0f / 512.0f;
+  const struct {
+    const char* what;
+    ScreenQuad rect;
+    int tw, th;
+    BatchTarget target;
+    bool plain;
+  } rects[] = {
+      {"a text line",
+       {120, 40, 96, 14, 32 * texel, 80 * texel, 96 * texel, 14 * texel, 0},
+       512,
+       512,
+       {1024, 768, 1},
+       true},
+      {"on an off-screen target",
+       {0, 0, 96, 14, 0, 0, 96 * texel, 14 * texel, 0.5f},
+       512,
+       512,
+       {256, 128, -1},
+       true},
+      {"half a pixel across",
+       {120.5f, 40, 96, 14, 0, 0, 96 * texel, 14 * texel, 0},
+       512,
+       512,
+       {1024, 768, 1},
+       false},
+      {"half a pixel down",
+       {120, 40.5f, 96, 14, 0, 0, 96 * texel, 14 * texel, 0},
+       512,
+       512,
+       {1024, 768, 1},
+       false},
+      {"scaled",
+       {120, 40, 192, 28, 0, 0, 96 * texel, 14 * texel, 0},
+       512,
+       512,
+       {1024, 768, 1},
+       false},
+      {"half a texel in",
+       {120, 40, 96, 14, 0.5f * texel, 0, 96 * texel, 14 * texel, 0},
+       512,
+       512,
+       {1024, 768, 1},
+       false},
+      {"mirrored",
+       {120, 40, 96, 14, 96 * texel, 0, -96 * texel, 14 * texel, 0},
+       512,
+       512,
+       {1024, 768, 1},
+       false},
+      {"upside down",
+       {120, 40, 96, 14, 0, 14 * texel, 96 * texel, -14 * texel, 0},
+       512,
+       512,
+       {1024, 768, 1},
+       false},
+      {"empty", {120, 40, 0, 14, 0, 0, 0, 14 * texel, 0}, 512, 512, {1024, 768, 1}, false},
+      {"at the reach",
+       {far - 96, -far, 96, 14, 0, 0, 96 * texel, 14 * texel, 0},
+       512,
+       512,
+       {1024, 768, 1},
+       true},
+      {"past the reach",
+       {far - 95, 0, 96, 14, 0, 0, 96 * texel, 14 * texel, 0},
+       512,
+       512,
+       {1024, 768, 1},
+       false},
+      {"a target past the reach",
+       {0, 0, 96, 14, 0, 0, 96 * texel, 14 * texel, 0},
+       512,
+       512,
+       {2 * far, 768, 1},
+       false},
+      {"a target of half a pixel",
+       {0, 0, 96, 14, 0, 0, 96 * texel, 14 * texel, 0},
+       512,
+       512,
+       {1024.5f, 768, 1},
+       false},
+      {"no texture size",
+       {120, 40, 96, 14, 0, 0, 96 * texel, 14 * texel, 0},
+       0,
+       512,
+       {1024, 768, 1},
+       false},
+      {"a texture past the reach",
+       {120, 40, 96, 14, 0, 0, 96 / (2 * far), 14 * texel, 0},
+       2 * static_cast<int>(far),
+       512,
+       {1024, 768, 1},
+       false},
+      {"not a number",
+       {std::nanf(""), 40, 96, 14, 0, 0, 96 * texel, 14 * texel, 0},
+       512,
+       512,
+       {1024, 768, 1},
+       false},
+  };
+  for (const auto& k : rects) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(QuadCorners::PlainRectOneToOne(k.rect, k.tw, k.th, k.target), k.plain);
+    // Where the plain test holds, so does the corners' test.
+    if (k.plain) {
+      EXPECT_TRUE(QuadCorners::OfRect(k.rect, k.target).MapsTexelsOneToOne(k.tw, k.th, k.target));
+    }
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../field/field_test_support.h"
+#include "core/app_globals.h"
 #include "device/input_layer.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -24,13 +25,20 @@
 #include "platform/input_keys.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
+#include "stage/my_stage_buff_bars_data.h"
+#include "stage/my_stage_war_maps.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_skills.h"
 #include "state/own_stats.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
+#include "support/quick_slots_port_fake.h"
+#include "support/recording_sound_player.h"
+#include "support/stage_frame_dialog_port_fake.h"
+#include "support/stage_frame_event_port_fake.h"
 #include "support/trade_port_fake.h"
 #include "support/video_capture_port_fake.h"
 
@@ -264,6 +272,125 @@ TEST_F(ActionKeysTest, MoneyInReachIsAskedForWithThePlayersPosition) {
   EXPECT_EQ(m[16], 7);
   EXPECT_EQ(GetLe16(m.data() + 18), 300);
   EXPECT_EQ(GetLe16(m.data() + 20), 290);
+}
+
+// The form change switches off what the three quick-bar rows and skill tab 10 hold switched on:
+// the flags, the timers and both buff bars' icons go.
+TEST_F(ActionKeysTest, TheFormToggleSwitchesOffTheQuickBarsToggledSkills) {
+  QuickSlotsPortFake slots;
+  slots.skill_references[4] = {0, 2};
+  slots.skill_references[17] = {0, 5};  // named but switched off: left as it is
+  SkillData& bar = info_->Skills().skillTab0[2];
+  bar = {};
+  bar.id = 501;
+  bar.on = 1;
+  bar.timerA = 40;
+  SkillData& idle = info_->Skills().skillTab0[5];
+  idle.id = 502;
+  idle.timerA = 7;
+  SkillData& tab10 = info_->Skills().skillTab10[3];
+  tab10.id = 503;
+  tab10.on = 1;
+  tab10.timerA = 9;
+  CGUIDialog buffs, skills;
+  buffs.id = kBuffBarDialogId;
+  skills.id = kSkillBuffBarDialogId;
+  GUIManager.dialogList.Add(&buffs);
+  GUIManager.dialogList.Add(&skills);
+  AddSkillBuffIcon(*stage_, 501, 40);
+  AddBuffIcon(*stage_, 503, 9);
+  ASSERT_EQ(skills.controls.GetSize(), 1);
+  ASSERT_EQ(buffs.controls.GetSize(), 1);
+
+  Press({DIK_LSHIFT});
+  ASSERT_EQ(Sent(16).size(), 1u);
+  EXPECT_EQ(bar.on, 0);
+  EXPECT_EQ(bar.timerA, 0);
+  EXPECT_EQ(tab10.on, 0);
+  EXPECT_EQ(tab10.timerA, 0);
+  EXPECT_EQ(idle.timerA, 7);
+  EXPECT_EQ(skills.controls.GetSize(), 0);
+  EXPECT_EQ(buffs.controls.GetSize(), 0);
+  GUIManager.dialogList.RemoveAll();
+}
+
+// Items of this stage alone (a negative server id) are taken here as a message 77 of the own
+// character; on the special stage every ordinary item is, and its guide hears of it.
+TEST_F(ActionKeysTest, LocalItemsAreTakenHereAndTheSpecialStagesGuideHearsOfThem) {
+  struct Case {
+    const char* what;
+    int32_t stage;
+    int32_t type;
+    int32_t server_id;
+    bool taken;            // handed over as message 77
+    bool sent;             // asked of the server with message 76
+    const char* notified;  // what the special stage's guide hears ("" nothing)
+    bool sound;
+  } cases[] = {
+      {"a far local item", 20, 9900005, -4, true, false, "", false},
+      {"an ordinary local item", 20, 8010001, -5, true, false, "", true},
+      {"a local item of the far band's edge", 20, 9900000, -6, true, false, "", false},
+      {"an ordinary item on the special stage", 92, 8010002, 41, true, false,
+       "tutorial notify 5,8010002", true},
+      {"a far server item on the special stage", 92, 9900007, 42, false, true,
+       "tutorial notify 5,8820011", false},
+      {"an ordinary server item elsewhere", 20, 8010003, 43, false, true, "", false},
+  };
+  player_.serverId = 77;
+  size_t asked = 0;
+  for (const Case& c : cases) {
+    RecordingSoundPlayer sounds({"sound/Ui_Effect/UI_itempickup.wav"});
+    StageFrameDialogPortFake dialogs;
+    StageFrameEventPortFake events;
+    GetStageState().CurrentStage = c.stage;
+    if (c.sent) ++asked;
+    jObject_Item& item = Item(0, c.type, c.server_id, 320, 300);
+    Press({DIK_LCONTROL});
+    item.inUse = 0;
+    ASSERT_EQ(dialogs.taken.size(), c.taken ? 1u : 0u) << c.what;
+    if (c.taken) {
+      const std::vector<uint8_t>& m = dialogs.taken[0];
+      EXPECT_EQ(GetLe16(m.data() + 2), 77) << c.what;
+      EXPECT_EQ(static_cast<int32_t>(GetLe32(m.data() + 12)), 77) << c.what;
+      EXPECT_EQ(static_cast<int32_t>(GetLe32(m.data() + 16)), c.server_id) << c.what;
+      EXPECT_EQ(static_cast<int32_t>(GetLe32(m.data() + 20)), c.type) << c.what;
+      EXPECT_EQ(m[24], 0) << c.what << ": not by a pet";
+    }
+    EXPECT_EQ(Sent(asked * 24).size(), asked) << c.what;
+    std::vector<std::string> heard;
+    for (const std::string& call : events.calls)
+      if (call.rfind("tutorial notify", 0) == 0) heard.push_back(call);
+    EXPECT_EQ(heard, std::string(c.notified).empty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{c.notified})
+        << c.what;
+    bool pickup_sound = false;
+    for (const RecordingSoundPlayer::Sound& sound : sounds.Started())
+      pickup_sound = pickup_sound || sound.id == 405;
+    EXPECT_EQ(pickup_sound, c.sound) << c.what;
+  }
+  EXPECT_TRUE(Notices().empty());
+}
+
+// While either war-map effect holds state 13 the seal items stay on the ground; the next item
+// in reach is taken instead, and a game master hears why.
+TEST_F(ActionKeysTest, TheSealItemsStayOnTheGroundWhileAWarMapEffectHoldsThirteen) {
+  Item(2, 8990079, 41, 310, 300);
+  Item(6, 8010001, 42, 320, 300);
+  stage_->WarMaps().StageEffectB.State = 13;
+  AccountLevel = 2;
+  Press({DIK_LCONTROL});
+  AccountLevel = 0;
+  stage_->WarMaps().StageEffectB.State = 0;
+  const auto sent = Sent(24);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 42u);
+  const auto notices = NoticeRecords();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].text, u"[GM]아이템을 먹을 수 없습니다");
+  Press({DIK_LCONTROL});
+  const auto again = Sent(48);
+  ASSERT_EQ(again.size(), 2u);
+  EXPECT_EQ(GetLe32(again[1].data() + 12), 41u) << "with the effect gone the seal item goes first";
 }
 
 TEST_F(ActionKeysTest, TheBuffBarKeyFoldsThePanelAndSwitchesTheStatusBar) {

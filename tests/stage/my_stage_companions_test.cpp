@@ -9,6 +9,10 @@
 #include "gamedata/item_database.h"
 #include "gamedata/pet_data.h"
 #include "gamedata/sprite_path_lists.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_dialog.h"
+#include "gui/gui_manager.h"
+#include "gui/pet_toy_window_ids.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "resources/resource_id_maps.h"
@@ -131,6 +135,52 @@ TEST_F(PetSpawnTest, TheOwnAppearanceBringsItsPetInTheButtonsMode) {
     EXPECT_EQ(pet->mode, c.mode);
     EXPECT_EQ(GetStageState().StagePetMode, c.mode);
   }
+}
+
+// The own look change brings pet A back in the mode the stage remembers and sets the pet option
+// box from the message; a ridden pet that keeps its second value is not replaced.
+TEST_F(PetSpawnTest, TheOwnLookChangeBringsItsPetBackInTheRememberedMode) {
+  CGUIDialog window;
+  window.id = kPetDialogId;
+  CGUICheckBox* option = nullptr;
+  ASSERT_TRUE(window.AddCheckBox(kPetModeCheckBox, 0, 0, nullptr, 0, 0, 0, &option));
+  GUIManager.dialogList.Add(&window);
+  FieldMsg30 arrive = Appearance(5, 600, 500);
+  OnCharacterAppear(*stage_, arrive);
+  ASSERT_NE(stage_->LocalPlayer, nullptr);
+  const auto change = [](uint32_t option_value) {
+    FieldMsg92 m;
+    m.Init();
+    m.SetU32(12, 5);
+    m.SetU32(68, kTestBodyLook);
+    m.SetU32(52, 9210101);
+    std::memcpy(m.data() + 72, "Pup", 3);
+    m.SetU8(92, 1);
+    m.SetU32(96, 10);
+    m.SetU32(100, 20);
+    m.SetU32(112, option_value);
+    m.SetU8(152, 1);  // the option box's state
+    return m;
+  };
+  GetStageState().StagePetMode = 2;
+  FieldMsg92 first = change(7);
+  OnCharacterLookChange(*stage_, first);
+  jObject_PET* pet = g_pProject->GetPet(0);
+  ASSERT_NE(pet, nullptr);
+  ASSERT_EQ(pet->inUse, 1);
+  EXPECT_EQ(pet->mode, 2);
+  EXPECT_EQ(pet->appearFlag, 1);
+  EXPECT_EQ(option->checked, 1);
+
+  // Ridden, with its second value: another option changes nothing.
+  pet->ridden = 1;
+  pet->mode = 1;
+  option->checked = 0;
+  FieldMsg92 ridden = change(8);
+  OnCharacterLookChange(*stage_, ridden);
+  EXPECT_EQ(pet->mode, 1);
+  EXPECT_EQ(option->checked, 0);
+  GUIManager.dialogList.RemoveAll();
 }
 
 class PetValueTest : public StageTest {

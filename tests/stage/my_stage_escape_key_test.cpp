@@ -34,6 +34,7 @@
 #include "gui/item_work_ids.h"
 #include "gui/kb_quiz_ids.h"
 #include "gui/menu_ids.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
 #include "gui/ox_quiz_ids.h"
@@ -66,6 +67,7 @@
 #include "support/gui_dispatch_port_fake.h"
 #include "support/kb_quiz_port_fake.h"
 #include "support/key_config_port_fake.h"
+#include "support/letter_window_port_fake.h"
 #include "support/message_handler_recorder.h"
 #include "support/ox_quiz_port_fake.h"
 #include "support/scene_event_state_port_fake.h"
@@ -652,6 +654,25 @@ TEST_F(EscapeKeyTest, TheWorldMapKeyOpensTheCurrentMapsViewAndClosesIt) {
   stage_->WorldMap().WorldMapSprite.reset();
 }
 
+// The letter keys: action 48 toggles the messenger on its party page; action 47 opens the
+// letter page after the interchange button, or closes the shown window.
+TEST_F(EscapeKeyTest, TheLetterKeysOpenTheMessengersPages) {
+  LetterWindowPortFake letters;
+  WithButtons(kInformationWindowDialogId, {kInfoInterchangeButton});
+  CGUIDialog& messenger = AddDialog(kMessengerDialogId, false);
+  input_->SetKeyMapping(47, DIK_J);
+  input_->SetKeyMapping(48, DIK_K);
+  Press({DIK_K});
+  EXPECT_EQ(messenger.visible, 1);
+  Press({DIK_J});
+  EXPECT_EQ(messenger.visible, 0);
+  EXPECT_TRUE(g_clicks.empty()) << "open: no button";
+  Press({DIK_J});
+  EXPECT_EQ(messenger.visible, 1);
+  EXPECT_EQ(g_clicks, std::vector<uint32_t>{kInfoInterchangeButton});
+  EXPECT_EQ(letters.calls, (std::vector<std::string>{"71300 1 1", "71300 2 1", "71300 2 0"}));
+}
+
 TEST_F(EscapeKeyTest, WindowKeysClickTheInfoWindowsButtons) {
   WithButtons(kInformationWindowDialogId,
               {kInfoCharacterButton, kInfoInventoryButton, kInfoSkillButton, kInfoInterchangeButton,
@@ -722,6 +743,24 @@ TEST_F(EscapeKeyTest, EscWhileDownTogglesTheDeathWindow) {
   death.visible = 1;
   Press({});
   EXPECT_EQ(death.visible, 0) << "standing again hides it";
+}
+
+// On the maps that offer it the resurrection dialog comes and goes with the death window.
+TEST_F(EscapeKeyTest, EscWhileDownTakesTheResurrectionDialogAlongOnItsMaps) {
+  CGUIDialog& death = AddDialog(kPanicDialogId);
+  CGUIDialog& revive = AddDialog(kYangyakResurrectionDialogId);
+  player_.m_dead = 1;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(death.visible, 1);
+  EXPECT_EQ(revive.visible, 0) << "not on these maps";
+  Press({DIK_ESCAPE});
+  GetStageState().CurrentTheme = 1105;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(death.visible, 1);
+  EXPECT_EQ(revive.visible, 1);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(death.visible, 0);
+  EXPECT_EQ(revive.visible, 0);
 }
 
 // Both closes carry the send serial, as the shop's own close button sends them.

@@ -12,6 +12,7 @@
 
 #include "../resources/text_test_support.h"
 #include "core/screen_size.h"
+#include "field/field_state.h"
 #include "gamedata/gamedata_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_services.h"
@@ -23,12 +24,15 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_board.h"
 #include "stage/my_stage_map.h"
+#include "stage/my_stage_notices.h"
 #include "stage/my_stage_overlays_data.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
 #include "stage/my_stage_world_map_draw.h"
+#include "stage/pvp.h"
 #include "stage/stage_effect_draw.h"
+#include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
@@ -542,6 +546,65 @@ TEST_F(TopEffectsTest, TheFrameLeavesTopEffectsOutInTheOwnCharactersDarkStates) 
     EXPECT_TRUE(calls_.empty()) << static_cast<int>(dark);
   }
   g_pMyInfoState = nullptr;
+  stage_->LocalPlayer = nullptr;
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// The world's effect passes of the aura kinds (3417) and kind 401: a battle match without a
+// result shows only the opponent's, the duel maps of theme 102 the own and the opponent's, and
+// any other map every owner's.
+TEST_F(TopEffectsTest, TheWorldsEffectPassesKeepToTheDuelsOwners) {
+  jSprite body;
+  body.frameCount = 1;
+  body.frames = std::make_unique<jSpriteFrame[]>(1);
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, &body, &motions_, 1001, 0, 10, 20, 1);
+  ASSERT_NE(own, nullptr);
+  stage_->LocalPlayer = own;
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  const int32_t saved_id = MyCharacterId;
+  MyCharacterId = 1001;
+  GetStageState().YouPvpIndex = 2002;
+  // Slot: kind, owner.
+  const std::pair<int32_t, int32_t> effects[] = {{3417, 1001}, {3421, 2002}, {3429, 3003},
+                                                 {401, 1001},  {401, 2002},  {401, 3003}};
+  for (size_t i = 0; i < std::size(effects); ++i) {
+    jObject_Effect& e = g_pProject->effects[10 + i];
+    Dress(e, effects[i].first, 100.0, 100.0);
+    e.layer = 2;
+    e.linkA = effects[i].second;
+  }
+  struct Case {
+    int32_t theme, stage;
+    uint8_t match;
+    int32_t mode;
+    std::vector<size_t> drawn;
+  } cases[] = {
+      {1, 1, 0, PVP::kNoResult, {0, 1, 2, 3, 4, 5}},    {102, 5, 0, PVP::kNoResult, {0, 1, 3, 4}},
+      {102, 33, 0, PVP::kNoResult, {0, 1, 2, 3, 4, 5}}, {1, 1, 1, PVP::kNoResult, {1, 4}},
+      {1, 1, 1, PVP::kNoWinner, {0, 1, 2, 3, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    stage_->Notices().PvpActive = c.match;
+    stage_->Pvp().Active = c.match != 0;
+    stage_->Pvp().Mode = c.mode;
+    for (size_t i = 0; i < std::size(effects); ++i) g_pProject->effects[10 + i].color = 0;
+    EXPECT_EQ(stage_->Draw(), 1);
+    std::vector<size_t> drawn;
+    for (size_t i = 0; i < std::size(effects); ++i)
+      if (g_pProject->effects[10 + i].color != 0) drawn.push_back(i);
+    EXPECT_EQ(drawn, c.drawn) << c.theme << "/" << c.stage << " match " << int{c.match} << " mode "
+                              << c.mode;
+  }
+  stage_->Pvp().Active = false;
+  MyCharacterId = saved_id;
   stage_->LocalPlayer = nullptr;
 }
 

@@ -241,11 +241,29 @@ TEST_F(HotSpotTest, AFactionZoneEventOrARunningGambleTakesNoPressAtAll) {
   Press();
   EXPECT_EQ(stage_->MouseData().LeftButtonHeld, 1);
   EXPECT_TRUE(Shown(kBattleRequestDialogId));
-  // A war board that takes the press does not end it.
-  FindDialog(kBattleRequestDialogId)->visible = 0;
-  features.war_icon_taken = true;
+}
+
+// The war boards take a press first, even one the message box then keeps from the rest; the gt_
+// and league icons take theirs after the HUD icons and the screen buttons.
+TEST_F(HotSpotTest, TheWarBoardsTakeThePressBeforeTheWindowsAndTheEventIconsAfterTheHud) {
+  OnlyIcon(5);
+  GetStageState().PvpEventOpen = 1;
+  GetStageState().PvpEventIconKind = 0;
+  StageClickPortFake features;
+  SystemMessageDialog.visible = 1;
+  Press();
+  EXPECT_EQ(std::count(features.calls.begin(), features.calls.end(), "event boards press"), 1);
+  EXPECT_EQ(std::count(features.calls.begin(), features.calls.end(), "event icons press"), 0);
+  EXPECT_FALSE(Shown(kBattleRequestDialogId)) << "the box keeps the press from the HUD";
+  SystemMessageDialog.visible = 0;
+  features.calls.clear();
   Press();
   EXPECT_TRUE(Shown(kBattleRequestDialogId));
+  const auto boards = std::find(features.calls.begin(), features.calls.end(), "event boards press");
+  const auto icons = std::find(features.calls.begin(), features.calls.end(), "event icons press");
+  ASSERT_NE(boards, features.calls.end());
+  ASSERT_NE(icons, features.calls.end());
+  EXPECT_LT(boards, icons);
 }
 
 TEST_F(HotSpotTest, TheLetterBellHidesOnAPressUnlessTheShopOrAnInventoryIsOpen) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "device/sprite_instance.h"
 #include "field/field_state.h"
 #include "field/map_objects_port.h"
 #include "objects/my_player_object.h"
@@ -109,6 +110,47 @@ TEST_F(LookChangeTest, TheEventMapsEndEveryChangeInTheFixedCostume) {
   GetStageState().CurrentStage = 95;
   OnCharacterLookChange(*stage_, own_change);
   EXPECT_EQ(own->Layer(kLayerDress).value, kTestBodyLook);
+}
+
+// The look change carries the part values as the appearance does: value A and the part byte on
+// both weapon-side layers, value B on the dress, (internet-cafe type, grade) on all three; any
+// non-zero flag applies, for the own character and another alike.
+TEST_F(LookChangeTest, ThePartValuesReachTheLayersOfBothPaths) {
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, LoadAvatarPart(kTestBodyLook),
+                                         GetAvatarPart(kTestBodyLook), 1001, 0, 100, 200, 1);
+  ASSERT_NE(own, nullptr);
+  own->serverId = 5;
+  stage_->LocalPlayer = own;
+  own->m_appearance.pcBangType = 2;
+  other_->m_appearance.pcBangType = 1;
+  for (uint32_t id : {5u, 40u}) {
+    SCOPED_TRACE(id);
+    FieldMsg92 m = Change(id);
+    m.SetU8(157, 2);    // flag A
+    m.SetU16(162, 13);  // value A
+    m.SetU8(158, 1);    // flag B
+    m.SetU16(164, 14);  // value B
+    m.SetU8(166, 6);    // part byte
+    m.SetU8(159, 3);    // grade
+    OnCharacterLookChange(*stage_, m);
+    const bool mine = id == 5;
+    CSpriteInstance& weapon =
+        mine ? own->Layer(kLayerWeapon) : other_->Layer(jObject_Player::kWeaponLayer);
+    CSpriteInstance& weapon2 =
+        mine ? own->Layer(kLayerWeapon2) : other_->Layer(jObject_Player::kWeapon2Layer);
+    CSpriteInstance& dress =
+        mine ? own->Layer(kLayerDress) : other_->Layer(jObject_Player::kDressLayer);
+    for (CSpriteInstance* layer : {&weapon, &weapon2}) {
+      EXPECT_EQ(layer->enchantLevel(), 13);
+      EXPECT_EQ(layer->enchant(0), 6);
+    }
+    EXPECT_EQ(dress.enchantLevel(), 14);
+    for (CSpriteInstance* layer : {&weapon, &weapon2, &dress}) {
+      EXPECT_EQ(layer->enchant(1), mine ? 2 : 1) << "the stored internet-cafe type";
+      EXPECT_EQ(layer->enchant(2), 3);
+    }
+  }
+  EXPECT_EQ(other_->m_stageRecord.pcBangGrade, 3);
 }
 
 TEST_F(LookChangeTest, TheMapObjectHandOffReachesTheStage) {

@@ -17,6 +17,7 @@
 #include "gui/gui_state.h"
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/window_input_port.h"
@@ -41,6 +42,7 @@
 #include "stage_test_fixture.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/cash_shop_port_fake.h"
+#include "support/key_config_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/realm_war_port_fake.h"
@@ -593,6 +595,67 @@ TEST_F(StageMouseTest, TheHelperMarkerLightsUpUnderTheMouse) {
   marker.frameCount = 0;
 }
 
+// The channel-state icon hovers by the rectangle the previous move placed beside the minimap,
+// only while it is shown and the cash shop, the key configuration and the side panel are closed.
+TEST_F(StageMouseTest, TheChannelStateIconHoversWhereTheLastMovePlacedIt) {
+  CGUIDialog minimap;
+  minimap.id = kMinimapDialogId;
+  minimap.x = 800;
+  minimap.y = 10;
+  GUIManager.dialogList.Add(&minimap);
+  MyStageMouseData& mouse = stage_->MouseData();
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 770, 40);
+  EXPECT_EQ(mouse.ChannelStateHover, 0) << "hidden (value -1): no hover";
+  EXPECT_EQ(mouse.ChannelStateRect, (std::array<int32_t, 4>{755, 25, 785, 55}));
+  mouse.ChannelStateValue = 2;
+  struct Case {
+    int32_t x, y;
+    uint8_t hover;
+  } cases[] = {{770, 40, 1}, {755, 25, 1}, {785, 40, 0}, {770, 55, 0}, {754, 40, 0}};
+  for (const Case& c : cases) {
+    stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, c.x, c.y);
+    EXPECT_EQ(mouse.ChannelStateHover, c.hover) << c.x << "," << c.y;
+  }
+  // The minimap moves: the next move still tests the old place, the one after the new.
+  minimap.x = 500;
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 770, 40);
+  EXPECT_EQ(mouse.ChannelStateHover, 1);
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 770, 40);
+  EXPECT_EQ(mouse.ChannelStateHover, 0);
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 470, 40);
+  EXPECT_EQ(mouse.ChannelStateHover, 1);
+  stage_->WindowsData().SidePanelBusy = 1;
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 10, 10);
+  EXPECT_EQ(mouse.ChannelStateHover, 1) << "the side panel keeps the flag as it was";
+  stage_->WindowsData().SidePanelBusy = 0;
+  GUIManager.dialogList.RemoveAll();
+}
+
+// The wedding targets' hover faces: the second partner's shown button arms the first one's face
+// and takes its own from the point; nothing while the cash shop is open.
+TEST_F(StageMouseTest, TheSecondWeddingButtonArmsTheFirstOnesHoverFace) {
+  StageClickPortFake features;
+  MyStageMouseData& mouse = stage_->MouseData();
+  const auto hovers = [&features] {
+    std::vector<std::string> out;
+    for (const std::string& call : features.calls)
+      if (call.rfind("wedding hover", 0) == 0) out.push_back(call);
+    features.calls.clear();
+    return out;
+  };
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 50, 50);
+  EXPECT_EQ(hovers(), (std::vector<std::string>{"wedding hover 1 armed", "wedding hover 0"}));
+  EXPECT_EQ(mouse.WeddingTargetPressed, 0) << "without the second button nothing is armed";
+  features.wedding_buttons[1] = true;
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 50, 50);
+  EXPECT_EQ(hovers(), (std::vector<std::string>{"wedding hover 1 armed", "wedding hover 0 armed"}));
+  EXPECT_EQ(mouse.WeddingTargetPressed, 1);
+  stage_->WindowsData().CashShopOpen = 1;
+  stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 50, 50);
+  stage_->WindowsData().CashShopOpen = 0;
+  EXPECT_TRUE(hovers().empty());
+}
+
 // The system menus' clicks, by dialog and control id.
 std::vector<std::pair<uint32_t, uint32_t>> g_menu_clicks;
 uint32_t RecordMenuClick17000(uint32_t code, uint32_t id, CGUIControl*) {
@@ -650,6 +713,59 @@ TEST_F(StageMouseTest, ARightPressOnTheQuestTrackerSpotClicksTheMenusHelpButton)
 
 // The attached panel takes a right release before the world: a hovered player is not asked
 // about. The shown card album takes it too and ends it.
+// A right release on a wedding partner's marker starts a whisper to that partner; without the
+// shown markers nothing does.
+TEST_F(StageMouseTest, ARightReleaseOnAWeddingPartnersMarkerWhispersToThem) {
+  StageClickPortFake features;
+  features.wedding_hits[1] = true;
+  RightRelease();
+  EXPECT_EQ(stage_->Chat().ChatTab, 0) << "the markers are not shown";
+  stage_->Notices().WeddingTargetsShown = 1;
+  RightRelease();
+  EXPECT_EQ(stage_->Chat().ChatTab, 3);
+  EXPECT_EQ(stage_->Chat().WhisperTarget, u"Bo");
+  EXPECT_EQ(std::count(features.calls.begin(), features.calls.end(), "chat filter 7"), 1);
+  stage_->Notices().WeddingTargetsShown = 0;
+}
+
+// While the gamble wheel runs, the right button reaches neither the player frame nor a player.
+TEST_F(StageMouseTest, WhileTheGambleWheelRunsTheRightButtonReachesNothing) {
+  ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
+  stage_->WorldData().HoverPlayerId = 40;
+  StageClickPortFake features;
+  features.gamble = true;
+  stage_->OnRButtonDown(nullptr, WM_RBUTTONDOWN, 0, 0, 300, 200);
+  EXPECT_EQ(stage_->MouseData().FrameOverlayResizing, 0);
+  RightRelease();
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(stage_->MouseData().ContextPlayerId, -1);
+  features.gamble = false;
+  stage_->OnRButtonDown(nullptr, WM_RBUTTONDOWN, 0, 0, 300, 200);
+  EXPECT_EQ(stage_->MouseData().FrameOverlayResizing, 1);
+  RightRelease();
+  EXPECT_EQ(Types(Sent()), (std::vector<uint16_t>{533, 566}));
+}
+
+// A right release with the key configuration window open lets go of the held action: back to its
+// group on the key pages, to its shortcut group on the shortcut page.
+TEST_F(StageMouseTest, ARightReleaseLetsGoOfTheKeyWindowsHeldAction) {
+  KeyConfigPortFake keys;
+  stage_->WindowsData().KeyConfigOpen = 1;
+  const std::pair<int32_t, const char*> cases[] = {{0, "sort action 20"}, {2, "sort 20"}};
+  for (const auto& [page, sorted] : cases) {
+    keys.calls.clear();
+    keys.tab_mode = page;
+    keys.held = 20;
+    RightRelease();
+    EXPECT_EQ(keys.calls, (std::vector<std::string>{sorted})) << "page " << page;
+    EXPECT_EQ(keys.held, -1);
+  }
+  keys.calls.clear();
+  RightRelease();
+  EXPECT_TRUE(keys.calls.empty()) << "nothing held, nothing sorted";
+  stage_->WindowsData().KeyConfigOpen = 0;
+}
+
 TEST_F(StageMouseTest, TheAttachedPanelAndTheCardAlbumKeepTheRightReleaseFromTheWorld) {
   ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
   StageClickPortFake features;

@@ -67,7 +67,8 @@ TEST_F(RewardChoiceTest, EachKindFillsItsSlotsAndTextsAndOnlyKindOneOffersTheBut
     uint8_t button;
   } cases[] = {
       {1, {8844028, 8844029, 8844101}, {u"T1133001", u"T1133002", u"T1133003"}, 1},
-      {2, {8843007, 8844102, -1}, {u"T1133004", u"T1133005", u""}, 0},
+      // Kind 2's first slot shows 8844031, the item its first buy button sells.
+      {2, {8844031, 8844102, -1}, {u"T1133004", u"T1133005", u""}, 0},
       {3, {8844030, 8844101, -1}, {u"T1133006", u"T1133003", u""}, 0},
   };
   for (const Case& c : cases) {

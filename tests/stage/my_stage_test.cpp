@@ -47,11 +47,13 @@
 #include "gui/notice_lines.h"
 #include "gui/party_window_ids.h"
 #include "gui/quest_call_ids.h"
+#include "gui/quest_timer_ids.h"
 #include "gui/system_message.h"
 #include "net/messenger_server.h"
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
+#include "platform/audio_recording.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/wide_text.h"
@@ -80,6 +82,7 @@
 #include "support/storage_courier_port_fake.h"
 #include "support/total_world_map_port_fake.h"
 #include "support/world_map_port_fake.h"
+#include "world/map_environment.h"
 #include "world/map_view.h"
 #include "world/particle_manager.h"
 #include "world/scene_draw_stage_port.h"
@@ -275,6 +278,45 @@ TEST_F(MyStageTest, ASecondCreateRebuildsOnlyTheGuildWarInterface) {
   stage_->ReleaseResources();
   EXPECT_FALSE(courier.exists);
   EXPECT_EQ(stage_->StageStarted, 0);
+}
+
+// The new map's ambient loops outlast its change: the fishing place's and the weather's loops
+// (both on the ambient bank) still play once the change is through, and the last map's go.
+TEST_F(MyStageTest, TheNewMapsAmbientLoopsPlayOnceTheChangeIsThrough) {
+  RecordingSoundPlayer sound{{std::string_view("sound/ETC/CY_fishingplace.wav"),
+                              std::string_view("sound/ETC/drizzle.wav")}};
+  {
+    const int32_t count = 1;
+    ProjectEnvFileRecord rain{};
+    std::memcpy(rain.name, "t2_s1.prj", 9);
+    rain.values[1] = 1;  // drizzle
+    std::filesystem::create_directories("./Data/Project");
+    std::ofstream file("./Data/Project/proenv.env", std::ios::binary);
+    file.write(reinterpret_cast<const char*>(&count), sizeof count);
+    file.write(reinterpret_cast<const char*>(&rain), sizeof rain);
+  }
+  ASSERT_TRUE(GetProjectEnvTable().Load(kProjectEnvFile));
+  const auto playing = [&](const std::string& label) {
+    const RecordingAudioOutput& out = *sound.output();
+    for (auto it = out.plays().rbegin(); it != out.plays().rend(); ++it)
+      if (it->label == label)
+        return const_cast<RecordingAudioOutput&>(out).Status(it->sample) == kAudioPlaying;
+    return false;
+  };
+  LoadMap(1, 1);
+  CreateSceneParticles();
+  WriteTestMap(3, 70);
+  stage_->ChangeMap(3, 70, 100, 100);
+  ASSERT_EQ(g_pProject->theme, 3);
+  EXPECT_TRUE(playing("478 sound/ETC/CY_fishingplace.wav"));
+  WriteTestMap(2, 1);
+  stage_->Map().MapChangePending = 0;
+  stage_->ChangeMap(2, 1, 100, 100);
+  ASSERT_EQ(g_pProject->theme, 2);
+  EXPECT_TRUE(playing("462 sound/ETC/drizzle.wav"));
+  EXPECT_FALSE(playing("478 sound/ETC/CY_fishingplace.wav")) << "the fishing place's loop goes";
+  GetProjectEnvTable().Load(u"./Data/Project/no_such.env");
+  ReleaseSceneParticles();
 }
 
 TEST_F(MyStageTest, TheHudWindowsFollowTheMapsRules) {
@@ -668,6 +710,12 @@ TEST_F(MyStageTest, TheMapChangeLabelsTheMapInfoWindowClearsTheWorldMapTargetAnd
             std::u16string(g_pProject->mapName.c_str()));
   EXPECT_EQ(std::count(world_map.calls.begin(), world_map.calls.end(), "clear target"), 1);
   EXPECT_EQ(pacing.resets, 1) << "the update pacing starts over";
+  // A tutorial map, without the server, names the server alone.
+  WriteTestMap(0, 1);
+  stage_->Map().MapChangePending = 0;
+  stage_->ChangeMap(0, 1, 200, 300);
+  ASSERT_EQ(g_pProject->theme, 0);
+  EXPECT_EQ(std::u16string(info.GetStatic(kMinimapChannelLabel)->text), u"Vael");
   GUIManager.dialogList.RemoveAll();
   CurrentServerName = saved_server;
   GetMyCharSelect().SetChannelIndex(-1);
@@ -1320,6 +1368,99 @@ TEST_F(MyStageTest, SpecialStagesAreTheTutorialRooms) {
     EXPECT_EQ(IsSpecialStage(), c.special) << c.theme << "/" << c.stage;
     EXPECT_FALSE(IsSpecialStageDialogOpen());
   }
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+class StageFrameOrderTest : public StageTest {
+ protected:
+  void SetUp() override {
+    StageTest::SetUp();
+    events_ = std::make_unique<FrameEventDrawPortFake>();
+    LoadMap(1, 1);
+    sprite_.frameCount = 1;
+    sprite_.frames = std::make_unique<jSpriteFrame[]>(1);
+    motions_.motionCount = 1;
+    motions_.motions = std::make_unique<jMotion[]>(1);
+    motions_.motions[0].frameCount = 1;
+    motions_.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+    stage_->LocalPlayer = CreateMyPlayer(*stage_, &sprite_, &motions_, 1001, 0, 10, 20, 1);
+    ASSERT_NE(stage_->LocalPlayer, nullptr);
+    stage_->StageStarted = 1;
+    ScreenFadeAlpha = 0;
+  }
+  void TearDown() override {
+    stage_->LocalPlayer = nullptr;
+    dialogs_.Clear();
+    events_.reset();
+    StageTest::TearDown();
+  }
+  // Where `name` was drawn in the frame (it must be drawn once), or -1 when it was not.
+  long At(const char* name) const {
+    const auto& calls = events_->calls;
+    const auto found = std::find(calls.begin(), calls.end(), name);
+    if (found == calls.end()) return -1;
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), name), 1) << name;
+    return found - calls.begin();
+  }
+  std::unique_ptr<FrameEventDrawPortFake> events_;
+  TestDialogs dialogs_;
+  jSprite sprite_;
+  jMotionSet motions_;
+};
+
+// The gamble wheel draws with the HUD, before the faction war's icons; the special stages' head
+// marker goes over the windows, so after the world's raid overlays.
+TEST_F(StageFrameOrderTest, TheGambleWheelAndTheTutorialGuideDrawInTheirPlaces) {
+  g_pProject->theme = 23;
+  g_pProject->stage = 16;
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 91;
+  EXPECT_EQ(stage_->Draw(), 1);
+  ASSERT_GE(At("gamble"), 0) << "the wheel is drawn every frame";
+  ASSERT_GE(At("tutorial guide"), 0);
+  EXPECT_LT(At("raid notice"), At("tutorial guide"));
+  EXPECT_LT(At("tutorial guide"), At("gamble"));
+  EXPECT_LT(At("gamble"), At("fate war"));
+}
+
+// A personal shop of the own character owns the screen: the HUD's windows (the wheel, the
+// divination, the seance album) are left out, the tail's boards are not.
+TEST_F(StageFrameOrderTest, APersonalShopLeavesTheHudsWindowsOutButDrawsTheTail) {
+  EXPECT_EQ(stage_->Draw(), 1);
+  for (const char* name : {"gamble", "divination", "seance album", "qwkeeper"})
+    EXPECT_GE(At(name), 0) << name;
+  events_->calls.clear();
+  GetStageState().PersonalShopMode = 1;
+  EXPECT_EQ(stage_->Draw(), 1);
+  for (const char* name : {"gamble", "divination", "seance album"}) EXPECT_EQ(At(name), -1) << name;
+  EXPECT_GE(At("qwkeeper"), 0);
+  EXPECT_GE(At("yut"), 0);
+}
+
+// The run timer keeps to the right edge under the mini-map every frame, at the top while the
+// map is hidden; a hidden timer stays where it is.
+TEST_F(StageFrameOrderTest, TheRunTimerFollowsTheMiniMapsRightEdge) {
+  CGUIDialog& map = dialogs_.Add(kMinimapDialogId, true, 200, 150);
+  CGUIDialog& timer = dialogs_.Add(kRunTimeDialogId, true, 80, 30);
+  map.x = 700;
+  map.y = 40;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(timer.x, 700 + 200 - 80);
+  EXPECT_EQ(timer.y, 40 + 150);
+  map.x = 600;
+  map.visible = 0;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(timer.x, 600 + 200 - 80);
+  EXPECT_EQ(timer.y, 0);
+  timer.visible = 0;
+  map.x = 100;
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(timer.x, 720);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +34,7 @@
 #include "platform/clock.h"
 #include "platform/system_info.h"
 #include "platform/window_messages.h"
+#include "resources/effect_resources.h"
 #include "resources/sprite.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_hud_data.h"
@@ -42,6 +45,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/object_pool_port_fake.h"
+#include "support/pack_file_builder.h"
 #include "support/recording_sound_player.h"
 #include "support/scene_event_state_port_fake.h"
 #include "support/skill_effect_spawn_port_fake.h"
@@ -330,6 +334,61 @@ TEST_F(StageWorldTest, TheWorldStepPlacesTheActiveCastleWarRecordsAndFillsTheirG
   for (jObject_Monster* m : {base, gate, last}) m->Reset();
   stage_->UpdateWorld();
   EXPECT_EQ(castle[0].TargetX, -1.0) << "no base monster: no target";
+}
+
+// While the castle war runs (stage value above 1) a guardian on the map makes the first gate of
+// the last kind glow: the glow fades in from nothing, and fades out once no guardian is left.
+TEST_F(StageWorldTest, ACastleGuardianMakesTheLastGateGlowWhileTheWarRuns) {
+  const std::string stem = "data/obj/effect/mattack";
+  std::filesystem::create_directories("data/obj/effect");
+  WriteFileBytes(stem + ".csp", SpritePackBytes({{0, 0, {3001}, PlainSpriteRecord("fx", 1)}}));
+  WriteFileBytes(stem + ".cmo", MotionPackBytes({{0, 0, {3001}, PlainMotionRecord("fx", 1)}}));
+  ASSERT_TRUE(LoadSpriteIntoEx(43, u"./data/obj/effect/mattack.csp",
+                               u"./data/obj/effect/mattack.cmo", false));
+  jSprite sprite;
+  sprite.frameCount = 1;
+  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 1;
+  motions.motions = std::make_unique<jMotion[]>(1);
+  motions.motions[0].frameCount = 1;
+  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  auto monster = [&](size_t slot, int32_t kind, double x) -> jObject_Monster& {
+    jObject_Monster& m = g_pProject->monsters[slot];
+    m.inUse = 1;
+    m.active = 1;
+    m.visible = 1;
+    m.sprite = &sprite;
+    m.motionSet = &motions;
+    m.typeId = kind;
+    m.maxHp = m.hp = 10;
+    m.SetPos(x, 330.0);
+    return m;
+  };
+  jObject_Monster& guardian = monster(0, 1000036, 500.0);
+  jObject_Monster& gate = monster(1, 1000034, 800.0);
+  jObject_Monster& second = monster(2, 1000034, 900.0);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->WorldData().GuardianPresent, 1);
+  EXPECT_EQ(gate.effectA, nullptr) << "no glow before the war runs";
+
+  stage_->War().CastleWarStageValue = 2;
+  stage_->UpdateWorld();
+  ASSERT_NE(gate.effectA, nullptr);
+  EXPECT_EQ(gate.effectA->typeId, 3001);
+  EXPECT_EQ(gate.effectA->fading, 1);
+  EXPECT_EQ(gate.effectA->alphaStep, 10.0f);
+  EXPECT_EQ(second.effectA, nullptr) << "only the first gate of the kind";
+  const jObject_Effect* glow = gate.effectA.get();
+  stage_->UpdateWorld();
+  EXPECT_EQ(gate.effectA.get(), glow) << "a glowing gate keeps its glow";
+
+  guardian.Reset();
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->WorldData().GuardianPresent, 0);
+  ASSERT_NE(gate.effectA, nullptr);
+  EXPECT_EQ(gate.effectA->alphaStep, -10.0f) << "the glow fades out";
+  for (jObject_Monster* m : {&gate, &second}) m->Reset();
 }
 
 // With nothing under the mouse the world update puts the sprite cursor back to its normal look

@@ -42,6 +42,7 @@ class FrameEventDrawPortFake final : public FrameEventDrawPort {
   void DrawFateWarStageHook() override { calls.push_back("fate war stage hook"); }
   void DrawFateWarDirection() override { calls.push_back("fate war direction"); }
   void DrawSeanceAlbum() override { calls.push_back("seance album"); }
+  void DrawGambleSystem() override { calls.push_back("gamble"); }
 
   std::vector<std::string> calls;
   // The raids' values the stage reads: the tree-boss raid's state and the stone-boss raid's phase.

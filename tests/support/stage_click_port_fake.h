@@ -64,6 +64,10 @@ class StageClickPortFake : public StageClickPort {
   void WeddingTargetPress(int32_t partner, float, float, bool pressed) override {
     calls.push_back("wedding press " + std::to_string(partner) + (pressed ? " pressed" : ""));
   }
+  bool WeddingTargetHover(int32_t partner, float, float, bool armed) override {
+    calls.push_back("wedding hover " + std::to_string(partner) + (armed ? " armed" : ""));
+    return partner < 2 && wedding_buttons[partner];
+  }
   std::u16string WeddingPartnerName(int32_t partner) override {
     return partner == 0 ? u"Ann" : u"Bo";
   }
@@ -91,10 +95,8 @@ class StageClickPortFake : public StageClickPort {
     if (qwkeeper_game) calls.push_back("qwkeeper move");
     return qwkeeper_game && qwkeeper_window;
   }
-  bool EventIconsLButtonDown(int32_t, int32_t) override {
-    calls.push_back("event icons press");
-    return war_icon_taken;
-  }
+  void EventIconsLButtonDown(int32_t, int32_t) override { calls.push_back("event icons press"); }
+  void EventBoardsLButtonDown(int32_t, int32_t) override { calls.push_back("event boards press"); }
 
   bool gamble = false;
   bool gamble_open = false;
@@ -107,7 +109,8 @@ class StageClickPortFake : public StageClickPort {
   bool lottery = false;
   bool faction_ranking = false;
   bool wedding_hits[2] = {false, false};
-  bool war_icon_taken = false;
+  // Which partners have a shown target button for the hover.
+  bool wedding_buttons[2] = {false, false};
   bool qwkeeper_window = false;
   bool qwkeeper_game = false;
   std::vector<std::string> calls;

@@ -21,6 +21,7 @@
 #include "ui/dialogs/quest_sprite_array.h"
 #include "ui/shop/npc_shop_dialogs.h"
 #include "ui/storage/storage_dialogs.h"
+#include "ui/trade/trade_dialogs.h"
 #include "ui/ui_wiring.h"
 
 namespace vaelmoor::test {
@@ -35,6 +36,7 @@ class GameDialogBuildTest : public ::testing::Test {
     ConvenientFunctionSlots = {};
     AddWindowFolderDialogRows(StorageDialogRows());
     AddWindowFolderDialogRows(NpcShopDialogRows());
+    AddWindowFolderDialogRows(TradeDialogRows());
     saved_resolution_ = ResolutionIndex;
     ResolutionIndex = 0;
     for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),

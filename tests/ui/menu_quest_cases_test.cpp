@@ -260,6 +260,13 @@ TEST_F(MenuQuestCasesTest, TheLevelQuestTabOffersCompletionOnceTheFrameSawEveryG
   EXPECT_EQ(QuestWindow().GetButton(kQuestLevelCancelButton)->visible, 0);
   EXPECT_EQ(QuestWindow().GetButton(kQuestLevelCompleteButton)->visible, 1);
   EXPECT_EQ(QuestWindow().GetButton(kQuestLevelAcceptButton)->visible, 0);
+  // The next frames keep it: the goal panel tests the quest the panel shows.
+  QuestWindow().GetStatic(kQuestLevelExp)->Render();
+  EXPECT_EQ(QuestWindow().GetButton(kQuestLevelCompleteButton)->visible, 1);
+  held.itemId = 0;
+  QuestWindow().GetStatic(kQuestLevelExp)->Render();
+  EXPECT_EQ(QuestWindow().GetButton(kQuestLevelCompleteButton)->visible, 0)
+      << "the goal item gone, the complete button goes";
 }
 
 TEST_F(MenuQuestCasesTest, TheLevelQuestTabShowsTheLevelsQuestOrItsHint) {

@@ -119,6 +119,8 @@ constexpr uint16_t kStorePurchaseType = 965;
 constexpr uint16_t kStoreSaleType = 35;
 // The item storage's deposit (172).
 constexpr uint16_t kStorageDepositType = 172;
+// Its withdrawal (173).
+constexpr uint16_t kStorageWithdrawalType = 173;
 // The storage's money put in (174) and taken out (175).
 constexpr uint16_t kStorageMoneyInType = 174;
 constexpr uint16_t kStorageMoneyOutType = 175;
@@ -883,6 +885,9 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
           open = open && SendRecorded(peer, connection, answer);
       } else if (type == kStorageDepositType) {
         for (const auto& answer : storage.AnswerDeposit(bag, m.payload))
+          open = open && SendRecorded(peer, connection, answer);
+      } else if (type == kStorageWithdrawalType) {
+        for (const auto& answer : storage.AnswerWithdrawal(bag, m.payload))
           open = open && SendRecorded(peer, connection, answer);
       } else if (type == kStorageMoneyInType || type == kStorageMoneyOutType) {
         for (const auto& answer : storage.AnswerMoney(bag, m.payload))

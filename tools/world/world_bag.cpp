@@ -254,6 +254,20 @@ bool WorldBag::PutInFreeCell(int32_t pocket, int32_t itemId, int32_t count) {
   return true;
 }
 
+bool WorldBag::PutInCellOrFree(int32_t pocket, int32_t cell, const Cell& item) {
+  if (pocket < 1 || pocket > kPockets) return false;
+  auto& cells = pockets_[static_cast<size_t>(pocket - 1)];
+  if (cell >= 0 && cell < kCells && cells[static_cast<size_t>(cell)].id <= 0) {
+    cells[static_cast<size_t>(cell)] = item;
+    return true;
+  }
+  const auto free =
+      std::find_if(cells.begin(), cells.end(), [](const Cell& c) { return c.id <= 0; });
+  if (free == cells.end()) return false;
+  *free = item;
+  return true;
+}
+
 bool WorldBag::TakeFromCell(int32_t pocket, int32_t cell, int32_t itemId, int32_t count) {
   if (pocket < 1 || pocket > kPockets || cell < 0 || cell >= kCells || count < 1) return false;
   Cell& held = pockets_[static_cast<size_t>(pocket - 1)][static_cast<size_t>(cell)];

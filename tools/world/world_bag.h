@@ -68,6 +68,9 @@ class WorldBag {
   // emptied when none is left. False, and nothing taken, when the cell holds another item or
   // fewer than `count`.
   bool TakeFromCell(int32_t pocket, int32_t cell, int32_t itemId, int32_t count);
+  // `item` put into cell `cell` of pocket `pocket` (1-5) when that cell is free, else into the
+  // pocket's first free cell. False when the pocket is full.
+  bool PutInCellOrFree(int32_t pocket, int32_t cell, const Cell& item);
 
   // The character items (100): equipment, the five pockets, the money and no pet out.
   std::vector<uint8_t> ItemsMessage() const;

@@ -1025,10 +1025,11 @@ const std::vector<WorldText>& WorldTexts() {
       // one line of the box's 150-pixel prompt (the prompt wraps within a word).
       {1016012, "Gold to put in?"},
       {1016064, "Gold to take out?"},
-      // A bag item put into the storage with a count (a right click with the storage open):
-      // the count box's prompt, and the refusals of a count the item does not hold or of a
-      // full page.
+      // A bag item put into the storage, or a stored stack taken out, with a count: the count
+      // box's two prompts, and the refusals of a count the item does not hold or of a full
+      // page.
       {1016010, "How many to put in?"},
+      {1016063, "How many to take out?"},
       {1074231, "The count is not right."},
       {1016034, "The storage page is full."},
       // The stone mending window: its button, title, slot captions, help line and refusals.

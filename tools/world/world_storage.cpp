@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "gamedata/item_database.h"
 #include "net/wire_bytes.h"
 #include "world/world_message.h"
 
@@ -60,6 +61,32 @@ std::vector<std::vector<uint8_t>> WorldStorage::AnswerDeposit(WorldBag& bag,
   if (!bag.TakeFromCell(pocket, slot, from.id, moved)) return {};
   into = from;
   into.count = static_cast<int16_t>(from.count <= 1 ? from.count : moved);
+  return {bag.PocketMessage(pocket), PageMessage()};
+}
+
+std::vector<std::vector<uint8_t>> WorldStorage::AnswerWithdrawal(
+    WorldBag& bag, const std::vector<uint8_t>& message) {
+  if (message.size() < kDepositBytes) return {};
+  const auto tab = static_cast<int16_t>(GetLe16(message.data() + 12));
+  const auto cell = static_cast<int16_t>(GetLe16(message.data() + 14));
+  const auto target = static_cast<int16_t>(GetLe16(message.data() + 16));
+  auto pocket = static_cast<int32_t>(static_cast<int16_t>(GetLe16(message.data() + 18)));
+  const auto count = static_cast<int32_t>(GetLe32(message.data() + 20));
+  if (tab != 0 || cell < 0 || cell >= kCells || count < 1) return {};
+  WorldBag::Cell& from = cells_[static_cast<size_t>(cell)];
+  if (from.id <= 0) return {};
+  if (pocket == -1) pocket = GetItemPocket(from.id, -1);
+  if (pocket < 1 || pocket > WorldBag::kPockets) return {};
+  // A cell of a non-stacking item holds one with the count 0 or 1.
+  const int32_t has = from.count <= 1 ? 1 : from.count;
+  if (count > has) return {};
+  WorldBag::Cell taken = from;
+  if (from.count > 1) taken.count = static_cast<int16_t>(count);
+  if (!bag.PutInCellOrFree(pocket, target, taken)) return {};
+  if (count == has)
+    from = WorldBag::Cell{};
+  else
+    from.count = static_cast<int16_t>(has - count);
   return {bag.PocketMessage(pocket), PageMessage()};
 }
 

@@ -25,6 +25,14 @@ class WorldStorage {
   // pocket's contents and the page.
   std::vector<std::vector<uint8_t>> AnswerDeposit(WorldBag& bag,
                                                   const std::vector<uint8_t>& message);
+  // The answers to a whole client message 173 (tab at 12, storage cell at 14, bag cell at 16,
+  // pocket at 18, count at 20): nothing when it names another page, a cell outside the page, an
+  // empty storage cell, a count the cell does not hold or a full pocket; else the stack (or the
+  // counted part of it) goes into the bag cell when it is free, or the pocket's first free
+  // cell, and the bag pocket's contents and the page are sent back. A pocket of -1 (the count
+  // box confirmed by a click) is the item's own pocket.
+  std::vector<std::vector<uint8_t>> AnswerWithdrawal(WorldBag& bag,
+                                                     const std::vector<uint8_t>& message);
   // The answers to a whole client message 174 (put in) or 175 (take out), the amount an i64 at
   // 12: the stored money (171) and the bag's money (107). Nothing for a short message, an amount
   // below 1 or above what its side holds, or one that would bring the other side to

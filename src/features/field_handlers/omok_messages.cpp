@@ -199,6 +199,9 @@ void OnChat(const uint8_t* m, const jObject_Player& sender) {
   const int32_t kind = I32(m, 32);
   std::u16string line = kind >= 1 ? text : FormatW(u"%s : %s", NameOf(&sender), text);
   if (line.size() > kChatLineUnits) line.resize(kChatLineUnits);
+  // Kind 1 is the opponent's word that it leaves after this game: the game closes at the end of
+  // its result instead of asking about the next one.
+  if (kind == 1) GetOmokGame().leaveAfterGame = 1;
   CTextRenderer* renderer = GetGuiServices().textRenderer;
   if (renderer == nullptr) return AddChatLine(line, kWhiteLine);
   int32_t start = 0;

@@ -4,6 +4,7 @@
 #include "features/minigame/battlematch/battle_match.h"
 #include "features/minigame/divination/divination_event.h"
 #include "features/minigame/fatewar/fate_war_status.h"
+#include "features/minigame/gamble_system.h"
 #include "features/minigame/omok_game.h"
 #include "features/minigame/oxquiz/ox_quiz_event.h"
 #include "features/minigame/qwkeeper/qwkeeper_game.h"
@@ -112,6 +113,10 @@ void FrameEventDrawAdapter::DrawFateWarDirection() {
 
 void FrameEventDrawAdapter::DrawSeanceAlbum() {
   GetSeanceCardAlbum().Draw();
+}
+
+void FrameEventDrawAdapter::DrawGambleSystem() {
+  if (GambleSystem* wheel = GetGambleSystem()) wheel->Draw();
 }
 
 void FrameEventDrawAdapter::DrawTutorialGuide() {

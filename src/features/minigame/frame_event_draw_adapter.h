@@ -35,6 +35,7 @@ class FrameEventDrawAdapter final : public FrameEventDrawPort {
   void DrawFateWarStageHook() override;
   void DrawFateWarDirection() override;
   void DrawSeanceAlbum() override;
+  void DrawGambleSystem() override;
   // The wedding's display characters: 0 the groom, 1 the bride.
   jObject_Player* WeddingPartner(int32_t partner) override;
   // Waits for: the wedding's ring objects; the wedding names them but nothing makes them.

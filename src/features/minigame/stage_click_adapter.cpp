@@ -20,6 +20,8 @@
 #include "features/npc_scene/ie_dialog.h"
 #include "features/rankings/faction_rank_dialog.h"
 #include "gamedata/event_map_rules.h"
+#include "gui/auction_ids.h"
+#include "gui/gui_manager.h"
 #include "stage/four_choice_dialog.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
@@ -156,22 +158,25 @@ bool StageClickAdapter::QWKeeperWindowsMouseMove(uint32_t message, uint32_t wpar
   return false;
 }
 
-bool StageClickAdapter::EventIconsLButtonDown(int32_t x, int32_t y) {
+void StageClickAdapter::EventBoardsLButtonDown(int32_t x, int32_t y) {
+  // The boards take no press on theme 100 or stage 41 (their icons are not drawn there) nor
+  // while an auction window is open.
+  const StageState& stage = GetStageState();
+  if (stage.CurrentTheme == 100 || stage.CurrentStage == 41) return;
+  for (uint32_t id : {kAuctionBuyDialogId, kAuctionSellDialogId, kAuctionSearchDialogId})
+    if (const CGUIDialog* dialog = FindDialog(id); dialog != nullptr && dialog->visible != 0)
+      return;
+  FateWarStatus& fate = GetFateWarStatus();
+  if (fate.GetState() > 0 && fate.pointerOverEntryIcon) fate.OnEntryIconClick();
+  ChaosWarStatus& war = GetChaosWarStatus();
+  if (war.GetState() > 0 && war.iconHovered != 0) war.OnIconClick();
+  GetChaosServerWarStatus().OnStageClick(x, y);
+}
+
+void StageClickAdapter::EventIconsLButtonDown(int32_t, int32_t) {
   GtEvent& gt = GetGtEvent();
   if (gt.Enabled != 0 && gt.Running != 0) gt.HandleMouse(0x0201);
   if (GetPvpLeagueMatch().created == 1) GetPvpLeagueMatch().OnIconMouse(0x0201);
-  ChaosServerWarStatus& cross = GetChaosServerWarStatus();
-  cross.OnStageClick(x, y);
-  FateWarStatus& fate = GetFateWarStatus();
-  const StageState& stage = GetStageState();
-  // The icon does not draw on theme 100 stage 41, so it takes no press there either.
-  if (fate.GetState() > 0 && fate.pointerOverEntryIcon &&
-      !(stage.CurrentTheme == 100 && stage.CurrentStage == 41))
-    fate.OnEntryIconClick();
-  ChaosWarStatus& war = GetChaosWarStatus();
-  if (war.GetState() <= 0 || war.iconHovered == 0) return false;
-  war.OnIconClick();
-  return true;
 }
 
 bool StageClickAdapter::DivinationActive() {
@@ -288,6 +293,16 @@ void StageClickAdapter::WeddingTargetPress(int32_t partner, float x, float y, bo
     return;
   }
   button->SetAction(0);
+}
+
+bool StageClickAdapter::WeddingTargetHover(int32_t partner, float x, float y, bool armed) {
+  WeddingSystem* wedding = GetWeddingSystem();
+  if (wedding == nullptr || partner < 0 || partner > 1) return false;
+  const jObject_Player* marker = wedding->Partner(partner);
+  jObject* button = wedding->targetButtons[static_cast<size_t>(partner)].get();
+  if (marker == nullptr || button == nullptr || button->visible == 0) return false;
+  button->SetAction(armed && wedding->TargetHit(partner, x, y) ? 1 : 0);
+  return true;
 }
 
 std::u16string StageClickAdapter::WeddingPartnerName(int32_t partner) {

@@ -58,6 +58,7 @@ class StageClickAdapter final : public StageClickPort {
   // The name of the wedding's display character 0 (groom) or 1 (bride); empty without it.
   std::u16string WeddingPartnerName(int32_t partner) override;
   void WeddingTargetPress(int32_t partner, float x, float y, bool pressed) override;
+  bool WeddingTargetHover(int32_t partner, float x, float y, bool armed) override;
   // The chat window's filter presets answer through the stage's GUI dispatch, their one owner.
   void ApplyChatTabFilter(int32_t preset, int32_t tab, int32_t extra) override;
   // The lottery's pick grid, while its main window shows.
@@ -74,7 +75,8 @@ class StageClickAdapter final : public StageClickPort {
   bool SeanceAlbumMouseMove(uint32_t message, uint32_t wparam, uint32_t lparam) override;
   bool QWKeeperGameExists() override;
   bool QWKeeperWindowsMouseMove(uint32_t message, uint32_t wparam, uint32_t lparam) override;
-  bool EventIconsLButtonDown(int32_t x, int32_t y) override;
+  void EventBoardsLButtonDown(int32_t x, int32_t y) override;
+  void EventIconsLButtonDown(int32_t x, int32_t y) override;
 };
 
 }  // namespace vaelmoor

@@ -171,11 +171,7 @@ void DailyMission::ReportMission(uint8_t kind) const {
   for (int32_t i = 0; i < 3; ++i) {
     const TB_DAYMISSION* r = Record(i);
     if (r == nullptr || MissionKind(*r) != kind) continue;
-    FieldMsg757 m;
-    m.Init();
-    m.SetU32(12, static_cast<uint32_t>(MissionValue(*r)));
-    m.SetU32(16, MissionCount(*r));
-    m.SetU8(20, MissionKind(*r));
+    const FieldMsg757 m = BuildFieldMsg757(MissionValue(*r), MissionCount(*r), MissionKind(*r));
     GetFieldServer().SendMsg757(m.data());
   }
 }

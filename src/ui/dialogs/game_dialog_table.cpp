@@ -387,7 +387,7 @@ constexpr GameDialogRow kRows[] = {
      []() -> CGUIDialog& { return UserInfo().UserInfoDialog; }, kGame},
     {kMessengerUserInfoDialogId, &BuildMessengerUserInfoDialog,
      []() -> CGUIDialog& { return UserInfo().MessengerUserInfoDialog; }, kGame},
-    {kTradeDialogId, &BuildTradeDialog, []() -> CGUIDialog& { return Shop().TradeDialog; }, kGame},
+    // The trade's dialog 25000 follows here, added by ui/trade/.
     {kCashShopMessageDialogId, &BuildCashShopMessageDialog,
      []() -> CGUIDialog& { return Shop().CashShopMessageDialog; }, kGame},
     {kPartyMemberDialogId, &BuildPartyMemberDialog,

@@ -37,12 +37,10 @@ struct GuildDialogState {
   // who are no game masters).
   int32_t GuildWarCountWord = 0;
   uint8_t GuildWarServerFlag = 0;
-  // The other guild viewed in dialog 14464: its faction value (-1 none shown), its master and
-  // whether one join request may be sent; the further guild value (0 or more refuses a join
-  // request) and the own state's byte a join request needs.
-  int32_t ViewedGuildFaction = -1;
+  // The other guild viewed in dialog 14464: its master; the further guild value (0 or more
+  // refuses a join request) and the own state's byte a join request needs. The viewed guild's
+  // faction is its card's (message 3115), the allowance the messenger's 3131 mark.
   std::u16string ViewedGuildMaster;
-  uint8_t JoinRequestAllowed = 0;
   int32_t FurtherGuildValue = -1;
   uint8_t GuildJoinReady = 0;
   // The guild mark: whether a picture is loaded with its 512-byte pixel block, and the pocket and

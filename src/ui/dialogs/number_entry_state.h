@@ -13,15 +13,11 @@ namespace vaelmoor {
 struct NumberEntryState {
   // Frames the inventory stays busy after a move; a sale waits for them.
   int32_t InventoryBusyFrames = 0;
-  // The item picked from the store list.
-  ItemDragRef HeldStoreItem;
   // The item whose quantity is used (pocket, slot; -1 none).
   int32_t UseCountPocket = -1;
   int32_t UseCountSlot = -1;
   // The wedding system's current id value.
   uint32_t WeddingId = 0;
-  // The store or inventory cell a deposit or withdrawal goes to (-1 none).
-  int8_t StoreTargetSlot = -1;
   // The count chosen for the parcel service.
   int16_t ParcelItemCount = 0;
   // The answer its opener gave in the opening call; null for the openers that tag the OK button.

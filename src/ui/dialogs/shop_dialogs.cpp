@@ -40,10 +40,6 @@ void AddClose(CGUIDialog& d, int32_t x) {
   d.AddButton(1, x, 7, GuiSprite(u"btn_CloseDialog.spr"), 0, 1, nullptr);
 }
 
-void Resize(CGUIDialog& d, uint32_t id, uint32_t type, int32_t w, int32_t h) {
-  if (CGUIControl* c = d.GetControl(id, type)) c->SetSize(w, h);
-}
-
 }  // namespace
 
 ShopDialogs& GetShopDialogs() {
@@ -75,34 +71,6 @@ void BuildBeautyShopDialog() {
     styles->scrollBarWidth = 16;
     styles->width = 158;
   }
-  Finish(d);
-}
-
-void BuildTradeDialog() {
-  CGUIDialog& d = GetShopDialogs().TradeDialog;
-  Begin(d, kTradeDialogId, GuiSprite(u"Dialog_Trade.spr"));
-  PlaceAt(d, 300, 100);
-  d.AddStatic(kTradeOwnName, 86, 41, nullptr, 0, 1, nullptr);
-  d.AddStatic(kTradeOwnMoney, 41, 59, nullptr, 0, 1, nullptr);
-  Resize(d, kTradeOwnMoney, kGuiStatic, 92, 13);
-  d.AddStatic(kTradeOtherName, 236, 41, nullptr, 0, 1, nullptr);
-  d.AddStatic(kTradeOtherMoney, 191, 59, nullptr, 0, 1, nullptr);
-  Resize(d, kTradeOtherMoney, kGuiStatic, 92, 13);
-  AddClose(d, GuiFrameWidth(d.sprite, 0) - 30);
-  d.AddInvenListBox(kTradeOwnGrid, 33, 87, 37, 37, 3, 4, nullptr);
-  d.AddInvenListBox(kTradeOtherGrid, 183, 87, 37, 37, 3, 4, nullptr);
-  d.AddButton(kTradeCancelButton, 197, 249, GuiSprite(u"btn_TradeCancel.spr"), 0, 1, nullptr);
-  CGUIListBox* chat = nullptr;
-  if (d.AddListBox(kTradeChatList, 25, 280, 278, 60, nullptr, 0, 0, &chat) && chat != nullptr) {
-    chat->scrollBarWidth = 16;
-    chat->rowHeight = 14;
-    chat->textOffsetX = 10;
-    chat->textOffsetY = 2;
-    chat->UpdateRects();
-  }
-  d.AddIMEEditBox(kTradeChatInput, nullptr, 40, 360, 27, 344, 257, 20, 1, nullptr);
-  d.AddButton(kTradeReadyButton, 77, 249, GuiSprite(u"btn_TradeReady.spr"), 0, 0, nullptr);
-  d.AddButton(kTradeOkButton, 137, 249, GuiSprite(u"btn_TradeOk.spr"), 0, 0, nullptr);
   Finish(d);
 }
 

@@ -15,13 +15,12 @@ namespace vaelmoor {
 // TradeControlId, ...), since gui, the field and trade handlers, the own state and the stage
 // reach them too.
 
-// The dialogs in which items and money change hands: the beauty shop, the trade between two
-// players, and the cash shop's message popup and shout window (the NPC shop's three are
-// ui/shop/'s, in npc_shop_dialogs.h; the item storage is ui/storage/'s, in storage_dialogs.h).
-// Main thread.
+// The dialogs in which items and money change hands: the beauty shop and the cash shop's message
+// popup and shout window (the NPC shop's three are ui/shop/'s, in npc_shop_dialogs.h; the item
+// storage is ui/storage/'s, in storage_dialogs.h; the trade between two players is ui/trade/'s,
+// in trade_dialogs.h). Main thread.
 struct ShopDialogs {
   CGUIDialog BeautyShopDialog;       // kBeautyShopDialogId
-  CGUIDialog TradeDialog;            // kTradeDialogId
   CGUIDialog CashShopMessageDialog;  // kCashShopMessageDialogId
   CGUIDialog CashShoutDialog;        // kCashShoutDialogId
 };
@@ -29,7 +28,6 @@ struct ShopDialogs {
 ShopDialogs& GetShopDialogs();
 
 void BuildBeautyShopDialog();
-void BuildTradeDialog();
 void BuildCashShopMessageDialog();
 void BuildCashShoutDialog();
 

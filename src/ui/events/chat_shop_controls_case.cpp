@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "field/field_msg_layouts.h"
-#include "field/field_server.h"
 #include "gui/feature_window_port.h"
-#include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -21,15 +18,11 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_world_map.h"
-#include "state/my_info_state.h"
-#include "state/own_pockets.h"
-#include "state/own_trade.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/auction_dialogs.h"
 #include "ui/dialogs/chat_window.h"
 #include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/minimap_layout.h"
-#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/chat_tab_buttons.h"
 #include "ui/events/fate_war_join.h"
@@ -133,52 +126,6 @@ bool CloseShops(GuiEvent& event) {
   return !HideCountBoxAndOwner(event);
 }
 
-// A trade that would leave this much money or more is refused and cancelled.
-constexpr int64_t kTradeMoneyCeiling = 100000000000;
-
-template <typename Msg>
-void SendHeaderOnly() {
-  Msg m;
-  m.Init();
-  GetFieldServer().SendPacket(m.data(), Msg::kSize);
-}
-
-void OnTradeCancelButton() {
-  SendHeaderOnly<FieldMsg150>();
-  if (g_pMyInfoState == nullptr) return;
-  g_pMyInfoState->ResetExchangeState();
-  g_pMyInfoState->Trade().tradeIndex = -1;
-}
-
-// The accept, unless the money the trade leaves would pass the ceiling.
-void OnTradeOkButton() {
-  if (g_pMyInfoState == nullptr) return;
-  const OwnTrade& t = g_pMyInfoState->Trade();
-  const int64_t after = g_pMyInfoState->Pockets().money - static_cast<int64_t>(t.tradeMoneyA) +
-                        static_cast<int64_t>(t.tradeMoneyB);
-  if (after >= kTradeMoneyCeiling) {
-    ShowTextBox(1042007);
-    OnTradeCancelButton();
-  } else {
-    SendHeaderOnly<FieldMsg149>();
-  }
-}
-
-// 25008: only once both sides are ready; then the button goes away.
-void OnTradeOkCase() {
-  if (g_pMyInfoState == nullptr) return;
-  const OwnTrade& t = g_pMyInfoState->Trade();
-  if (t.tradeMode != 2 || t.tradeByte != 2) return;
-  OnTradeOkButton();
-  if (CGUIDialog* trade = FindDialog(kTradeDialogId))
-    if (CGUIButton* ok = trade->GetButton(kTradeOkButton)) ok->visible = 0;
-}
-
-void OnTradeReadyButton() {
-  SendHeaderOnly<FieldMsg148>();
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->Trade().tradeMode = 2;
-}
-
 void OnChatTargetInput() {
   SetChatMode(3);
   CGUIDialog::ClearFocus();
@@ -222,16 +169,6 @@ bool ChatShopControlsCase::OnGuiEvent(GuiEvent& event) {
     case kChatTargetTab6:
       ResetChatTarget();
       OnChatTabMenu(event.id);
-      return true;
-    case kTradeReadyButton:
-      OnTradeReadyButton();
-      return true;
-    case kTradeOkButton:
-      OnTradeOkCase();
-      return true;
-    case kTradeCancelButton:
-      OnTradeCancelButton();
-      HideOwnerDialogResetHover(event.control);
       return true;
     case kShopOutButton:
       return CloseShops(event);

@@ -3,15 +3,15 @@
 #include <cstdint>
 
 #include "gui/minimap_ids.h"
+#include "gui/shop_window_ids.h"
 #include "ui/chat_dialogs.h"
 #include "ui/dialogs/minimap_dialogs.h"
-#include "ui/dialogs/shop_dialogs.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
 
 // The chat window's target button and target menu, the chat filter bar's channel boxes, the
-// trade buttons, the shops' close button, the minimap's size buttons and tabs, the name menus'
+// NPC shops' close button, the minimap's size buttons and tabs, the name menus'
 // buttons, the channel change question's OK and the two empty controls. Main thread.
 class ChatShopControlsCase final : public GuiEventHandler {
  public:
@@ -32,9 +32,6 @@ class ChatShopControlsCase final : public GuiEventHandler {
                                       kChatFilterAllianceBox,
                                       kChatFilterTab5Box,
                                       kChatFilterLastBox,
-                                      kTradeReadyButton,
-                                      kTradeOkButton,
-                                      kTradeCancelButton,
                                       kShopOutButton,
                                       kMinimapEnlargeButton,
                                       kMinimapShrinkButton,

@@ -191,8 +191,7 @@ void ResetCashBuy(CGUIDialog& d) {
 
 // The trade is called off on the server and the own side forgets its offers.
 void CancelTrade(CGUIDialog& trade) {
-  FieldMsg150 cancel;
-  cancel.Init();
+  const FieldMsg150 cancel = BuildFieldMsg150();
   Send(cancel.data(), FieldMsg150::kSize);
   if (g_pMyInfoState != nullptr) {
     g_pMyInfoState->ResetExchangeState();

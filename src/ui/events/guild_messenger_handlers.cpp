@@ -10,7 +10,9 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
+#include "net/messenger_records.h"
 #include "net/messenger_server.h"
+#include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "platform/code_page.h"
 #include "stage/my_stage.h"
@@ -64,12 +66,19 @@ void OpenGuildWriter(const GuildWriter& w, bool allowed, int32_t refusal) {
   d.Refresh();
 }
 
+// The viewed guild's faction as the card message 3115 left it.
+int32_t ViewedGuildFaction() {
+  const auto& card = GetMessengerServer().Records().otherGuild;
+  return static_cast<int32_t>(GetLe32(card.data() + MessengerRecords::kOtherGuildFactionAt));
+}
+
 void SendGuildJoinRequestFor(const std::u16string& name) {
   auto m = NewMessengerRequest<3130>();
   PutCodePageField(m.data() + 2, 20, ClientCodePage, name);
   m[22] = 1;
   SendMessengerRequest<3130>(m);
-  GetGuildDialogState().JoinRequestAllowed = 0;
+  // One request per join answer the messenger received.
+  GetMessengerServer().guildJoinResultArrived = 0;
 }
 
 }  // namespace
@@ -141,20 +150,22 @@ void OnGuildJoinRequestButton() {
   if (OwnGuildId() >= 0) return ShowTextBox(1051087);
   if (guild.FurtherGuildValue >= 0) return ShowTextBox(1051039);
   if (guild.GuildJoinReady == 0) return ShowTextBox(1051097);
-  if (guild.ViewedGuildFaction == -1) return ShowTextBox(1052014);
+  const int32_t viewed_faction = ViewedGuildFaction();
+  if (viewed_faction == -1) return ShowTextBox(1052014);
   const int32_t own_faction = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().faction : 255;
-  const bool same_side = own_faction == 255 || own_faction == guild.ViewedGuildFaction;
+  const bool same_side = own_faction == 255 || own_faction == viewed_faction;
   // The player last shown in the user information window is asked rather than the master.
   if (const jObject_Player* peer =
           g_pMyStage != nullptr ? g_pMyStage->MouseData().ContextPlayer : nullptr;
       peer != nullptr && same_side) {
     if (peer->m_guildId < 0) return ShowTextBox(1051069);
-    if (guild.JoinRequestAllowed == 0) return;
+    if (GetMessengerServer().guildJoinResultArrived == 0) return;
     if (peer->name.view().empty()) return ShowTextBox(1010204);
     return SendGuildJoinRequestFor(std::u16string(peer->name.view()));
   }
   if (!same_side) return ShowTextBox(1051014);
-  if (guild.JoinRequestAllowed != 0) SendGuildJoinRequestFor(guild.ViewedGuildMaster);
+  if (GetMessengerServer().guildJoinResultArrived != 0)
+    SendGuildJoinRequestFor(guild.ViewedGuildMaster);
 }
 
 }  // namespace vaelmoor

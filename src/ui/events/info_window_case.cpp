@@ -55,6 +55,7 @@
 #include "ui/events/guild_messenger_common.h"
 #include "ui/events/messenger_request.h"
 #include "ui/events/messenger_windows_port.h"
+#include "ui/events/monster_dictionary_case.h"
 #include "ui/inventory/inventory_side_strip.h"
 #include "ui/static/static_content_state.h"
 #include "world/monster_dictionary_port.h"
@@ -199,18 +200,6 @@ int32_t OwnActionBlockCount() {
   return own != nullptr ? own->ActionBlockCount : 0;
 }
 
-// The page radios of the dictionary with the entries each shows.
-struct DictionaryPage {
-  uint32_t radio;
-  int32_t first, last;
-};
-constexpr DictionaryPage kDictionaryPages[] = {
-    {kMonsterDictionaryTab0, 0, 0},     {kMonsterDictionaryTab1, 1, 30},
-    {kMonsterDictionaryTab2, 31, 60},   {kMonsterDictionaryTab3, 61, 90},
-    {kMonsterDictionaryTab4, 91, 120},  {kMonsterDictionaryTab5, 121, 150},
-    {kMonsterDictionaryTab6, 151, 180}, {kMonsterDictionaryTab7, 181, 200},
-    {kMonsterDictionaryTab8, 700, 999}};
-
 void OnInfoDictionaryButton() {
   if (TutorialGuardRefuses()) return;
   CGUIDialog* dictionary = FindDialog(kDictionaryWindow);
@@ -225,9 +214,9 @@ void OnInfoDictionaryButton() {
   }
   TakeFocus(*dictionary);
   pages.LoadImages();
-  for (const DictionaryPage& p : kDictionaryPages)
-    if (const CGUIRadioButton* r = dictionary->GetRadioButton(p.radio); r != nullptr && r->checked)
-      pages.ShowPage(p.first, p.last);
+  for (const DictionaryTab& tab : kDictionaryTabs)
+    if (const CGUIRadioButton* r = dictionary->GetRadioButton(tab.id); r != nullptr && r->checked)
+      pages.ShowPage(tab.first, tab.last);
   PlaySound2D(496, "sound/ETC/encyclopedia_open.wav", 0, 0);
 }
 

@@ -159,8 +159,10 @@ void OnGuildMasterQuestionReply() {
   const CGUIListControl* list =
       guild != nullptr ? guild->GetListControl(kGuildMessengerMemberList) : nullptr;
   const ListControlRow* row = list != nullptr ? list->GetRow(list->selected) : nullptr;
-  if (row == nullptr) return ShowTextBox(1051041);
-  if (row->cells.size() > 2 && !row->cells[2].empty()) {
+  // The guild data is asked for again whether or not a member was still selected.
+  if (row == nullptr) {
+    ShowTextBox(1051041);
+  } else if (row->cells.size() > 2 && !row->cells[2].empty()) {
     auto m = NewMessengerRequest<3156>();
     PutMessengerName(m.data() + 2, row->cells[2]);
     GetMessengerServer().SendMsg<3156>(m.data());

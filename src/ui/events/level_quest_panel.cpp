@@ -31,6 +31,7 @@
 #include "ui/dialogs/quest_tree_filling.h"
 #include "ui/dialogs/quest_window_state.h"
 #include "ui/events/case_helpers.h"
+#include "ui/static/static_content_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -203,6 +204,8 @@ void ShowLevelQuestText() {
   QuestWindowState& s = GetQuestWindowState();
   s.CurrentLevelQuest = shownQuest;
   s.CurrentLevelQuestLevel = static_cast<uint16_t>(minLevel);
+  // The window's texts now show this quest: its state line and goal panel test its record.
+  GetStaticContentState().ShownQuestId = static_cast<int16_t>(shownQuest);
   const int32_t money = QuestScriptInt("getRewardMoney", shownQuest);
   PanelSetText(kQuestLevelMoney,
                money > 0 ? FormatW(StringText(1015557), money) : std::u16string());

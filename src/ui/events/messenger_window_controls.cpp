@@ -127,7 +127,7 @@ void ShowLetterList(uint32_t list, uint8_t box, int32_t page, uint32_t first_row
   CGUIDialog::ClearFocus();
   State().LetterBody.fill(0);
   // The letter last chosen belongs to the list that is going.
-  LetterDetailText.clear();
+  LetterText.clear();
   LetterSender.clear();
   MessengerPage(d) = page;
   HidePageLists(d);

@@ -8,18 +8,6 @@
 namespace vaelmoor {
 namespace {
 
-struct DictionaryTab {
-  uint32_t id;
-  int32_t first, last;
-};
-
-constexpr DictionaryTab kDictionaryTabs[] = {
-    {kMonsterDictionaryTab0, 0, 0},     {kMonsterDictionaryTab1, 1, 30},
-    {kMonsterDictionaryTab2, 31, 60},   {kMonsterDictionaryTab3, 61, 90},
-    {kMonsterDictionaryTab4, 91, 120},  {kMonsterDictionaryTab5, 121, 150},
-    {kMonsterDictionaryTab6, 151, 180}, {kMonsterDictionaryTab7, 181, 200},
-    {kMonsterDictionaryTab8, 700, 999}};
-
 void CloseOrOpenDictionary() {
   CGUIDialog& window = GetFreeWarpDialogs().MonsterDictionaryDialog;
   window.SetVisible(window.visible ? 0 : 1);

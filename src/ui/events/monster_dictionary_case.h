@@ -7,6 +7,19 @@
 
 namespace vaelmoor {
 
+// A tab of the monster dictionary and the range of entry pages it shows.
+struct DictionaryTab {
+  uint32_t id;
+  int32_t first, last;
+};
+
+inline constexpr DictionaryTab kDictionaryTabs[] = {
+    {kMonsterDictionaryTab0, 0, 0},     {kMonsterDictionaryTab1, 1, 30},
+    {kMonsterDictionaryTab2, 31, 60},   {kMonsterDictionaryTab3, 61, 90},
+    {kMonsterDictionaryTab4, 91, 120},  {kMonsterDictionaryTab5, 121, 150},
+    {kMonsterDictionaryTab6, 151, 180}, {kMonsterDictionaryTab7, 181, 200},
+    {kMonsterDictionaryTab8, 700, 999}};
+
 // The monster dictionary window's tabs (each shows its range of entries), its page arrows and
 // its close button, which shows or hides the window and empties its selection. They play their
 // own sounds. Main thread.

@@ -95,8 +95,7 @@ void SendQuestMessage(uint16_t type, int32_t quest) {
     GetFieldServer().SendMsg124(m.data());
     return;
   }
-  FieldMsg123 m;
-  m.Init().SetQuestId(static_cast<uint16_t>(quest));
+  const FieldMsg123 m = BuildFieldMsg123(static_cast<uint16_t>(quest));
   GetFieldServer().SendMsg123(m.data());
 }
 

@@ -43,6 +43,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/npc_quest_conversation_case.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/number_entry_item_moves.h"
 
 namespace vaelmoor {
@@ -400,7 +401,7 @@ void Cancel(GuiEvent& event) {
   GetNumberEntryState().answer.reset();
   HeldItemRef.Clear();
   SaleItem.Clear();
-  GetNumberEntryState().HeldStoreItem.Clear();
+  Inventory().WarehouseSelRef.Clear();
   CGUIDialog::ClearFocus();
   if (event.control != nullptr) event.control->mouseOver = 0;
   Entry().SetVisible(0);

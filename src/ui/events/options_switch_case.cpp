@@ -118,7 +118,7 @@ void OnMessengerOptionCheck() {
   SetOptionSetting(kOptionLineMessenger, checked ? 1 : 0);
 }
 
-bool ScreenFitsDesktop() {
+bool ResolutionFitsDisplay() {
   const DesktopSize desktop = GetDesktopSize();
   if (desktop.width <= 0 || desktop.height <= 0) return true;
   return GetScreenWidth() <= desktop.width + desktop.x &&
@@ -130,7 +130,7 @@ void OnResolutionRadioButton(int32_t k) {
   v.PreviousResolutionIndex = ResolutionIndex;
   ResolutionIndex = k;
   SetOptionSetting(kOptionLineResolution, k);
-  if (ScreenFitsDesktop()) {
+  if (ResolutionFitsDisplay()) {
     RelayoutAfterResolutionChange();
     return;
   }

@@ -48,7 +48,7 @@ void OnMessengerOptionCheck();
 void OnResolutionRadioButton(int32_t k);
 // The new screen size fits the display, counted from the virtual desktop's origin to the
 // display's far edge (true when the display's size is unknown).
-bool ScreenFitsDesktop();
+bool ResolutionFitsDisplay();
 void OnSystemMenuInfoButton();
 void OnMapExitRequest();
 

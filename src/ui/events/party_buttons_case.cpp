@@ -157,9 +157,13 @@ void OnPartyLeaderEntrust() {
   if (GtEventHoldsParty()) return AddTextNotice(1065232, 255, 0, 0, 1600);
   if (!OwnCharacterLeadsParty()) return AddTextNotice(1050047, 255, 0, 0, 1600);
   if (!PartyButtonsInParty()) return;
-  if (const PartyMemberRecord* member = ChosenPartyMember())
+  if (const PartyMemberRecord* member = ChosenPartyMember()) {
+    // The answer entrusts the member chosen here, not a row of the messenger's party list.
+    GetUiState().PendingPartyMemberIndex =
+        static_cast<int32_t>(member - GetPartyState().PartyMemberList.data());
     return ShowReadyTextBox(FormatW(StringText(1050002), std::u16string(member->Name())),
                             kPartyLeaderQuestion);
+  }
   AddTextNotice(1050026, 255, 0, 0, 1600);
 }
 

@@ -58,8 +58,7 @@ void SendQuest(uint16_t type, int32_t quest, uint32_t reward = 0) {
     m.Init().SetQuestId(static_cast<uint16_t>(quest));
     GetFieldServer().SendMsg122(m.data());
   } else {
-    FieldMsg123 m;
-    m.Init().SetQuestId(static_cast<uint16_t>(quest));
+    const FieldMsg123 m = BuildFieldMsg123(static_cast<uint16_t>(quest));
     GetFieldServer().SendMsg123(m.data());
   }
 }

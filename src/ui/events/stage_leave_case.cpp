@@ -4,6 +4,7 @@
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
 #include "core/screen_size.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -120,8 +121,7 @@ bool PassLeaveChecks(Flow flow) {
 
 void GiveUpTimedQuest() {
   if (TimedQuestActive() > 0 && TimedQuestId() >= 0) {
-    FieldMsg123 m;
-    m.Init().SetQuestId(static_cast<uint16_t>(TimedQuestId()));
+    const FieldMsg123 m = BuildFieldMsg123(static_cast<uint16_t>(TimedQuestId()));
     GetFieldServer().SendMsg123(m.data());
     if (g_pMyInfoState != nullptr) g_pMyInfoState->ClearTargetMarks();
     HideDialog(kQuestTimeDialogId);
@@ -145,8 +145,8 @@ bool PassRoomCheck(Flow flow) {
 void CancelTrade() {
   LeaveStagePort& port = GetLeaveStagePort();
   if (!port.TradeOpen()) return;
-  auto m = NewFieldMessage<12>(150);
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg150 cancel = BuildFieldMsg150();
+  GetFieldServer().SendPacket(cancel.data(), FieldMsg150::kSize);
   if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetExchangeState();
   port.CloseTrade();
   if (CGUIDialog* trade = FindDialog(kTradeDialogId)) {

@@ -82,7 +82,7 @@ bool Send(CGUIInvenListBox&, const ItemDragRef& held, int32_t cell) {
     ErrorSound();
     return false;
   }
-  Inventory().QuantityCell = static_cast<uint8_t>(cell);
+  Inventory().QuantityCell = static_cast<int8_t>(cell);
   int32_t bagTab = -1;
   if (const CGUIDialog* receiving = ActiveDialog;
       receiving != nullptr && receiving->id == kInventoryDialogId)
@@ -106,7 +106,7 @@ bool Quantity(const ItemDragRef& held, int32_t cell) {
   if (FindDialog(kCountBoxDialogId) == nullptr) return false;
   OpenCountBox(1016063, WarehouseRecord(held.container - 6, held.cell).Count, 7,
                CountAnswer(&WithdrawFromStore));
-  Inventory().QuantityCell = static_cast<uint8_t>(cell);
+  Inventory().QuantityCell = static_cast<int8_t>(cell);
   if (held.container == 6) Inventory().QuantityPending = 0;
   return false;
 }

@@ -17,7 +17,9 @@ class jObject_Player;
 struct InventoryState {
   // Set by the CW_ATT donation page before it opens the bag through the info window.
   uint8_t InventoryOpenRequest = 0;
-  // The bag item chosen for a warehouse deposit.
+  // The item chosen by a right click for the warehouse: the bag item of a deposit, or the
+  // warehouse item of a withdrawal (its home pocket, its warehouse cell). The quantity box's
+  // deposit and withdrawal read it.
   ItemDragRef WarehouseSelRef;
   // The item picked out of the private-shop list and not yet put back.
   ItemDragRef ShopListDragRef;
@@ -31,8 +33,9 @@ struct InventoryState {
   int32_t ChestnutState = 0;
   // The pocket of the bag tab at the last right click made with nothing held (1-5).
   int32_t RightClickPocket = 0;
-  // The bag or warehouse cell the quantity box was opened for, and the box's pending flag.
-  uint8_t QuantityCell = 0;
+  // The bag or warehouse cell the quantity box was opened for (-1 none; the box's deposit and
+  // withdrawal reset it), and the box's pending flag.
+  int8_t QuantityCell = -1;
   uint8_t QuantityPending = 0;
   // Further question contexts: (pocket, cell) of 70565, 70569 and 70571 (the item whose use
   // opened the item window's mode), the 16-bit cell of 37799 and 37808, the cell of 70889.

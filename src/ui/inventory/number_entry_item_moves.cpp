@@ -30,6 +30,7 @@
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/dialogs/text_boxes.h"
+#include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/quick_slot_banks.h"
 #include "world/scene_project.h"
@@ -112,7 +113,7 @@ int32_t CheckedStoreTab() {
 
 void ClearBothRefs() {
   HeldItemRef.Clear();
-  GetNumberEntryState().HeldStoreItem.Clear();
+  Inventory().WarehouseSelRef.Clear();
 }
 
 }  // namespace
@@ -171,17 +172,12 @@ End DropHeldItem(int64_t number) {
 }
 
 End DepositIntoStore(int64_t number) {
-  NumberEntryState& s = GetNumberEntryState();
+  InventoryState& inv = Inventory();
+  // The held bag item goes to the warehouse cell it was dropped on; an item chosen by a right
+  // click (held by nothing) goes to the tab's first free cell.
   const bool fromBag = HeldItemRef.itemId > 0;
-  // A right click on a bag item chooses it for the store without holding it or naming a cell:
-  // the chosen item goes to the tab's first free cell.
-  ItemDragRef& chosen = Inventory().WarehouseSelRef;
-  const bool fromChoice = !fromBag && s.HeldStoreItem.itemId <= 0 && chosen.itemId > 0 &&
-                          chosen.container >= 1 && chosen.container <= kInventoryPockets;
-  if (!fromChoice && ((!fromBag && s.HeldStoreItem.itemId <= 0) || s.StoreTargetSlot < 0))
-    return End::kStay;
-  const ItemDragRef source = fromBag ? HeldItemRef : fromChoice ? chosen : s.HeldStoreItem;
-  if (fromChoice) chosen.Clear();
+  if ((!fromBag && inv.WarehouseSelRef.itemId <= 0) || inv.QuantityCell < 0) return End::kStay;
+  const ItemDragRef source = fromBag ? HeldItemRef : inv.WarehouseSelRef;
   const std::optional<int16_t> count = CountForI16(number);
   const bool failed = !count || !HeldRecordHas(source, *count);
   if (source.container == 3)
@@ -200,7 +196,7 @@ End DepositIntoStore(int64_t number) {
     ClearBothRefs();
     RedNotice(1074231);
     PlayErrorSound();
-    s.StoreTargetSlot = -1;
+    inv.QuantityCell = -1;
     return End::kClose;
   }
   const int32_t tab = CheckedStoreTab();
@@ -210,7 +206,7 @@ End DepositIntoStore(int64_t number) {
     PlayErrorSound();
     return End::kStay;
   }
-  int32_t target = s.StoreTargetSlot;
+  int32_t target = inv.QuantityCell;
   if (!fromBag) {
     target = -1;
     for (int32_t i = 0; i < kStoreTabSlots && target < 0; ++i)
@@ -226,20 +222,20 @@ End DepositIntoStore(int64_t number) {
   m.SetTargetSlot(static_cast<int16_t>(target)).SetCount(*count);
   ClearBothRefs();
   GetFieldServer().SendPacket(m.data(), FieldMsg172::kSize);
-  s.StoreTargetSlot = -1;
+  inv.QuantityCell = -1;
   return End::kClose;
 }
 
 End WithdrawFromStore(int64_t number) {
-  NumberEntryState& s = GetNumberEntryState();
-  if ((HeldItemRef.itemId <= 0 && s.HeldStoreItem.itemId <= 0) || s.StoreTargetSlot < 0)
-    return End::kStay;
+  InventoryState& inv = Inventory();
+  ItemDragRef& chosen = inv.WarehouseSelRef;
+  if ((HeldItemRef.itemId <= 0 && chosen.itemId <= 0) || inv.QuantityCell < 0) return End::kStay;
   const std::optional<int16_t> count = CountForI16(number);
   if (!count) {
     ClearBothRefs();
     RedNotice(1074231);
     PlayErrorSound();
-    s.StoreTargetSlot = -1;
+    inv.QuantityCell = -1;
     return End::kClose;
   }
   const int32_t tab = CheckedStoreTab();
@@ -258,21 +254,20 @@ End WithdrawFromStore(int64_t number) {
           r != nullptr && r->checked)
         pocket = p;
     if (pocket >= 3)
-      if (const ItemData* cell = ItemAt(pocket, s.StoreTargetSlot)) expected = cell->itemId;
+      if (const ItemData* cell = ItemAt(pocket, inv.QuantityCell)) expected = cell->itemId;
   } else if (ActiveDialog != nullptr && ActiveDialog == FindDialog(kStorageDialogId)) {
-    pocket = s.HeldStoreItem.container;
+    pocket = chosen.container;
     if (pocket == 3 || pocket == 4)
-      expected = HeldItemRef.itemId != -1 ? HeldItemRef.itemId : s.HeldStoreItem.itemId;
-    const int32_t home = GetItemPocket(s.HeldStoreItem.itemId, -1);
+      expected = HeldItemRef.itemId != -1 ? HeldItemRef.itemId : chosen.itemId;
+    const int32_t home = GetItemPocket(chosen.itemId, -1);
     const int32_t free = FindFreeSlotInPocket(home);
-    s.StoreTargetSlot = static_cast<int8_t>(free);
+    inv.QuantityCell = static_cast<int8_t>(free);
     if (free < 0) {
       static constexpr int32_t kFullTexts[] = {110024, 110025, 110022, 110026, 110023};
       ShowTextBox(home >= 1 && home <= 5 ? kFullTexts[home - 1] : 110021);
     }
-    if (home >= 1 && home <= 5)
-      if (CGUIRadioButton* bag = inventory.GetRadioButton(11000u + static_cast<uint32_t>(home)))
-        bag->SetChecked(1, 1, 0);
+    // The bag shows the pocket the item lands in, laid out as its tab's click does.
+    if (home >= 1 && home <= 5) SelectBagTab(11000u + static_cast<uint32_t>(home));
   }
   if (expected > 0) {
     const ItemData* bagCell = StoreAt(tab, HeldItemRef.cell);
@@ -280,7 +275,7 @@ End WithdrawFromStore(int64_t number) {
       HeldItemRef.Clear();
       RedNotice(1074098);
       PlayErrorSound();
-      s.StoreTargetSlot = -1;
+      inv.QuantityCell = -1;
       CGUIDialog& money = GetSystemDialogs().MoneyInOutDialog;
       if (money.visible) {
         GUIHoverControl = nullptr;
@@ -294,27 +289,27 @@ End WithdrawFromStore(int64_t number) {
       }
       return End::kStay;
     }
-    const ItemData* storeCell = StoreAt(tab, s.HeldStoreItem.cell);
-    if (s.HeldStoreItem.itemId >= 0 && (storeCell == nullptr || storeCell->itemId != expected)) {
-      s.HeldStoreItem.Clear();
+    const ItemData* storeCell = StoreAt(tab, chosen.cell);
+    if (chosen.itemId >= 0 && (storeCell == nullptr || storeCell->itemId != expected)) {
+      chosen.Clear();
       RedNotice(1074098);
       PlayErrorSound();
-      s.StoreTargetSlot = -1;
+      inv.QuantityCell = -1;
       return End::kClose;
     }
   }
   int16_t storeSlot = -1;
   if (HeldItemRef.itemId >= 0)
     storeSlot = HeldItemRef.cell;
-  else if (s.HeldStoreItem.itemId >= 0)
-    storeSlot = s.HeldStoreItem.cell;
+  else if (chosen.itemId >= 0)
+    storeSlot = chosen.cell;
   FieldMsg173 m;
   m.Init().SetTab(static_cast<int16_t>(tab)).SetStoreSlot(static_cast<int16_t>(storeSlot));
-  m.SetTargetSlot(static_cast<int16_t>(s.StoreTargetSlot)).SetPocket(static_cast<int16_t>(pocket));
+  m.SetTargetSlot(static_cast<int16_t>(inv.QuantityCell)).SetPocket(static_cast<int16_t>(pocket));
   m.SetCount(*count);
   ClearBothRefs();
   GetFieldServer().SendPacket(m.data(), FieldMsg173::kSize);
-  s.StoreTargetSlot = -1;
+  inv.QuantityCell = -1;
   return End::kClose;
 }
 

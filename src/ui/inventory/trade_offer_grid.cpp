@@ -79,8 +79,8 @@ bool TradeOfferGridPress(CGUIInvenListBox& list) {
   if (CountedInTrade(id) && r.Locked == 0) {
     if (CheckDraggedItemInSlots(static_cast<uint32_t>(list.pressedCell), 0xFFFFFFFFu, 0))
       return true;
-    OpenQuantityBox(1110003, 3, &OfferTradeItemCount, std::u16string(), Inventory().QuantityCell,
-                    true, true);
+    OpenQuantityBox(1110003, 3, &OfferTradeItemCount, std::u16string(),
+                    static_cast<uint8_t>(Inventory().QuantityCell), true, true);
     return false;
   }
   const FieldMsg153 msg =

@@ -99,7 +99,7 @@ bool Withdraw(int32_t tab, int32_t cell) {
   }
   const ItemData r = WarehouseRecord(tab, cell);
   const int32_t id = r.itemId;
-  inv.QuantityCell = static_cast<uint8_t>(cell);
+  inv.QuantityCell = static_cast<int8_t>(cell);
   inv.WarehouseSelRef.Set(id, static_cast<uint8_t>(GetItemPocket(id, 1)),
                           static_cast<uint8_t>(cell));
   const MyInfoState* state = OwnState();

@@ -134,7 +134,7 @@ void OpenQuantityBox(int32_t text, uint32_t mode, NumberEntryCallback answer,
   CGUIDialog::ClearFocus();
   box->focus = 1;
   box->Refresh();
-  Inventory().QuantityCell = cell;
+  Inventory().QuantityCell = static_cast<int8_t>(cell);
   if (resetPending) Inventory().QuantityPending = 0;
 }
 

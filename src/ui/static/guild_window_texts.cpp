@@ -8,6 +8,7 @@
 #include "gui/alliance_battle_ids.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
+#include "net/messenger_records.h"
 #include "net/messenger_server.h"
 #include "platform/format.h"
 #include "resources/resource_id_maps.h"
@@ -41,7 +42,7 @@ constexpr size_t kInfoTextId = 88;
 constexpr size_t kInfoItems = 92;
 constexpr size_t kInfoItemSize = 48;
 // The other guild's record (108 bytes) by offset.
-constexpr size_t kViewFaction = 4;
+constexpr size_t kViewFaction = MessengerRecords::kOtherGuildFactionAt;
 constexpr size_t kViewCounts = 8;
 constexpr size_t kViewName = 28;
 constexpr size_t kViewText2 = 48;

@@ -66,7 +66,7 @@ void DrawLetter(const CGUIStatic& control) {
   SelectStaticFont(0);
   const ScreenPoint p = ControlPoint(control);
   const bool fromGame = LetterSender == std::u16string_view(StringText(100010));
-  DrawStaticTextEx(p.x, p.y - 40, 170.0f, 16.0f, LetterDetailText, 0x10001,
+  DrawStaticTextEx(p.x, p.y - 40, 170.0f, 16.0f, LetterText, 0x10001,
                    fromGame ? 0xFFFF00FFu : kWhite);
 }
 

@@ -7,6 +7,8 @@
 #include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "gamedata/item_data.h"
+#include "gamedata/item_id_rules.h"
+#include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
@@ -56,6 +58,15 @@ void DrawStaticTextEx(int32_t x, int32_t y, float wrap, float lineHeight, std::u
   CTextRenderer* r = StaticTextRenderer();
   if (r == nullptr || text.empty()) return;
   r->DrawTextEx(x, y, wrap, lineHeight, text, flags, scale, colour, true, false, keepBrackets);
+}
+
+void DrawMoneyFigure(const CGUIStatic& control, int64_t amount) {
+  CTextRenderer* r = StaticTextRenderer();
+  if (r == nullptr) return;
+  const std::u16string text = FormatNumberWithCommas(amount).substr(0, 127);
+  const int32_t w = r->GetTextWidth(text);
+  const ScreenPoint p = ControlPoint(control);
+  DrawStaticText(p.x + control.width - w - 3, p.y + 3, text, 0x1, CodeByAmountThreshold(amount));
 }
 
 int32_t GaugePercent(double current, double maximum, bool capped) {

@@ -37,6 +37,10 @@ void DrawStaticTextEx(int32_t x, int32_t y, float wrap, float lineHeight, std::u
                       uint32_t flags, uint32_t colour, float scale = 1.0f,
                       bool keepBrackets = false);
 
+// A money figure: the amount with commas in its amount colour, 3 px down and ending 3 px inside
+// the control's right edge (the storage's and the trade's money).
+void DrawMoneyFigure(const CGUIStatic& control, int64_t amount);
+
 // The gauge percent: 100 / (maximum / current) in double precision, truncated. A maximum of 0
 // (no finite percent) gives 0, so nothing of the bar shows; a capped gauge stops at 100.
 int32_t GaugePercent(double current, double maximum, bool capped);

@@ -36,7 +36,7 @@
 #include "ui/static/static_content_adapter.h"
 #include "ui/static/static_content_state.h"
 #include "ui/static/static_mouse_cases.h"
-#include "ui/static/storage_trade_figures.h"
+#include "ui/static/storage_figures.h"
 #include "ui/static/toy_window_cases.h"
 #include "ui/static/viewed_soul_time_adapter.h"
 #include "ui/static/window_mouse_cases.h"
@@ -100,8 +100,8 @@ void InstallUiStatic() {
   emoticon_shortcut_grid.Register(statics);
   static SoundOptionGauges sound_option_gauges;
   sound_option_gauges.Register(statics);
-  static StorageTradeFigures storage_trade_figures;
-  storage_trade_figures.Register(statics);
+  static StorageFigures storage_figures;
+  storage_figures.Register(statics);
   static OmokWindowCases omok_window;
   omok_window.Register(statics);
   static OmokBoardClicks omok_board_clicks;

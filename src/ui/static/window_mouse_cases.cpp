@@ -5,22 +5,17 @@
 #include "gui/feature_window_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
-#include "gui/gui_ime_edit_box.h"
-#include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
-#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
-#include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/static/static_drawing.h"
-#include "ui/static/trade_offers.h"
 
 namespace vaelmoor {
 
@@ -59,42 +54,6 @@ void ConfirmItemUse(uint32_t id) {
                     1, 0, 0, 0, 1, 0.0f, 0.0f, 0xFFFFFFFFu);
 }
 
-// Money already offered is a note in the trade list; otherwise the money entry opens for the
-// trade offer (its purpose 4).
-void EnterTradeMoney() {
-  const MyInfoState* s = OwnState();
-  if (s == nullptr) return;
-  if (static_cast<int32_t>(s->Trade().tradeMoneyA) > 0) {
-    const CGUIDialog* trade = FindDialog(kTradeDialogId);
-    auto* list = trade != nullptr
-                     ? dynamic_cast<CGUIListBox*>(trade->GetControlById(kTradeChatList))
-                     : nullptr;
-    if (list == nullptr) return;
-    list->AddItem(StringText(1071020), 0xFFFF0000u, 0);
-    list->UpdateRects();
-    list->scrollBar.ScrollToEnd();
-    return;
-  }
-  CGUIDialog* entry = FindDialog(kCountBoxDialogId);
-  if (entry == nullptr) return;
-  AnswerNumberEntry(4, &OfferTradeMoney);
-  if (CGUIStatic* prompt = entry->GetStatic(kCountBoxPrompt))
-    prompt->SetTextNoResize(StringText(1010214));
-  CGUIIMEEditBox* edit = entry->GetIMEEditBox(kCountBoxEntry);
-  if (edit != nullptr) {
-    edit->maxBytes = edit->buffer.maxBytes = 9;
-    edit->maxWidth = edit->buffer.maxWidth = 72;
-  }
-  entry->SetVisible(1);
-  CGUIDialog::ClearFocus();
-  if (edit != nullptr) {
-    edit->buffer.Clear();
-    entry->RequestFocus(edit);
-  }
-  entry->focus = 1;
-  entry->Refresh();
-}
-
 }  // namespace
 
 bool WindowMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
@@ -113,9 +72,6 @@ bool WindowMouseCases::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
     case kToyName:
       ConfirmItemUse(id);
       break;
-    case kTradeOwnMoney:
-      EnterTradeMoney();
-      break;
     default:
       break;
   }
@@ -130,8 +86,7 @@ void WindowMouseCases::Register(StaticCaseTable& table) {
   table.leftDoubles.Register(kSoulSlotGrid, *this);
   for (uint32_t id : {kSoulIcon, kSoulSlotGrid}) table.rightUps.Register(id, *this);
   for (uint32_t id : {18401u, 19201u}) table.leftUps.Register(id, *this);
-  for (uint32_t id : {18501u, 19301u, uint32_t{kTradeOwnMoney}})
-    table.leftDowns.Register(id, *this);
+  for (uint32_t id : {18501u, 19301u}) table.leftDowns.Register(id, *this);
 }
 
 }  // namespace vaelmoor

@@ -20,12 +20,12 @@
 #include "state/own_pockets.h"
 #include "tables/map_location_port.h"
 #include "tables/string_tbl.h"
-#include "ui/dialogs/number_entry_state.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_window_case.h"
 #include "ui/events/number_entry_case.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/storage/storage_dialogs.h"
 #include "ui/ui_state.h"
 
@@ -128,7 +128,7 @@ void OnMoneyStorageConfirm(const CGUIControl* button) {
   }
   HeldItemRef.Clear();
   SaleItem.Clear();
-  GetNumberEntryState().HeldStoreItem.Clear();
+  Inventory().WarehouseSelRef.Clear();
   MarkedItemRef.Clear();
 }
 
@@ -203,7 +203,7 @@ bool StorageCase::OnGuiEvent(GuiEvent& event) {
     case kMoneyInOutCancelButton:
       HeldItemRef.Clear();
       SaleItem.Clear();
-      GetNumberEntryState().HeldStoreItem.Clear();
+      Inventory().WarehouseSelRef.Clear();
       MarkedItemRef.Clear();
       CloseMoneyDialog(event);
       return true;

@@ -18,6 +18,7 @@
 #include "gui/cash_shop_port.h"
 #include "gui/character_hud_ids.h"
 #include "gui/energy_orb_panel_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/event_league_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/gift_pocket_port.h"
@@ -33,6 +34,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/pocket_table_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/messenger_server.h"
 #include "net/wire_bytes.h"
@@ -165,7 +167,7 @@ void SetCollectorItem(ItemTooltipCall& call) {
   call.item.itemId = hovered->ContentId;
 }
 
-// Table E's last row: the three tag reward slots name fixed items and are not compared.
+// The tag reward slots name fixed items and are not compared.
 void TagRewardItem(ItemTooltipCall& call) {
   for (uint32_t i = 0; i < 3; ++i)
     if (HoveredSlot(kEventIntegrationDialogId, kEventTagCell1 + i) != nullptr) {
@@ -184,6 +186,75 @@ const CGUIListBoxMCol* ShownList(uint32_t dialog, uint32_t list) {
   const CGUIDialog* d = FindDialog(dialog);
   const CGUIListBoxMCol* box = d != nullptr && d->visible != 0 ? d->GetListBoxMCol(list) : nullptr;
   return box != nullptr && box->ContainsPoint(GuiMouse.x, GuiMouse.y) ? box : nullptr;
+}
+
+// Field list H: a reward line of the ranking event.
+void CopyRewardLine(const MColRewardLine& e, ItemData& item) {
+  item.itemId = static_cast<int32_t>(e.itemId);
+  item.Progress = e.durability;
+  item.Count = static_cast<int8_t>(e.count);
+  item.Locked = e.byte1 != 0 ? 1 : 0;
+  item.ExpireTime = static_cast<int32_t>(e.words[0]);
+  item.ValueA = static_cast<int32_t>(e.words[1]);
+}
+
+// Field list I: item A of a calendar cell in column 0, item B in the other.
+void CopyCalendarItem(const MColCalendarCell& cell, int32_t column, ItemData& item) {
+  const uint32_t* w = cell.words;
+  const size_t b = column == 0 ? 0 : 1;
+  item.itemId = static_cast<int32_t>(w[1 + b]);
+  item.Progress = static_cast<int16_t>(w[b == 0 ? 5 : 10] & 0xFFFF);
+  item.Count = static_cast<int16_t>(w[b == 0 ? 4 : 9] & 0xFFFF);
+  item.Locked = static_cast<uint8_t>(w[b == 0 ? 3 : 8] & 0xFF);
+  item.ExpireTime = static_cast<int32_t>(w[b == 0 ? 6 : 11]);
+  item.ValueA = static_cast<int32_t>(w[b == 0 ? 7 : 12]);
+}
+
+// Field list J: a level-up reward of the icon strips.
+void CopyIconEntry(const MColIconEntry& e, ItemData& item) {
+  item.itemId = static_cast<int32_t>(e.itemId);
+  item.Count = e.byte2;
+  item.Locked = e.words[0] != 0 ? 1 : 0;
+  item.Progress = static_cast<int16_t>(e.words[1] & 0xFFFF);
+  item.ExpireTime = static_cast<int32_t>(e.words[2]);
+  item.ValueA = e.byte3;
+}
+
+// The event windows' reward lists (hover source 1000): the ranking event's point rewards, else
+// its rank rewards, then the event window's calendar and its two icon strips, each hovered one
+// replacing what an earlier one gave; then the tag slots.
+void EventListItems(CItemTooltip& tooltip, ItemTooltipCall& call) {
+  const auto taken = [&] {
+    if (call.item.itemId > 0) tooltip.comparable = 1;
+  };
+  const CGUIListBoxMCol* rewards = ShownList(kRankingEventDialogId, kRankingEventPointRewardList);
+  if (rewards == nullptr || rewards->hover < 0)
+    rewards = ShownList(kRankingEventDialogId, kRankingEventRankRewardList);
+  // A reward row keeps one entry; its hover always names column 0.
+  if (rewards != nullptr && rewards->hover >= 0)
+    if (const MColRewardLine* e = rewards->GetItemD(rewards->hover)) {
+      CopyRewardLine(*e, call.item);
+      taken();
+    }
+  const CGUIListBoxMCol* calendar = ShownList(kEventIntegrationDialogId, kEventCalendar);
+  if (calendar != nullptr && calendar->hover >= 0)
+    if (const MColCalendarCell* cell = calendar->GetCalendarCell(calendar->hover)) {
+      CopyCalendarItem(*cell, calendar->hoverCell, call.item);
+      taken();
+    }
+  const CGUIListBoxMCol* first = ShownList(kEventIntegrationDialogId, kEventFirstIconStrip);
+  if (first != nullptr && first->hover >= 0)
+    if (const MColIconEntry* e = first->GetIconEntryA(first->hover)) {
+      CopyIconEntry(*e, call.item);
+      taken();
+    }
+  const CGUIListBoxMCol* second = ShownList(kEventIntegrationDialogId, kEventSecondIconStrip);
+  if (second != nullptr && second->hover >= 0)
+    if (const MColIconEntry* e = second->GetIconEntryB(second->hover)) {
+      CopyIconEntry(*e, call.item);
+      taken();
+    }
+  TagRewardItem(call);
 }
 
 bool HoveredListItem(uint32_t dialog, uint32_t list, int32_t& itemId) {
@@ -348,7 +419,7 @@ bool ControlItem(CItemTooltip& tooltip, ItemTooltipCall& call) {
     return true;
   }
   if (call.containerKind == 1000) {
-    TagRewardItem(call);
+    EventListItems(tooltip, call);
     return true;
   }
   if (call.containerKind == 1001) return true;

@@ -15,6 +15,10 @@
 #include "field/event_features_port.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "resources/motion_set.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_spawning.h"
 #include "support/loopback_server.h"
 #include "support/string_table_fixture.h"
 
@@ -221,6 +225,46 @@ TEST_F(GambleSystemTest, TheFeatureMessagesReachThePreloadedWheel) {
   // Without the wheel the message is dropped.
   GetEventFeaturesPort().OnFeatureMessage(510, m.data(), m.size());
   EXPECT_EQ(GetGambleSystem(), nullptr);
+}
+
+// The stage frame draws the run's wheel; after the report a plain gamble (mode 0) closes its
+// window and forgets the round, a repeating one (mode 1) with its window open asks to start again.
+TEST_F(GambleSystemTest, TheStageFrameClosesThePlainWheelAfterItsReport) {
+  InstallFeatures();
+  GambleSystem& wheel = CreateGambleSystem();
+  jSprite body;
+  body.frameCount = 1;
+  body.frames = std::make_unique<jSpriteFrame[]>(1);
+  jMotionSet motions;
+  motions.motionCount = 1;
+  motions.motions = std::make_unique<jMotion[]>(1);
+  motions.motions[0].frameCount = 1;
+  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  stage_->LocalPlayer = CreateMyPlayer(*stage_, &body, &motions, 1001, 0, 140, 90, 1);
+  ASSERT_NE(stage_->LocalPlayer, nullptr);
+  stage_->StageStarted = 1;
+  ScreenFadeAlpha = 0;
+  const auto after_report = [&](int32_t mode) {
+    wheel.PrepareOpen();
+    wheel.window.SetVisible(1);
+    wheel.SetMode(mode);
+    wheel.active = 0;
+    wheel.startRequested = 0;
+    wheel.SetState(GambleSystem::kStarting);
+  };
+
+  after_report(0);
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(wheel.state, GambleSystem::kClosed);
+  EXPECT_FALSE(wheel.IsOpen());
+
+  after_report(1);
+  EXPECT_EQ(stage_->Draw(), 1);
+  EXPECT_EQ(wheel.startRequested, 1);
+  EXPECT_TRUE(wheel.IsOpen());
+  EXPECT_EQ(wheel.state, GambleSystem::kStarting);
+  stage_->LocalPlayer = nullptr;
+  ReleaseGambleSystem();
 }
 
 }  // namespace

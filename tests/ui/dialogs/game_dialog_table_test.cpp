@@ -389,7 +389,7 @@ TEST_F(GameDialogTableTest, SharedPlacesOfTheQuestWindowsAndTheRunRankingsTwoClo
   EXPECT_EQ(close->y, 7);
 }
 
-TEST_F(GameDialogTableTest, ShopAndTradeDialogs) {
+TEST_F(GameDialogTableTest, ShopDialogs) {
   Build();
   const ShopDialogs& s = GetShopDialogs();
   EXPECT_EQ(s.BeautyShopDialog.GetButton(1)->x, GuiFileWidth(u"dialog_BeautyShop.spr") - 27);
@@ -397,7 +397,6 @@ TEST_F(GameDialogTableTest, ShopAndTradeDialogs) {
   EXPECT_EQ(s.CashShoutDialog.controls.GetSize(), 0);
   EXPECT_EQ(s.CashShoutDialog.x, 512 - SystemMessageDialog.width / 2);
   EXPECT_EQ(s.CashShoutDialog.y, 384 - SystemMessageDialog.height / 2);
-  EXPECT_EQ(s.TradeDialog.GetIMEEditBox(kTradeChatInput)->width, 257);
 }
 
 TEST_F(GameDialogTableTest, TheInstallerRegistersEveryCaseIdOnce) {
@@ -519,7 +518,8 @@ TEST_F(GameDialogTableTest, RowsOfTwoWindowFoldersChainOnTheirAnchorsAndAreKeptO
   const CGUIDialog* look = &GetItemWorkDialogs().LookChangeDialog;
   const std::vector<std::pair<int, const CGUIDialog*>> expected = {{5, look}, {6, look}, {7, look}};
   EXPECT_EQ(AddedRowLog(), expected);
-  EXPECT_EQ(WindowFolderDialogRows().size(), 4u) << "the storage's, the shop's, B's and A's once";
+  EXPECT_EQ(WindowFolderDialogRows().size(), 5u)
+      << "the storage's, the shop's, the trade's, B's and A's once";
   EXPECT_EQ(FindTableDialog(900012), FolderBDialog());
   EXPECT_EQ(FindTableDialog(kNpcShopDialogId), &GetNpcShopDialogs().NpcShopDialog)
       << "the first folder's rows stay";

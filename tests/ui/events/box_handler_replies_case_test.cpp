@@ -365,13 +365,15 @@ TEST_F(BoxMessengerRepliesTest, TheLevelAndGuildMasterRepliesCheckBeforeTheyAsk)
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1051041"});
   members->selected = 0;
   Reply(37555);
-  const auto frames = MessengerSent(3);
+  const auto frames = MessengerSent(4);
   GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
-  ASSERT_EQ(frames.size(), 3u);
+  ASSERT_EQ(frames.size(), 4u);
   EXPECT_EQ(GetLe16(frames[0].data()), 3504);
-  EXPECT_EQ(GetLe16(frames[1].data()), 3156);
-  EXPECT_EQ(NameAt(frames[1], 2), "Walker");
-  EXPECT_EQ(GetLe16(frames[2].data()), 3102);
+  // Without a selected member the guild data is still asked for again.
+  EXPECT_EQ(GetLe16(frames[1].data()), 3102);
+  EXPECT_EQ(GetLe16(frames[2].data()), 3156);
+  EXPECT_EQ(NameAt(frames[2], 2), "Walker");
+  EXPECT_EQ(GetLe16(frames[3].data()), 3102);
 }
 
 }  // namespace

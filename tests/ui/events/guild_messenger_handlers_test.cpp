@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -106,16 +107,31 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
   static std::string NameAt(const std::vector<uint8_t>& m, size_t offset) {
     return std::string(reinterpret_cast<const char*>(m.data() + offset));
   }
+  // The other guild's card (3115) as the messenger delivers it: its faction after the leading
+  // word.
+  static void ViewGuild(int32_t faction) {
+    std::array<uint8_t, 108> card{};
+    PutLe16(card.data(), 3115);
+    PutLe32(card.data() + 4, static_cast<uint32_t>(faction));
+    GetMessengerServer().OnOtherGuildInfo(card.data(), static_cast<int32_t>(card.size()));
+  }
+  // A join answer (3131) arrives: result 20, a notice only.
+  static void JoinAnswerArrives() {
+    std::array<uint8_t, 28> answer{};
+    PutLe16(answer.data(), 3131);
+    PutLe32(answer.data() + 4, 20);
+    GetMessengerServer().OnGuildResult3131(answer.data(), static_cast<int32_t>(answer.size()));
+  }
 
   jSprite body_;
   jMotionSet motions_;
   std::unique_ptr<jProject> project_;
   test::StringTableFixture strings_{
-      {1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024, 1051088,
-       1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167, 1051087, 1060042,
-       1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165, 1043031, 1065128, 1060043,
-       1060001, 1051047, 1051048, 1051049, 1022052, 1044050, 1051006, 1060024, 1060026, 1061031,
-       1100077, 1020034, 1051069, 1010204, 1051014, 1050933, 1060020, 1060045},
+      {1052014, 1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024,
+       1051088, 1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167, 1051087,
+       1060042, 1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165, 1043031, 1065128,
+       1060043, 1060001, 1051047, 1051048, 1051049, 1022052, 1044050, 1051006, 1060024, 1060026,
+       1061031, 1100077, 1020034, 1051069, 1010204, 1051014, 1050933, 1060020, 1060045},
       {{1051032, "Master"},
        {1051077, "Officer"},
        {1112026, "Elder"},
@@ -438,8 +454,8 @@ TEST_F(GuildMessengerHandlersTest, ARankEightMemberMayWriteTheMailButNotTheNotic
 
 TEST_F(GuildMessengerHandlersTest, AJoinRequestFromAGuildMemberIsRefusedBeforeTheOtherTests) {
   Guild(7, 1);
-  GetGuildDialogState().ViewedGuildFaction = 2;
-  GetGuildDialogState().JoinRequestAllowed = 1;
+  ViewGuild(2);
+  JoinAnswerArrives();
   GetMyCharSelect().SetChannelIndex(5);
   ClickIn(Window14714(), kOtherGuildJoinButton);
   EXPECT_EQ(LastBox(), u"T1065128");
@@ -456,9 +472,18 @@ TEST_F(GuildMessengerHandlersTest, AJoinRequestFromAGuildMemberIsRefusedBeforeTh
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data()), 3130);
   EXPECT_EQ(NameAt(sent[0], 2), "Ada");
-  EXPECT_EQ(GetGuildDialogState().JoinRequestAllowed, 0);
-  // The allowance is used up: a second click sends nothing.
+  EXPECT_EQ(GetMessengerServer().guildJoinResultArrived, 0);
+  // The allowance is used up: a second click sends nothing until the next answer arrives.
   ClickIn(Window14714(), kOtherGuildJoinButton);
+  EXPECT_TRUE(Requests().empty());
+  JoinAnswerArrives();
+  ClickIn(Window14714(), kOtherGuildJoinButton);
+  EXPECT_EQ(Requests().size(), 1u);
+  // No guild viewed (its card's faction -1): the request is refused.
+  JoinAnswerArrives();
+  ViewGuild(-1);
+  ClickIn(Window14714(), kOtherGuildJoinButton);
+  EXPECT_EQ(LastBox(), u"T1052014");
   EXPECT_TRUE(Requests().empty());
 }
 
@@ -489,14 +514,15 @@ TEST_F(GuildMessengerHandlersTest, AJoinRequestWithAShownPlayerAsksThatPlayer) {
   Guild(-1, -1);
   GuildDialogState& guild = GetGuildDialogState();
   guild.GuildJoinReady = 1;
-  guild.ViewedGuildFaction = 2;
+  ViewGuild(2);
   guild.ViewedGuildMaster = u"Ada";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     peer.m_guildId = c.peer_guild;
     peer.name.Assign(c.peer_name);
     g_pMyInfoState->Character().faction = c.own_faction;
-    guild.JoinRequestAllowed = c.allowed;
+    GetMessengerServer().guildJoinResultArrived = 0;
+    if (c.allowed != 0) JoinAnswerArrives();
     const size_t boxes = BoxTexts().size();
     ClickIn(Window14714(), kOtherGuildJoinButton);
     if (c.box != nullptr) {
@@ -512,7 +538,7 @@ TEST_F(GuildMessengerHandlersTest, AJoinRequestWithAShownPlayerAsksThatPlayer) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(GetLe16(sent[0].data()), 3130);
     EXPECT_EQ(NameAt(sent[0], 2), c.sent);
-    EXPECT_EQ(guild.JoinRequestAllowed, 0);
+    EXPECT_EQ(GetMessengerServer().guildJoinResultArrived, 0);
   }
   stage_->MouseData().ContextPlayer = nullptr;
 }

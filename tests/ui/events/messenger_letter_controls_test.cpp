@@ -185,10 +185,10 @@ TEST_F(MessengerLetterControlsTest, TheAnswerButtonOpensTheComposePageAddressedT
 
 TEST_F(MessengerLetterControlsTest, EitherLetterListTabForgetsTheLetterChosenBefore) {
   for (uint32_t tab : {kMessengerSentLettersTab, kMessengerReceivedLettersTab}) {
-    LetterDetailText = u"Meet me at the harbour";
+    LetterText = u"Meet me at the harbour";
     LetterSender = u"Ada";
     ClickIn(Window(), tab);
-    EXPECT_TRUE(LetterDetailText.empty()) << tab;
+    EXPECT_TRUE(LetterText.empty()) << tab;
     EXPECT_TRUE(LetterSender.empty()) << tab;
     EXPECT_NE(Window().GetStatic(kMessengerLetterText), nullptr) << "the letter static is rebuilt";
   }

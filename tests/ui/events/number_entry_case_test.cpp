@@ -30,9 +30,9 @@
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/number_entry_request.h"
 #include "ui/dialogs/number_entry_state.h"
-#include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/shop/npc_shop_dialogs.h"
+#include "ui/trade/trade_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -476,7 +476,7 @@ TEST_F(NumberEntryTest, MoneyOfferedInTradeMustBeHeld) {
   state_->Pockets().money = 50;
   Confirm(4, u"51");
   const auto* chat =
-      dynamic_cast<CGUIListBox*>(GetShopDialogs().TradeDialog.GetControlById(kTradeChatList));
+      dynamic_cast<CGUIListBox*>(GetTradeDialogs().TradeDialog.GetControlById(kTradeChatList));
   ASSERT_NE(chat, nullptr);
   ASSERT_EQ(chat->GetItemCount(), 1);
   EXPECT_EQ(std::u16string(chat->GetItem(0)->text), u"T1071016");

@@ -10,12 +10,15 @@
 
 #include "../gamedata/gamedata_test_files.h"
 #include "gamedata/item_database.h"
+#include "gui/gui_codes.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
+#include "gui/shop_window_ids.h"
+#include "platform/window_messages.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -27,6 +30,7 @@
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/number_entry_case.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/storage/storage_dialogs.h"
 #include "ui_case_fixture.h"
@@ -166,10 +170,9 @@ TEST_F(NumberEntryItemMovesTest, ADropThatTheCellOrTheItemRefusesSendsNoDrop) {
 
 TEST_F(NumberEntryItemMovesTest, ADepositGoesToTheCheckedTabAndTheTargetCell) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  NumberEntryState& s = GetNumberEntryState();
   // No tab checked: the entry stays, both items let go.
   GetStorageDialogs().StorageDialog.GetRadioButton(kStorageFirstTab)->SetCheck(0);
-  s.StoreTargetSlot = 4;
+  Inventory().QuantityCell = 4;
   HeldItemRef.Set(kDroppable, 3, 2);
   Confirm(6, u"3");
   EXPECT_TRUE(OfType(172).empty());
@@ -187,10 +190,10 @@ TEST_F(NumberEntryItemMovesTest, ADepositGoesToTheCheckedTabAndTheTargetCell) {
   EXPECT_EQ(GetLe16(sent[0].data() + 16), 1);
   EXPECT_EQ(GetLe16(sent[0].data() + 18), 4);
   EXPECT_EQ(GetLe32(sent[0].data() + 20), 3u);
-  EXPECT_EQ(s.StoreTargetSlot, -1);
+  EXPECT_EQ(Inventory().QuantityCell, -1);
 
   // More than the cell holds: refused and closed.
-  s.StoreTargetSlot = 4;
+  Inventory().QuantityCell = 4;
   HeldItemRef.Set(kDroppable, 3, 2);
   Confirm(6, u"11");
   EXPECT_TRUE(OfType(172).empty());
@@ -200,29 +203,27 @@ TEST_F(NumberEntryItemMovesTest, ADepositGoesToTheCheckedTabAndTheTargetCell) {
 
 TEST_F(NumberEntryItemMovesTest, AnItemFromTheStoreListGoesToTheTabsFirstEmptyCell) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  NumberEntryState& s = GetNumberEntryState();
   CheckStoreTab(kStorageFirstTab);
   state_->Pockets().warehouse[0].itemId = kKept;
   state_->Pockets().warehouse[1].itemId = kKept;
-  s.StoreTargetSlot = 9;
-  s.HeldStoreItem.Set(kDroppable, 3, 2);
+  Inventory().QuantityCell = 9;
+  Inventory().WarehouseSelRef.Set(kDroppable, 3, 2);
   Confirm(6, u"2");
   const auto sent = OfType(172);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 18), 2) << "the first empty cell of tab 0";
-  EXPECT_EQ(+s.HeldStoreItem.itemId, -1);
+  EXPECT_EQ(+Inventory().WarehouseSelRef.itemId, -1);
 }
 
 TEST_F(NumberEntryItemMovesTest, AWithdrawalToTheInventoryChecksTheStoreCell) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  NumberEntryState& s = GetNumberEntryState();
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   ActiveDialog = &inventory;
   inventory.GetRadioButton(kInventoryPocket3Tab)->SetChecked(1, 1, 0);
   CheckStoreTab(kStorageFirstTab);
   state_->Pockets().warehouse[5].itemId = kDroppable;
-  s.StoreTargetSlot = 7;
-  s.HeldStoreItem.Set(kDroppable, 0, 5);
+  Inventory().QuantityCell = 7;
+  Inventory().WarehouseSelRef.Set(kDroppable, 0, 5);
   Confirm(7, u"2");
   auto sent = OfType(173);
   ASSERT_EQ(sent.size(), 1u);
@@ -234,13 +235,109 @@ TEST_F(NumberEntryItemMovesTest, AWithdrawalToTheInventoryChecksTheStoreCell) {
 
   // The target cell holds another item than the store cell: refused.
   Put(3, 7, kKept, 1);
-  s.StoreTargetSlot = 7;
-  s.HeldStoreItem.Set(kDroppable, 0, 5);
+  Inventory().QuantityCell = 7;
+  Inventory().WarehouseSelRef.Set(kDroppable, 0, 5);
   Confirm(7, u"2");
   EXPECT_TRUE(OfType(173).empty());
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1074098");
-  EXPECT_EQ(s.StoreTargetSlot, -1);
+  EXPECT_EQ(Inventory().QuantityCell, -1);
   EXPECT_FALSE(Entry().visible);
+}
+
+// Taken out by the store's own list, the item lands in the first free cell of its own pocket,
+// and the bag turns to that pocket laid out from its top row.
+TEST_F(NumberEntryItemMovesTest, AWithdrawalFromTheStoreListTurnsTheBagToTheItemsPocket) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  inventory.GetRadioButton(kInventoryPocket1Tab)->SetChecked(1, 1, 0);
+  auto* grid =
+      static_cast<CGUIInvenListBox*>(inventory.GetControl(kInventoryGrid, kGuiInvenListBox));
+  ASSERT_NE(grid, nullptr);
+  grid->scrollBar.position = 2;
+  ActiveDialog = FindDialog(kStorageDialogId);
+  CheckStoreTab(kStorageFirstTab);
+  state_->Pockets().warehouse[4].itemId = kKept;
+  Put(3, 0, kKept, 1);
+  Inventory().QuantityCell = 0;
+  Inventory().WarehouseSelRef.Set(kKept, 3, 4);
+  Confirm(7, u"1");
+  const auto sent = OfType(173);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 4) << "the store cell";
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 1) << "the first free cell of pocket 3";
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 3);
+  EXPECT_TRUE(inventory.GetRadioButton(kInventoryPocket3Tab)->checked);
+  EXPECT_FALSE(inventory.GetRadioButton(kInventoryPocket1Tab)->checked);
+  EXPECT_EQ(grid->scrollBar.position, 0) << "the pocket is shown from its top row";
+}
+
+// The store's grid as the player presses it: a held bag stack dropped on a cell, a right click
+// on a stored stack. Each opens the count box, whose OK then moves the typed count.
+class StoreCountBoxTest : public NumberEntryItemMovesTest {
+ protected:
+  void SetUp() override {
+    NumberEntryItemMovesTest::SetUp();
+    CGUIDialog& store = GetStorageDialogs().StorageDialog;
+    store.SetVisible(1);
+    store.Refresh();
+    grid_ = static_cast<CGUIInvenListBox*>(store.GetControl(kStorageGrid, kGuiInvenListBox));
+    CheckStoreTab(kStorageFirstTab);
+    state_->Pockets().warehouseUnlock.fill(1);
+  }
+  void PressStore(int32_t cell, uint32_t message) {
+    ASSERT_NE(grid_, nullptr);
+    const int32_t x = grid_->itemArea.left + (cell % 5) * 37 + 10;
+    const int32_t y = grid_->itemArea.top + (cell / 5) * 37 + 10;
+    ActiveDialog = &GetStorageDialogs().StorageDialog;
+    grid_->HandleMouse(message, x, y, 0, MakeLParam(x, y));
+  }
+  // OK on the box as the opener left it, with the typed text.
+  void TypeAndConfirm(const std::u16string& text) {
+    CGUIIMEEditBox* edit = Entry().GetIMEEditBox(kCountBoxEntry);
+    edit->buffer.Clear();
+    edit->buffer.text = text;
+    Click(Entry().GetButton(kCountBoxOkButton));
+  }
+  CGUIInvenListBox* grid_ = nullptr;
+};
+
+TEST_F(StoreCountBoxTest, AStackDroppedOnTheStoreGoesInByTheCountTyped) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  HeldItemRef.Set(kDroppable, 3, 2);
+  PressStore(6, WM_LBUTTONDOWN);
+  ASSERT_TRUE(Entry().visible) << "the count box asks how many";
+  TypeAndConfirm(u"4");
+  const auto sent = OfType(172);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 3);
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 2);
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 0) << "the checked tab";
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 6) << "the cell it was dropped on";
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 4u);
+  EXPECT_FALSE(Entry().visible);
+  EXPECT_EQ(+HeldItemRef.itemId, -1);
+}
+
+TEST_F(StoreCountBoxTest, AStoredStackTakenByARightClickComesOutByTheCountTyped) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  ItemData& stored = state_->Pockets().warehouse[3];
+  stored.itemId = kDroppable;
+  SetItemStackCount(stored, 20);
+  Put(3, 0, kKept, 1);
+  PressStore(3, WM_RBUTTONDOWN);
+  ASSERT_TRUE(Entry().visible) << "the count box asks how many";
+  EXPECT_EQ(Entry().GetIMEEditBox(kCountBoxEntry)->buffer.text, u"20");
+  // Enter confirms: the store is still the dialog that took the last mouse message.
+  TypeAndConfirm(u"5");
+  const auto sent = OfType(173);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 12), 0) << "the checked tab";
+  EXPECT_EQ(GetLe16(sent[0].data() + 14), 3) << "the store cell";
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 1) << "the first free cell of pocket 3";
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 3);
+  EXPECT_EQ(GetLe32(sent[0].data() + 20), 5u);
+  EXPECT_FALSE(Entry().visible);
+  EXPECT_EQ(+Inventory().WarehouseSelRef.itemId, -1);
 }
 
 TEST_F(NumberEntryItemMovesTest, TheParcelCountFillsTheParcelSlotWithinItsBounds) {

@@ -305,6 +305,33 @@ TEST_F(PartyButtonsCaseTest, TheLeadershipAnswerSendsTheRememberedOrTheSelectedN
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[1].data() + 12)), "Walker");
 }
 
+TEST_F(PartyButtonsCaseTest, TheLeadershipAnswerEntrustsTheMemberTheMenuChose) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Members(kButtonsOwnId);
+  // The messenger's party list shows another row selected: the answer must not take it.
+  CGUIListControl* rows = nullptr;
+  ASSERT_TRUE(GetMessengerDialogs().MessengerDialog.AddListControl(kMessengerPartyList, 0, 0, 300,
+                                                                   200, 4, nullptr, 0, 0, &rows));
+  rows->AddRow(u"30", 0xFFFFFFFFu, 0, 0);
+  rows->SetCellText(0, 1, u"Messenger");
+  rows->SelectRow(0);
+  ChooseFirstRow();
+  Press(kPartyLeaderEntrustButton);
+  ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(GetUiState().PendingPartyMemberIndex, 1) << "the rival's record";
+  CGUIDialog box;
+  CGUIButton yes(&box);
+  yes.id = 50414;
+  yes.dialog = &box;
+  box.SetVisible(1);
+  Click(&yes);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Type(sent[0]), 513);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "Rival");
+  EXPECT_EQ(GetUiState().PendingPartyMemberIndex, -1);
+}
+
 TEST_F(PartyButtonsCaseTest, ALongNameIsCutWithinItsTwentyBytes) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   Members(kButtonsOwnId);

@@ -183,9 +183,14 @@ TEST_F(CharacterWindowAvatarTest, TheOwnLookChangeRedressesTheWindowsFigureAndIt
   Arrive(plain);
   ASSERT_NE(g_pMyStage->LocalPlayer, nullptr);
   ASSERT_EQ(g_pMyStage->LocalPlayer->GetModeCode(), 0);
-  const FieldMsg92 change = LookChange(kAxe, kSecondBody);
+  FieldMsg92 change = LookChange(kAxe, kSecondBody);
+  change.SetU8(157, 1);   // flag A
+  change.SetU16(162, 9);  // value A
+  change.SetU8(166, 4);   // part byte
   GetFieldServer().OnPacket(92, change.data(), FieldMsg92::kBytes);
   EXPECT_EQ(Window().Layer(jObject_Player::kWeaponLayer).value, kAxe);
+  EXPECT_EQ(Window().Layer(jObject_Player::kWeaponLayer).enchantLevel(), 9) << "its part values";
+  EXPECT_EQ(Window().Layer(jObject_Player::kWeapon2Layer).enchant(0), 4);
   EXPECT_NE(Window().Layer(jObject_Player::kWeaponLayer).sprite, nullptr);
   EXPECT_EQ(Window().Layer(jObject_Player::kDressLayer).value, kSecondBody);
   EXPECT_EQ(Window().sprite, LoadAvatarPart(static_cast<int32_t>(kSecondBody)));

@@ -182,7 +182,7 @@ TEST_F(MessengerWindowTest, TheCouplePageDecoratesOnlyAChangingCouple) {
 TEST_F(MessengerWindowTest, ALetterFromTheGameIsMagentaAndTheStatusNoticeMovesByMode) {
   StringTableFixture texts({}, {{100010, "Keeper"}});
   CGUIStatic& letter = Static(*window_, kMessengerLetterText, 30, 150, nullptr);
-  LetterDetailText = u"Welcome";
+  LetterText = u"Welcome";
   LetterSender = u"Keeper";
   ClearDrawn();
   Draw(letter);
@@ -194,7 +194,7 @@ TEST_F(MessengerWindowTest, ALetterFromTheGameIsMagentaAndTheStatusNoticeMovesBy
   Draw(letter);
   ASSERT_EQ(Texts().size(), 1u);
   EXPECT_EQ(Texts()[0].colour, 0xFFFFFFFFu);
-  LetterDetailText.clear();
+  LetterText.clear();
 
   CGUIStatic& status = Static(*window_, kMessengerStatusNotice, 200, 20, nullptr);
   status.SetTextNoResize(u"Away");

@@ -1,5 +1,4 @@
-// The soul window's forwarded mouse, the state bars' clicks, the item use confirmation and the
-// trade money entry.
+// The soul window's forwarded mouse, the state bars' clicks and the item use confirmation.
 #include "ui/static/window_mouse_cases.h"
 
 #include <string>
@@ -98,35 +97,6 @@ TEST_F(WindowMouseTest, ThePetItemIsOfferedOnlyWhenThePocketHoldsAUsableOne) {
   Mouse(Static(toys, kToyName, 0, 0, nullptr), 0x201);
   EXPECT_EQ(SystemMessageDialog.visible, 0);
   GetItemDatabase() = ItemDatabase{};
-}
-
-TEST_F(WindowMouseTest, TheTradeMoneyOpensTheEntryOnceAndThenOnlyNotesTheOffer) {
-  CGUIDialog& trade = Dialog(kTradeDialogId, 0, 0, 300, 300);
-  CGUIStatic& money = Static(trade, kTradeOwnMoney, 0, 0, nullptr);
-  CGUIListBox* list = nullptr;
-  ASSERT_TRUE(trade.AddListBox(kTradeChatList, 0, 0, 200, 100, nullptr, 0, 1, &list));
-  CGUIDialog& entry = Dialog(kCountBoxDialogId, 0, 0, 200, 100);
-  entry.visible = 0;
-  CGUIButton* ok = nullptr;
-  entry.AddButton(kCountBoxOkButton, 0, 0, nullptr, 0, 1, &ok);
-  CGUIStatic& prompt = Static(entry, kCountBoxPrompt, 0, 0, nullptr);
-  CGUIIMEEditBox* edit = nullptr;
-  ASSERT_TRUE(entry.AddIMEEditBox(kCountBoxEntry, u"", 4, 32, 0, 0, 80, 16, 1, &edit));
-  edit->buffer.InsertRange(u"12", u"12" + 2);
-  EXPECT_FALSE(Mouse(money, 0x201));
-  EXPECT_EQ(entry.visible, 1);
-  EXPECT_EQ(NumberEntryPurpose(), 4) << "the trade offer";
-  EXPECT_EQ(std::u16string(prompt.text), u"T1010214");
-  EXPECT_EQ(edit->maxBytes, 9);
-  EXPECT_EQ(edit->maxWidth, 72);
-  EXPECT_TRUE(edit->buffer.text.empty());
-  EXPECT_EQ(entry.focus, 1);
-  EXPECT_EQ(list->GetItemCount(), 0);
-  entry.visible = 0;
-  Own().Trade().tradeMoneyA = 500;
-  Mouse(money, 0x201);
-  EXPECT_EQ(entry.visible, 0) << "money already offered";
-  ASSERT_EQ(list->GetItemCount(), 1);
 }
 
 }  // namespace

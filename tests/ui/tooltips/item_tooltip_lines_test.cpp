@@ -20,6 +20,7 @@
 #include "gamedata/item_database.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/energy_orb_panel_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/exchange_shop_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
@@ -34,6 +35,7 @@
 #include "gui/parcel_search_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/pocket_table_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "gui/shop_window_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
@@ -650,6 +652,128 @@ TEST_F(ItemTooltipLinesTest, HoveredAuctionListingsNameTheirItem) {
   EXPECT_NE(Find(Draw(), u"Ale"), nullptr);
   Dialog(kCountBoxDialogId, 0, 0, 10, 10).visible = 1;
   EXPECT_TRUE(Draw().empty()) << "dialog 33000 clears the copy";
+}
+
+// The ranking event's reward lists, the event window's calendar and its level-up icon strips:
+// the pointer over an entry names its item with the fields the entry keeps.
+TEST_F(ItemTooltipLinesTest, TheEventWindowsRewardListsNameTheHoveredEntrysItem) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(1, 8110001, u"Coat").Field(5, 1), 1)
+      .Add(ItemRecordWriter(6, 8800012, u"Ale"), 6)
+      .Add(ItemRecordWriter(6, 8800013, u"Mead"), 6);
+  Load(file);
+  CGUIDialog& ranking = Dialog(kRankingEventDialogId, 0, 0, 600, 600);
+  CGUIDialog& events = Dialog(kEventIntegrationDialogId, 0, 0, 900, 900);
+  CGUIListBoxMCol* points = nullptr;
+  CGUIListBoxMCol* tiers = nullptr;
+  CGUIListBoxMCol* calendar = nullptr;
+  CGUIListBoxMCol* stripA = nullptr;
+  CGUIListBoxMCol* stripB = nullptr;
+  ASSERT_TRUE(ranking.AddListBoxMCol(kRankingEventPointRewardList, 0, 0, 151, 39, 10, &points));
+  ASSERT_TRUE(ranking.AddListBoxMCol(kRankingEventRankRewardList, 300, 0, 151, 39, 10, &tiers));
+  ASSERT_TRUE(events.AddListBoxMCol(kEventCalendar, 0, 0, 482, 100, 5, &calendar));
+  ASSERT_TRUE(events.AddListBoxMCol(kEventFirstIconStrip, 0, 600, 524, 100, 1, &stripA));
+  ASSERT_TRUE(events.AddListBoxMCol(kEventSecondIconStrip, 0, 750, 524, 100, 1, &stripB));
+  ranking.Refresh();
+  events.Refresh();
+
+  uint8_t reward[34] = {};
+  PutLe32(reward + 18, 8110001);
+  reward[22] = 1;     // -> the locked byte
+  reward[23] = 0xFE;  // the count, a signed byte
+  PutLe16(reward + 24, 300);
+  PutLe32(reward + 26, 1700000000);
+  PutLe32(reward + 30, 55);
+  ASSERT_EQ(points->AddRewardLine(0, reward), S_OK);
+  PutLe32(reward + 18, 8800012);
+  reward[22] = 0;
+  ASSERT_EQ(tiers->AddRewardLine(0, reward), S_OK);
+
+  uint8_t cell[52] = {};
+  const uint32_t words[13] = {1, 8110001, 8800013, 1, 3, 40, 86400, 9, 0, 7, 50, 172800, 11};
+  for (size_t k = 0; k < 13; ++k) PutLe32(cell + 4 * k, words[k]);
+  ASSERT_EQ(calendar->AddCalendarCell(0, cell), S_OK);
+
+  uint8_t icon[31] = {};
+  PutLe32(icon + 8, 8800012);
+  icon[12] = 9;  // kept, not read
+  icon[17] = 4;
+  PutLe32(icon + 18, 1);
+  PutLe32(icon + 22, 60);
+  PutLe32(icon + 26, 3600);
+  icon[30] = 2;
+  ASSERT_EQ(stripA->AddIconEntryA(0, icon), S_OK);
+  ASSERT_EQ(stripA->AddIconEntryA(0, icon), S_OK);
+  PutLe32(icon + 8, 8800013);
+  ASSERT_EQ(stripB->AddIconEntryB(0, icon), S_OK);
+
+  struct Expected {
+    int32_t id, count, progress, locked, expire, value;
+  };
+  struct Case {
+    const char* why;
+    CGUIDialog* dialog;
+    CGUIListBoxMCol* list;
+    int32_t dx, dy;  // from the list's items corner
+    bool found;
+    Expected item;
+  };
+  const std::vector<Case> cases = {
+      {"a point reward", &ranking, points, 80, 10, true, {8110001, -2, 300, 1, 1700000000, 55}},
+      {"a rank reward", &ranking, tiers, 80, 10, true, {8800012, -2, 300, 0, 1700000000, 55}},
+      {"a rank reward the list has no entry for", &ranking, tiers, 80, 2 * 39 + 20, false, {}},
+      {"a calendar day's first item",
+       &events,
+       calendar,
+       10,
+       120,
+       true,
+       {8110001, 3, 40, 1, 86400, 9}},
+      {"a calendar day's second item",
+       &events,
+       calendar,
+       70,
+       120,
+       true,
+       {8800013, 7, 50, 0, 172800, 11}},
+      {"the first strip's second icon",
+       &events,
+       stripA,
+       130,
+       40,
+       true,
+       {8800012, 4, 60, 1, 3600, 2}},
+      {"the second strip", &events, stripB, 20, 40, true, {8800013, 4, 60, 1, 3600, 2}},
+  };
+  for (const Case& c : cases) {
+    for (CGUIListBoxMCol* list : {points, tiers, calendar, stripA, stripB}) list->hover = -1;
+    HoverItemPos.Clear();
+    const int32_t x = c.list->textRect.left + c.dx;
+    const int32_t y = c.list->textRect.top + c.dy;
+    GuiMouse.x = x;
+    GuiMouse.y = y;
+    c.dialog->MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(x, y));
+    ASSERT_EQ(HoverItemPos.kind, 1000) << c.why;
+    CItemTooltip tooltip;
+    ItemTooltipCall call;
+    ASSERT_EQ(FindTooltipItem(tooltip, call, 0), c.found) << c.why;
+    if (!c.found) continue;
+    EXPECT_EQ(call.item.itemId, c.item.id) << c.why;
+    EXPECT_EQ(call.item.Count, c.item.count) << c.why;
+    EXPECT_EQ(call.item.Progress, c.item.progress) << c.why;
+    EXPECT_EQ(call.item.Locked, c.item.locked) << c.why;
+    EXPECT_EQ(call.item.ExpireTime, c.item.expire) << c.why;
+    EXPECT_EQ(call.item.ValueA, c.item.value) << c.why;
+    EXPECT_EQ(tooltip.comparable, 1) << c.why;
+  }
+  // Drawn: the hovered calendar item's tooltip names it.
+  for (CGUIListBoxMCol* list : {points, tiers, calendar, stripA, stripB}) list->hover = -1;
+  const int32_t x = calendar->textRect.left + 70;
+  const int32_t y = calendar->textRect.top + 120;
+  GuiMouse.x = x;
+  GuiMouse.y = y;
+  events.MsgProc(nullptr, WM_MOUSEMOVE, 0, test::Pt(x, y));
+  EXPECT_NE(Find(Draw(), u"Mead"), nullptr);
 }
 
 TEST_F(ItemTooltipLinesTest, HoveredTradeListCellNamesItsItemWithoutItsBytes) {

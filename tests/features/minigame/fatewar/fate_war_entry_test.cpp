@@ -267,17 +267,17 @@ TEST_F(FateWarEntryTest, TheStagesPressOpensTheDialogOnlyWhileThePointerIsOverTh
   Player(0, 0);
   War().SetState(3);
   const int32_t s = GetScreenWidth();
-  GetStageClickPort().EventIconsLButtonDown(s - 10, 260);
+  GetStageClickPort().EventBoardsLButtonDown(s - 10, 260);
   EXPECT_EQ(Dialog().visible, 0);
   GetStageClickPort().EventBoardsMouseMove(s - 10, 260);
   ASSERT_TRUE(War().pointerOverEntryIcon);
   GetStageState().CurrentTheme = 100;
   GetStageState().CurrentStage = 41;
-  GetStageClickPort().EventIconsLButtonDown(s - 10, 260);
+  GetStageClickPort().EventBoardsLButtonDown(s - 10, 260);
   EXPECT_EQ(Dialog().visible, 0);
   GetStageState().CurrentTheme = 1;
   GetStageState().CurrentStage = 5;
-  GetStageClickPort().EventIconsLButtonDown(s - 10, 260);
+  GetStageClickPort().EventBoardsLButtonDown(s - 10, 260);
   EXPECT_EQ(Dialog().visible, 1);
 }
 

@@ -412,8 +412,19 @@ TEST_F(WeddingMessagesTest, TheWeddingStartMakesTheCoupleTheirTargetsAndKeepsThe
   EXPECT_EQ(groom.GetMotion(), 0) << "the flag is not set";
   clicks.WeddingTargetPress(0, mid(0).first, mid(0).second, true);
   EXPECT_EQ(groom.GetMotion(), 0) << "only the hover face turns pressed";
+  // A move shows the hover face on the button under the mouse while it is armed, else normal.
+  EXPECT_TRUE(clicks.WeddingTargetHover(0, mid(0).first, mid(0).second, true));
+  EXPECT_EQ(groom.GetMotion(), 1);
+  EXPECT_TRUE(clicks.WeddingTargetHover(0, mid(0).first, mid(0).second, false));
+  EXPECT_EQ(groom.GetMotion(), 0) << "not armed";
+  groom.SetAction(1);
+  EXPECT_TRUE(clicks.WeddingTargetHover(0, mid(1).first, mid(1).second, true));
+  EXPECT_EQ(groom.GetMotion(), 0) << "the mouse is elsewhere";
+  EXPECT_FALSE(clicks.WeddingTargetHover(2, mid(1).first, mid(1).second, true));
   groom.visible = 0;
   groom.SetAction(1);
+  EXPECT_FALSE(clicks.WeddingTargetHover(0, mid(0).first, mid(0).second, true));
+  EXPECT_EQ(groom.GetMotion(), 1) << "a hidden button keeps its face";
   clicks.WeddingTargetPress(0, mid(1).first, mid(1).second, true);
   EXPECT_EQ(groom.GetMotion(), 1) << "a hidden button is left alone";
   groom.visible = 1;

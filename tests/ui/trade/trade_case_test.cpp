@@ -1,5 +1,5 @@
 // The trade dialog's ready, accept and cancel buttons.
-#include "ui/events/chat_shop_controls_case.h"
+#include "ui/trade/trade_case.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
-#include "ui/dialogs/shop_dialogs.h"
+#include "ui/trade/trade_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -23,7 +23,7 @@ class TradeButtonsTest : public test::UiCaseTest {
     Trade().SetVisible(1);
     state_->loaded = 1;
   }
-  static CGUIDialog& Trade() { return GetShopDialogs().TradeDialog; }
+  static CGUIDialog& Trade() { return GetTradeDialogs().TradeDialog; }
   std::vector<uint16_t> SentTypes() {
     std::vector<uint16_t> out;
     for (const auto& m : Sent()) out.push_back(Type(m));

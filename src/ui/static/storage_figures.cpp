@@ -1,4 +1,4 @@
-#include "ui/static/storage_trade_figures.h"
+#include "ui/static/storage_figures.h"
 
 #include <array>
 #include <string_view>
@@ -6,7 +6,6 @@
 
 #include "field/field_state.h"
 #include "gamedata/item_data.h"
-#include "gamedata/item_id_rules.h"
 #include "gui/button_drawing.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_radio_button.h"
@@ -16,11 +15,9 @@
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "platform/format.h"
-#include "resources/text_renderer.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
-#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/mini_game_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
@@ -39,15 +36,6 @@ int64_t StorageViewMoney() {
   if (view.size() < kMoneyAt + 8) return 0;
   return static_cast<int64_t>(GetLe32(view.data() + kMoneyAt) |
                               (uint64_t{GetLe32(view.data() + kMoneyAt + 4)} << 32));
-}
-
-void DrawMoney(CGUIStatic& control, int64_t amount) {
-  CTextRenderer* r = StaticTextRenderer();
-  if (r == nullptr) return;
-  const std::u16string text = FormatNumberWithCommas(amount).substr(0, 127);
-  const int32_t w = r->GetTextWidth(text);
-  const ScreenPoint p = ControlPoint(control);
-  DrawStaticText(p.x + control.width - w - 3, p.y + 3, text, 0x1, CodeByAmountThreshold(amount));
 }
 
 void DrawOwnText(CGUIStatic& control, uint32_t flags, uint32_t colour) {
@@ -130,12 +118,8 @@ void DrawBoardFigures(CGUIStatic& control) {
 
 }  // namespace
 
-void StorageTradeFigures::Draw(CGUIStatic& control) {
+void StorageFigures::Draw(CGUIStatic& control) {
   switch (control.id) {
-    case kTradeOwnName:
-    case kTradeOtherName:
-      SelectStaticFont(0);
-      return DrawOwnText(control, 0x11001, 0xFFFFC800u);
     case kMiniGameRoomCaption:
       return DrawOwnText(control, 0x10001, 0xFFFFFFFFu);
     case kStorageExpiry:
@@ -152,14 +136,10 @@ void StorageTradeFigures::Draw(CGUIStatic& control) {
   switch (control.id) {
     case kStorageMoney:
       SelectStaticFont(0);
-      DrawMoney(control,
-                ServerTexts.gmDiagnosticsOpen != 0 ? StorageViewMoney() : s->Pockets().storedMoney);
+      DrawMoneyFigure(control, ServerTexts.gmDiagnosticsOpen != 0 ? StorageViewMoney()
+                                                                  : s->Pockets().storedMoney);
       SelectStaticFont(1);
       return;
-    case kTradeOwnMoney:
-      return DrawMoney(control, static_cast<int32_t>(s->Trade().tradeMoneyA));
-    case kTradeOtherMoney:
-      return DrawMoney(control, static_cast<int32_t>(s->Trade().tradeMoneyB));
     case kAllStateDownTotal: {
       SelectStaticFont(0);
       char16_t text[16] = {};
@@ -172,12 +152,11 @@ void StorageTradeFigures::Draw(CGUIStatic& control) {
   }
 }
 
-void StorageTradeFigures::Register(StaticCaseTable& table) {
+void StorageFigures::Register(StaticCaseTable& table) {
   for (uint32_t id :
        std::initializer_list<uint32_t>{24006u, 24016u, kFRResultRanking, kFRResultFigures,
                                        kAllStateDownTotal, kMiniGameRoomCaption})
     table.draws.Register(id, *this);
-  table.RegisterDraws(kTradeOwnName, kTradeOtherMoney, *this);
 }
 
 }  // namespace vaelmoor

@@ -1,5 +1,5 @@
-// The storage and trade dialogs' money figures, the traders' names and the stat points left.
-#include "ui/static/storage_trade_figures.h"
+// The storage's money figure and page expiry, the stat points left and the result board.
+#include "ui/static/storage_figures.h"
 #include "gui/shop_window_ids.h"
 
 #include <algorithm>
@@ -13,7 +13,6 @@
 #include "platform/clock.h"
 #include "state/own_pockets.h"
 #include "state/own_stats.h"
-#include "state/own_trade.h"
 #include "static_test_fixture.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
@@ -21,12 +20,11 @@
 namespace vaelmoor::test {
 namespace {
 
-class StorageTradeFiguresTest : public StaticTest {
+class StorageFiguresTest : public StaticTest {
  protected:
   void SetUp() override {
     StaticTest::SetUp();
     storage_ = &Dialog(kStorageDialogId, 100, 50, 300, 400);
-    trade_ = &Dialog(kTradeDialogId, 400, 60, 300, 300);
   }
   CGUIStatic& Sized(CGUIDialog& d, uint32_t id, int32_t w) {
     CGUIStatic& s = Static(d, id, 20, 30, nullptr);
@@ -34,10 +32,9 @@ class StorageTradeFiguresTest : public StaticTest {
     return s;
   }
   CGUIDialog* storage_ = nullptr;
-  CGUIDialog* trade_ = nullptr;
 };
 
-TEST_F(StorageTradeFiguresTest, TheStoredMoneyTakesItsAmountColourAndEndsInsideTheRightEdge) {
+TEST_F(StorageFiguresTest, TheStoredMoneyTakesItsAmountColourAndEndsInsideTheRightEdge) {
   CGUIStatic& money = Sized(*storage_, kStorageMoney, 120);
   struct Case {
     int64_t amount;
@@ -62,24 +59,7 @@ TEST_F(StorageTradeFiguresTest, TheStoredMoneyTakesItsAmountColourAndEndsInsideT
   }
 }
 
-TEST_F(StorageTradeFiguresTest, EachTraderShowsItsOwnOfferAndName) {
-  Own().Trade().tradeMoneyA = 1234;
-  Own().Trade().tradeMoneyB = 250000;
-  Draw(Sized(*trade_, kTradeOwnMoney, 100));
-  Draw(Sized(*trade_, kTradeOtherMoney, 100));
-  CGUIStatic& name = Static(*trade_, kTradeOwnName, 10, 10, nullptr);
-  name.SetTextNoResize(u"Walker");
-  Draw(name);
-  const auto drawn = Texts();
-  ASSERT_EQ(drawn.size(), 3u);
-  EXPECT_EQ(drawn[0].text, "1,234");
-  EXPECT_EQ(drawn[1].text, "250,000");
-  EXPECT_EQ(drawn[1].colour, 0xFFFFEA1Eu);
-  EXPECT_EQ(drawn[2].text, "Walker");
-  EXPECT_EQ(drawn[2].colour, 0xFFFFC800u);
-}
-
-TEST_F(StorageTradeFiguresTest, TheStatPointsBecomeTheControlsText) {
+TEST_F(StorageFiguresTest, TheStatPointsBecomeTheControlsText) {
   CGUIStatic& points =
       Static(Dialog(kAllStateDownDialogId, 0, 0, 200, 200), kAllStateDownTotal, 40, 40, nullptr);
   Own().Stats().statPoints = 17;
@@ -89,7 +69,7 @@ TEST_F(StorageTradeFiguresTest, TheStatPointsBecomeTheControlsText) {
 }
 
 // Message 974's storage view: four pages of 40 items after its header, then its money.
-TEST_F(StorageTradeFiguresTest, WhileTheStorageViewIsOpenItsMoneyIsShown) {
+TEST_F(StorageFiguresTest, WhileTheStorageViewIsOpenItsMoneyIsShown) {
   CGUIStatic& money = Sized(*storage_, kStorageMoney, 120);
   Own().Pockets().storedMoney = 5;
   std::vector<uint8_t> view(29460, 0);
@@ -106,10 +86,10 @@ TEST_F(StorageTradeFiguresTest, WhileTheStorageViewIsOpenItsMoneyIsShown) {
   ServerTexts = ServerTextState{};
 }
 
-class StoragePageExpiryTest : public StorageTradeFiguresTest {
+class StoragePageExpiryTest : public StorageFiguresTest {
  protected:
   void SetUp() override {
-    StorageTradeFiguresTest::SetUp();
+    StorageFiguresTest::SetUp();
     for (uint32_t id = kStorageFirstTab; id <= 24004; ++id)
       storage_->AddRadioButton(id, 1, 0, 0, nullptr, 0, 1, 0, nullptr);
     expiry_line_ = &Static(*storage_, kStorageExpiry, 150, 20, nullptr);
@@ -117,7 +97,7 @@ class StoragePageExpiryTest : public StorageTradeFiguresTest {
   }
   void TearDown() override {
     ClearTestClock();
-    StorageTradeFiguresTest::TearDown();
+    StorageFiguresTest::TearDown();
   }
   std::vector<std::string> Line() {
     ClearDrawn();
