@@ -425,7 +425,8 @@ void OnValue723(const uint8_t* message, size_t available) {
   own.OnStateMessage(723, record.data(), FieldMsg723::kBytes);
 }
 
-void OnPickup725(const uint8_t* message, size_t available) {
+// 725: a summoning item came to a character; the own one names it first.
+void AnnounceReceivedItem(const uint8_t* message, size_t available) {
   OwnStateStagePort& stage = GetOwnStateStagePort();
   if (stage.SuppressFieldEffects()) return;
   FieldMsg725 record;
@@ -617,7 +618,7 @@ void OnOwnStateMessage(uint32_t id, const uint8_t* message, size_t available) {
       OnValue723(message, available);
       break;
     case 725:
-      OnPickup725(message, available);
+      AnnounceReceivedItem(message, available);
       break;
     case 738:
       OnTitle(message, available);

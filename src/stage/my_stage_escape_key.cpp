@@ -598,9 +598,10 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     EmptyStatic(*pick, kUpgradeItemCost);
     EmptySlot(*pick, kUpgradeItemCell);
     for (uint32_t id = kUpgradeItemFirstMaterial; id <= kUpgradeItemLastMaterial; ++id) {
+      // The material shown and its count, as the window's own reset empties them.
       if (CGUISlot* slot = pick->GetSlot(id)) {
-        slot->SourceList = -1;
-        slot->SourceIndex = -1;
+        slot->ContentId = -1;
+        slot->Amount = -1;
       }
     }
     pick->Refresh();

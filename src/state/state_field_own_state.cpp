@@ -3,9 +3,11 @@
 #include "gamedata/item_database.h"
 #include "gui/card_album_port.h"
 #include "gui/gui_block_port.h"
+#include "gui/notice_lines.h"
 #include "net/field_msg_header.h"
 #include "objects/musa_window.h"
 #include "platform/clock.h"
+#include "platform/format.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
@@ -14,6 +16,7 @@
 #include "state/own_quests.h"
 #include "state/own_stats.h"
 #include "state/skill_data.h"
+#include "tables/string_tbl.h"
 
 namespace vaelmoor {
 namespace {
@@ -95,7 +98,13 @@ void StateFieldOwnState::RefreshAvailableQuests() {
 }
 
 bool StateFieldOwnState::CheckPickedItem(int32_t id) {
-  return GetItemDatabase().GetItemName(id) != nullptr;
+  // Only a summoning item (a usable item of its band) announces itself, by name.
+  const ItemDatabase& items = GetItemDatabase();
+  if (id < 8899100 || id > 8899999 || items.FindSectionBytes(6, id) == nullptr) return false;
+  const char16_t* name = items.GetItemName(id);
+  MainNoticeLines.AddLine(FormatW(StringText(1074022), name != nullptr ? name : u""), 255, 255, 50,
+                          1600);
+  return true;
 }
 
 // The summoned pet's item id as message 100 read it from pocket 5.

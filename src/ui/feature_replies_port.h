@@ -25,6 +25,9 @@ class FeatureRepliesPort {
   virtual int32_t WeddingServiceCount() = 0;
   virtual void SetWeddingServicePending() = 0;
   virtual void CloseWeddingGiftList() = 0;
+  // The id of the wedding its last invitation card named (0 before any card): the wedding
+  // money names it.
+  virtual uint32_t WeddingId() = 0;
   // IEDialog, the NPC scene window the wedding ceremony plays in: how many answers partner 1 or
   // 2 gave in this ceremony, and the answer (1 or 2) the partner's next close-up shows.
   virtual int32_t CeremonyAnswerCount(int32_t partner) = 0;
@@ -45,6 +48,7 @@ class NullFeatureRepliesPort final : public FeatureRepliesPort {
   int32_t WeddingServiceCount() override { return 0; }
   void SetWeddingServicePending() override {}
   void CloseWeddingGiftList() override {}
+  uint32_t WeddingId() override { return 0; }
   int32_t CeremonyAnswerCount(int32_t) override { return 0; }
   void SetCeremonyAnswer(int32_t, int32_t) override {}
   void SendLotteryAction(uint32_t) override {}

@@ -26,6 +26,7 @@
 #include "world/char_select_server.h"
 #include "world/world_cash_shop.h"
 #include "world/world_event_maps.h"
+#include "world/world_level_up_event.h"
 #include "world/world_shop.h"
 #include "world/world_trade.h"
 
@@ -946,6 +947,19 @@ TEST_F(FieldRoleSocketTest, TheShopMapsMoveArrivalOpeningAndPurchaseAreAnswered)
     EXPECT_EQ(static_cast<int32_t>(GetLe32(seen[1].data() + 12)), cash) << "purchase " << bought;
   }
   EXPECT_EQ(cash, 0);
+}
+
+// The event window's level-up list request is answered with the rewards' states.
+TEST_F(FieldRoleSocketTest, TheLevelUpEventsListRequestIsAnsweredWithItsStates) {
+  FieldRoleServer role({0}, "", 60000, settings_, 0);
+  Open(role);
+  Send(PlainMessage(29, 24));
+  std::vector<std::vector<uint8_t>> seen;
+  ASSERT_TRUE(ReadUntilType(socket_, 87, seen));
+  Send(PlainMessage(kWorldLevelUpEventRequestType, 12));
+  seen.clear();
+  ASSERT_TRUE(ReadUntilType(socket_, kWorldLevelUpEventStatesType, seen));
+  EXPECT_EQ(seen.back(), WorldLevelUpEventStates(settings_));
 }
 
 // The gift window's receiver check finds the other character and no one else; a gift to it is

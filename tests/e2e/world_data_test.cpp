@@ -38,9 +38,11 @@
 #include "gamedata/startup_data.h"
 #include "gamedata/word_filter.h"
 #include "gui/chat_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_services.h"
 #include "gui/gui_state.h"
@@ -89,6 +91,7 @@
 #include "state/own_character.h"
 #include "state/state_field_own_state.h"
 #include "state/state_own_growth.h"
+#include "state/state_state.h"
 #include "support/buff_bar_port_fake.h"
 #include "support/scoped_resource_config.h"
 #include "support/scratch_dir.h"
@@ -124,6 +127,7 @@
 #include "world/world_files.h"
 #include "world/world_generator.h"
 #include "world/world_hunting_ground.h"
+#include "world/world_level_up_event.h"
 #include "world/world_packs.h"
 #include "world/world_project.h"
 #include "world/world_select_screen.h"
@@ -1371,6 +1375,56 @@ TEST(WorldArtTest, TheTitleWindowsTextsEndAboveItsButtons) {
       world::DialogArt("Dialog_TitleNickName.spr");
   ASSERT_TRUE(art.has_value() && !art->empty());
   EXPECT_GE((*art)[0].height() - 33, 410 + 2 * 14);
+}
+
+// The event window's event of the world is the level-up rewards at the list's first place;
+// the field server's answer to its list request fills the window's two strips from the world's
+// level-up table: five rewards in the first, the sixth in the second, the first marked taken.
+TEST_F(WorldDataTest, TheLevelUpEventsAnswerFillsTheEventWindowsStripsFromTheWorldsTable) {
+  Generate(LaunchForm::kArea);
+  struct Cleanup {
+    ~Cleanup() {
+      GUIManager.dialogList.RemoveAll();
+      g_pLevelUpEventTbl.reset();
+      ResetStateState();
+    }
+  } cleanup;
+  InterGrationEventUIInfoTbl events;
+  ASSERT_TRUE(events.Load());
+  ASSERT_EQ(events.Records().size(), 1u);
+  const TB_INTERGRATIONEVENTUIINFO& event = *events.Records().begin()->second;
+  EXPECT_EQ(event.nID, 1);
+  EXPECT_EQ(event.cells04[0], 1) << "active";
+  EXPECT_EQ(event.value, static_cast<uint32_t>(kEventLevelUpTab));
+
+  CGUIDialog window;
+  window.id = kEventIntegrationDialogId;
+  CGUIListBoxMCol* first = nullptr;
+  CGUIListBoxMCol* second = nullptr;
+  ASSERT_TRUE(window.AddListBoxMCol(kEventFirstIconStrip, 248, 215, 524, 100, 1, &first));
+  ASSERT_TRUE(window.AddListBoxMCol(kEventSecondIconStrip, 248, 407, 524, 100, 1, &second));
+  GUIManager.dialogList.Add(&window);
+  const WorldSettings& world = GetWorldSettings();
+  const std::vector<uint8_t> states = WorldLevelUpEventStates(world);
+  ASSERT_EQ(states.size(), kWorldLevelUpEventStatesBytes);
+  OnLevelUpEventStates(states.data(), states.size());
+
+  const std::vector<WorldLevelUpReward> rewards = WorldLevelUpRewards(world);
+  ASSERT_EQ(rewards.size(), 6u);
+  ASSERT_EQ(first->IconEntriesA.GetSize(), 5);
+  ASSERT_EQ(second->IconEntriesB.GetSize(), 1);
+  for (int32_t i = 0; i < 6; ++i) {
+    const MColIconEntry* e = i < 5 ? first->GetIconEntryA(i) : second->GetIconEntryB(0);
+    const WorldLevelUpReward& r = rewards[static_cast<size_t>(i)];
+    EXPECT_EQ(static_cast<int32_t>(e->itemId), r.item) << i;
+    EXPECT_EQ(e->byte2, r.count) << i;
+    EXPECT_EQ(e->words[1], r.durability) << i;
+  }
+  EXPECT_EQ(first->visible, 1);
+  EXPECT_EQ(second->visible, 1);
+  EXPECT_EQ(g_StateState.levelUpEventStates[0], 2);
+  EXPECT_EQ(g_StateState.levelUpEventStates[5], 1);
+  EXPECT_EQ(g_StateState.levelUpEventStates[6], 0);
 }
 
 // Each title of the world, chosen in the title window, fills its bonus line from the world's

@@ -37,6 +37,7 @@
 #include "world/world_cash_shop.h"
 #include "world/world_files.h"
 #include "world/world_generator.h"
+#include "world/world_level_up_event.h"
 #include "world/world_settings.h"
 #include "world/world_shop.h"
 
@@ -639,6 +640,8 @@ void WindowSeeds(SeedFolder& seeds) {
   // The day's missions, none done and the second done.
   field(FieldRoleServer::DailyMissionMessage(settings, {false, false, false}));
   field(FieldRoleServer::DailyMissionMessage(settings, {false, true, false}));
+  // The event window's level-up states.
+  field(world::WorldLevelUpEventStates(settings));
   // The bag's messages and the store's answers to a purchase of each of its goods.
   world::WorldBag bag(settings);
   field(bag.ItemsMessage());

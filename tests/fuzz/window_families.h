@@ -22,6 +22,7 @@
 #include "gui/character_hud_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/event_integration_ids.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/guild_window_ids.h"
 #include "gui/inventory_expand_ids.h"
@@ -102,13 +103,14 @@ inline constexpr uint32_t kPartyWindows[] = {
 
 // The quests and the NPC dialog: the character information that refreshes the available
 // quests, the quest list and its goals, the quest timeout, the item quest's update, the NPC's
-// result text, the skill learning result and the day's missions of the journal's side panel.
+// result text, the skill learning result, the day's missions of the journal's side panel and
+// the event window's level-up rewards.
 inline constexpr WindowMessage kQuestMessages[] = {{kF, 80},  {kF, 121},  {kF, 128}, {kF, 408},
                                                    {kF, 634}, {kF, 364},  {kF, 604}, {kF, 355},
-                                                   {kF, 923}, {kF, 2000}, {kF, 758}};
-inline constexpr uint32_t kQuestWindows[] = {kNpcDialogId,          kQuestDialogId,
-                                             kQuestJournalDialogId, kQuestTimeDialogId,
-                                             kQuestRewardDialogId,  kItemQuestDialogId};
+                                                   {kF, 923}, {kF, 2000}, {kF, 758}, {kF, 976}};
+inline constexpr uint32_t kQuestWindows[] = {
+    kNpcDialogId,         kQuestDialogId,     kQuestJournalDialogId,    kQuestTimeDialogId,
+    kQuestRewardDialogId, kItemQuestDialogId, kEventIntegrationDialogId};
 
 // The notices, the boxes and the chat: announcements, server notices, the map's chat, system
 // messages, the result boxes and texts, and the messenger's notices, chats and results.

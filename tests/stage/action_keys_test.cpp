@@ -33,6 +33,7 @@
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "support/event_map_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
@@ -428,6 +429,33 @@ TEST_F(ActionKeysTest, TheBuffBarKeyFoldsThePanelAndSwitchesTheStatusBar) {
   EXPECT_EQ(bar.visible, 1);
   EXPECT_EQ(icon->visible, 1);
   GUIManager.dialogList.RemoveAll();
+}
+
+// On the battle event's maps, while the event runs, its rounds (states 3 and 4) hold every key of
+// a player who may not fight in them; other states and a player who may let them through.
+TEST_F(ActionKeysTest, TheBattleEventsRoundsHoldTheKeysOfAPlayerWhoMayNotFight) {
+  EventMapPortFake events;
+  events.gt_event = true;
+  events.gt_enabled = true;
+  size_t sent = 0;
+  struct Case {
+    int32_t state;
+    bool fights;
+    bool sits;
+  } cases[] = {{3, false, false}, {4, false, false}, {2, false, true}, {4, true, true}};
+  for (const Case& c : cases) {
+    events.gt_state = c.state;
+    events.event_round = c.fights;
+    stage_->Actions().PlayerActionCode = 0;
+    Press({DIK_GRAVE});
+    if (c.sits) ++sent;
+    EXPECT_EQ(Sent(sent * 16).size(), sent) << c.state << " " << c.fights;
+  }
+  events.gt_enabled = false;
+  events.gt_state = 3;
+  stage_->Actions().PlayerActionCode = 0;
+  Press({DIK_GRAVE});
+  EXPECT_EQ(Sent((sent + 1) * 16).size(), sent + 1) << "the event not running";
 }
 
 // The PvP league's and the battle event's maps take the form key without a word; theme 105's

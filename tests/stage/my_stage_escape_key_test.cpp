@@ -46,6 +46,7 @@
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/tutorial_window_ids.h"
 #include "gui/user_info_ids.h"
 #include "gui/war_result_panic_ids.h"
 #include "net/field_msg_header.h"
@@ -654,6 +655,33 @@ TEST_F(EscapeKeyTest, TheWorldMapKeyOpensTheCurrentMapsViewAndClosesIt) {
   stage_->WorldMap().WorldMapSprite.reset();
 }
 
+// While the special stage's preview dialog is open, the world-map key and the key configuration
+// key open nothing, and a game master is told why.
+TEST_F(EscapeKeyTest, ThePreviewDialogOfTheSpecialStageKeepsTheMapAndKeyWindowsShut) {
+  WorldMapPortFake view;
+  view.name = u"Moorside";
+  stage_->WorldMap().WorldMapSprite = std::make_unique<jSprite>();
+  CGUIDialog& preview = AddDialog(kTutorialInventoryDialogId, true);
+  input_->SetKeyMapping(40, DIK_K);
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 92;
+  AccountLevel = 1;
+  MainNoticeLines.count = 0;
+  Press({DIK_W});
+  Press({DIK_K});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 0);
+  EXPECT_TRUE(dispatch_.calls.empty());
+  ASSERT_EQ(MainNoticeLines.count, 2);
+  EXPECT_NE(std::u16string(MainNoticeLines.texts[0]).find(u"Preview"), std::u16string::npos);
+  // Closed, both keys work again.
+  preview.visible = 0;
+  Press({DIK_K});
+  EXPECT_EQ(dispatch_.calls, std::vector<std::string>{"key config"});
+  Press({DIK_W});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 4);
+  stage_->WorldMap().WorldMapSprite.reset();
+}
+
 // The letter keys: action 48 toggles the messenger on its party page; action 47 opens the
 // letter page after the interchange button, or closes the shown window.
 TEST_F(EscapeKeyTest, TheLetterKeysOpenTheMessengersPages) {
@@ -1015,6 +1043,19 @@ TEST_F(EscapeKeyTest, EscOverTheUserInformationForgetsItsTarget) {
   EXPECT_EQ(info.visible, 0);
   EXPECT_EQ(stage_->WindowsData().UserInfoTarget, -1);
   EXPECT_EQ(stage_->WindowsData().UserInfoPending, 0);
+}
+
+// Esc empties the item count window as its own reset does: the materials it showed are gone.
+TEST_F(EscapeKeyTest, EscEmptiesTheItemCountWindowsMaterialsAndHidesIt) {
+  CGUIDialog& window = AddDialog(kUpgradeItemDialogId, true);
+  CGUISlot* material = nullptr;
+  window.AddSlot(kUpgradeItemFirstMaterial, 0, 0, 0, 34, 34, 1, &material);
+  ASSERT_NE(material, nullptr);
+  material->SetContentEx(8990001, 255, -1, 3);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(window.visible, 0);
+  EXPECT_EQ(material->ContentId, -1) << "the material is no longer drawn";
+  EXPECT_EQ(material->Amount, -1);
 }
 
 // The slash key opens the seance album unless a war runs here: the Chaos War and the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "field/field_own_state_port.h"
+#include "field/field_state.h"
 #include "field/own_state_messages.h"
 #include "field/party_port.h"
 #include "gamedata/gamedata_state.h"
@@ -257,21 +258,52 @@ TEST_F(StateOwnStateTest, ASkillUseIsRecordedInTheSkillUseMap) {
   EXPECT_EQ(state->GetSkillMapValue(2), 1000);
 }
 
-// The character message refills the available-quest list; the pick-up sound asks whether the
-// item database knows the picked item.
-TEST_F(StateOwnStateTest, TheFieldsQuestRefillAndPickedItemCheckReachTheirOwners) {
+// The character message refills the available-quest list.
+TEST_F(StateOwnStateTest, TheFieldsQuestRefillReachesItsOwner) {
   test::OwnQuestScriptPortFake quests;
   GetFieldOwnStatePort().RefreshAvailableQuests();
   EXPECT_EQ(quests.calls, std::vector<std::string>{"FillQuestProgressList"});
+}
 
+// A summoning item that comes to the own character (message 725) is named in a yellow notice
+// line for 1.6 s; any other item, a summoning id without its usable-item record or another
+// character's item shows nothing.
+TEST_F(StateOwnStateTest, AReceivedSummoningItemIsNamedInANoticeLine) {
+  test::StringTableFixture strings{{}, {{1074022, "%s came to you"}}};
   ResetGameDataState();
   test::ItemFileWriter file;
-  file.Add(test::ItemRecordWriter(0, 8010001, u"Sword"), 0);
+  file.Add(test::ItemRecordWriter(0, 8010001, u"Sword"), 0)
+      .Add(test::ItemRecordWriter(6, 8899105, u"War Drum"), 6)
+      .Add(test::ItemRecordWriter(0, 8899106, u"Odd Drum"), 0);
   const auto bytes = file.Bytes();
   GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
-  for (const auto& [id, known] :
-       {std::pair{8010001, true}, {8010002, false}, {0, false}, {-5, false}})
-    EXPECT_EQ(GetFieldOwnStatePort().CheckPickedItem(id), known) << id;
+  MyCharacterId = 500;
+  struct Case {
+    const char* why;
+    int32_t character, item;
+    const char16_t* notice;
+  };
+  const Case cases[] = {{"a summoning item", 500, 8899105, u"War Drum came to you"},
+                        {"an item outside the band", 500, 8010001, nullptr},
+                        {"a band id that is no usable item", 500, 8899106, nullptr},
+                        {"another character's", 501, 8899105, nullptr}};
+  for (const Case& c : cases) {
+    MainNoticeLines = {};
+    std::vector<uint8_t> m(32, 0);
+    WriteFieldMsgHeader(m.data(), 725, 32, 0);
+    PutLe32(m.data() + 12, static_cast<uint32_t>(c.character));
+    PutLe32(m.data() + 20, static_cast<uint32_t>(c.item));
+    OnOwnStateMessage(725, m.data(), m.size());
+    if (c.notice == nullptr) {
+      EXPECT_EQ(MainNoticeLines.count, 0) << c.why;
+      continue;
+    }
+    ASSERT_EQ(MainNoticeLines.count, 1) << c.why;
+    EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), c.notice);
+    EXPECT_EQ(MainNoticeLines.GetLineColour(0) & 0xFFFFFFu, 0xFFFF32u);
+    EXPECT_EQ(MainNoticeLines.GetLineLife(0), 1600);
+  }
+  MyCharacterId = 0;
   ResetGameDataState();
 }
 

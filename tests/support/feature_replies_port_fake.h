@@ -25,6 +25,7 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
   int32_t WeddingServiceCount() override { return weddingCount; }
   void SetWeddingServicePending() override { calls += "w"; }
   void CloseWeddingGiftList() override { calls += "g"; }
+  uint32_t WeddingId() override { return weddingId; }
   int32_t CeremonyAnswerCount(int32_t partner) override {
     return partner == 1 ? firstAnswers : secondAnswers;
   }
@@ -35,6 +36,7 @@ class FeatureRepliesPortFake final : public FeatureRepliesPort {
 
   bool quizJoined = false;
   int32_t weddingCount = 0;
+  uint32_t weddingId = 0;
   int32_t firstAnswers = 0;
   int32_t secondAnswers = 0;
   std::string calls;

@@ -27,6 +27,7 @@
 #include "world/world_event_maps.h"
 #include "world/world_field_map.h"
 #include "world/world_hunting_ground.h"
+#include "world/world_level_up_event.h"
 #include "world/world_message.h"
 #include "world/world_pet.h"
 #include "world/world_shop.h"
@@ -173,6 +174,15 @@ std::string FieldMessageName(const ReceivedMessage& m) {
 // What cutting the front of a link's bytes gave.
 enum class Cut { kNeedMore, kMessage, kBad };
 
+// An unpacked message's size word counts its bytes; the party request by name (513) counts 32
+// of the 36 it carries (its name and four zero bytes after the header).
+bool SizeWordFits(const std::vector<uint8_t>& plain) {
+  if (plain.size() < 6) return false;
+  const uint16_t size = GetLe16(plain.data() + 4);
+  if (size == plain.size()) return true;
+  return GetLe16(plain.data() + 2) == 513 && size == 32 && plain.size() == 36;
+}
+
 // Cuts one message off the front of `pending`: a plain one as it stands, a wrapper opened with
 // `cipher` and unpacked. A wrapper that does not open, or whose message's size word is not the
 // unpacked length, is kept as bad with the wrapper's bytes.
@@ -204,7 +214,7 @@ Cut CutMessage(std::vector<uint8_t>& pending, const PacketCipher& cipher, Receiv
                            ? 0u
                            : lzf_decompress(opened.data(), static_cast<unsigned>(packed),
                                             plain.data(), static_cast<unsigned>(plain.size()));
-  if (got != plain.size() || GetLe16(plain.data() + 4) != plain.size()) {
+  if (got != plain.size() || !SizeWordFits(plain)) {
     out.well_framed = false;
     out.payload = std::move(bytes);
     return Cut::kMessage;
@@ -875,6 +885,8 @@ void FieldRoleServer::ServeConnection(SocketHandle peer, int32_t connection) {
       } else if (type == kRepairType && !settings_.field_repair_announcement.empty()) {
         // The repair is done at once: an announcement says so, for the window changes nothing.
         open = SendRecorded(peer, connection, Announcement(settings_.field_repair_announcement));
+      } else if (type == kWorldLevelUpEventRequestType) {
+        open = SendRecorded(peer, connection, WorldLevelUpEventStates(settings_));
       } else if (type == kStorageListRequestType) {
         open = SendRecorded(peer, connection, StorageList());
       } else if (type == kStorePurchaseType) {

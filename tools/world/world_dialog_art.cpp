@@ -385,6 +385,9 @@ constexpr Art kArts[] = {
     {"BTN_HELL_STAGE_2.spr", 120, 56, Look::kButton, "STAGE 2", 0},
     // the integrated event window
     {"dialog_EventIntergration.spr", 880, 620, Look::kPanel, "EVENTS", 1},
+    // the helper marker over the helper guide, which opens it (its hover frame lit); it stands
+    // inside the stage's right edge
+    {"img_IntergrationDlgIcon.spr", 30, 30, Look::kButton, "EV", 0},
     {"btn_attenditem_close.spr", 20, 20, Look::kButton, "X", 0},
     {"btn_IntergrationAttendance.spr", 130, 40, Look::kButton, "ATTEND", 0},
     {"btn_IntergrationComback.spr", 130, 40, Look::kButton, "COMEBACK", 0},
@@ -1353,7 +1356,6 @@ constexpr const char* kClearArts[] = {"1000suyohwaSeleteBTN.spr",
                                       "cash_charge_close3.spr",
                                       "icon_inven_expert.spr",
                                       "ime_Renewal.spr",
-                                      "img_IntergrationDlgIcon.spr",
                                       "img_ItemGrade_Box.spr",
                                       "img_Slot_Block.spr",
                                       "img_Tag_Active.spr",
@@ -1545,7 +1547,7 @@ const std::vector<std::string>& DialogSpriteNames() {
 }
 
 // A list's scroll bar: 0-2 the up arrow (plain, hovered, pressed), 3-5 the down arrow, 6 the
-// track, stretched, and 7 the thumb, stretched.
+// thumb, stretched, and 7 the track, stretched (only the chat window draws a track).
 std::vector<Canvas> ScrollBarFrames() {
   std::vector<Canvas> frames;
   for (const bool down : {false, true})
@@ -1555,10 +1557,10 @@ std::vector<Canvas> ScrollBarFrames() {
       for (int r = 0; r < 4; ++r) c.FillRect(7 - r, down ? 10 - r : 5 + r, 2 * r + 2, 1, l.ink);
       frames.push_back(c);
     }
-  frames.emplace_back(16, 16, Canvas::Colour{20, 30, 24, 255});
   Canvas thumb(16, 16, kGold);
   thumb.Frame(0, 0, 16, 16, 1, kMoss);
   frames.push_back(thumb);
+  frames.emplace_back(16, 16, Canvas::Colour{20, 30, 24, 255});
   return frames;
 }
 

@@ -29,6 +29,7 @@
 #include "world/world_game_files.h"
 #include "world/world_guild.h"
 #include "world/world_hunting_ground.h"
+#include "world/world_level_up_event.h"
 #include "world/world_packs.h"
 #include "world/world_pet.h"
 #include "world/world_select_screen.h"
@@ -1029,7 +1030,7 @@ const std::vector<WorldText>& WorldTexts() {
       // box's two prompts, and the refusals of a count the item does not hold or of a full
       // page.
       {1016010, "How many to put in?"},
-      {1016063, "How many to take out?"},
+      {1016063, "How many to take?"},
       {1074231, "The count is not right."},
       {1016034, "The storage page is full."},
       // The stone mending window: its button, title, slot captions, help line and refusals.
@@ -1069,6 +1070,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1074244, "Close the look window first."},
       // The cash shop's box after a purchase.
       {1130071, "Bought: the item waits in your storage."},
+      // The helper marker's hint: it opens the event window.
+      {102041, "Events"},
       // The gift window's boxes: the receiver to check first, the check's answers and the
       // refusal of one's own character.
       {1130046, "Check the receiver's name first."},
@@ -1132,6 +1135,10 @@ const std::vector<WorldText>& WorldTexts() {
       {1074012, "You lost %I64d experience."},
       {1043012, "Stand still to chat."},
       {1015192, "You have no ammunition."},
+      // The party member menu's leadership question and its refusals.
+      {1050002, "Make %s the party leader?"},
+      {1050026, "Choose a party member first."},
+      {1050047, "Only the party leader can do that."},
       // The party's two options as a party list tells them (0 and 1 each).
       {1050005, "Party loot: each keeps what they find."},
       {1050004, "Party loot: goes round the party."},
@@ -1457,6 +1464,16 @@ std::vector<fs::path> GenerateWorld(const fs::path& root, LaunchForm form, std::
         for (int k = 0; k < 5; ++k) table.Text("");
         for (int k = 0; k < 30; ++k) table.U8(0);
         table.Text("").Text(picture);
+      }
+    } else if (row.file == u"tb_IntergrationEventUiInfo.tbl") {
+      // The event window's one event, active at the list's first place.
+      table.Record().U32(1).U8(1).U32(static_cast<uint32_t>(kWorldLevelUpEventTab));
+    } else if (row.file == u"tb_LevelUpEvent.tbl") {
+      uint32_t key = 1;
+      for (const WorldLevelUpReward& reward : WorldLevelUpRewards(settings)) {
+        const std::array<uint8_t, 31> record = WorldLevelUpRecord(key++, reward);
+        table.Record().U32(GetLe32(record.data()));
+        for (size_t at = 4; at < record.size(); ++at) table.U8(record[at]);
       }
     } else if (row.file == u"tb_CashshopMenu.tbl") {
       table = CashShopMenuTableFile();

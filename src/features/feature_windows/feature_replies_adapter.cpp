@@ -37,6 +37,11 @@ void FeatureRepliesAdapter::CloseWeddingGiftList() {
   wedding->ClearReceivedGifts();
 }
 
+uint32_t FeatureRepliesAdapter::WeddingId() {
+  const WeddingSystem* wedding = GetWeddingSystem();
+  return wedding != nullptr ? wedding->weddingId : 0;
+}
+
 void FeatureRepliesAdapter::SendLotteryAction(uint32_t action) {
   TheLotteryDialog().SendAction(action);
 }

@@ -24,6 +24,7 @@ class FeatureRepliesAdapter final : public FeatureRepliesPort {
   void SetWeddingServicePending() override { rest_.SetWeddingServicePending(); }
   // The NPC service object's dialog and 54 records: the wedding's gift list and received gifts.
   void CloseWeddingGiftList() override;
+  uint32_t WeddingId() override;
   // Waits for: the ceremony's kept answer count and kept state (unnamed: nothing ties them to the
   // ceremony window's answer fields).
   int32_t CeremonyAnswerCount(int32_t partner) override {

@@ -16,8 +16,6 @@ struct NumberEntryState {
   // The item whose quantity is used (pocket, slot; -1 none).
   int32_t UseCountPocket = -1;
   int32_t UseCountSlot = -1;
-  // The wedding system's current id value.
-  uint32_t WeddingId = 0;
   // The count chosen for the parcel service.
   int16_t ParcelItemCount = 0;
   // The answer its opener gave in the opening call; null for the openers that tag the OK button.

@@ -38,8 +38,9 @@ void ResetItemCountWindow() {
     if (CGUIStatic* text = window.GetStatic(id)) text->SetTextNoResize(u"");
   if (CGUISlot* item = window.GetSlot(kUpgradeItemCell)) item->SetContent(-1, -1, -1);
   for (uint32_t id = kUpgradeItemFirstMaterial; id <= kUpgradeItemLastMaterial; ++id) {
+    // The kind word (the material shown) and the fifth word (its count).
     if (CGUISlot* material = window.GetSlot(id)) {
-      material->SourceList = -1;
+      material->ContentId = -1;
       material->Amount = -1;
     }
   }

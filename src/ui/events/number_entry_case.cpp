@@ -43,6 +43,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/event_records.h"
 #include "ui/events/npc_quest_conversation_case.h"
+#include "ui/feature_replies_port.h"
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/number_entry_item_moves.h"
 
@@ -377,7 +378,7 @@ NumberEntryEnd SendWeddingMoney(std::u16string_view text) {
     return End::kStay;
   }
   auto m = NewFieldMessage<20>(655);
-  PutLe32(m.data() + 12, GetNumberEntryState().WeddingId);
+  PutLe32(m.data() + 12, GetFeatureRepliesPort().WeddingId());
   PutLe32(m.data() + 16, static_cast<uint32_t>(amount));
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
   return End::kClose;

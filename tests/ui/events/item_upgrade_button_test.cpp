@@ -156,7 +156,7 @@ TEST_F(ItemUpgradeButtonTest, TheCancelEmptiesTheWindowAndTheClosesAlsoHideIt) {
     EXPECT_EQ(item->SourceList, -1);
     EXPECT_EQ(item->SourceIndex, -1);
     const CGUISlot* material = Window().GetSlot(kUpgradeItemFirstMaterial + 1);
-    EXPECT_EQ(material->SourceList, -1);
+    EXPECT_EQ(material->ContentId, -1) << "the material is no longer drawn";
     EXPECT_EQ(material->Amount, -1);
     EXPECT_EQ(Window().visible, id == kUpgradeItemCancelButton ? 1 : 0);
   }
@@ -172,6 +172,7 @@ TEST_F(ItemUpgradeButtonTest, TheCommunityPanelAnswerEmptiesTheWindowThroughTheI
   OnFieldMsg984(message, sizeof message);
   EXPECT_EQ(std::u16string(Window().GetStatic(kUpgradeItemName)->text), u"");
   EXPECT_EQ(Window().GetSlot(kUpgradeItemCell)->ContentId, -1);
+  EXPECT_EQ(Window().GetSlot(kUpgradeItemFirstMaterial + 1)->ContentId, -1);
   EXPECT_EQ(Window().GetSlot(kUpgradeItemFirstMaterial + 1)->Amount, -1);
   EXPECT_EQ(Window().visible, 1) << "the window stays where it is";
 }

@@ -11,14 +11,17 @@
 #include "features/feature_windows/feature_replies_adapter.h"
 #include "features/features_state.h"
 #include "features/minigame/wedding/wedding_dialog_callback.h"
+#include "gui/gui_button.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/system_message.h"
 #include "gui/wedding_ids.h"
 #include "net/wire_bytes.h"
+#include "ui/dialogs/system_dialogs.h"
 #include "ui/events/dialog_close_case.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/feature_replies_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -129,6 +132,33 @@ TEST_F(WeddingSystemTest, ReceivedCardOkSendsTheWeddingIdAndCancelCloses) {
   Click(W().receivedCardDialog.GetButton(kWeddingReceivedCancel));
   EXPECT_EQ(W().receivedCardDialog.visible, 0);
   EXPECT_TRUE(Sent().empty());
+}
+
+// The NPC's wedding money button asks for the amount; its message names the wedding of the
+// last invitation card, which the wedding system keeps.
+TEST_F(WeddingSystemTest, TheWeddingMoneyNamesTheWeddingOfTheLastCard) {
+  FeatureRepliesAdapter replies;
+  SetFeatureRepliesPort(&replies);
+  BuildSecondSmallInputDialog();
+  W().weddingId = 4321;
+  CGUIDialog npc;
+  npc.id = 40000;
+  CGUIButton* money = nullptr;
+  npc.AddButton(49250, 0, 0, nullptr, 0, 0, &money);
+  ASSERT_NE(money, nullptr);
+  Click(money);
+  CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
+  ASSERT_EQ(entry.visible, 1) << "the count box asks for the amount";
+  CGUIIMEEditBox* edit = entry.GetIMEEditBox(kCountBoxEntry);
+  ASSERT_NE(edit, nullptr);
+  edit->buffer.SetText(u"500", 3);
+  Click(entry.GetButton(kCountBoxOkButton));
+  SetFeatureRepliesPort(nullptr);
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(UiCaseTest::Type(sent[0]), 655);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 4321u) << "the wedding of the last card";
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 500u);
 }
 
 TEST_F(WeddingSystemTest, CollectingGiftsClearsTheListAndSendsTheRole) {
