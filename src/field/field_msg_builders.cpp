@@ -202,6 +202,18 @@ FieldMsg173 BuildFieldMsg173(int16_t tab, int16_t storeSlot, int16_t targetSlot,
   return m;
 }
 
+FieldMsg721 BuildFieldMsg721(uint8_t parcelIndex, uint8_t answer) {
+  FieldMsg721 m;
+  m.Init().SetParcelIndex(parcelIndex).SetAnswer(answer);
+  return m;
+}
+
+FieldMsg165 BuildFieldMsg165(int32_t requester, int32_t answer) {
+  FieldMsg165 m;
+  m.Init().SetRequesterId(requester).SetAnswer(answer);
+  return m;
+}
+
 FieldMsg209 BuildFieldMsg209() {
   FieldMsg209 m;
   m.Init();

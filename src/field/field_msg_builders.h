@@ -143,6 +143,12 @@ FieldMsg172 BuildFieldMsg172(int16_t pocket, int16_t slot, int16_t tab, int16_t 
 // and the count, with the send serial.
 FieldMsg173 BuildFieldMsg173(int16_t tab, int16_t storeSlot, int16_t targetSlot, int16_t pocket,
                              int32_t count);
+// A parcel's answer (721): the parcel's index and the answer (0 takes it out, 1 deletes it),
+// serial 0 (the parcel service's receive, the parcel cells' take-out, the confirmation's OK).
+FieldMsg721 BuildFieldMsg721(uint8_t parcelIndex, uint8_t answer);
+// A duel request's answer (165): the requester and the answer (1 accepts, 0 refuses), serial 0
+// (the duel question's yes and no, the refusal while the duel option is set).
+FieldMsg165 BuildFieldMsg165(int32_t requester, int32_t answer);
 // The own personal shop's close (209): owner index -1, the own shop, with the send serial.
 FieldMsg209 BuildFieldMsg209();
 // The own stall's close or the leave of a visited shop (215): the header alone, with the send

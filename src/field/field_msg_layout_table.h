@@ -121,7 +121,7 @@
   N(161, 161, 32, 32, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(MaxHp, int32_t, 16) VM_FIELD(Hp, int32_t, 20) VM_FIELD(MaxMp, int32_t, 24) VM_FIELD(Mp, int32_t, 28)), VM_FILL(4, -1, 12, 0, 1)) \
   X(163, 163, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 4, 3)) \
   N(164, 164, 16, 16, kSerialZero, (VM_FIELD(RequesterIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
-  X(165, 165, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(165, 165, 20, 20, kSerialZero, (VM_FIELD(RequesterId, int32_t, 12) VM_FIELD(Answer, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(166, 166, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(167, 167, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   N(168, 168, 28, 28, kSerialCopied, (VM_FIELD(Row, uint16_t, 12) VM_FIELD(Column, uint16_t, 14) VM_FIELD(Content, int32_t, 16) VM_FIELD(Tab, uint16_t, 20) VM_FIELD(Index, uint16_t, 22) VM_FIELD(Form, uint8_t, 24)), VM_FILL(2, -1, 12, 0, 1), VM_FILL(2, -1, 14, 0, 1), VM_FILL(2, -1, 20, 0, 1), VM_FILL(2, -1, 22, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \

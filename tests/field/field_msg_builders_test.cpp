@@ -113,6 +113,14 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
       Bytes(BuildFieldMsg173(1, 9, 4, 2, 1)),
       (std::vector<uint8_t>{0x05, 0x01, 0xAD, 0x00, 0x18, 0x00, 0xCA, 0x01, 0x0D, 0x0C, 0x0B, 0x0A,
                             1,    0,    9,    0,    4,    0,    2,    0,    1,    0,    0,    0}));
+  // A parcel's answer: its index and the answer, serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg721(3, 1)),
+            (std::vector<uint8_t>{0x05, 0x01, 0xD1, 0x02, 0x10, 0x00, 0xE6, 0x03, 0, 0, 0, 0, 3, 1,
+                                  0, 0}));
+  // A duel request's answer: the requester and the answer, serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg165(7, 1)),
+            (std::vector<uint8_t>{0x05, 0x01, 0xA5, 0x00, 0x14, 0x00, 0xBE, 0x01, 0, 0,
+                                  0,    0,    7,    0,    0,    0,    1,    0,    0, 0}));
   // The cash balance request is its header alone, with serial 0.
   EXPECT_EQ(Bytes(BuildFieldMsg229()),
             (std::vector<uint8_t>{0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0, 0, 0, 0}));

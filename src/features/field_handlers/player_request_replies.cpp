@@ -81,10 +81,7 @@ bool DuelRefused() {
 }
 
 void AnswerDuel() {
-  FieldMsg165 m;
-  m.Init();
-  m.SetU32(12, static_cast<uint32_t>(GetStageState().PendingDuelPeer));
-  m.SetU32(16, 1);
+  const FieldMsg165 m = BuildFieldMsg165(GetStageState().PendingDuelPeer, 1);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg165::kBytes));
 }
 

@@ -7,6 +7,7 @@
 #include "features/field_handlers/item_drop_handlers.h"
 #include "features/field_handlers/party_table.h"
 #include "features/minigame/gamble_system.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "field/peer_slots.h"
@@ -132,10 +133,7 @@ void Box(const std::u16string& text) {
 }
 
 void RefuseDuel(int32_t peer) {
-  FieldMsg165 refusal;
-  refusal.Init();
-  refusal.SetU32(12, static_cast<uint32_t>(peer));
-  refusal.SetU32(16, 0);
+  const FieldMsg165 refusal = BuildFieldMsg165(peer, 0);
   GetFieldServer().SendPacket(refusal.data(), static_cast<int32_t>(FieldMsg165::kBytes));
 }
 
@@ -245,7 +243,7 @@ void OnDuelAnswer(MyStage&, const FieldMsg165& message) {
     pending = -1;
     return;
   }
-  if (message.I32(16) > 0) return;
+  if (message.Answer() > 0) return;
   const std::u16string name = PeerName(pending);
   pending = -1;
   Box(FormatW(StringText(1065002), name));

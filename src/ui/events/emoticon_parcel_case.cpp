@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/gui_check_box.h"
@@ -97,9 +98,7 @@ void OnParcelReceiveButton() {
     AddTextNotice(1015561, 255, 50, 50, 1000);
     return;
   }
-  FieldMsg721 m;
-  m.Init();
-  m.SetParcelIndex(static_cast<uint8_t>(chosen & 0xFF)).SetAnswer(0);
+  const FieldMsg721 m = BuildFieldMsg721(static_cast<uint8_t>(chosen & 0xFF), 0);
   GetFieldServer().SendPacket(m.data(), FieldMsg721::kSize);
   state.SelectedParcelIndex = -1;
 }

@@ -130,9 +130,8 @@ bool AnswerStallRequest(GuiEvent& event) {
 // The duel question (kind 37503) keeps its requester where the duel request left it.
 bool AnswerRequestNo(GuiEvent& event) {
   int32_t& requester = GetStageState().PendingDuelPeer;
-  auto m = NewFieldMessage<20>(165);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(requester));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg165 m = BuildFieldMsg165(requester, 0);
+  GetFieldServer().SendPacket(m.data(), FieldMsg165::kSize);
   requester = -1;
   Close(event);
   return true;

@@ -1,5 +1,6 @@
 #include "ui/events/parcel_confirm_case.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/gui_control.h"
@@ -23,9 +24,7 @@ void OnParcelAccept(CGUIControl* control) {
   // The dialog keeps the choice as a word; below zero is no choice.
   const int16_t chosen = GetParcelPageState().SelectedParcelIndex;
   if (chosen > -1) {
-    FieldMsg721 m;
-    m.Init();
-    m.SetParcelIndex(static_cast<uint8_t>(chosen & 0xFF)).SetAnswer(1);
+    const FieldMsg721 m = BuildFieldMsg721(static_cast<uint8_t>(chosen & 0xFF), 1);
     GetFieldServer().SendPacket(m.data(), FieldMsg721::kSize);
   }
   CloseParcelConfirmation(control);

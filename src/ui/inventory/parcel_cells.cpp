@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/id_bands.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
@@ -53,9 +54,7 @@ void SetSelectedEntry(int16_t k) {
 }
 
 void SendTakeOut(int16_t k) {
-  FieldMsg721 m;
-  m.Init();
-  m.SetParcelIndex(static_cast<uint8_t>(k)).SetAnswer(0);
+  const FieldMsg721 m = BuildFieldMsg721(static_cast<uint8_t>(k), 0);
   SendToField(m.data(), FieldMsg721::kSize);
   SetSelectedEntry(-1);
 }

@@ -232,6 +232,7 @@ TEST_F(MessageBoxReplyCaseTest, TheRequestRefusalSendsTheRequesterOrMinusOne) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Type(sent[0]), 165);
     ASSERT_EQ(sent[0].size(), 20u);
+    EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "serial 0, as the message's layout gives";
     EXPECT_EQ(static_cast<int32_t>(GetLe32(sent[0].data() + 12)), requester);
     EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u);
     EXPECT_EQ(GetStageState().PendingDuelPeer, -1);
