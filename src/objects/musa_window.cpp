@@ -161,6 +161,12 @@ const SoulSlot* MusaWindow::SlotAt(int32_t index) const {
   return &m_aSlot[static_cast<size_t>(index)];
 }
 
+void RefillSelectedSoulSlot() {
+  MusaWindow& musa = g_MusaWindow;
+  if (musa.m_nSelectedSlot < 0) return;
+  if (const SoulSlot* slot = musa.SlotAt(musa.m_nSelectedSlot)) musa.FillSoulSlotInfo(slot->id);
+}
+
 int32_t MusaWindow::MaxExpOfLevel(int32_t level) const {
   const int32_t clamped = std::clamp(level, kMinSoulLevel, kMaxSoulLevel);
   return m_anMaxExp[static_cast<size_t>(clamped - 1)];

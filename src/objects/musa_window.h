@@ -192,6 +192,10 @@ class MusaWindow {
 
 extern MusaWindow g_MusaWindow;
 
+// The soul window's selected slot shows its soul's description again (nothing without a
+// selection).
+void RefillSelectedSoulSlot();
+
 int32_t AbsInt(int32_t v);
 struct SkillEntry;
 // The faction rule of a soul skill for a faction byte (255 none): 1 met, 2 wrong faction, 3 a

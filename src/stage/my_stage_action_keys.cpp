@@ -24,6 +24,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/mini_game_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
@@ -44,6 +45,7 @@
 #include "stage/my_stage_war_maps.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/pending_move_request_state.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "stage/stage_skill_port.h"
 #include "stage/stage_state.h"
@@ -84,6 +86,13 @@ void RefuseFormatted(int32_t text, int32_t lifetime) {
 bool Shown(uint32_t id) {
   const CGUIDialog* dialog = FindDialog(id);
   return dialog != nullptr && dialog->visible != 0;
+}
+
+// The personal shop shown while its own shop is being set up (its mode word, the dialog's first
+// game value, is 0; a stall has 1).
+bool PersonalShopSettingUp() {
+  const CGUIDialog* shop = FindDialog(kPersonalShopDialogId);
+  return shop != nullptr && shop->visible != 0 && shop->gameValues[0] == 0;
 }
 
 // The maps where the form may not change.
@@ -253,7 +262,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
     CurrentMessageBoxKind = -1;
   }
   if (CurrentMessageBoxKind == 37607 && SystemMessageDialog.visible != 0) return true;
-  if (Shown(kMiniGameRoomDialogId) || Shown(kBeautyShopDialogId)) {
+  if (Shown(kMiniGameRoomDialogId) || PersonalShopSettingUp() || Shown(kBeautyShopDialogId)) {
     Refuse(1010179);
     return true;
   }
@@ -269,6 +278,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
     Refuse(1020054);
     return true;
   }
+  CancelPendingItemMove(0);
   if (my_stage.WindowsData().CashShopOpen != 0) return true;
   if (my_stage.Actions().PlayerFormDelay > 0) {
     Refuse(1020033);

@@ -9,6 +9,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/pet_toy_window_ids.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_equip_look.h"
@@ -133,7 +134,10 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
           me.m_hasSeance = 1;
         } else {
           me.m_hasSeance = 0;
-          if (seance_id < 1) FadeOutCompanion(own_spirit);
+          if (seance_id < 1 && own_spirit != nullptr && own_spirit->inUse != 0) {
+            FadeOutCompanion(own_spirit);
+            RefillSelectedSoulSlot();
+          }
         }
       }
       const bool pet_in_use = own_pet != nullptr && own_pet->inUse != 0;

@@ -16,6 +16,7 @@
 #include "gamedata/text_routines.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/item_drag_state.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
@@ -33,6 +34,7 @@
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_map.h"
 #include "stage/my_stage_map_rule_functions.h"
+#include "stage/pending_move_request_state.h"
 #include "stage/shop_window_closing.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -259,6 +261,7 @@ bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
       return true;
     }
 
+    CancelPendingItemMove(-1);
     my_stage.Actions().PortalTargetTheme = toTheme;
     my_stage.Actions().PortalTargetStage = toStage;
     my_stage.Actions().PortalTargetX = warp.targetX;
@@ -287,6 +290,7 @@ bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
     GetFieldServer().SendMapMove(move.data());
     state.PortalMoveSent = 1;
     my_stage.Actions().PortalMoveRequested = 1;
+    HoverItemPos.Clear();
     return true;
   }
   return false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
@@ -35,6 +36,8 @@ void CloseShopChatWindows() {
   CloseShopWindow(kShopWindow, kShopList);
   ShopPurchase = {};
   if (CGUIDialog* count = FindDialog(kCountDialog); count != nullptr && count->visible != 0) {
+    // The count box lets the mouse go.
+    GuiMouseCaptured = 0;
     count->OnFocusOut();
     count->SetVisible(0);
   }

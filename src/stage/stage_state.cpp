@@ -15,6 +15,7 @@
 #include "stage/my_stage.h"
 #include "stage/my_stage_limited_items.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/pending_move_request_state.h"
 #include "stage/preview_players.h"
 #include "stage/stage_shout.h"
 #include "state/my_info_state.h"
@@ -44,6 +45,7 @@ void ResetStageState() {
   ResetLimitedItemData();
   ResetShoutPanelObjects();
   ResetPreviewPlayers();
+  ResetPendingMoveRequest();
 }
 
 void RemoveWarpPoint(StageState& state, uint16_t index) {

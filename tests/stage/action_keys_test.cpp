@@ -2,6 +2,7 @@
 // the form toggle, picking up items and money, and the buff bars.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
@@ -17,6 +18,8 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/hud_bar_ids.h"
+#include "gui/item_drag_state.h"
+#include "gui/personal_shop_ids.h"
 #include "net/wire_bytes.h"
 #include "objects/instant_item_object.h"
 #include "objects/item_object.h"
@@ -28,6 +31,7 @@
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_war_maps.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/pending_move_request_state.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -210,6 +214,39 @@ TEST_F(ActionKeysTest, TheFormToggleAsksForTheOtherFormUnlessAStallOrTheMapRefus
   EXPECT_EQ(notices[1].text, u"T1010179");
   EXPECT_EQ(notices[2].text, u"T1020061");
   EXPECT_EQ(notices[2].life, 1800);
+}
+
+// Past its first refusals the form key drops a pending move request and whatever the mouse
+// holds, also when a later refusal ends the pass; a refusal before that leaves them. The personal
+// shop refuses while its own shop is being set up, not as a stall.
+TEST_F(ActionKeysTest, TheFormKeyDropsThePendingItemMoveButNotBesideTheShopBeingSetUp) {
+  auto hold = [] {
+    GetPendingMoveRequest().words = {7, 4, 2};
+    HoverItemPos.kind = 1;
+    HoverItemPos.index = 2;
+    HeldItemRef.Set(8800001, 1, 3);
+    HeldSlotContent.id = 503;
+  };
+  TestDialogs dialogs;
+  CGUIDialog& shop = dialogs.Add(kPersonalShopDialogId);
+  shop.gameValues[0] = 0;
+  hold();
+  Press({DIK_LSHIFT});
+  ASSERT_EQ(Notices(), (std::vector<int32_t>{1010179}));
+  EXPECT_EQ(GetPendingMoveRequest().words, (std::array<int32_t, 3>{7, 4, 2}));
+  EXPECT_EQ(HeldItemRef.itemId, 8800001);
+
+  shop.gameValues[0] = 1;  // a stall
+  stage_->Actions().PlayerFormDelay = 5;
+  Press({DIK_LSHIFT});
+  EXPECT_EQ(Notices(), (std::vector<int32_t>{1010179, 1020033}))
+      << "a stall does not refuse; the form delay, checked after the cancel, does";
+  EXPECT_EQ(GetPendingMoveRequest().words, (std::array<int32_t, 3>{0, -1, -1}));
+  EXPECT_EQ(HoverItemPos.kind, -1);
+  EXPECT_EQ(HoverItemPos.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(HeldSlotContent.id, -1);
+  EXPECT_TRUE(Sent(0).empty());
 }
 
 TEST_F(ActionKeysTest, OneCtrlPressPicksUpOnlyTheFirstItemInReach) {

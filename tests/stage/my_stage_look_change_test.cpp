@@ -7,6 +7,7 @@
 #include "device/sprite_instance.h"
 #include "field/field_state.h"
 #include "field/map_objects_port.h"
+#include "objects/musa_window.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
@@ -62,6 +63,32 @@ TEST_F(LookChangeTest, WithPetsUnchangedOnlyTheSpiritIsRenewed) {
   EXPECT_FLOAT_EQ(spirit_->alpha, 170.0f);
   EXPECT_EQ(pet_->fadeState, 0) << "the pets are left alone";
   EXPECT_EQ(other_->m_stageRecord.petA.id, 0);
+}
+
+// The own spirit let go by a change without one fades out and the soul window's selected slot
+// shows its description again; without a selection the window is left alone.
+TEST_F(LookChangeTest, TheOwnSpiritLetGoRefillsTheSelectedSoulSlot) {
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, LoadAvatarPart(kTestBodyLook),
+                                         GetAvatarPart(kTestBodyLook), 1001, 0, 100, 200, 1);
+  ASSERT_NE(own, nullptr);
+  own->serverId = 5;
+  stage_->LocalPlayer = own;
+  jObject_Seance* own_spirit = g_pProject->GetSeance(0);
+  ASSERT_NE(own_spirit, nullptr);
+  for (const int32_t selected : {-1, 0}) {
+    own_spirit->inUse = 1;
+    own_spirit->fadeMode = 0;
+    g_MusaWindow.m_nSelectedSlot = selected;
+    g_MusaWindow.m_bElementBonus = 1;  // a description nothing refilled
+    g_MusaWindow.m_nElementIconId = 7;
+    FieldMsg92 m = Change(5);
+    m.SetU8(116, 0);
+    OnCharacterLookChange(*stage_, m);
+    EXPECT_EQ(own_spirit->fadeMode, 2) << selected;
+    EXPECT_EQ(g_MusaWindow.m_bElementBonus, selected < 0 ? 1 : 0) << selected;
+    EXPECT_EQ(g_MusaWindow.m_nElementIconId, selected < 0 ? 7u : 0u) << selected;
+  }
+  g_MusaWindow.Reset();
 }
 
 TEST_F(LookChangeTest, WithPetsChangedThePetsAreRenewedAndTheSpiritStays) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
+#include "gui/item_drag_state.h"
 #include "gui/pet_toy_window_ids.h"
 #include "gui/shop_state.h"
 #include "gui/shop_window_ids.h"
@@ -39,6 +41,7 @@
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_frame.h"
 #include "stage/my_stage_notices.h"
+#include "stage/pending_move_request_state.h"
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
@@ -191,8 +194,10 @@ TEST_F(PortalTest, DownClosesTheShopWindowsFirst) {
   CGUIDialog& count = dialogs.Add(kCountBoxDialogId);
   ShopPurchase = {3, 8800001, 500};
   DialogHidePending = 1;
+  GuiMouseCaptured = 1;
   Portal(1, 1);
   PressDown();
+  EXPECT_EQ(GuiMouseCaptured, 0) << "the count box lets the mouse go";
   EXPECT_DOUBLE_EQ(player_.x, 300.0) << "the portal is still used";
   EXPECT_EQ(shop.visible, 0);
   EXPECT_EQ(chat.visible, 0);
@@ -201,6 +206,33 @@ TEST_F(PortalTest, DownClosesTheShopWindowsFirst) {
   EXPECT_EQ(chat_list->ItemPairRows.GetSize(), 0);
   EXPECT_EQ(ShopPurchase.itemId, 0);
   EXPECT_EQ(DialogHidePending, 0);
+}
+
+// A refused portal leaves a pending move request and what the mouse holds; the map move drops
+// them (the request's count -1 too).
+TEST_F(PortalTest, TheMapMoveDropsThePendingItemMoveAndWhatTheMouseHolds) {
+  auto hold = [] {
+    GetPendingMoveRequest().words = {7, 4, 2};
+    HoverItemPos.kind = 1;
+    HoverItemPos.index = 2;
+    HeldItemRef.Set(8800001, 1, 3);
+    HeldSlotContent.id = 503;
+  };
+  info_->Character().level = 125;
+  Portal(1101, 1);
+  hold();
+  stage_->Actions().OwnStatusByte = 72;
+  PressDown();
+  EXPECT_EQ(GetPendingMoveRequest().words, (std::array<int32_t, 3>{7, 4, 2}));
+  EXPECT_EQ(HeldItemRef.itemId, 8800001);
+  stage_->Actions().OwnStatusByte = 0;
+  PressDown();
+  ASSERT_EQ(Sent(28).size(), 1u);
+  EXPECT_EQ(GetPendingMoveRequest().words, (std::array<int32_t, 3>{-1, -1, -1}));
+  EXPECT_EQ(HoverItemPos.kind, -1);
+  EXPECT_EQ(HoverItemPos.index, -1);
+  EXPECT_EQ(HeldItemRef.itemId, -1);
+  EXPECT_EQ(HeldSlotContent.id, -1);
 }
 
 TEST_F(PortalTest, RefusalsSendNothing) {

@@ -179,13 +179,6 @@ void HideFormWindows() {
   }
 }
 
-// The soul window's selected slot shows its soul again.
-void RefillSelectedSoulSlot() {
-  MusaWindow& musa = g_MusaWindow;
-  if (musa.m_nSelectedSlot < 0) return;
-  if (const SoulSlot* slot = musa.SlotAt(musa.m_nSelectedSlot)) musa.FillSoulSlotInfo(slot->id);
-}
-
 // The character window's figure of the own character follows the own look; the second figure
 // keeps only the soul-form flag.
 jObject_Player* WindowFigure() {

@@ -38,7 +38,7 @@ void ResetUiEventsState() {
   GetNpcWarpState() = {};
   GetMessengerWindowState() = {};
   GetNpcServiceState() = {};
-  GetPendingMoveRequest() = {};
+  ResetPendingMoveRequest();
   GetNumberEntryState() = {};
   GetAuctionState() = {};
   Inventory() = {};

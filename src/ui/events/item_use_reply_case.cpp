@@ -27,8 +27,6 @@ namespace {
 
 constexpr int32_t kTicketItem = 8871712;
 
-PendingMoveRequestState g_pendingMove;
-
 void Ask(int32_t kind, int32_t textId) {
   ShowTextBox(textId, kind);
 }
@@ -78,7 +76,7 @@ bool Dismiss(GuiEvent& event) {
 }
 
 bool RequestDestination(GuiEvent& event) {
-  auto& words = g_pendingMove.words;
+  auto& words = GetPendingMoveRequest().words;
   const int32_t a = words[1], b = words[2];
   if ((a == 23 && b == 17) || (a == 35 && (b == 3 || b == 2))) {
     HideOwnerDialogResetHover(event.control);
@@ -93,10 +91,6 @@ bool RequestDestination(GuiEvent& event) {
 }
 
 }  // namespace
-
-PendingMoveRequestState& GetPendingMoveRequest() {
-  return g_pendingMove;
-}
 
 bool ItemUseReplyCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "gui/beauty_shop_ids.h"
+#include "stage/pending_move_request_state.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/events/gui_event_table.h"
 
 namespace vaelmoor {
-
-// The destination the question of kind 70905 asks about: first word, destination words A and
-// B; all -1 when none. Main thread.
-struct PendingMoveRequestState {
-  std::array<int32_t, 3> words{-1, -1, -1};
-};
-PendingMoveRequestState& GetPendingMoveRequest();
 
 // The item-use replies of the message box (the pending item's use, the ticket check and use,
 // the use with the inventory's use option, the destination request, the dismissal) and the

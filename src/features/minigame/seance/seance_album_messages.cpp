@@ -139,10 +139,7 @@ void SeanceCardAlbum::OnEquipped(const uint8_t* record, size_t size) {
         TooltipCardId = GetSlotCardId(1, 0, QuickSelected);
     }
   }
-  if (g_MusaWindow.m_nSelectedSlot >= 0) {
-    if (const SoulSlot* soul = g_MusaWindow.SlotAt(g_MusaWindow.m_nSelectedSlot))
-      g_MusaWindow.FillSoulSlotInfo(soul->id);
-  }
+  RefillSelectedSoulSlot();
 }
 
 void SeanceCardAlbum::CatalogueLevels(uint8_t flags, int32_t* level, int32_t* cap) {
