@@ -2,16 +2,6 @@
 
 namespace vaelmoor {
 
-namespace {
-
-// Made before any code runs (no guard on the dispatcher's path), so an installer that runs
-// during another file's start-up finds it too.
-constinit FieldMessageRegistry registry;
-
-}  // namespace
-
-FieldMessageRegistry& GetFieldMessageRegistry() {
-  return registry;
-}
+constinit FieldMessageRegistry field_message_registry_detail::registry;
 
 }  // namespace vaelmoor

@@ -59,8 +59,17 @@ class FieldMessageRegistry : public IdRegistry<FieldMessageHandler> {
   std::array<FieldMessageHandler*, kFlatIds> table_{};
 };
 
+namespace field_message_registry_detail {
+// Made before any code runs (no guard on the dispatcher's path), so an installer that runs
+// during another file's start-up finds it too.
+extern constinit FieldMessageRegistry registry;
+}  // namespace field_message_registry_detail
+
 // The handlers of the feature ids, filled by the installers of the folders that handle them.
-FieldMessageRegistry& GetFieldMessageRegistry();
+// Inline: the dispatcher finds every feature message's handler through it, without a call.
+inline FieldMessageRegistry& GetFieldMessageRegistry() {
+  return field_message_registry_detail::registry;
+}
 
 // Registers one function as the handler of `id` (one handler object per function).
 template <void (*Handle)(const uint8_t* message, size_t available)>

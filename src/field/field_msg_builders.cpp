@@ -132,6 +132,76 @@ FieldMsg757 BuildFieldMsg757(int32_t value, uint32_t count, uint8_t kind) {
   return m;
 }
 
+FieldMsg581 BuildFieldMsg581(uint32_t cardId, uint32_t sendKind, uint8_t slot) {
+  FieldMsg581 m;
+  m.Init().SetCardId(cardId).SetSendKind(sendKind).SetSlot(slot);
+  return m;
+}
+
+FieldMsg543 BuildFieldMsg543(std::string_view text, uint16_t noticeId) {
+  FieldMsg543 m;
+  m.Init().SetNoticeId(noticeId);
+  // The field's last byte stays the text's NUL.
+  const size_t n = std::min(text.size(), size_t{27});
+  for (size_t i = 0; i < n; ++i) m.SetText(i, static_cast<uint8_t>(text[i]));
+  return m;
+}
+
+FieldMsg557 BuildFieldMsg557(uint8_t side) {
+  FieldMsg557 m;
+  m.Init().SetSide(side);
+  return m;
+}
+
+FieldMsg564 BuildFieldMsg564(uint8_t code) {
+  FieldMsg564 m;
+  m.Init().SetCode(code);
+  return m;
+}
+
+FieldMsg800 BuildFieldMsg800(uint32_t action) {
+  FieldMsg800 m;
+  m.Init().SetAction(action);
+  return m;
+}
+
+FieldMsg514 BuildFieldMsg514(uint8_t kind) {
+  FieldMsg514 m;
+  m.Init().SetKind(kind);
+  return m;
+}
+
+FieldMsg98 BuildFieldMsg98(uint8_t fromKeyboard) {
+  FieldMsg98 m;
+  m.Init().SetFromKeyboard(fromKeyboard);
+  return m;
+}
+
+FieldMsg491 BuildFieldMsg491(uint8_t pocket, uint32_t cell, uint32_t target) {
+  FieldMsg491 m;
+  m.Init().SetPocket(pocket).SetCell(cell).SetTargetC(target);
+  return m;
+}
+
+FieldMsg172 BuildFieldMsg172(int16_t pocket, int16_t slot, int16_t tab, int16_t targetSlot,
+                             int32_t count) {
+  FieldMsg172 m;
+  m.Init().SetPocket(pocket).SetSlot(slot).SetTab(tab).SetTargetSlot(targetSlot).SetCount(count);
+  return m;
+}
+
+FieldMsg173 BuildFieldMsg173(int16_t tab, int16_t storeSlot, int16_t targetSlot, int16_t pocket,
+                             int32_t count) {
+  FieldMsg173 m;
+  m.Init()
+      .SetTab(tab)
+      .SetStoreSlot(storeSlot)
+      .SetTargetSlot(targetSlot)
+      .SetPocket(pocket)
+      .SetCount(count);
+  return m;
+}
+
 FieldMsg209 BuildFieldMsg209() {
   FieldMsg209 m;
   m.Init();

@@ -103,6 +103,46 @@ FieldMsg481 BuildFieldMsg481(uint16_t kind, int16_t id);
 // Serial 0.
 FieldMsg757 BuildFieldMsg757(int32_t value, uint32_t count, uint8_t kind);
 inline constexpr uint8_t kNoGuideStepKind = 255;
+// A card's use (581): the card in the album's first equip slot, the kind of the use (the card
+// window's 91014, or the skill record's id for a skill used with its card) and its byte (the
+// window's slot + 1, or the skill's send byte), serial 0.
+FieldMsg581 BuildFieldMsg581(uint32_t cardId, uint32_t sendKind, uint8_t slot);
+// A notice entry's text (543): at most 27 bytes of it in the code page (a NUL and zeros after) and
+// the notice's id, serial 0. The cash avatar's release and a declined notice send it empty;
+// the release with no notice id.
+FieldMsg543 BuildFieldMsg543(std::string_view text, uint16_t noticeId);
+inline constexpr uint16_t kNoNoticeId = 0xFFFF;
+// The game keeper's ranking request (557): the side byte (255 for the one-player ranking), the
+// rest of the body 0, serial 0 (the keeper's time-over and the board game's side buttons).
+FieldMsg557 BuildFieldMsg557(uint8_t side);
+// A game notice to the server (564): its code (0: the side-A room is open; the board game's
+// choices 1 and 2), the rest of the body 0, with the send serial.
+FieldMsg564 BuildFieldMsg564(uint8_t code);
+// The auction listing message (800) of an action, from its initial form (no item reference, -1 at
+// 24 and 28; serial 0): the sale page's opening sends it so; a withdraw names the listing's keys
+// and sends no reference (0 there); a registration names the item, the four choices and the
+// price.
+inline constexpr uint32_t kAuctionOpenSale = 0;
+inline constexpr uint32_t kAuctionWithdraw = 1;
+inline constexpr uint32_t kAuctionRegister = 2;
+FieldMsg800 BuildFieldMsg800(uint32_t action);
+// The runtime quest's request (514): its kind (the pet service's 0 and 1, the time-up's 1), the
+// rest of the body 0, serial 0.
+FieldMsg514 BuildFieldMsg514(uint8_t kind);
+// The sit request (98): 1 at 12 from the keyboard's sit key, 0 from a gamepad button or a request
+// skill, with the send serial.
+FieldMsg98 BuildFieldMsg98(uint8_t fromKeyboard);
+// The soul reset (491): the item's pocket byte, its cell and the target word, the rest of the
+// body 0, serial 0 (the soul reset question's yes and the item service's mode 190).
+FieldMsg491 BuildFieldMsg491(uint8_t pocket, uint32_t cell, uint32_t target);
+// An item into the storage (172): the bag's pocket and slot, the storage's tab and target slot and
+// the count, with the send serial (the storage grid's drop, a counted move, a double click).
+FieldMsg172 BuildFieldMsg172(int16_t pocket, int16_t slot, int16_t tab, int16_t targetSlot,
+                             int32_t count);
+// An item out of the storage (173): the storage's tab and slot, the bag's target slot and pocket
+// and the count, with the send serial.
+FieldMsg173 BuildFieldMsg173(int16_t tab, int16_t storeSlot, int16_t targetSlot, int16_t pocket,
+                             int32_t count);
 // The own personal shop's close (209): owner index -1, the own shop, with the send serial.
 FieldMsg209 BuildFieldMsg209();
 // The own stall's close or the leave of a visited shop (215): the header alone, with the send

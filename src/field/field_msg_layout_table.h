@@ -326,7 +326,7 @@
   X(485, 485, 16, 16, kSerialZero) \
   X(487, 487, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(489, 489, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
-  N(491, 491, 24, 24, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_ARRAY(PocketRest, uint8_t, 13, 3) VM_FIELD(Cell, uint32_t, 16) VM_FIELD(TargetC, uint32_t, 20)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
+  N(491, 491, 24, 24, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Cell, uint32_t, 16) VM_FIELD(TargetC, uint32_t, 20)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   X(492, 492, 16, 16, kSerialZero, VM_FILL(1, 1, 13, 0, 1)) \
   X(493, 493, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(495, 495, 416, 416, kSerialZero) \
@@ -347,7 +347,7 @@
   X(510, 510, 20, 20, kSerialZero, VM_FILL(2, -1, 16, 0, 1)) \
   X(512, 512, 16, 16, kSerialZero) \
   X(513, 513, 32, 32, kSerialZero) \
-  N(514, 514, 16, 16, kSerialZero, (VM_FIELD(Kind, uint8_t, 12) VM_ARRAY(KindRest, uint8_t, 13, 3)), VM_FILL(1, -1, 12, 0, 1)) \
+  N(514, 514, 16, 16, kSerialZero, (VM_FIELD(Kind, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(517, 517, 16, 16, kSerialZero) \
   X(518, 518, 44, 44, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(519, 519, 12, 12, kSerialZero) \
@@ -373,7 +373,7 @@
   X(539, 539, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
   N(540, 540, 104, 104, kSerialZero, (VM_FIELD(PartnerLevel, uint16_t, 32) VM_FIELD(PartnerJobClass, uint8_t, 34) VM_ARRAY(PartnerJobGrowth, uint8_t, 35, 3) VM_FIELD(PartnerAttribute, uint8_t, 38) VM_FIELD(PartnerRecordByte, uint8_t, 39) VM_ARRAY(PartnerEquip, int32_t, 40, 12) VM_FIELD(IconItemId, int32_t, 88) VM_ARRAY(PartItemId, int32_t, 92, 3)), VM_FILL(1, 255, 35, 1, 4)) \
   X(541, 541, 16, 16, kSerialZero) \
-  X(543, 543, 44, 44, kSerialZero, VM_FILL(2, -1, 42, 0, 1)) \
+  N(543, 543, 44, 44, kSerialZero, (VM_ARRAY(Text, uint8_t, 12, 28) VM_FIELD(NoticeId, uint16_t, 42)), VM_FILL(2, -1, 42, 0, 1)) \
   N(544, 544, 52, 52, kSerialZero, (VM_ARRAY(ProfileText, uint8_t, 12, 32) VM_FIELD(CharacterId, int32_t, 44) VM_FIELD(ProfileValue, uint32_t, 48)), VM_FILL(4, -1, 44, 0, 1), VM_FILL(4, -1, 48, 0, 1)) \
   X(545, 545, 32016, 32016, kSerialZero, VM_FILL(4, -1, 16, 160, 200), VM_FILL(4, -1, 52, 160, 200), VM_FILL(4, -1, 80, 160, 200), VM_FILL(4, -1, 84, 160, 200), VM_FILL(4, -1, 124, 160, 200), VM_FILL(4, -1, 140, 160, 200), VM_FILL(4, -1, 168, 160, 200), VM_FILL(1, -1, 130, 160, 200), VM_FILL(1, -1, 131, 160, 200), VM_FILL(1, -1, 133, 160, 200), VM_FILL(1, -1, 134, 160, 200), VM_FILL(1, 1, 132, 160, 200)) \
   N(546, 546, 76, 76, kSerialZero, (VM_FIELD(RoomKind, uint16_t, 12) VM_FIELD(PositionX, uint32_t, 16) VM_FIELD(PositionY, uint32_t, 20) VM_ARRAY(Title, uint8_t, 24, 50))) \

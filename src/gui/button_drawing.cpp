@@ -507,6 +507,8 @@ bool PetAndHudButton(Drawn& w) {
 
 // ---- Chat, login, auto-hunt and hell-dungeon windows.
 
+}  // namespace
+
 bool ChatFadeActive() {
   if (CGUIControl* h = GUIHoverControl) {
     const uint32_t id = h->id;
@@ -515,6 +517,8 @@ bool ChatFadeActive() {
   }
   return GuiMouseCaptured != 0;
 }
+
+namespace {
 
 int32_t ChatTargetSlot(uint8_t mode) {
   static constexpr int32_t kSlots[] = {16, 13, 14, 15, 17, 112, 454};

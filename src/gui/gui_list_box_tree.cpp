@@ -797,6 +797,14 @@ bool CGUIListBoxTree::DrawRewards() {
     renderer->DrawText(listDialog->x + 350, listDialog->y + 40,
                        FormatW(u"QN: %d ( %d ) ", DetailQuestId, DetailQuestId + 1),
                        TextDrawFlags::kDraw, 1.0f, 0xFFFF8232, 0xFF, 0xFF000000);
+  // The journal's title: the name in the quest table of the quest whose details are shown.
+  if (id == kQuestJournalTree && !Checked(listDialog, kQuestJournalLetterTab) && selected >= 0 &&
+      selected < GetItemCount()) {
+    const uint32_t questId = visibleRows[static_cast<size_t>(selected)].data;
+    if (questId != 0)
+      SetStaticText(FindDialog(kQuestJournalDialogId), kQuestJournalTitle,
+                    GetQuestScriptPort().QuestTableName(questId));
+  }
   return true;
 }
 

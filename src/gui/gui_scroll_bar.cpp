@@ -1,25 +1,33 @@
 #include "gui/gui_scroll_bar.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "gui/alliance_battle_ids.h"
 #include "gui/auction_ids.h"
 #include "gui/beauty_shop_ids.h"
+#include "gui/button_drawing.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/chat_room_ids.h"
+#include "gui/chat_window_port.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_box_scol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_services.h"
 #include "gui/guild_window_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/item_drag_state.h"
 #include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/quest_call_ids.h"
 #include "gui/quest_window_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/window_input_port.h"
@@ -323,16 +331,75 @@ void CGUIScrollBar::Render() {
       arrowTime = now;
     }
   }
-  // Frames: 0-2 the up arrow by its state, 3-5 the down arrow, 6 the track, 7 the thumb.
-  jSprite* image = ActiveSprite();
-  if (image == nullptr || image->frameCount == 0) return;
-  image->DrawFrameStretched(6, trackRect.left, trackRect.top, trackRect.Width(), trackRect.Height(),
-                            1, 0xFFFFFFFF);
-  image->DrawFrame(upArrowState, upButtonRect.left, upButtonRect.top);
-  image->DrawFrame(3 + downArrowState, downButtonRect.left, downButtonRect.top);
-  if (showThumb)
-    image->DrawFrameStretched(7, thumbRect.left, thumbRect.top, thumbRect.Width(),
-                              thumbRect.Height(), 1, 0xFFFFFFFF);
+  // Frames: 0-2 the up arrow by its state, 3-5 the down arrow, 6 the thumb, 7 the track.
+  if (normalSprite == nullptr || normalSprite->frameCount == 0) return;
+  const int32_t upFrame = upArrowState;
+  const int32_t downFrame = 3 + downArrowState;
+  const int32_t thumbW = thumbRect.Width();
+  // The thumb is one pixel shorter than its rectangle; a hidden thumb draws nothing.
+  const int32_t thumbH = thumbRect.Height() - 1;
+  switch (OwnerId()) {
+    case kChatWindowDialogId: {
+      if (GetChatWindowPort().ChatShowOption()) {
+        ChatScrollAlpha = 255;
+      } else {
+        ChatScrollAlpha += ChatFadeActive() ? 5 : -5;
+        ChatScrollAlpha = std::clamp(ChatScrollAlpha, 0, 255);
+      }
+      const uint32_t colour = (static_cast<uint32_t>(ChatScrollAlpha) << 24) | 0xFFFFFFu;
+      jSprite* image = chatSprite;
+      if (image == nullptr || image->frameCount == 0) break;
+      image->DrawFrameEx(upFrame, upButtonRect.left, upButtonRect.top, 1, 1.0f, 0.0f, colour, 0.0f,
+                         0.0f);
+      image->DrawFrameEx(downFrame, downButtonRect.left, downButtonRect.top, 1, 1.0f, 0.0f, colour,
+                         0.0f, 0.0f);
+      const CGUIListBox* chat =
+          dialog != nullptr
+              ? dynamic_cast<const CGUIListBox*>(dialog->GetControl(kChatList, kGuiListBox))
+              : nullptr;
+      if (chat == nullptr || chat->scrollBar.pageSize <= 2) break;
+      image->DrawFrameStretched(7, upButtonRect.left, upButtonRect.bottom, thumbW + 2,
+                                downButtonRect.top - upButtonRect.bottom, 1, colour);
+      if (thumbRect.Height() > 0)
+        image->DrawFrameStretched(6, thumbRect.left, thumbRect.top, thumbW, thumbRect.Height(), 1,
+                                  colour);
+      break;
+    }
+    case kMinimapDialogId:
+      normalSprite->DrawFrame(upFrame, upButtonRect.left - 10, upButtonRect.top);
+      normalSprite->DrawFrame(downFrame, downButtonRect.left - 10, downButtonRect.top);
+      if (thumbH > 0)
+        normalSprite->DrawFrameStretched(6, thumbRect.left - 5, thumbRect.top, thumbW, thumbH, 1,
+                                         0xFFFFFFFFu);
+      break;
+    case kQuestCallDialogId: {
+      // Both arrows semi-transparent at their places (the Part leaves the drawing open).
+      constexpr uint32_t kFaded = 0x78FFFFFFu;
+      normalSprite->DrawFrameEx(upFrame, upButtonRect.left, upButtonRect.top, 1, 1.0f, 0.0f, kFaded,
+                                0.0f, 0.0f);
+      normalSprite->DrawFrameEx(downFrame, downButtonRect.left, downButtonRect.top, 1, 1.0f, 0.0f,
+                                kFaded, 0.0f, 0.0f);
+      if (thumbH > 0)
+        normalSprite->DrawFrameStretched(6, thumbRect.left, thumbRect.top, thumbW, thumbH, 1,
+                                         kFaded);
+      break;
+    }
+    default:
+      normalSprite->DrawFrame(upFrame, upButtonRect.left, upButtonRect.top);
+      normalSprite->DrawFrame(downFrame, downButtonRect.left, downButtonRect.top);
+      if (thumbH > 0)
+        normalSprite->DrawFrameStretched(6, thumbRect.left, thumbRect.top, thumbW, thumbH, 1,
+                                         0xFFFFFFFFu);
+      break;
+  }
+  // The cash shop's purchase list under the mouse names its first item for the tooltip.
+  if (const CGUIDialog* buy = FindDialog(kCashBuyDialogId)) {
+    const auto* list =
+        dynamic_cast<const CGUIListBoxSCol*>(buy->GetControl(kCashBuyItemList, kGuiListBoxSCol));
+    if (list != nullptr && list->mouseOver != 0)
+      if (const ListBoxSColItem* first = list->GetItem(0))
+        HoverItemPos = ItemPos{24, 0, static_cast<int32_t>(first->data)};
+  }
 }
 
 }  // namespace vaelmoor

@@ -87,6 +87,7 @@ uint8_t& InputPopupSingleItem = g_GuiState.inputPopupSingleItem;
 CGUIDialog*& UserInfoCompanionDialog = g_GuiState.userInfoCompanionDialog;
 std::vector<CaptionEntry>& CaptionEntryList = g_GuiState.captionEntryList;
 int32_t& ChatHandleAlpha = g_GuiState.chatHandleAlpha;
+int32_t& ChatScrollAlpha = g_GuiState.chatScrollAlpha;
 int32_t& HellBadgeBlinkCounter = g_GuiState.hellBadgeBlinkCounter;
 int16_t& BlinkValue = g_GuiState.blinkValue;
 uint8_t& ShopTradeMode = g_GuiState.shopTrade.shopTradeMode;

@@ -63,6 +63,7 @@ struct GuiState {
   CGUIDialog* userInfoCompanionDialog = nullptr;
   std::vector<CaptionEntry> captionEntryList;
   int32_t chatHandleAlpha = 0;
+  int32_t chatScrollAlpha = 255;
   int32_t hellBadgeBlinkCounter = 0;
   // The alpha (0..255) of the blinking overlays on item icons; the own state steps it every
   // frame.

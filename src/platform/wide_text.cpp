@@ -135,13 +135,19 @@ int ICmp(std::basic_string_view<Char> a, std::basic_string_view<Char> b) {
 }  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view text) {
-  std::u16string out;
-  out.reserve(text.size());
+  std::u16string out(text.size(), u'\0');
+  out.resize(Utf8ToUtf16(text, out.data()));
+  return out;
+}
+
+size_t Utf8ToUtf16(std::string_view text, char16_t* out) {
+  // Each unit written takes at least one byte of `text` (a pair of surrogates four).
+  char16_t* const first = out;
   size_t i = 0;
   while (i < text.size()) {
     const auto b0 = static_cast<uint8_t>(text[i]);
     if (b0 < 0x80) {
-      out.push_back(b0);
+      *out++ = b0;
       ++i;
       continue;
     }
@@ -163,20 +169,20 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     }
     if (len == 0 || j < len || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
       // One replacement per maximal bad prefix, as the Unicode recommendation says.
-      out.push_back(kReplacement);
+      *out++ = kReplacement;
       i += std::max<size_t>(1, len == 0 ? 1 : j);
       continue;
     }
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+      *out++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+      *out++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     } else {
-      out.push_back(static_cast<char16_t>(cp));
+      *out++ = static_cast<char16_t>(cp);
     }
     i += len;
   }
-  return out;
+  return static_cast<size_t>(out - first);
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {

@@ -11,6 +11,9 @@ namespace vaelmoor {
 // UTF-8 <-> UTF-16. Invalid input (bad UTF-8, unpaired surrogates) becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
+// Utf8ToUtf16 into `out`, which has room for text.size() units (never more are written); the
+// number of units written.
+size_t Utf8ToUtf16(std::string_view text, char16_t* out);
 
 // As _wtoi / atoi: leading blanks, an optional sign, decimal digits up to the first other
 // character; no digits gives 0; out-of-range values clamp to INT32_MIN / INT32_MAX (as the

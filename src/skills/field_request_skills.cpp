@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "net/field_msg_header.h"
 #include "skills/job_line_steps.h"
@@ -10,9 +11,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint16_t kRequestMessage = 98;
-constexpr uint16_t kRequestSize = 16;
 
 // Job line L 1..3, tier 1..6 (1..5 in line 3), skill number NN.
 bool IsGroupFour(int32_t id, int32_t number) {
@@ -43,8 +41,7 @@ void FieldRequest(SkillCase& c) {
       p.GetSkillStep() != 0 || SkillActState(p) != 0 || p.GetActState() != 0 ||
       p.m_nHitState != 0 || p.GetLockState() != 0)
     return;
-  std::array<uint8_t, kRequestSize> message{};
-  WriteFieldMsgHeader(message.data(), kRequestMessage, kRequestSize, SendSerial.load());
+  const FieldMsg98 message = BuildFieldMsg98(0);
   GetFieldServer().SendFixed16(message.data());
   SkillActState(p) = 2;
   SetActionStep(p, 0);

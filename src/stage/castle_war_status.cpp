@@ -1,5 +1,6 @@
 // The castle-war HUD record and its three drawing passes.
 #include "stage/castle_war_status.h"
+#include "net/net_state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,7 +230,7 @@ void CastleWarStatus::DrawMarkers(uint8_t flag) {
 }
 
 void CastleWarStatus::DrawHud(uint8_t flag) {
-  if (GetStageState().CastleWarState < 2) return;
+  if (MessengerWarState.state < 2) return;
   const CGUIDialog* hud = FindDialog(kMinimapDialogId);
   const int32_t x = hud != nullptr ? hud->x : 0, y = hud != nullptr ? hud->y : 0;
   const int32_t wd = hud != nullptr ? hud->width : 0, hd = hud != nullptr ? hud->height : 0;

@@ -8,6 +8,7 @@
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/trade_port.h"
@@ -221,9 +222,8 @@ bool SitDown(MyStage& stage, jObject_MyPlayer& player, bool fromKey) {
   }
   // Walking, jumping or busy: the key does nothing.
   if (!PlayerIdle(stage, player)) return true;
-  // Zero but for the header (serial 0) and the key byte.
-  auto message = NewUnnumberedFieldMessage<FieldMsg98>();
-  message.SetFromKeyboard(fromKey ? 1 : 0);
+  // The same request the request skills send, with the key byte.
+  const FieldMsg98 message = BuildFieldMsg98(fromKey ? 1 : 0);
   GetFieldServer().SendFixed16(message.data());
   stage.Actions().PlayerActionCode = 2;
   player.m_targetKind = 0;
@@ -306,7 +306,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
   my_stage.Actions().FormRequestSent = 1;
   my_stage.Actions().FormAtRequest = player.m_soulForm;
-  auto message = NewUnnumberedFieldMessage<FieldMsg608>();
+  auto message = NewFieldMessage<FieldMsg608>();
   if (!secondForm) {
     message.SetFormRequest(1);
   } else {

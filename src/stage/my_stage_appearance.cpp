@@ -247,25 +247,6 @@ void ApplyForms(MyStage& stage, Character& c, const FieldMsg30& m) {
   if (CSpriteInstance* soul = c.GetPart(kSoulWeaponPartKind)) soul->SetPartValue(m.SoulPartValue());
 }
 
-// Another character on the wedding stage (theme 101, stage 3) wears its role's costume: the
-// groom (role 1, body kind 1) faces right in pair 1, the bride (role 2, body kind 2) faces left in
-// pair 2 with pair 3 on the layer the own costume step gives it.
-void DressWeddingStageCostume(MyStage& stage, jObject_Player& player, const FieldMsg30& m) {
-  const StageState& s = GetStageState();
-  const WeddingCostumeSet* set = stage.WorldData().WeddingSystem;
-  if (s.CurrentTheme != 101 || s.CurrentStage != 3 || set == nullptr) return;
-  const int8_t role = m.WeddingRole();
-  if (role != m.BodyKind() || role != player.m_stageRecord.weddingRole) return;
-  if (role == 1) {
-    player.direction = 1;
-    player.SetDressLayer(set->sprites[0], set->motions[0]);
-  } else if (role == 2) {
-    player.direction = -1;
-    player.SetDressLayer(set->sprites[1], set->motions[1]);
-    player.SetHairAccessoryLayer(set->sprites[2], set->motions[2]);
-  }
-}
-
 // The event maps of themes 10 and 110, stages 63 to 68.
 bool OnEventMap() {
   const StageState& s = GetStageState();
@@ -376,6 +357,25 @@ void RequestProfileBoard(MyStage& stage, const FieldMsg30& m) {
 
 }  // namespace
 
+// Another character on the wedding stage (theme 101, stage 3) wears its role's costume: the
+// groom (role 1, body kind 1) faces right in pair 1, the bride (role 2, body kind 2) faces left in
+// pair 2 with pair 3 on the layer the own costume step gives it.
+void DressWeddingStageCostume(MyStage& stage, jObject_Player& player, int8_t role,
+                              uint8_t bodyKind) {
+  const StageState& s = GetStageState();
+  const WeddingCostumeSet* set = stage.WorldData().WeddingSystem;
+  if (s.CurrentTheme != 101 || s.CurrentStage != 3 || set == nullptr) return;
+  if (role != bodyKind || role != player.m_stageRecord.weddingRole) return;
+  if (role == 1) {
+    player.direction = 1;
+    player.SetDressLayer(set->sprites[0], set->motions[0]);
+  } else if (role == 2) {
+    player.direction = -1;
+    player.SetDressLayer(set->sprites[1], set->motions[1]);
+    player.SetHairAccessoryLayer(set->sprites[2], set->motions[2]);
+  }
+}
+
 void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
   if (g_pProject == nullptr || g_pProject->loaded == 0 || g_pProject->GetMapView() == nullptr)
     return;
@@ -419,7 +419,7 @@ void OnCharacterAppear(MyStage& stage, FieldMsg30& message) {
     SpawnPlayerCompanions(stage, *player, message);
     if (OnEventMap()) player->m_stageRecord.eventMapFlag = 1;
     player->m_stageRecord.weddingRole = message.WeddingRole();
-    DressWeddingStageCostume(stage, *player, message);
+    DressWeddingStageCostume(stage, *player, message.WeddingRole(), message.BodyKind());
     StoreSeriesAndPreview(player->m_combat, message, false);
     AttachRideEffects(*player, RideEffectsOf(message));
     player->SetbRenderAutoHuntIcon(message.AutoHuntIcon());

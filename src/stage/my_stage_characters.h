@@ -23,6 +23,10 @@ bool ApplyPlayerEquipLookNoCostume(MyStage& stage, jObject_Player* player,
                                    const PlayerEquipIds& ids);
 bool ApplyEquipNpcLook(MyStage& stage, jObject_EquipNPC* npc, const PlayerEquipIds& ids);
 void ApplyWeddingCostume(MyStage& stage, jObject_Player* player);
+// Another character on the wedding stage (theme 101, stage 3) wears the costume of `role` when
+// it matches both its body kind and the role it has stored.
+void DressWeddingStageCostume(MyStage& stage, jObject_Player& player, int8_t role,
+                              uint8_t bodyKind);
 bool ApplyMyPlayerGrowthLook(MyStage& stage, jObject_MyPlayer* player);
 bool ApplyPlayerGrowthLook(MyStage& stage, jObject_Player* player);
 // Field messages 263 and 445 (a pet's second value), 92 (look change), the entries of 68

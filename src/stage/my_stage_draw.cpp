@@ -403,6 +403,11 @@ void DrawFrameTail(MyStage& stage, jProject& world) {
   FadeCutScenePicture(stage);
   GetFrameFeatureDrawPort().DrawNpcScene();
   DrawHudHints(stage);
+  // The stage's own particles (the shower) over the screen, from its origin.
+  if (stage.ParticleManagerPtr) {
+    const Rect screen{0, 0, GetScreenWidth(), GetScreenHeight()};
+    stage.ParticleManagerPtr->DrawLayer(&screen, 0, 255, 255, 255, 0, 0);
+  }
   DrawPvpIndexTexts(stage);
   // Over everything: the ranking darkens the whole screen.
   GetFrameFeatureDrawPort().DrawFactionRanking();

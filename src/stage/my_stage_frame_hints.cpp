@@ -2,6 +2,7 @@
 // icon, the special stages' guide texts, the action-10 band and the cut-scene picture's fade.
 
 #include "stage/my_stage_frame_hints.h"
+#include "net/net_state.h"
 
 #include <algorithm>
 #include <string>
@@ -207,7 +208,7 @@ void DrawDialog50400Hint(MyStage&) {
 void DrawCastleWarStateIcon(MyStage& stage) {
   static constexpr int32_t kTitles[] = {1065066, 1065068, 1065067, 1060051};
   const StageState& state = GetStageState();
-  const int32_t s = state.CastleWarState;
+  const int32_t s = MessengerWarState.state;
   jSprite* icon = stage.OverlaysData().CastleWarStateSprite;
   if (s < 1 || s > 4 || icon == nullptr || GetStageState().EventShotChoice != -1 ||
       state.HudHidden != 0)

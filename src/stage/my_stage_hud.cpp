@@ -18,6 +18,7 @@
 #include "gui/gui_services.h"
 #include "gui/minimap_ids.h"
 #include "gui/system_message.h"
+#include "net/net_state.h"
 #include "objects/game_object.h"
 #include "platform/clock.h"
 #include "platform/format.h"
@@ -71,7 +72,7 @@ bool SlotCounts(int32_t slot, int32_t arg) {
   const StageState& s = GetStageState();
   switch (slot) {
     case 4:
-      return s.CastleWarState >= 1 && s.CastleWarState <= 4;
+      return MessengerWarState.state >= 1 && MessengerWarState.state <= 4;
     case 6:
       return GetMyCharSelect().GetChannelIndex() != 5;
     case 8:

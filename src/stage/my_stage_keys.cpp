@@ -47,6 +47,7 @@
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_frame.h"
+#include "stage/my_stage_map_rule_functions.h"
 #include "stage/my_stage_npc_talk.h"
 #include "stage/my_stage_riding_data.h"
 #include "stage/my_stage_war.h"
@@ -342,6 +343,14 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
   if (IsGameMaster() && !input->WasKeyPressed(DIK_ESCAPE) && EditBoxFocused != 0 &&
       GUIFocusControl != nullptr && GUIFocusControl->id == kChatInputLine)
     return;
+  // The battle event holds the keys of a player who may not fight in its rounds (states 3 and
+  // 4), and keeps Esc.
+  if (EventMapPort& events = GetEventMapPort();
+      events.IsGtEventMap() && events.GtEventEnabled() && !input->WasKeyPressed(DIK_RETURN)) {
+    const int32_t round = events.GtEventState();
+    if ((round == 3 || round == 4) && !CanAttackPlayer(stage)) return;
+    if (input->WasKeyPressed(DIK_ESCAPE)) return;
+  }
   if (ModalWindowTakesKeys(*input)) return;
   if (stage.Actions().PlayerStateCode == 1) return;
   // The OX quiz's lock holds the player where the answer is taken; Enter still passes.

@@ -108,6 +108,8 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
     const uint8_t riding = g_pMyInfoState != nullptr ? g_pMyInfoState->GetPetRideByte() : 0;
     if (riding == 0 && (g_pMyInfoState == nullptr || g_pMyInfoState->Pets().ownPetSkillState == 0))
       PlaySound2D(536, "sound/Pet_Fusion/PetCombine02.wav", 0, 0);
+    // The role first: the own look's wedding-stage step dresses the costume of this role.
+    me.m_weddingRole = static_cast<int8_t>(static_cast<uint8_t>(m.WeddingRole()));
     ApplyMyPlayerEquipLook(stage, &me, ids);
     ApplyAppearancePartLayers(me.Layer(kLayerWeapon), me.Layer(kLayerWeapon2),
                               me.Layer(kLayerDress), m, m.PartValueFlagA() != 0,
@@ -127,7 +129,7 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
     if (stage.Map().SpecialMapFlag == 0) {
       if (keep == 0) {
         if (jObject_Seance* s = SpawnSeance(stage, seance_id, m.SeanceLevel(), &me, true)) {
-          s->spawnByteA = static_cast<uint8_t>(m.E2());
+          s->spawnByteA = me.m_look5;
           me.m_hasSeance = 1;
         } else {
           me.m_hasSeance = 0;
@@ -174,6 +176,7 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
       if (!(own_spirit != nullptr && own_spirit->inUse != 0 && own_spirit->typeId == seance_id)) {
         jObject_Seance* s =
             seance_id > 0 ? SpawnSeance(stage, seance_id, m.SeanceLevel(), &me, true) : nullptr;
+        if (s != nullptr) s->spawnByteA = me.m_look5;
         me.m_hasSeance = s != nullptr ? 1 : 0;
         if (s == nullptr) FadeOutCompanion(own_spirit);
       }
@@ -199,7 +202,6 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
         if (pet_b == nullptr) FadeOutCompanion(own_pet_b);
       }
     }
-    me.m_weddingRole = static_cast<int8_t>(static_cast<uint8_t>(m.WeddingRole()));
   } else if (character_id != MyCharacterId) {
     for (jObject_Player& p : g_pProject->players) {
       if (p.inUse == 0 || p.serverId != character_id) continue;
@@ -257,6 +259,8 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
           pet_b->appearFlag = 1;
         }
       }
+      DressWeddingStageCostume(stage, p, static_cast<int8_t>(static_cast<uint8_t>(m.WeddingRole())),
+                               p.m_stageRecord.bodyKind);
       if (OnFixedCostumeMap())
         ApplyPlayerEquipLook(stage, &p, FixedCostume(p.m_stageRecord.bodyKind));
     }

@@ -400,9 +400,13 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
           LocalPlayer != nullptr && StateBytesSet(static_cast<int8_t>(LocalPlayer->m_nCondition),
                                                   static_cast<int8_t>(LocalPlayer->m_bHitEffect));
       if (!self_busy) {
+        // A running league match or gt_ event keeps its fighters' profiles on its maps.
+        StageClickPort& events = GetStageClickPort();
+        const bool event_map = (IsPvpLeagueMatchMap() && events.PvpLeagueActive()) ||
+                               (IsGtEventMap() && events.GtEventInputOn());
         const bool target_busy = StateBytesSet(static_cast<int8_t>(target.m_stateByte),
                                                static_cast<int8_t>(target.m_stanceKind));
-        if (!target_busy) {
+        if (!target_busy && !event_map) {
           const int32_t level = AccountLevel.load();
           if (s.CurrentTheme == 102) {
             RedNotice(1010141);

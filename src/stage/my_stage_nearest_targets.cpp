@@ -119,8 +119,10 @@ bool PlayerSkippedInMixed(const jObject_Player& p, const CasterSides& c, bool ma
       (theme == 10 && InBand(stage, 21, 28) && GetMyCharSelect().GetChannelIndex() == 5);
   if (campMap && (p.m_factionSide == c.camp || p.m_campMark == 255)) return true;
   PetModeRulesPort& maps = GetPetModeRulesPort();
-  if (maps.IsChaosWarMap(theme, stage) || maps.IsChaosServerWarStage(theme, stage)) {
-    // The war states are kept by the war features; the side rule holds on their maps.
+  EventMapPort& events = GetEventMapPort();
+  // The side rule holds only while the war runs on its maps.
+  if ((events.ChaosWarState() == 1 && maps.IsChaosWarMap(theme, stage)) ||
+      (events.ChaosServerWarState() == 1 && maps.IsChaosServerWarStage(theme, stage))) {
     if (p.m_sideByte == c.warSide || static_cast<uint8_t>(p.m_sideByte) == 255) return true;
   }
   if ((theme == 10 || theme == 110) && InBand(stage, 63, 68) && p.m_groupId == c.arena &&

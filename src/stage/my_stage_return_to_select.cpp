@@ -29,6 +29,7 @@
 #include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/my_guild_info.h"
+#include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
@@ -153,6 +154,8 @@ void OnGoToCharacterSelect(MyStage& stage, const uint8_t*, size_t) {
   if ((grade == 9 || grade == 10) && (state.PlayerMode == 1 || state.PlayerMode == 2))
     return Refuse(1061010, 37602);
   TearDownWindows(stage);
+  // The castle war's phase is the server's again once a character enters.
+  MessengerWarState.state = 0;
   const std::array<uint8_t, 16> reply = ReturnToSelectReply();
   features.OnReturnToCharSelectReply(reply.data(), reply.size());
   if (g_pProject != nullptr) StopLetterBell(g_pProject->BellLetter);

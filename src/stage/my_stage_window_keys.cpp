@@ -83,6 +83,13 @@ int32_t Level() {
   return AccountLevel.load();
 }
 
+// While the special stage's preview dialog is open no window opens; game masters hear why.
+bool RefusePreviewWindow() {
+  if (!IsSpecialStageDialogOpen()) return false;
+  AddGMNotice(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 255, 255, 1000);
+  return true;
+}
+
 }  // namespace
 
 bool ClickDialogButton(MyStage& stage, uint32_t dialogId, uint32_t buttonId) {
@@ -309,6 +316,7 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
   auto triggered = [&in](int action) { return in.IsActionTriggered(action); };
   if (triggered(41)) {
     if (GetAutoHuntPort().AutoHuntRunning()) return true;
+    if (RefusePreviewWindow()) return true;
     if (stage.WorldMap().WorldMapTotalSprite != nullptr && stage.WorldMap().WorldMapStateB == 2)
       stage.WorldMap().WorldMapStateB = 3;
     else if (stage.WorldMap().WorldMapSprite != nullptr && stage.WorldMap().WorldMapStateB == 0 &&
@@ -406,6 +414,7 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
     return false;
   }
   if (triggered(40) && SystemMessageDialog.visible == 0) {
+    if (RefusePreviewWindow()) return true;
     GetGuiDispatchPort().OpenKeyConfigDialog();
     return false;
   }

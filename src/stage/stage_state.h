@@ -364,11 +364,9 @@ struct StageState {
   // Set while the interface key has switched the interface off (HudHiddenForTransit, above,
   // while the player stands on a transit map; the HUD skips its work then).
   uint8_t InterfaceHidden = 0;
-  // The right end of the HUD icon strip (the minimap layout writes it) and the castle war's
-  // state 0..4.
+  // The right end of the HUD icon strip (the minimap layout writes it).
   uint16_t HudIconAnchorX = 0;
   uint16_t HudIconAnchorY = 30;
-  uint8_t CastleWarState = 0;
   // The move to the all-server battle: the connect reason it sets (9) and the transfer
   // countdown the update counts down while its flag is set.
   int32_t ConnectReason = 0;

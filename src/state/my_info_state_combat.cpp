@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/id_bands.h"
+#include "field/field_msg_builders.h"
 #include "gamedata/skill_tables.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
@@ -148,12 +149,9 @@ bool MyInfoState::ApplySkillUse(SkillData* record, const SkillEntry* skill, int3
       stage.SetGlobalCoolDown(kGlobalCoolDown);
     return true;
   }
-  uint8_t msg[24] = {};
-  WriteFieldMsgHeader(msg, 581, sizeof(msg), SendSerial.load());
-  PutLe32(msg + 12, stage.EquippedCardSlot1());
-  PutLe32(msg + 16, static_cast<uint32_t>(record->id));
-  msg[20] = SkillSendByte(*skill);
-  SendStateMessage(msg, sizeof(msg));
+  const FieldMsg581 card = BuildFieldMsg581(
+      stage.EquippedCardSlot1(), static_cast<uint32_t>(record->id), SkillSendByte(*skill));
+  SendStateMessage(card.data(), FieldMsg581::kSize);
   return true;
 }
 

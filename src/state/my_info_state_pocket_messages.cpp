@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "core/id_bands.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/own_state_stage_port.h"
 #include "gamedata/shared_lookups.h"
@@ -240,8 +241,7 @@ void MyInfoState::SetPocket4(const uint8_t* m, size_t size) {
     if (worn == nullptr || worn->itemId <= 0) {
       Pockets().cashAvatarItemId = -1;
       Pockets().cashAvatarSlot = 255;
-      FieldMsg543 release;
-      release.Init();
+      const FieldMsg543 release = BuildFieldMsg543({}, kNoNoticeId);
       SendStateMessage(release.data(), FieldMsg543::kSize);
     }
   }

@@ -256,10 +256,8 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
       SendByItem(*this, item, kMode104);
       break;
     case 190:
-      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg491>()
-                           .SetPocket(params.mode190Byte)
-                           .SetCell(params.mode190Second)
-                           .SetTargetC(params.mode190Third));
+      SendStateRequest(
+          BuildFieldMsg491(params.mode190Byte, params.mode190Second, params.mode190Third));
       break;
     case 200:
       Send216(200, {{pocket, index, 1}});

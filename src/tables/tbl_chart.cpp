@@ -61,6 +61,26 @@ class TblReader {
   size_t pos_ = 0;
 };
 
+// A fixed cell of 0, 1, 2, 4 or 8 bytes, each width copied as one move.
+void CopyCell(uint8_t* to, const uint8_t* from, size_t width) {
+  switch (width) {
+    case 1:
+      std::memcpy(to, from, 1);
+      return;
+    case 2:
+      std::memcpy(to, from, 2);
+      return;
+    case 4:
+      std::memcpy(to, from, 4);
+      return;
+    case 8:
+      std::memcpy(to, from, 8);
+      return;
+    default:
+      std::memcpy(to, from, width);
+  }
+}
+
 bool IsTextType(uint32_t type_code) {
   return type_code == 7 || type_code == 12;
 }
@@ -123,16 +143,36 @@ TblChartBase::TblChartBase(const char16_t* file_name, const char16_t* key_column
 TblChartBase::~TblChartBase() = default;
 
 const char16_t* TblChartBase::TextOf(TblTextRef ref) const {
-  if (ref == 0 || ref > texts_.size()) return nullptr;
-  return texts_[ref - 1].get();
+  if (ref == 0 || ref > texts_.size() || texts_[ref - 1] == kNoText) return nullptr;
+  return text_pool_.get() + texts_[ref - 1];
 }
 
-TblTextRef TblChartBase::StoreText(std::u16string text) {
-  auto copy = std::make_unique<char16_t[]>(text.size() + 1);
-  std::copy(text.begin(), text.end(), copy.get());
-  copy[text.size()] = 0;
-  texts_.push_back(std::move(copy));
+TblTextRef TblChartBase::StoreText(std::string_view utf8) {
+  const size_t at = text_pool_used_;
+  // The most units the text can give (never more than its bytes) and its terminator.
+  if (utf8.size() + 1 > text_pool_room_ - at || at >= kNoText) return 0;
+  const size_t units = Utf8ToUtf16(utf8, text_pool_.get() + at);
+  text_pool_[at + units] = 0;
+  text_pool_used_ = at + units + 1;
+  texts_.push_back(static_cast<uint32_t>(at));
   return static_cast<TblTextRef>(texts_.size());
+}
+
+void TblChartBase::MakeTextPool(size_t room) {
+  text_pool_ = room > 0 ? std::make_unique_for_overwrite<char16_t[]>(room) : nullptr;
+  text_pool_used_ = 0;
+  text_pool_room_ = room;
+}
+
+void TblChartBase::CutTextPool() {
+  if (text_pool_used_ == text_pool_room_) return;
+  std::unique_ptr<char16_t[]> held;
+  if (text_pool_used_ > 0) {
+    held = std::make_unique_for_overwrite<char16_t[]>(text_pool_used_);
+    std::copy_n(text_pool_.get(), text_pool_used_, held.get());
+  }
+  text_pool_ = std::move(held);
+  text_pool_room_ = text_pool_used_;
 }
 
 void TblChartBase::ReleaseTextCells(std::initializer_list<size_t> offsets) {
@@ -149,7 +189,7 @@ void TblChartBase::ReleaseTextCells(const size_t* offsets, size_t count) {
       TblTextRef ref = 0;
       std::memcpy(&ref, record + offset, sizeof ref);
       if (ref == 0) continue;
-      if (ref <= texts_.size()) texts_[ref - 1].reset();
+      if (ref <= texts_.size()) texts_[ref - 1] = kNoText;
       ref = 0;
       std::memcpy(record + offset, &ref, sizeof ref);
     }
@@ -170,6 +210,7 @@ void TblChartBase::DiscardPartialLoad() {
   ClearIndex();
   key_list_.clear();
   texts_.clear();
+  MakeTextPool(0);
   string_heap_.reset();
   record_block_.clear();
   record_block_.shrink_to_fit();
@@ -298,6 +339,16 @@ bool TblChartBase::LoadTbl(size_t record_size) {
   record_count_ = record_count;
   record_block_size_ = TblPageRoundedSize(static_cast<uint64_t>(record_count) * record_size);
   record_block_.assign(record_block_size_, 0);
+  // Both lists grow by a known count (the file holds every record, checked above).
+  size_t text_columns = 0;
+  for (const Column& column : columns) text_columns += IsTextType(column.type) ? 1 : 0;
+  key_list_.reserve(key_list_.size() + static_cast<size_t>(record_count));
+  texts_.reserve(static_cast<size_t>(record_count) * text_columns);
+  // The texts take at most a unit per byte the file has left, and a terminator each: the pool
+  // is made once at that size and cut to what it holds at the end.
+  texts_.clear();
+  MakeTextPool(
+      text_columns > 0 ? reader.Remaining() + static_cast<size_t>(record_count) * text_columns : 0);
 
   const size_t key_width = static_cast<size_t>(columns[0].width);
   for (int32_t i = 0; i < record_count; ++i) {
@@ -327,7 +378,7 @@ bool TblChartBase::LoadTbl(size_t record_size) {
           std::string& narrow =
               string_heap_->emplace_back(reinterpret_cast<const char*>(reader.Here()), length);
           DescrambleTblString(reinterpret_cast<uint8_t*>(narrow.data()), length);
-          ref = StoreText(Utf8ToUtf16(std::string_view(narrow.c_str())));
+          ref = StoreText(std::string_view(narrow.c_str()));
         } catch (const std::bad_alloc&) {
           ErrorBox(FormatW(u"LoadTbl() fail HeapAlloc file = %s), record = %d", file_name, i));
         }
@@ -336,13 +387,14 @@ bool TblChartBase::LoadTbl(size_t record_size) {
       } else {
         const size_t width = static_cast<size_t>(column.width);
         if (width > reader.Remaining()) return truncated();
-        std::memcpy(record + offset, reader.Here(), width);
+        CopyCell(record + offset, reader.Here(), width);
         reader.Skip(width);
       }
       offset += static_cast<size_t>(column.width);
     }
   }
 
+  CutTextPool();
   loaded_ = true;
   return true;
 }

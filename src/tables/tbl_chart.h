@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -63,7 +64,8 @@ class TblChartBase {
   // Release step of the destructor: record block, string heap and index.
   void Unload();
 
-  // Frees the text of the cell at `offset` of every indexed record and clears the cell.
+  // Lets go of the text of the cell at `offset` of every indexed record (TextOf finds it no more;
+  // its units go with the table) and clears the cell.
   void ReleaseTextCells(std::initializer_list<size_t> offsets);
   void ReleaseTextCells(const size_t* offsets, size_t count);
 
@@ -75,7 +77,12 @@ class TblChartBase {
   virtual void AppendIndexedRecords(std::vector<uint8_t*>& records) = 0;
 
  private:
-  TblTextRef StoreText(std::u16string text);
+  // Keeps the UTF-16 form of a text cell's UTF-8 at the end of the text pool; 0 when it has no
+  // room for it (the load makes room for every text the file can hold).
+  TblTextRef StoreText(std::string_view utf8);
+  // A text pool of `room` units, nothing in it yet; then cut to what it holds.
+  void MakeTextPool(size_t room);
+  void CutTextPool();
   void DiscardPartialLoad();
 
   bool loaded_ = false;
@@ -85,7 +92,14 @@ class TblChartBase {
   std::vector<uint8_t> record_block_;
   // Narrow copies of the text cells; created on the first text cell of a load.
   std::unique_ptr<std::deque<std::string>> string_heap_;
-  std::vector<std::unique_ptr<char16_t[]>> texts_;
+  // The text cells' UTF-16 texts, each zero-terminated, one after another (made whole during a
+  // load, never moved after it), and where each begins; kNoText once its cell was released.
+  // The texts of released cells stay until the table is deleted (only deletion releases them).
+  std::unique_ptr<char16_t[]> text_pool_;
+  size_t text_pool_used_ = 0;
+  size_t text_pool_room_ = 0;
+  std::vector<uint32_t> texts_;
+  static constexpr uint32_t kNoText = UINT32_MAX;
   int32_t record_count_ = 0;
   uint32_t record_block_size_ = 0;
   uint32_t bytes_read_ = 0;

@@ -43,7 +43,7 @@ void DrawPool(ObjectPool<jObject_Object>& pool, int32_t width, int32_t height, L
 }
 
 // Draws one tile layer into the locked target; false when the lock fails.
-bool DrawTilesInto(jRenderTarget& target, jMapView& view, int32_t layer) {
+bool DrawTilesInto(RenderTargetSurface& target, jMapView& view, int32_t layer) {
   uint32_t pitch = 0;
   uint8_t* bytes = target.Lock(&pitch);
   if (bytes == nullptr || pitch < 2) return false;
@@ -60,7 +60,7 @@ constexpr float kFullPictureScale = 0.15f;
 bool jProject::PaintMinimapWithRenderTarget(int32_t width, int32_t height) {
   if (!minimapImage || !mapView || g_pRenderDevice == nullptr || width <= 0 || height <= 0)
     return false;
-  jRenderTarget target;
+  RenderTargetSurface target;
   if (!target.Create(width, height, D3DFMT_A1R5G5B5, true) || !target.Bind()) return false;
   g_pRenderDevice->Clear(0x00FFFFFFu, 1.0f);
   if (g_pRenderDevice->BeginScene() != 0) return false;

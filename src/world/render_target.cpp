@@ -15,11 +15,11 @@ const PixelFormatInfo* Format1555() {
 
 }  // namespace
 
-jRenderTarget::~jRenderTarget() {
+RenderTargetSurface::~RenderTargetSurface() {
   Release();
 }
 
-bool jRenderTarget::Create(int32_t width, int32_t height, D3DFORMAT format, bool lockable) {
+bool RenderTargetSurface::Create(int32_t width, int32_t height, D3DFORMAT format, bool lockable) {
   if (g_pRenderDevice == nullptr || target_ != 0 || format != D3DFMT_A1R5G5B5 || width <= 0 ||
       height <= 0)
     return false;
@@ -31,20 +31,20 @@ bool jRenderTarget::Create(int32_t width, int32_t height, D3DFORMAT format, bool
   return true;
 }
 
-bool jRenderTarget::Bind() {
+bool RenderTargetSurface::Bind() {
   if (g_pRenderDevice == nullptr || target_ == 0) return false;
   previous_ = g_pRenderDevice->renderTarget();
   stored_ = true;
   return g_pRenderDevice->SetRenderTarget(target_, width_, height_);
 }
 
-bool jRenderTarget::Unbind() {
+bool RenderTargetSurface::Unbind() {
   if (g_pRenderDevice == nullptr || !stored_) return false;
   stored_ = false;
   return g_pRenderDevice->SetRenderTarget(previous_, 0, 0);
 }
 
-void jRenderTarget::Release() {
+void RenderTargetSurface::Release() {
   if (g_pRenderDevice == nullptr) {
     target_ = 0;
     stored_ = false;
@@ -57,7 +57,7 @@ void jRenderTarget::Release() {
   pixels_.clear();
 }
 
-uint8_t* jRenderTarget::Lock(uint32_t* pitch) {
+uint8_t* RenderTargetSurface::Lock(uint32_t* pitch) {
   const PixelFormatInfo* format = Format1555();
   if (g_pRenderDevice == nullptr || target_ == 0 || !lockable_ || locked_ || format == nullptr)
     return nullptr;
@@ -82,7 +82,7 @@ uint8_t* jRenderTarget::Lock(uint32_t* pitch) {
   return reinterpret_cast<uint8_t*>(pixels_.data());
 }
 
-bool jRenderTarget::Unlock() {
+bool RenderTargetSurface::Unlock() {
   if (g_pRenderDevice == nullptr || !locked_) return false;
   locked_ = false;
   std::vector<uint8_t> rgba(pixels_.size() * 4);

@@ -11,12 +11,12 @@ namespace vaelmoor {
 // current target (which it keeps to put back), locked as 16-bit pixels and released, also when
 // the value goes. Only A1R5G5B5 is made; a lock reads the target and quantises it to that format,
 // the unlock writes the pixels back. Main thread.
-class jRenderTarget {
+class RenderTargetSurface {
  public:
-  jRenderTarget() = default;
-  ~jRenderTarget();
-  jRenderTarget(const jRenderTarget&) = delete;
-  jRenderTarget& operator=(const jRenderTarget&) = delete;
+  RenderTargetSurface() = default;
+  ~RenderTargetSurface();
+  RenderTargetSurface(const RenderTargetSurface&) = delete;
+  RenderTargetSurface& operator=(const RenderTargetSurface&) = delete;
 
   bool Create(int32_t width, int32_t height, D3DFORMAT format, bool lockable);
   bool Bind();

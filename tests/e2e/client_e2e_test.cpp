@@ -898,6 +898,13 @@ class ClientE2eTest : public test::ScratchDirTest {
   };
   static PartyLeaveRun LeaveTheParty(ClientSession& client, const std::string& window,
                                      const RecordFile& field_record, int32_t rows_top);
+  struct EntrustRun {
+    bool menu_shown = false;  // a right click on the rival's row showed the menu's LEADER
+    bool asked = false;       // LEADER asked the question with its OK (party-entrust-ask.xwd)
+    bool sent = false;        // the OK sent the request by name (513) naming the rival
+  };
+  static EntrustRun EntrustTheLead(ClientSession& client, const std::string& window,
+                                   const RecordFile& field_record, int32_t rows_top);
   struct MoorRun {
     bool offered = false;    // the guide's talk showed its travel line
     bool asked = false;      // the line asked with its OK
@@ -3035,6 +3042,56 @@ ClientE2eTest::WhisperRun ClientE2eTest::WhisperToRivalThenChatToAll(
   return run;
 }
 
+ClientE2eTest::EntrustRun ClientE2eTest::EntrustTheLead(ClientSession& client,
+                                                        const std::string& window,
+                                                        const RecordFile& field_record,
+                                                        int32_t rows_top) {
+  EntrustRun run;
+  WindowPicture picture;
+  const Canvas row_art = InterfaceArt("Dialog_PartyInfo.spr")[0];
+  const Canvas leader_art = InterfaceArt("btn_LeaderEntrust.spr")[0];
+  const Canvas ok_art = InterfaceArt("btn_ok.spr")[0];
+  int32_t row_x = 0, row_y = 0, leader_x = 0, leader_y = 0, ok_x = 0, ok_y = 0;
+  if (!TakeShot(client, window, "party-entrust-row.xwd", picture) ||
+      !FindArt(picture, row_art, row_art.width() / 2 - 2, rows_top, row_art.width() / 2 + 3, 320,
+               kShownShare, row_x, row_y))
+    return run;
+  // The member menu of the rival's row; its LEADER asks about the member the menu was opened on.
+  client.RunX({"xdotool", "mousemove", "--window", window, std::to_string(row_x),
+               std::to_string(row_y), "sleep", "0.2", "click", "3"},
+              nullptr, 5000);
+  run.menu_shown = client.WaitUntil(
+      [&] {
+        return TakeShot(client, window, "party-entrust-menu.xwd", picture) &&
+               FindArt(picture, leader_art, row_x, row_y, row_x + 200, row_y + 200, 0.8, leader_x,
+                       leader_y);
+      },
+      4000);
+  if (!run.menu_shown) return run;
+  Click(client, window, leader_x, leader_y);
+  // The question stands in the middle of the screen.
+  run.asked = client.WaitUntil(
+      [&] {
+        return TakeShot(client, window, "party-entrust-ask.xwd", picture) &&
+               FindArt(picture, ok_art, kSelectColumns * 16 - 200, kSelectRows * 16 - 200,
+                       kSelectColumns * 16 + 200, kSelectRows * 16 + 200, 0.8, ok_x, ok_y);
+      },
+      5000);
+  if (!run.asked) return run;
+  Click(client, window, ok_x, ok_y);
+  run.sent = client.WaitUntil(
+      [&] {
+        for (const ReceivedMessage& m : field_record.Lines())
+          if (!m.sent && m.well_framed && m.payload.size() >= 17 &&
+              GetLe16(m.payload.data() + 2) == 513 &&
+              std::string(reinterpret_cast<const char*>(m.payload.data() + 12), 5) == "Rival")
+            return true;
+        return false;
+      },
+      5000);
+  return run;
+}
+
 ClientE2eTest::PartyLeaveRun ClientE2eTest::LeaveTheParty(ClientSession& client,
                                                           const std::string& window,
                                                           const RecordFile& field_record,
@@ -3895,6 +3952,9 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
         [&] { return shot("party.xwd", picture) && party_row_named(picture); }, 10000);
   }
   // The party's leave, from the rival's row's menu.
+  // The lead entrusted from the rival's row's menu: the question's OK names the rival.
+  EntrustRun entrust;
+  if (party_shown) entrust = EntrustTheLead(client, window, field_record, rows_top);
   PartyLeaveRun party_leave;
   if (party_shown) party_leave = LeaveTheParty(client, window, field_record, rows_top);
 
@@ -4549,6 +4609,10 @@ TEST_F(ClientE2eTest, PlaysTheSampleWorldFromTheLoginToTheBeetle) {
   EXPECT_TRUE(gt_icon_shown) << "the gt_ event's JOIN icon is not drawn (gt-icon.xwd)";
   EXPECT_TRUE(gt_question_shown) << "a click on the JOIN icon asked nothing (gt-question.xwd)";
   // The party's leave.
+  EXPECT_TRUE(entrust.menu_shown) << "a right click on the rival's row showed no LEADER "
+                                     "(party-entrust-menu.xwd)";
+  EXPECT_TRUE(entrust.asked) << "LEADER asked nothing (party-entrust-ask.xwd)";
+  EXPECT_TRUE(entrust.sent) << "the question's OK sent no request by name (513) for the rival";
   EXPECT_TRUE(party_leave.menu_shown)
       << "a right click on the rival's row showed no LEAVE (party-menu.xwd)";
   EXPECT_TRUE(party_leave.left) << "LEAVE sent no leave (159)";

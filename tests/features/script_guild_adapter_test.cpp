@@ -9,6 +9,7 @@
 #include "features/features_wiring.h"
 #include "net/guild_war_port.h"
 #include "net/my_guild_info.h"
+#include "net/net_state.h"
 #include "stage/stage_state.h"
 
 namespace vaelmoor::test {
@@ -60,10 +61,11 @@ TEST_F(ScriptGuildAdapterTest, TheAllianceButtonFollowsTheOwnGuild) {
 }
 
 TEST_F(ScriptGuildAdapterTest, TheCastleWarCountButtonShowsOnlyInPhaseFour) {
-  GetStageState().CastleWarState = 3;
+  MessengerWarState.state = 3;
   EXPECT_TRUE(Added("CW_SHOW(5)").empty());
-  GetStageState().CastleWarState = 4;
+  MessengerWarState.state = 4;
   EXPECT_EQ(Added("CW_SHOW(5)"), std::vector<uint32_t>{14924});
+  MessengerWarState.state = 0;
 }
 
 }  // namespace

@@ -71,6 +71,48 @@ TEST_F(FieldMsgBuildersTest, EachBuilderWritesItsWholeMessage) {
                                   0,    0,    0,    0,    2,    0,    0xFF, 0xFF};
   dungeon.resize(272);
   EXPECT_EQ(Bytes(BuildFieldMsg481(2, -1)), dungeon);
+  // A card's use: the card, the kind of the use and its byte, serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg581(0x01020304, 91014, 2)),
+            (std::vector<uint8_t>{0x05, 0x01, 0x45, 0x02, 0x18, 0x00, 0x62, 0x03, 0, 0, 0, 0,
+                                  4,    3,    2,    1,    0x86, 0x63, 0x01, 0x00, 2, 0, 0, 0}));
+  // A notice's text: at most 27 bytes and a NUL, then the notice's id, serial 0; the avatar's
+  // release is empty with no notice id.
+  std::vector<uint8_t> notice = {0x05, 0x01, 0x1F, 0x02, 0x2C, 0x00, 0x50, 0x03, 0, 0, 0, 0};
+  notice.resize(44);
+  for (size_t i = 0; i < 27; ++i) notice[12 + i] = 'n';
+  notice[42] = 0x34;
+  notice[43] = 0x12;
+  EXPECT_EQ(Bytes(BuildFieldMsg543(std::string(30, 'n'), 0x1234)), notice);
+  std::vector<uint8_t> release = {0x05, 0x01, 0x1F, 0x02, 0x2C, 0x00, 0x50, 0x03, 0, 0, 0, 0};
+  release.resize(44);
+  release[42] = release[43] = 0xFF;
+  EXPECT_EQ(Bytes(BuildFieldMsg543({}, kNoNoticeId)), release);
+  // The sit request: the key byte, with the send serial.
+  EXPECT_EQ(Bytes(BuildFieldMsg98(1)),
+            (std::vector<uint8_t>{0x05, 0x01, 0x62, 0x00, 0x10, 0x00, 0x77, 0x01, 0x0D, 0x0C, 0x0B,
+                                  0x0A, 1, 0, 0, 0}));
+  // The runtime quest's request: the kind byte alone, serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg514(1)), (std::vector<uint8_t>{0x05, 0x01, 0x02, 0x02, 0x10, 0x00,
+                                                              0x17, 0x03, 0, 0, 0, 0, 1, 0, 0, 0}));
+  // The auction's sale page opening: the initial form, -1 at 24 and 28.
+  std::vector<uint8_t> auction = {0x05, 0x01, 0x20, 0x03, 0x34, 0x00, 0x59, 0x04, 0, 0, 0, 0};
+  auction.resize(52);
+  std::fill(auction.begin() + 24, auction.begin() + 32, uint8_t{0xFF});
+  EXPECT_EQ(Bytes(BuildFieldMsg800(kAuctionOpenSale)), auction);
+  // The soul reset: the pocket byte alone at 12, the cell and the target, serial 0.
+  EXPECT_EQ(Bytes(BuildFieldMsg491(2, 7, 0x01020304)),
+            (std::vector<uint8_t>{0x05, 0x01, 0xEB, 0x01, 0x18, 0x00, 0x08, 0x03, 0, 0, 0, 0,
+                                  2,    0,    0,    0,    7,    0,    0,    0,    4, 3, 2, 1}));
+  // The storage moves: in (bag pocket and slot, tab, target, count) and out (tab, slot, target,
+  // bag pocket, count), with the send serial.
+  EXPECT_EQ(
+      Bytes(BuildFieldMsg172(2, 5, 1, 9, 3)),
+      (std::vector<uint8_t>{0x05, 0x01, 0xAC, 0x00, 0x18, 0x00, 0xC9, 0x01, 0x0D, 0x0C, 0x0B, 0x0A,
+                            2,    0,    5,    0,    1,    0,    9,    0,    3,    0,    0,    0}));
+  EXPECT_EQ(
+      Bytes(BuildFieldMsg173(1, 9, 4, 2, 1)),
+      (std::vector<uint8_t>{0x05, 0x01, 0xAD, 0x00, 0x18, 0x00, 0xCA, 0x01, 0x0D, 0x0C, 0x0B, 0x0A,
+                            1,    0,    9,    0,    4,    0,    2,    0,    1,    0,    0,    0}));
   // The cash balance request is its header alone, with serial 0.
   EXPECT_EQ(Bytes(BuildFieldMsg229()),
             (std::vector<uint8_t>{0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0, 0, 0, 0}));

@@ -462,6 +462,46 @@ TEST_F(QuestListTreeTest, TheRewardPanelAsksTheScriptsForTheDetailQuest) {
   EXPECT_EQ(QuestTrees.rewardItems[0].itemId, 0);
 }
 
+// After the details, static 15342 takes the shown quest's name from the quest table on every
+// page but the event page; a quest whose reward panel ends the drawing (1474) gets none.
+TEST_F(QuestListTreeTest, TheJournalsTitleNamesTheShownQuestFromTheQuestTable) {
+  Renderer();
+  CGUIStatic* title = nullptr;
+  ASSERT_TRUE(list_->AddStatic(kQuestJournalTitle, 350, 82, nullptr, 0, 1, &title));
+  struct Case {
+    uint32_t page;
+    uint32_t category;
+    int32_t tableIndex;
+    const char16_t* title;
+  } cases[] = {
+      {kQuestJournalUnderWayTab, 1, 41, u"Wolf Pelts"},
+      {kQuestJournalCompletedTab, 2, 41, u"Wolf Pelts"},
+      {kQuestJournalListTab, 0, 41, u"Wolf Pelts"},
+      {kQuestJournalLetterTab, 3, 41, u""},
+      {kQuestJournalUnderWayTab, 1, 1473, u""},  // quest 1474: the drawing ends at the rewards
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.page));
+    SCOPED_TRACE(c.tableIndex);
+    title->SetTextNoResize(u"");
+    Page(c.page);
+    tree_->RemoveAllItems();
+    tree_->ClearAllCategories();
+    tree_->AddQuestNodeB(c.category, -1, 900, u"q");
+    tree_->RebuildRowsAlt();
+    quests_.names[900] = u"[Q]";
+    quests_.tableNames[900] = u"Wolf Pelts";
+    quests_.tableIndices[900] = c.tableIndex;
+    EventQuestEntry entry;
+    entry.questId = 900;
+    entry.title = u"[Hunt]";
+    quests_.eventQuests[900] = entry;
+    tree_->selected = 0;
+    tree_->Render();
+    EXPECT_EQ(std::u16string(title->text), c.title);
+  }
+}
+
 TEST_F(QuestListTreeTest, TheEventPageShowsItsEntriesLevelRangesAndTexts) {
   Renderer();
   CGUIStatic* heading = nullptr;

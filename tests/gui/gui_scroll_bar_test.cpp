@@ -1,7 +1,20 @@
 #include "gui/gui_scroll_bar.h"
 
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "gui/button_drawing.h"
+#include "gui/cash_buy_ids.h"
+#include "gui/chat_ids.h"
+#include "gui/gui_list_box.h"
+#include "gui/gui_list_box_scol.h"
 #include "gui/gui_test_support.h"
+#include "gui/item_drag_state.h"
+#include "gui/minimap_ids.h"
+#include "gui/quest_call_ids.h"
 #include "platform/clock.h"
+#include "support/chat_window_port_fake.h"
 
 namespace vaelmoor {
 namespace {
@@ -138,6 +151,142 @@ TEST_F(ScrollBarTest, HeldArrowRepeatsAfter330MsThenEvery50) {
   bar_->Render();
   EXPECT_EQ(bar_->position, 3);
   ClearTestClock();
+}
+
+// One draw of a scroll-bar sprite: its kind ("ex" a plain or coloured frame at its size,
+// "region" a stretched one), frame, place, stretched size and colour.
+struct BarDraw {
+  std::string kind;
+  int frame;
+  int32_t x, y, w, h;
+  uint32_t colour;
+  bool operator==(const BarDraw&) const = default;
+};
+
+void PrintTo(const BarDraw& d, std::ostream* os) {
+  *os << d.kind << " " << d.frame << " (" << d.x << ", " << d.y << ") " << d.w << " x " << d.h
+      << " " << std::hex << d.colour << std::dec;
+}
+
+class ScrollBarDrawingTest : public ScrollBarTest {
+ protected:
+  void SetUp() override {
+    ScrollBarTest::SetUp();
+    // Eight frames: the arrows by state (0-2 up, 3-5 down), 6 the thumb, 7 the track.
+    test::MakeSprite(GlobalSpriteTable()[190],
+                     {{16, 10}, {16, 10}, {16, 10}, {16, 10}, {16, 10}, {16, 10}, {16, 8}, {16, 8}},
+                     &calls_, &releases_);
+    test::MakeSprite(GlobalSpriteTable()[191],
+                     {{16, 10}, {16, 10}, {16, 10}, {16, 10}, {16, 10}, {16, 10}, {16, 8}, {16, 8}},
+                     &calls_, &releases_);
+  }
+  // A bar of the owner dialog `owner` at (200, 100), 16 x 120, showing 4 of 10 rows from 6.
+  CGUIScrollBar& BarOf(uint32_t owner) {
+    CGUIDialog& d = Dialog(owner, 0, 0, 400, 400);
+    bars_.push_back(std::make_unique<CGUIScrollBar>(&d));
+    CGUIScrollBar& bar = *bars_.back();
+    bar.SetLocation(200, 100);
+    bar.SetSize(16, 120);
+    bar.UpdateRects();
+    bar.pageSize = 4;
+    bar.SetTrackRange(0, 10);
+    bar.SetPosition(6);
+    return bar;
+  }
+  std::vector<BarDraw> Drawn(int sprite) {
+    std::vector<BarDraw> out;
+    for (const ImageDrawCall& c : calls_) {
+      const int frame = test::FrameIn(GlobalSpriteTable()[sprite], c);
+      if (frame < 0) continue;
+      const bool region = c.kind == "region";
+      out.push_back(
+          {c.kind, frame, c.x, c.y, region ? c.right : 0, region ? c.bottom : 0, c.colour});
+    }
+    calls_.clear();
+    return out;
+  }
+  std::vector<std::unique_ptr<CGUIScrollBar>> bars_;
+};
+
+// The arrows by their states, the thumb (frame 6) one pixel shorter than its rectangle, and no
+// track: at their places for most windows, 10 and 5 pixels to the left on the minimap, half
+// transparent on the quest helper; a hidden thumb draws nothing.
+TEST_F(ScrollBarDrawingTest, EachOwnerDrawsItsArrowsAndThumbWithoutATrack) {
+  constexpr uint32_t kWhite = 0xFFFFFFFFu, kFaded = 0x78FFFFFFu;
+  struct Case {
+    uint32_t owner;
+    int32_t arrowDx, thumbDx;
+    uint32_t colour;
+  } cases[] = {
+      {100, 0, 0, kWhite}, {kMinimapDialogId, -10, -5, kWhite}, {kQuestCallDialogId, 0, 0, kFaded}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.owner);
+    CGUIScrollBar& bar = BarOf(c.owner);
+    bar.upArrowState = 1;
+    bar.downArrowState = 2;
+    const Rect up = bar.upButtonRect, down = bar.downButtonRect, thumb = bar.thumbRect;
+    ASSERT_GT(thumb.Height(), 1);
+    bar.Render();
+    EXPECT_EQ(Drawn(190), (std::vector<BarDraw>{
+                              {"ex", 1, up.left + c.arrowDx, up.top, 0, 0, c.colour},
+                              {"ex", 5, down.left + c.arrowDx, down.top, 0, 0, c.colour},
+                              {"region", 6, thumb.left + c.thumbDx, thumb.top, thumb.Width(),
+                               thumb.Height() - 1, c.colour},
+                          }));
+    bar.pageSize = 12;
+    bar.UpdateThumbRect();
+    bar.Render();
+    EXPECT_EQ(Drawn(190).size(), 2u) << "only the arrows while the thumb is hidden";
+  }
+}
+
+// The chat window's bar takes the chat sprite in its alpha, and its track (frame 7, from the
+// up arrow's bottom to the down arrow's top, two pixels wider than the thumb) and whole thumb
+// only while the chat list shows more than two lines. The alpha fades by 5 a frame while no
+// chat control is under the mouse, and stands at 255 with the always-show option.
+TEST_F(ScrollBarDrawingTest, TheChatBarFadesAndDrawsItsTrackOnlyForALongerList) {
+  test::ChatWindowPortFake chat;
+  CGUIScrollBar& bar = BarOf(kChatWindowDialogId);
+  CGUIDialog* window = FindDialog(kChatWindowDialogId);
+  CGUIListBox* list = nullptr;
+  ASSERT_TRUE(window->AddListBox(kChatList, 0, 0, 300, 100, nullptr, 0, 0, &list));
+  const Rect up = bar.upButtonRect, down = bar.downButtonRect, thumb = bar.thumbRect;
+  list->scrollBar.pageSize = 3;
+  ASSERT_EQ(ChatScrollAlpha, 255);
+  bar.Render();
+  const uint32_t faded = 0xFAFFFFFFu;  // 250
+  EXPECT_EQ(Drawn(191),
+            (std::vector<BarDraw>{
+                {"ex", 0, up.left, up.top, 0, 0, faded},
+                {"ex", 3, down.left, down.top, 0, 0, faded},
+                {"region", 7, up.left, up.bottom, thumb.Width() + 2, down.top - up.bottom, faded},
+                {"region", 6, thumb.left, thumb.top, thumb.Width(), thumb.Height(), faded},
+            }));
+  EXPECT_TRUE(Drawn(190).empty());
+  list->scrollBar.pageSize = 2;
+  chat.showOption = true;
+  bar.Render();
+  EXPECT_EQ(Drawn(191), (std::vector<BarDraw>{
+                            {"ex", 0, up.left, up.top, 0, 0, 0xFFFFFFFFu},
+                            {"ex", 3, down.left, down.top, 0, 0, 0xFFFFFFFFu},
+                        }));
+}
+
+// Every bar drawn while the cash shop's purchase list is under the mouse names that list's first
+// item to the tooltip.
+TEST_F(ScrollBarDrawingTest, ADrawnBarPointsTheTooltipAtTheHoveredPurchaseListsFirstItem) {
+  CGUIDialog& buy = Dialog(kCashBuyDialogId, 0, 0, 300, 300);
+  CGUIListBoxSCol* list = nullptr;
+  ASSERT_TRUE(buy.AddListBoxSCol(kCashBuyItemList, 22, 43, 247, 81, 1, &list));
+  list->AddItem(8010001);
+  CGUIScrollBar& bar = BarOf(100);
+  bar.Render();
+  EXPECT_EQ(HoverItemPos.kind, -1) << "not while the list is not under the mouse";
+  list->mouseOver = 1;
+  bar.Render();
+  EXPECT_EQ(HoverItemPos.kind, 24);
+  EXPECT_EQ(HoverItemPos.index, 0);
+  EXPECT_EQ(HoverItemPos.owner, 8010001);
 }
 
 }  // namespace

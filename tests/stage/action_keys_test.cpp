@@ -33,6 +33,7 @@
 #include "state/my_info_state.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
+#include "support/event_map_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
 #include "support/quick_slots_port_fake.h"
@@ -110,11 +111,14 @@ TEST_F(ActionKeysTest, SitSendsMessage98AndSeatsAnIdlePlayer) {
   player_.m_targetKind = 3;
   player_.m_targetIds[2] = 17;
   player_.SetSkillStateByte(1);
+  SendSerial = 0x0A0B0C0D;
+  SendSerialStep = 0;
   Press({DIK_GRAVE});
   const auto sent = Sent(16);
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 98);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0x0A0B0C0Du) << "the send serial, as the request skills'";
   EXPECT_EQ(sent[0][12], 1) << "the key, not a gamepad button";
   EXPECT_EQ(stage_->Actions().PlayerActionCode, 2);
   EXPECT_EQ(player_.m_targetKind, 0);
@@ -171,6 +175,7 @@ TEST_F(ActionKeysTest, StatusBytesAndMotionsBlockTheActionKeys) {
 }
 
 TEST_F(ActionKeysTest, TheFormToggleAsksForTheOtherFormUnlessAStallOrTheMapRefuses) {
+  SendSerial = 57;
   Press({DIK_LSHIFT});
   player_.m_soulForm = 1;
   stage_->Actions().PlayerSecondFormByte = 1;
@@ -178,7 +183,8 @@ TEST_F(ActionKeysTest, TheFormToggleAsksForTheOtherFormUnlessAStallOrTheMapRefus
   const auto sent = Sent(32);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 608);
-  EXPECT_EQ(sent[0][12], 1) << "from the first form";
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 57u) << "the current send serial";
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u) << "from the first form, the whole value";
   EXPECT_EQ(sent[1][12], 4) << "from the second form with its byte";
   EXPECT_EQ(stage_->Actions().PlayerStateCode, 6);
   EXPECT_EQ(stage_->Actions().FormRequestSent, 1);
@@ -425,6 +431,33 @@ TEST_F(ActionKeysTest, TheBuffBarKeyFoldsThePanelAndSwitchesTheStatusBar) {
   EXPECT_EQ(bar.visible, 1);
   EXPECT_EQ(icon->visible, 1);
   GUIManager.dialogList.RemoveAll();
+}
+
+// On the battle event's maps, while the event runs, its rounds (states 3 and 4) hold every key of
+// a player who may not fight in them; other states and a player who may let them through.
+TEST_F(ActionKeysTest, TheBattleEventsRoundsHoldTheKeysOfAPlayerWhoMayNotFight) {
+  EventMapPortFake events;
+  events.gt_event = true;
+  events.gt_enabled = true;
+  size_t sent = 0;
+  struct Case {
+    int32_t state;
+    bool fights;
+    bool sits;
+  } cases[] = {{3, false, false}, {4, false, false}, {2, false, true}, {4, true, true}};
+  for (const Case& c : cases) {
+    events.gt_state = c.state;
+    events.event_round = c.fights;
+    stage_->Actions().PlayerActionCode = 0;
+    Press({DIK_GRAVE});
+    if (c.sits) ++sent;
+    EXPECT_EQ(Sent(sent * 16).size(), sent) << c.state << " " << c.fights;
+  }
+  events.gt_enabled = false;
+  events.gt_state = 3;
+  stage_->Actions().PlayerActionCode = 0;
+  Press({DIK_GRAVE});
+  EXPECT_EQ(Sent((sent + 1) * 16).size(), sent + 1) << "the event not running";
 }
 
 // The PvP league's and the battle event's maps take the form key without a word; theme 105's

@@ -16,6 +16,7 @@
 #include "field/stage_messages_port.h"
 #include "gui/gui_services.h"
 #include "net/castle_war_tick_port.h"
+#include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "resources/sprite.h"
@@ -477,7 +478,7 @@ class CastleWarHudTest : public CastleWarStatusTest {
     CastleWarStatusTest::SetUp();
     renderer_ = UseTestTextRenderer(text_device_);
     ASSERT_NE(renderer_, nullptr);
-    GetStageState().CastleWarState = 2;
+    MessengerWarState.state = 2;
   }
   void TearDown() override {
     GetGuiServices().textRenderer = nullptr;
@@ -520,7 +521,7 @@ TEST_F(CastleWarHudTest, TheTimerShowsMinutesAndSecondsInTheColourOfTheTimeLeft)
       << "second half second";
   r.SetPhase(0, 13);
   EXPECT_EQ(Digits(r), (D(4, {0, 0xFF7F7F7Fu}))) << "the war is over";
-  GetStageState().CastleWarState = 1;
+  MessengerWarState.state = 1;
   EXPECT_TRUE(Draw(r, 2, 0).empty()) << "nothing before the war's phase 2";
 }
 

@@ -1,22 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "../world/scene_test_support.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
+#include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
 #include "gamedata/sprite_path_lists.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/pet_toy_window_ids.h"
+#include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "objects/player_object.h"
+#include "objects/seance_object.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage_characters.h"
+#include "stage/my_stage_map.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/pet_decoration.h"
 #include "stage/stage_state.h"
@@ -181,6 +186,46 @@ TEST_F(PetSpawnTest, TheOwnLookChangeBringsItsPetBackInTheRememberedMode) {
   EXPECT_EQ(pet->mode, 1);
   EXPECT_EQ(option->checked, 0);
   GUIManager.dialogList.RemoveAll();
+}
+
+// A spirit the own look change brings takes the own character's fifth look byte, whatever the
+// message's equipment holds.
+TEST_F(PetSpawnTest, TheOwnLookChangesNewSpiritTakesTheOwnLookByte) {
+  const std::vector<SpritePathEntry> saved = SeancePathList;
+  constexpr uint32_t kSpirit = 6810003;
+  SeancePathList = {{kSpirit, u"/Data/SEANCE/ghost"}};
+  WriteTestResources("/Data/SEANCE/ghost");
+  ItemRecord<19> record{};
+  for (int i = 0; i < 4; ++i) record.bytes[i] = static_cast<uint8_t>(kSpirit >> (8 * i));
+  ASSERT_TRUE(GetItemDatabase().Section<19>().Append(record));
+  FieldMsg30 arrive = Appearance(5, 600, 500);
+  OnCharacterAppear(*stage_, arrive);
+  ASSERT_NE(stage_->LocalPlayer, nullptr);
+  stage_->LocalPlayer->m_look5 = 7;
+  FieldMsg92 m;
+  m.Init();
+  m.SetU32(12, 5);
+  m.SetU32(68, kTestBodyLook);
+  m.SetU32(40, 0x12345);  // E2
+  m.SetU8(154, 1);        // shown
+  m.SetU32(168, kSpirit);
+  m.SetU8(172, 1);
+  OnCharacterLookChange(*stage_, m);
+  const jObject_Seance* spirit = g_pProject->GetSeance(0);
+  ASSERT_NE(spirit, nullptr);
+  ASSERT_EQ(spirit->inUse, 1) << "the spirit was made";
+  EXPECT_EQ(spirit->typeId, static_cast<int32_t>(kSpirit));
+  EXPECT_EQ(spirit->spawnByteA, 7);
+  EXPECT_EQ(stage_->LocalPlayer->m_hasSeance, 1);
+  // On the special maps a new spirit takes the same byte.
+  g_pProject->GetSeance(0)->Reset();
+  stage_->Map().SpecialMapFlag = 1;
+  stage_->LocalPlayer->m_look5 = 9;
+  OnCharacterLookChange(*stage_, m);
+  ASSERT_EQ(g_pProject->GetSeance(0)->inUse, 1);
+  EXPECT_EQ(g_pProject->GetSeance(0)->spawnByteA, 9);
+  stage_->Map().SpecialMapFlag = 0;
+  SeancePathList = saved;
 }
 
 class PetValueTest : public StageTest {

@@ -47,6 +47,7 @@
 #include "gui/system_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
+#include "gui/tutorial_window_ids.h"
 #include "gui/user_info_ids.h"
 #include "gui/war_result_panic_ids.h"
 #include "net/field_msg_header.h"
@@ -672,6 +673,33 @@ TEST_F(EscapeKeyTest, TheWorldMapKeyOpensTheCurrentMapsViewAndClosesIt) {
   Press({DIK_W});
   EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 0) << "not over the whole-world map";
   stage_->WorldMap().WorldMapStateB = 0;
+  stage_->WorldMap().WorldMapSprite.reset();
+}
+
+// While the special stage's preview dialog is open, the world-map key and the key configuration
+// key open nothing, and a game master is told why.
+TEST_F(EscapeKeyTest, ThePreviewDialogOfTheSpecialStageKeepsTheMapAndKeyWindowsShut) {
+  WorldMapPortFake view;
+  view.name = u"Moorside";
+  stage_->WorldMap().WorldMapSprite = std::make_unique<jSprite>();
+  CGUIDialog& preview = AddDialog(kTutorialInventoryDialogId, true);
+  input_->SetKeyMapping(40, DIK_K);
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 92;
+  AccountLevel = 1;
+  MainNoticeLines.count = 0;
+  Press({DIK_W});
+  Press({DIK_K});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 0);
+  EXPECT_TRUE(dispatch_.calls.empty());
+  ASSERT_EQ(MainNoticeLines.count, 2);
+  EXPECT_NE(std::u16string(MainNoticeLines.texts[0]).find(u"Preview"), std::u16string::npos);
+  // Closed, both keys work again.
+  preview.visible = 0;
+  Press({DIK_K});
+  EXPECT_EQ(dispatch_.calls, std::vector<std::string>{"key config"});
+  Press({DIK_W});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 4);
   stage_->WorldMap().WorldMapSprite.reset();
 }
 

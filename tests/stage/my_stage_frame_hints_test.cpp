@@ -1,6 +1,7 @@
 // The frame's hint overlays: the special stages' guide bands, dialog 50400's hints, the HUD and
 // money-slot tooltips, the castle-war state icon, the action-10 band and the cut-scene fade.
 #include "stage/my_stage_frame_hints.h"
+#include "net/net_state.h"
 
 #include <gtest/gtest.h>
 
@@ -175,10 +176,10 @@ TEST_F(FrameHintTest, TheCastleWarIconStandsInTheHudStripForStatesOneToFour) {
   StageState& state = GetStageState();
   state.HudIconAnchorX = 900;
   state.HudIconAnchorY = 30;
-  state.CastleWarState = 0;
+  MessengerWarState.state = 0;
   DrawCastleWarStateIcon(*stage_);
   EXPECT_TRUE(calls.empty());
-  state.CastleWarState = 3;
+  MessengerWarState.state = 3;
   DrawCastleWarStateIcon(*stage_);
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(FrameOfCall(*icon, calls[0]), 2);

@@ -4,6 +4,7 @@
 
 #include "core/launch_forms.h"
 
+#include "net/net_state.h"
 #include "platform/web_ctrl_window.h"
 
 #include <memory>
@@ -93,7 +94,7 @@ TEST_F(StageHudTest, StripSlotsMoveIconsLeftAndTheBoardIsHovered) {
   UpdateBuffBoardIcon(*stage_);
   EXPECT_EQ(stage_->BuffBoard().BuffBoardX, 900 - 46) << "slot 11 itself counts";
   EXPECT_EQ(stage_->BuffBoard().BuffBoardY, 30);
-  s.CastleWarState = 2;
+  MessengerWarState.state = 2;
   UpdateBuffBoardIcon(*stage_);
   EXPECT_EQ(stage_->BuffBoard().BuffBoardX, 900 - 92);
   EXPECT_EQ(CountStripIcons(*stage_, 0, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0), 0)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,10 @@
 #include "objects/player_object.h"
 #include "objects/seance_object.h"
 #include "resources/resource_id_maps.h"
+#include "resources/sprite.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_spawning.h"
+#include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
 
 namespace vaelmoor::test {
@@ -151,6 +154,42 @@ TEST_F(LookChangeTest, ThePartValuesReachTheLayersOfBothPaths) {
     }
   }
   EXPECT_EQ(other_->m_stageRecord.pcBangGrade, 3);
+}
+
+// On the wedding stage the own look change dresses the costume of the role the message gives.
+TEST_F(LookChangeTest, OnTheWeddingStageTheOwnChangeWearsTheMessagesRolesCostume) {
+  jObject_MyPlayer* own = CreateMyPlayer(*stage_, LoadAvatarPart(kTestBodyLook),
+                                         GetAvatarPart(kTestBodyLook), 1001, 0, 100, 200, 1);
+  ASSERT_NE(own, nullptr);
+  own->serverId = 5;
+  own->m_characterKind = 1;
+  own->m_weddingRole = 3;
+  stage_->LocalPlayer = own;
+  std::array<jSprite, 3> sprites;
+  WeddingCostumeSet set;
+  for (size_t i = 0; i < 3; ++i) set.sprites[i] = &sprites[i];
+  stage_->WorldData().WeddingSystem = &set;
+  GetStageState().CurrentTheme = 101;
+  GetStageState().CurrentStage = 3;
+  FieldMsg92 m = Change(5);
+  m.SetU8(177, 1);  // the groom
+  OnCharacterLookChange(*stage_, m);
+  EXPECT_EQ(own->m_weddingRole, 1);
+  EXPECT_EQ(own->Layer(kLayerDress).sprite, &sprites[0]);
+  // Another character: the bride's costume when the change's role matches its body kind and
+  // its stored role.
+  other_->m_stageRecord.bodyKind = 2;
+  other_->m_stageRecord.weddingRole = 2;
+  FieldMsg92 bride = Change(40);
+  bride.SetU8(177, 2);
+  OnCharacterLookChange(*stage_, bride);
+  EXPECT_EQ(other_->Layer(jObject_Player::kDressLayer).sprite, &sprites[1]);
+  EXPECT_EQ(other_->Layer(jObject_Player::kHairAccessoryLayer).sprite, &sprites[2]);
+  other_->m_stageRecord.weddingRole = 1;
+  OnCharacterLookChange(*stage_, bride);
+  EXPECT_NE(other_->Layer(jObject_Player::kDressLayer).sprite, &sprites[1])
+      << "a stored role apart";
+  stage_->WorldData().WeddingSystem = nullptr;
 }
 
 TEST_F(LookChangeTest, TheMapObjectHandOffReachesTheStage) {

@@ -470,6 +470,27 @@ TEST_F(StageMouseTest, NoProfileIsAskedForOnThemeOneHundredTwoOrForAnUnknownPlay
   EXPECT_TRUE(Sent().empty());
 }
 
+// On the league's match maps while a match runs no profile is asked for; the same map without
+// a match, or a match elsewhere, asks as usual.
+TEST_F(StageMouseTest, ARunningLeagueMatchKeepsItsFightersProfilesOnItsMaps) {
+  ASSERT_NE(OtherPlayer(u"Wren"), nullptr);
+  StageClickPortFake features;
+  struct Case {
+    int32_t theme, stage;
+    bool league;
+    bool asked;
+  } cases[] = {{105, 2, true, false}, {105, 2, false, true}, {1, 1, true, true}};
+  for (const Case& c : cases) {
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    features.pvp_league = c.league;
+    stage_->WorldData().HoverPlayerId = 40;
+    RightRelease();
+    EXPECT_EQ(Types(Sent()), c.asked ? (std::vector<uint16_t>{533, 566}) : std::vector<uint16_t>{})
+        << c.theme << "/" << c.stage << " league " << c.league;
+  }
+}
+
 TEST_F(StageMouseTest, TheWheelAndTheDoubleClickNeverReachTheWorld) {
   const auto at = static_cast<uint32_t>(MakeLParam(300, 200));
   for (uint32_t message : {WM_MOUSEWHEEL, WM_LBUTTONDBLCLK}) {

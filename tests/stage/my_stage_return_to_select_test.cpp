@@ -14,6 +14,7 @@
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/my_guild_info.h"
+#include "net/net_state.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "objects/my_player_object.h"
@@ -111,9 +112,14 @@ TEST_F(ReturnToSelectTest, TheFeatureStatesEndBeforeTheChecksAndResetAfterTheRep
 
   port_.calls.clear();
   port_.timed_quest_count = 1;
+  MessengerWarState.state = 4;
   Deliver790();
   const std::vector<std::string> refused = {"whisper", "capture"};
   EXPECT_EQ(port_.calls, refused) << "a fate war at 0 is left alone; a refusal resets nothing";
+  EXPECT_EQ(MessengerWarState.state, 4) << "a refused return keeps the castle war's phase";
+  port_.timed_quest_count = 0;
+  Deliver790();
+  EXPECT_EQ(MessengerWarState.state, 0) << "the next character waits for the server's phase";
 }
 
 // A kite the own player still flies comes down before the web-window check.

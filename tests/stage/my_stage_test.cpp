@@ -27,6 +27,7 @@
 
 #include "../resources/recording_sprite_image.h"
 #include "../world/map_test_support.h"
+#include "../world/particle_test_support.h"
 #include "charselect/channel_table.h"
 #include "charselect/char_select_state.h"
 #include "charselect/my_char_select.h"
@@ -1440,6 +1441,27 @@ TEST_F(StageFrameOrderTest, APersonalShopLeavesTheHudsWindowsOutButDrawsTheTail)
   for (const char* name : {"gamble", "divination", "seance album"}) EXPECT_EQ(At(name), -1) << name;
   EXPECT_GE(At("qwkeeper"), 0);
   EXPECT_GE(At("yut"), 0);
+}
+
+// The stage's own particles (the shower a feature window starts) are drawn every frame, over the
+// screen from its origin.
+TEST_F(StageFrameOrderTest, TheStagesOwnParticlesAreDrawnOverTheScreen) {
+  std::vector<ParticleDraw> draws;
+  jSprite flake;
+  MakeParticleSprite(flake, {{8, 8}}, &draws);
+  jMotionSet flake_motions;
+  MakeParticleMotions(flake_motions, {{ParticleFrame(4)}});
+  const int32_t saved_fps = RenderFps;
+  RenderFps = 60;  // a slow frame rate sheds particles
+  stage_->ParticleManagerPtr = std::make_unique<ParticleManager>();
+  stage_->ParticleManagerPtr->Enable();
+  stage_->ParticleManagerPtr->Emit(1045, &flake, &flake_motions, 0, 300.0f, 200.0f, 1, 0.0f, 0, 0,
+                                   0, 0.0f, 0.0f, 0.0f, 1.0f, 1, 1);
+  EXPECT_EQ(stage_->Draw(), 1);
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].x, 300 - 4);
+  stage_->ParticleManagerPtr.reset();
+  RenderFps = saved_fps;
 }
 
 // The run timer keeps to the right edge under the mini-map every frame, at the top while the

@@ -172,6 +172,32 @@ TEST_F(NearestTargetsTest, PlayersAreTargetsOnlyWhileHittableAndHostile) {
   EXPECT_EQ(Targets(), (std::array<int16_t, 6>{40, -1, -1, -1, -1, -1}));
 }
 
+// On the chaos wars' maps a player of the caster's own side (or of none) is spared only while the
+// war runs there.
+TEST_F(NearestTargetsTest, TheChaosWarsSpareTheCastersSideOnlyWhileTheyRun) {
+  EventMapPortFake events;
+  stage_->War().PlayersHittable = 1;
+  caster_.m_sideByte = 1;
+  Player(0, 50, 600, 600).m_sideByte = 1;
+  struct Case {
+    int32_t theme, stage, war, serverWar;
+    bool hit;
+  } cases[] = {{10, 42, 0, 0, true},
+               {10, 42, 1, 0, false},
+               {301, 2, 0, 0, true},
+               {301, 2, 0, 1, false},
+               {1, 20, 1, 1, true}};
+  for (const Case& c : cases) {
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    events.chaos_war = c.war;
+    events.chaos_server_war = c.serverWar;
+    events.event_round = true;  // the map lets players fight
+    EXPECT_EQ(HitTestNearestTargets(*stage_, &caster_, kRange, 0, kLow, kHigh), c.hit ? 1 : 0)
+        << c.theme << "-" << c.stage << " " << c.war << c.serverWar;
+  }
+}
+
 TEST_F(NearestTargetsTest, NothingIsFoundWithoutALoadedMapOrCaster) {
   Monster(0, 1, 600, 600);
   EXPECT_EQ(HitTestNearestMonsters(nullptr, kRange, 0, kLow, kHigh), 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gamedata/gamedata_state.h"
+#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "platform/crt_random.h"
 #include "platform/platform_state.h"
@@ -130,13 +131,18 @@ TEST_F(SkillUseTest, ExtraUseSendsMessage581WithTheCardAndTheSkill) {
   stage_.card = 0x01020304;
   const SkillEntry* skill = Load({.id = 321, .sendByte = 9, .coolDown = 0.0f, .rows = {}});
   SkillData record{.id = 321, .level = 1};
-  ASSERT_TRUE(s.ApplySkillUse(&record, skill, 1, 4, 1));
+  const uint32_t serial = SendSerial.load();
+  SendSerial = 0x0A0B0C0D;
+  const bool used = s.ApplySkillUse(&record, skill, 1, 4, 1);
+  SendSerial = serial;
+  ASSERT_TRUE(used);
   EXPECT_TRUE(stage_.sent118.empty());
   ASSERT_EQ(sent_.size(), 1u);
   const std::vector<uint8_t>& m = sent_[0];
   ASSERT_EQ(m.size(), 24u);
   EXPECT_EQ(GetLe16(m.data() + 2), 581);
   EXPECT_EQ(GetLe16(m.data() + 4), 24);
+  EXPECT_EQ(GetLe32(m.data() + 8), 0u) << "the card's use goes with serial 0, as the card window's";
   EXPECT_EQ(GetLe32(m.data() + 12), 0x01020304u);
   EXPECT_EQ(GetLe32(m.data() + 16), 321u);
   EXPECT_EQ(m[20], 9);

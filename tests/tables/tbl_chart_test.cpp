@@ -10,6 +10,7 @@
 
 #include "core/app_globals.h"
 #include "platform/message_box.h"
+#include "platform/wide_text.h"
 #include "support/scoped_resource_config.h"
 #include "support/scratch_dir.h"
 #include "tables/table_services.h"
@@ -50,6 +51,8 @@ class ChatBuffTbl : public CTblChart<TB_CHATBUFF> {
   ~ChatBuffTbl() override { ReleaseTextCells({offsetof(TB_CHATBUFF, text)}); }
   bool Load() override { return LoadRecords(); }
   const char16_t* Text(const TB_CHATBUFF* r) const { return TextOf(r->text); }
+  const char16_t* TextOfRef(TblTextRef ref) const { return TextOf(ref); }
+  void ReleaseTexts() { ReleaseTextCells({offsetof(TB_CHATBUFF, text)}); }
 };
 
 class MapLikeTbl : public CTblChart<TB_MAPLIKE, std::multimap<int32_t, TB_MAPLIKE*>> {
@@ -166,6 +169,42 @@ TEST_F(TblChartTest, RecordBlockTakesWholePagesWithOneToSpare) {
     EXPECT_EQ(table.Records().size(), static_cast<size_t>(records));
     EXPECT_EQ(std::u16string(table.Text(table.Find(records - 1))), u"t");
   }
+}
+
+// Text cells of every length, short and long, with multibyte and broken UTF-8, read back as
+// their UTF-16 (a broken sequence as one replacement), each at its own place.
+TEST_F(TblChartTest, TextCellsOfEveryLengthReadBackAsTheirUtf16) {
+  TblFileBuilder file = ChatBuffColumns();
+  std::vector<std::string> texts;
+  for (int32_t i = 0; i < 300; ++i) {
+    std::string text;
+    for (int32_t k = 0; k < i; ++k) {
+      // Letters, a two-byte and a three-byte letter, a four-byte one, now and then a cut one.
+      static const char* const kPieces[] = {
+          "a", "Z", "\xC3\xA9", "\xED\x95\x9C", "\xF0\x9F\x98\x80", "\xC3", "q"};
+      text += kPieces[(i + k * 3) % 7];
+    }
+    texts.push_back(text);
+    file.Record().U32(static_cast<uint32_t>(i + 1)).U8(0).Text(text);
+  }
+  file.WriteChart("tb_ChatBuff.tbl");
+  ChatBuffTbl table;
+  ASSERT_TRUE(table.Load());
+  for (int32_t i = 0; i < 300; ++i) {
+    SCOPED_TRACE(i);
+    const char16_t* text = table.Text(table.Find(i + 1));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::u16string(text), Utf8ToUtf16(texts[static_cast<size_t>(i)]));
+  }
+  // The three-byte letter and the cut one, as the conversion gives them.
+  EXPECT_EQ(Utf8ToUtf16("\xED\x95\x9C\xC3q"), u"\uD55C\uFFFDq");
+  // A released cell is cleared and its text is found no more, the others' neither.
+  const TblTextRef first = table.Find(1)->text, last = table.Find(300)->text;
+  ASSERT_NE(table.TextOfRef(last), nullptr);
+  table.ReleaseTexts();
+  EXPECT_EQ(table.Find(300)->text, 0u);
+  EXPECT_EQ(table.TextOfRef(first), nullptr);
+  EXPECT_EQ(table.TextOfRef(last), nullptr);
 }
 
 TEST_F(TblChartTest, EmptyAndZeroLeadingTextCellsBecomeEmptyTexts) {

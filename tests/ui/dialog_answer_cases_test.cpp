@@ -215,6 +215,7 @@ TEST_F(NoticeEntryTest, ThirtyOneCharactersGoThirtyTwoAreRefused) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 543);
   EXPECT_EQ(sent[0].size(), 44u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u) << "serial 0, as the message's layout gives";
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), std::string(27, 'b'))
       << "at most 27 bytes and a NUL";
   EXPECT_EQ(sent[0][39], 0);

@@ -84,14 +84,14 @@ class MinimapRenderTargetTest : public SceneTest {
 
 TEST_F(MinimapRenderTargetTest, SurfaceRefusesWhatItCannotMakeAndPutsThePreviousTargetBack) {
   {
-    jRenderTarget s;
+    RenderTargetSurface s;
     EXPECT_FALSE(s.Create(16, 8, D3DFMT_A8R8G8B8, true)) << "only the minimap's format";
     EXPECT_FALSE(s.Create(0, 8, D3DFMT_A1R5G5B5, true));
     EXPECT_FALSE(s.Bind()) << "nothing made";
     EXPECT_EQ(s.GetWidth(), 0);
   }
   {
-    jRenderTarget s;
+    RenderTargetSurface s;
     ASSERT_TRUE(s.Create(16, 8, D3DFMT_A1R5G5B5, true));
     EXPECT_EQ(s.GetWidth(), 16);
     EXPECT_EQ(s.GetHeight(), 8);
@@ -120,7 +120,7 @@ TEST_F(MinimapRenderTargetTest, SurfaceRefusesWhatItCannotMakeAndPutsThePrevious
     EXPECT_EQ(device_.renderTarget(), 0u);
   }
   {
-    jRenderTarget s;
+    RenderTargetSurface s;
     ASSERT_TRUE(s.Create(4, 4, D3DFMT_A1R5G5B5, false));
     EXPECT_EQ(s.Lock(nullptr), nullptr) << "not lockable";
     ASSERT_TRUE(s.Bind());

@@ -174,6 +174,15 @@ std::string FieldMessageName(const ReceivedMessage& m) {
 // What cutting the front of a link's bytes gave.
 enum class Cut { kNeedMore, kMessage, kBad };
 
+// An unpacked message's size word counts its bytes; the party request by name (513) counts 32
+// of the 36 it carries (its name and four zero bytes after the header).
+bool SizeWordFits(const std::vector<uint8_t>& plain) {
+  if (plain.size() < 6) return false;
+  const uint16_t size = GetLe16(plain.data() + 4);
+  if (size == plain.size()) return true;
+  return GetLe16(plain.data() + 2) == 513 && size == 32 && plain.size() == 36;
+}
+
 // Cuts one message off the front of `pending`: a plain one as it stands, a wrapper opened with
 // `cipher` and unpacked. A wrapper that does not open, or whose message's size word is not the
 // unpacked length, is kept as bad with the wrapper's bytes.
@@ -205,7 +214,7 @@ Cut CutMessage(std::vector<uint8_t>& pending, const PacketCipher& cipher, Receiv
                            ? 0u
                            : lzf_decompress(opened.data(), static_cast<unsigned>(packed),
                                             plain.data(), static_cast<unsigned>(plain.size()));
-  if (got != plain.size() || GetLe16(plain.data() + 4) != plain.size()) {
+  if (got != plain.size() || !SizeWordFits(plain)) {
     out.well_framed = false;
     out.payload = std::move(bytes);
     return Cut::kMessage;

@@ -342,6 +342,10 @@ constexpr Art kArts[] = {
     {"btn_Money_In.spr", 60, 22, Look::kButton, "PUT IN", 0},
     {"btn_Money_Out.spr", 60, 22, Look::kButton, "TAKE", 0},
     {"Dialog_Trade.spr", 330, 380, Look::kPanel, "TRADE", 1},
+    // the trade's ready, accept and cancel buttons, 60 px apart in one row
+    {"btn_TradeReady.spr", 56, 22, Look::kButton, "READY", 0},
+    {"btn_TradeOk.spr", 56, 22, Look::kButton, "OK", 0},
+    {"btn_TradeCancel.spr", 56, 22, Look::kButton, "CANCEL", 0},
     {"dialog_BeautyShop.spr", 380, 390, Look::kPanel, "BEAUTY", 1},
     {"Dialog_Cash_Shout.spr", 300, 120, Look::kPanel, "", 1},
     // the item service window, the event and notice windows and the item windows beside them
@@ -1171,9 +1175,6 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "radio_6b.spr",
                                       "radio_6c.spr",
                                       "radio_6d.spr",
-                                      "btn_TradeReady.spr",
-                                      "btn_TradeOk.spr",
-                                      "btn_TradeCancel.spr",
                                       "btn_BloodSeed_Exchange.spr",
                                       "radio_Eye.spr",
                                       "radio_Hair.spr",
@@ -1546,7 +1547,7 @@ const std::vector<std::string>& DialogSpriteNames() {
 }
 
 // A list's scroll bar: 0-2 the up arrow (plain, hovered, pressed), 3-5 the down arrow, 6 the
-// track, stretched, and 7 the thumb, stretched.
+// thumb, stretched, and 7 the track, stretched (only the chat window draws a track).
 std::vector<Canvas> ScrollBarFrames() {
   std::vector<Canvas> frames;
   for (const bool down : {false, true})
@@ -1556,10 +1557,10 @@ std::vector<Canvas> ScrollBarFrames() {
       for (int r = 0; r < 4; ++r) c.FillRect(7 - r, down ? 10 - r : 5 + r, 2 * r + 2, 1, l.ink);
       frames.push_back(c);
     }
-  frames.emplace_back(16, 16, Canvas::Colour{20, 30, 24, 255});
   Canvas thumb(16, 16, kGold);
   thumb.Frame(0, 0, 16, 16, 1, kMoss);
   frames.push_back(thumb);
+  frames.emplace_back(16, 16, Canvas::Colour{20, 30, 24, 255});
   return frames;
 }
 

@@ -1135,6 +1135,10 @@ const std::vector<WorldText>& WorldTexts() {
       {1074012, "You lost %I64d experience."},
       {1043012, "Stand still to chat."},
       {1015192, "You have no ammunition."},
+      // The party member menu's leadership question and its refusals.
+      {1050002, "Make %s the party leader?"},
+      {1050026, "Choose a party member first."},
+      {1050047, "Only the party leader can do that."},
       // The party's two options as a party list tells them (0 and 1 each).
       {1050005, "Party loot: each keeps what they find."},
       {1050004, "Party loot: goes round the party."},

@@ -1,5 +1,6 @@
 #include "features/guild_war/script_guild_adapter.h"
 
+#include "net/net_state.h"
 #include "stage/stage_state.h"
 #include "ui/events/guild_messenger_common.h"
 
@@ -22,7 +23,7 @@ int32_t ScriptGuildAdapter::AllianceLeader() {
 }
 
 uint8_t ScriptGuildAdapter::CastleWarPhase() {
-  return GetStageState().CastleWarState;
+  return static_cast<uint8_t>(MessengerWarState.state);
 }
 
 }  // namespace vaelmoor

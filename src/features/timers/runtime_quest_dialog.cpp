@@ -4,6 +4,7 @@
 
 #include "core/process_owned.h"
 #include "core/screen_size.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/gui_manager.h"
 #include "net/field_msg_header.h"
@@ -16,8 +17,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr uint16_t kTimeUpMessage = 0x0202;
-constexpr int32_t kTimeUpBytes = 16;
 constexpr int32_t kFramesPerSecond = 40;
 
 std::unique_ptr<RuntimeQuestDialog>& RuntimeQuestSlot() {
@@ -117,10 +116,8 @@ void RuntimeQuestDialog::Update() {
   else
     Timer = 0;
   if (Timer == 0) {
-    std::array<uint8_t, kTimeUpBytes> m{};
-    WriteFieldMsgHeader(m.data(), kTimeUpMessage, kTimeUpBytes, 0);
-    m[12] = 1;
-    GetFieldServer().SendPacket(m.data(), kTimeUpBytes);
+    const FieldMsg514 m = BuildFieldMsg514(1);
+    GetFieldServer().SendPacket(m.data(), FieldMsg514::kSize);
   }
   if (Timer <= 0) {
     SetMode(-1);

@@ -152,8 +152,9 @@ void OnAuctionSellWithdraw() {
   const int32_t page = ShownAuctionPage(sell, kAuctionSellPage);
   const MColListingEntry* row = list->GetItemB(selected + 5 * page - 5);
   if (row == nullptr) return;
-  auto m = NewUnnumberedFieldMessage<FieldMsg800>();
-  m.SetAction(1).SetListingKey1(row->key1).SetListingKey2(row->key2);
+  FieldMsg800 m = BuildFieldMsg800(kAuctionWithdraw);
+  m.SetListingKey1(row->key1).SetListingKey2(row->key2);
+  m.SetItemReference(0, 0).SetItemReference(1, 0);
   SendAuctionMessage(m.data(), FieldMsg800::kSize);
 }
 

@@ -173,8 +173,7 @@ void OnAuctionSellTab() {
     bag->scrollBar.SetPosition(0);
     bag->UpdateRects();
   }
-  auto sale = NewUnnumberedFieldMessage<FieldMsg800>();
-  sale.SetItemReference(0, 0xFFFFFFFFu).SetItemReference(1, 0xFFFFFFFFu);
+  const FieldMsg800 sale = BuildFieldMsg800(kAuctionOpenSale);
   GetFieldServer().SendPacket(sale.data(), FieldMsg800::kSize);
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_codes.h"
@@ -121,9 +122,8 @@ void OnAuctionRegisterReply() {
   }
   const CGUIIMEEditBox* priceEdit = sell.GetIMEEditBox(kAuctionSellPriceEdit);
   const int64_t price = priceEdit != nullptr ? ReadAuctionNumber(priceEdit->buffer.text) : 0;
-  auto m = NewUnnumberedFieldMessage<FieldMsg800>();
-  m.SetAction(2)
-      .SetItemReference(0, static_cast<uint32_t>(slot->ContentId))
+  FieldMsg800 m = BuildFieldMsg800(kAuctionRegister);
+  m.SetItemReference(0, static_cast<uint32_t>(slot->ContentId))
       .SetItemReference(1, static_cast<uint32_t>(slot->SourceList))
       .SetItemReference(2, static_cast<uint32_t>(slot->SourceIndex));
   m.SetPeriodChoice(SellOptionChoice(sell, kAuctionPeriodCombo))

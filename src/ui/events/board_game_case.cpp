@@ -44,14 +44,12 @@ void SendKeeperCommand(uint32_t command) {
 }
 
 void SendKeeperChoice(uint8_t choice) {
-  auto m = NewFieldMessage<FieldMsg564>();
-  m.SetCode(choice);
+  const FieldMsg564 m = BuildFieldMsg564(choice);
   GetFieldServer().SendPacket(m.data(), FieldMsg564::kSize);
 }
 
 void SendKeeperSide(uint8_t side) {
-  auto m = NewUnnumberedFieldMessage<FieldMsg557>();
-  m.SetSide(side);
+  const FieldMsg557 m = BuildFieldMsg557(side);
   GetFieldServer().SendPacket(m.data(), FieldMsg557::kSize);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/events/item_slot_dialog_handlers.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gui/captions_window_ids.h"
@@ -66,10 +67,9 @@ void OnSoulInitReply() {
   if (captions.visible == 0 || st.CaptionSlotFlagC == 0) return;
   const CGUISlot* slot = captions.GetSlot(kCaptionsCell1);
   if (slot == nullptr) return;
-  auto m = NewUnnumberedFieldMessage<FieldMsg491>();
-  m.SetPocket(static_cast<uint8_t>(slot->SourceList));
-  for (size_t i = 0; i < FieldMsg491::kPocketRestCount; ++i) m.SetPocketRest(i, 0xFF);
-  m.SetCell(static_cast<uint32_t>(slot->SourceIndex)).SetTargetC(st.InventoryTargetC);
+  const FieldMsg491 m =
+      BuildFieldMsg491(static_cast<uint8_t>(slot->SourceList),
+                       static_cast<uint32_t>(slot->SourceIndex), st.InventoryTargetC);
   SendSlotMessage(m.data(), FieldMsg491::kSize);
 }
 

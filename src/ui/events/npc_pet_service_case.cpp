@@ -3,6 +3,7 @@
 #include <array>
 
 #include "charselect/my_char_select.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/gui_control.h"
@@ -54,9 +55,7 @@ bool HasZeroSlot(int32_t pocket) {
 }
 
 void SendServiceRequest(uint8_t which) {
-  auto m = NewFieldMessage<FieldMsg514>();
-  m.SetKind(which);
-  for (size_t i = 0; i < FieldMsg514::kKindRestCount; ++i) m.SetKindRest(i, 0xFF);
+  const FieldMsg514 m = BuildFieldMsg514(which);
   GetFieldServer().SendPacket(m.data(), FieldMsg514::kSize);
 }
 

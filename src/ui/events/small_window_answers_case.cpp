@@ -3,6 +3,7 @@
 #include <string>
 
 #include "charselect/my_char_select.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -42,12 +43,11 @@ void ChooseEventRow() {
 }
 
 void SendNotice(const std::u16string& text) {
-  auto m = NewFieldMessage<44>(543);
-  const std::string narrow = EncodeText(text, kNoticeTextBytes);
-  for (size_t i = 0; i < narrow.size(); ++i) m[12 + i] = static_cast<uint8_t>(narrow[i]);
   const CGUIDialog* d = FindDialog(kNoticeEntryDialogId);
-  PutLe16(m.data() + 42, static_cast<uint16_t>(d != nullptr ? d->gameValues[0] : 0));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg543 m =
+      BuildFieldMsg543(EncodeText(text, kNoticeTextBytes),
+                       static_cast<uint16_t>(d != nullptr ? d->gameValues[0] : 0));
+  GetFieldServer().SendPacket(m.data(), FieldMsg543::kSize);
 }
 
 void MoveBack(GuiEvent& event) {

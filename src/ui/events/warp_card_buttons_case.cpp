@@ -1,5 +1,6 @@
 #include "ui/events/warp_card_buttons_case.h"
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/item_gates.h"
 #include "gamedata/item_id_rules.h"
@@ -47,9 +48,9 @@ void OnWarpGoButton() {
 void OnSeanceCardSend() {
   const FourChoiceDialog* card = OpenCardWindow();
   if (card == nullptr) return;
-  auto m = NewUnnumberedFieldMessage<FieldMsg581>();
-  m.SetCardId(static_cast<uint32_t>(GetCardAlbumPort().GetEquippedCard(1)));
-  m.SetSendKind(kCardSendKind).SetSlot(static_cast<uint8_t>(card->choice + 1));
+  const FieldMsg581 m =
+      BuildFieldMsg581(static_cast<uint32_t>(GetCardAlbumPort().GetEquippedCard(1)), kCardSendKind,
+                       static_cast<uint8_t>(card->choice + 1));
   GetFieldServer().SendPacket(m.data(), FieldMsg581::kSize);
 }
 

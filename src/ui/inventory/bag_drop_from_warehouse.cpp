@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/id_bands.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
@@ -92,10 +93,9 @@ bool Send(CGUIInvenListBox&, const ItemDragRef& held, int32_t cell) {
                 bag->GetRadioButton(kInventoryPocketTabBase + static_cast<uint32_t>(p));
             radio != nullptr && radio->checked)
           bagTab = p;
-  FieldMsg173 msg;
-  msg.Init();
-  msg.SetTab(static_cast<int16_t>(tab)).SetStoreSlot(static_cast<int16_t>(held.cell));
-  msg.SetTargetSlot(static_cast<int16_t>(cell)).SetPocket(static_cast<int16_t>(bagTab)).SetCount(1);
+  const FieldMsg173 msg =
+      BuildFieldMsg173(static_cast<int16_t>(tab), static_cast<int16_t>(held.cell),
+                       static_cast<int16_t>(cell), static_cast<int16_t>(bagTab), 1);
   SendToField(msg.data(), FieldMsg173::kSize);
   MoveSound();
   HeldItemRef.Clear();

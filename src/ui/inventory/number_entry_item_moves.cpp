@@ -216,10 +216,9 @@ End DepositIntoStore(int64_t number) {
       return End::kStay;
     }
   }
-  FieldMsg172 m;
-  m.Init().SetPocket(static_cast<int16_t>(source.container));
-  m.SetSlot(static_cast<int16_t>(source.cell)).SetTab(static_cast<int16_t>(tab));
-  m.SetTargetSlot(static_cast<int16_t>(target)).SetCount(*count);
+  const FieldMsg172 m =
+      BuildFieldMsg172(static_cast<int16_t>(source.container), static_cast<int16_t>(source.cell),
+                       static_cast<int16_t>(tab), static_cast<int16_t>(target), *count);
   ClearBothRefs();
   GetFieldServer().SendPacket(m.data(), FieldMsg172::kSize);
   inv.QuantityCell = -1;
@@ -303,10 +302,9 @@ End WithdrawFromStore(int64_t number) {
     storeSlot = HeldItemRef.cell;
   else if (chosen.itemId >= 0)
     storeSlot = chosen.cell;
-  FieldMsg173 m;
-  m.Init().SetTab(static_cast<int16_t>(tab)).SetStoreSlot(static_cast<int16_t>(storeSlot));
-  m.SetTargetSlot(static_cast<int16_t>(inv.QuantityCell)).SetPocket(static_cast<int16_t>(pocket));
-  m.SetCount(*count);
+  const FieldMsg173 m =
+      BuildFieldMsg173(static_cast<int16_t>(tab), storeSlot, static_cast<int16_t>(inv.QuantityCell),
+                       static_cast<int16_t>(pocket), *count);
   ClearBothRefs();
   GetFieldServer().SendPacket(m.data(), FieldMsg173::kSize);
   inv.QuantityCell = -1;

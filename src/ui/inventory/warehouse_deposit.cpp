@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gui/captions_window_ids.h"
@@ -107,10 +108,9 @@ bool SingleDeposit(CGUIInvenListBox&, const ItemDragRef& choice, int32_t tab) {
     Box(1016034);
     return false;
   }
-  FieldMsg172 msg;
-  msg.Init();
-  msg.SetPocket(static_cast<int16_t>(choice.container)).SetSlot(static_cast<int16_t>(choice.cell));
-  msg.SetTab(static_cast<int16_t>(tab)).SetTargetSlot(static_cast<int16_t>(free)).SetCount(1);
+  const FieldMsg172 msg =
+      BuildFieldMsg172(static_cast<int16_t>(choice.container), static_cast<int16_t>(choice.cell),
+                       static_cast<int16_t>(tab), static_cast<int16_t>(free), 1);
   SendToField(msg.data(), FieldMsg172::kSize);
   ClearChoice();
   return false;

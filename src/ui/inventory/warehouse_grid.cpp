@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gui/gui_dialog.h"
@@ -68,14 +69,14 @@ int32_t ReceivingBagTab() {
 void SendWarehouseMessage(uint16_t type, int32_t a, int32_t b, int32_t c, int32_t d,
                           int32_t count) {
   if (type == 173) {
-    FieldMsg173 msg;
-    msg.Init().SetTab(static_cast<int16_t>(a)).SetStoreSlot(static_cast<int16_t>(b));
-    msg.SetTargetSlot(static_cast<int16_t>(c)).SetPocket(static_cast<int16_t>(d)).SetCount(count);
+    const FieldMsg173 msg =
+        BuildFieldMsg173(static_cast<int16_t>(a), static_cast<int16_t>(b), static_cast<int16_t>(c),
+                         static_cast<int16_t>(d), count);
     SendToField(msg.data(), FieldMsg173::kSize);
   } else if (type == 172) {
-    FieldMsg172 msg;
-    msg.Init().SetPocket(static_cast<int16_t>(a)).SetSlot(static_cast<int16_t>(b));
-    msg.SetTab(static_cast<int16_t>(c)).SetTargetSlot(static_cast<int16_t>(d)).SetCount(count);
+    const FieldMsg172 msg =
+        BuildFieldMsg172(static_cast<int16_t>(a), static_cast<int16_t>(b), static_cast<int16_t>(c),
+                         static_cast<int16_t>(d), count);
     SendToField(msg.data(), FieldMsg172::kSize);
   } else {
     FieldMsg176 msg;

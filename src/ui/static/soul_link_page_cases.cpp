@@ -8,6 +8,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_static.h"
 #include "objects/my_player_object.h"
+#include "objects/soul_form_layout.h"
 #include "platform/format.h"
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
@@ -98,8 +99,10 @@ void DrawSoulTimeBar(const CGUIStatic& control, const MyInfoState& s) {
   FlushStaticText();
 }
 
+// The side panel's tab shows which page is chosen: frame 2 on the link page, which the window's
+// link tab chooses, frame 1 on the soul-warrior page.
 void DrawHeader(const CGUIStatic& control) {
-  const int32_t frame = GetStaticContentState().CharWindowSecondPage != 0 ? 2 : 1;
+  const int32_t frame = g_CharSidePanel.linkPage != 0 ? 2 : 1;
   const int32_t dialog_y = control.dialog != nullptr ? control.dialog->y : 0;
   SpriteSlot(InSoulForm() ? 597 : 244).DrawFrame(frame, ControlPoint(control).x, dialog_y);
 }

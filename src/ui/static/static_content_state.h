@@ -276,7 +276,6 @@ struct StaticContentState {
   std::array<int32_t, 5> LinkBuffValues{};
   uint8_t SoulCharPageShown = 0;
   CharacterBuffBonuses BuffBonuses;
-  uint8_t CharWindowSecondPage = 0;
   // The storage pages' expiry (-1 and 0 markers, else seconds since 1970 UTC).
   std::array<int32_t, 5> StoragePageExpiry{};
   // The summoned pet's skill and its bonus (the pet window's skill line).

@@ -136,6 +136,8 @@ TEST_F(AuctionListHandlersTest, TheWithdrawSendsTheSelectedRowOfTheShownPage) {
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 111u);
   EXPECT_EQ(GetLe32(sent[0].data() + 20), 211u);
+  // The withdraw names no item: bytes 24 to 51 stay 0, not the initial form's -1 at 24 and 28.
+  EXPECT_EQ(std::vector<uint8_t>(sent[0].begin() + 24, sent[0].end()), std::vector<uint8_t>(28, 0));
 
   // A full pocket refuses; a page past the rows sends nothing.
   for (int32_t s = 0; s < GetPocketSlotCount(3); ++s)

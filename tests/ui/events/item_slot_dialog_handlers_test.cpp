@@ -119,9 +119,10 @@ TEST_F(ItemSlotDialogHandlersTest, TheSoulRepliesSendTheCaptionsSlotOnlyWhenThei
   ASSERT_EQ(reset.size(), 1u);
   ASSERT_EQ(reset[0].size(), 24u);
   EXPECT_EQ(GetLe32(reset[0].data() + 8), 0u);
-  EXPECT_EQ(reset[0][12], 1);
-  EXPECT_EQ(reset[0][13], 0xFF);
-  EXPECT_EQ(reset[0][15], 0xFF);
+  // The pocket byte alone at 12, as the message's layout gives (the item service's mode 190
+  // sends the same form).
+  EXPECT_EQ(std::vector<uint8_t>(reset[0].begin() + 12, reset[0].begin() + 16),
+            (std::vector<uint8_t>{1, 0, 0, 0}));
   EXPECT_EQ(GetLe32(reset[0].data() + 16), 7u);
   EXPECT_EQ(GetLe32(reset[0].data() + 20), 99u);
 

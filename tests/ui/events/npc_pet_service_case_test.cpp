@@ -10,6 +10,7 @@
 #include "field/field_state.h"
 #include "gui/gui_button.h"
 #include "gui/gui_static.h"
+#include "net/wire_bytes.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
 #include "scripting/npc_dialog_buttons.h"
@@ -187,9 +188,11 @@ TEST_F(NpcPetServiceCaseTest, TheConfirmationNeedsItsSlotsExactlyEmpty) {
   auto sent = Requests();
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 16u);
-  EXPECT_EQ(sent[0][12], 0);
-  EXPECT_EQ(sent[0][13], 0xFF);
-  EXPECT_EQ(sent[0][15], 0xFF);
+  // Serial 0 and the kind byte alone, as the message's layout gives (the runtime quest's time-up
+  // sends the same form).
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  EXPECT_EQ(std::vector<uint8_t>(sent[0].begin() + 12, sent[0].end()),
+            (std::vector<uint8_t>{0, 0, 0, 0}));
 
   ClickNpc(NpcPetServiceCase::kRuntimeQuest);
   sent = Requests();

@@ -8,6 +8,7 @@
 #include "gui/character_window_ids.h"
 #include "objects/musa_window.h"
 #include "objects/my_player_object.h"
+#include "objects/soul_form_layout.h"
 #include "platform/clock.h"
 #include "resources/motion_set.h"
 #include "state/own_character.h"
@@ -32,6 +33,7 @@ class SoulLinkPageTest : public StaticTest {
   }
   void TearDown() override {
     g_pProject = nullptr;
+    g_CharSidePanel = CharSidePanel{};
     StaticTest::TearDown();
   }
   CGUIStatic& Row(uint32_t id, int32_t frame = 0) {
@@ -249,7 +251,7 @@ TEST_F(SoulLinkPageTest, TheHeaderTakesThePageFrameAndTheSoulBackgroundInSoulFor
   EXPECT_EQ(drawn[0].second.x, 120);
   EXPECT_EQ(drawn[0].second.y, 50) << "the dialog's top";
   calls_.clear();
-  Ui().CharWindowSecondPage = 1;
+  g_CharSidePanel.linkPage = 1;  // the link tab chose the link page
   MakeLocalPlayer().m_soulForm = 1;
   Draw(header);
   EXPECT_TRUE(DrawsOf(GlobalSpriteTable()[244]).empty());

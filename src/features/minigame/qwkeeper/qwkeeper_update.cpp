@@ -91,20 +91,14 @@ void KeeperSendPhase(uint32_t phase) {
 }
 
 void KeeperSendRankingRequest(uint8_t kind) {
-  std::array<uint8_t, 16> m{};
-  m.fill(0xFF);
-  WriteFieldMsgHeader(m.data(), 557, 16, 0);
-  m[12] = kind;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg557 m = BuildFieldMsg557(kind);
+  GetFieldServer().SendPacket(m.data(), FieldMsg557::kSize);
 }
 
 // Game notice 0 to the server: the side-A room is open.
 void KeeperSendRoomOpen() {
-  std::array<uint8_t, 16> m{};
-  m.fill(0xFF);
-  WriteFieldMsgHeader(m.data(), 564, 16, SendSerial.load());
-  m[12] = 0;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg564 m = BuildFieldMsg564(0);
+  GetFieldServer().SendPacket(m.data(), FieldMsg564::kSize);
 }
 
 void ShowKeeperWindow(CGUIDialog& w, bool show) {
