@@ -515,9 +515,11 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   }
   if (SystemMessageDialog.visible != 0 && stage.WindowsData().CashShopOpen == 0) {
     SystemMessageDialog.RemoveControl(kSystemMessageWhisperNameBox);
-    if (CGUIDialog* chat = FindDialog(kChatTargetMenuDialogId))
+    // The target caption sits in the chat window itself.
+    if (CGUIDialog* chat = FindDialog(kChatWindowDialogId))
       if (CGUIStatic* line = chat->GetStatic(kChatTargetCaption)) line->SetTextNoResize(nullptr);
     stage.Chat().ChatTab = 0;
+    stage.Chat().ChatTabFilterPresets[0][0] = 1;
     GetGuiDispatchPort().ApplyChatTabFilter(7, 7, 0);
     if (CGUIDialog* chat = FindDialog(kChatWindowDialogId))
       if (CGUIControl* list = chat->GetControlById(kChatList)) list->visible = 1;

@@ -26,6 +26,7 @@
 #include "gui/gui_list_box_pshop.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/gui_static.h"
 #include "gui/hud_bar_ids.h"
 #include "gui/inventory_expand_ids.h"
 #include "gui/inventory_window_ids.h"
@@ -493,6 +494,26 @@ TEST_F(EscapeKeyTest, RulesBeforeTheWindowsTakeEsc) {
   stage_->WindowsData().EscGuard = 1;
   Press({DIK_ESCAPE});
   EXPECT_EQ(inventory.visible, 1);
+}
+
+// Esc over a message box sends the chat back to all-chat: the whisper name leaves the chat
+// window's target caption and normal chat shows again.
+TEST_F(EscapeKeyTest, EscOverAMessageBoxReturnsTheChatToAllChat) {
+  CGUIDialog& chat = AddDialog(kChatWindowDialogId, true);
+  CGUIStatic* caption = nullptr;
+  ASSERT_TRUE(chat.AddStatic(kChatTargetCaption, 42, 10, nullptr, 0, 0, &caption));
+  ASSERT_NE(caption, nullptr);
+  caption->SetTextNoResize(u"Bram");
+  stage_->Chat().ChatTab = 3;
+  stage_->Chat().ChatTabFilterPresets[0][0] = 0;
+  SystemMessageDialog.SetVisible(1);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  EXPECT_EQ(std::u16string(caption->text), u"");
+  EXPECT_EQ(stage_->Chat().ChatTab, 0);
+  EXPECT_EQ(stage_->Chat().ChatTabFilterPresets[0][0], 1);
+  EXPECT_NE(std::find(dispatch_.calls.begin(), dispatch_.calls.end(), "filter 770"),
+            dispatch_.calls.end());
 }
 
 // Esc over the open encyclopedia deletes it with its web window, so the device leaves the

@@ -223,6 +223,8 @@ void ResetChatTarget() {
   SystemMessageDialog.RemoveControl(kSystemMessageWhisperNameBox);
   ClearCaption();
   SetChatMode(0);
+  // The all-chat always shows normal chat again, whatever the saved settings left.
+  if (g_pMyStage != nullptr) g_pMyStage->Chat().ChatTabFilterPresets[0][0] = 1;
   ApplyChatTabFilter(0);
   if (CGUIControl* list = GetChatDialogs().Window().GetControlById(kChatList)) list->visible = 1;
 }

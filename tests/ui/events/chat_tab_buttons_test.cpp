@@ -14,6 +14,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_manager.h"
+#include "gui/system_message.h"
 #include "stage/chat_history.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_chat.h"
@@ -101,6 +102,22 @@ TEST_F(ChatTabButtonsTest, TheTabMenuKeepsItsChannelShownExceptTheSeventh) {
   EXPECT_TRUE(Shown().empty());
   Click(kChatTargetMenuDialogId, kChatTargetAll);
   EXPECT_EQ(Shown().size(), 8u) << "the first preset shows all seven channels";
+}
+
+TEST_F(ChatTabButtonsTest, CancellingTheWhisperNameReturnsToAllChatWithNormalChatShown) {
+  // Saved settings may leave the all-chat's normal channel off.
+  stage_.Chat().ChatTabFilterPresets[0][0] = 0;
+  Click(kChatTargetMenuDialogId, kChatTargetWhisper);
+  ASSERT_EQ(stage_.Chat().ChatTab, 3);
+  ASSERT_TRUE(SystemMessageDialog.visible);
+  Click(kSystemMessageDialogId, 37067);
+  EXPECT_EQ(stage_.Chat().ChatTab, 0);
+  EXPECT_EQ(stage_.Chat().ChatTabFilterPresets[0][0], 1);
+  auto* normal = static_cast<CGUICheckBox*>(Bar().GetControl(kChatFilterFirstBox, kGuiCheckBox));
+  ASSERT_NE(normal, nullptr);
+  EXPECT_EQ(normal->checked, 1);
+  EXPECT_EQ(List().visible, 1);
+  EXPECT_FALSE(SystemMessageDialog.visible);
 }
 
 }  // namespace
