@@ -106,8 +106,11 @@ void OpenTradeWindow(MyStage& stage, const CUserData& peer) {
   ReleaseIfHeld(HeldItemRef);
   ReleaseIfHeld(HeldSlotContent);
   ReleaseIfHeld(HeldSlotPos);
+  // A window placed anew takes the clicks at its new place too: its controls' screen rectangles
+  // follow it.
   if (CGUIDialog* inventory = FindDialog(kInventory)) {
     inventory->SetLocation(316 - inventory->width, 150);
+    inventory->Refresh();
     inventory->SetVisible(1);
   }
   GetTradePort().ResetExchangeState();
@@ -121,6 +124,7 @@ void OpenTradeWindow(MyStage& stage, const CUserData& peer) {
       SetStaticText(*window, kOwnNameStatic, stage.LocalPlayer->name.c_str());
     SetStaticText(*window, kPartnerNameStatic, peer.name.c_str());
     window->SetLocation(300, 150);
+    window->Refresh();
     window->SetVisible(1);
     CGUIDialog::ClearFocus();
   }

@@ -143,6 +143,14 @@ TEST_F(TradeReplyTest, AnAcceptanceOpensTheWindowAndTellsTheServer) {
   EXPECT_EQ(window_.visible, 1);
   EXPECT_EQ(window_.x, 300);
   EXPECT_EQ(window_.y, 150);
+  // The window's controls take the clicks where the window now stands, the new ready button and
+  // the names alike (a press on the ready button found nothing before).
+  const CGUIButton* ready = window_.GetButton(kTradeReadyButton);
+  ASSERT_NE(ready, nullptr);
+  EXPECT_EQ(ready->rcScreen.left, 300 + 77);
+  EXPECT_EQ(ready->rcScreen.top, 150 + 249);
+  EXPECT_EQ(window_.GetStatic(kTradeOwnName)->rcScreen.left, 300 + 86);
+  EXPECT_EQ(window_.GetStatic(kTradeOwnName)->rcScreen.top, 150 + 41);
   EXPECT_EQ(inventory_.visible, 1);
   EXPECT_EQ(inventory_.x, 116) << "316 minus its width";
   EXPECT_EQ(money_.visible, 0);

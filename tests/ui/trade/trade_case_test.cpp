@@ -5,7 +5,10 @@
 
 #include <vector>
 
+#include "gui/gui_button.h"
+#include "gui/gui_manager.h"
 #include "gui/system_message.h"
+#include "platform/window_messages.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
@@ -61,6 +64,29 @@ TEST_F(TradeButtonsTest, AnAcceptThatWouldReachTheMoneyCeilingCancelsTheTrade) {
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1042007");
   EXPECT_EQ(state_->Trade().tradeIndex, -1);
+}
+
+// A press and release of the mouse on the ready button, through the manager's mouse routing,
+// reaches the trade's case as a click does.
+TEST_F(TradeButtonsTest, TheMouseOnTheReadyButtonSendsTheReady) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  CGUIDialog& trade = Trade();
+  // Without the art the window and its buttons have no size: the world's sizes.
+  trade.width = 330;
+  trade.height = 380;
+  trade.SetLocation(300, 150);
+  trade.UpdateRect();
+  CGUIButton* ready = trade.GetButton(kTradeReadyButton);
+  ASSERT_NE(ready, nullptr);
+  ready->SetSize(56, 22);
+  trade.Refresh();
+  const int64_t at =
+      MakeLParam(trade.x + ready->x + ready->width / 2, trade.y + ready->y + ready->height / 2);
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  GUIManager.RenderDialogs();
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONUP, 0, at);
+  EXPECT_EQ(SentTypes(), std::vector<uint16_t>{148});
+  EXPECT_EQ(state_->Trade().tradeMode, 2);
 }
 
 TEST_F(TradeButtonsTest, CancelSendsItAndClosesTheDialog) {
