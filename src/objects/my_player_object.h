@@ -166,6 +166,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void FinishSkill();
   // The own skill use as the field server echoes it: the skill fields and the first motion.
   struct OwnSkillUse {
+    int16_t x = 0;  // where the sender stood, whole units
+    int16_t y = 0;
     uint8_t targetKind = 0;
     std::array<int16_t, kLinkedIds> targetIds{-1, -1, -1, -1, -1, -1};
     int32_t reportedSkillId = 0;
@@ -180,7 +182,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
     int32_t tempWeaponId = 0;
     int32_t step = 0;
   };
-  // `selectedSkillId` is the skill the player has selected (its charge is shorter).
+  // `selectedSkillId` is the skill the player has selected (its charge is shorter). Puts the
+  // character where the sender stood; ignored while not in use or dead (motion 20).
   void StartOwnSkillUse(const OwnSkillUse& use, int32_t selectedSkillId);
   // The echo of the own PlayerAttack: the two ids pick the target (players first, then
   // monsters); the skill id and level in use stay as the local start set them. Ignored while

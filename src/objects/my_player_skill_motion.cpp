@@ -93,6 +93,8 @@ void jObject_MyPlayer::FinishSkill() {
 namespace vaelmoor {
 
 void jObject_MyPlayer::StartOwnSkillUse(const OwnSkillUse& use, int32_t selectedSkillId) {
+  if (inUse == 0 || GetMotion() == 20) return;
+  SetPos(use.x, use.y);
   m_targetKind = use.targetKind;
   m_targetIds = use.targetIds;
   SetSkillId(use.reportedSkillId);
@@ -165,6 +167,7 @@ void jObject_MyPlayer::StartOwnAttackEcho(uint8_t handShot, int16_t playerId, in
   m_hitCount = skillState;
   m_nHitState = 0;
   m_lockState = 0;
+  m_combat.hitValue = 0;
   m_nSpellSerial = 0;
   SetAction(10);
   m_nHideState = 0;

@@ -42,7 +42,7 @@ bool OnOwnAttackEcho(MyStage& stage, const uint8_t* record, size_t size) {
   if (own == nullptr) return false;
   if (Short(record, size, at::kBytes, 43)) return true;
   own->StartOwnAttackEcho(record[at::kHandShot], I16(record + at::kPlayerTarget),
-                          I16(record + at::kMonsterTarget), record[at::kStep],
+                          I16(record + at::kMonsterTarget), static_cast<int8_t>(record[at::kStep]),
                           static_cast<int32_t>(GetLe32(record + at::kSkillId)),
                           record[at::kActionStep], I16(record + at::kEffectA),
                           I16(record + at::kEffectB), record[at::kSkillState]);
@@ -57,6 +57,8 @@ bool OnOwnSkillUse(MyStage& stage, const uint8_t* record, size_t size) {
   // The spirit's action belongs to the spirit's handler.
   if (record[at::kSummon] == 1) return false;
   jObject_MyPlayer::OwnSkillUse use;
+  use.x = I16(record + at::kX);
+  use.y = I16(record + at::kY);
   use.targetKind = record[at::kTargetKind];
   for (size_t i = 0; i < use.targetIds.size(); ++i)
     use.targetIds[i] = I16(record + at::kTargetIds + 2 * i);

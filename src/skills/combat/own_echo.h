@@ -25,6 +25,8 @@ inline constexpr size_t kBytes = 60;
 // Offsets of the skill-use message (message 49, 92 bytes, header included).
 namespace skill_use_at {
 inline constexpr size_t kPlayer = 12;
+inline constexpr size_t kX = 16;
+inline constexpr size_t kY = 18;
 inline constexpr size_t kUseSkillId = 20;
 inline constexpr size_t kAttackKind = 24;
 inline constexpr size_t kStep = 25;

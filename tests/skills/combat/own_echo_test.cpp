@@ -181,6 +181,48 @@ TEST_F(OwnEchoTest, OwnSkillUseReadsItsActionStepAndStepSigned) {
   EXPECT_EQ(own_->GetSkillStep(), -1);
 }
 
+// The echo puts the character where the sender stood, whole units.
+TEST_F(OwnEchoTest, OwnSkillUsePutsTheCharacterWhereItWasSent) {
+  own_->SetPos(100.75, 50.5);
+  std::vector<uint8_t> m = SkillUse(kOwnId, 10101);
+  PutLe16(m.data() + skill_use_at::kX, 320);
+  PutLe16(m.data() + skill_use_at::kY, 210);
+  Relay(m);
+  EXPECT_EQ(own_->GetMotion(), 10);
+  EXPECT_DOUBLE_EQ(own_->GetX(), 320.0);
+  EXPECT_DOUBLE_EQ(own_->GetY(), 210.0);
+}
+
+// A dead character, or one not in use, stays as it is: no motion, no skill, no move.
+TEST_F(OwnEchoTest, OwnSkillUseLeavesADeadOrUnusedCharacterAlone) {
+  for (const bool dead : {true, false}) {
+    SCOPED_TRACE(dead ? "dead" : "not in use");
+    own_->inUse = 1;
+    own_->SetAction(dead ? 20 : 0);
+    if (!dead) own_->inUse = 0;
+    own_->SetPos(100.0, 50.0);
+    std::vector<uint8_t> m = SkillUse(kOwnId, 10101);
+    PutLe16(m.data() + skill_use_at::kX, 320);
+    PutLe16(m.data() + skill_use_at::kY, 210);
+    Relay(m);
+    EXPECT_EQ(own_->GetMotion(), dead ? 20 : 0);
+    EXPECT_EQ(own_->m_nUseSkillId, 555);
+    EXPECT_DOUBLE_EQ(own_->GetX(), 100.0);
+  }
+  own_->inUse = 1;
+}
+
+// The attack echo's step travels as a signed byte, and the echo clears the hit value.
+TEST_F(OwnEchoTest, OwnAttackEchoReadsItsStepSignedAndClearsTheHitValue) {
+  own_->m_combat.hitValue = 7;
+  std::vector<uint8_t> m = Attack(kOwnId);
+  m[attack_echo_at::kStep] = 0xC8;
+  Relay(m);
+  EXPECT_EQ(own_->GetMotion(), 10);
+  EXPECT_EQ(own_->GetSkillStep(), -56);
+  EXPECT_EQ(own_->m_combat.hitValue, 0);
+}
+
 // The motion and the charge by skill, attack kind and the selected skill.
 TEST_F(OwnEchoTest, SkillUseMotionBySkill) {
   struct Case {
