@@ -17,8 +17,6 @@ class NoticeBoxPort {
   virtual void SetText(const std::u16string& text) = 0;
   // The box's ARGB text colour.
   virtual void SetTextColour(uint32_t argb) = 0;
-  // The text offset its drawing uses.
-  virtual void SetTextOffset(int32_t offset) = 0;
 };
 
 // Installed until the owner installs its own: never shown, never opens, so nothing is shown.
@@ -28,7 +26,6 @@ class NullNoticeBoxPort final : public NoticeBoxPort {
   bool Open(int32_t, int32_t) override { return false; }
   void SetText(const std::u16string&) override {}
   void SetTextColour(uint32_t) override {}
-  void SetTextOffset(int32_t) override {}
 };
 
 // Null restores the null implementation. The port is not owned; main thread, at start-up.

@@ -49,7 +49,8 @@ bool IsFactionBattleMap(int32_t theme, int32_t stage) {
 void ShowRoundNotice(const std::u16string& text) {
   NoticeBoxPort& box = GetNoticeBoxPort();
   if (box.IsShown() || box.Open(GetScreenWidth(), 1)) box.SetText(text);
-  box.SetTextOffset(-236);
+  // The round notices' own colour, set whether or not the box opened.
+  box.SetTextColour(0xFFFFFF14u);
 }
 
 void Box(int32_t text) {

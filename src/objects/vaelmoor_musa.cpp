@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/screen_size.h"
+#include "field/field_msg_layouts.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
@@ -124,10 +125,9 @@ void CVaelmoor_Musa::UpdateSoulState() {
     }
     case 3:
       if (OwnPlayerIs(m_soulTargetId)) {
-        std::array<uint8_t, 16> change{};
-        WriteFieldMsgHeader(change.data(), 608, 16, SendSerial.load());
-        change[12] = 2;
-        SoulSink().SendToField(change.data(), static_cast<int32_t>(change.size()));
+        auto change = NewFieldMessage<FieldMsg608>();
+        change.SetFormRequest(2);
+        SoulSink().SendToField(change.data(), FieldMsg608::kSize);
         m_soulState = 4;
       }
       break;

@@ -306,7 +306,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
   my_stage.Actions().FormRequestSent = 1;
   my_stage.Actions().FormAtRequest = player.m_soulForm;
-  auto message = NewUnnumberedFieldMessage<FieldMsg608>();
+  auto message = NewFieldMessage<FieldMsg608>();
   if (!secondForm) {
     message.SetFormRequest(1);
   } else {

@@ -70,12 +70,14 @@ void ApplyActivity(jObject_Player& p, const CharacterListEntry& e) {
     if (code != 112) r.boardText = text;
     p.SetAction(19);
   } else if (code >= 200 && code <= 203) {
-    r.activity = code;
-    r.activityText = text;
+    // The board-game room sign the scene draws and the room invitation looks for.
+    p.m_marks.boardGameState = code;
+    p.m_marks.boardGameTitle.Assign(text);
   } else {
-    // Code 1 is shop kind 1; any other code less 2, kept 8 bits wide (0 gives 254).
-    r.shopKind = code == 1 ? 1 : static_cast<uint8_t>(code - 2);
-    r.shopTitle = Text(e.shopTitle);
+    // Code 1 is shop kind 1; any other code less 2, kept 8 bits wide (0 gives 254, which the
+    // signed sign kind reads as no shop).
+    p.m_marks.shopSignKind = static_cast<int8_t>(code == 1 ? 1 : static_cast<uint8_t>(code - 2));
+    p.m_marks.shopTitle.Assign(Text(e.shopTitle));
   }
 }
 

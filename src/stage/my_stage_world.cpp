@@ -388,7 +388,7 @@ void MyStage::UpdateWorld() {
     MarkCastleWarTarget(castle, player.serverId, player.x, player.y);
     if (hover_open && Hovered(player, true)) {
       WorldData().HoverPlayerId = player.serverId;
-      if (player.m_statusValue > 0) WorldData().HoverPlayerActivityId = player.serverId;
+      if (player.m_marks.shopSignKind > 0) WorldData().HoverPlayerActivityId = player.serverId;
     }
   }
   if (WorldData().HoverPlayerId == -1)

@@ -259,8 +259,8 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
     }
     KeeperGamePort& games = GetKeeperGamePort();
     for (jObject_Player& player : g_pProject->players) {
-      if (player.m_statusValue == 201 && player.serverId == stage.WorldData().HoverPlayerId &&
-          games.Exists()) {
+      if (player.m_marks.boardGameState == 201 &&
+          player.serverId == stage.WorldData().HoverPlayerId && games.Exists()) {
         games.SetQWKeeperOpponent(player.serverId);
         Box(FormatW(StringText(1030002), player.name.view()), 29284, 1);
         break;
@@ -276,7 +276,8 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
           GetObjectFinderPort().FindPlayerById(stage.MouseData().ShopOwnerId, 0));
       if (stage.MouseData().ShopOwner == nullptr) stage.MouseData().ShopOwnerId = -1;
     }
-    if (stage.MouseData().ShopOwner != nullptr && stage.MouseData().ShopOwner->m_statusValue > 0) {
+    if (stage.MouseData().ShopOwner != nullptr &&
+        stage.MouseData().ShopOwner->m_marks.shopSignKind > 0) {
       if (CGUIDialog* info = FindDialog(kUserInfoDialogId); info != nullptr && info->visible != 0)
         info->SetVisible(0);
       if (PrivateShopState == 1) {

@@ -1395,7 +1395,9 @@ TEST_F(WorldDataTest, TheLevelUpEventsAnswerFillsTheEventWindowsStripsFromTheWor
   const TB_INTERGRATIONEVENTUIINFO& event = *events.Records().begin()->second;
   EXPECT_EQ(event.nID, 1);
   EXPECT_EQ(event.cells04[0], 1) << "active";
-  EXPECT_EQ(event.value, static_cast<uint32_t>(kEventLevelUpTab));
+  // The record is packed: read the tab by copy, not by a reference to a misaligned field.
+  const uint32_t tab = event.value;
+  EXPECT_EQ(tab, static_cast<uint32_t>(kEventLevelUpTab));
 
   CGUIDialog window;
   window.id = kEventIntegrationDialogId;

@@ -117,7 +117,7 @@ TEST_F(WarMessagesTest, TheWarEntersEndsAndCountsItsRounds) {
   Run<&OnFateWarState>(State1005(15));
   Run<&OnFateWarState>(State1005(7));
   EXPECT_EQ(notice_box_.texts, (std::vector<std::u16string>{u"Round 1", u"Final round 5"}));
-  EXPECT_EQ(notice_box_.offsets, (std::vector<int32_t>{-236, -236}));
+  EXPECT_EQ(notice_box_.colours, (std::vector<uint32_t>{0xFFFFFF14u, 0xFFFFFF14u}));
   EXPECT_EQ(war_.calls,
             (Strings{"SetFateWarState(3)", "SetFateWarPhaseFlag(1)", "SetFateWarState(9)",
                      "PlayMapBgm(10,22)", "SetFateWarPhaseFlag(0)", "SetFateWarState(11)",
@@ -125,11 +125,11 @@ TEST_F(WarMessagesTest, TheWarEntersEndsAndCountsItsRounds) {
                      "SetFateWarState(15)", "SetFateWarRound(5)", "SetFateWarState(7)"}));
 }
 
-TEST_F(WarMessagesTest, ARoundNoticeThatCannotOpenStillSetsItsOffset) {
+TEST_F(WarMessagesTest, ARoundNoticeThatCannotOpenStillSetsItsColour) {
   notice_box_.opens_ok = false;
   Run<&OnFateWarState>(State1005(11));
   EXPECT_TRUE(notice_box_.texts.empty());
-  EXPECT_EQ(notice_box_.offsets, std::vector<int32_t>{-236});
+  EXPECT_EQ(notice_box_.colours, std::vector<uint32_t>{0xFFFFFF14u});
 }
 
 TEST_F(WarMessagesTest, TheEntryResultSetsTheSideWhateverItsResult) {

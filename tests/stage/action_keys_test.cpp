@@ -175,6 +175,7 @@ TEST_F(ActionKeysTest, StatusBytesAndMotionsBlockTheActionKeys) {
 }
 
 TEST_F(ActionKeysTest, TheFormToggleAsksForTheOtherFormUnlessAStallOrTheMapRefuses) {
+  SendSerial = 57;
   Press({DIK_LSHIFT});
   player_.m_soulForm = 1;
   stage_->Actions().PlayerSecondFormByte = 1;
@@ -182,7 +183,8 @@ TEST_F(ActionKeysTest, TheFormToggleAsksForTheOtherFormUnlessAStallOrTheMapRefus
   const auto sent = Sent(32);
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 608);
-  EXPECT_EQ(sent[0][12], 1) << "from the first form";
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 57u) << "the current send serial";
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 1u) << "from the first form, the whole value";
   EXPECT_EQ(sent[1][12], 4) << "from the second form with its byte";
   EXPECT_EQ(stage_->Actions().PlayerStateCode, 6);
   EXPECT_EQ(stage_->Actions().FormRequestSent, 1);

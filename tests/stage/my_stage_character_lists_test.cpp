@@ -96,17 +96,28 @@ TEST(PetBNameTest, OnlyTheNamedDollsNamedByTheirNumberTakeTheTableText) {
   }
 }
 
-TEST_F(CharacterListTest, TheActivityCodeSetsTheShopKindEightBitsWide) {
+// The shop kind is the stall sign the scene draws and a click visits: code 0 gives 254, which
+// the signed sign reads as no shop. Codes 200..203 are the board-game room sign with its text.
+TEST_F(CharacterListTest, TheActivityCodeSetsTheStallSignEightBitsWideOrTheRoomSign) {
   struct Case {
-    uint8_t activity, shop_kind;
+    uint8_t activity;
+    int8_t sign;
+    int32_t room;
   };
-  const Case cases[] = {{0, 254}, {4, 2}, {1, 1}, {50, 48}};
+  const Case cases[] = {{0, -2, 0},    {4, 2, 0},     {1, 1, 0},     {50, 48, 0},
+                        {200, 0, 200}, {201, 0, 201}, {203, 0, 203}, {204, -54, 0}};
   uint32_t id = 40;
   for (const Case& c : cases) {
-    jObject_Player* p = Listed(id++, c.activity);
-    ASSERT_NE(p, nullptr) << int{c.activity};
-    EXPECT_EQ(p->m_stageRecord.shopKind, c.shop_kind) << int{c.activity};
-    EXPECT_EQ(p->m_stageRecord.shopTitle, u"Fine wares");
+    SCOPED_TRACE(int{c.activity});
+    ListEntry e = ListEntryOf(id, c.activity);
+    std::memcpy(e.data() + 228, "Room nine", 9);
+    OnCharacterListEntry(*stage_, e.data());
+    jObject_Player* p = Find(static_cast<int32_t>(id++));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->m_marks.shopSignKind, c.sign);
+    EXPECT_EQ(std::u16string(p->m_marks.shopTitle.view()), c.room == 0 ? u"Fine wares" : u"");
+    EXPECT_EQ(p->m_marks.boardGameState, c.room);
+    EXPECT_EQ(std::u16string(p->m_marks.boardGameTitle.view()), c.room == 0 ? u"" : u"Room nine");
   }
 }
 
@@ -131,7 +142,7 @@ TEST_F(CharacterListTest, AListedCharacterKeepsItsIdsWithoutWearingThem) {
   p->visible = 1;
   ListEntry again = ListEntryOf(40, 0);
   OnCharacterListEntry(*stage_, again.data());
-  EXPECT_EQ(p->m_stageRecord.shopKind, 3);
+  EXPECT_EQ(p->m_marks.shopSignKind, 3);
 }
 
 // The entry's identity, looks, second name and both pets land where the character keeps them.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../field/field_test_support.h"
+#include "../objects/object_fixtures.h"
 #include "charselect/my_char_select.h"
 #include "core/app_globals.h"
 #include "core/screen_size.h"
@@ -45,6 +46,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "support/keeper_game_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/loopback_server.h"
 #include "support/notice_lines_record.h"
@@ -228,11 +230,109 @@ TEST_F(StageReleaseTest, TheTalkKeyNearAnEventNpcAsksTooAndStillTalks) {
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 4u);
 }
 
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor {
+// The field dispatcher's handler of message 68.
+void OnPlayerList(const uint8_t* message, size_t available);
+}  // namespace vaelmoor
+
+namespace vaelmoor::test {
+namespace {
+
+// A seller and a board-game host announced by the area list are picked up by the mouse and
+// reached by a click: the seller's shop is asked for (211), the host's room invites (29284). A
+// character merely down (its status value above 0) is neither.
+TEST_F(StageReleaseTest, TheAreaListsSellerAndRoomHostAreVisitedAndInvitedByAClick) {
+  LoadBodyLookPack();
+  GetStageState().WarpTheme = 1;
+  GetStageState().WarpStage = 20;
+  KeeperGamePortFake games;
+  games.exists = true;
+  StringTableFixture texts{{1030002}};
+  ObjectFinderPortFake finder;
+  std::vector<uint8_t> list(16 + 3 * 268, 0);
+  PutLe16(list.data(), 0x0105);
+  PutLe16(list.data() + 2, 68);
+  PutLe16(list.data() + 4, static_cast<uint16_t>(list.size()));
+  PutLe32(list.data() + 12, 3);
+  const std::pair<uint32_t, uint8_t> entries[] = {{60, 4}, {61, 201}, {62, 0}};
+  for (size_t i = 0; i < 3; ++i) {
+    uint8_t* e = list.data() + 16 + i * 268;
+    PutLe32(e, entries[i].first);
+    std::memcpy(e + 4, "Rook", 4);
+    PutLe16(e + 32, static_cast<uint16_t>(200 + 100 * i));
+    PutLe16(e + 34, 300);
+    e[36] = 1;
+    e[44] = entries[i].second;
+    std::memcpy(e + 178, "Wares", 5);
+    std::memcpy(e + 228, "Room", 4);
+    PutLe32(e + 260, kTestBodyLook);
+  }
+  OnPlayerList(list.data(), list.size());
+
+  auto motions = MakeMotionSet({{u"m", {Frame(1)}}});
+  std::vector<DrawCall> calls;
+  auto body = MakeSprite({{40, 30}}, &calls);
+  body->frames[0].boxCount = 1;
+  body->frames[0].boxes = std::make_unique<CollisionBox[]>(1);
+  body->frames[0].boxes[0] = CollisionBox{0, 40, 0, 30};
+  auto player = [&](int32_t id) -> jObject_Player* {
+    for (jObject_Player& p : g_pProject->players)
+      if (p.inUse != 0 && p.serverId == id) return &p;
+    return nullptr;
+  };
+  for (int32_t id : {60, 61, 62}) {
+    jObject_Player* p = player(id);
+    ASSERT_NE(p, nullptr) << id;
+    p->visible = 1;
+    p->active = 1;
+    p->sprite = body.get();
+    p->motionSet = motions.get();
+    finder.players[id] = p;
+  }
+  player(62)->SetStatusValue(1);
+
+  struct Case {
+    int32_t id;
+    bool visit, invite;
+  } cases[] = {{60, true, false}, {61, false, true}, {62, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    jObject_Player& p = *player(c.id);
+    Rect box;
+    ASSERT_TRUE(p.GetDrawBox(*g_pProject->GetMapView()->GetViewRect(), &box));
+    MouseX.store(box.left + 20);
+    MouseY.store(box.top + 15);
+    stage_->UpdateWorld();
+    EXPECT_EQ(stage_->WorldData().HoverPlayerId, c.id);
+    EXPECT_EQ(stage_->WorldData().HoverPlayerActivityId, c.visit ? c.id : -1);
+    const size_t sent_before = Sent(16).size();
+    ClearRecentSystemMessages();
+    Release();
+    const auto sent = Sent(16);
+    if (c.visit) {
+      ASSERT_EQ(sent.size(), sent_before + 1);
+      EXPECT_EQ(GetLe16(sent.back().data() + 2), 211);
+      EXPECT_EQ(GetLe32(sent.back().data() + 12), 60u);
+      EXPECT_EQ(GetStageState().VisitedShopOwnerId, 60);
+    } else {
+      EXPECT_EQ(sent.size(), sent_before);
+    }
+    EXPECT_EQ(Boxes(),
+              c.invite ? std::vector<std::u16string>{u"T1030002"} : std::vector<std::u16string>{});
+    EXPECT_EQ(games.QWKeeperOpponent(), c.invite || c.id == 62 ? 61 : -1);
+  }
+  MouseX.store(0);
+  MouseY.store(0);
+}
+
 TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed) {
   jObject_Player& owner = g_pProject->players[3];
   owner.inUse = 1;
   owner.serverId = 55;
-  owner.m_statusValue = 1;
+  owner.m_marks.shopSignKind = 1;
   ObjectFinderPortFake finder;
   finder.players[55] = &owner;
   stage_->WorldData().HoverPlayerId = 55;

@@ -25,7 +25,6 @@ class NoticeBoxPortFake final : public NoticeBoxPort {
   }
   void SetText(const std::u16string& text) override { texts.push_back(text); }
   void SetTextColour(uint32_t argb) override { colours.push_back(argb); }
-  void SetTextOffset(int32_t offset) override { offsets.push_back(offset); }
 
   struct OpenCall {
     int32_t width = 0;
@@ -36,7 +35,6 @@ class NoticeBoxPortFake final : public NoticeBoxPort {
   std::vector<OpenCall> opens;
   std::vector<std::u16string> texts;
   std::vector<uint32_t> colours;
-  std::vector<int32_t> offsets;
 };
 
 }  // namespace vaelmoor::test

@@ -20,8 +20,4 @@ void NoticeBoxAdapter::SetTextColour(uint32_t argb) {
   GetNoticeBox().TextColour = argb;
 }
 
-void NoticeBoxAdapter::SetTextOffset(int32_t offset) {
-  GetNoticeBox().TextColour = static_cast<uint32_t>(offset);
-}
-
 }  // namespace vaelmoor

@@ -11,8 +11,6 @@ class NoticeBoxAdapter final : public NoticeBoxPort {
   bool Open(int32_t screen_width, int32_t mode) override;
   void SetText(const std::u16string& text) override;
   void SetTextColour(uint32_t argb) override;
-  // The round notices' "offset" -236 is the box's text colour word (0xFFFFFF14, yellow).
-  void SetTextOffset(int32_t offset) override;
 };
 
 }  // namespace vaelmoor

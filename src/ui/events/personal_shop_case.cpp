@@ -112,7 +112,7 @@ bool Beside(const jObject& other, const jObject& me) {
 bool ShopBeside(const jObject_MyPlayer& me) {
   if (g_pProject == nullptr) return false;
   for (jObject_Player& p : g_pProject->players)
-    if (p.inUse != 0 && p.visible != 0 && p.GetStatusValue() > 0 && Beside(p, me)) return true;
+    if (p.inUse != 0 && p.visible != 0 && p.m_marks.shopSignKind > 0 && Beside(p, me)) return true;
   for (jObject_SHOPNPC& n : g_pProject->shopNpcs)
     if (n.inUse != 0 && n.visible != 0 && n.shopState > 0 && Beside(n, me)) return true;
   return false;

@@ -216,7 +216,7 @@ TEST_F(NoticeBoxTest, TheFieldNoticesReachTheBoxThroughItsPort) {
   EXPECT_FALSE(port.IsShown());
   ASSERT_TRUE(port.Open(800, 1));
   port.SetText(u"#5001#all");
-  port.SetTextOffset(-236);
+  port.SetTextColour(0xFFFFFF14u);
   EXPECT_TRUE(port.IsShown());
   EXPECT_EQ(GetNoticeBox().Messages, std::vector<std::u16string>{u"Hi all"});
   EXPECT_EQ(GetNoticeBox().TextColour, 0xFFFFFF14u);

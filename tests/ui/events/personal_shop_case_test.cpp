@@ -112,7 +112,7 @@ class PersonalShopCaseTest : public test::UiCaseTest {
     jObject_Player& p = project_->players[3];
     p.inUse = 1;
     p.visible = 1;
-    p.SetStatusValue(1);
+    p.m_marks.shopSignKind = 1;
     p.x = x;
     p.y = y;
     return p;

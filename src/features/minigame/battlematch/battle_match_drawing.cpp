@@ -17,6 +17,7 @@
 #include "stage/stage_state.h"
 #include "tables/string_tbl.h"
 #include "world/particle_manager.h"
+#include "world/scene_draw_support.h"
 
 namespace vaelmoor {
 namespace {
@@ -169,6 +170,7 @@ void BattleMatch::DrawOverlay() {
                kOverlayFlags, 1.3f, 0xFFFFFF00u);
       }
       text->Flush();
+      SelectDefaultFont();
     }
   }
   if (Duel.DuelWaitTimer > 0) Ex(passSprite.get(), 0, ox + 180, 200, kWhite);
@@ -181,6 +183,7 @@ void BattleMatch::DrawOverlay() {
       Text(*text, ox + 670, 270, MatchName(nameB), kOverlayFlags, 1.0f, 0xFFA5FEE0u);
       Text(*text, ox + 670, 300, FormatW(u"%d%s", resultValueB, unit), kOverlayFlags, 1.3f, kWhite);
       text->Flush();
+      SelectDefaultFont();
     }
     if (Duel.resultKind == 3 || Duel.resultKind == 4) {
       Ex(titleSprite.get(), 0, w / 2, h / 2 - 250, kBand);
@@ -193,6 +196,7 @@ void BattleMatch::DrawOverlay() {
       fill->DrawFrameStretched(0, 0, h / 2 - 99, w, 35, 1, 0xFF000000u);
     Text(*text, (w - text->GetTextWidth(notice)) / 2, h / 2 - 91, notice, 0x11, 1.0f, 0xFFFF0000u);
     text->Flush();
+    SelectDefaultFont();
   }
 }
 

@@ -12,7 +12,10 @@
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/my_stage_windows_data.h"
+#include "stage/stage_state.h"
 #include "support/sized_sprite.h"
+#include "support/string_table_fixture.h"
+#include "support/test_text_renderer.h"
 
 namespace vaelmoor {
 namespace {
@@ -154,6 +157,37 @@ TEST_F(BattleMatchDrawingTest, TheOverlayShowsWhatItsTimersHold) {
                                         {"title", 0, w / 2, h / 2 - 250},
                                         {"state", 3, w / 2, h / 2 - 250}}));
   EXPECT_EQ(calls_[0].colour, 0xA0FFFFFFu);
+}
+
+// Each of the overlay's text blocks leaves the default font selected for what is drawn after it,
+// whatever font was selected before.
+TEST_F(BattleMatchDrawingTest, TheOverlaysTextsLeaveTheDefaultFontSelected) {
+  test::StringTableFixture texts({}, {{1015556, "Rank"}, {1015568, "pts"}, {1065012, "Wait"}});
+  test::RecordingTextDevice device;
+  std::unique_ptr<CTextRenderer> renderer = test::UseTestTextRenderer(device);
+  ASSERT_NE(renderer, nullptr);
+  jFont* standard = renderer->CurrentFont();
+  test::WriteTestFont("other.fnt");
+  struct Case {
+    const char* what;
+    int32_t* timer;
+    int32_t theme;
+  };
+  const Case cases[] = {{"announcement", &Duel.DuelStartTimer, 1},
+                        {"result", &Duel.DuelResultTimerB, 1},
+                        {"notice", &Duel.DuelRequestTimer, 102}};
+  for (const Case& c : cases) {
+    Duel.DuelStartTimer = Duel.DuelResultTimerB = Duel.DuelRequestTimer = 0;
+    *c.timer = 10;
+    GetStageState().CurrentTheme = c.theme;
+    ASSERT_TRUE(renderer->SelectFont("other.fnt"));
+    ASSERT_NE(renderer->CurrentFont(), standard);
+    device.quads.clear();
+    M().DrawOverlay();
+    EXPECT_FALSE(device.quads.empty()) << c.what;
+    EXPECT_EQ(renderer->CurrentFont(), standard) << c.what;
+  }
+  GetGuiServices().textRenderer = nullptr;
 }
 
 TEST_F(BattleMatchDrawingTest, LoadingFailsWhenAPictureIsMissingAndLeavesItOut) {
