@@ -79,6 +79,9 @@ int64_t ReadItemField(int section, const uint8_t* record, int field, bool signed
 int64_t ReadItemRole(int section, const uint8_t* record, ItemRole role, bool signedValue = false);
 bool ItemSectionHasRole(int section, ItemRole role);
 
+// The seance card record's icon id (section 19): the skill-icon id its card is drawn with.
+inline constexpr int kSection19IconField = 5;
+
 // A growable list of fixed-size records: grows to count x 2 + 1 slots; records are copied in.
 template <typename T>
 class ItemRecordArray {

@@ -40,13 +40,15 @@ class CardAlbumPort {
   // The album's key label over the card cell 18013 (false: no key or no label sprite, the cell
   // shows closed).
   virtual bool DrawHotkeyLabel() = 0;
+  // SeanceCardAlbum::DrawCooldown: the card skill's cool-down clock over the card cell.
+  virtual void DrawCooldown(bool active, int32_t total, int32_t left) = 0;
 
   // A pocket's list arrived: the album refreshes its exchange window after an exchange request.
   virtual void OnInventoryChanged() = 0;
 };
 
 // Installed until the owner installs its own: every press accepted, card values 0, never
-// enabled so the auto-use does nothing, no card equipped and no strip drawn.
+// enabled so the auto-use does nothing, no card equipped and no strip or clock drawn.
 class NullCardAlbumPort final : public CardAlbumPort {
  public:
   bool CardAlbumShown() override { return false; }
@@ -61,6 +63,7 @@ class NullCardAlbumPort final : public CardAlbumPort {
   void UseNextQuickCard() override {}
   void DrawHudStrip(CGUIStatic&) override {}
   bool DrawHotkeyLabel() override { return false; }
+  void DrawCooldown(bool, int32_t, int32_t) override {}
   void OnInventoryChanged() override {}
 };
 

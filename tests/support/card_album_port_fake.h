@@ -53,6 +53,10 @@ class CardAlbumPortFake final : public CardAlbumPort {
   void UseNextQuickCard() override { steps.push_back("next"); }
   void DrawHudStrip(CGUIStatic&) override { steps.push_back("strip"); }
   bool DrawHotkeyLabel() override { return hotkey_label; }
+  void DrawCooldown(bool active, int32_t total, int32_t left) override {
+    steps.push_back("clock " + std::to_string(active) + " " + std::to_string(total) + " " +
+                    std::to_string(left));
+  }
   void OnInventoryChanged() override { ++inventory_changes; }
 
   int32_t cardValues[2] = {};

@@ -6,7 +6,10 @@
 
 #include <memory>
 
+#include "../../gamedata/gamedata_test_files.h"
 #include "captions_case_fixture.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_id_rules.h"
 #include "gui/character_hud_ids.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/hud_bar_ids.h"
@@ -17,11 +20,14 @@
 #include "platform/window_messages.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
+#include "state/own_skills.h"
 #include "support/card_album_port_fake.h"
 #include "support/dialog_objects_port_fake.h"
 #include "support/field_request_port_fake.h"
 #include "support/map_location_port_fake.h"
+#include "support/sized_sprite.h"
 #include "support/string_table_fixture.h"
+#include "ui/inventory/inventory_sprites.h"
 #include "ui/inventory/slot_mouse.h"
 
 namespace vaelmoor {
@@ -133,6 +139,62 @@ TEST_F(PetAndSkillIconCellsTest, TheCardCellHandsBothButtonsToTheAlbumButOnTheWh
   Other(kEquipRefineDialogId, true);
   HandleSlotMouse(*card, WM_LBUTTONDOWN, 0, 0, 0, 0);
   EXPECT_EQ(album.calls.size(), 2u);
+}
+
+// The HUD's card cell draws the equipped card by its record's icon id (the card's item id lies
+// past every icon id), and after the album's key label the clock of the card's skill: the tab-0
+// record the card message filled.
+TEST_F(PetAndSkillIconCellsTest, TheCardCellDrawsTheCardsIconAndItsSkillsClock) {
+  test::CardAlbumPortFake album;
+  album.card = 6800007;
+  CGUIDialog& hud = Other(kCharacterInfoDialogId, true);
+  CGUISlot* cell = nullptr;
+  ASSERT_TRUE(hud.AddSlot(kCharacterInfoCardCell, 250, 5, 0, 34, 40, 1, &cell));
+  test::ItemFileWriter file;
+  test::ItemRecordWriter card(19, 6800007, u"Card");
+  card.Field(3, 10).Field(kSection19IconField, 91014);
+  file.Add(card, 19);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  std::vector<test::ImageDrawCall> calls;
+  auto icons = test::FramesOfSize({{32, 32}}, &calls);
+  GetBuiltinIdTable().iconSprite = icons.get();
+  GetBuiltinIdTable().entries[0].skillId = 91014;
+  GetBuiltinIdTable().entries[0].iconFrame = 0;
+  GetInventorySprites().coolTime =
+      test::FramesOfSize(std::vector<std::pair<int, int>>(60, {34, 34}));
+  SkillData& skill = g_pMyInfoState->Skills().skillTab0[2];
+  skill = SkillData{};
+  skill.id = 91014;
+  skill.on = 1;
+  skill.timerA = 300;
+  skill.timerA2 = 1200;
+  g_pMyInfoState->Skills().msg578Index = 2;
+
+  album.hotkey_label = true;
+  cell->Render();
+  ASSERT_EQ(calls.size(), 1u) << "the card's icon";
+  EXPECT_EQ(calls[0].x, hud.x + 250);
+  EXPECT_EQ(calls[0].y, hud.y + 5);
+  ASSERT_FALSE(album.steps.empty());
+  EXPECT_EQ(album.steps.back(), "clock 1 1200 300");
+
+  // Without the key label the cell shows closed and draws no clock; without the card's skill
+  // record there is no clock either.
+  album.steps.clear();
+  album.hotkey_label = false;
+  cell->Render();
+  EXPECT_EQ(album.steps, (std::vector<std::string>{"card 1"}));
+  album.steps.clear();
+  album.hotkey_label = true;
+  g_pMyInfoState->Skills().msg578Index = 255;
+  cell->Render();
+  EXPECT_EQ(album.steps, (std::vector<std::string>{"card 1"}));
+
+  skill = SkillData{};
+  GetInventorySprites().coolTime.reset();
+  GetBuiltinIdTable() = BuiltinIdTable{};
+  GetItemDatabase() = ItemDatabase{};
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ std::unique_ptr<AutoHunt>& AutoHuntSlot() {
 
 // The first buff cell; skill 63203 goes to the attack cells whatever its attributes.
 constexpr int32_t kFirstBuffSlot = 6;
-constexpr int32_t kAnyCellSkill = 63203;
+// Goes only into the first six cells, whatever its attributes say.
+constexpr int32_t kAttackCellsOnlySkill = 63203;
 constexpr int32_t kBuffAttribute = 19;
 
 bool IsBuffSkill(const SkillEntry& skill) {
@@ -673,7 +674,7 @@ void AutoHunt::OnSlotClick(int32_t slot, bool rightButton) {
   const SkillEntry* skill = GetSkillTable().Find(HeldSlotContent.id);
   if (skill == nullptr) return;
   // Buff skills (attribute 19 shown) go to the last two cells, the attacks to the first six.
-  const bool buff = HeldSlotContent.id != kAnyCellSkill && IsBuffSkill(*skill);
+  const bool buff = HeldSlotContent.id != kAttackCellsOnlySkill && IsBuffSkill(*skill);
   if (buff != (slot >= kFirstBuffSlot)) return ShowTextBox(111100);
   const AutoHuntSkillRef before = held;
   SendSkillSlot(HeldSlotContent.id, static_cast<int16_t>(HeldSlotContent.first),

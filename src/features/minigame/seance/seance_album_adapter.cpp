@@ -65,6 +65,10 @@ bool SeanceAlbumAdapter::DrawHotkeyLabel() {
   return GetSeanceCardAlbum().DrawHotkeyLabel();
 }
 
+void SeanceAlbumAdapter::DrawCooldown(bool active, int32_t total, int32_t left) {
+  GetSeanceCardAlbum().DrawCooldown(active, total, left);
+}
+
 void SeanceAlbumAdapter::OnInventoryChanged() {
   GetSeanceCardAlbum().OnInventoryChanged();
 }

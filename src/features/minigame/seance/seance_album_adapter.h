@@ -24,6 +24,7 @@ class SeanceAlbumAdapter final : public CardAlbumPort {
   void UseNextQuickCard() override;
   void DrawHudStrip(CGUIStatic& control) override;
   bool DrawHotkeyLabel() override;
+  void DrawCooldown(bool active, int32_t total, int32_t left) override;
   // A pocket's new list refreshes the exchange window after an exchange request.
   void OnInventoryChanged() override;
 };

@@ -172,9 +172,11 @@ void SeanceCardAlbum::DrawQuickList(const CGUIControl& list) {
     const int32_t slot = entry - static_cast<int32_t>(kSeanceFirstSlot);
     if (slot < 0 || slot >= kSlotsPerPage) continue;
     const int32_t cardId = Slots[1][0][static_cast<size_t>(slot)].CardId;
-    if (GetItemDatabase().FindSection19(cardId) == nullptr) continue;
+    const ItemRecord<19>* card = GetItemDatabase().FindSection19(cardId);
+    if (card == nullptr) continue;
+    const auto iconId = static_cast<int32_t>(ReadItemField(19, card->bytes, kSection19IconField));
     // The table hands out its frames read-only; drawing does not change them.
-    if (auto* icon = const_cast<jSpriteFrame*>(GetBuiltinIdTable().GetLinkedEntry(cardId)))
+    if (auto* icon = const_cast<jSpriteFrame*>(GetBuiltinIdTable().GetLinkedEntry(iconId)))
       icon->DrawEx(lx + 1, y, 1, 1.0f, 0.0f, entry == QuickSelected ? 0xFFFFFFFFu : 0x96FFFFFFu,
                    0.0f, 0.0f);
     y += kQuickRow;

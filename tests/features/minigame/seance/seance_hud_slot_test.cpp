@@ -5,11 +5,15 @@
 #include <memory>
 #include <vector>
 
+#include "../../../gamedata/gamedata_test_files.h"
 #include "../../../gui/gui_test_support.h"
+#include "../../../support/sized_sprite.h"
 #include "../../../ui/ui_case_fixture.h"
 #include "features/events/chaos_war_status.h"
 #include "features/keys/key_config.h"
 #include "features/minigame/seance/seance_card_album.h"
+#include "gamedata/item_database.h"
+#include "gamedata/item_id_rules.h"
 #include "gui/gui_manager.h"
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
@@ -145,6 +149,44 @@ TEST_F(SeanceHudSlotTest, TheQuickListFramesItsRowsAndMovesTheArrowsAroundIt) {
   EXPECT_EQ(up->y, 68);
   EXPECT_EQ(down->x, 52);
   EXPECT_EQ(down->y, 148);
+}
+
+// A listed card is drawn by its record's icon id (its own item id has no icon frame), opaque
+// when it is the chosen one and faded otherwise.
+TEST_F(SeanceHudSlotTest, TheQuickListDrawsEachCardByItsRecordsIconId) {
+  test::ItemFileWriter file;
+  test::ItemRecordWriter first(19, 6800001, u"First");
+  first.Field(kSection19IconField, 91001);
+  test::ItemRecordWriter second(19, 6800002, u"Second");
+  second.Field(kSection19IconField, 91002);
+  file.Add(first, 19).Add(second, 19);
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  std::vector<test::ImageDrawCall> icon_calls;
+  auto icons = test::FramesOfSize({{32, 32}, {32, 32}}, &icon_calls);
+  BuiltinIdTable& table = GetBuiltinIdTable();
+  table.iconSprite = icons.get();
+  table.entries[0].skillId = 91001;
+  table.entries[0].iconFrame = 0;
+  table.entries[1].skillId = 91002;
+  table.entries[1].iconFrame = 1;
+  test::MakeSprite(GlobalSpriteTable()[492], {{34, 10}, {34, 10}}, &calls_, &releases_);
+  album_->Slots[1][0][0] = {1, 6800001, 30, 0, 2};
+  album_->Slots[1][0][1] = {1, 6800002, 30, 0, 2};
+  album_->QuickCount = 2;
+  album_->QuickList = {kSeanceFirstSlot, kSeanceFirstSlot + 1, 0, 0, 0};
+  album_->QuickSelected = kSeanceFirstSlot + 1;
+  album_->DrawQuickList(*hud_.GetControlById(kSeanceHudQuickList));
+  ASSERT_EQ(icon_calls.size(), 2u);
+  EXPECT_EQ(test::FrameIn(*icons, icon_calls[0]), 0);
+  EXPECT_EQ(icon_calls[0].x, 341);
+  EXPECT_EQ(icon_calls[0].y, 584);
+  EXPECT_EQ(icon_calls[0].colour, 0x96FFFFFFu);
+  EXPECT_EQ(test::FrameIn(*icons, icon_calls[1]), 1);
+  EXPECT_EQ(icon_calls[1].y, 584 + 34);
+  EXPECT_EQ(icon_calls[1].colour, 0xFFFFFFFFu);
+  GetBuiltinIdTable() = BuiltinIdTable{};
+  GetItemDatabase() = ItemDatabase{};
 }
 
 // Page 1 of tab 1 with timed cards in the given slots.
