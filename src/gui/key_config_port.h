@@ -55,6 +55,17 @@ class KeyConfigPort {
   virtual int32_t HeldAction() = 0;
   virtual void SetHeldAction(int32_t code) = 0;
   virtual void PutHeldActionDown() = 0;
+  // The action held on the mouse goes back into its group (the key pages') or its shortcut group
+  // (the shortcut pages', tab mode 2), then is put down; nothing while none is held.
+  void ReturnHeldActionToItsGroup() {
+    const int32_t held = HeldAction();
+    if (held < 0) return;
+    if (TabMode() >= 2)
+      SortShortcutGroup(held);
+    else
+      SortActionGroup(held);
+    PutHeldActionDown();
+  }
   // While the window is open the message popup goes to the bottom centre.
   virtual bool KeyConfigWindowOpen() const = 0;
   // The frame of the key picture bound to an action code, -1 when the action is not bound.

@@ -551,14 +551,7 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   if (stage.WindowsData().KeyConfigOpen != 0) {
     // The binding placed last is sorted into its group before the question, as the window's
     // own close button does.
-    KeyConfigPort& keys = GetKeyConfigPort();
-    if (const int32_t held = keys.HeldAction(); held >= 0) {
-      if (keys.TabMode() < 2)
-        keys.SortActionGroup(held);
-      else
-        keys.SortShortcutGroup(held);
-      keys.PutHeldActionDown();
-    }
+    GetKeyConfigPort().ReturnHeldActionToItsGroup();
     Ask(37545, 160400);
     return true;
   }

@@ -457,16 +457,7 @@ void MyStage::OnRButtonUp(ChapterWindow window, uint32_t message, uint32_t wpara
 
   // A right release lets go of the action held for a key of the configuration window: it goes
   // back to its group (the key pages') or its shortcut group (the shortcut page's).
-  if (WindowsData().KeyConfigOpen != 0) {
-    KeyConfigPort& keys = GetKeyConfigPort();
-    if (const int32_t held = keys.HeldAction(); held >= 0) {
-      if (keys.TabMode() < 2)
-        keys.SortActionGroup(held);
-      else
-        keys.SortShortcutGroup(held);
-      keys.PutHeldActionDown();
-    }
-  }
+  if (WindowsData().KeyConfigOpen != 0) GetKeyConfigPort().ReturnHeldActionToItsGroup();
 
   // A game master's right release over an NPC copies its id.
   const int32_t level = AccountLevel.load();

@@ -73,19 +73,25 @@ class StageWorldTest : public StageTest {
     SetStageSettings(StageSettings{});
     StageTest::TearDown();
   }
+
+  // A one-frame sprite and motion set for the objects a test places; they outlive the stage's
+  // teardown.
+  StageWorldTest() {
+    sprite_.frameCount = 1;
+    sprite_.frames = std::make_unique<jSpriteFrame[]>(1);
+    motions_.motionCount = 1;
+    motions_.motions = std::make_unique<jMotion[]>(1);
+    motions_.motions[0].frameCount = 1;
+    motions_.motions[0].frames = std::make_unique<MotionFrame[]>(1);
+  }
+  jSprite sprite_;
+  jMotionSet motions_;
 };
 
 TEST_F(StageWorldTest, AnEndingAttackSoundEffectPlaysItsSoundOnce) {
   RecordingSoundPlayer sounds({"sound/Mob_Effect/70_Attack2.wav"});
-  jSprite sprite;
-  sprite.frameCount = 1;
-  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
-  jMotionSet motions;
-  motions.motionCount = 1;
-  motions.motions = std::make_unique<jMotion[]>(1);
-  motions.motions[0].frameCount = 1;
-  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
-  jObject_Effect* effect = CreateEffectObject(*stage_, &sprite, &motions, 3970, 0, 210, 300, 0, 1);
+  jObject_Effect* effect =
+      CreateEffectObject(*stage_, &sprite_, &motions_, 3970, 0, 210, 300, 0, 1);
   ASSERT_NE(effect, nullptr);
   stage_->UpdateWorld();
   effect->inUse = 1;
@@ -103,19 +109,11 @@ TEST_F(StageWorldTest, AnEndingAttackSoundEffectPlaysItsSoundOnce) {
 }
 
 TEST_F(StageWorldTest, WalkingMoreThanFiftyPixelsFromTheNearNpcEndsTheTalk) {
-  jSprite sprite;
-  sprite.frameCount = 1;
-  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
-  jMotionSet motions;
-  motions.motionCount = 1;
-  motions.motions = std::make_unique<jMotion[]>(1);
-  motions.motions[0].frameCount = 1;
-  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
   jObject_NPC& npc = g_pProject->npcs[0];
   npc.inUse = 1;
   npc.active = 1;
-  npc.sprite = &sprite;
-  npc.motionSet = &motions;
+  npc.sprite = &sprite_;
+  npc.motionSet = &motions_;
   npc.typeId = 4300001;  // the NPC id the NPC index keys
   npc.SetPos(200.0, 300.0);
   stage_->LocalPlayer->SetPos(240.0, 300.0);
@@ -139,19 +137,11 @@ TEST_F(StageWorldTest, WalkingMoreThanFiftyPixelsFromTheNearNpcEndsTheTalk) {
 // windows shows and the chat line is not typed in; an NPC the NPC map lacks does not clear the
 // no-NPC byte.
 TEST_F(StageWorldTest, TheNearNpcIsLookedForOnlyWithTheServiceWindowsClosed) {
-  jSprite sprite;
-  sprite.frameCount = 1;
-  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
-  jMotionSet motions;
-  motions.motionCount = 1;
-  motions.motions = std::make_unique<jMotion[]>(1);
-  motions.motions[0].frameCount = 1;
-  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
   jObject_NPC& npc = g_pProject->npcs[0];
   npc.inUse = 1;
   npc.active = 1;
-  npc.sprite = &sprite;
-  npc.motionSet = &motions;
+  npc.sprite = &sprite_;
+  npc.motionSet = &motions_;
   npc.typeId = 4300001;
   npc.SetPos(200.0, 300.0);
   stage_->LocalPlayer->SetPos(230.0, 300.0);
@@ -187,19 +177,11 @@ TEST_F(StageWorldTest, TheNearNpcIsLookedForOnlyWithTheServiceWindowsClosed) {
 // Of the two area-event NPCs one stands while an area event is in its third state, the other
 // otherwise; a skipped NPC is neither hovered nor near.
 TEST_F(StageWorldTest, TheAreaEventNpcsStandInForEachOther) {
-  jSprite sprite;
-  sprite.frameCount = 1;
-  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
-  jMotionSet motions;
-  motions.motionCount = 1;
-  motions.motions = std::make_unique<jMotion[]>(1);
-  motions.motions[0].frameCount = 1;
-  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
   jObject_NPC& npc = g_pProject->npcs[0];
   npc.inUse = 1;
   npc.active = 1;
-  npc.sprite = &sprite;
-  npc.motionSet = &motions;
+  npc.sprite = &sprite_;
+  npc.motionSet = &motions_;
   npc.SetPos(200.0, 300.0);
   stage_->LocalPlayer->SetPos(230.0, 300.0);
   struct Case {
@@ -283,21 +265,13 @@ TEST_F(StageWorldTest, TheOwnPetsOfSlotZeroRunWhileTheirOwnerIsThere) {
 }
 
 TEST_F(StageWorldTest, TheWorldStepPlacesTheActiveCastleWarRecordsAndFillsTheirGauges) {
-  jSprite sprite;
-  sprite.frameCount = 1;
-  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
-  jMotionSet motions;
-  motions.motionCount = 1;
-  motions.motions = std::make_unique<jMotion[]>(1);
-  motions.motions[0].frameCount = 1;
-  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
   auto monster = [&](size_t slot, int32_t kind, double x, double y, int32_t max_hp, int32_t hp) {
     jObject_Monster& m = g_pProject->monsters[slot];
     m.inUse = 1;
     m.active = 1;
     m.visible = 1;
-    m.sprite = &sprite;
-    m.motionSet = &motions;
+    m.sprite = &sprite_;
+    m.motionSet = &motions_;
     m.typeId = kind;
     m.maxHp = max_hp;
     m.hp = hp;
@@ -345,21 +319,13 @@ TEST_F(StageWorldTest, ACastleGuardianMakesTheLastGateGlowWhileTheWarRuns) {
   WriteFileBytes(stem + ".cmo", MotionPackBytes({{0, 0, {3001}, PlainMotionRecord("fx", 1)}}));
   ASSERT_TRUE(LoadSpriteIntoEx(43, u"./data/obj/effect/mattack.csp",
                                u"./data/obj/effect/mattack.cmo", false));
-  jSprite sprite;
-  sprite.frameCount = 1;
-  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
-  jMotionSet motions;
-  motions.motionCount = 1;
-  motions.motions = std::make_unique<jMotion[]>(1);
-  motions.motions[0].frameCount = 1;
-  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
   auto monster = [&](size_t slot, int32_t kind, double x) -> jObject_Monster& {
     jObject_Monster& m = g_pProject->monsters[slot];
     m.inUse = 1;
     m.active = 1;
     m.visible = 1;
-    m.sprite = &sprite;
-    m.motionSet = &motions;
+    m.sprite = &sprite_;
+    m.motionSet = &motions_;
     m.typeId = kind;
     m.maxHp = m.hp = 10;
     m.SetPos(x, 330.0);
@@ -430,22 +396,14 @@ TEST_F(StageWorldTest, TheCursorLeavesItsHoverLookWhenNothingIsUnderTheMouse) {
 // puts the item hint over the player, a shown monster within 200 the monster hint; a hint
 // already held is kept, and other maps show none.
 TEST_F(StageWorldTest, TheFirstTutorialMapPointsThePlayerAtNearItemsAndMonsters) {
-  jSprite sprite;
-  sprite.frameCount = 1;
-  sprite.frames = std::make_unique<jSpriteFrame[]>(1);
-  jMotionSet motions;
-  motions.motionCount = 1;
-  motions.motions = std::make_unique<jMotion[]>(1);
-  motions.motions[0].frameCount = 1;
-  motions.motions[0].frames = std::make_unique<MotionFrame[]>(1);
   SkillEffectSpawnPortFake spawns;
   jObject_MyPlayer& own = *stage_->LocalPlayer;
   own.SetPos(1000.0, 500.0);
   jObject_Item& item = g_pProject->items[0];
   jObject_Monster& monster = g_pProject->monsters[0];
   for (jObject* o : {static_cast<jObject*>(&item), static_cast<jObject*>(&monster)}) {
-    o->sprite = &sprite;
-    o->motionSet = &motions;
+    o->sprite = &sprite_;
+    o->motionSet = &motions_;
   }
   struct Case {
     int32_t theme, stage;

@@ -8,18 +8,11 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kKeyConfigQuestion = 160400;
-constexpr int32_t kFirstShortcutPage = 2;
 
 // The held action goes back into its group before any button's own work.
 KeyConfigPort& SortPendingKeyGroup() {
   KeyConfigPort& keys = GetKeyConfigPort();
-  const int32_t held = keys.HeldAction();
-  if (held < 0) return keys;
-  if (keys.TabMode() >= kFirstShortcutPage)
-    keys.SortShortcutGroup(held);
-  else
-    keys.SortActionGroup(held);
-  keys.PutHeldActionDown();
+  keys.ReturnHeldActionToItsGroup();
   return keys;
 }
 
