@@ -156,13 +156,18 @@ std::string DumpBurst(const std::string& window, const std::string& stem, int co
   return line + " done; wait";
 }
 
-// A shell line that takes dumps of `window` into <stem>-1.xwd and on, back to back, for
-// `ms` milliseconds (at most `limit` of them): a loaded machine's dumps come slowly, and a
-// count of them would then cover too short a stretch of the client's clock or too long a one.
+// A shell line that takes dumps of `window` into <stem>-1.xwd and on for `ms` milliseconds, at
+// most `limit` of them and no two closer than `ms / limit` apart: a loaded machine's dumps come
+// slowly and a quick one's fast, and a count of them alone would cover too long a stretch of the
+// client's clock or too short a one.
 std::string DumpFor(const std::string& window, const std::string& stem, int ms, int limit) {
-  return "end=$(( $(date +%s%3N) + " + std::to_string(ms) + " )); i=0; while [ $i -lt " +
+  const int step = ms / limit;
+  return "start=$(date +%s%3N); end=$((start + " + std::to_string(ms) + ")); i=0; while [ $i -lt " +
          std::to_string(limit) + " ] && [ $(date +%s%3N) -lt $end ]; do i=$((i + 1)); xwd -id " +
-         window + " -silent -out " + stem + "-$i.xwd || exit 1; done";
+         window + " -silent -out " + stem + "-$i.xwd || exit 1; wait_ms=$((start + i * " +
+         std::to_string(step) +
+         " - $(date +%s%3N))); if [ $wait_ms -gt 0 ]; then sleep $(printf '0.%03d' $wait_ms); "
+         "fi; done";
 }
 
 // Reads an X window dump (file version 7): a header of big-endian 32-bit fields, the colour
