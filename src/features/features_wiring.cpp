@@ -33,7 +33,6 @@
 #include "features/guild_war/guild_war_wiring.h"
 #include "features/keys/keys_wiring.h"
 #include "features/messenger/messenger_windows_adapter.h"
-#include "features/messenger/stage_letter_window_adapter.h"
 #include "features/minigame/minigame_wiring.h"
 #include "features/minigame/qwkeeper/qwkeeper_wiring.h"
 #include "features/notice_box/notice_box_adapter.h"
@@ -50,6 +49,7 @@
 #include "skills/combat/couple_window_port.h"
 #include "skills/dialog_rules_port.h"
 #include "stage/aura_state_port.h"
+#include "stage/letter_window_port.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
 #include "ui/events/gui_event_table.h"
@@ -73,7 +73,7 @@ void InstallFeatures() {
   Install<PartyRelayMembers>(&SetPartyPort);
   InstallGuildWar();
   Install<MessengerWindowsAdapter>(&SetMessengerWindowsPort);
-  Install<StageLetterWindowAdapter>(&SetLetterWindowPort);
+  Install<MessengerWindowsAdapter>(&SetLetterWindowPort);
   Install<FeatureWindowAdapter>(&SetFeatureWindowPort);
   // The feature windows' rows of the dialog table, their messages and their buttons.
   InstallFeatureDialogRows();

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "stage/letter_window_port.h"
+
 namespace vaelmoor {
 
 class CGUIDialog;
@@ -9,16 +11,12 @@ class CGUIDialog;
 // The messenger's two windows as the GUI events open them: the messenger window's page code
 // (the stage's letter window) opens, closes or refreshes the window on a page and lays the page
 // out; the guild messenger window shows or toggles, comes to the front and lays out page 0 (the
-// guild) or page 1 (the alliance notices), asking the messenger for the page's data. Main
-// thread, inside a GUI event.
+// guild) or page 1 (the alliance notices), asking the messenger for the page's data. The letter
+// window's entry is the stage's port's, so one adapter serves the stage's keys and the GUI events.
+// Main thread, inside a GUI event.
 // Implemented by: features/
-class MessengerWindowsPort {
+class MessengerWindowsPort : public LetterWindowPort {
  public:
-  virtual ~MessengerWindowsPort() = default;
-  // The page (0, 1, 2, 12, 15, 16 or 19); the toggle closes an open window; the name (or null)
-  // addresses the letter of page 2.
-  virtual void ToggleLetterWindow(CGUIDialog& dialog, int32_t page, uint8_t toggle,
-                                  const char16_t* name) = 0;
   virtual void ToggleMessengerWindow(CGUIDialog& dialog, int32_t page, uint8_t toggle) = 0;
 };
 
