@@ -170,4 +170,8 @@ std::vector<uint8_t> ParseMessengerList(const MessengerListShape& shape, const u
   return record;
 }
 
+int32_t MessengerRecords::OtherGuildFaction() const {
+  return static_cast<int32_t>(GetLe32(otherGuild.data() + kOtherGuildFactionAt));
+}
+
 }  // namespace vaelmoor

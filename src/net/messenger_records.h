@@ -24,6 +24,7 @@ struct MessengerRecords {
   std::array<uint8_t, 108> otherGuild{};     // 3115
   // The other guild's faction in its card: an i32, -1 while no guild is shown.
   static constexpr size_t kOtherGuildFactionAt = 4;
+  int32_t OtherGuildFaction() const;
   std::vector<uint8_t> guildDirectory;  // 2000 entries of 52 bytes
   uint32_t guildDirectoryCount = 0;
   // The friend list (3601) as the list parser made it: id, count at 4, 50 entries of 36 bytes

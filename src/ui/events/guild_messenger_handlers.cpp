@@ -12,7 +12,6 @@
 #include "gui/guild_messenger_ids.h"
 #include "net/messenger_records.h"
 #include "net/messenger_server.h"
-#include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "platform/code_page.h"
 #include "stage/my_stage.h"
@@ -64,12 +63,6 @@ void OpenGuildWriter(const GuildWriter& w, bool allowed, int32_t refusal) {
   }
   d.AddButton(w.button, 212, 275, GuiSprite(w.sprite), 0, 0, nullptr);
   d.Refresh();
-}
-
-// The viewed guild's faction as the card message 3115 left it.
-int32_t ViewedGuildFaction() {
-  const auto& card = GetMessengerServer().Records().otherGuild;
-  return static_cast<int32_t>(GetLe32(card.data() + MessengerRecords::kOtherGuildFactionAt));
 }
 
 void SendGuildJoinRequestFor(const std::u16string& name) {
@@ -150,7 +143,7 @@ void OnGuildJoinRequestButton() {
   if (OwnGuildId() >= 0) return ShowTextBox(1051087);
   if (guild.FurtherGuildValue >= 0) return ShowTextBox(1051039);
   if (guild.GuildJoinReady == 0) return ShowTextBox(1051097);
-  const int32_t viewed_faction = ViewedGuildFaction();
+  const int32_t viewed_faction = GetMessengerServer().Records().OtherGuildFaction();
   if (viewed_faction == -1) return ShowTextBox(1052014);
   const int32_t own_faction = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().faction : 255;
   const bool same_side = own_faction == 255 || own_faction == viewed_faction;

@@ -42,7 +42,6 @@ constexpr size_t kInfoTextId = 88;
 constexpr size_t kInfoItems = 92;
 constexpr size_t kInfoItemSize = 48;
 // The other guild's record (108 bytes) by offset.
-constexpr size_t kViewFaction = MessengerRecords::kOtherGuildFactionAt;
 constexpr size_t kViewCounts = 8;
 constexpr size_t kViewName = 28;
 constexpr size_t kViewText2 = 48;
@@ -152,7 +151,7 @@ void DrawOtherPanel(const ScreenPoint& p) {
   if (name.empty()) return;
   auto count = [&](int32_t k) { return GuildI32(g, kViewCounts + 4 * static_cast<size_t>(k - 1)); };
   DrawGuildText(p.x + 13, p.y + 2, name, kGuildWhite);
-  const int32_t faction = GuildI32(g, kViewFaction);
+  const int32_t faction = GetMessengerServer().Records().OtherGuildFaction();
   const int32_t faction_text = faction == 0   ? 1021101
                                : faction == 1 ? 1021102
                                : faction == 2 ? 1021103
