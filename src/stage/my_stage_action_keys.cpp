@@ -321,7 +321,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
     message.SetFormRequest(1);
   } else {
     my_stage.Actions().PlayerStateCode = 6;
-    message.SetFormRequest(my_stage.Actions().PlayerSecondFormByte != 0 ? 4 : 0);
+    message.SetFormRequest(player.m_soulPartsHidden != 0 ? 4 : 0);
   }
   GetFieldServer().SendPacket(message.data(), FieldMsg608::kSize);
   EndPlayerAction(my_stage, player);
