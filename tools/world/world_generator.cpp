@@ -1168,7 +1168,7 @@ const std::vector<WorldText>& WorldTexts() {
       {1032225, "No quest is under way."},
       {1032226, "No quest is done yet."},
       // The whisper key's question for the name.
-      {1043034, "Whisper to whom? Type the name."},
+      {1043034, "Whisper to whom?"},
       // The quest journal's title row, above its area groups.
       {1120100, "Daily missions"},
       // The daily missions' lines: the kinds' texts, a line with its count, the gathering
