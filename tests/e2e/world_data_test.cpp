@@ -2285,6 +2285,13 @@ TEST_F(WorldDataTest, DataStartUpReadsTheWorldsGameData) {
                   settings.field_quick_skill_step);
   ASSERT_NE(GetSkillCountTable().Find(101), nullptr);
   EXPECT_EQ(GetSkillCountTable().Find(101)->count, 3);
+  // The long jump: the skill file's record (the stage's long jump needs it), costing no MP at
+  // the character's level, and a built-in icon for the skill window's row.
+  const SkillEntry* jump = GetSkillTable().Find(settings.field_jump_skill);
+  ASSERT_NE(jump, nullptr);
+  ASSERT_FALSE(jump->rows.empty());
+  EXPECT_FLOAT_EQ(SkillRowValue(jump->rows[0], settings.field_jump_skill_level), 0.0f);
+  EXPECT_GE(icons->EntryIndex(settings.field_jump_skill), 0);
 
   // Each of the emoticon editor's four tabs lists words whose emoticons are drawn, so its
   // rows show a picture and a name; the road's chat line holds none of the words. The

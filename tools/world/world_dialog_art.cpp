@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -623,8 +624,6 @@ constexpr Art kArts[] = {
     {"Btn_AutoHunt_Normal.spr", 80, 22, Look::kBox, "SETTINGS", 0},
     {"Btn_AutoHunt_Tooltip.spr", 80, 22, Look::kBox, "GUIDE", 0},
     {"AutoHunt_HPMP_Gauge.spr", 220, 12, Look::kPanel, "", 1},
-    {"Dialog_HPMPSet_Scroll.spr", 60, 144, Look::kPanel, "", 1},
-    {"Btn_HPMPSet_Select.spr", 60, 17, Look::kPanel, "", 9},
     {"Btn_HPMPSet_Scroll_Down.spr", 17, 17, Look::kButton, "v", 0},
     {"Btn_HPMP_SelfCharge.spr", 56, 22, Look::kButton, "CHARGE", 0},
     {"Btn_HPMP_AutoCharge.spr", 56, 22, Look::kButton, "AUTO", 0},
@@ -632,7 +631,7 @@ constexpr Art kArts[] = {
     {"Btn_AutoHunt_Play.spr", 60, 24, Look::kButton, "START", 0},
     {"Btn_AutoHunt_cancel.spr", 60, 24, Look::kButton, "STOP", 0},
     {"Btn_AutoHunt_Close.spr", 60, 24, Look::kButton, "CLOSE", 0},
-    {"Dialog_AutoHunt_Tooltip.spr", 368, 240, Look::kPanel, "GUIDE", 4},
+    {"Dialog_AutoHunt_Tooltip.spr", 380, 240, Look::kPanel, "GUIDE", 4},
     {"Dialog_AutoHunt_Mini.spr", 290, 44, Look::kPanel, "", 1},
     {"Btn_AutoHunt_Mini_Main.spr", 32, 32, Look::kButton, "[]", 0},
     {"Btn_Mini_AutoHunt_OnOff.spr", 32, 32, Look::kButton, "ON", 0},
@@ -1050,6 +1049,26 @@ std::vector<Canvas> ShopSelectBoxFrames() {
   Canvas box(150, 42, kClear);
   box.Frame(0, 0, 150, 42, 2, kGold);
   return {std::move(box)};
+}
+
+// The auto-hunt window's HP/MP percentage: the chosen value's frames name 10 % to 90 % (frame =
+// percentage / 10 - 1), and the open list names its nine rows from 90 % at the top, one row per
+// frame height less one, as the window measures them; the list then ends above the play gauge.
+std::vector<Canvas> HpMpPercentFrames() {
+  std::vector<Canvas> frames;
+  for (int k = 1; k <= 9; ++k)
+    frames.push_back(Labelled(60, 16, kPanel, kGold, std::to_string(10 * k) + "%", kWhite));
+  return frames;
+}
+
+std::vector<Canvas> HpMpPercentListFrames() {
+  Canvas list(60, 135, kPanel);
+  list.Frame(0, 0, 60, 135, 1, kGold);
+  for (int row = 0; row < 9; ++row) {
+    const std::string label = std::to_string(90 - 10 * row) + "%";
+    list.Text((60 - Canvas::TextWidth(label, 1)) / 2, row * 15 + 4, label, 1, kMist);
+  }
+  return {std::move(list)};
 }
 
 std::vector<Canvas> InventoryFrames() {
@@ -1621,6 +1640,8 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "Static_FB_Message.spr") return FateWarMessageFrames();
   if (name == "Static_FB_Time.spr") return FateWarEntryTimeFrames();
   if (name == "shop_selectbox.spr") return ShopSelectBoxFrames();
+  if (name == "Btn_HPMPSet_Select.spr") return HpMpPercentFrames();
+  if (name == "Dialog_HPMPSet_Scroll.spr") return HpMpPercentListFrames();
   if (name == "Dialog_Money_InOut.spr") return MoneyBoxFrames();
   if (name == "slot_Dialog.spr") return ServiceCellFrames();
   if (name == "btn_inven_expert_show.spr") return SidePanelHandleFrames();

@@ -458,7 +458,9 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
   // The basic tab's skill: one of the built-in basic ids, so the skill window draws its icon.
   WorldSkill basic{settings.field_basic_skill, u"Heath Rest", 1.0f, u"A rest among the heather."};
   basic.job = settings.new_character_job;
-  return {{101, u"Mist Step", 1.5f, u"A quick step."}, strike, aura, basic};
+  WorldSkill jump{settings.field_jump_skill, u"Moor Leap", 1.0f, u"A long leap over the heather."};
+  jump.job = settings.new_character_job;
+  return {{101, u"Mist Step", 1.5f, u"A quick step."}, strike, aura, basic, jump};
 }
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {
