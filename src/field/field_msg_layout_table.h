@@ -90,6 +90,7 @@
   X(115, 115, 708, 708, kSerialCopied) \
   N(116, 116, 16, 16, kSerialCopied, (VM_FIELD(SkillTab, uint8_t, 12) VM_FIELD(RecordIndex, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(117, 117, 20, 20, kSerialCopied, VM_FILL(1, -1, 14, 0, 1), VM_FILL(1, -1, 15, 0, 1)) \
+  N(118, 118, 32, 32, kSerialCopied, (VM_ARRAY(Value, uint8_t, 12, 6) VM_FIELD(PositionX, uint16_t, 20) VM_FIELD(PositionY, uint16_t, 22) VM_FIELD(ActionValue, int32_t, 24) VM_FIELD(Facing, uint8_t, 28)), VM_FILL(4, -1, 20, 4, 2)) \
   N(119, 119, 24, 24, kSerialZero, (VM_FIELD(BuffId, uint32_t, 12) VM_FIELD(Duration, uint32_t, 16))) \
   N(120, 120, 16, 16, kSerialZero, (VM_FIELD(BuffId, uint32_t, 12))) \
   X(121, 121, 2252, 2252, kSerialCopied) \
