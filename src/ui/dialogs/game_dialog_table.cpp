@@ -28,6 +28,7 @@
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/emoticon_list_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/event_notice_dialogs.h"
@@ -340,7 +341,7 @@ constexpr GameDialogRow kRows[] = {
     {kEmoticonDialogId, &BuildEmoticonDialog,
      []() -> CGUIDialog& { return Event().EmoticonDialog; }, kGame},
     {kEmoticonListDialogId, &BuildEmoticonListDialog,
-     []() -> CGUIDialog& { return PShop().EmoticonListDialog; }, kGame},
+     []() -> CGUIDialog& { return GetEmoticonListDialogs().EmoticonListDialog; }, kGame},
     {kPersonalShopDialogId, &BuildPersonalShopDialog,
      []() -> CGUIDialog& { return PShop().PersonalShopDialog; }, kGame},
     {kPersonalShopPriceDialogId, &BuildPersonalShopPriceDialog,

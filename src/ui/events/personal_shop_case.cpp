@@ -459,6 +459,10 @@ bool PersonalShopCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case kPersonalShopOutButton:
       return LeaveVisitedShop();
+    case kBuyQuestionYes:
+      HideOwnerDialogResetHover(event.control);
+      OnPrivateShopBuyConfirm();
+      return true;
     default:
       return false;
   }
