@@ -53,7 +53,6 @@
 #include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -110,9 +109,6 @@ ParcelSearchDialogs& Parcel() {
 }
 HellDungeonDialogs& Hell() {
   return GetHellDungeonDialogs();
-}
-PersonalShopDialogs& PShop() {
-  return GetPersonalShopDialogs();
 }
 ExchangeShopDialogs& Exchange() {
   return GetExchangeShopDialogs();
@@ -342,12 +338,6 @@ constexpr GameDialogRow kRows[] = {
      []() -> CGUIDialog& { return Event().EmoticonDialog; }, kGame},
     {kEmoticonListDialogId, &BuildEmoticonListDialog,
      []() -> CGUIDialog& { return GetEmoticonListDialogs().EmoticonListDialog; }, kGame},
-    {kPersonalShopDialogId, &BuildPersonalShopDialog,
-     []() -> CGUIDialog& { return PShop().PersonalShopDialog; }, kGame},
-    {kPersonalShopPriceDialogId, &BuildPersonalShopPriceDialog,
-     []() -> CGUIDialog& { return PShop().PersonalShopPriceDialog; }, kGame},
-    {kPersonalShopBuyDialogId, &BuildPersonalShopBuyDialog,
-     []() -> CGUIDialog& { return PShop().PersonalShopBuyDialog; }, kGame},
     {kMinimapDialogId, &BuildMinimapDialog, []() -> CGUIDialog& { return Minimap().MinimapDialog; },
      kGame},
     {kMinimapFriendListDialogId, &BuildMinimapFriendListDialog,

@@ -45,7 +45,6 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/message_box_reply_handlers.h"
 #include "ui/inventory/bag_use_answers.h"
@@ -53,6 +52,7 @@
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_receiving_dialogs.h"
 #include "ui/inventory/service_reply_state.h"
+#include "ui/personal_shop/personal_shop_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {

@@ -1,5 +1,5 @@
 // The three windows of the personal shop.
-#include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/personal_shop/personal_shop_dialogs.h"
 
 #include <gtest/gtest.h>
 

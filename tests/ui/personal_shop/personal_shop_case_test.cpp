@@ -1,7 +1,7 @@
 // The personal shop's buttons: opening a shop or a stall with the place and title checks, the
 // sale entry, buying from another player's shop, closing and leaving; the shop message's
 // initialiser.
-#include "ui/events/personal_shop_case.h"
+#include "ui/personal_shop/personal_shop_case.h"
 #include "gui/personal_shop_ids.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/personal_shop/personal_shop_dialogs.h"
 #include "ui_case_fixture.h"
 #include "world/scene_project.h"
 

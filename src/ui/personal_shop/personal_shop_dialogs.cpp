@@ -1,15 +1,42 @@
-#include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/personal_shop/personal_shop_dialogs.h"
 
 #include "core/process_owned.h"
+#include "gui/emoticon_ids.h"
 #include "gui/gui_codes.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/dialog_recipe.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
 namespace vaelmoor {
+namespace {
+
+CGUIDialog* Shop() {
+  return &GetPersonalShopDialogs().PersonalShopDialog;
+}
+CGUIDialog* Price() {
+  return &GetPersonalShopDialogs().PersonalShopPriceDialog;
+}
+CGUIDialog* Buy() {
+  return &GetPersonalShopDialogs().PersonalShopBuyDialog;
+}
+
+constexpr FeatureDialogRow kPersonalShopRows[] = {
+    {kPersonalShopDialogId, kEmoticonListDialogId, &BuildPersonalShopDialog, &Shop,
+     DialogPass::kGame},
+    {kPersonalShopPriceDialogId, kEmoticonListDialogId, &BuildPersonalShopPriceDialog, &Price,
+     DialogPass::kGame},
+    {kPersonalShopBuyDialogId, kEmoticonListDialogId, &BuildPersonalShopBuyDialog, &Buy,
+     DialogPass::kGame},
+};
+
+}  // namespace
 
 PersonalShopDialogs& GetPersonalShopDialogs() {
   return ProcessOwned<PersonalShopDialogs>();
+}
+
+std::span<const FeatureDialogRow> PersonalShopDialogRows() {
+  return kPersonalShopRows;
 }
 
 void BuildPersonalShopDialog() {
