@@ -389,14 +389,14 @@
   N(554, 554, 20, 20, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(X1, uint8_t, 16) VM_FIELD(X2, uint8_t, 17) VM_FIELD(Y1, uint8_t, 18) VM_FIELD(Y2, uint8_t, 19))) \
   N(555, 555, 20, 20, kSerialZero, (VM_FIELD(UserIndex, int32_t, 12) VM_FIELD(TrickValue, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(556, 556, 36, 36, kSerialZero) \
-  N(557, 557, 16, 16, kSerialZero, (VM_FIELD(Side, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
+  N(557, 557, 16, 16, kSerialZero, (VM_FIELD(Side, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(558, 558, 652, 652, kSerialZero, VM_RECORD(kBoardRecord, 12, 320, 2)) \
   N(559, 559, 28, 28, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Code, uint32_t, 16) VM_FIELD(UnitA, uint8_t, 20) VM_FIELD(UnitB, uint8_t, 21) VM_FIELD(X1, int8_t, 22) VM_FIELD(Y1, int8_t, 23) VM_FIELD(X2, int8_t, 24) VM_FIELD(Y2, int8_t, 25)), VM_FILL(1, -1, 12, 1, 16)) \
   N(560, 560, 20, 20, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(StateCode, uint8_t, 16)), VM_FILL(1, -1, 12, 1, 8)) \
   N(561, 561, 20, 20, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Side, uint8_t, 16) VM_FIELD(CellX, int8_t, 17) VM_FIELD(CellY, int8_t, 18)), VM_FILL(1, -1, 12, 1, 8)) \
   N(562, 562, 24, 24, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Code, uint8_t, 16) VM_FIELD(X1, int8_t, 17) VM_FIELD(Y1, int8_t, 18) VM_FIELD(X2, int8_t, 19) VM_FIELD(Y2, int8_t, 20) VM_FIELD(UnitA, uint8_t, 21) VM_FIELD(UnitB, uint8_t, 22)), VM_FILL(1, -1, 12, 1, 12)) \
   N(563, 563, 24, 24, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Side, uint8_t, 16) VM_FIELD(X1, int8_t, 17) VM_FIELD(Y1, int8_t, 18) VM_FIELD(X2, int8_t, 19) VM_FIELD(Y2, int8_t, 20)), VM_FILL(1, -1, 12, 1, 12)) \
-  N(564, 564, 16, 16, kSerialCopied, (VM_FIELD(Code, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
+  N(564, 564, 16, 16, kSerialCopied, (VM_FIELD(Code, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(565, 565, 16, 16, kSerialCopied, (VM_FIELD(Code, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(566, 566, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(567, 567, 2236, 2236, kSerialZero, VM_FILL(1, 1, 12, 0, 1), VM_FILL(4, -1, 980, 4, 2), VM_FILL(4, -1, 2036, 4, 25)) \

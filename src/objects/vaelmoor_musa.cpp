@@ -56,7 +56,6 @@ void CVaelmoor_Musa::Reset() {
   m_soulAlpha = 255;
   m_soulLevel = -1;
   m_soulExtra = -1;
-  m_soulDressFlag = 0;
   m_soulDressIndex = 0;
   m_soulTargetId = -1;
   m_soulWeaponId = 0;

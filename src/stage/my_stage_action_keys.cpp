@@ -318,7 +318,7 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   uint8_t formRequest = 1;
   if (secondForm) {
     my_stage.Actions().PlayerStateCode = 6;
-    formRequest = my_stage.Actions().PlayerSecondFormByte != 0 ? 4 : 0;
+    formRequest = player.m_soulPartsHidden != 0 ? 4 : 0;
   }
   const FieldMsg608 message = BuildFieldMsg608(formRequest);
   GetFieldServer().SendPacket(message.data(), FieldMsg608::kSize);
