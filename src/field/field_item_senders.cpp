@@ -205,23 +205,16 @@ void CFieldServer::SendMsg118(uint8_t a1, uint8_t a2, uint8_t a3, uint8_t a4, ui
 void CFieldServer::SendPositionReport() {
   const auto player = GetFieldOwnPlayerPort().OwnPlayer();
   if (!player) return;
-  uint8_t m[32] = {};
-  WriteFieldMsgHeader(m, 967, 32, 0);
-  auto put_float = [&m](size_t at, float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    PutLe32(m + at, bits);
-  };
-  put_float(12, OneDecimal(player->x));
-  put_float(16, OneDecimal(player->y));
+  FieldMsg967 m;
+  m.Init()
+      .SetPositionX(static_cast<float>(OneDecimal(player->x)))
+      .SetPositionY(static_cast<float>(OneDecimal(player->y)));
   const int32_t pet_id = GetFieldOwnStatePort().PetId();
   if (pet_id != 0 && GetItemDatabase().FindPet(pet_id) != nullptr) {
-    for (const FieldPetPosition& pet : GetFieldOwnPlayerPort().PetsOf(MyCharacterId)) {
-      put_float(20, pet.x);
-      put_float(24, pet.y);
-    }
+    for (const FieldPetPosition& pet : GetFieldOwnPlayerPort().PetsOf(MyCharacterId))
+      m.SetPetX(pet.x).SetPetY(pet.y);
   }
-  SendPacket(m, 32);
+  SendPacket(m.data(), static_cast<int32_t>(FieldMsg967::kSize));
 }
 
 void CFieldServer::SendMsg76(const void* message) {
