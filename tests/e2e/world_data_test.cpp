@@ -660,7 +660,7 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
       for (int x = 0; x < 8; ++x) pixels.push_back(c.At(x, y).r);
     return pixels;
   };
-  for (const char* sign : {"+", "<", ">", "/"}) EXPECT_NE(drawn(sign), drawn("\x01")) << sign;
+  for (const char* sign : {"+", "<", ">", "/", "^"}) EXPECT_NE(drawn(sign), drawn("\x01")) << sign;
   // The title window's close box stands 30 pixels from its right edge, where the points end 27
   // pixels from it: a wider box would cover them.
   EXPECT_LE((*world::DialogArt("btn_CloseBox.spr"))[0].width(), 16);
