@@ -117,6 +117,23 @@ TEST_F(QWKeeperWindowsTest, TheListsTakeLinesOnlyWhileTheyAreShown) {
   EXPECT_EQ(Lines(game_->OnePlayerWindow, kKeeperList1).size(), 1u);
 }
 
+TEST_F(QWKeeperWindowsTest, ListTwoWrapsOnlyTextsWiderThanItsLines) {
+  struct Case {
+    std::u16string text;
+    size_t lines;
+  } cases[] = {{std::u16string(23, u'a') + u"i|", 1},   // 23 x 8 + 2 + 1 = 187 pixels
+               {std::u16string(23, u'a') + u"ii", 2}};  // 188 pixels
+  for (const Case& c : cases) {
+    const size_t before = Lines(game_->TwoPlayerWindow, kKeeperList2).size();
+    game_->SetList2(c.text, 0xFF7FFA7Fu);
+    const auto lines = Lines(game_->TwoPlayerWindow, kKeeperList2);
+    EXPECT_EQ(lines.size() - before, c.lines) << c.text.size();
+    std::u16string joined;
+    for (size_t i = before; i < lines.size(); ++i) joined += lines[i];
+    EXPECT_EQ(joined, c.text) << "nothing of the text is lost at the break";
+  }
+}
+
 TEST_F(QWKeeperWindowsTest, TheRankingWindowShowsOneTableWithEmptyRowsAsDashes) {
   QWKeeperRankTable& today = game_->RankTables[1];
   std::memcpy(today.Names[0], "Rowan", 6);
