@@ -34,7 +34,6 @@ struct PlayerStageRecord {
   uint8_t hasSeance = 0;
   uint8_t eventMapFlag = 0;
   std::u16string secondName;
-  uint8_t seated = 0;
   uint8_t pcBangGrade = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "resources/text_codec.h"
 #include "stage/character_equipment.h"
 #include "stage/character_forms.h"
+#include "stage/character_kite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_map.h"
@@ -50,7 +51,6 @@ jObject_Player* ShownPlayer(int32_t characterId) {
 
 // The activity of a list entry in the character's fields.
 void ApplyActivity(jObject_Player& p, const CharacterListEntry& e) {
-  PlayerStageRecord& r = p.m_stageRecord;
   const uint8_t code = e.activity;
   const std::u16string text = Text(e.activityText);
   if (code == 2 || code == 3) {
@@ -64,9 +64,7 @@ void ApplyActivity(jObject_Player& p, const CharacterListEntry& e) {
     p.m_gatherStarted = 1;
     p.SetAction(12);
   } else if (code >= 101 && code <= 103) {
-    p.m_effectRecord.Reset();
-    r.seated = 1;
-    p.SetAction(14);
+    FlyKite(p, p.m_effectRecord, code % 100);
   } else if (code >= 110 && code <= 112) {
     // At an omok board on side 1 or 2: the host shows the room sign with its title, a guest's
     // board lies at its feet.

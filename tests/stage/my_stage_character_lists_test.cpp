@@ -13,6 +13,7 @@
 #include "net/wire_bytes.h"
 #include "objects/character_appearance_values.h"
 #include "objects/my_player_object.h"
+#include "objects/player_effect_record.h"
 #include "objects/player_object.h"
 #include "objects/stage_pet_record.h"
 #include "resources/resource_id_maps.h"
@@ -169,6 +170,24 @@ TEST_F(CharacterListTest, TheActivityCodesFishGatherAndSeatAtTheOmokBoard) {
     EXPECT_EQ(p->m_marks.shopSignKind, 0) << "no stall sign";
     EXPECT_EQ(p->m_titleValue, 0) << "no board-game sign";
   }
+}
+
+// Codes 101..103 fly the kite of kind code % 100: shown, the character turned to the side it
+// hangs on, in the kite pose.
+TEST_F(CharacterListTest, TheKiteCodesFlyTheKiteOfTheirKind) {
+  std::vector<uint8_t> list(16 + 268, 0);
+  PutLe16(list.data() + 2, 68);
+  PutLe16(list.data() + 4, static_cast<uint16_t>(list.size()));
+  PutLe32(list.data() + 12, 1);
+  const ListEntry e = ListEntryOf(40, 102);
+  std::memcpy(list.data() + 16, e.data(), e.size());
+  OnPlayerList(list.data(), list.size());
+  jObject_Player* p = Find(40);
+  ASSERT_NE(p, nullptr);
+  const PlayerEffectRecord& kite = p->m_effectRecord;
+  EXPECT_EQ(kite.shown, 1);
+  EXPECT_EQ(p->GetDirection(), kite.mirrored != 0 ? -1 : 1);
+  EXPECT_NE(kite.pointBY, 0) << "placed above the character";
 }
 
 TEST_F(CharacterListTest, AListedCharacterKeepsItsIdsWithoutWearingThem) {
