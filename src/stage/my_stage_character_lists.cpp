@@ -298,6 +298,7 @@ void OnCharacterInfoUpdate(MyStage& stage, const uint8_t* entry) {
     r.hasSeance = 0;
   }
   r.weddingRole = e.weddingRole;
+  DressWeddingStageCostume(stage, p, e.weddingRole, r.bodyKind);
   p.m_combat.seriesStep = static_cast<uint8_t>(GetSeriesStep(static_cast<int32_t>(e.seriesItemId)));
   SendInfoStatus(e);
   v.valueQ = e.valueQ;

@@ -419,6 +419,32 @@ TEST_F(CharacterListTest, AnInformationUpdateForAListedRivalLeavesItDrawn) {
   EXPECT_EQ(std::u16string(p->name.c_str()), u"Moss");
 }
 
+// On the wedding stage an update's wedding role dresses the listed groom in costume pair 1,
+// facing right, as the appearance message does.
+TEST_F(CharacterListTest, AnUpdateOnTheWeddingStageDressesTheCouplesCostume) {
+  std::array<jSprite, 3> sprites;
+  WeddingCostumeSet set;
+  for (size_t i = 0; i < 3; ++i) set.sprites[i] = &sprites[i];
+  stage_->WorldData().WeddingSystem = &set;
+  GetStageState().CurrentTheme = 101;
+  GetStageState().CurrentStage = 3;
+  jObject_Player* p = Listed(40, 5);  // body kind 1
+  ASSERT_NE(p, nullptr);
+  p->direction = -1;
+  FieldMsg545 update;
+  update.Init();
+  update.SetU32(12, 1);
+  InfoEntry info = InfoEntryOf(40);
+  info[75] = 1;  // the groom's role
+  std::memcpy(update.data() + 16, info.data(), info.size());
+  const size_t sent = 16 + 160;
+  PutLe16(update.data() + 4, static_cast<uint16_t>(sent));
+  OnFieldPlayerList(update.data(), sent);
+  EXPECT_EQ(p->direction, 1);
+  EXPECT_EQ(p->Layer(jObject_Player::kDressLayer).sprite, &sprites[0]);
+  stage_->WorldData().WeddingSystem = nullptr;
+}
+
 // A list entry, byte by byte: visibility, internet-cafe type and value, look byte 5 as a value
 // and as the name colour, value K, flag M, the ninth look byte, no float settings, the part
 // values on the weapon-side and dress layers, and the monster form of ride mode 3.
