@@ -382,12 +382,17 @@ void MyStage::UpdateWorld() {
   }
 
   WorldData().PlayerCount = 0;
-  // On the duel stages of theme 102 only the opponent message 669 names is run.
+  // On the duel stages of theme 102 only the opponent message 669 names is run; while the gt_
+  // event runs on its map, only the own team.
   const StageState& s = GetStageState();
   const bool duel_stage = s.CurrentTheme == 102 && s.CurrentStage >= 1 && s.CurrentStage <= 32;
+  const bool team_only = GetSceneEventStatePort().GtEventOnBattleMap();
   for (jObject_Player& player : world.players) {
     if (player.inUse == 0 || player.active == 0) continue;
     if (duel_stage && player.serverId != static_cast<int32_t>(Duel.BattleMatchPlayerB)) continue;
+    if (team_only &&
+        (LocalPlayer == nullptr || player.m_marks.teamNumber != LocalPlayer->m_marks.teamNumber))
+      continue;
     ++WorldData().PlayerCount;
     player.ProcessInView(view);
     MarkCastleWarTarget(castle, player.serverId, player.x, player.y);

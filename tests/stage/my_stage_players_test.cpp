@@ -20,6 +20,7 @@
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
+#include "support/scene_event_state_port_fake.h"
 #include "world/field_role_server.h"
 #include "world/world_settings.h"
 #include "world/world_wiring.h"
@@ -113,6 +114,25 @@ TEST_F(StagePlayersTest, OnTheDuelStagesOnlyTheNamedOpponentRuns) {
   EXPECT_EQ(stage_->WorldData().PlayerCount, 2u);
   EXPECT_EQ(bystander->tickTime, TickCount());
   Duel = {};
+}
+
+// While the gt_ event runs on its map the update runs only the players of the own team.
+TEST_F(StagePlayersTest, DuringTheGtEventOnlyTheOwnTeamRuns) {
+  SceneEventStatePortFake events;
+  jObject_Player* other = Other();
+  ASSERT_NE(other, nullptr);
+  stage_->LocalPlayer->m_marks.teamNumber = 2;
+  other->m_marks.teamNumber = 1;
+  events.gtEvent = true;
+  AdvanceTestClock(30);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->WorldData().PlayerCount, 0u);
+  EXPECT_NE(other->tickTime, TickCount());
+  other->m_marks.teamNumber = 2;
+  AdvanceTestClock(30);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->WorldData().PlayerCount, 1u);
+  EXPECT_EQ(other->tickTime, TickCount());
 }
 
 // The sample world's second character reaches the stage as the dispatcher hands it over (one
