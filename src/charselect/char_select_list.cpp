@@ -1,6 +1,7 @@
 // The character list of chapter 3: the chapter's copy of the account's characters, the preview
 // characters of the shown page, panel 4's buttons and the delete dialog.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -35,6 +36,8 @@ constexpr char kClickSound[] = "sound/Ui_Effect/UI_buttonselect.wav";
 constexpr char kStartSound[] = "sound/Ui_Effect/Ui_Effect_GameStart.wav";
 constexpr int32_t kEntriesAt = 16;
 constexpr int32_t kSlots = 12;
+// The two float settings of a preview figure.
+constexpr std::array<float, 2> kPreviewFloats = {5.0f, 20.0f};
 
 // A name field of an entry: at most 20 bytes, up to its first NUL.
 std::u16string EntryName(const char (&field)[20]) {
@@ -68,6 +71,7 @@ void BuildPreview(MyCharSelect& chapter, SelectScene& scene, int32_t slot, const
   p->m_attributeExtra = e.appearance48;
   p->name.Assign(EntryName(e.name).substr(0, 63));
   p->m_stageRecord.secondName.clear();
+  p->m_floatSettings = kPreviewFloats;
   p->SetDirection(1);
   const uint32_t* w = e.worn_items;
   for (int32_t i = 0; i < 6; ++i) chapter.DressPreviewCharacter(p, static_cast<int32_t>(w[i]));

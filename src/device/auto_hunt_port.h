@@ -25,6 +25,9 @@ class AutoHuntPort {
   virtual ~AutoHuntPort() = default;
   // The assistant exists and runs.
   virtual bool AutoHuntRunning() const = 0;
+  // AutoHunt::AllowsItemMessage: whether the item pick-up message 76 may carry this item number
+  // (the running bot keeps its own numbers back).
+  virtual bool AllowsItemMessage(uint32_t itemNumber) const = 0;
   virtual AutoHuntWindowView WindowView() const = 0;
   // Text 111105 as a tooltip below the main window's start button, or in the settings dialog
   // while only that one is shown; the statics ask for it while the points are below 21 %.
@@ -51,11 +54,12 @@ class AutoHuntPort {
   virtual bool UpdateTicketTime() = 0;
 };
 
-// Installed until the owner installs its own: not running, no points, no row, no warning, no
-// skills.
+// Installed until the owner installs its own: not running, every item number allowed, no points,
+// no row, no warning, no skills.
 class NullAutoHuntPort final : public AutoHuntPort {
  public:
   bool AutoHuntRunning() const override { return false; }
+  bool AllowsItemMessage(uint32_t) const override { return true; }
   AutoHuntWindowView WindowView() const override { return {}; }
   void ShowLowPointsWarning() override {}
   void DrawRunningIcon(int32_t, int32_t) override {}

@@ -122,7 +122,7 @@ void OnQuickSlotList(const uint8_t* message, size_t available) {
   } else {
     load(QuickSlotsPort::kSecondBar);
     const auto player = GetFieldOwnPlayerPort().OwnPlayer();
-    if (player && player->secondBar != 0 && GetCharacterStatePort().SecondBarSwitch())
+    if (player && player->soulForm != 0 && GetCharacterStatePort().SecondBarSwitch())
       load(QuickSlotsPort::kLive);
     for (int32_t i = 0; i < 18; ++i) FixEntry(slots, QuickSlotsPort::kSecondBar, i);
   }

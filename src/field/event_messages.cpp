@@ -188,7 +188,7 @@ void OnDuelRequestState(const uint8_t* message, size_t available) {
   if (state == 1) {
     Duel.DuelRequestOpen = 1;
   } else if (state == 2) {
-    Duel.DuelRequestTimer = 160;
+    Duel.NoticeTimer = 160;
     Duel.DuelRequestOpen = 0;
   }
 }
@@ -216,18 +216,18 @@ void OnDuelOpponent(const uint8_t* message, size_t available) {
   Duel.nameB = Name20(r, 40);
   Duel.duelValue = I32(r, 64);
   if (r[12] != 0) {
-    Duel.DuelWaitTimer = 160;
+    Duel.PassTimer = 160;
     return;
   }
-  Duel.DuelStartTimer = 360;
+  Duel.AnnounceTimer = 360;
   GetEventFeaturesPort().SetBattleMatchOpponent(r.data());
 }
 
 void OnDuelResult(const uint8_t* message, size_t available) {
   const auto r = LocalFieldRecord(676, 64, message, available);
   const uint8_t c = r[12];
-  if (c == 1 || c == 2) Duel.DuelResultTimerA = 160;
-  if (c == 3 || c == 4) Duel.DuelResultTimerB = 160;
+  if (c == 1 || c == 2) Duel.ShortResultTimer = 160;
+  if (c == 3 || c == 4) Duel.ResultTimer = 160;
   Duel.resultKind = static_cast<int8_t>(c);
   GetEventFeaturesPort().SetBattleMatchResult(r.data());
 }

@@ -232,7 +232,7 @@ void CFieldServer::SendMsg76(const void* message) {
   if (message == nullptr) return;
   const uint32_t value = GetLe32(static_cast<const uint8_t*>(message) + 16);
   // The running auto-hunt keeps its own item numbers back.
-  if (GetAutoHuntPort().AutoHuntRunning() && value >= 1100001 && value <= 1199998) return;
+  if (!GetAutoHuntPort().AllowsItemMessage(value)) return;
   SendPositionReport();
   SendCopy(message, 24);
 }

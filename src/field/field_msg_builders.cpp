@@ -456,4 +456,78 @@ FieldMsg314 BuildFieldMsg314(uint32_t value) {
   return m;
 }
 
+FieldMsg660 BuildFieldMsg660(uint8_t code) {
+  FieldMsg660 m;
+  m.Init().SetCode(code);
+  return m;
+}
+
+FieldMsg1816 BuildFieldMsg1816(int32_t request) {
+  FieldMsg1816 m;
+  m.Init().SetRequest(request);
+  return m;
+}
+
+FieldMsg769 BuildFieldMsg769(uint8_t flag, uint8_t index, uint32_t serviceOption) {
+  FieldMsg769 m;
+  m.Init().SetFlag(flag).SetIndex(index).SetServiceOption(serviceOption);
+  return m;
+}
+
+FieldMsg608 BuildFieldMsg608(uint8_t formRequest) {
+  auto m = NewFieldMessage<FieldMsg608>();
+  m.SetFormRequest(formRequest);
+  return m;
+}
+
+FieldMsg703 BuildFieldMsg703(int32_t senderId, int32_t targetId, int32_t effectKind) {
+  FieldMsg703 m;
+  m.Init().SetSenderId(senderId).SetTargetId(targetId).SetEffectKind(effectKind);
+  return m;
+}
+
+FieldMsg727 BuildFieldMsg727(uint32_t characterId, uint16_t conditionKind, uint32_t duration) {
+  FieldMsg727 m;
+  m.Init().SetCharacterId(characterId).SetConditionKind(conditionKind).SetDuration(duration);
+  return m;
+}
+
+FieldMsg398 BuildFieldMsg398(int32_t opponentId, uint16_t outcome) {
+  FieldMsg398 m;
+  m.Init().SetOpponentId(opponentId).SetOutcome(outcome);
+  return m;
+}
+
+FieldMsg155 BuildFieldMsg155(uint32_t targetId, std::u16string_view name) {
+  FieldMsg155 m;
+  m.Init().SetTargetId(targetId);
+  const std::string narrow = EncodeText(name, FieldMsg155::kNameCount - 1);
+  std::memcpy(m.NameBytes().data(), narrow.data(), narrow.size());
+  return m;
+}
+
+FieldMsg76 BuildFieldMsg76(uint32_t itemServerId, int32_t itemId, uint8_t pickUpFlag) {
+  FieldMsg76 m;
+  m.Init().SetItemServerId(itemServerId).SetItemId(itemId).SetPickUpFlag(pickUpFlag);
+  return m;
+}
+
+FieldMsg44 BuildFieldMsg44(uint32_t characterId, uint8_t hitState, uint8_t whisperBattleMap) {
+  FieldMsg44 m;
+  m.Init().SetCharacterId(characterId).SetHitState(hitState).SetWhisperBattleMap(whisperBattleMap);
+  return m;
+}
+
+FieldMsg47 BuildFieldMsg47(uint32_t characterId, uint8_t dead) {
+  FieldMsg47 m;
+  m.Init().SetCharacterId(characterId).SetDead(dead);
+  return m;
+}
+
+FieldMsg201 BuildFieldMsg201(uint32_t result) {
+  FieldMsg201 m;
+  m.Init().SetResult(result);
+  return m;
+}
+
 }  // namespace vaelmoor

@@ -213,5 +213,43 @@ FieldMsg530 BuildFieldMsg530();
 FieldMsg677 BuildFieldMsg677();
 // The pet ride request (314): the value at 12, serial 0.
 FieldMsg314 BuildFieldMsg314(uint32_t value);
+// The fish donation and the service's request (769): the flag, the item's index (0xFF none) and
+// the service option, serial 0 (the NPC's donation, the duel's confirmation, the item service).
+FieldMsg769 BuildFieldMsg769(uint8_t flag, uint8_t index, uint32_t serviceOption);
+// The form change request (608), with the send serial: the form byte at 12 (1 the own change, 2
+// the soul's, 4 or 0 the second bar's); the three bytes after it stay 0.
+FieldMsg608 BuildFieldMsg608(uint8_t formRequest);
+// The effect on a target (703): the sender's and the target's ids and the effect's kind, with
+// the send serial (the relay's copy carries the sender's id as its serial).
+FieldMsg703 BuildFieldMsg703(int32_t senderId, int32_t targetId, int32_t effectKind);
+// The player condition (727): the character, the condition's kind and its duration, over the
+// layout's Init (the send serial, byte 32 = 1); the relay's copy carries the own id as its serial.
+FieldMsg727 BuildFieldMsg727(uint32_t characterId, uint16_t conditionKind, uint32_t duration);
+// The board game's result (398) to the opponent: its id and the outcome (1 the sender won, 2 a
+// draw; the replies' codes 0, 2 and 3 likewise); bytes 18-19 keep the layout's -1, serial 0.
+FieldMsg398 BuildFieldMsg398(int32_t opponentId, uint16_t outcome);
+// The party invitation (155), with the send serial: the invited player's id (the user window's
+// party button), or -1 and the name in the code page, at most 19 bytes (the messenger's name box
+// and the chat command).
+inline constexpr uint32_t kInviteByName = 0xFFFFFFFFu;
+FieldMsg155 BuildFieldMsg155(uint32_t targetId, std::u16string_view name);
+// The pick-up request (76), with the send serial: the item's server id and type id, and the flag
+// byte (1 for an item that goes into the bag, 0 for the ids 9900001..9909998 the stage takes).
+FieldMsg76 BuildFieldMsg76(uint32_t itemServerId, int32_t itemId, uint8_t pickUpFlag);
+// The own defence (44) to the peers, with the send serial: the character, its hit state and the
+// battle-map byte over the layout's defaults (no hit source or bonus skill: -1; hit flag 1); the
+// hit report writes its other fields over it, the map move sends it as it is.
+FieldMsg44 BuildFieldMsg44(uint32_t characterId, uint8_t hitState, uint8_t whisperBattleMap);
+// The own fall (47): the character and its dead byte, with the send serial (a newcomer's copy
+// carries the own id as its serial).
+FieldMsg47 BuildFieldMsg47(uint32_t characterId, uint8_t dead);
+// The return to the character select screen's answer (201) as the client makes it itself when
+// it needs no server's word: the result (1 goes), serial 0.
+FieldMsg201 BuildFieldMsg201(uint32_t result);
+// The wedding hall's request (660): its code at 12 (1 the hall's leave answer, 2 the end of the
+// ceremony's effect, 3 the hall's way out), serial 0.
+FieldMsg660 BuildFieldMsg660(uint8_t code);
+// The PvP league's queue request (1816): 1 joins the queue, 0 leaves it; serial 0.
+FieldMsg1816 BuildFieldMsg1816(int32_t request);
 
 }  // namespace vaelmoor

@@ -48,7 +48,7 @@
   N(72, 72, 24, 24, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(RespawnTheme, int16_t, 16) VM_FIELD(RespawnStage, int16_t, 18) VM_FIELD(RespawnX, int16_t, 20) VM_FIELD(RespawnY, int16_t, 22)), VM_FILL(4, -1, 12, 0, 1)) \
   N(74, 74, 144, 144, kSerialZero, (VM_ARRAY(ServerId, uint32_t, 12, 7) VM_ARRAY(ItemId, int32_t, 40, 7) VM_ARRAY(ItemX, int16_t, 68, 7) VM_ARRAY(ItemY, int16_t, 82, 7) VM_FIELD(OwnerCharacterId, uint32_t, 96) VM_ARRAY(ValueWord, uint32_t, 100, 7)), VM_FILL(4, -1, 96, 0, 1)) \
   N(75, 75, 20, 20, kSerialCopied, (VM_FIELD(ServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16))) \
-  N(76, 76, 24, 24, kSerialCopied, (VM_FIELD(ItemServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(76, 76, 24, 24, kSerialCopied, (VM_FIELD(ItemServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16) VM_FIELD(PickUpFlag, uint8_t, 20)), VM_FILL(4, -1, 12, 0, 1)) \
   N(77, 77, 40, 40, kSerialCopied, (VM_FIELD(CollectorId, int32_t, 12) VM_FIELD(ItemServerId, uint32_t, 16) VM_FIELD(ItemId, int32_t, 20) VM_FIELD(TakenByPet, uint8_t, 24) VM_FIELD(ListFlag, uint8_t, 25) VM_FIELD(Amount, int16_t, 26) VM_FIELD(InventorySlot, int8_t, 28)), VM_FILL(4, -1, 12, 4, 2), VM_FILL(2, -1, 26, 0, 1), VM_FILL(1, -1, 28, 0, 1)) \
   N(78, 78, 28, 28, kSerialZero, (VM_FIELD(ServerId, uint32_t, 12) VM_FIELD(ItemId, int32_t, 16) VM_FIELD(ItemX, int16_t, 20) VM_FIELD(ItemY, int16_t, 22) VM_FIELD(ValueWord, uint32_t, 24))) \
   N(79, 79, 5016, 5016, kSerialZero, (VM_FIELD(Count, int32_t, 12) VM_ARRAY(ServerId, uint32_t, 16, 200) VM_ARRAY(ItemId, int32_t, 816, 200) VM_ARRAY(ItemX, int16_t, 1616, 200) VM_ARRAY(ItemY, int16_t, 2016, 200) VM_ARRAY(ValueWord, uint32_t, 2416, 200) VM_ARRAY(VerticalSpeed, float, 3216, 200) VM_ARRAY(Facing, uint8_t, 4016, 200) VM_ARRAY(HorizontalSpeed, float, 4216, 200))) \
@@ -112,7 +112,7 @@
   X(150, 150, 12, 12, kSerialCopied) \
   N(153, 153, 20, 20, kSerialCopied, (VM_FIELD(Pocket, int16_t, 12) VM_FIELD(Slot, int16_t, 14) VM_FIELD(Count, int32_t, 16)), VM_FILL(2, -1, 12, 2, 2)) \
   X(154, 154, 2812, 2812, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 56, 116, 24), VM_FILL(4, -1, 60, 116, 24), VM_FILL(2, -1, 88, 116, 24)) \
-  N(155, 155, 36, 36, kSerialCopied, (VM_FIELD(TargetId, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(155, 155, 36, 36, kSerialCopied, (VM_FIELD(TargetId, uint32_t, 12) VM_ARRAY(Name, uint8_t, 16, 20)), VM_FILL(4, -1, 12, 0, 1)) \
   N(156, 156, 16, 16, kSerialCopied, (VM_FIELD(Result, int32_t, 12))) \
   X(157, 157, 500, 500, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
   X(158, 158, 492, 492, kSerialCopied, VM_FILL(4, -1, 12, 80, 6), VM_FILL(1, -1, 86, 80, 6), VM_FILL(1, -1, 87, 80, 6), VM_FILL(1, -1, 88, 80, 6), VM_FILL(1, -1, 89, 80, 6)) \
@@ -133,7 +133,7 @@
   N(174, 174, 20, 20, kSerialCopied, (VM_FIELD(Amount, int64_t, 12))) \
   N(175, 175, 20, 20, kSerialCopied, (VM_FIELD(Amount, int64_t, 12))) \
   N(176, 176, 20, 20, kSerialCopied, (VM_FIELD(SourceTab, uint8_t, 12) VM_FIELD(SourceCell, uint8_t, 13) VM_FIELD(TargetTab, uint8_t, 14) VM_FIELD(TargetCell, uint8_t, 15) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 1, 4)) \
-  X(201, 201, 16, 16, kSerialZero) \
+  N(201, 201, 16, 16, kSerialZero, (VM_FIELD(Result, uint32_t, 12))) \
   N(204, 204, 20, 20, kSerialZero, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(EmoticonId, int32_t, 16))) \
   X(206, 206, 16, 16, kSerialZero) \
   N(207, 207, 356, 356, kSerialCopied, (VM_FIELD(PositionX, int16_t, 352) VM_FIELD(PositionY, int16_t, 354)), VM_FILL(2, -1, 52, 20, 15), VM_FILL(2, -1, 54, 20, 15), VM_FILL(4, -1, 68, 20, 15)) \
@@ -260,6 +260,7 @@
   X(394, 394, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   N(395, 395, 84, 84, kSerialZero, (VM_FIELD(GameId, int32_t, 12) VM_FIELD(RoomKind, uint8_t, 16) VM_FIELD(CharacterId, uint32_t, 20) VM_FIELD(PositionX, uint32_t, 24) VM_FIELD(PositionY, uint32_t, 28)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 4, 3)) \
   N(396, 396, 256, 256, kSerialZero, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(GameId, int32_t, 16) VM_FIELD(Command, uint32_t, 20) VM_ARRAY(Argument, int32_t, 24, 3)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1), VM_FILL(4, -1, 24, 4, 3)) \
+  N(398, 398, 20, 20, kSerialZero, (VM_FIELD(OpponentId, int32_t, 12) VM_FIELD(Outcome, uint16_t, 16)), VM_FILL(4, -1, 12, 4, 2)) \
   N(399, 399, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(State, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   N(400, 400, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(SubKind, uint8_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(401, 401, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -387,14 +388,14 @@
   N(554, 554, 20, 20, kSerialZero, (VM_FIELD(Kind, uint32_t, 12) VM_FIELD(X1, uint8_t, 16) VM_FIELD(X2, uint8_t, 17) VM_FIELD(Y1, uint8_t, 18) VM_FIELD(Y2, uint8_t, 19))) \
   N(555, 555, 20, 20, kSerialZero, (VM_FIELD(UserIndex, int32_t, 12) VM_FIELD(TrickValue, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(556, 556, 36, 36, kSerialZero) \
-  N(557, 557, 16, 16, kSerialZero, (VM_FIELD(Side, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
+  N(557, 557, 16, 16, kSerialZero, (VM_FIELD(Side, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(558, 558, 652, 652, kSerialZero, VM_RECORD(kBoardRecord, 12, 320, 2)) \
   N(559, 559, 28, 28, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Code, uint32_t, 16) VM_FIELD(UnitA, uint8_t, 20) VM_FIELD(UnitB, uint8_t, 21) VM_FIELD(X1, int8_t, 22) VM_FIELD(Y1, int8_t, 23) VM_FIELD(X2, int8_t, 24) VM_FIELD(Y2, int8_t, 25)), VM_FILL(1, -1, 12, 1, 16)) \
   N(560, 560, 20, 20, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(StateCode, uint8_t, 16)), VM_FILL(1, -1, 12, 1, 8)) \
   N(561, 561, 20, 20, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Side, uint8_t, 16) VM_FIELD(CellX, int8_t, 17) VM_FIELD(CellY, int8_t, 18)), VM_FILL(1, -1, 12, 1, 8)) \
   N(562, 562, 24, 24, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Code, uint8_t, 16) VM_FIELD(X1, int8_t, 17) VM_FIELD(Y1, int8_t, 18) VM_FIELD(X2, int8_t, 19) VM_FIELD(Y2, int8_t, 20) VM_FIELD(UnitA, uint8_t, 21) VM_FIELD(UnitB, uint8_t, 22)), VM_FILL(1, -1, 12, 1, 12)) \
   N(563, 563, 24, 24, kSerialZero, (VM_FIELD(Sender, int32_t, 12) VM_FIELD(Side, uint8_t, 16) VM_FIELD(X1, int8_t, 17) VM_FIELD(Y1, int8_t, 18) VM_FIELD(X2, int8_t, 19) VM_FIELD(Y2, int8_t, 20)), VM_FILL(1, -1, 12, 1, 12)) \
-  N(564, 564, 16, 16, kSerialCopied, (VM_FIELD(Code, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
+  N(564, 564, 16, 16, kSerialCopied, (VM_FIELD(Code, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(565, 565, 16, 16, kSerialCopied, (VM_FIELD(Code, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(566, 566, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(567, 567, 2236, 2236, kSerialZero, VM_FILL(1, 1, 12, 0, 1), VM_FILL(4, -1, 980, 4, 2), VM_FILL(4, -1, 2036, 4, 25)) \
@@ -474,7 +475,7 @@
   X(657, 657, 2604, 2604, kSerialZero) \
   N(658, 658, 16, 16, kSerialZero, (VM_FIELD(Choice, uint32_t, 12))) \
   X(659, 659, 16, 16, kSerialZero) \
-  X(660, 660, 16, 16, kSerialZero) \
+  N(660, 660, 16, 16, kSerialZero, (VM_FIELD(Code, uint8_t, 12))) \
   X(661, 661, 12, 12, kSerialZero) \
   X(662, 662, 16, 16, kSerialZero) \
   X(663, 663, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -757,6 +758,7 @@
   X(1043, 1043, 28, 28, kSerialZero) \
   X(1044, 1044, 28, 28, kSerialZero) \
   X(1815, 1815, 16, 16, kSerialZero) \
+  N(1816, 1816, 16, 16, kSerialZero, (VM_FIELD(Request, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(1817, 1817, 16, 16, kSerialZero) \
   X(1818, 1818, 20, 20, kSerialZero) \
   X(1819, 1819, 16, 16, kSerialZero) \

@@ -10,21 +10,22 @@ namespace vaelmoor {
 struct FieldOwnPlayer {
   float x = 0;
   float y = 0;
-  int32_t value = 0;          // the numeric value message 118 reports
-  uint8_t direction = 0;      // jObject::GetDirection
-  uint8_t mode = 0;           // 1 or 2 keep item 8843012 from being used
-  int32_t index = -1;         // the character index the scene's player object reports
-  int32_t counter = 0;        // the status message's first test (above 0)
-  int32_t statusByte = 0;     // the status message's second test (above 0)
-  uint8_t secondBar = 0;      // the second quick-slot bar is shown
-  int32_t state = 0;          // the status value: 0 lets the death message act
-  uint8_t deathSound = 0;     // 1 picks the first death sound
-  uint8_t secondBarNext = 0;  // the byte after secondBar
-  int32_t countValue = 0;     // theme 77's first status flag (above 0)
-  int32_t flagI = 0;          // jObject_MyPlayer::GetFlagI
-  uint8_t specialMode = 0;    // theme 77's second status flag (2)
-  uint8_t captureByte = 0;    // keeps players from the level-capped stages
-  uint8_t reportFlag = 0;     // an accepted map change first frees the item request (314)
+  int32_t value = 0;       // the numeric value message 118 reports
+  uint8_t direction = 0;   // jObject::GetDirection
+  uint8_t mode = 0;        // 1 or 2 keep item 8843012 from being used
+  int32_t index = -1;      // the character index the scene's player object reports
+  int32_t counter = 0;     // the status message's first test (above 0)
+  int32_t statusByte = 0;  // the status message's second test (above 0)
+  // The soul-warrior form: the live quick-slot bar then holds the second bar's set.
+  uint8_t soulForm = 0;
+  int32_t state = 0;            // the status value: 0 lets the death message act
+  uint8_t deathSound = 0;       // 1 picks the first death sound
+  uint8_t soulPartsHidden = 0;  // the soul dress is worn over the soul form
+  int32_t countValue = 0;       // theme 77's first status flag (above 0)
+  int32_t flagI = 0;            // jObject_MyPlayer::GetFlagI
+  uint8_t specialMode = 0;      // theme 77's second status flag (2)
+  uint8_t captureByte = 0;      // keeps players from the level-capped stages
+  uint8_t reportFlag = 0;       // an accepted map change first frees the item request (314)
 };
 
 struct FieldPetPosition {

@@ -88,11 +88,11 @@ struct DuelState {
   uint32_t DuelTarget = 0;
   std::u16string nameA;
   std::u16string nameB;
-  int32_t DuelRequestTimer = 0;
-  int32_t DuelStartTimer = 0;
-  int32_t DuelWaitTimer = 0;
-  int32_t DuelResultTimerA = 0;
-  int32_t DuelResultTimerB = 0;
+  int32_t NoticeTimer = 0;
+  int32_t AnnounceTimer = 0;
+  int32_t PassTimer = 0;
+  int32_t ShortResultTimer = 0;
+  int32_t ResultTimer = 0;
 };
 extern DuelState& Duel;
 // The stage's faction-war announcement (FateWarAnnounce), which its update counts down and its

@@ -199,12 +199,10 @@ void IntroduceOwnCharacter(int32_t index) {
   CUdpClient& relay = GetUdpClient();
   for (int32_t i = 0; i < times; ++i) relay.SendToPeer(to, sync->data(), FieldMsg38::kBytes);
   if (stage.OwnPlayerState() == 0) return;
-  uint8_t dead[20] = {};
-  WriteFieldMsgHeader(dead, 47, 20, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(dead + 12, static_cast<uint32_t>(MyCharacterId));
-  dead[16] = 1;
-  for (int32_t i = 0; i < times; ++i) relay.SendToPeer(to, dead, 20);
-  relay.SendToRelay(dead, 20);
+  FieldMsg47 dead = BuildFieldMsg47(static_cast<uint32_t>(MyCharacterId), 1);
+  WriteFieldMsgSerial(dead.data(), static_cast<uint32_t>(MyCharacterId));
+  for (int32_t i = 0; i < times; ++i) relay.SendToPeer(to, dead.data(), FieldMsg47::kBytes);
+  relay.SendToRelay(dead.data(), FieldMsg47::kBytes);
 }
 
 }  // namespace

@@ -127,10 +127,9 @@ void OnMapChangeReply(CFieldServer& link, const uint8_t* message, size_t availab
              (theme == 100 &&
               (InBand(stage, 10, 29) || InBand(stage, 31, 33) || InBand(stage, 40, 42))) ||
              (theme == 101 && InBand(stage, 1, 2))) {
-    if (player && player->secondBar != 0) {
+    if (player && player->soulForm != 0) {
       players.SetMode(6);
-      auto m = NewFieldMessage<FieldMsg608>();
-      m.SetFormRequest(player->secondBarNext != 0 ? 4 : 0);
+      const FieldMsg608 m = BuildFieldMsg608(player->soulPartsHidden != 0 ? 4 : 0);
       link.SendPacket(m.data(), FieldMsg608::kSize);
     }
   } else if (theme == 10 && InBand(stage, 63, 68)) {

@@ -35,7 +35,7 @@ void ReleaseIn(int32_t bank, uint8_t bank_flag,
 
 void ReleaseMarkedQuickSlots(const std::array<std::pair<int32_t, int32_t>, 12>& marks) {
   const auto player = GetFieldOwnPlayerPort().OwnPlayer();
-  const bool second_bar = player && player->secondBar != 0;
+  const bool second_bar = player && player->soulForm != 0;
   ReleaseIn(QuickSlotsPort::kLive, second_bar ? 1 : 0, marks);
   if (second_bar)
     ReleaseIn(QuickSlotsPort::kBackup, 0, marks);

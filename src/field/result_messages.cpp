@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/code_page_fonts.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_msg_length.h"
 #include "field/field_server.h"
@@ -419,8 +420,7 @@ void OnDuelConfirm770(const uint8_t* message, size_t available) {
   if (kind == 0) {
     ResultTexts.duelConfirmValue = GetLe32(r.data() + 16);
   } else if (kind == 1 && answer == 1) {
-    FieldMsg769 reply;
-    reply.Init().SetFlag(0).SetIndex(0xFF).SetServiceOption(0);
+    const FieldMsg769 reply = BuildFieldMsg769(0, 0xFF, 0);
     GetFieldServer().SendPacket(reply.data(), FieldMsg769::kSize);
     Box(1140377);
   } else if (kind == 1 && answer == 0) {

@@ -46,9 +46,12 @@ class GiftPocketPort {
   virtual bool ShowPocketOf(int32_t itemId) = 0;
   // The pocket item whose nine items window 19028 shows now (its title names it); 0 for none.
   virtual int32_t ShownPocketItem() = 0;
-  // The candidates of a gift pocket, read from the gift-pocket data file, for the roulette to
-  // spin through.
-  virtual std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t pocketId) = 0;
+  // The candidates of a gift pocket, read from the gift-pocket data file with the roulette's two
+  // values (GiftPocket::Load: its error box when the file is missing, then its shuffle), for the
+  // roulette to spin through.
+  virtual std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t pocketId,
+                                                                      uint8_t flagA,
+                                                                      uint8_t flagB) = 0;
 };
 
 // Installed until the owner installs its own: no content window, no entries (the cells draw
@@ -59,7 +62,9 @@ class NullGiftPocketPort final : public GiftPocketPort {
   std::optional<PocketTableEntry> Find(int32_t) override { return std::nullopt; }
   bool ShowPocketOf(int32_t) override { return false; }
   int32_t ShownPocketItem() override { return 0; }
-  std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t) override { return {}; }
+  std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t, uint8_t, uint8_t) override {
+    return {};
+  }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

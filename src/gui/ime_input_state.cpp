@@ -140,7 +140,7 @@ bool CIMEInputState::MsgProc(void* hwnd, uint32_t message, uint64_t wParam, int6
   if (activeEditBuffer == nullptr) return false;
   switch (message) {
     case WM_INPUTLANGCHANGE:
-      OnInputLanguageChange(static_cast<uint64_t>(lParam));
+      OnInputLangChange(static_cast<uint64_t>(lParam));
       return true;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -205,7 +205,7 @@ int32_t CIMEInputState::GetCandidate(int32_t, char16_t*, int32_t) const {
   return 0;
 }
 
-void CIMEInputState::OnInputLanguageChange(uint64_t lParam) {
+void CIMEInputState::OnInputLangChange(uint64_t lParam) {
   keyboardLayout = static_cast<uint32_t>(lParam);
   candidateBase = 1;
   languageId = static_cast<uint16_t>(lParam & 0xFFFF);

@@ -66,7 +66,7 @@ class CIMEInputState {
   uint8_t historyAtEnd = 0;
 
  private:
-  void OnInputLanguageChange(uint64_t lParam);
+  void OnInputLangChange(uint64_t lParam);
   void CheckInputLocale();
   bool OnNotify(uint64_t command);
   void OnComposition(void* window, uint64_t wParam, int64_t lParam);

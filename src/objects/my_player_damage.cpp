@@ -171,11 +171,10 @@ int32_t jObject_MyPlayer::ApplyProtections(int32_t value, bool hit, bool* petGua
 }
 
 void jObject_MyPlayer::SendDefence(bool hitReport) {
-  auto m = NewFieldMessage<FieldMsg44>();
+  FieldMsg44 m = BuildFieldMsg44(static_cast<uint32_t>(GetServerId()),
+                                 static_cast<uint8_t>(m_nHitState), OnWhisperBattleMap() ? 1 : 0);
   const bool bonus = hitReport && m_nBonusDamage > 0;
-  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
-      .SetHitState(static_cast<uint8_t>(m_nHitState))
-      .SetHitDamage(m_nHitDamage)
+  m.SetHitDamage(m_nHitDamage)
       .SetHitEffect(m_bHitEffect)
       .SetHitSource(hitReport ? m_nHitSource : -1)
       .SetHitParam(hitReport ? m_nHitParam : 0)
@@ -183,7 +182,6 @@ void jObject_MyPlayer::SendDefence(bool hitReport) {
       .SetHitFlags(hitReport ? m_wHitFlags : 0)
       .SetBonusSkillId(bonus ? m_nBonusSkillId : -1)
       .SetBonusDamage(bonus ? m_nBonusDamage : 0)
-      .SetWhisperBattleMap(OnWhisperBattleMap() ? 1 : 0)
       .SetSideA(m_bSideA)
       .SetSideB(m_bSideB)
       .SetHitExtraA(m_nHitExtraA)
@@ -238,9 +236,7 @@ void jObject_MyPlayer::RollCounters(bool hitBranch) {
                                                                 : 0;
     if (reflect != 0 && RecordValue(reflect, 3, m_cReflectLevel, &chance) &&
         CrtRand() % 100 <= static_cast<int32_t>(chance)) {
-      FieldMsg703 effect;
-      effect.Init();
-      effect.SetSenderId(MyCharacterId).SetTargetId(MyCharacterId).SetEffectKind(kReflectEffect);
+      FieldMsg703 effect = BuildFieldMsg703(MyCharacterId, MyCharacterId, kReflectEffect);
       BroadcastAndRelay(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));
       SendCounterReport(*monster, reflect);
     }

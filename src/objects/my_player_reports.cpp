@@ -200,8 +200,8 @@ void jObject_MyPlayer::SendSpellReport() {
 }
 
 void jObject_MyPlayer::SendDead() {
-  auto m = NewFieldMessage<FieldMsg47>();
-  m.SetCharacterId(static_cast<uint32_t>(GetServerId())).SetDead(static_cast<uint8_t>(m_dead));
+  FieldMsg47 m =
+      BuildFieldMsg47(static_cast<uint32_t>(GetServerId()), static_cast<uint8_t>(m_dead));
   BroadcastAndRelay(m.data(), FieldMsg47::kBytes);
   if (GetEventMapPort().IsGtEventMap()) {
     sink_->SendToField(BuildDeathReport().data(), kFieldMsgHeaderSize);

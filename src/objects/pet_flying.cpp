@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_id_rules.h"
@@ -162,11 +163,8 @@ void EmitPetSparkle(const jObject_PET& pet) {
 }
 
 void RequestPetPickup(jObject_Item& item) {
-  std::array<uint8_t, 24> request{};  // zero-filled before the fields go in
-  WriteFieldMsgHeader(request.data(), 76, 24, SendSerial.load());
-  PutLe32(&request[12], static_cast<uint32_t>(item.serverId));
-  PutLe32(&request[16], static_cast<uint32_t>(item.GetTypeId()));
-  request[20] = 1;
+  const FieldMsg76 request =
+      BuildFieldMsg76(static_cast<uint32_t>(item.serverId), item.GetTypeId(), 1);
   if (!GetPetOwnStatePort().HasRoomForItem(item.GetTypeId(), item.dropValue)) {
     MainNoticeLines.AddLine(StringText(1016034), 255, 50, 50, 1600);
     return;

@@ -611,7 +611,8 @@ class jObject_Player : public jObject, public CVaelmoor_Musa {
   int32_t m_deathTextTimer = 40;
   int32_t m_eventRole = 0;
   // The jump handling the action code is given (the tutorial's figures take 2) and the two float
-  // settings of a character made from a server record (3.0 and 20.0).
+  // settings of a character made from a server record (3.0 and 20.0; a select-screen preview 5.0
+  // and 20.0).
   uint8_t m_jumpHandling = 0;
   std::array<float, 2> m_floatSettings{};
   int32_t m_accessoryFrame = 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/screen_size.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "net/field_msg_header.h"
 #include "objects/my_player_object.h"
@@ -55,7 +56,6 @@ void CVaelmoor_Musa::Reset() {
   m_soulAlpha = 255;
   m_soulLevel = -1;
   m_soulExtra = -1;
-  m_soulDressFlag = 0;
   m_soulDressIndex = 0;
   m_soulTargetId = -1;
   m_soulWeaponId = 0;
@@ -125,8 +125,7 @@ void CVaelmoor_Musa::UpdateSoulState() {
     }
     case 3:
       if (OwnPlayerIs(m_soulTargetId)) {
-        auto change = NewFieldMessage<FieldMsg608>();
-        change.SetFormRequest(2);
+        const FieldMsg608 change = BuildFieldMsg608(2);
         SoulSink().SendToField(change.data(), FieldMsg608::kSize);
         m_soulState = 4;
       }

@@ -91,6 +91,9 @@ class CVaelmoor_Musa {
   int32_t m_curtainOffset = 0;
   int32_t m_soulLevel = -1;
   int32_t m_soulExtra = -1;
+  // The soul-warrior form, and the soul dress worn over it (the dress flag: its body replaces the
+  // soul parts, which are then not drawn). The field's reports call the pair the second-bar byte
+  // and the byte after it, the stage's keys the form flag and the second-form byte.
   uint8_t m_soulForm = 0;
   uint8_t m_soulPartsHidden = 0;
   int32_t m_soulWeaponId = 0;  // the item id of the equipped soul
@@ -100,9 +103,7 @@ class CVaelmoor_Musa {
   int32_t m_nSpellValueB = -1;
   int32_t m_nBonusSkillId = -1;
   int32_t m_nBonusDamage = 0;
-  // The soul dress worn over the soul form: its flag and index (the growth level is
-  // m_soulLevel, 1..200).
-  uint8_t m_soulDressFlag = 0;
+  // The soul dress id worn or last worn (the growth level is m_soulLevel, 1..200).
   int32_t m_soulDressIndex = 0;
 
  protected:

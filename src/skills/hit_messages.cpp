@@ -1,5 +1,6 @@
 #include "skills/hit_messages.h"
 
+#include "field/field_msg_builders.h"
 #include "objects/effect_object.h"
 
 namespace vaelmoor {
@@ -49,12 +50,7 @@ FieldMsg337 HitMessages::StatusReport(const jObject_Effect& effect) {
 }
 
 FieldMsg727 HitMessages::StatusBroadcast(int32_t ownId, const jObject_Effect& effect) {
-  FieldMsg727 m;
-  m.Init();
-  m.SetCharacterId(static_cast<uint32_t>(ownId));
-  m.SetConditionKind(effect.ailmentKind);
-  m.SetDuration(200);
-  return m;
+  return BuildFieldMsg727(static_cast<uint32_t>(ownId), effect.ailmentKind, 200);
 }
 
 }  // namespace vaelmoor

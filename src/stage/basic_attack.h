@@ -15,7 +15,7 @@ struct BasicAttackInput {
   int32_t equipMotionCode = 0;
   int32_t value = 0;  // the rolled attack value
   bool secondForm = false;
-  bool secondFormByte = false;  // the cash shop preview wears the second form
+  bool secondFormByte = false;  // the own soul dress is worn (the second-form byte)
   bool cashShopOpen = false;
   int32_t cashShopTrialItem = 0;
   bool trialItemAllowed = false;  // the trial item fits the weapon's slot

@@ -202,7 +202,7 @@ void SoulBody(Character& c, uint32_t dress_id) {
   jMotionSet* dress_motions =
       GetJQVAvatarPart(entry, static_cast<int32_t>(dress_id), kSoulDressPartKind);
   if (entry == -1 || dress_motions == nullptr) return;
-  c.m_soulDressFlag = 1;
+  c.m_soulPartsHidden = 1;
   c.sprite = dress;
   c.motionSet = dress_motions;
   c.SetAction(0);

@@ -43,7 +43,6 @@ void DressMirror(MyStage& stage, jObject_Player& mirror, const FieldMsg30& m,
   mirror.m_soulForm = m.SoulForm();
   mirror.m_soulLevel = static_cast<int32_t>(m.SoulValue());
   mirror.m_soulDressIndex = static_cast<int32_t>(m.SoulDressId());
-  mirror.m_soulDressFlag = m.SoulDressId() != 0 ? 1 : 0;
   mirror.m_appearance.soulOwnerId = static_cast<int32_t>(m.CharacterId());
   if (CSpriteInstance* soul = mirror.GetPart(kSoulWeaponPartKind))
     soul->SetPartValue(m.SoulPartValue());
@@ -88,7 +87,7 @@ void ChangeCharacterWindowAvatarLook(MyStage& stage, const FieldMsg92& change,
   if (CSpriteInstance* soul = window->GetPart(kSoulWeaponPartKind))
     soul->SetPartValue(change.SoulPartValue());
   window->m_soulForm = own.m_soulForm;
-  if (own.GetModeCode() == 0 && own.m_soulForm == 0 && own.m_soulDressFlag == 0) {
+  if (own.GetModeCode() == 0 && own.m_soulForm == 0 && own.m_soulPartsHidden == 0) {
     window->sprite = LoadAvatarPart(baseLook);
     window->motionSet = GetAvatarPart(baseLook);
   }

@@ -49,7 +49,7 @@ void GiftRoulette::Open(int32_t pocketId, uint8_t arg2, uint8_t arg1) {
   r.PocketId = pocketId;
   r.Arg2 = arg2;
   r.Arg1 = arg1;
-  r.Candidates = GetGiftPocketPort().ReadGiftPocketCandidates(pocketId);
+  r.Candidates = GetGiftPocketPort().ReadGiftPocketCandidates(pocketId, arg2, arg1);
   const int32_t n = static_cast<int32_t>(r.Candidates.size());
   if (n > 1) {
     for (int32_t i = 0; i < kShuffleSwaps; ++i)

@@ -32,11 +32,7 @@ void SendItemUseAt(const jObject_MyPlayer* player, int32_t tab, int32_t slot) {
 
 // The player condition (727) to the peers, then to the relay with the own id as its serial.
 void SendPlayerCondition(uint16_t kind) {
-  std::array<uint8_t, 36> m{};
-  WriteFieldMsgHeader(m.data(), 727, 36, 0);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(MyCharacterId));
-  PutLe16(m.data() + 16, kind);
-  PutLe32(m.data() + 20, 200);
+  FieldMsg727 m = BuildFieldMsg727(static_cast<uint32_t>(MyCharacterId), kind, 200);
   GetUdpClient().BroadcastMsg727(m.data());
   WriteFieldMsgSerial(m.data(), static_cast<uint32_t>(MyCharacterId));
   GetUdpClient().SendToRelay(m.data(), 36);

@@ -113,8 +113,7 @@ bool IsSealItem(int32_t type) {
 }
 
 void SendPickUp(const jObject_Item& item) {
-  auto message = NewUnnumberedFieldMessage<FieldMsg76>();
-  message.SetItemServerId(static_cast<uint32_t>(item.serverId)).SetItemId(item.typeId);
+  const FieldMsg76 message = BuildFieldMsg76(static_cast<uint32_t>(item.serverId), item.typeId, 0);
   GetFieldServer().SendMsg76(message.data());
 }
 
@@ -316,13 +315,12 @@ bool ToggleForm(MyStage& my_stage, jObject_MyPlayer& player) {
   for (int32_t i = 0; i < 6; ++i) player.SetLinkedId(i, kNoTarget);
   my_stage.Actions().FormRequestSent = 1;
   my_stage.Actions().FormAtRequest = player.m_soulForm;
-  auto message = NewFieldMessage<FieldMsg608>();
-  if (!secondForm) {
-    message.SetFormRequest(1);
-  } else {
+  uint8_t formRequest = 1;
+  if (secondForm) {
     my_stage.Actions().PlayerStateCode = 6;
-    message.SetFormRequest(my_stage.Actions().PlayerSecondFormByte != 0 ? 4 : 0);
+    formRequest = player.m_soulPartsHidden != 0 ? 4 : 0;
   }
+  const FieldMsg608 message = BuildFieldMsg608(formRequest);
   GetFieldServer().SendPacket(message.data(), FieldMsg608::kSize);
   EndPlayerAction(my_stage, player);
   return true;

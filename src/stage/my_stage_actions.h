@@ -45,14 +45,12 @@ struct MyStageActions {
   // Local-player and own-state values their owners do not carry yet, kept here until they do:
   // the action code (0 idle, 2 seated, 3 quick action), the state code (-1 normal play, 3..6
   // transitions, 6 after a form change), the action byte, the pick-up lock, the form delay, the
-  // second-form byte, the form request latch, the two auto-loot bytes, and the sit and form stats
-  // (above 0: allowed).
+  // form request latch, the two auto-loot bytes, and the sit and form stats (above 0: allowed).
   int32_t PlayerActionCode = 0;
   int32_t PlayerStateCode = -1;
   uint8_t PlayerActionByte = 0;
   uint8_t PlayerPickUpLock = 0;
   int32_t PlayerFormDelay = 0;
-  uint8_t PlayerSecondFormByte = 0;
   uint8_t FormRequestSent = 0;
   uint8_t AutoLootA = 0;
   uint8_t AutoLootB = 0;

@@ -95,7 +95,7 @@ void BasicAttack(MyStage& stage, jObject_MyPlayer& player) {
   if (in.weaponClass <= 0) in.weaponClass = info.GetWeaponClass(0);
   in.secondForm = secondForm;
   in.cashShopOpen = stage.WindowsData().CashShopOpen != 0;
-  in.secondFormByte = stage.Actions().PlayerSecondFormByte != 0;
+  in.secondFormByte = player.m_soulPartsHidden != 0;
   in.cashShopTrialItem = stage.Actions().CashShopTrialItem;
   in.battleMap = battleMap;
   in.firstTutorialMap =

@@ -118,7 +118,7 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
     if (CSpriteInstance* soul = me.GetPart(kSoulWeaponPartKind))
       soul->SetPartValue(m.SoulPartValue());
     me.m_bodyAvatarId = base_look;
-    if (me.m_nModeCode == 0 && me.m_soulForm == 0 && me.m_soulDressFlag == 0) {
+    if (me.m_nModeCode == 0 && me.m_soulForm == 0 && me.m_soulPartsHidden == 0) {
       me.sprite = LoadAvatarPart(base_look);
       me.motionSet = GetAvatarPart(base_look);
     }
@@ -223,7 +223,7 @@ void OnCharacterLookChange(MyStage& stage, FieldMsg92& m) {
       if (CSpriteInstance* soul = p.GetPart(kSoulWeaponPartKind))
         soul->SetPartValue(m.SoulPartValue());
       p.m_stageRecord.pcBangGrade = m.PcBangGrade();
-      if (p.m_rideMode == 0 && p.m_soulForm == 0 && p.m_soulDressFlag == 0) {
+      if (p.m_rideMode == 0 && p.m_soulForm == 0 && p.m_soulPartsHidden == 0) {
         p.sprite = LoadAvatarPart(base_look);
         p.motionSet = GetAvatarPart(base_look);
       }

@@ -90,7 +90,7 @@ bool ApplyGrowth(Object* object, SetPart set, ResetPart reset) {
     int32_t entry = 0;
     int32_t item = variant - 1;
     int32_t kind = kGrowthKinds[i];
-    if (kGrowthParts[i] == CVaelmoor_Musa::kSoulWeapon && object->m_soulDressFlag != 0) {
+    if (kGrowthParts[i] == CVaelmoor_Musa::kSoulWeapon && object->m_soulPartsHidden != 0) {
       item = object->m_soulDressIndex;
       kind = kSoulDressWeaponKind;
     }

@@ -51,7 +51,6 @@ namespace {
 
 constexpr uint32_t kTradeDialog = kTradeDialogId;
 constexpr uint32_t kShopWindow = kNpcShopDialogId;
-constexpr int32_t kDefenceBytes = 60;
 
 void Box(int32_t text, int32_t kind) {
   ShowSystemMessage(StringText(text), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
@@ -64,10 +63,6 @@ void Notice(int32_t text, uint32_t r, uint32_t g, uint32_t b, int32_t life) {
 bool Shown(uint32_t id) {
   const CGUIDialog* dialog = FindDialog(id);
   return dialog != nullptr && dialog->visible != 0;
-}
-
-void PutI32(uint8_t* at, int32_t v) {
-  PutLe32(at, static_cast<uint32_t>(v));
 }
 
 // A quest the character has not taken (its state byte is 0).
@@ -169,19 +164,6 @@ bool MapRuleRefuses(const jObject_MyPlayer& player, int32_t theme, int32_t stage
   return false;
 }
 
-// The defence message the peers get with a map move: zero-filled, so no stale byte goes out.
-std::array<uint8_t, kDefenceBytes> DefenceMessage(const jObject_MyPlayer& player, bool battleMap) {
-  std::array<uint8_t, kDefenceBytes> m{};
-  WriteFieldMsgHeader(m.data(), 44, kDefenceBytes, SendSerial.load());
-  PutI32(m.data() + 12, MyCharacterId);
-  m[16] = static_cast<uint8_t>(player.PendingMove);
-  PutI32(m.data() + 28, -1);
-  m[36] = 1;
-  PutI32(m.data() + 40, -1);
-  m[48] = battleMap ? 1 : 0;
-  return m;
-}
-
 }  // namespace
 
 bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
@@ -254,10 +236,8 @@ bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
     if (MapRuleRefuses(player, state.CurrentTheme, state.CurrentStage, toTheme, toStage))
       return false;
     if (state.CurrentTheme == 101 && state.CurrentStage == 4 && toTheme == 1 && toStage == 2) {
-      std::array<uint8_t, 16> m{};
-      WriteFieldMsgHeader(m.data(), 660, 16, 0);
-      m[12] = 3;
-      GetFieldServer().SendPacket(m.data(), 16);
+      const FieldMsg660 m = BuildFieldMsg660(3);
+      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg660::kSize));
       return true;
     }
 
@@ -273,10 +253,13 @@ bool ProcessPortalKeys(MyStage& my_stage, jObject_MyPlayer& player) {
     WriteFieldMsgSerial(move.data(), 0);
     const bool battleMap =
         GetEventMapPort().IsWhisperOfMonsterBattleMap(state.CurrentTheme, state.CurrentStage);
-    std::array<uint8_t, kDefenceBytes> defence = DefenceMessage(player, battleMap);
+    // The defence the peers get with a map move: no stale byte goes out.
+    FieldMsg44 defence =
+        BuildFieldMsg44(static_cast<uint32_t>(MyCharacterId),
+                        static_cast<uint8_t>(player.PendingMove), battleMap ? 1 : 0);
     GetUdpClient().BroadcastMsg44(defence.data());
-    PutI32(defence.data() + 8, MyCharacterId);
-    GetUdpClient().SendToRelay(defence.data(), kDefenceBytes);
+    WriteFieldMsgSerial(defence.data(), static_cast<uint32_t>(MyCharacterId));
+    GetUdpClient().SendToRelay(defence.data(), static_cast<int32_t>(FieldMsg44::kSize));
     if (toTheme == 1101 && toStage == 1) {
       // A pet in its fighting state may not come along: it is called back instead.
       if (jObject_PET* pet = g_pProject->GetPet(0); pet != nullptr && pet->GetShortValue() == 2) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "core/client_log.h"
 #include "field/field_msg_builders.h"
@@ -46,8 +47,6 @@
 
 namespace vaelmoor {
 namespace {
-
-constexpr uint16_t kReplyType = 201;
 
 void Refuse(int32_t text, int32_t kind) {
   ShowSystemMessage(StringText(text), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
@@ -116,9 +115,9 @@ void TearDownWindows(MyStage& stage) {
 }  // namespace
 
 std::array<uint8_t, 16> ReturnToSelectReply() {
+  const FieldMsg201 m = BuildFieldMsg201(1);
   std::array<uint8_t, 16> reply{};
-  WriteFieldMsgHeader(reply.data(), kReplyType, 16, 0);
-  PutLe32(reply.data() + 12, 1);
+  std::memcpy(reply.data(), m.data(), reply.size());
   return reply;
 }
 

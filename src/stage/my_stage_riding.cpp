@@ -7,6 +7,7 @@
 #include "core/app_globals.h"
 #include "device/input_layer.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_id_rules.h"
@@ -122,12 +123,9 @@ void RidingStep(MyStage& my_stage) {
       TakeLocalItem(pet->serverId, *item, !far);
       return;
     }
-    std::array<uint8_t, 24> request{};
-    WriteFieldMsgHeader(request.data(), 76, 24, 0);
-    PutLe32(request.data() + 12, static_cast<uint32_t>(item->serverId));
-    PutLe32(request.data() + 16, static_cast<uint32_t>(type));
+    const FieldMsg76 request =
+        BuildFieldMsg76(static_cast<uint32_t>(item->serverId), type, far ? 0 : 1);
     if (!far) {
-      request[20] = 1;
       if (g_pMyInfoState != nullptr && !g_pMyInfoState->HasRoomForItem(type, 1)) {
         MainNoticeLines.AddLine(StringText(1016034), 255, 50, 50, 1600);
         return;

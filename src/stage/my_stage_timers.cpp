@@ -108,19 +108,19 @@ void UpdateTimersBeforeWorld(MyStage& stage) {
   StageState& state = GetStageState();
   // The battle match's display timers, as its messages start them: announcement, pass,
   // result, short result (which leaves the match) and the cancelled registration's notice.
-  CountDown(Duel.DuelStartTimer);
-  CountDown(Duel.DuelWaitTimer);
-  if (Duel.DuelResultTimerB > 0) {
-    if (--Duel.DuelResultTimerB == 1) GetStageFrameEventPort().ResetBattleMatch();
+  CountDown(Duel.AnnounceTimer);
+  CountDown(Duel.PassTimer);
+  if (Duel.ResultTimer > 0) {
+    if (--Duel.ResultTimer == 1) GetStageFrameEventPort().ResetBattleMatch();
   }
-  if (Duel.DuelResultTimerA > 0) {
-    if (--Duel.DuelResultTimerA == 1) {
+  if (Duel.ShortResultTimer > 0) {
+    if (--Duel.ShortResultTimer == 1) {
       GetStageFrameEventPort().ResetBattleMatch();
       const FieldMsg677 end = BuildFieldMsg677();
       GetFieldServer().SendPacket(end.data(), FieldMsg677::kSize);
     }
   }
-  CountDown(Duel.DuelRequestTimer);
+  CountDown(Duel.NoticeTimer);
   CountDown(state.MessageBoxKeyBlock);
   AdvanceScreenFlash(stage);
   if (stage.LocalPlayer != nullptr && stage.LocalPlayer->inUse != 0)

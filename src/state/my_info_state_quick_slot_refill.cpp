@@ -64,7 +64,7 @@ bool NeedsUnlocked(int32_t family) {
 // The local player's second quick-slot set is shown.
 bool SecondSetOn() {
   const auto player = GetFieldOwnPlayerPort().OwnPlayer();
-  return player && player->secondBar != 0;
+  return player && player->soulForm != 0;
 }
 
 void SendAssignment(int32_t row, int32_t column, const QuickSlotEntry& entry, bool secondSet) {

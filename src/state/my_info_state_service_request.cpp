@@ -283,10 +283,8 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
                            .SetIndex(static_cast<uint8_t>(index)));
       break;
     case 402:
-      SendStateRequest(NewUnnumberedFieldMessage<FieldMsg769>()
-                           .SetFlag(1)
-                           .SetIndex(static_cast<uint8_t>(index))
-                           .SetServiceOption(static_cast<uint32_t>(service.serviceOption)));
+      SendStateRequest(BuildFieldMsg769(1, static_cast<uint8_t>(index),
+                                        static_cast<uint32_t>(service.serviceOption)));
       break;
     case 403:
       SendStateRequest(BuildFieldMsg629(pocket, index, params.mode403Value, -1, -1, 1));

@@ -53,7 +53,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr size_t kWordChars = 200;
-constexpr size_t kNameBytes = 19;
 constexpr size_t kTitleBytes = 63;
 constexpr size_t kSystemLineBytes = 199;
 constexpr size_t kWhisperTargetChars = 39;
@@ -269,11 +268,8 @@ void MyInfoState::ProcessSlashCommand(std::u16string_view line) {
   if (Is(command, 1015905)) {
     if (events.PvpLeagueOnBattleMap() || events.IsGtEventMap()) return;
     if (name == own) return NoticeBox(1050044);
-    std::array<uint8_t, 36> m{};
-    WriteFieldMsgHeader(m.data(), 155, static_cast<uint16_t>(m.size()), SendSerial.load());
-    PutLe32(m.data() + 12, 0xFFFFFFFFu);
-    PutNarrow(m.data() + 16, name, kNameBytes);
-    SendStateMessage(m.data(), static_cast<int32_t>(m.size()));
+    const FieldMsg155 m = BuildFieldMsg155(kInviteByName, name);
+    SendStateMessage(m.data(), static_cast<int32_t>(FieldMsg155::kSize));
   }
   if (Is(command, 1015906)) {
     if (events.PvpLeagueOnBattleMap() || events.IsGtEventMap()) return;

@@ -47,8 +47,6 @@ struct UiState {
   int32_t EmoticonShownTab = 0;
   // Set when a ticket of pocket 3 is used from the panic question (37605).
   uint8_t TicketUseFlag = 0;
-  // Set once the player put the inventory's side strip away with its button (11059).
-  uint8_t SideStripOpened = 0;
   // The side strip offer last asked about (its id); -1 none.
   uint32_t SideStripChoice = 0xFFFFFFFFu;
   // The inventory's additional equipment slot as its field handlers keep it: 2 available, 1 not

@@ -27,6 +27,8 @@ std::optional<FieldOwnPlayer> SceneFieldOwnPlayer::OwnPlayer() {
   p.index = me->GetServerId();
   p.state = me->GetStatusValue();
   p.specialMode = me->m_nModeCode;
+  p.soulForm = me->m_soulForm;
+  p.soulPartsHidden = me->m_soulPartsHidden;
   return p;
 }
 

@@ -154,6 +154,7 @@ constexpr const char* kFateWarFiles[] = {"FB_OutsideIcon.spr",
                                          "fatewar_timenumber.spr",
                                          "fatewar_direction.spr",
                                          "fatewar_message.spr",
+                                         "static_fb_faction_help.spr",
                                          "Whisper_Punish.spr",
                                          "Whisper_Punish.mot"};
 

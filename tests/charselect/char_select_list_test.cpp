@@ -240,6 +240,7 @@ TEST_F(CharacterListTest, APreviewTakesTheEntrysGenderJobAndGrowthBytes) {
   EXPECT_EQ(alpha->m_attributeExtra, 9);
   EXPECT_EQ(alpha->m_attribute, 0) << "the carried byte stays with the entry";
   EXPECT_TRUE(alpha->m_stageRecord.secondName.empty());
+  EXPECT_EQ(alpha->m_floatSettings, (std::array<float, 2>{5.0f, 20.0f})) << "the preview floats";
 }
 
 TEST_F(CharacterListTest, EntryNamesAreReadWithinTheirTwentyBytes) {

@@ -187,6 +187,21 @@ TEST_F(OmokMessagesTest, LeavingClearsTheSeatAndTellsThePartner) {
   EXPECT_EQ(GetLe32(sent[0].data() + 20), 444u);
 }
 
+// The partner's quit is answered with the reply 398 code 3 to the partner; the reply's last two
+// bytes keep the initialiser's -1 as the board's own result does.
+TEST_F(OmokMessagesTest, AQuitIsAnsweredWithCodeThreeOverTheInitialiser) {
+  SeatOwn();
+  GetStageState().OmokPartnerId = kOmokOther;
+  OnOmokMessage(Game(kOmokOther, kOwnId, 445).data());
+  const auto sent = SentOf(398, 20);
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 20u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), static_cast<uint32_t>(kOmokOther));
+  EXPECT_EQ(GetLe16(sent[0].data() + 16), 3);
+  EXPECT_EQ(GetLe16(sent[0].data() + 18), 0xFFFF);
+}
+
 // The opponent's chat line of kind 1 says it leaves after this game (its resign sends one): the
 // game then closes at the end of the result and tells the opponent, instead of asking about
 // the next game. Other kinds are only chat.

@@ -145,7 +145,7 @@ TEST_F(EventMessagesTest, TheDuelCountdowns) {
   Run<&OnDuelRequestState>(WordMessage(668, 20, {1, 44}));
   EXPECT_EQ((std::tuple{Duel.DuelRequestOpen, Duel.DuelTarget}), (std::tuple{uint8_t{1}, 44u}));
   Run<&OnDuelRequestState>(WordMessage(668, 20, {2, 45}));
-  EXPECT_EQ((std::tuple{Duel.DuelRequestOpen, Duel.DuelRequestTimer, Duel.DuelTarget}),
+  EXPECT_EQ((std::tuple{Duel.DuelRequestOpen, Duel.NoticeTimer, Duel.DuelTarget}),
             (std::tuple{uint8_t{0}, 160, 45u}));
 
   auto start = WordMessage(669, 28, {0, 3, 11, 12});
@@ -174,22 +174,22 @@ TEST_F(EventMessagesTest, TheDuelOpponentNamesStayInTheirFields) {
   EXPECT_EQ(Msg677Pending, 1);
   EXPECT_EQ(Duel.nameA, std::u16string(20, u'B'));
   EXPECT_EQ(Duel.nameB, u"Orin");
-  EXPECT_EQ((std::tuple{Duel.duelValue, Duel.DuelStartTimer, Duel.DuelWaitTimer}),
+  EXPECT_EQ((std::tuple{Duel.duelValue, Duel.AnnounceTimer, Duel.PassTimer}),
             (std::tuple{9, 360, 0}));
   m[12] = 1;
   Run<&OnDuelOpponent>(m);
-  EXPECT_EQ(Duel.DuelWaitTimer, 160);
+  EXPECT_EQ(Duel.PassTimer, 160);
   EXPECT_EQ(features_.calls, Strings{"SetBattleMatchOpponent()"});
 }
 
 TEST_F(EventMessagesTest, TheDuelResultPicksItsTimer) {
   Run<&OnDuelResult>(Byte(676, 64, 2));
-  EXPECT_EQ((std::tuple{Duel.DuelResultTimerA, Duel.DuelResultTimerB, Duel.resultKind}),
+  EXPECT_EQ((std::tuple{Duel.ShortResultTimer, Duel.ResultTimer, Duel.resultKind}),
             (std::tuple{160, 0, 2}));
   Run<&OnDuelResult>(Byte(676, 64, 0xFF));
   EXPECT_EQ(Duel.resultKind, -1);
   Run<&OnDuelResult>(Byte(676, 64, 4));
-  EXPECT_EQ(Duel.DuelResultTimerB, 160);
+  EXPECT_EQ(Duel.ResultTimer, 160);
   EXPECT_EQ(features_.calls.size(), 3u);
 }
 

@@ -325,7 +325,7 @@ TEST_F(FieldItemSenderTest, ThePositionReportAddsTheLastLivePetOfThePlayer) {
   EXPECT_TRUE(player_.asked_owners.empty());
 }
 
-TEST_F(FieldItemSenderTest, TheAutoHuntsItemNumbersKeepMessage76WhileItRuns) {
+TEST_F(FieldItemSenderTest, Message76GoesOutOnlyForItemNumbersTheAutoHuntAllows) {
   auto m76 = [](uint32_t value) {
     std::vector<uint8_t> m(24);
     WriteFieldMsgHeader(m.data(), 76, 24, 0);
@@ -334,11 +334,12 @@ TEST_F(FieldItemSenderTest, TheAutoHuntsItemNumbersKeepMessage76WhileItRuns) {
   };
   player_.player = FieldOwnPlayer{};
   test::AutoHuntPortFake hunt;
-  hunt.running = true;
+  // The assistant's own answer decides, whether it runs or not.
+  hunt.heldBack = {1100001, 42};
   GetFieldServer().SendMsg76(m76(1100001).data());
-  GetFieldServer().SendMsg76(m76(1199998).data());
+  GetFieldServer().SendMsg76(m76(42).data());
   GetFieldServer().SendMsg76(m76(1199999).data());
-  hunt.running = false;
+  hunt.heldBack.clear();
   GetFieldServer().SendMsg76(m76(1100001).data());
   const auto sent = SentBeforeMarker();
   ASSERT_EQ(Types(sent), (std::vector<uint32_t>{967, 76, 967, 76}));

@@ -231,8 +231,8 @@ TEST_F(MapChangeReplyTest, Theme77TakesItsStatusFlagsAndTheSecondBarSwitch) {
   FieldOwnPlayer player;
   player.countValue = 1;
   player.specialMode = 2;
-  player.secondBar = 1;
-  player.secondBarNext = 1;
+  player.soulForm = 1;
+  player.soulPartsHidden = 1;
   player_.player = player;
   Reply(1, 77, 1);
   EXPECT_EQ(Theme77StatusP, 1);

@@ -151,7 +151,7 @@ TEST_F(TradeMessagesTest, WithTheSecondBarShownTheBackupBankIsClearedInstead) {
   QuickSlotsPortFake slots;
   FieldOwnPlayerPortFake player;
   FieldOwnPlayer own;
-  own.secondBar = 1;
+  own.soulForm = 1;
   player.player = own;
   SendSerial = 5;
   trade_.traded[5] = {4, 0};

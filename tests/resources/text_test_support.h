@@ -11,18 +11,19 @@
 
 namespace vaelmoor::test {
 
-// Codes 0x0A..0x7E, height 12 (the '~' glyph 14), levels 4. Every glyph is 8 pixels wide except
-// '|' (1), 'i' (2) and '}' (3). Pixel (0, 0) of each glyph is solid.
+// Codes 0x0A..0x7E, height 12 (the '~' glyph 14) unless another height is asked for, levels 4.
+// Every glyph is 8 pixels wide except '|' (1), 'i' (2) and '}' (3). Pixel (0, 0) of each glyph is
+// solid.
 inline int TestGlyphWidth(int code) {
   return code == '|' ? 1 : code == 'i' ? 2 : code == '}' ? 3 : 8;
 }
 
-inline void WriteTestFont(const std::string& path) {
+inline void WriteTestFont(const std::string& path, int glyphHeight = 12) {
   ByteWriter w;
   const int first = 0x0A, last = 0x7E;
   w.U16(static_cast<uint16_t>(last - first + 1)).U32(0).U8(4);
   for (int code = first; code <= last; ++code) {
-    const int width = TestGlyphWidth(code), height = code == '~' ? 14 : 12;
+    const int width = TestGlyphWidth(code), height = code == '~' ? glyphHeight + 2 : glyphHeight;
     w.U16(static_cast<uint16_t>(code))
         .U8(static_cast<uint8_t>(width))
         .U8(static_cast<uint8_t>(height));

@@ -182,7 +182,7 @@ TEST_F(ActionKeysTest, TheFormToggleAsksForTheOtherFormUnlessAStallOrTheMapRefus
   SendSerial = 57;
   Press({DIK_LSHIFT});
   player_.m_soulForm = 1;
-  stage_->Actions().PlayerSecondFormByte = 1;
+  player_.m_soulPartsHidden = 1;  // the soul dress is worn
   Press({DIK_LSHIFT});
   const auto sent = Sent(32);
   ASSERT_EQ(sent.size(), 2u);

@@ -61,6 +61,7 @@ TEST_F(GiftRouletteTest, OpenFillsAndShufflesOnceAndTheFirstChangeComesAtFrameTh
   GiftRoulette* r = GetGiftRoulette();
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(pocket_.asked, (std::vector<int32_t>{0}));
+  EXPECT_EQ(pocket_.askedFlags, (std::vector<std::pair<uint8_t, uint8_t>>{{1, 2}}));
   std::set<std::string> names;
   for (const auto& c : r->Candidates) names.insert(c.Name.data());
   EXPECT_EQ(names, (std::set<std::string>{"Sword", "Shield", "Ring"}));

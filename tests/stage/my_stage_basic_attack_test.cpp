@@ -77,15 +77,15 @@ TEST_F(BasicAttackStageTest, AnAttackThatIsNotReadyLeavesTheActionStep) {
   EXPECT_EQ(player_.m_wActionStep, 77);
 }
 
-// The cash shop's second-form try-on reaches the attack: a plain weapon then swings the second
-// form's attack instead of its own.
-TEST_F(BasicAttackStageTest, TheSecondFormTryOnReachesTheAttack) {
+// With the cash shop open, the own soul dress (the second-form byte) reaches the attack: a plain
+// weapon then swings the second form's attack instead of its own.
+TEST_F(BasicAttackStageTest, TheSoulDressReachesTheAttackWhileTheCashShopIsOpen) {
   info_->Pockets().equipment[0].itemId = 8010001;
   stage_->WindowsData().CashShopOpen = 1;
   stage_->Actions().CashShopTrialItem = 0;
   for (uint8_t tryOn : {0, 1}) {
     SCOPED_TRACE(int{tryOn});
-    stage_->Actions().PlayerSecondFormByte = tryOn;
+    player_.m_soulPartsHidden = tryOn;
     info_->Combat().attackDelay = 0;
     player_.SetSkillStep(0);
     BasicAttack(*stage_, player_);

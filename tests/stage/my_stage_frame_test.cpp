@@ -436,22 +436,22 @@ TEST_F(StageFrameTest, TheRequestCooldownStopsAtTwoHundred) {
 
 TEST_F(StageFrameTest, TheShortResultTimerResetsTheMatchAndSends677OnlyFromTwo) {
   ConnectField();
-  Duel.DuelResultTimerA = 1;
+  Duel.ShortResultTimer = 1;
   UpdateTimersBeforeWorld(*stage_);
-  EXPECT_EQ(Duel.DuelResultTimerA, 0);
+  EXPECT_EQ(Duel.ShortResultTimer, 0);
   EXPECT_EQ(events_.Count("battle match reset"), 0u);
   EXPECT_TRUE(Sent(0).empty());
 
-  Duel.DuelResultTimerA = 2;
+  Duel.ShortResultTimer = 2;
   UpdateTimersBeforeWorld(*stage_);
-  EXPECT_EQ(Duel.DuelResultTimerA, 1);
+  EXPECT_EQ(Duel.ShortResultTimer, 1);
   EXPECT_EQ(events_.Count("battle match reset"), 1u);
   const auto sent = Sent(12);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 12u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 677);
   UpdateTimersBeforeWorld(*stage_);
-  EXPECT_EQ(Duel.DuelResultTimerA, 0);
+  EXPECT_EQ(Duel.ShortResultTimer, 0);
   EXPECT_EQ(events_.Count("battle match reset"), 1u);
   EXPECT_EQ(Sent(0).size(), 1u);
 }
@@ -460,13 +460,12 @@ TEST_F(StageFrameTest, TheShortResultTimerResetsTheMatchAndSends677OnlyFromTwo) 
 // the leave message.
 TEST_F(StageFrameTest, TheBattleMatchTimersCountDownAndTheResultTimerResetsFromTwo) {
   ConnectField();
-  Duel.DuelStartTimer = 360;
-  Duel.DuelWaitTimer = 1;
-  Duel.DuelRequestTimer = 160;
-  Duel.DuelResultTimerB = 2;
+  Duel.AnnounceTimer = 360;
+  Duel.PassTimer = 1;
+  Duel.NoticeTimer = 160;
+  Duel.ResultTimer = 2;
   UpdateTimersBeforeWorld(*stage_);
-  EXPECT_EQ((std::tuple{Duel.DuelStartTimer, Duel.DuelWaitTimer, Duel.DuelRequestTimer,
-                        Duel.DuelResultTimerB}),
+  EXPECT_EQ((std::tuple{Duel.AnnounceTimer, Duel.PassTimer, Duel.NoticeTimer, Duel.ResultTimer}),
             (std::tuple{359, 0, 159, 1}));
   EXPECT_EQ(events_.Count("battle match reset"), 1u);
   EXPECT_TRUE(Sent(0).empty());

@@ -212,7 +212,7 @@ TEST_F(GrowthTest, TheSoulDressTakesTheWeaponPartButKeepsTheBandsVariant) {
   ASSERT_TRUE(ApplyMyPlayerGrowthLook(*stage_, own));
   jSprite* plain = own->SoulPartLayer(CVaelmoor_Musa::kSoulWeapon).sprite;
   ASSERT_NE(plain, nullptr);
-  own->m_soulDressFlag = 1;
+  own->m_soulPartsHidden = 1;
   own->m_soulDressIndex = 5;
   ASSERT_TRUE(ApplyMyPlayerGrowthLook(*stage_, own));
   int32_t entry = 0;

@@ -166,6 +166,7 @@ TEST_F(RidingTest, ItemsWithinAHundredInBothAxesAreReachedAndTheFullInventoryRef
   ASSERT_EQ(sent.size(), 1u);
   ASSERT_EQ(sent[0].size(), 24u);
   EXPECT_EQ(GetLe16(sent[0].data() + 2), 76);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), SendSerial.load()) << "as the walking pet's pick-up";
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 42u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 8010001u);
   EXPECT_EQ(sent[0][20], 1);

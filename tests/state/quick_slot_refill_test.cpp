@@ -117,7 +117,7 @@ TEST_F(QuickSlotRefillTest, TheSecondSetShownIsRefilledWithItsFlag) {
   for (const bool on : {true, false}) {
     sent_.clear();
     player.player = FieldOwnPlayer{};
-    player.player->secondBar = on ? 1 : 0;
+    player.player->soulForm = on ? 1 : 0;
     const int32_t shown = on ? QuickSlotsPort::kBackup : QuickSlotsPort::kSecondBar;
     const int32_t hidden = on ? QuickSlotsPort::kSecondBar : QuickSlotsPort::kBackup;
     Slot(3, 4) = StateItem(8843013, 0);

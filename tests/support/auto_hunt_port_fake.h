@@ -1,9 +1,10 @@
 #pragma once
 
-// Installed while it lives; answers `running` and the window values and skills set, counts the
-// warnings.
+// Installed while it lives; answers `running`, the item numbers held back and the window values
+// and skills set, counts the warnings.
 
 #include <array>
+#include <set>
 
 #include "device/auto_hunt_port.h"
 
@@ -17,6 +18,9 @@ class AutoHuntPortFake final : public AutoHuntPort {
   AutoHuntPortFake& operator=(const AutoHuntPortFake&) = delete;
 
   bool AutoHuntRunning() const override { return running; }
+  bool AllowsItemMessage(uint32_t itemNumber) const override {
+    return heldBack.count(itemNumber) == 0;
+  }
   AutoHuntWindowView WindowView() const override { return view; }
   void ShowLowPointsWarning() override { ++warnings; }
   void DrawRunningIcon(int32_t x, int32_t y) override {
@@ -45,6 +49,8 @@ class AutoHuntPortFake final : public AutoHuntPort {
   }
 
   bool running = false;
+  // The item numbers AllowsItemMessage refuses.
+  std::set<uint32_t> heldBack;
   AutoHuntWindowView view;
   int warnings = 0;
   int icons = 0;

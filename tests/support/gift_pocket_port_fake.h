@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "gui/gift_pocket_port.h"
@@ -31,8 +32,10 @@ class GiftPocketPortFake final : public GiftPocketPort {
     return true;
   }
   int32_t ShownPocketItem() override { return shownPocket; }
-  std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t pocketId) override {
+  std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t pocketId, uint8_t flagA,
+                                                              uint8_t flagB) override {
     asked.push_back(pocketId);
+    askedFlags.push_back({flagA, flagB});
     return candidates;
   }
 
@@ -42,6 +45,7 @@ class GiftPocketPortFake final : public GiftPocketPort {
   int32_t shownPocket = 0;
   std::vector<GiftRouletteCandidate> candidates;
   std::vector<int32_t> asked;
+  std::vector<std::pair<uint8_t, uint8_t>> askedFlags;
 };
 
 }  // namespace vaelmoor::test

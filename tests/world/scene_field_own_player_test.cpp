@@ -75,8 +75,6 @@ TEST_F(SceneFieldOwnPlayerTest, TheReadFieldsComeFromTheOwnCharacter) {
   // What the character does not carry yet reads as 0.
   EXPECT_EQ(p->counter, 0);
   EXPECT_EQ(p->statusByte, 0);
-  EXPECT_EQ(p->secondBar, 0);
-  EXPECT_EQ(p->secondBarNext, 0);
   EXPECT_EQ(p->deathSound, 0);
   EXPECT_EQ(p->countValue, 0);
   EXPECT_EQ(p->flagI, 0);
@@ -89,6 +87,23 @@ TEST_F(SceneFieldOwnPlayerTest, TheReadFieldsComeFromTheOwnCharacter) {
   EXPECT_EQ(port_.OwnPlayer()->direction, 1);
   EXPECT_EQ(port_.OwnPlayer()->mode, 0);
   EXPECT_EQ(port_.OwnPlayer()->state, 0);
+}
+
+// The second quick-slot bar's byte and the byte after it are the soul form and its dress.
+TEST_F(SceneFieldOwnPlayerTest, TheSecondBarBytesAreTheSoulFormAndItsDress) {
+  jObject_MyPlayer& me = CreateOwn();
+  struct Case {
+    uint8_t form, dress;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 0}, Case{1, 1}}) {
+    SCOPED_TRACE(testing::Message() << int{c.form} << int{c.dress});
+    me.m_soulForm = c.form;
+    me.m_soulPartsHidden = c.dress;
+    const auto p = port_.OwnPlayer();
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->soulForm, c.form);
+    EXPECT_EQ(p->soulPartsHidden, c.dress);
+  }
 }
 
 TEST_F(SceneFieldOwnPlayerTest, PetsOfAnOwnerAreTheLiveOnesOfPoolAInPoolOrder) {

@@ -1065,8 +1065,10 @@ std::vector<Canvas> InventoryFrames() {
   figure_board.Frame(0, 0, 90, 200, 1, kGold);
   Canvas shade(64, 8, kClear);
   shade.FillRect(4, 2, 56, 4, kMist);
-  Canvas convenience(44, 196, kPanel);
-  convenience.Frame(0, 0, 44, 196, 1, kGold);
+  // The side panel's picture: wide enough for its entry pictures (7 pixels past the window's
+  // edge, 37 wide) and, at its right end, the show button beside them.
+  Canvas convenience(84, 196, kPanel);
+  convenience.Frame(0, 0, 84, 196, 1, kGold);
   return {window,
           window,
           window,

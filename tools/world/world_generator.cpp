@@ -734,7 +734,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         "FB_OutsideIcon.spr", "Faction_War_Score_Board.spr", "ChaosWar_Score_Number.spr",
         "Faction_War_Start_End.spr", "fate_kill.spr", "fatewar_timeAndScoreUI.spr",
         "fatewar_currstate.spr", "fatewar_mygetscore.spr", "fatewar_timenumber.spr",
-        "fatewar_direction.spr", "fatewar_message.spr", "Whisper_Punish.spr",
+        "fatewar_direction.spr", "fatewar_message.spr", "static_fb_faction_help.spr",
+        "Whisper_Punish.spr",
         // the chat window and its target menu, loaded before the game dialogs' build
         "Dialog_Chat_ReS3.spr", "list_Chat_ReS3.spr", "btn_chatSize_ReS3.spr",
         "Dialog_chattarget_Renewal.spr", "btn_chattarget_guild_Renewal.spr",
@@ -1167,7 +1168,7 @@ const std::vector<WorldText>& WorldTexts() {
       {1032225, "No quest is under way."},
       {1032226, "No quest is done yet."},
       // The whisper key's question for the name.
-      {1043034, "Whisper to whom? Type the name."},
+      {1043034, "Whisper to whom?"},
       // The quest journal's title row, above its area groups.
       {1120100, "Daily missions"},
       // The daily missions' lines: the kinds' texts, a line with its count, the gathering

@@ -7,6 +7,7 @@
 #include "core/screen_size.h"
 #include "features/events/event_screen_object.h"
 #include "features/events/pvp_league_match.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/event_map_rules.h"
 #include "gui/cash_buy_ids.h"
@@ -166,10 +167,8 @@ uint32_t PvpLeagueMatch::OnDialogEvent(uint32_t, uint32_t, CGUIControl* control)
 }
 
 void PvpLeagueMatch::SendQueueRequest(uint8_t request) {
-  std::array<uint8_t, 16> m{};
-  WriteFieldMsgHeader(m.data(), 1816, 16, 0);
-  m[12] = request;
-  GetFieldServer().SendPacket(m.data(), m.size());
+  const FieldMsg1816 m = BuildFieldMsg1816(request);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg1816::kSize));
 }
 
 bool PvpLeagueMatch::IsIconBlocked() const {

@@ -7,6 +7,7 @@
 #include "device/sound_front_ends.h"
 #include "features/features_state.h"
 #include "features/minigame/omok_game.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_gates.h"
@@ -141,11 +142,8 @@ void AddChatLine(const std::u16string& line, uint32_t colour) {
 }
 
 void SendReply(int32_t addressee, int16_t code) {
-  std::array<uint8_t, 20> m{};
-  WriteFieldMsgHeader(m.data(), 398, 20, 0);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(addressee));
-  PutLe16(m.data() + 16, static_cast<uint16_t>(code));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg398 m = BuildFieldMsg398(addressee, static_cast<uint16_t>(code));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg398::kSize));
 }
 
 int32_t PartnerOr(int32_t sender) {

@@ -170,7 +170,8 @@ void OnPartyInvite(MyStage& stage, const FieldMsg155& message) {
   const auto peer = static_cast<int32_t>(message.TargetId());
   // Past the peer table there is no slot to name the inviter.
   if (peer >= kPeerSlotCount) return;
-  const std::u16string name = peer >= 0 ? PeerName(peer) : MsgText(message.data(), 16, 20);
+  const std::u16string name =
+      peer >= 0 ? PeerName(peer) : MsgText(message.NameBytes().data(), 0, FieldMsg155::kNameCount);
   // An unknown inviter without a name leaves the question without a text.
   const bool unnamed = peer < 0 && name.empty();
   Ask(unnamed ? std::u16string() : FormatW(StringText(1050001), name), 37502, 37004, peer);

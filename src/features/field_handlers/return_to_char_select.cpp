@@ -78,7 +78,7 @@ void ClickSystemMenuClose() {
 }  // namespace
 
 void OnReturnToCharSelectReply(MyStage& stage, const FieldMsg201& message) {
-  if (message.U32(12) != 1) {
+  if (message.Result() != 1) {
     ShowSystemMessage(StringText(kRefusalText), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f,
                       0xFFFFFFFFu);
     return;
@@ -97,7 +97,6 @@ void OnReturnToCharSelectReply(MyStage& stage, const FieldMsg201& message) {
 void OnReturnToCharSelectMessage(const uint8_t* message, size_t available) {
   if (g_pMyStage == nullptr) return;
   FieldMsg201 reply;
-  reply.Init();
   reply.CopyReceived(message, available);
   OnReturnToCharSelectReply(*g_pMyStage, reply);
 }

@@ -5,6 +5,7 @@
 
 #include "core/app_globals.h"
 #include "field/death_report.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
@@ -127,9 +128,7 @@ void SendRecoilAnswer(const CombatTarget& victim) {
   report.SetU32(damage_at::kSkillId, static_cast<uint32_t>(skill));
   report.SetU8(damage_at::kSkillLevel, static_cast<uint8_t>(level));
   SendOwnDamageReport(report, Sink());
-  FieldMsg703 effect;
-  effect.Init();
-  effect.SetSenderId(MyCharacterId).SetTargetId(victim.body->serverId).SetEffectKind(2734);
+  FieldMsg703 effect = BuildFieldMsg703(MyCharacterId, victim.body->serverId, 2734);
   Sink().Broadcast(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));
   WriteFieldMsgSerial(effect.data(), static_cast<uint32_t>(MyCharacterId));
   Sink().SendToRelay(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));

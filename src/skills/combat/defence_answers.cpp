@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "field/death_report.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
@@ -85,9 +86,7 @@ void Recoil(const CombatTarget& victim) {
   const int32_t r = CrtRand() % 100;
   if (r > Truncate(SkillValue(*record, 3, level))) return;
   ReportKnockBack(skill, level);
-  FieldMsg703 effect;
-  effect.Init();
-  effect.SetSenderId(MyCharacterId).SetTargetId(victim.Id()).SetEffectKind(2734);
+  FieldMsg703 effect = BuildFieldMsg703(MyCharacterId, victim.Id(), 2734);
   OwnReportSink().Broadcast(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));
   WriteFieldMsgSerial(effect.data(), static_cast<uint32_t>(MyCharacterId));
   OwnReportSink().SendToRelay(effect.data(), static_cast<int32_t>(FieldMsg703::kBytes));

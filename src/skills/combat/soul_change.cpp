@@ -117,7 +117,7 @@ void WearDress(const CombatTarget& t, CVaelmoor_Musa& soul, int32_t dress, const
   if (entry == -1) return;
   jMotionSet* motions = GetJQVAvatarPart(entry, dress, kDressPart);
   if (entry == -1) return;
-  soul.m_soulDressFlag = 1;
+  soul.m_soulPartsHidden = 1;
   soul.m_soulDressIndex = dress;
   TakeLook(*t.body, sprite, motions);
   t.body->SetAction(0);
@@ -147,7 +147,7 @@ void LeaveForm(const CombatTarget& t, CVaelmoor_Musa& soul, bool keepDress, int3
   soul.m_soulForm = 0;
   ResetSoulParts(soul);
   if (keepDress) return;
-  soul.m_soulDressFlag = 0;
+  soul.m_soulPartsHidden = 0;
   soul.m_soulDressIndex = dressId;
 }
 
@@ -157,7 +157,7 @@ void Undress(MyStage& stage, const CombatTarget& t, CVaelmoor_Musa& soul) {
   t.body->RewindMotion();
   t.SkillId() = 0;
   t.AttackStep() = 0;
-  soul.m_soulDressFlag = 0;
+  soul.m_soulPartsHidden = 0;
   ApplyGrowthLook(stage, t);
 }
 
@@ -205,7 +205,7 @@ void FigureLeavesForm(int32_t body_id, bool keepDress, int32_t dressId) {
   figure->m_soulForm = 0;
   ResetSoulParts(*figure);
   if (keepDress) return;
-  figure->m_soulDressFlag = 0;
+  figure->m_soulPartsHidden = 0;
   figure->m_soulDressIndex = dressId;
 }
 
@@ -394,7 +394,7 @@ void OnOwnSoulChange(MyStage& stage, jObject_MyPlayer& own, const FieldMsg609& m
       return;
     default:
       if (own.m_soulForm == 0) return;
-      if (own.m_soulDressFlag == 0) {
+      if (own.m_soulPartsHidden == 0) {
         ReleaseOwn(stage, own, m, false);
       } else {
         Undress(stage, t, own);
@@ -436,7 +436,7 @@ void OnOtherSoulChange(MyStage& stage, jObject_Player& p, const FieldMsg609& m) 
     }
     default: {
       if (p.m_soulForm == 0) return;
-      if (p.m_soulDressFlag != 0) {
+      if (p.m_soulPartsHidden != 0) {
         Undress(stage, t, p);
         return;
       }

@@ -129,9 +129,8 @@ void OnEventReplyYes1816() {
   for (uint32_t id : {29100u, 17051u, 17000u}) HideBandDialogIfShown(id);
   if (const CGUIDialog* waiting = FindDialog(70802); waiting != nullptr && waiting->visible != 0)
     return AddTextNotice(1065145, 255, 255, 255, 1000);
-  auto m = NewUnnumberedFieldMessage<16>(1816);
-  PutLe32(m.data() + 12, 1);
-  SendBandMessage(m.data(), m.size());
+  const FieldMsg1816 m = BuildFieldMsg1816(1);
+  SendBandMessage(m.data(), FieldMsg1816::kSize);
 }
 
 void SendChaosWarJoinRequest() {
@@ -187,9 +186,8 @@ void OnItemUseSecondQuestion() {
 
 void OnNpcReply660a() {
   CloseNpcDialogForReply();
-  auto m = NewUnnumberedFieldMessage<16>(660);
-  m[12] = 3;
-  SendBandMessage(m.data(), m.size());
+  const FieldMsg660 m = BuildFieldMsg660(3);
+  SendBandMessage(m.data(), FieldMsg660::kSize);
 }
 
 void OnNpcReply658b() {

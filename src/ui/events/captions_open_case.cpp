@@ -106,9 +106,8 @@ bool HasFiveBoxes(GuiEvent& event) {
 }
 
 void SendFishDonation() {
-  auto m = NewUnnumberedFieldMessage<20>(769);
-  m[13] = 0xFF;
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  const FieldMsg769 m = BuildFieldMsg769(0, 0xFF, 0);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg769::kSize));
 }
 
 int32_t TicketHelpText(int32_t item) {

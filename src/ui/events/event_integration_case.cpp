@@ -272,7 +272,8 @@ void OnEventReplyB() {
 }
 
 void OnDonateStoneButton() {
-  if (GetEventPanelState().DonateStoneGauge >= kDonateStoneGaugeFull) {
+  // The gauge is the donate-stone progress the page draws (0 to 300).
+  if (GetStageState().DonateStoneProgress >= kDonateStoneGaugeFull) {
     ShowTextBox(1140506);
     return;
   }

@@ -17,10 +17,9 @@ struct EventPanelState {
   // Set once the premium window was closed.
   uint8_t PremiumWindowDismissed = 0;
   // The event integration window 73001: per tab (first to seventh) whether its page's request
-  // went out, the fourth tab's answered flag, and the stone donation gauge its answer sets.
+  // went out, and the fourth tab's answered flag.
   std::array<uint8_t, 7> EventPageRequested{};
   uint8_t EventPageRefreshed = 0;
-  float DonateStoneGauge = 0.0f;
 };
 
 EventPanelState& GetEventPanelState();

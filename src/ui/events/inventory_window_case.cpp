@@ -28,7 +28,7 @@
 #include "ui/events/case_helpers.h"
 #include "ui/events/inventory_view_buttons.h"
 #include "ui/events/skill_window_buttons.h"
-#include "ui/ui_state.h"
+#include "ui/inventory/inventory_side_strip.h"
 
 namespace vaelmoor {
 namespace {
@@ -38,24 +38,17 @@ bool SideStripBlockerShown(uint32_t id) {
   return d != nullptr && d->visible != 0;
 }
 
-// OnSideStripButton: while no other window holds the bag, the side strip is marked seen and its
-// entries and page buttons, when shown, are put away.
+// OnSideStripButton: while no other window holds the bag, the side strip starts its slide: an
+// open strip puts its entries and page buttons away as it goes (the reset of the windows that
+// close it), a shut one slides open.
 void OnSideStripButton() {
   for (uint32_t id :
        std::initializer_list<uint32_t>{kCaptionsDialogId, kSharedEventDialogId, kNpcDialogId,
                                        kNpcShopDialogId, kParcelServiceDialogId})
     if (SideStripBlockerShown(id)) return;
   if (HeldItemRef.itemId != -1 && HeldItemRef.itemId != 0) return;
-  UiState& ui = GetUiState();
-  ui.SideStripOpened = 1;
-  CGUIDialog* bag = &GetInventoryDialogs().InventoryDialog;
-  bool shown = false;
-  for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
-    if (const CGUIControl* c = bag->GetControlById(id); c != nullptr && c->visible != 0)
-      shown = true;
-  if (!shown) return;
-  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
-    if (CGUIControl* c = bag->GetControlById(id)) c->visible = 0;
+  if (g_pMyStage == nullptr) return;
+  if (!ResetInventorySideStrip()) g_pMyStage->InvenPanelData().InvenPanelSliding = 1;
 }
 
 }  // namespace

@@ -115,8 +115,8 @@ bool ItemUseReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     }
     case 70886: {
-      auto m = NewFieldMessage<16>(1816);
-      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      const FieldMsg1816 m = BuildFieldMsg1816(0);
+      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg1816::kSize));
       HideOwnerDialogResetHover(event.control);
       return true;
     }

@@ -7,6 +7,7 @@
 #include "core/code_page_fonts.h"
 #include "core/id_bands.h"
 #include "core/screen_size.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/event_map_rules.h"
@@ -287,9 +288,7 @@ void OnPartyAddConfirm() {
     ShowTextBox(1050044);
     return;
   }
-  auto m = NewFieldMessage<FieldMsg155>();
-  m.SetTargetId(0xFFFFFFFFu);
-  PutCodePageField(m.data() + 16, 20, ClientCodePage, name);
+  const FieldMsg155 m = BuildFieldMsg155(kInviteByName, name);
   GetFieldServer().SendPacket(m.data(), FieldMsg155::kSize);
   ClearEdit(box, kInviteNameEdit);
   box.SetVisible(0);

@@ -168,8 +168,8 @@ void OpenJewelEventDialog(GuiEvent& event) {
   const auto* button = dynamic_cast<const CGUIButton*>(event.control);
   const int32_t npc = button != nullptr ? button->userValue1 : 0;
   uint32_t shown = 0;
-  if (npc == 4214005) shown = kJewelExchangeFirstText;
-  if (npc == 4213005) shown = kJewelExchangeFirstText + 1;
+  if (npc == 4213005) shown = kJewelExchangeFirstText;
+  if (npc == 4214005) shown = kJewelExchangeFirstText + 1;
   if (npc == 4215005) shown = kJewelExchangeLastText;
   CGUIDialog& jewel = GetFreeWarpDialogs().JewelExchangeDialog;
   if (shown != 0)

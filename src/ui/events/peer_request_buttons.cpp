@@ -5,6 +5,7 @@
 
 #include "charselect/my_char_select.h"
 #include "field/event_windows_port.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/trade_port.h"
@@ -244,8 +245,7 @@ void OnPeerPartyInviteButton(CGUIControl* control, uint32_t controlId) {
   if (PartyInviteRefused(CurrentTheme(), CurrentStage())) return;
   if (!TakeTarget(controlId, kMinimapAreaPartyButton)) return;
   if (PartyFullOrLedByAnother()) return;
-  FieldMsg155 m = FieldMsg155{}.Init();
-  m.SetTargetId(static_cast<uint32_t>(PeerTargetId()));
+  const FieldMsg155 m = BuildFieldMsg155(static_cast<uint32_t>(PeerTargetId()), u"");
   GetFieldServer().SendPacket(m.data(), FieldMsg155::kSize);
   GetUiState().LastPartyInviteTarget = PeerTargetId();
   if (GetUserInfoDialogs().UserInfoDialog.visible != 0) ClosePopup(control);

@@ -1,5 +1,7 @@
 #include "ui/events/stage_leave_case.h"
 
+#include <cstring>
+
 #include "charselect/my_char_select.h"
 #include "core/chapter_machine.h"
 #include "core/client_log.h"
@@ -404,9 +406,9 @@ void StopVideoCapture() {
 }
 
 std::array<uint8_t, 16> LocalLeaveReply() {
+  const FieldMsg201 m = BuildFieldMsg201(1);
   std::array<uint8_t, 16> reply{};
-  WriteFieldMsgHeader(reply.data(), 201, 16, 0);
-  PutLe32(reply.data() + 12, 1);
+  std::memcpy(reply.data(), m.data(), reply.size());
   return reply;
 }
 

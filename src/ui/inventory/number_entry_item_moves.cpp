@@ -40,8 +40,7 @@ namespace {
 
 using End = NumberEntryEnd;
 
-constexpr int32_t kLiveBank = 0;
-constexpr int32_t kSecondBarBank = 2;
+constexpr int32_t kLiveBank = QuickSlotsPort::kLive;
 constexpr int32_t kBarColumns = 6;
 constexpr int32_t kStoreTabSlots = 40;
 
@@ -84,15 +83,34 @@ void UnlinkQuickSlot(int32_t bank, int32_t index, uint8_t barFlag) {
   GetQuickSlotBanks().SetEntry(bank, index, QuickSlotEntry{});
 }
 
-// Every entry of a bank that `matches` is unlinked. The live bar's flag is the own player's
-// changed form, which the objects do not keep: 0.
+// The own player's changed form is its soul form: the bars then hold the soul set, and the
+// normal second bar waits in the backup bank.
+bool FormChanged() {
+  const jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
+  return player != nullptr && player->m_soulForm != 0;
+}
+
+// The second-bar table the unlinking walks after the live bar.
+int32_t SecondBarTable() {
+  return FormChanged() ? QuickSlotsPort::kBackup : QuickSlotsPort::kSecondBar;
+}
+
+// The bar flag message 168 carries for a bank: the live bar's follows the form, the second bar's
+// is 1, the backup's stays at 0xFF.
+uint8_t BarFlag(int32_t bank) {
+  if (bank == kLiveBank) return FormChanged() ? 1 : 0;
+  return bank == QuickSlotsPort::kSecondBar ? 1 : 0xFF;
+}
+
+// Every entry of a bank that `matches` is unlinked.
 template <typename Match>
 void UnlinkWhere(int32_t bank, Match matches) {
   QuickSlotBanks& banks = GetQuickSlotBanks();
+  const uint8_t flag = BarFlag(bank);
   for (int32_t i = 0; i < QuickSlotsPort::kEntries; ++i) {
     const QuickSlotEntry e = banks.Entry(bank, i);
     if (e.itemId == -1 || !matches(e)) continue;
-    UnlinkQuickSlot(bank, i, bank == kSecondBarBank ? 1 : 0);
+    UnlinkQuickSlot(bank, i, flag);
   }
 }
 
@@ -126,7 +144,7 @@ void ReportMoveBeforeDrop() {
 }
 
 void UnlinkFromQuickBars(const ItemDragRef& ref) {
-  for (int32_t bank : {kLiveBank, kSecondBarBank})
+  for (int32_t bank : {kLiveBank, SecondBarTable()})
     UnlinkWhere(
         bank, [&](const QuickSlotEntry& e) { return At(e, ref) && LinkableToSecondBar(e.itemId); });
 }
@@ -154,7 +172,7 @@ End DropHeldItem(int64_t number) {
     UnlinkWhere(kLiveBank, [&](const QuickSlotEntry& e) {
       return e.itemId == held.itemId && e.slot == held.cell;
     });
-    UnlinkWhere(kSecondBarBank, [&](const QuickSlotEntry& e) {
+    UnlinkWhere(SecondBarTable(), [&](const QuickSlotEntry& e) {
       return At(e, held) && LinkableToSecondBar(e.itemId);
     });
   }
@@ -189,7 +207,7 @@ End DepositIntoStore(int64_t number) {
     UnlinkWhere(kLiveBank, [&](const QuickSlotEntry& e) {
       return At(e, source) && InBand(e.itemId, 7810000, 7909999);
     });
-  UnlinkWhere(kSecondBarBank, [&](const QuickSlotEntry& e) {
+  UnlinkWhere(SecondBarTable(), [&](const QuickSlotEntry& e) {
     return At(e, source) && LinkableToSecondBar(e.itemId);
   });
   if (failed) {

@@ -49,11 +49,8 @@ void AddOmokResultLine(std::u16string line) {
 }
 
 void SendOmokResult(int32_t opponent, uint16_t outcome) {
-  FieldMsg398 m;
-  m.Init();
-  PutLe32(m.bytes.data() + 12, static_cast<uint32_t>(opponent));
-  PutLe16(m.bytes.data() + 16, outcome);
-  GetFieldServer().SendPacket(m.bytes.data(), static_cast<int32_t>(FieldMsg398::kSize));
+  const FieldMsg398 m = BuildFieldMsg398(opponent, outcome);
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg398::kSize));
 }
 
 void SendOmokMove(int32_t opponent, int32_t column, int32_t row) {
@@ -82,11 +79,6 @@ void AnnounceOmokEnd(OmokGamePort& game, const OmokWindowState& window, int32_t 
 }
 
 }  // namespace
-
-void FieldMsg398::Init() {
-  bytes.fill(0xFF);
-  WriteFieldMsgHeader(bytes.data(), 398, static_cast<uint16_t>(kSize), 0);
-}
 
 bool OmokBoardClicks::OnMouse(CGUIStatic& control, const StaticMouse& mouse) {
   OmokGamePort& game = GetOmokGamePort();

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "field/field_own_player_port.h"
+#include "field/quick_slot_release.h"
 #include "gamedata/startup_data.h"
 #include "gui/item_drag_state.h"
 #include "objects/effect_object.h"
@@ -18,6 +20,8 @@
 #include "state/own_skills.h"
 #include "support/inventory_preview_port_fake.h"
 #include "support/quick_slots_port_fake.h"
+#include "world/scene_field_own_player.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -54,6 +58,7 @@ class SoulChangeTest : public PlayerCombatTest {
   static QuickSlotEntry Skill(int32_t id, uint16_t tab, uint16_t index) { return {id, tab, index}; }
 
   QuickSlotsPortFake slots_;
+  jSprite body_;
   jSprite soul_body_;
   jSprite change_;
   jSprite release_;
@@ -139,7 +144,7 @@ TEST_F(SoulChangeTest, TheReleaseRestoresTheNormalSetButAMovedPocket3ItemComesBa
   EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarNormalSave][0].itemId, -1);
   EXPECT_EQ(own_->m_soulForm, 0);
   EXPECT_EQ(stage_->BuffBarsData().OwnSoulFormActive, 0);
-  EXPECT_EQ(own_->m_soulDressFlag, 0);
+  EXPECT_EQ(own_->m_soulPartsHidden, 0);
   EXPECT_EQ(own_->m_soulDressIndex, 9510001);
   EXPECT_EQ(own_->m_soulCooldown, 200);
   ASSERT_NE(own_->m_soulEffectA, nullptr);
@@ -198,7 +203,7 @@ TEST_F(SoulChangeTest, AReturnOrADressThatDoesNotApplyChangesNothing) {
   EXPECT_EQ(own_->m_soulForm, 0);
   // No dress part 73 of that id: nothing is worn.
   Change(kOwnId, 3, 9510001);
-  EXPECT_EQ(own_->m_soulDressFlag, 0);
+  EXPECT_EQ(own_->m_soulPartsHidden, 0);
   EXPECT_EQ(own_->sprite, &body);
   // A short record or no map view: nothing.
   FieldMsg609 m;
@@ -223,9 +228,9 @@ TEST_F(SoulChangeTest, ADressWithoutItsWeaponIsWornWithThePreviousWeapon) {
   jSprite weapon;
   own_->GetPart(66)->sprite = &weapon;
   Change(kOwnId, 3, 9510002);
-  EXPECT_EQ(own_->m_soulDressFlag, 0) << "no dress of that id";
+  EXPECT_EQ(own_->m_soulPartsHidden, 0) << "no dress of that id";
   Change(kOwnId, 3, 9510001);
-  EXPECT_EQ(own_->m_soulDressFlag, 1);
+  EXPECT_EQ(own_->m_soulPartsHidden, 1);
   EXPECT_EQ(own_->m_soulDressIndex, 9510001);
   ASSERT_NE(own_->sprite, nullptr);
   EXPECT_NE(own_->sprite, &soul_body_);
@@ -234,7 +239,7 @@ TEST_F(SoulChangeTest, ADressWithoutItsWeaponIsWornWithThePreviousWeapon) {
   // Another kind while dressed in soul form takes the dress off; the soul body stays.
   own_->m_soulForm = 1;
   Change(kOwnId, 5);
-  EXPECT_EQ(own_->m_soulDressFlag, 0);
+  EXPECT_EQ(own_->m_soulPartsHidden, 0);
   EXPECT_EQ(own_->m_soulForm, 1);
   EXPECT_EQ(own_->sprite, &soul_body_);
 }
@@ -285,6 +290,55 @@ TEST_F(SoulChangeTest, TheSoulFormSwitchesOffTheNormalFormsAreaBuffs) {
   Change(kOwnId, 2);
   EXPECT_EQ(info_->Skills().skillTab2[0].on, 0);
   EXPECT_EQ(info_->Skills().skillTab6[0].on, 1);
+}
+
+// What the soul change leaves on the own character is what the field reads as its second
+// quick-slot bar: after a trade, a traded item's entry is let go in the live bank and then in the
+// backup bank while the soul form is on (the live bank holds the soul set), in the second bar's
+// bank otherwise; the dress is the byte after it.
+TEST_F(SoulChangeTest, TheSoulFormIsTheBarTheFieldLetsTradedItemsGoFrom) {
+  jObject_MyPlayer* scene_own =
+      g_pProject->CreateMyPlayer(&body_, character_motions_.get(), 1, 0, 400.0, 300.0, 1, 1, 1.0f);
+  ASSERT_NE(scene_own, nullptr);
+  scene_own->m_bodyAvatarId = 8110001;
+  stage_->LocalPlayer = scene_own;
+  SceneFieldOwnPlayer field_view;
+  SetFieldOwnPlayerPort(&field_view);
+  std::array<std::pair<int32_t, int32_t>, 12> traded{};
+  traded.fill({-1, -1});
+  traded[0] = {4, 2};
+  const auto trade_ends = [&] {
+    slots_.banks[QuickSlotsPort::kBackup][5] = {8800002, 4, 2};
+    slots_.banks[QuickSlotsPort::kSecondBar][5] = {8800002, 4, 2};
+    ReleaseMarkedQuickSlots(traded);
+    return std::pair{slots_.banks[QuickSlotsPort::kBackup][5].itemId,
+                     slots_.banks[QuickSlotsPort::kSecondBar][5].itemId};
+  };
+
+  Change(kOwnId, 2);
+  ASSERT_EQ(scene_own->m_soulForm, 1);
+  EXPECT_EQ(trade_ends(), std::pair(-1, 8800002)) << "in soul form the backup holds the normal set";
+  ASSERT_TRUE(field_view.OwnPlayer().has_value());
+  EXPECT_EQ(field_view.OwnPlayer()->soulForm, 1);
+  EXPECT_EQ(field_view.OwnPlayer()->soulPartsHidden, 0);
+  std::filesystem::create_directories("data/Avatar/JQV");
+  const std::vector<PackRecord> sprites{{0, 0, {9510001}, PlainSpriteRecord("dress", 1)}};
+  const std::vector<PackRecord> motions{{0, 0, {9510001}, PlainMotionRecord("dress", 1)}};
+  WriteBytes("data/Avatar/JQV/JQV_VaelDress.csp", SpritePackBytes(sprites));
+  WriteBytes("data/Avatar/JQV/JQV_VaelDress.cmo", MotionPackBytes(motions));
+  ASSERT_TRUE(LoadSpriteIntoEx(73, u"./data/Avatar/JQV/JQV_VaelDress.csp",
+                               u"./data/Avatar/JQV/JQV_VaelDress.cmo", false));
+  Change(kOwnId, 3, 9510001);
+  EXPECT_EQ(field_view.OwnPlayer()->soulPartsHidden, 1) << "the dress is worn";
+
+  Change(kOwnId, 4, 9510001);
+  ASSERT_EQ(scene_own->m_soulForm, 0);
+  EXPECT_EQ(trade_ends(), std::pair(8800002, -1)) << "the normal form's second bar";
+  EXPECT_EQ(field_view.OwnPlayer()->soulForm, 0);
+  EXPECT_EQ(field_view.OwnPlayer()->soulPartsHidden, 0);
+
+  SetFieldOwnPlayerPort(nullptr);
+  stage_->LocalPlayer = own_;
 }
 
 }  // namespace

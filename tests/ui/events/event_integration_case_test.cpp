@@ -315,12 +315,12 @@ TEST_F(EventIntegrationCaseTest, TheTagRepliesSendAndDismissTheirBox) {
 TEST_F(EventIntegrationCaseTest, TheDonationAsksForACountUnlessTheGaugeIsFull) {
   BuildSecondSmallInputDialog();
   CGUIDialog& entry = GetSystemDialogs().SecondSmallInputDialog;
-  GetEventPanelState().DonateStoneGauge = 300.0f;
+  GetStageState().DonateStoneProgress = 300.0f;
   ClickId(kEventDonateButton);
   EXPECT_EQ(BoxTexts(), std::vector<std::u16string>{u"T1140506"});
   EXPECT_FALSE(entry.visible);
   ClearRecentSystemMessages();
-  GetEventPanelState().DonateStoneGauge = 299.9f;
+  GetStageState().DonateStoneProgress = 299.9f;
   ClickId(kEventDonateButton);
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_TRUE(entry.visible);

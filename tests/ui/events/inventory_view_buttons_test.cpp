@@ -19,6 +19,8 @@
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_inven_panel_data.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "state/state_inventory.h"
@@ -222,26 +224,39 @@ TEST_F(InventoryViewButtonsTest, AStatResetPrefersTheStatsOwnItemOverTheGenericO
 namespace vaelmoor {
 namespace {
 
-// The side strip's button puts its shown entries away on an ordinary map, unless another
-// window holds the bag or an item is held.
-TEST_F(InventoryViewButtonsTest, TheSideStripButtonPutsTheShownStripAway) {
-  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
-    if (CGUIControl* c = Inventory().GetControlById(id)) c->visible = 1;
+// The side strip's button starts the strip's slide: a shut strip slides open, an open one puts
+// its entries away and slides shut; not while another window holds the bag or an item is held.
+TEST_F(InventoryViewButtonsTest, TheSideStripButtonSlidesTheStripOpenAndShut) {
+  MyStage stage;
+  g_pMyStage = &stage;
+  MyStageInvenPanelData& panel = stage.InvenPanelData();
   HeldItemRef.Set(8010001, 1, 0);
   Press(Inventory(), kInventoryConvenienceShowButton);
-  EXPECT_TRUE(Shown(kInventoryConvenienceFirstEntry)) << "an item is held";
+  EXPECT_EQ(panel.InvenPanelSliding, 0) << "an item is held";
   HeldItemRef.Clear();
   CGUIDialog blocker;
   blocker.id = kNpcShopDialogId;
   blocker.visible = 1;
   GUIManager.dialogList.Add(&blocker);
   Press(Inventory(), kInventoryConvenienceShowButton);
-  EXPECT_TRUE(Shown(kInventoryConvenienceFirstEntry)) << "the shop holds the bag";
+  EXPECT_EQ(panel.InvenPanelSliding, 0) << "the shop holds the bag";
   GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
+
   Press(Inventory(), kInventoryConvenienceShowButton);
+  EXPECT_EQ(panel.InvenPanelSliding, 1) << "a shut strip slides open";
+  EXPECT_EQ(panel.InvenPanelOpen, 0);
+
+  panel.InvenPanelSliding = 0;
+  panel.InvenPanelOpen = 1;
+  panel.InvenPanelPage = 2;
+  for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
+    if (CGUIControl* c = Inventory().GetControlById(id)) c->visible = 1;
+  Press(Inventory(), kInventoryConvenienceShowButton);
+  EXPECT_EQ(panel.InvenPanelSliding, 1) << "an open strip slides shut";
+  EXPECT_EQ(panel.InvenPanelOpen, 1) << "the slide's end turns it";
+  EXPECT_EQ(panel.InvenPanelPage, 0);
   for (uint32_t id = kInventoryConvenienceLeftButton; id <= kInventoryConvenienceLastEntry; ++id)
     EXPECT_FALSE(Shown(id)) << id;
-  EXPECT_EQ(GetUiState().SideStripOpened, 1);
 }
 
 }  // namespace

@@ -134,10 +134,14 @@ TEST_F(ItemUseReplyCaseTest, TheQuestionsOfTheInventoryUseTheCellTheyWereAskedAb
     EXPECT_EQ(sent[0][13], r.slot) << r.reply;
     EXPECT_FALSE(box_.visible);
   }
+  // The league's leave goes with serial 0, as its join does.
+  SendSerial = 41;
   Reply(70886);
+  SendSerial = 0;
   const auto sent = OfType(1816);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 0u);
   EXPECT_FALSE(box_.visible);
 }

@@ -359,8 +359,8 @@ TEST_F(NpcServiceCaseTest, TheJewelExchangeShowsTheStaticOfItsNpc) {
     int32_t npc;
     std::array<uint8_t, 3> shown;
   };
-  for (const Row& r : {Row{4213005, {0, 1, 0}}, Row{4215005, {0, 0, 1}}, Row{4299999, {0, 0, 1}},
-                       Row{4214005, {1, 0, 0}}}) {
+  for (const Row& r : {Row{4214005, {0, 1, 0}}, Row{4215005, {0, 0, 1}}, Row{4299999, {0, 0, 1}},
+                       Row{4213005, {1, 0, 0}}}) {
     SCOPED_TRACE(r.npc);
     jewel.visible = 0;
     GetNpcQuestDialogs().NpcSayDialog.visible = 1;

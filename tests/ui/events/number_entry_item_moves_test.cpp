@@ -18,7 +18,9 @@
 #include "gui/inventory_window_ids.h"
 #include "gui/item_drag_state.h"
 #include "gui/shop_window_ids.h"
+#include "objects/my_player_object.h"
 #include "platform/window_messages.h"
+#include "resources/motion_set.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
@@ -34,6 +36,7 @@
 #include "ui/quick_slot_banks.h"
 #include "ui/storage/storage_dialogs.h"
 #include "ui_case_fixture.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -140,6 +143,38 @@ TEST_F(NumberEntryItemMovesTest, ADropUnlinksTheItemsQuickSlotsAndSends108) {
   EXPECT_EQ(+banks.Entry(0, 8).itemId, kDroppable);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
   EXPECT_FALSE(Entry().visible);
+}
+
+TEST_F(NumberEntryItemMovesTest, InSoulFormADropUnlinksTheLiveBarAsChangedAndTheBackupBar) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  jProject project;
+  g_pProject = &project;
+  jSprite body;
+  jMotionSet motions;
+  project.CreateMyPlayer(&body, &motions, 1, 0, 0.0, 0.0, 1, 1, 1.0f);
+  ASSERT_NE(project.GetMyPlayer(), nullptr);
+  project.GetMyPlayer()->m_soulForm = 1;
+  QuickSlotBanks& banks = GetQuickSlotBanks();
+  banks.SetEntry(QuickSlotsPort::kLive, 7, {kDroppable, 3, 2});
+  banks.SetEntry(QuickSlotsPort::kBackup, 4, {kDroppable, 3, 2});
+  banks.SetEntry(QuickSlotsPort::kSecondBar, 3, {kDroppable, 3, 2});  // not the form's table
+  HeldItemRef.Set(kDroppable, 3, 2);
+  Confirm(5, u"4");
+  std::vector<std::tuple<int16_t, int16_t, uint8_t>> unlinked;
+  size_t drops = 0;
+  for (const auto& m : Sent()) {
+    if (Type(m) == 168)
+      unlinked.emplace_back(static_cast<int16_t>(GetLe16(m.data() + 12)),
+                            static_cast<int16_t>(GetLe16(m.data() + 14)), m[24]);
+    if (Type(m) == 108) ++drops;
+  }
+  EXPECT_EQ(unlinked,
+            (std::vector<std::tuple<int16_t, int16_t, uint8_t>>{{1, 1, 1}, {0, 4, 0xFF}}));
+  EXPECT_EQ(+banks.Entry(QuickSlotsPort::kLive, 7).itemId, -1);
+  EXPECT_EQ(+banks.Entry(QuickSlotsPort::kBackup, 4).itemId, -1);
+  EXPECT_EQ(+banks.Entry(QuickSlotsPort::kSecondBar, 3).itemId, kDroppable);
+  EXPECT_EQ(drops, 1u);
+  g_pProject = nullptr;
 }
 
 TEST_F(NumberEntryItemMovesTest, ADropThatTheCellOrTheItemRefusesSendsNoDrop) {

@@ -261,6 +261,7 @@ TEST_F(BagConsumablesTest, FireworksShowTheirEffectOnlyOnAHittingDraw) {
   EXPECT_EQ(GetLe32(m.data() + 12), 77u);
   EXPECT_EQ(GetLe16(m.data() + 16), 5);
   EXPECT_EQ(GetLe32(m.data() + 20), 200u);
+  EXPECT_EQ(m[32], 1) << "the layout's last byte";
 }
 
 TEST_F(BagConsumablesTest, BoxesOfKind25AskOnlyFromTheirLevel) {

@@ -9,6 +9,13 @@ bool AutoHuntAdapter::AutoHuntRunning() const {
   return hunt != nullptr && hunt->IsRunning();
 }
 
+bool AutoHuntAdapter::AllowsItemMessage(uint32_t itemNumber) const {
+  const AutoHunt* hunt = GetAutoHunt();
+  // Item numbers beyond the signed range are none of the bot's.
+  return hunt == nullptr || itemNumber > 0x7FFFFFFFu ||
+         hunt->AllowsItemMessage(static_cast<int32_t>(itemNumber));
+}
+
 AutoHuntWindowView AutoHuntAdapter::WindowView() const {
   const AutoHunt* hunt = GetAutoHunt();
   if (hunt == nullptr) return {};

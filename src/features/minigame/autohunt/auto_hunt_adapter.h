@@ -9,6 +9,7 @@ namespace vaelmoor {
 class AutoHuntAdapter final : public AutoHuntPort {
  public:
   bool AutoHuntRunning() const override;
+  bool AllowsItemMessage(uint32_t itemNumber) const override;
   AutoHuntWindowView WindowView() const override;
   void ShowLowPointsWarning() override;
   void DrawRunningIcon(int32_t x, int32_t y) override;

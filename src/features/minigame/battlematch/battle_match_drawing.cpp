@@ -103,7 +103,7 @@ void BattleMatch::DrawCountdown(int32_t left, int32_t total) {
   const int32_t s = left / 40 + 1;
   const int32_t t = total / 40;
   if (Duel.resultKind == 1 || Duel.resultKind == 2) {
-    if (Duel.DuelResultTimerA <= 0) return;
+    if (Duel.ShortResultTimer <= 0) return;
     Ex(titleSprite.get(), 0, w / 2, h / 2 - 150, kBand);
     Ex(stateSprite.get(), Duel.resultKind == 1 ? 1 : 3, w / 2, h / 2 - 150, kWhite);
     return;
@@ -150,7 +150,7 @@ void BattleMatch::DrawOverlay() {
   const int32_t h = GetScreenHeight();
   const int32_t ox = GetLayoutOffsetX();
   CTextRenderer* text = GetGuiServices().textRenderer;
-  if (Duel.DuelStartTimer > 0) {
+  if (Duel.AnnounceTimer > 0) {
     Ex(matchSprite.get(), 0, ox + 180, 205, kWhite);
     if (text != nullptr) {
       const std::u16string label = StringText(1015556);
@@ -173,8 +173,8 @@ void BattleMatch::DrawOverlay() {
       SelectDefaultFont();
     }
   }
-  if (Duel.DuelWaitTimer > 0) Ex(passSprite.get(), 0, ox + 180, 200, kWhite);
-  if (Duel.DuelResultTimerB > 0) {
+  if (Duel.PassTimer > 0) Ex(passSprite.get(), 0, ox + 180, 200, kWhite);
+  if (Duel.ResultTimer > 0) {
     Ex(resultSprite.get(), 0, ox + 180, 200, 0xA0FFFFFFu);
     if (text != nullptr) {
       const std::u16string unit = StringText(1015568);
@@ -190,7 +190,7 @@ void BattleMatch::DrawOverlay() {
       Ex(stateSprite.get(), Duel.resultKind == 3 ? 1 : 3, w / 2, h / 2 - 250, kWhite);
     }
   }
-  if (Duel.DuelRequestTimer > 0 && GetStageState().CurrentTheme == 102 && text != nullptr) {
+  if (Duel.NoticeTimer > 0 && GetStageState().CurrentTheme == 102 && text != nullptr) {
     const std::u16string notice = StringText(1065012);
     if (jSprite* fill = GetGuiServices().fillSprite)
       fill->DrawFrameStretched(0, 0, h / 2 - 99, w, 35, 1, 0xFF000000u);

@@ -113,6 +113,7 @@ void FateWarStatus::LoadSprites() {
   LoadUISprite(timeDigits, u"fatewar_timenumber.spr");
   LoadUISprite(direction, u"fatewar_direction.spr");
   LoadUISprite(directionMessages, u"fatewar_message.spr");
+  LoadUISprite(factionHelp, u"static_fb_faction_help.spr");
   CreatePunishEffect();
 }
 
@@ -326,7 +327,8 @@ void ResetFateWarStatus() {
   s.punishSprite.reset();
   for (std::unique_ptr<jSprite>* sprite :
        {&s.entryIcon, &s.scoreBoard, &s.zoneDigits, &s.banner, &s.killMarks, &s.timeAndRanking,
-        &s.stateSprite, &s.gainedDigits, &s.timeDigits, &s.direction, &s.directionMessages})
+        &s.stateSprite, &s.gainedDigits, &s.timeDigits, &s.direction, &s.directionMessages,
+        &s.factionHelp})
     sprite->reset();
 }
 

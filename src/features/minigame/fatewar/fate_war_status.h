@@ -171,6 +171,8 @@ class FateWarStatus {
   std::unique_ptr<jSprite> timeDigits;
   std::unique_ptr<jSprite> direction;
   std::unique_ptr<jSprite> directionMessages;
+  // The faction help picture, loaded with the others; no drawing uses it.
+  std::unique_ptr<jSprite> factionHelp;
   std::unique_ptr<jSprite> punishSprite;
   std::unique_ptr<jMotionSet> punishMotions;
   std::unique_ptr<jObject> punishEffect;

@@ -34,10 +34,11 @@ void PocketItemTableAdapter::CloseGiftPocketContent() {
 }
 
 std::vector<GiftRouletteCandidate> PocketItemTableAdapter::ReadGiftPocketCandidates(
-    int32_t pocketId) {
+    int32_t pocketId, uint8_t flagA, uint8_t flagB) {
   GiftPocket pocket;
-  // A missing file leaves the roulette without candidates; it then spins nothing.
-  if (!pocket.ReadFilePrizes(static_cast<uint32_t>(pocketId))) return {};
+  // A missing file shows its box and leaves the roulette without candidates; it then spins
+  // nothing.
+  pocket.Load(static_cast<uint32_t>(pocketId), flagA, flagB);
   std::vector<GiftRouletteCandidate> candidates;
   candidates.reserve(pocket.prizes.size());
   for (const GiftPocketPrize& prize : pocket.prizes) {

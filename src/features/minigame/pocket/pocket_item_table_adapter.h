@@ -19,7 +19,8 @@ class PocketItemTableAdapter final : public GiftPocketPort {
   int32_t ShownPocketItem() override;
   // The roulette's candidates are the pocket's prizes in the gift-pocket file, in file order
   // (the roulette shuffles them): name, icon and the three numbers (count and the two values).
-  std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t pocketId) override;
+  std::vector<GiftRouletteCandidate> ReadGiftPocketCandidates(int32_t pocketId, uint8_t flagA,
+                                                              uint8_t flagB) override;
 };
 
 }  // namespace vaelmoor

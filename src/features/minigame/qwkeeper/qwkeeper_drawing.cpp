@@ -26,6 +26,9 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kKeeperWhite = 0xFFFFFFFFu;
+// The font slots of every tooltip's title and of its lines.
+constexpr int kTooltipTitleFont = 5;
+constexpr int kTooltipTextFont = 6;
 constexpr int32_t kKeeperCell2P = 31;
 constexpr int32_t kKeeperCell1P = 41;
 constexpr int32_t kKeeperBoardSpan = 328;
@@ -239,9 +242,9 @@ void QWKeeperGame::DrawTrickTooltip(int32_t index) {
   CTextRenderer* r = StaticTextRenderer();
   if (r == nullptr) return;
   const QWKeeperTrick& trick = Tricks[static_cast<size_t>(index)];
-  SelectStaticFont(1);
+  SelectStaticFont(kTooltipTitleFont);
   r->AddParagraph(trick.Name, 0x1, 0.8f, 0xFF54B1FFu);
-  SelectStaticFont(0);
+  SelectStaticFont(kTooltipTextFont);
   r->AddLine(trick.Desc, 0x1, 1.0f, 0xFF64FF64u, true);
   r->AddLine(FormatW(StringText(1090086), trick.CooldownSec), 0x1, 1.0f, 0xFFFA6464u, true);
   r->AddLine(FormatW(StringText(1015565), trick.Cost), 0x1, 1.0f, 0xFFFAFA00u, true);

@@ -11,6 +11,7 @@
 #include "features/minigame/raid/boss_time_sprite.h"
 #include "features/minigame/wedding/wedding_system.h"
 #include "features/npc_scene/ie_dialog.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/text_routines.h"
 #include "gui/gui_codes.h"
@@ -310,9 +311,8 @@ void WeddingSystem::Update() {
     if (ceremonyCountdown <= 0) {
       ceremonyCountdown = 0;
       giftTotal = 0;
-      auto m = NewFieldMessage<16>(660);
-      m[12] = 2;
-      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+      const FieldMsg660 m = BuildFieldMsg660(2);
+      GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg660::kSize));
     }
     EmitCeremonyPetals();
     if (ceremonyParticles) ceremonyParticles->Update(GetScreenWidth(), GetScreenHeight(), 0, 0);

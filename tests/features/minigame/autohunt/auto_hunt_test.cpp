@@ -789,5 +789,27 @@ TEST_F(AutoHuntTest, WhileRunningOnlyBotItemNumbersAreHeldBack) {
     EXPECT_EQ(hunt_->AllowsItemMessage(item), allowed) << item;
 }
 
+TEST_F(AutoHuntTest, ThePickUpMessageAsksTheRunningBotForItsItemNumbers) {
+  auto send76 = [](uint32_t item) {
+    std::array<uint8_t, 24> m{};
+    WriteFieldMsgHeader(m.data(), 76, 24, 0);
+    PutLe32(m.data() + 16, item);
+    GetFieldServer().SendMsg76(m.data());
+  };
+  auto sent76 = [this] {
+    std::vector<uint32_t> items;
+    for (const Bytes& m : Sent())
+      if (GetLe16(m.data() + 2) == 76) items.push_back(GetLe32(m.data() + 16));
+    return items;
+  };
+  Running(1);
+  send76(1150000);
+  send76(1199999);
+  EXPECT_EQ(sent76(), (std::vector<uint32_t>{1199999}));
+  Running(0);
+  send76(1150000);
+  EXPECT_EQ(sent76(), (std::vector<uint32_t>{1150000}));
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -128,10 +128,10 @@ TEST_F(BattleMatchDrawingTest, ASixtySecondCountdownShowsFiveToOneThenTheFightTh
 TEST_F(BattleMatchDrawingTest, AShortResultShowsOnlyItsWordWhileItsTimerRuns) {
   const int32_t w = GetScreenWidth(), h = GetScreenHeight();
   Duel.resultKind = 2;
-  Duel.DuelResultTimerA = 0;
+  Duel.ShortResultTimer = 0;
   M().DrawCountdown(58 * 40, 2400);
   EXPECT_TRUE(calls_.empty());
-  Duel.DuelResultTimerA = 100;
+  Duel.ShortResultTimer = 100;
   M().DrawCountdown(58 * 40, 2400);
   EXPECT_EQ(Draws(), (std::vector<Draw>{{"title", 0, w / 2, h / 2 - 150},
                                         {"state", 3, w / 2, h / 2 - 150}}));
@@ -143,14 +143,14 @@ TEST_F(BattleMatchDrawingTest, TheOverlayShowsWhatItsTimersHold) {
   M().DrawOverlay();
   EXPECT_TRUE(calls_.empty());
 
-  Duel.DuelStartTimer = 10;
-  Duel.DuelWaitTimer = 10;
+  Duel.AnnounceTimer = 10;
+  Duel.PassTimer = 10;
   M().DrawOverlay();
   EXPECT_EQ(Draws(), (std::vector<Draw>{{"match", 0, ox + 180, 205}, {"pass", 0, ox + 180, 200}}));
 
   calls_.clear();
-  Duel.DuelStartTimer = Duel.DuelWaitTimer = 0;
-  Duel.DuelResultTimerB = 10;
+  Duel.AnnounceTimer = Duel.PassTimer = 0;
+  Duel.ResultTimer = 10;
   Duel.resultKind = 4;
   M().DrawOverlay();
   EXPECT_EQ(Draws(), (std::vector<Draw>{{"result", 0, ox + 180, 200},
@@ -173,11 +173,11 @@ TEST_F(BattleMatchDrawingTest, TheOverlaysTextsLeaveTheDefaultFontSelected) {
     int32_t* timer;
     int32_t theme;
   };
-  const Case cases[] = {{"announcement", &Duel.DuelStartTimer, 1},
-                        {"result", &Duel.DuelResultTimerB, 1},
-                        {"notice", &Duel.DuelRequestTimer, 102}};
+  const Case cases[] = {{"announcement", &Duel.AnnounceTimer, 1},
+                        {"result", &Duel.ResultTimer, 1},
+                        {"notice", &Duel.NoticeTimer, 102}};
   for (const Case& c : cases) {
-    Duel.DuelStartTimer = Duel.DuelResultTimerB = Duel.DuelRequestTimer = 0;
+    Duel.AnnounceTimer = Duel.ResultTimer = Duel.NoticeTimer = 0;
     *c.timer = 10;
     GetStageState().CurrentTheme = c.theme;
     ASSERT_TRUE(renderer->SelectFont("other.fnt"));
@@ -196,7 +196,7 @@ TEST_F(BattleMatchDrawingTest, LoadingFailsWhenAPictureIsMissingAndLeavesItOut) 
   EXPECT_EQ(M().number2Sprite, nullptr);
   EXPECT_NE(M().particles, nullptr);
   calls_.clear();
-  Duel.DuelStartTimer = 10;
+  Duel.AnnounceTimer = 10;
   M().DrawOverlay();  // nothing to draw, no fault
   M().DrawCountdown(2159, 2400);
   EXPECT_TRUE(calls_.empty());

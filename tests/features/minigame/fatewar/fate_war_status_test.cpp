@@ -25,10 +25,13 @@
 #include "net/wire_bytes.h"
 #include "objects/event_map_port.h"
 #include "objects/game_object.h"
+#include "resources/resource_test_files.h"
 #include "skills/event_games_port.h"
 #include "stage/stage_frame_event_port.h"
 #include "stage/stage_state.h"
 #include "support/loopback_server.h"
+#include "support/scoped_resource_path_table.h"
+#include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "support/test_text_renderer.h"
 #include "ui/events/leave_stage_port.h"
@@ -176,6 +179,18 @@ TEST_F(FateWarStatusTest, PunishMarksNeedTheEffectAndAllowTwins) {
   War().ClearMembers();
   EXPECT_FALSE(War().IsMarked(100));
   EXPECT_EQ(War().punishEffect->active, 0);
+}
+
+TEST_F(FateWarStatusTest, TheSpriteLoadAlsoHoldsTheFactionHelpPicture) {
+  test::ScratchDir scratch;
+  const std::vector<std::string> files = {"fatewar_message.spr", "static_fb_faction_help.spr"};
+  test::ScopedResourcePathTable paths(files, "Main");
+  for (const std::string& name : files) test::WriteTestSprite("zKorea/Ui/Main/" + name, name);
+  War().LoadSprites();
+  ASSERT_NE(War().directionMessages, nullptr) << "the test's sprite files did not load";
+  EXPECT_NE(War().factionHelp, nullptr);
+  ResetFateWarStatus();
+  EXPECT_EQ(War().factionHelp, nullptr);
 }
 
 TEST_F(FateWarStatusTest, ActiveHereNeedsTheWarChannelRunningOnWarMapDoesNot) {

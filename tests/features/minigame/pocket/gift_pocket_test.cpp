@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "features/minigame/pocket/pocket_item_table_adapter.h"
+#include "gui/gift_pocket_port.h"
 #include "platform/crt_random.h"
 #include "platform/file_io.h"
 #include "platform/message_box.h"
+#include "stage/gift_roulette.h"
 #include "support/scratch_dir.h"
 
 namespace vaelmoor {
@@ -84,6 +87,31 @@ TEST_F(GiftPocketTest, TheShuffleKeepsEveryPrize) {
   for (const auto& p : pocket.prizes) counts.push_back(p.count);
   std::sort(counts.begin(), counts.end());
   EXPECT_EQ(counts, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// The roulette's opening reads the pocket through the reader: its box for a missing file, its
+// prizes otherwise.
+TEST_F(GiftPocketTest, TheRoulettesOpeningReadsThePocketWithTheReadersErrorBox) {
+  PocketItemTableAdapter adapter;
+  SetGiftPocketPort(&adapter);
+  CloseGiftRoulette();
+  GiftRoulette::Open(5000, 1, 2);
+  ASSERT_NE(GetGiftRoulette(), nullptr);
+  EXPECT_TRUE(GetGiftRoulette()->Candidates.empty());
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_.boxes()[0].text, u"IPEError");
+  EXPECT_EQ(boxes_.boxes()[0].caption, u"error");
+  CloseGiftRoulette();
+  Write(Line(5000, 8800011, 1, 10, 11) + Line(5000, 8800012, 2, 20, 21));
+  GiftRoulette::Open(5000, 1, 2);
+  ASSERT_NE(GetGiftRoulette(), nullptr);
+  std::vector<int32_t> counts;
+  for (const auto& c : GetGiftRoulette()->Candidates) counts.push_back(c.Values[0]);
+  std::sort(counts.begin(), counts.end());
+  EXPECT_EQ(counts, (std::vector<int32_t>{1, 2}));
+  EXPECT_EQ(boxes_.size(), 1u) << "a file that opens shows no box";
+  CloseGiftRoulette();
+  SetGiftPocketPort(nullptr);
 }
 
 }  // namespace

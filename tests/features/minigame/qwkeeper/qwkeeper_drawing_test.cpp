@@ -2,11 +2,14 @@
 // area shows only inside its board.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "../../../gui/gui_test_support.h"
 #include "../../../world/solid_sprite_support.h"
+#include "core/code_page_fonts.h"
 #include "core/screen_size.h"
 #include "device/jdib16.h"
 #include "device/render_device.h"
@@ -200,6 +203,43 @@ TEST_F(QWKeeperBoardPicturesTest, TheWallBuildsUpFromTheBottom) {
     game_->DrawDisrupt(false);
     EXPECT_EQ(Frames(QWKeeperGame::kWallSprite), c.frames);
   }
+}
+
+TEST_F(QWKeeperBoardPicturesTest, TheTrickTooltipNamesItsTrickInTheTooltipFonts) {
+  // The tooltips' title and line fonts (slots 5 and 6) are taller than the default font.
+  WriteTestFont("tall.fnt", 24);
+  for (size_t slot : {5u, 6u}) {
+    FontFiles[slot].fill(0);
+    std::copy_n("tall.fnt", 8, FontFiles[slot].begin());
+  }
+  jFont* standard = renderer_->CurrentFont();
+  ASSERT_NE(standard, nullptr);
+  game_->OnePlayerWindow.visible = 0;
+  game_->TwoPlayerWindow.visible = 1;
+  const CGUIStatic* panel =
+      game_->TwoPlayerWindow.GetStatic(game_->_isSideA != 0 ? kKeeperTricksA : kKeeperTricksB);
+  ASSERT_NE(panel, nullptr);
+  // Over the second column's top icon: trick 3.
+  GuiMouse.x = game_->TwoPlayerWindow.x + panel->x + 38 + 5;
+  GuiMouse.y = game_->TwoPlayerWindow.y + panel->y + 5;
+  text_device_.quads.clear();
+  game_->Draw();
+  const std::set<uint32_t> tooltipColours = {0xFF54B1FFu, 0xFF64FF64u, 0xFFFA6464u, 0xFFFAFA00u};
+  std::set<uint32_t> seen;
+  for (const QuadCall& q : text_device_.quads) {
+    if (tooltipColours.count(q.colour) == 0) continue;
+    seen.insert(q.colour);
+    float top = q.v[0].y, bottom = q.v[0].y;
+    for (const TextVertex& v : q.v) {
+      top = std::min(top, v.y);
+      bottom = std::max(bottom, v.y);
+    }
+    // The title at scale 0.8 (24 x 0.8), the lines at 1.0: never the default font's 12.
+    EXPECT_GE(bottom - top, 19.0f) << std::hex << q.colour;
+  }
+  EXPECT_EQ(seen, tooltipColours) << "the name, the description, the cool-down and the cost";
+  EXPECT_EQ(renderer_->CurrentFont(), standard) << "the default font is selected after it";
+  GuiMouse = {};
 }
 
 }  // namespace

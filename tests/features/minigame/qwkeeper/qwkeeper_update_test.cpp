@@ -80,14 +80,14 @@ TEST_F(QWKeeperUpdateTest, TheTwoPlayerCountdownSoundsEachDigitAndSendsNothing) 
   const uint32_t serial = SendSerial.load();
   Frames(1);
   EXPECT_EQ(game_->GameState, 9);
-  // The room's opening is game notice 0 alone, with the send serial, as the layout gives.
+  // The room's opening is game notice 0, then three 0xFF bytes, with the send serial.
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 564);
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe32(sent[0].data() + 8), serial);
   EXPECT_EQ(std::vector<uint8_t>(sent[0].begin() + 12, sent[0].end()),
-            (std::vector<uint8_t>{0, 0, 0, 0}));
+            (std::vector<uint8_t>{0, 0xFF, 0xFF, 0xFF}));
   game_->BeginNextRound();
   Frames(401);
   EXPECT_EQ(game_->GameState, 11);
@@ -271,15 +271,15 @@ TEST_F(QWKeeperUpdateTest, TheOnePlayerTimeOverAsksForTheRankingOnceAndReturnsTo
   Frames(121);
   EXPECT_EQ(game_->GameState, 2);
   EXPECT_EQ(game_->Players[0]._bStarted, 0);
-  // The request's body is the side byte alone (255: the one-player ranking), serial 0, as the
-  // message's layout gives.
+  // The request's body is the kind byte (255: the one-player game over) and three 0xFF bytes,
+  // serial 0.
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(Type(sent[0]), 557);
   ASSERT_EQ(sent[0].size(), 16u);
   EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
   EXPECT_EQ(std::vector<uint8_t>(sent[0].begin() + 12, sent[0].end()),
-            (std::vector<uint8_t>{0xFF, 0, 0, 0}));
+            (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF}));
   EXPECT_EQ(game_->RequestCooldown, 400);
 }
 

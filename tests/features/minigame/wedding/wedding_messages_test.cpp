@@ -44,6 +44,7 @@
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "support/loopback_server.h"
 #include "support/pack_file_builder.h"
 #include "support/test_text_renderer.h"
 #include "tables/string_tbl.h"
@@ -229,6 +230,30 @@ TEST_F(WeddingMessagesTest, TheEndBannerFadesOnlyInItsLastTwoHundredFrames) {
   EXPECT_EQ(W().ceremonyCountdown, 0);
   EXPECT_EQ(W().messageAlpha, 0);
   EXPECT_EQ(W().giftTotal, 0);
+}
+
+// The wedding on a field link, to read what it sends.
+class WeddingSendsTest : public WeddingMessagesTest {
+ protected:
+  void SetUp() override {
+    WeddingMessagesTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(test::LinkFieldServer(server_));
+  }
+  test::LoopbackServer server_;
+};
+
+// The effect's end tells the server with code 2, serial 0 like every request of the hall.
+TEST_F(WeddingSendsTest, TheEffectsEndSendsCodeTwoWithSerialZero) {
+  W().ceremonyCountdown = 1;
+  W().Update();
+  std::vector<std::vector<uint8_t>> sent;
+  for (const auto& m : test::ClientMessages(server_, 16))
+    if (GetLe16(m.data() + 2) == 660) sent.push_back(m);
+  ASSERT_EQ(sent.size(), 1u);
+  const std::vector<uint8_t> body(sent[0].begin() + 12, sent[0].end());
+  EXPECT_EQ(sent[0].size(), 16u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 0u);
+  EXPECT_EQ(body, (std::vector<uint8_t>{2, 0, 0, 0}));
 }
 
 // 0x029B with the two names and look blocks: values 0..12 of each block.
