@@ -21,6 +21,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/npc_dialog_ids.h"
@@ -179,6 +180,9 @@ void CloseWindowsForWalking() {
     d->SetVisible(0);
     UnselectList(*d, list);
   }
+  // The mixture window stays while the item service's busy byte is set.
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->Display().service.serviceBusy == 0)
+    HideIfShown(kTorvaMixtureDialogId);
   HideIfShown(kAllianceCreateDialogId);
   CloseFirstCaptionFeature();
 }

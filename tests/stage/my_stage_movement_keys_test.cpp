@@ -24,6 +24,7 @@
 #include "gui/gui_control.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_minor_controls.h"
+#include "gui/item_processing_ids.h"
 #include "gui/item_work_ids.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/quest_timer_ids.h"
@@ -492,6 +493,19 @@ TEST_F(MovementKeysTest, WalkingEndsTheItemServiceWindowsFirstRunningMode) {
   EXPECT_EQ(CaptionEntryList.back().active, 1);
   EXPECT_EQ(service.visible, 0);
   CaptionEntryList = before;
+}
+
+// Walking closes the mixture window unless the item service is busy.
+TEST_F(MovementKeysTest, WalkingClosesTheMixtureWindowUnlessTheServiceIsBusy) {
+  CGUIDialog& mixture = AddDialog(kTorvaMixtureDialogId, true);
+  info_->Display().service.serviceBusy = 1;
+  Idle();
+  Press({DIK_LEFT});
+  EXPECT_EQ(mixture.visible, 1);
+  info_->Display().service.serviceBusy = 0;
+  Idle();
+  Press({DIK_RIGHT});
+  EXPECT_EQ(mixture.visible, 0);
 }
 
 // The premium bonus raises the jump skill's level by 2 for its cost and its height; the report
