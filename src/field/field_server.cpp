@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <typeinfo>
 
 #include "core/app_globals.h"
 #include "core/chapter_machine.h"
@@ -227,6 +228,9 @@ void CFieldServer::CutMessages(const uint8_t* bytes, int32_t count) {
   // Nothing else unpacks while a read is cut (a nested read only waits behind it), so the
   // unpacking area's dirty mark lives in a register until the end.
   uint32_t dirty = unpacked_dirty_;
+  // The link's own dispatcher is reached without the virtual call's check on every message; a
+  // link that overrides OnPacket (a test's) still gets each message through it.
+  const bool own_dispatcher = typeid(*this) == typeid(CFieldServer);
   // The cursor is read again after every message: a handler may drop the buffer, and a box
   // it shows may read more.
   for (;;) {
@@ -259,7 +263,11 @@ void CFieldServer::CutMessages(const uint8_t* bytes, int32_t count) {
       dirty = ClearStale(unpacked, dirty);
       id = unpacked < kUnpackedTypeEnd ? 0 : GetLe16(out + 2);
     }
-    OnPacket(id, out, unpacked);
+    if (own_dispatcher) [[likely]] {
+      CFieldServer::OnPacket(id, out, unpacked);
+    } else {
+      OnPacket(id, out, unpacked);
+    }
   }
   cutting_ = false;
   unpacked_dirty_ = dirty;

@@ -7,6 +7,7 @@
 
 #include "field/field_cases.h"
 #include "field/field_message_registry.h"
+#include "field/field_state.h"
 #include "field/relay_modes.h"
 #include "net/field_msg_header.h"
 #include "net/my_tcp.h"
@@ -263,16 +264,16 @@ bool HandleFieldNotification(uint32_t message, uint64_t wparam, int64_t lparam);
                              : FieldCase::kDefault;
   // A feature id with both relay modes off asks the stage nothing: its handler, and the common
   // end only when that handler turned a relay mode on. One test of the three (the modes are
-  // bytes).
+  // bytes, read from the field state itself rather than through their references).
   const uint32_t other = (static_cast<uint32_t>(kind) ^ static_cast<uint32_t>(FieldCase::kLater)) |
-                         ArenaRelayMode | PvpRelayMode;
+                         g_FieldState.arenaRelayMode | g_FieldState.pvpRelayMode;
   if (other != 0) [[unlikely]] {
     DispatchCase(*this, kind, id, message, available);
     return;
   }
   if (FieldMessageHandler* handler = GetFieldMessageRegistry().Find(id))
     handler->OnFieldMessage(message, available);
-  if ((ArenaRelayMode | PvpRelayMode) != 0) [[unlikely]]
+  if ((g_FieldState.arenaRelayMode | g_FieldState.pvpRelayMode) != 0) [[unlikely]]
     RunCommonEnd(*this, message, available, -1);
 }
 

@@ -20,8 +20,9 @@
 namespace vaelmoor {
 namespace {
 
+// The switch messages go without a send serial.
 void SendField(uint16_t type, uint16_t a, uint16_t b) {
-  auto m = NewFieldMessage<16>(type);
+  auto m = NewUnnumberedFieldMessage<16>(type);
   PutLe16(m.data() + 12, a);
   PutLe16(m.data() + 14, b);
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
@@ -151,7 +152,7 @@ void OnSystemMenuInfoButton() {
 }
 
 void OnMapExitRequest() {
-  auto m = NewFieldMessage<FieldMsg748>();
+  auto m = NewUnnumberedFieldMessage<FieldMsg748>();
   m.SetTheme(static_cast<uint32_t>(CurrentTheme())).SetStage(static_cast<uint32_t>(CurrentStage()));
   GetFieldServer().SendPacket(m.data(), FieldMsg748::kSize);
 }

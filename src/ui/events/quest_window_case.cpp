@@ -390,6 +390,7 @@ bool OnQuestWindowCompletedTab(GuiEvent& event) {
 
 // The quest journal opens or closes; opened, its checked tab fills its tree again.
 bool ToggleQuestJournal() {
+  GetQuestWindowState().QuestListSelectedQuest = -1;
   CGUIDialog& journal = GetNpcQuestDialogs().QuestJournalDialog;
   journal.SetVisible(journal.visible ? 0 : 1);
   if (CGUIStatic* line = journal.GetStatic(kQuestJournalDescription)) line->SetTextNoResize(u"");

@@ -20,6 +20,7 @@
 #include "gui/minimap_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/system_message_ids.h"
+#include "net/field_msg_header.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
@@ -279,6 +280,20 @@ TEST_F(OptionsSwitchCaseTest, TheCurrentMapButtonSends748WithThemeAndStage) {
   EXPECT_EQ(Type(sent[0]), 748);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 1203u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 7u);
+}
+
+// The switches' messages and the current-map request go without a send serial.
+TEST_F(OptionsSwitchCaseTest, TheSwitchesAndTheMapRequestGoWithoutASerial) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  const uint32_t saved = SendSerial.load();
+  SendSerial = 77;
+  Tick(kOptionsServerSwitch3Check, true);
+  Tick(kOptionsFieldOption2Check, true);
+  Click(GetSystemDialogs().SystemMenuDialogB.GetButton(kSystemMenuExitButton));
+  SendSerial = saved;
+  const auto sent = Sent();
+  ASSERT_EQ(sent.size(), 3u);
+  for (const auto& m : sent) EXPECT_EQ(GetLe32(m.data() + 8), 0u) << Type(m);
 }
 
 }  // namespace

@@ -577,9 +577,11 @@ TEST_F(QuestWindowCaseTest, TheInformationWindowTogglesTheJournalAndRefillsItsCh
   EXPECT_TRUE(journal.visible);
   EXPECT_EQ(std::u16string(detail->text), u"") << "opening ran the checked tab's handler";
   detail->SetTextNoResize(u"detail");
+  GetQuestWindowState().QuestListSelectedQuest = 20;
   Click(quests);
   EXPECT_FALSE(journal.visible);
   EXPECT_EQ(std::u16string(detail->text), u"detail") << "closing fills nothing";
+  EXPECT_EQ(GetQuestWindowState().QuestListSelectedQuest, -1) << "the selection goes first";
 
   // The journal button of the information window refuses where the journal stays shut.
   map.theme = 301;
