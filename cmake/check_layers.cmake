@@ -33,9 +33,9 @@ endforeach()
 
 # Inside ui/ the sub-folders form a line too: the dialogs' builders, the statics' drawing, the
 # cells, the tooltips, the click cases and last the windows kept whole in a folder of their own
-# (the item storage, the NPC shop, the trade): a sub-folder includes only itself and those before
+# (the item storage, the NPC shop, the trade, the personal shop): a sub-folder includes only itself and those before
 # it. ui/'s own files (its state, ports and wiring) stand outside that line.
-set(ui_order dialogs static inventory tooltips events storage shop trade)
+set(ui_order dialogs static inventory tooltips events storage shop trade personal_shop)
 set(index 0)
 foreach(sub IN LISTS ui_order)
   file(GLOB_RECURSE files ${ROOT}/src/ui/${sub}/*.h ${ROOT}/src/ui/${sub}/*.cpp)

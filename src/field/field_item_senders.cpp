@@ -4,6 +4,7 @@
 
 #include "core/launch_forms.h"
 #include "device/auto_hunt_port.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_own_player_port.h"
 #include "field/field_own_state_port.h"
@@ -187,45 +188,33 @@ void CFieldServer::SendItemUse(const void* message) {
 
 void CFieldServer::SendMsg118(uint8_t a1, uint8_t a2, uint8_t a3, uint8_t a4, uint8_t a5,
                               uint8_t a6) {
-  uint8_t m[32] = {};
-  WriteFieldMsgHeader(m, 118, 32, SendSerial.load());
-  const uint8_t values[6] = {a1, a2, a3, a4, a5, a6};
-  std::memcpy(m + 12, values, sizeof values);
-  PutLe16(m + 20, 0xFFFF);
-  PutLe16(m + 22, 0xFFFF);
-  PutLe32(m + 24, 0xFFFFFFFFu);
+  FieldMsg118 m = BuildFieldMsg118(a1, a2, a3, a4, a5, a6);
   if (FieldReportsPaused == 0) {
     const auto player = GetFieldOwnPlayerPort().OwnPlayer();
     if (!player) return;
-    PutLe32(m + 24, static_cast<uint32_t>(player->value));
-    PutLe16(m + 20, static_cast<uint16_t>(static_cast<int32_t>(OneDecimal(player->x))));
-    PutLe16(m + 22, static_cast<uint16_t>(static_cast<int32_t>(OneDecimal(player->y))));
-    m[28] = player->direction;
+    m.SetActionValue(static_cast<int32_t>(player->value))
+        .SetPositionX(static_cast<uint16_t>(static_cast<int32_t>(OneDecimal(player->x))))
+        .SetPositionY(static_cast<uint16_t>(static_cast<int32_t>(OneDecimal(player->y))))
+        .SetFacing(player->direction);
   }
   const int32_t kind = AToI(LoginKind);
-  if (kind == 0 || (kind == 1 && ChatReportsEnabled != 0)) Send(m, 32);
+  if (kind == 0 || (kind == 1 && ChatReportsEnabled != 0))
+    Send(m.data(), static_cast<int32_t>(FieldMsg118::kSize));
 }
 
 void CFieldServer::SendPositionReport() {
   const auto player = GetFieldOwnPlayerPort().OwnPlayer();
   if (!player) return;
-  uint8_t m[32] = {};
-  WriteFieldMsgHeader(m, 967, 32, 0);
-  auto put_float = [&m](size_t at, float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, 4);
-    PutLe32(m + at, bits);
-  };
-  put_float(12, OneDecimal(player->x));
-  put_float(16, OneDecimal(player->y));
+  FieldMsg967 m;
+  m.Init()
+      .SetPositionX(static_cast<float>(OneDecimal(player->x)))
+      .SetPositionY(static_cast<float>(OneDecimal(player->y)));
   const int32_t pet_id = GetFieldOwnStatePort().PetId();
   if (pet_id != 0 && GetItemDatabase().FindPet(pet_id) != nullptr) {
-    for (const FieldPetPosition& pet : GetFieldOwnPlayerPort().PetsOf(MyCharacterId)) {
-      put_float(20, pet.x);
-      put_float(24, pet.y);
-    }
+    for (const FieldPetPosition& pet : GetFieldOwnPlayerPort().PetsOf(MyCharacterId))
+      m.SetPetX(pet.x).SetPetY(pet.y);
   }
-  SendPacket(m, 32);
+  SendPacket(m.data(), static_cast<int32_t>(FieldMsg967::kSize));
 }
 
 void CFieldServer::SendMsg76(const void* message) {

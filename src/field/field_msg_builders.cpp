@@ -530,4 +530,68 @@ FieldMsg201 BuildFieldMsg201(uint32_t result) {
   return m;
 }
 
+FieldMsg39 BuildFieldMsg39(uint32_t characterId, float x, float y, float speed, uint8_t facing,
+                           uint8_t previewKind, uint32_t guildIdPlusOne, int16_t bonusKindAndWar,
+                           uint32_t seriesStep) {
+  FieldMsg39 m;
+  m.Init()
+      .SetCharacterId(characterId)
+      .SetPositionX(x)
+      .SetPositionY(y)
+      .SetHorizontalSpeed(speed)
+      .SetFacing(facing)
+      .SetPreviewKind(previewKind)
+      .SetGuildIdPlusOne(guildIdPlusOne)
+      .SetBonusKindAndWar(bonusKindAndWar)
+      .SetSeriesStep(seriesStep);
+  return m;
+}
+
+FieldMsg69 BuildFieldMsg69(uint16_t attackerId, uint16_t monsterId, uint16_t monsterKey,
+                           int32_t damage, int16_t fromX, int32_t skillId, int16_t hitX,
+                           int16_t hitY, uint16_t playerWordA, uint16_t playerWordB,
+                           uint8_t monsterMotion) {
+  FieldMsg69 m;
+  m.Init()
+      .SetAttackerId(attackerId)
+      .SetMonsterId(monsterId)
+      .SetMonsterKey(monsterKey)
+      .SetDamage(damage)
+      .SetFromX(fromX)
+      .SetSkillId(skillId)
+      .SetHitX(hitX)
+      .SetHitY(hitY)
+      .SetPlayerWordA(playerWordA)
+      .SetPlayerWordB(playerWordB)
+      .SetMonsterMotion(monsterMotion);
+  return m;
+}
+
+FieldMsg92 BuildFieldMsg92(uint32_t characterId) {
+  FieldMsg92 m;
+  m.Init().SetCharacterId(characterId);
+  return m;
+}
+
+FieldMsg30 BuildFieldMsg30(uint32_t characterId, int16_t theme, int16_t stage, int16_t x, int16_t y,
+                           uint8_t bodyKind) {
+  FieldMsg30 m;
+  m.Init()
+      .SetCharacterId(characterId)
+      .SetTheme(theme)
+      .SetStage(stage)
+      .SetPosX(x)
+      .SetPosY(y)
+      .SetBodyKind(bodyKind);
+  return m;
+}
+
+FieldMsg118 BuildFieldMsg118(uint8_t a1, uint8_t a2, uint8_t a3, uint8_t a4, uint8_t a5,
+                             uint8_t a6) {
+  FieldMsg118 m;
+  m.Init().SetValue(0, a1).SetValue(1, a2).SetValue(2, a3).SetValue(3, a4).SetValue(4, a5).SetValue(
+      5, a6);
+  return m;
+}
+
 }  // namespace vaelmoor

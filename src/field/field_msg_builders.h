@@ -246,6 +246,33 @@ FieldMsg47 BuildFieldMsg47(uint32_t characterId, uint8_t dead);
 // The return to the character select screen's answer (201) as the client makes it itself when
 // it needs no server's word: the result (1 goes), serial 0.
 FieldMsg201 BuildFieldMsg201(uint32_t result);
+// A player's move (39) to the peers, with the send serial: the character, its place, speed and
+// facing, the preview kind, the war and mark values and the series step (the spirit flag after
+// it is the move report's own, 0 otherwise).
+FieldMsg39 BuildFieldMsg39(uint32_t characterId, float x, float y, float speed, uint8_t facing,
+                           uint8_t previewKind, uint32_t guildIdPlusOne, int16_t bonusKindAndWar,
+                           uint32_t seriesStep);
+// A hit on a monster (69), with the send serial: the attacker, the monster and its key, the
+// damage, the place it came from, the skill, the hit point, the attacker's two report words and
+// the monster's motion; the cast serial keeps the layout's -1 until a caller writes it, and the
+// projectile, report kind and charge bytes are each caller's.
+FieldMsg69 BuildFieldMsg69(uint16_t attackerId, uint16_t monsterId, uint16_t monsterKey,
+                           int32_t damage, int16_t fromX, int32_t skillId, int16_t hitX,
+                           int16_t hitY, uint16_t playerWordA, uint16_t playerWordB,
+                           uint8_t monsterMotion);
+// A character's look record (92) over its layout's defaults, naming the character: the cash
+// shop's own look, its try-on and its cleared look fill the parts over it.
+FieldMsg92 BuildFieldMsg92(uint32_t characterId);
+// A character's appearance (30) that the client makes itself for its own handler (the tutorial's
+// own figure, the mini-game's keeper): the character, its map, place and body kind over the
+// layout's defaults; the caller dresses it.
+FieldMsg30 BuildFieldMsg30(uint32_t characterId, int16_t theme, int16_t stage, int16_t x, int16_t y,
+                           uint8_t bodyKind);
+// The skill toggle (118), with the send serial: its six bytes (tab, index, level, the record's
+// byte, the on flag, the last), the place and action value -1 and the facing 0 until the field
+// server's sender writes the own player's; the chain's end sends it as it is.
+FieldMsg118 BuildFieldMsg118(uint8_t a1, uint8_t a2, uint8_t a3, uint8_t a4, uint8_t a5,
+                             uint8_t a6);
 // The wedding hall's request (660): its code at 12 (1 the hall's leave answer, 2 the end of the
 // ceremony's effect, 3 the hall's way out), serial 0.
 FieldMsg660 BuildFieldMsg660(uint8_t code);

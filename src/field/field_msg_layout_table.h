@@ -90,6 +90,7 @@
   X(115, 115, 708, 708, kSerialCopied) \
   N(116, 116, 16, 16, kSerialCopied, (VM_FIELD(SkillTab, uint8_t, 12) VM_FIELD(RecordIndex, uint8_t, 13)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
   X(117, 117, 20, 20, kSerialCopied, VM_FILL(1, -1, 14, 0, 1), VM_FILL(1, -1, 15, 0, 1)) \
+  N(118, 118, 32, 32, kSerialCopied, (VM_ARRAY(Value, uint8_t, 12, 6) VM_FIELD(PositionX, uint16_t, 20) VM_FIELD(PositionY, uint16_t, 22) VM_FIELD(ActionValue, int32_t, 24) VM_FIELD(Facing, uint8_t, 28)), VM_FILL(4, -1, 20, 4, 2)) \
   N(119, 119, 24, 24, kSerialZero, (VM_FIELD(BuffId, uint32_t, 12) VM_FIELD(Duration, uint32_t, 16))) \
   N(120, 120, 16, 16, kSerialZero, (VM_FIELD(BuffId, uint32_t, 12))) \
   X(121, 121, 2252, 2252, kSerialCopied) \
@@ -314,6 +315,7 @@
   X(466, 466, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
   N(467, 467, 28, 28, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Cell, int32_t, 16) VM_FIELD(Row, int32_t, 20) VM_FIELD(NpcId, int32_t, 24)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(468, 468, 60, 60, kSerialZero, VM_FILL(4, -1, 12, 4, 12)) \
+  X(470, 470, 12, 12, kSerialZero) \
   X(471, 471, 44, 44, kSerialZero) \
   X(472, 472, 20, 20, kSerialZero, VM_FILL(2, -1, 18, 0, 1)) \
   N(473, 473, 16, 16, kSerialZero, (VM_FIELD(Choice, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
@@ -715,7 +717,7 @@
   X(963, 963, 44, 44, kSerialZero, VM_FILL(1, -1, 16, 8, 3), VM_FILL(1, -1, 17, 8, 3), VM_FILL(1, -1, 40, 1, 2)) \
   X(964, 964, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
   N(965, 965, 24, 24, kSerialZero, (VM_FIELD(StoreListId, int32_t, 12) VM_FIELD(GoodsId, uint32_t, 16) VM_FIELD(Count, int32_t, 20)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
-  X(967, 967, 32, 32, kSerialZero) \
+  N(967, 967, 32, 32, kSerialZero, (VM_FIELD(PositionX, float, 12) VM_FIELD(PositionY, float, 16) VM_FIELD(PetX, float, 20) VM_FIELD(PetY, float, 24))) \
   X(968, 968, 40, 40, kSerialZero) \
   X(969, 969, 12, 12, kSerialZero) \
   X(970, 970, 12, 12, kSerialZero) \

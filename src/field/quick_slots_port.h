@@ -31,9 +31,10 @@ class QuickSlotsPort {
   // Reference 0..17 of the skill quick slots (three rows of six): (tab, index) of a skill
   // record; (-1, -1) when unused.
   virtual std::pair<int16_t, int16_t> SkillReference(int32_t index) = 0;
-  // The skill quick slots as the soul form swaps them: set kBarLive is the 18 references with
-  // the id each names (its tab or pocket and index are the reference), and the soul form keeps
-  // the normal form's set and its own. Entry 0..17; an empty entry outside them.
+  // The quick slots as the soul form swaps them: the first 18 entries of the live bank (the
+  // references with the id each names: its tab or pocket and index are the reference), of the
+  // backup (the normal form's set while the soul form is on) and of the second bar (the soul
+  // form's set). Entry 0..17; an empty entry outside them.
   static constexpr int32_t kBarLive = 0;
   static constexpr int32_t kBarNormalSave = 1;
   static constexpr int32_t kBarSoulSave = 2;

@@ -37,10 +37,10 @@ inline void SetNoRelayTargets(FieldMsg49& m) {
 
 class jObject_MyPlayer;
 
-// The local player's spell report (46): the fields its spells and its rest's announce fill alike
-// (the player, its place, the skill, its step and options, the spell values); each caller adds the
-// targets and the use serial.
-void PutSpellReportFields(const jObject_MyPlayer& player, FieldMsg46& m);
+// The local player's spell report (46), with the send serial and every other byte 0: the fields
+// its spells and its rest's announce fill alike (the player, its place, the skill, its step and
+// options, the spell values); each caller adds the targets and the use serial.
+FieldMsg46 BuildSpellReport(const jObject_MyPlayer& player);
 
 // The soul-form spells whose reports carry their own target list.
 inline bool CarriesSkillTargetList(int32_t skillId) {

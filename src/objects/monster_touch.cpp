@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/one_of.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "objects/monster_object.h"
@@ -130,21 +131,13 @@ bool jObject_Monster::TouchLocalPlayer() {
 void jObject_Monster::ReportTouch(jObject_MyPlayer& player) {
   const int32_t motion = GetMotion();
   if (ContactReportCooldown > 0 || IsOneOf(motion, {4, 10, 3, 8})) return;
-  FieldMsg69 m;
-  m.Init();
   const double ahead = player.GetDirection() == 1 ? GetX() + 100.0 : GetX() - 100.0;
-  m.SetAttackerId(static_cast<uint16_t>(MyCharacterId))
-      .SetMonsterId(static_cast<uint16_t>(serverId))
-      .SetMonsterKey(spawnNo)
-      .SetDamage(player.GetReportValue())
-      .SetFromX(static_cast<int16_t>(static_cast<int32_t>(ahead)))
-      .SetSkillId(player.GetSkillId())
-      .SetReportKind(0)
-      .SetHitX(static_cast<int16_t>(contactX))
-      .SetHitY(static_cast<int16_t>(contactY))
-      .SetPlayerWordA(player.m_reportWords[0])
-      .SetPlayerWordB(player.m_reportWords[1])
-      .SetMonsterMotion(static_cast<uint8_t>(motion));
+  FieldMsg69 m = BuildFieldMsg69(
+      static_cast<uint16_t>(MyCharacterId), static_cast<uint16_t>(serverId), spawnNo,
+      player.GetReportValue(), static_cast<int16_t>(static_cast<int32_t>(ahead)),
+      player.GetSkillId(), static_cast<int16_t>(contactX), static_cast<int16_t>(contactY),
+      player.m_reportWords[0], player.m_reportWords[1], static_cast<uint8_t>(motion));
+  m.SetReportKind(0);
   GetMonsterTouchPort().SendContactReport(m.data());
   ContactReportCooldown = kReportCooldownFrames;
 }

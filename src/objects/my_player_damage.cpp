@@ -207,21 +207,13 @@ void jObject_MyPlayer::SendCounterReport(jObject_Monster& monster, int32_t skill
   m_skillUseSerial = m_skillUseSerial >= 1000 ? 0 : m_skillUseSerial + 1;
   const double mx = RoundTenth(monster.GetX());
   const double cx = GetDirection() > 0 ? mx - 100.0 : mx + 100.0;
-  FieldMsg69 m;
-  m.Init();
-  m.SetAttackerId(static_cast<uint16_t>(GetServerId()))
-      .SetMonsterId(static_cast<uint16_t>(m_hitByMonsterId))
-      .SetMonsterKey(monster.monsterKey)
-      .SetDamage(0)
-      .SetFromX(static_cast<int16_t>(static_cast<int32_t>(cx)))
-      .SetSkillId(skillId)
-      .SetReportKind(0)
-      .SetCastSerial(m_skillUseSerial)
-      .SetHitX(static_cast<int16_t>(monster.hitPointX))
-      .SetHitY(static_cast<int16_t>(monster.hitPointY))
-      .SetPlayerWordA(static_cast<uint16_t>(m_effectKind))
-      .SetPlayerWordB(static_cast<uint16_t>(m_effectKind2))
-      .SetMonsterMotion(static_cast<uint8_t>(monster.motion));
+  FieldMsg69 m =
+      BuildFieldMsg69(static_cast<uint16_t>(GetServerId()), static_cast<uint16_t>(m_hitByMonsterId),
+                      monster.monsterKey, 0, static_cast<int16_t>(static_cast<int32_t>(cx)),
+                      skillId, static_cast<int16_t>(monster.hitPointX),
+                      static_cast<int16_t>(monster.hitPointY), static_cast<uint16_t>(m_effectKind),
+                      static_cast<uint16_t>(m_effectKind2), static_cast<uint8_t>(monster.motion));
+  m.SetReportKind(0).SetCastSerial(m_skillUseSerial);
   sink_->SendToField(m.data(), static_cast<int32_t>(FieldMsg69::kBytes));
 }
 

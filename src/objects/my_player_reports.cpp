@@ -33,16 +33,9 @@ void jObject_MyPlayer::BroadcastAndRelay(uint8_t* message, int32_t length) {
 }
 
 void jObject_MyPlayer::SendRelayMove() {
-  auto m = NewFieldMessage<FieldMsg39>();
-  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
-      .SetPositionX(static_cast<float>(GetX()))
-      .SetPositionY(static_cast<float>(GetY()))
-      .SetHorizontalSpeed(moveSpeed)
-      .SetFacing(FacingByte())
-      .SetPreviewKind(255)
-      .SetGuildIdPlusOne(0xFFFFFFFFu)
-      .SetBonusKindAndWar(-1)
-      .SetSeriesStep(ReportSeriesStep());
+  FieldMsg39 m = BuildFieldMsg39(static_cast<uint32_t>(GetServerId()), static_cast<float>(GetX()),
+                                 static_cast<float>(GetY()), moveSpeed, FacingByte(), 255,
+                                 0xFFFFFFFFu, -1, ReportSeriesStep());
   WriteFieldMsgSerial(m.data(), static_cast<uint32_t>(MyCharacterId));
   sink_->SendToRelay(m.data(), FieldMsg39::kBytes);
 }
@@ -68,16 +61,10 @@ void jObject_MyPlayer::SendMovementReport() {
     }
     return;
   }
-  auto m = NewFieldMessage<FieldMsg39>();
-  m.SetCharacterId(static_cast<uint32_t>(GetServerId()))
-      .SetPositionX(static_cast<float>(x))
-      .SetPositionY(static_cast<float>(y))
-      .SetHorizontalSpeed(moveSpeed)
-      .SetFacing(FacingByte())
-      .SetPreviewKind(ReportPreviewKind())
-      .SetGuildIdPlusOne(ReportWarValue())
-      .SetBonusKindAndWar(static_cast<int16_t>(ReportMarkValue()))
-      .SetSeriesStep(ReportSeriesStep());
+  FieldMsg39 m = BuildFieldMsg39(static_cast<uint32_t>(GetServerId()), static_cast<float>(x),
+                                 static_cast<float>(y), moveSpeed, FacingByte(),
+                                 ReportPreviewKind(), ReportWarValue(),
+                                 static_cast<int16_t>(ReportMarkValue()), ReportSeriesStep());
   m.SetSpiritFlag(GetObjectPoolPort().FindSeanceByOwnerId(MyCharacterId) != nullptr ? 1 : 0);
   BroadcastAndRelay(m.data(), FieldMsg39::kBytes);
   if (m_airState != m_nSentActState) {
@@ -148,7 +135,8 @@ void jObject_MyPlayer::SendSkillStepReport() {
   BroadcastAndRelay(m.data(), FieldMsg43::kBytes);
 }
 
-void PutSpellReportFields(const jObject_MyPlayer& p, FieldMsg46& m) {
+FieldMsg46 BuildSpellReport(const jObject_MyPlayer& p) {
+  auto m = NewFieldMessage<FieldMsg46>();
   m.SetCharacterId(static_cast<uint32_t>(p.GetServerId()))
       .SetPositionX(static_cast<uint16_t>(static_cast<int32_t>(p.GetX())))
       .SetPositionY(static_cast<uint16_t>(static_cast<int32_t>(p.GetY())))
@@ -165,6 +153,7 @@ void PutSpellReportFields(const jObject_MyPlayer& p, FieldMsg46& m) {
       .SetLinkedKind(p.m_targetKind)
       .SetSpellValueB(p.m_nSpellValueB)
       .SetSpellValueA(p.m_nSpellValueA);
+  return m;
 }
 
 void jObject_MyPlayer::SendSpellReport() {
@@ -174,7 +163,7 @@ void jObject_MyPlayer::SendSpellReport() {
       value = GetSpecialFlag() != 0 ? -1.0f : 0.0f;
     SendPlayerSkill(static_cast<uint8_t>(m_nSpellSerial), 0, value, 0);
   } else {
-    auto m = NewFieldMessage<FieldMsg46>();
+    FieldMsg46 m = BuildSpellReport(*this);
     m_bSpellFlag = 0;
     const bool area = CarriesSkillTargetList(m_nUseSkillId);
     uint16_t player = 65535;
@@ -186,7 +175,6 @@ void jObject_MyPlayer::SendSpellReport() {
         TargetWords(m_targetKind, m_targetIds[0], &player, &monster);
       }
     }
-    PutSpellReportFields(*this, m);
     m.SetPlayerTarget(player).SetMonsterTarget(monster);
     for (int32_t i = 0; i < kLinkedIds; ++i)
       m.SetLinkedIds(static_cast<size_t>(i), area ? static_cast<uint16_t>(m_targetIds[i]) : 65535);

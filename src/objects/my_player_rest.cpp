@@ -88,8 +88,7 @@ void jObject_MyPlayer::UpdateRestMotion() {
                              0.0f, 1.0f, 1, 0);
 
   if (!burstA || soulForm || NewPeerAnnouncePending == 0) return;
-  auto m = NewFieldMessage<FieldMsg46>();
-  PutSpellReportFields(*this, m);
+  FieldMsg46 m = BuildSpellReport(*this);
   // Without a target kind both target words stay 0, else both are 65535.
   const uint16_t target = m_targetKind == 0 ? 0 : 65535;
   m.SetPlayerTarget(target).SetMonsterTarget(target);

@@ -4,6 +4,7 @@
 
 #include "core/process_owned.h"
 #include "device/sound_front_ends.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "gamedata/skill_tables.h"
 #include "net/field_msg_header.h"
@@ -17,25 +18,14 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kTabZeroSkills = 10;
-constexpr uint16_t kToggleMessage = 0x0076;
-constexpr int32_t kToggleBytes = 32;
 
 // The chain's end switches the selected skill off: its toggle with the client's on flag.
 void SendSkillOff(int32_t index, const SkillData& record) {
-  uint8_t m[kToggleBytes] = {};
-  WriteFieldMsgHeader(m, kToggleMessage, kToggleBytes, SendSerial.load());
-  m[12] = 0;
-  m[13] = static_cast<uint8_t>(index);
-  m[14] = static_cast<uint8_t>(record.level);
   const SkillEntry* skill = GetSkillTable().Find(record.id);
-  m[15] = skill != nullptr ? skill->value8 : 0;
-  m[16] = 1;
-  m[17] = 0;
-  PutLe32(m + 20, 0xFFFFFFFFu);
-  PutLe16(m + 24, 0xFFFF);
-  PutLe16(m + 26, 0xFFFF);
-  m[28] = 0;
-  GetFieldServer().Send(m, kToggleBytes);
+  const FieldMsg118 m =
+      BuildFieldMsg118(0, static_cast<uint8_t>(index), static_cast<uint8_t>(record.level),
+                       skill != nullptr ? skill->value8 : 0, 1, 0);
+  GetFieldServer().Send(m.data(), static_cast<int32_t>(FieldMsg118::kSize));
 }
 
 }  // namespace

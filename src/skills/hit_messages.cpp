@@ -14,14 +14,12 @@ int16_t HitMessages::FromX(const jObject_Effect& effect, const jObject& monster,
 
 FieldMsg69 HitMessages::HitReport(const jObject_Effect& effect, const jObject& monster,
                                   const HitReportSource& source) {
-  FieldMsg69 m;
-  m.Init();
-  m.SetAttackerId(static_cast<uint16_t>(effect.serverId));
-  m.SetMonsterId(static_cast<uint16_t>(monster.serverId));
-  m.SetMonsterKey(source.monsterKey);
-  m.SetDamage(static_cast<int32_t>(effect.attackPower));
-  m.SetFromX(FromX(effect, monster, source.startX));
-  m.SetSkillId(static_cast<int32_t>(effect.skillId));
+  FieldMsg69 m = BuildFieldMsg69(
+      static_cast<uint16_t>(effect.serverId), static_cast<uint16_t>(monster.serverId),
+      source.monsterKey, static_cast<int32_t>(effect.attackPower),
+      FromX(effect, monster, source.startX), static_cast<int32_t>(effect.skillId),
+      static_cast<int16_t>(monster.hitPointX), static_cast<int16_t>(monster.hitPointY),
+      source.playerWordA, source.playerWordB, static_cast<uint8_t>(monster.motion));
   m.SetProjectileHit(source.projectilePass ? 1 : 0);
   uint8_t report_kind = 0;
   if (!source.projectilePass) {
@@ -33,11 +31,6 @@ FieldMsg69 HitMessages::HitReport(const jObject_Effect& effect, const jObject& m
   m.SetReportKind(report_kind);
   m.SetCastSerial(static_cast<int32_t>(source.castSerial));
   m.SetChargeLevel(source.projectilePass ? 0 : source.chargeLevel);
-  m.SetHitX(static_cast<int16_t>(monster.hitPointX));
-  m.SetHitY(static_cast<int16_t>(monster.hitPointY));
-  m.SetPlayerWordA(source.playerWordA);
-  m.SetPlayerWordB(source.playerWordB);
-  m.SetMonsterMotion(static_cast<uint8_t>(monster.motion));
   return m;
 }
 

@@ -165,9 +165,8 @@ void RunGameMasterCommand(MyStage& stage, std::u16string_view line) {
   }
   // Commands that end the handling.
   if (WcsICmp(word, u"//APR") == 0) {
-    uint8_t m[12] = {};
-    WriteFieldMsgHeader(m, 470, sizeof(m), 0);
-    GetFieldServer().SendPacket(m, sizeof(m));
+    const FieldMsg470 m = FieldMsg470().Init();
+    GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg470::kSize));
     return;
   }
   if (WcsICmp(word, u"//NNG") == 0) return ForwardLine(line, false);

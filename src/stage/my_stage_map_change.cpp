@@ -141,14 +141,9 @@ bool SearchesDungeonGuide(int32_t t, int32_t s) {
 FieldMsg30 BuildTutorialAppearance(int32_t stage, int32_t x, int32_t y) {
   const uint8_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().sex : 1;
   const bool first_kind = kind == 1;
-  FieldMsg30 own;
-  own.Init();
-  own.SetCharacterId(static_cast<uint32_t>(MyCharacterId))
-      .SetTheme(0)
-      .SetStage(static_cast<int16_t>(stage))
-      .SetPosX(static_cast<int16_t>(x))
-      .SetPosY(static_cast<int16_t>(y))
-      .SetBodyKind(kind);
+  FieldMsg30 own =
+      BuildFieldMsg30(static_cast<uint32_t>(MyCharacterId), 0, static_cast<int16_t>(stage),
+                      static_cast<int16_t>(x), static_cast<int16_t>(y), kind);
   struct Piece {
     FieldMsg30& (FieldMsg30::*set)(uint32_t);
     uint32_t first, other;

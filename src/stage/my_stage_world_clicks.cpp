@@ -259,8 +259,8 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
     }
     KeeperGamePort& games = GetKeeperGamePort();
     for (jObject_Player& player : g_pProject->players) {
-      if (player.m_marks.boardGameState == 201 &&
-          player.serverId == stage.WorldData().HoverPlayerId && games.Exists()) {
+      if (player.m_titleValue == 201 && player.serverId == stage.WorldData().HoverPlayerId &&
+          games.Exists()) {
         games.SetQWKeeperOpponent(player.serverId);
         Box(FormatW(StringText(1030002), player.name.view()), 29284, 1);
         break;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "field/checked_record.h"
 #include "stage/combat_messages_port.h"
 #include "stage/monster_messages_port.h"
 #include "stage/my_stage.h"
@@ -60,9 +61,7 @@ void StageMapObjects::OnMapObjectMessage(uint32_t id, const uint8_t* record, siz
   if (id == 97) return GetCombatMessagesPort().OnToggleSkillState(record, size);
   if (id == 99) return GetCombatMessagesPort().OnTransform(record, size);
   if (g_pMyStage == nullptr || id != 92) return;
-  FieldMsg92 message;
-  message.Init();
-  std::memcpy(message.data(), record, std::min(size, FieldMsg92::kBytes));
+  FieldMsg92 message = InitialisedRecord<FieldMsg92>(record, size);
   OnCharacterLookChange(*g_pMyStage, message);
 }
 

@@ -15,6 +15,12 @@ bool InBar(int32_t set, int32_t index) {
          index < QuickSlotsPort::kSkillReferences;
 }
 
+// The soul form's sets are banks of the same number.
+static_assert(QuickSlotsPort::kBarLive == QuickSlotsPort::kLive &&
+              QuickSlotsPort::kBarNormalSave == QuickSlotsPort::kBackup &&
+              QuickSlotsPort::kBarSoulSave == QuickSlotsPort::kSecondBar &&
+              QuickSlotsPort::kSkillReferences <= QuickSlotsPort::kEntries);
+
 }  // namespace
 
 QuickSlotEntry QuickSlotBanks::Entry(int32_t bank, int32_t index) {
@@ -33,23 +39,22 @@ std::pair<int16_t, int16_t> QuickSlotBanks::SkillReference(int32_t index) {
 
 void QuickSlotBanks::SetSkillReference(int32_t index, int16_t tab, int16_t skillIndex) {
   if (!InBar(kBarLive, index)) return;
-  QuickSlotEntry& e = bars_[kBarLive][static_cast<size_t>(index)];
+  QuickSlotEntry& e = banks_[kLive][static_cast<size_t>(index)];
   e.pocket = static_cast<uint16_t>(tab);
   e.slot = static_cast<uint16_t>(skillIndex);
 }
 
 QuickSlotEntry QuickSlotBanks::BarEntry(int32_t set, int32_t index) {
   if (!InBar(set, index)) return {};
-  return bars_[static_cast<size_t>(set)][static_cast<size_t>(index)];
+  return banks_[static_cast<size_t>(set)][static_cast<size_t>(index)];
 }
 
 void QuickSlotBanks::SetBarEntry(int32_t set, int32_t index, const QuickSlotEntry& entry) {
-  if (InBar(set, index)) bars_[static_cast<size_t>(set)][static_cast<size_t>(index)] = entry;
+  if (InBar(set, index)) banks_[static_cast<size_t>(set)][static_cast<size_t>(index)] = entry;
 }
 
 void QuickSlotBanks::Clear() {
   banks_ = {};
-  bars_ = {};
 }
 
 QuickSlotBanks& GetQuickSlotBanks() {

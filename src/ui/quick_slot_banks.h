@@ -10,9 +10,10 @@ namespace vaelmoor {
 
 // The quick slots' contents: the live bank the quick bar shows and its keys use, its backup
 // (the training stage keeps the live bank there) and the second bar, 24 entries each in 4 rows
-// of 6, and the 18 (tab, index) skill references of the skill quick slots with the soul form's
-// two saves of them. The field messages
-// fill the banks; an index outside a bank reads as empty and is never written. Main thread.
+// of 6. The soul form's sets are the banks' first 18 entries: the live bar is the live bank,
+// the normal form's save the backup and the soul form's save the second bar; a skill
+// reference is a live entry's (tab, index). The field messages fill the banks; an index
+// outside a bank reads as empty and is never written. Main thread.
 class QuickSlotBanks final : public QuickSlotsPort {
  public:
   static constexpr int32_t kBanks = 3;
@@ -28,8 +29,6 @@ class QuickSlotBanks final : public QuickSlotsPort {
 
  private:
   std::array<std::array<QuickSlotEntry, kEntries>, kBanks> banks_{};
-  // The live skill bar (the references) and the soul form's two saves.
-  std::array<std::array<QuickSlotEntry, kSkillReferences>, 3> bars_{};
 };
 
 // The process's banks, installed as the quick-slots port by InstallUi.

@@ -22,7 +22,7 @@
 #include "ui/events/system_menu_wiring.h"
 #include "ui/gate_notice_adapter.h"
 #include "ui/inventory/inventory_wiring.h"
-#include "ui/pshop_list_rows.h"
+#include "ui/personal_shop/personal_shop_wiring.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/shop/shop_wiring.h"
 #include "ui/soul_warrior_adapter.h"
@@ -38,8 +38,6 @@ namespace vaelmoor {
 void InstallUi() {
   SetQuickSlotsPort(&GetQuickSlotBanks());
   InstallUiDialogs();
-  static PShopListRows pshop_rows;
-  SetPShopRowPort(&pshop_rows);
   static GateNoticeAdapter gate_notice;
   SetGateNoticePort(&gate_notice);
   InstallUiInventory();
@@ -47,6 +45,7 @@ void InstallUi() {
   InstallUiStorage();
   InstallUiShop();
   InstallUiTrade();
+  InstallUiPersonalShop();
   InstallItemOperationCases();
   InstallSystemMenuCases();
   InstallNpcServiceCases();

@@ -57,11 +57,11 @@
 #include "ui/dialogs/musa_window_dialogs.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/dialogs/war_result_panic_dialogs.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/personal_shop/personal_shop_dialogs.h"
 
 namespace vaelmoor {
 namespace {

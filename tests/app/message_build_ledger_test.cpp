@@ -38,7 +38,8 @@ using test::WordAt;
 //   or its unnumbered twin; (d) runs a temporary's Init: `FieldMsgN().Init()`,
 //   `FieldMsgN{}.Init()`; (e) declares a `FieldMsgN name` object (no reference, no pointer, not
 //   made by another
-//       builder) and runs `name.Init()` or a `name.Set...(` writer in the same function;
+//       builder) and runs `name.Init()` or a `name.Set...(` writer in the same function, unless
+//       the function copies a received message into it (`name.CopyReceived(`): that reads;
 //   (f) fills a process-wide prefilled message: `PrefilledMsgN.Set...(` or `.Init()`.
 // N is a literal, a constant declared `constexpr ... kName = <literal>;` (in the file, or else
 // once over the tree), or each side of `cond ? a : b`; `FieldMsgN` may be spelled by an alias
@@ -180,10 +181,14 @@ class SiteScanner {
   }
   // `.Init(` or `.Set...(` right at `j`.
   bool Fills(size_t j) const {
-    j = SkipSpace(s_, j);
-    if (j >= s_.size() || s_[j] != '.') return false;
-    const std::string member = WordAt(s_, SkipSpace(s_, j + 1));
+    const std::string member = MemberAt(j);
     return member == "Init" || (member.size() > 3 && member.compare(0, 3, "Set") == 0);
+  }
+  // The member named by `.member` right at `j`, empty when none.
+  std::string MemberAt(size_t j) const {
+    j = SkipSpace(s_, j);
+    if (j >= s_.size() || s_[j] != '.') return std::string();
+    return WordAt(s_, SkipSpace(s_, j + 1));
   }
 
   void At(size_t i, const std::string& word) {
@@ -236,15 +241,16 @@ class SiteScanner {
     uint32_t same = 0;
     if (s_[after] == '=' && !Layout(WordAt(s_, SkipSpace(s_, after + 1)), &same)) return;
     const size_t stop = FunctionEnd(i);
+    bool fills = false;
     for (size_t k = s_.find(name, after); k < stop; k = s_.find(name, k + 1)) {
       if ((k > 0 && IsWord(s_[k - 1])) || AfterMember(s_, k) ||
           (k + name.size() < s_.size() && IsWord(s_[k + name.size()])))
         continue;
-      if (Fills(k + name.size())) {
-        Add(id, true, false, i);
-        return;
-      }
+      // A received message copied over its defaults is read, not built.
+      if (MemberAt(k + name.size()) == "CopyReceived") return;
+      fills = fills || Fills(k + name.size());
     }
+    if (fills) Add(id, true, false, i);
   }
 
   std::string_view s_;
@@ -295,6 +301,8 @@ TEST(MessageBuildSites, AreFoundInEachForm) {
       {"FieldMsg133 move{};\nmove.SetTheme(1);", {"133@1"}},
       {"MapMove move;\nmove . SetTheme(1);", {"133@1"}},
       {"FieldMsg531 info;\ninfo.CopyReceived(message, available);", {}},
+      {"FieldMsg481 got;\ngot.Init();\ngot.CopyReceived(message, available);", {}},
+      {"FieldMsg481 got;\ngot.Init();\n}\ngot.CopyReceived(message, available);", {"481@1"}},
       {"MapMove m = NewMapMove();\nm.SetWarpArgument(1);", {}},
       {"FieldMsg133 m = FieldMsg133{};\nm.SetTheme(1);", {"133@1"}},
       {"FieldMsg133 move;\n}\nmove.Init();", {}},

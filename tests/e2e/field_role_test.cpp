@@ -1238,6 +1238,12 @@ TEST_F(FieldRoleLinkTest, TheOwnCharacterArrivesInTheOwnState) {
   ASSERT_NE(basic, nullptr);
   EXPECT_EQ(basic->id, settings_.field_basic_skill);
   EXPECT_EQ(basic->level, settings_.field_basic_skill_level);
+  // Beside it the long jump, which the jump key with the long-jump action takes (the auto-hunt's
+  // jump too): the stage finds it by its id in the basic tab.
+  const SkillData* jump = state.GetSlot(0, settings_.field_jump_skill_index);
+  ASSERT_NE(jump, nullptr);
+  EXPECT_EQ(jump->id, 2);
+  EXPECT_EQ(jump->level, settings_.field_jump_skill_level);
   EXPECT_EQ(skill_windows.tabs, (std::vector<uint32_t>{kSkillTab0Radio, kSkillTab3Radio}));
   EXPECT_EQ(skill_windows.checked, 12001u);
   EXPECT_EQ(skill_windows.chosen, 12001u) << "the window would open with no tab chosen";

@@ -31,8 +31,8 @@
 #include "support/loopback_server.h"
 #include "support/quick_slots_port_fake.h"
 #include "ui/dialogs/dialog_callback.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/gui_event_table.h"
+#include "ui/personal_shop/personal_shop_dialogs.h"
 #include "ui/ui_state.h"
 #include "ui/ui_wiring.h"
 

@@ -499,9 +499,9 @@ std::vector<uint8_t> TwoWords(uint16_t type, uint16_t size, uint32_t a, uint32_t
 
 TEST_F(OwnStateMessagesTest, ASkillCooldownReachesEveryQuickSlotHoldingTheSkill) {
   QuickSlotsPortFake slots;
-  slots.skill_references[0] = {1, 3};
-  slots.skill_references[17] = {5, 0};
-  slots.skill_references[4] = {1, 4};
+  slots.SetSkillReference(0, 1, 3);
+  slots.SetSkillReference(17, 5, 0);
+  slots.SetSkillReference(4, 1, 4);
   own_.skills[std::make_pair(1, 3)] = {9001, 0, 77};
   own_.skills[std::make_pair(5, 0)] = {9001, 0, 77};
   own_.skills[std::make_pair(1, 4)] = {9002, 0, 77};

@@ -321,8 +321,8 @@ TEST_F(ActionKeysTest, MoneyInReachIsAskedForWithThePlayersPosition) {
 // the flags, the timers and both buff bars' icons go.
 TEST_F(ActionKeysTest, TheFormToggleSwitchesOffTheQuickBarsToggledSkills) {
   QuickSlotsPortFake slots;
-  slots.skill_references[4] = {0, 2};
-  slots.skill_references[17] = {0, 5};  // named but switched off: left as it is
+  slots.SetSkillReference(4, 0, 2);
+  slots.SetSkillReference(17, 0, 5);  // named but switched off: left as it is
   SkillData& bar = info_->Skills().skillTab0[2];
   bar = {};
   bar.id = 501;

@@ -8,8 +8,8 @@
 
 namespace vaelmoor::test {
 
-// Installs itself for its lifetime; three plain banks, the skill references and the
-// three skill bar sets, all empty.
+// Installs itself for its lifetime; three banks, all empty (the skill references and the soul
+// form's three sets are their first 18 entries).
 class QuickSlotsPortFake final : public QuickSlotsPort {
  public:
   QuickSlotsPortFake() { SetQuickSlotsPort(this); }
@@ -26,28 +26,28 @@ class QuickSlotsPortFake final : public QuickSlotsPort {
     banks[bank][index] = entry;
   }
 
+  // A skill reference is a live entry's (tab, index).
   std::pair<int16_t, int16_t> SkillReference(int32_t index) override {
     if (index < 0 || index >= kSkillReferences) return {-1, -1};
-    return skill_references[index];
+    const QuickSlotEntry& e = banks[kLive][index];
+    return {static_cast<int16_t>(e.pocket), static_cast<int16_t>(e.slot)};
+  }
+  void SetSkillReference(int32_t index, int16_t tab, int16_t skillIndex) {
+    banks[kLive][index].pocket = static_cast<uint16_t>(tab);
+    banks[kLive][index].slot = static_cast<uint16_t>(skillIndex);
   }
 
+  // The soul form's sets are the banks' first 18 entries, as the real banks keep them.
   QuickSlotEntry BarEntry(int32_t set, int32_t index) override {
     if (set < 0 || set > 2 || index < 0 || index >= kSkillReferences) return {};
-    return bars[set][index];
+    return banks[set][index];
   }
   void SetBarEntry(int32_t set, int32_t index, const QuickSlotEntry& entry) override {
     if (set < 0 || set > 2 || index < 0 || index >= kSkillReferences) return;
-    bars[set][index] = entry;
+    banks[set][index] = entry;
   }
 
   std::array<std::array<QuickSlotEntry, kEntries>, 3> banks{};
-  // The live skill bar and the soul form's two saves.
-  std::array<std::array<QuickSlotEntry, kSkillReferences>, 3> bars{};
-  std::array<std::pair<int16_t, int16_t>, kSkillReferences> skill_references = [] {
-    std::array<std::pair<int16_t, int16_t>, kSkillReferences> unused;
-    unused.fill({-1, -1});
-    return unused;
-  }();
 };
 
 }  // namespace vaelmoor::test

@@ -19,6 +19,7 @@
 #include "ui/dialogs/game_dialog_table.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/quest_sprite_array.h"
+#include "ui/personal_shop/personal_shop_dialogs.h"
 #include "ui/shop/npc_shop_dialogs.h"
 #include "ui/storage/storage_dialogs.h"
 #include "ui/trade/trade_dialogs.h"
@@ -37,6 +38,7 @@ class GameDialogBuildTest : public ::testing::Test {
     AddWindowFolderDialogRows(StorageDialogRows());
     AddWindowFolderDialogRows(NpcShopDialogRows());
     AddWindowFolderDialogRows(TradeDialogRows());
+    AddWindowFolderDialogRows(PersonalShopDialogRows());
     saved_resolution_ = ResolutionIndex;
     ResolutionIndex = 0;
     for (auto list : {SystemDialogSpriteFiles(), GameDialogSpriteFiles(), HelperTabSpriteFiles(),

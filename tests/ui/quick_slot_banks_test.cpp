@@ -1,7 +1,12 @@
 // The quick-slot banks as the field messages and the quick bar's keys use them.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "field/character_messages.h"
 #include "field/quick_slots_port.h"
+#include "net/field_msg_header.h"
+#include "net/wire_bytes.h"
 #include "ui/quick_slot_banks.h"
 #include "ui/ui_wiring.h"
 
@@ -51,6 +56,34 @@ TEST_F(QuickSlotBanksTest, SkillReferencesStartUnusedAndTheResetEmptiesEverythin
   ResetUiState();
   EXPECT_EQ(banks.SkillReference(17), (std::pair<int16_t, int16_t>{-1, -1}));
   EXPECT_EQ(+banks.Entry(QuickSlotsPort::kBackup, 4).itemId, -1);
+}
+
+// The soul form's sets are the banks' first 18 entries: the live bar is what the quick bar
+// shows, the normal form's save is the backup, the soul form's the second bar, which the
+// quick-slot list fills.
+TEST_F(QuickSlotBanksTest, TheSoulFormsSetsAreTheBanksTheQuickBarShows) {
+  QuickSlotsPort& port = GetQuickSlotsPort();
+  std::vector<uint8_t> list(208, 0);
+  WriteFieldMsgHeader(list.data(), 169, 208, 0);
+  for (int32_t i = 0; i < QuickSlotsPort::kEntries; ++i) PutLe32(list.data() + 12 + 8 * i, 0);
+  PutLe32(list.data() + 12, 31104);  // a soul skill at tab 1, index 1
+  PutLe16(list.data() + 16, 1);
+  PutLe16(list.data() + 18, 1);
+  list[204] = 1;  // the second bar
+  OnCharacterMessage(169, list.data(), list.size());
+  const QuickSlotEntry soul = port.BarEntry(QuickSlotsPort::kBarSoulSave, 0);
+  EXPECT_EQ(+soul.itemId, 31104) << "the soul form loads the set the server listed";
+  EXPECT_EQ(soul.pocket, 1);
+  EXPECT_EQ(soul.slot, 1);
+
+  port.SetBarEntry(QuickSlotsPort::kBarLive, 4, {21104, 2, 5});
+  EXPECT_EQ(+port.Entry(QuickSlotsPort::kLive, 4).itemId, 21104) << "what the quick bar shows";
+  EXPECT_EQ(port.SkillReference(4), (std::pair<int16_t, int16_t>{2, 5}));
+  port.SetEntry(QuickSlotsPort::kBackup, 17, {8010001, 1, 3});
+  EXPECT_EQ(+port.BarEntry(QuickSlotsPort::kBarNormalSave, 17).itemId, 8010001);
+  port.SetEntry(QuickSlotsPort::kBackup, 18, {8010002, 1, 3});
+  EXPECT_EQ(+port.BarEntry(QuickSlotsPort::kBarNormalSave, 18).itemId, -1)
+      << "the sets hold 18 entries";
 }
 
 // The live skill bar is the references with their ids; the soul form's two saves stand apart.

@@ -506,6 +506,8 @@ std::vector<std::vector<uint8_t>> FieldRoleServer::OwnCharacter(const WorldSetti
   };
   learn(settings.field_basic_skill, 0, settings.field_basic_skill_index,
         settings.field_basic_skill_level);
+  learn(settings.field_jump_skill, 0, settings.field_jump_skill_index,
+        settings.field_jump_skill_level);
   learn(settings.field_quick_skill, settings.field_quick_skill_tab,
         settings.field_quick_skill_index, settings.field_quick_skill_level);
   learn(settings.field_aura_skill, settings.field_aura_skill_tab, settings.field_aura_skill_index,

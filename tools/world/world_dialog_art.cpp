@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -162,6 +163,9 @@ constexpr Art kArts[] = {
     {"ParcelService_Image.spr", 32, 32, Look::kPanel, "", 1},
     {"ParcelGarBage.spr", 24, 24, Look::kButton, "DEL", 0},
     {"Dialog_SearchNPC.spr", 300, 180, Look::kPanel, "SEARCH", 1},
+    // its search and stop buttons, side by side 40 pixels apart over the name box's right end
+    {"btn_searchOK.spr", 38, 16, Look::kButton, "FIND", 0},
+    {"btn_searchSTOP.spr", 38, 16, Look::kButton, "STOP", 0},
     {"Dialog_AllStateDown.spr", 200, 300, Look::kPanel, "STATS", 1},
     {"Dialog_Event2.spr", 300, 310, Look::kPanel, "EVENT", 1},
     {"Dialog_Following.spr", 200, 90, Look::kPanel, "FOLLOW", 1},
@@ -556,6 +560,11 @@ constexpr Art kArts[] = {
     {"spr_JQV_Soul_Equip_Check.spr", 16, 16, Look::kBox, "", 1},
     {"spr_JQV_Skill_Arrow.spr", 16, 16, Look::kBox, "", 1},
     {"btn_JQV_CHAR_INFO.spr", 56, 22, Look::kButton, "INFO", 0},
+    // the character window's two page tabs, which hang outside its right edge one over the other
+    // (the second 22 pixels down, the height of the INFO button): the character page and the
+    // link page
+    {"radio_jqv_Char_Info.spr", 44, 20, Look::kBox, "CHAR", 0},
+    {"radio_rarodaLink_char_info.spr", 44, 20, Look::kBox, "LINK", 0},
     {"spr_JQV_Soul_Exp.spr", 120, 6, Look::kPanel, "", 1},
     {"spr_JQV_Soul_Help_.spr", 300, 200, Look::kPanel, "HELP", 1},
     {"Dialog_torva_mixture.spr", 250, 380, Look::kPanel, "MIX", 1},
@@ -623,8 +632,6 @@ constexpr Art kArts[] = {
     {"Btn_AutoHunt_Normal.spr", 80, 22, Look::kBox, "SETTINGS", 0},
     {"Btn_AutoHunt_Tooltip.spr", 80, 22, Look::kBox, "GUIDE", 0},
     {"AutoHunt_HPMP_Gauge.spr", 220, 12, Look::kPanel, "", 1},
-    {"Dialog_HPMPSet_Scroll.spr", 60, 144, Look::kPanel, "", 1},
-    {"Btn_HPMPSet_Select.spr", 60, 17, Look::kPanel, "", 9},
     {"Btn_HPMPSet_Scroll_Down.spr", 17, 17, Look::kButton, "v", 0},
     {"Btn_HPMP_SelfCharge.spr", 56, 22, Look::kButton, "CHARGE", 0},
     {"Btn_HPMP_AutoCharge.spr", 56, 22, Look::kButton, "AUTO", 0},
@@ -632,7 +639,7 @@ constexpr Art kArts[] = {
     {"Btn_AutoHunt_Play.spr", 60, 24, Look::kButton, "START", 0},
     {"Btn_AutoHunt_cancel.spr", 60, 24, Look::kButton, "STOP", 0},
     {"Btn_AutoHunt_Close.spr", 60, 24, Look::kButton, "CLOSE", 0},
-    {"Dialog_AutoHunt_Tooltip.spr", 368, 240, Look::kPanel, "GUIDE", 4},
+    {"Dialog_AutoHunt_Tooltip.spr", 380, 240, Look::kPanel, "GUIDE", 4},
     {"Dialog_AutoHunt_Mini.spr", 290, 44, Look::kPanel, "", 1},
     {"Btn_AutoHunt_Mini_Main.spr", 32, 32, Look::kButton, "[]", 0},
     {"Btn_Mini_AutoHunt_OnOff.spr", 32, 32, Look::kButton, "ON", 0},
@@ -1052,6 +1059,26 @@ std::vector<Canvas> ShopSelectBoxFrames() {
   return {std::move(box)};
 }
 
+// The auto-hunt window's HP/MP percentage: the chosen value's frames name 10 % to 90 % (frame =
+// percentage / 10 - 1), and the open list names its nine rows from 90 % at the top, one row per
+// frame height less one, as the window measures them; the list then ends above the play gauge.
+std::vector<Canvas> HpMpPercentFrames() {
+  std::vector<Canvas> frames;
+  for (int k = 1; k <= 9; ++k)
+    frames.push_back(Labelled(60, 16, kPanel, kGold, std::to_string(10 * k) + "%", kWhite));
+  return frames;
+}
+
+std::vector<Canvas> HpMpPercentListFrames() {
+  Canvas list(60, 135, kPanel);
+  list.Frame(0, 0, 60, 135, 1, kGold);
+  for (int row = 0; row < 9; ++row) {
+    const std::string label = std::to_string(90 - 10 * row) + "%";
+    list.Text((60 - Canvas::TextWidth(label, 1)) / 2, row * 15 + 4, label, 1, kMist);
+  }
+  return {std::move(list)};
+}
+
 std::vector<Canvas> InventoryFrames() {
   const Canvas window = Draw(Art{"Dialog_inven.spr", 262, 436, Look::kPanel, "BAG", 1}).front();
   Canvas board(158, 222, kBar);
@@ -1144,8 +1171,6 @@ std::vector<Canvas> Gauges() {
 // the message popups' buttons, the chat filter's boxes): plain pictures by the kind the name
 // tells, so that every file the client loads is there and named in the path table.
 constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
-                                      "radio_jqv_Char_Info.spr",
-                                      "radio_rarodaLink_char_info.spr",
                                       "btn_rarodaLink_buff_info.spr",
                                       "Btn_Emoticon_Keysetting.spr",
                                       "btn_ChatRoomAsk.spr",
@@ -1228,8 +1253,6 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "btn_recycle_main_DropDown.spr",
                                       "btn_recycle_main_Off.spr",
                                       "btn_recycle_main_Ok.spr",
-                                      "btn_searchOK.spr",
-                                      "btn_searchSTOP.spr",
                                       "check_chatshow_alli_ReS3.spr",
                                       "check_chatshow_guild_ReS3.spr",
                                       "check_chatshow_info_ReS3.spr",
@@ -1621,6 +1644,8 @@ std::optional<std::vector<Canvas>> DialogArt(const std::string& name) {
   if (name == "Static_FB_Message.spr") return FateWarMessageFrames();
   if (name == "Static_FB_Time.spr") return FateWarEntryTimeFrames();
   if (name == "shop_selectbox.spr") return ShopSelectBoxFrames();
+  if (name == "Btn_HPMPSet_Select.spr") return HpMpPercentFrames();
+  if (name == "Dialog_HPMPSet_Scroll.spr") return HpMpPercentListFrames();
   if (name == "Dialog_Money_InOut.spr") return MoneyBoxFrames();
   if (name == "slot_Dialog.spr") return ServiceCellFrames();
   if (name == "btn_inven_expert_show.spr") return SidePanelHandleFrames();

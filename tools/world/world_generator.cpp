@@ -458,7 +458,9 @@ std::vector<WorldSkill> WorldSkills(const WorldSettings& settings) {
   // The basic tab's skill: one of the built-in basic ids, so the skill window draws its icon.
   WorldSkill basic{settings.field_basic_skill, u"Heath Rest", 1.0f, u"A rest among the heather."};
   basic.job = settings.new_character_job;
-  return {{101, u"Mist Step", 1.5f, u"A quick step."}, strike, aura, basic};
+  WorldSkill jump{settings.field_jump_skill, u"Moor Leap", 1.0f, u"A long leap over the heather."};
+  jump.job = settings.new_character_job;
+  return {{101, u"Mist Step", 1.5f, u"A quick step."}, strike, aura, basic, jump};
 }
 
 std::vector<Canvas> InterfaceArt(const std::string& name) {
@@ -1187,6 +1189,8 @@ const std::vector<WorldText>& WorldTexts() {
       // The chat line's command that opens the NPC search with the name after it and searches.
       {1015914, "/find"},
       {1010033, "Type at least two letters to search."},
+      // The NPC search box's hint while it is empty (it clears when the box takes the keys).
+      {160100, "NPC name"},
       // The buy-back window's caption above what was sold.
       {1011057, "Sold items"},
       {1032021, "Level quests open at level 17."},

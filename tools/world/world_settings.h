@@ -136,6 +136,12 @@ struct WorldSettings {
   int32_t field_basic_skill = 3;
   uint8_t field_basic_skill_index = 0;
   uint8_t field_basic_skill_level = 1;
+  // The long jump (a built-in basic id, tab 0 beside the rest): the jump key with the long-jump
+  // action held takes it, and so does the auto-hunt's jump towards a floor above; without it the
+  // character never leaves the ground there. It costs no MP.
+  int32_t field_jump_skill = 2;
+  uint8_t field_jump_skill_index = 1;
+  uint8_t field_jump_skill_level = 1;
   // The skill the character has (tab 0 with two-byte ids or tab 3 with four-byte ids, at the
   // given index and level) and the quick-slot cell (row 0, column 0) that holds it: the
   // two-roll strike, whose cool-down (field_quick_skill_cool_down seconds) runs down while the

@@ -64,9 +64,7 @@ void CashShop::ClearLook() {
   FieldMsg92 withoutPet = GetCashShopState().shop.m_LookOwn;
   withoutPet.SetPetId(0);
   Dress(withoutPet);
-  FieldMsg92 bare;
-  bare.Init();
-  bare.SetCharacterId(static_cast<uint32_t>(MyCharacterId));
+  FieldMsg92 bare = BuildFieldMsg92(static_cast<uint32_t>(MyCharacterId));
   for (size_t at : {16, 32, 68}) bare.SetU32(at, GetCashShopState().shop.m_LookOwn.U32(at));
   std::memcpy(GetCashShopState().shop.m_LookTry.data(), bare.data(), FieldMsg92::kBytes);
   Dress(bare);

@@ -4,6 +4,7 @@
 
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_state.h"
+#include "field/field_msg_builders.h"
 #include "field/field_state.h"
 #include "gamedata/quest_tables.h"
 #include "objects/my_player_object.h"
@@ -29,11 +30,9 @@ void PutPetName(FieldMsg92& record, size_t at, const std::u16string& name) {
 }  // namespace
 
 void CashShop::FillOwnLook(jObject_MyPlayer& player) {
-  FieldMsg92 record;
-  record.Init();
+  FieldMsg92 record = BuildFieldMsg92(static_cast<uint32_t>(MyCharacterId));
   auto set = [&](size_t at, int32_t v) { record.SetU32(at, static_cast<uint32_t>(v)); };
   auto layer = [&](MyPlayerLayer which) { return static_cast<int32_t>(player.Layer(which).value); };
-  set(12, MyCharacterId);
   const int32_t hair = layer(kLayerHair);
   const bool headgear = ItemTypeOfId(hair) == 3;
   const OwnCharacter* character =

@@ -3,6 +3,7 @@
 
 #include "features/cash_shop/cash_shop.h"
 #include "features/cash_shop/cash_shop_state.h"
+#include "field/field_msg_builders.h"
 #include "field/field_state.h"
 #include "gamedata/item_database.h"
 #include "objects/my_player_object.h"
@@ -64,12 +65,10 @@ constexpr int32_t kStanceWeapons[] = {8090111, 8090121, 8090131, 8090141, 809015
 }  // namespace
 
 void CashShop::ComposeTryOnLook() {
-  FieldMsg92 record;
-  record.Init();
+  FieldMsg92 record = BuildFieldMsg92(static_cast<uint32_t>(MyCharacterId));
   Look r{record};
   const Look own{GetCashShopState().shop.m_LookOwn};
   const Look tryOn{GetCashShopState().shop.m_LookTry};
-  r.Set(12, MyCharacterId);
   bool weaponFromPick = false;
   bool randomPet = false;
   auto has = [&](int32_t sub) { return Pick(sub) != -1 && PickedItem(sub) > 0; };

@@ -1,6 +1,7 @@
 #include "features/field_handlers/item_pickup_handler.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "device/sound_front_ends.h"
@@ -18,6 +19,7 @@
 #include "platform/format.h"
 #include "scripting/quest_progress.h"
 #include "stage/my_stage.h"
+#include "stage/stage_move_report.h"
 #include "state/my_info_state.h"
 #include "state/own_quests.h"
 #include "tables/string_tbl.h"
@@ -81,18 +83,17 @@ void StartFlight(jObject_Item& item) {
   item.alphaStep = kFadeStep;
 }
 
-// The own position report that the one special item makes every peer hear at once.
-void BroadcastOwnPosition(const jObject_MyPlayer& own) {
-  FieldMsg38 report;
-  report.Init();
-  report.SetCharacterIndex(static_cast<uint32_t>(own.GetServerId()))
-      .SetPositionX(static_cast<float>(own.GetX()))
-      .SetPositionY(static_cast<float>(own.GetY()))
-      .SetHorizontalSpeed(own.moveSpeed)
-      .SetFacing(static_cast<uint8_t>(own.GetDirection()))
+// The own position report that the one special item makes every peer hear at once: the own
+// sync's place, speed and facing, with the server id, the war and mark values of the movement
+// reports and no spirit byte.
+void BroadcastOwnPosition(const MyStage& stage, const jObject_MyPlayer& own) {
+  std::optional<FieldMsg38> report = BuildFieldMsg38(stage);
+  if (!report) return;
+  report->SetCharacterIndex(static_cast<uint32_t>(own.GetServerId()))
       .SetGuildIdPlusOne(ReportWarValue())
-      .SetBonusKindAndSide(static_cast<int16_t>(ReportMarkValue()));
-  GetUdpClient().BroadcastMsg38(report.data());
+      .SetBonusKindAndSide(static_cast<int16_t>(ReportMarkValue()))
+      .SetSpiritPresent(0);
+  GetUdpClient().BroadcastMsg38(report->data());
 }
 
 // One yellow line per quest under way that the picked item advances, counting the pocket now.
@@ -137,7 +138,7 @@ void ShowGaugePickup(const MyStage& stage, int32_t itemId, int16_t amount) {
 
 void OwnPickupSteps(MyStage& stage, int32_t itemId, int16_t amount) {
   if (itemId == kReportItem && stage.LocalPlayer != nullptr)
-    BroadcastOwnPosition(*stage.LocalPlayer);
+    BroadcastOwnPosition(stage, *stage.LocalPlayer);
   ShowGaugePickup(stage, itemId, amount);
   CollectionEventCounter& event = GetFeaturesState().CollectionEvent;
   if (event.active != 0 && event.itemId == itemId && event.count < event.maximum) ++event.count;

@@ -267,13 +267,10 @@ void MinigameHud::ShowResults(const uint8_t* message) {
 void MinigameHud::SpawnKeeper(const std::u16string& name, int32_t petId) {
   const StageState& state = GetStageState();
   if (state.CurrentTheme != 100 || state.CurrentStage < 10 || g_pMyStage == nullptr) return;
-  FieldMsg30 m;
-  m.Init();
-  m.SetCharacterId(static_cast<uint32_t>(kKeeperId));
+  FieldMsg30 m = BuildFieldMsg30(static_cast<uint32_t>(kKeeperId), 100, 10, 700, 200, 2);
   PutName(m, &FieldMsg30::SetName, name);
   PutName(m, &FieldMsg30::SetPetName, name);
   PutName(m, &FieldMsg30::SetSecondName, StringText(1012100));
-  m.SetTheme(100).SetStage(10).SetPosX(700).SetPosY(200).SetBodyKind(2);
   m.SetLookBytes(0, 40).SetLookBytes(5, 1).SetVisibilityMode(1);
   m.SetE4(9010011)
       .SetE7(8710013)

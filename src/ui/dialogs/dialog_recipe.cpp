@@ -4,6 +4,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "ui/dialogs/dialog_callback.h"
 #include "ui/dialogs/gui_sprite_table.h"
 
@@ -35,6 +36,15 @@ void HideControl(CGUIDialog& d, uint32_t id, uint32_t type) {
 
 void ResizeControl(CGUIDialog& d, uint32_t id, uint32_t type, int32_t w, int32_t h) {
   if (CGUIControl* c = d.GetControl(id, type)) c->SetSize(w, h);
+}
+
+void AddTextStatic(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
+                   const char16_t* text) {
+  CGUIStatic* s = nullptr;
+  if (!d.AddStatic(id, x, y, nullptr, 0, 1, &s) || s == nullptr) return;
+  if (text != nullptr) s->SetTextNoResize(text);
+  s->width = w;
+  if (h > 0) s->height = h;
 }
 
 void FinishDialog(CGUIDialog& d) {

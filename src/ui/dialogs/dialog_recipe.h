@@ -18,6 +18,10 @@ void PlaceDialog(CGUIDialog& d, int32_t x, int32_t y);
 void AddCloseButton(CGUIDialog& d, uint32_t id = 1, int32_t y = 7);
 void HideControl(CGUIDialog& d, uint32_t id, uint32_t type);
 void ResizeControl(CGUIDialog& d, uint32_t id, uint32_t type, int32_t w, int32_t h);
+// A static without a sprite, given its width (and its height when above 0) and its text (none
+// when null).
+void AddTextStatic(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
+                   const char16_t* text);
 void FinishDialog(CGUIDialog& d);
 // The end for a window built again over its life (the cash shop's): refreshed, and listed in the
 // manager only the first time, so a later build fills the same entry.

@@ -28,6 +28,7 @@
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/dialogs/character_dialog.h"
 #include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/emoticon_list_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_league_dialogs.h"
 #include "ui/dialogs/event_notice_dialogs.h"
@@ -52,7 +53,6 @@
 #include "ui/dialogs/npc_service_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/pet_toy_dialogs.h"
 #include "ui/dialogs/shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
@@ -109,9 +109,6 @@ ParcelSearchDialogs& Parcel() {
 }
 HellDungeonDialogs& Hell() {
   return GetHellDungeonDialogs();
-}
-PersonalShopDialogs& PShop() {
-  return GetPersonalShopDialogs();
 }
 ExchangeShopDialogs& Exchange() {
   return GetExchangeShopDialogs();
@@ -340,13 +337,7 @@ constexpr GameDialogRow kRows[] = {
     {kEmoticonDialogId, &BuildEmoticonDialog,
      []() -> CGUIDialog& { return Event().EmoticonDialog; }, kGame},
     {kEmoticonListDialogId, &BuildEmoticonListDialog,
-     []() -> CGUIDialog& { return PShop().EmoticonListDialog; }, kGame},
-    {kPersonalShopDialogId, &BuildPersonalShopDialog,
-     []() -> CGUIDialog& { return PShop().PersonalShopDialog; }, kGame},
-    {kPersonalShopPriceDialogId, &BuildPersonalShopPriceDialog,
-     []() -> CGUIDialog& { return PShop().PersonalShopPriceDialog; }, kGame},
-    {kPersonalShopBuyDialogId, &BuildPersonalShopBuyDialog,
-     []() -> CGUIDialog& { return PShop().PersonalShopBuyDialog; }, kGame},
+     []() -> CGUIDialog& { return GetEmoticonListDialogs().EmoticonListDialog; }, kGame},
     {kMinimapDialogId, &BuildMinimapDialog, []() -> CGUIDialog& { return Minimap().MinimapDialog; },
      kGame},
     {kMinimapFriendListDialogId, &BuildMinimapFriendListDialog,

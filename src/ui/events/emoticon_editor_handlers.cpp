@@ -18,8 +18,8 @@
 #include "state/emoticon_cheat_table.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "ui/dialogs/emoticon_list_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/ui_state.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "ui/dialogs/emoticon_list_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/gui_event_table.h"
 

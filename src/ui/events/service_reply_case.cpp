@@ -21,7 +21,6 @@
 #include "ui/events/message_box_reply_handlers.h"
 #include "ui/events/one_message_requests.h"
 #include "ui/events/other_replies.h"
-#include "ui/events/personal_shop_case.h"
 #include "ui/events/refine_dialog_handlers.h"
 #include "ui/feature_replies_port.h"
 
@@ -78,10 +77,6 @@ bool ServiceReplyCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case 70903:
       CheckEquipmentClass(event);
-      return true;
-    case 70925:
-      HideOwnerDialogResetHover(event.control);
-      OnPrivateShopBuyConfirm();
       return true;
     case kLookChangeApplyButton:
       OnLookChangeApplyButton();

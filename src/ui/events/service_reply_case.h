@@ -11,7 +11,7 @@
 namespace vaelmoor {
 
 // The message box's replies that hand over to a service's handler (tier items, counts, event
-// answers, the private shop, the lottery, the KB quiz, guild benefits, the beauty
+// answers, the lottery, the KB quiz, guild benefits, the beauty
 // shop, the refine, the 965 purchase, the inventory expansion, the special-item start), the
 // two-item class check, and the look change dialog's apply
 // and close buttons. Main thread.
@@ -21,7 +21,6 @@ class ServiceReplyCase final : public GuiEventHandler {
                                       70890,
                                       70898,
                                       70903,
-                                      70925,
                                       kLookChangeApplyButton,
                                       kLookChangeCloseButton,
                                       71075,

@@ -4,15 +4,12 @@
 #include "ui/events/exchange_shop_case.h"
 #include "ui/events/gui_event_table.h"
 #include "ui/events/option_check_windows_case.h"
-#include "ui/events/personal_shop_case.h"
 #include "ui/events/premium_beauty_shop_case.h"
 #include "ui/events/shop_close_case.h"
 
 namespace vaelmoor {
 
 void InstallShopExchangeCases() {
-  static PersonalShopCase personal_shop;
-  for (uint32_t id : PersonalShopCase::kIds) GetGuiEventTable().cases.Register(id, personal_shop);
   static ExchangeShopCase exchange_shop;
   for (uint32_t id : ExchangeShopCase::kIds) GetGuiEventTable().cases.Register(id, exchange_shop);
   static EventShopCase event_shop;

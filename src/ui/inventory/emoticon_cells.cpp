@@ -16,8 +16,8 @@
 #include "resources/sprite.h"
 #include "resources/text_renderer.h"
 #include "state/emoticon_cheat_table.h"
+#include "ui/dialogs/emoticon_list_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/inventory/slot_drawing.h"
 
 namespace vaelmoor {

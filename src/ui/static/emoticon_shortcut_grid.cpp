@@ -10,7 +10,7 @@
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_static.h"
 #include "ui/dialogs/emoticon_editor_rows.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/dialogs/emoticon_list_dialogs.h"
 #include "ui/dialogs/text_boxes.h"
 
 namespace vaelmoor {

@@ -95,7 +95,9 @@ bool Accepted(uint32_t control, int32_t id) {
   return false;
 }
 
-void Notice(int32_t text, uint8_t r, uint8_t g, uint8_t b, int32_t life) {
+// A notice line of the slot clicks (named apart from the bag's Notice, which this folder may not
+// include).
+void SlotNotice(int32_t text, uint8_t r, uint8_t g, uint8_t b, int32_t life) {
   MainNoticeLines.AddLine(StringText(text), r, g, b, life);
 }
 
@@ -227,7 +229,7 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
   // 7. Refusals after acceptance.
   if (auto refused = RefuseAccepted(*s, held)) return Refused(*refused);
   if (PairingRefused(id, held, *s)) {
-    Notice(1090090, 255, 50, 50, 1000);
+    SlotNotice(1090090, 255, 50, 50, 1000);
     return false;
   }
   // 8. The message; slots 10 and 15 have checks of their own.
@@ -246,7 +248,7 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
   // 9. Emblems wait for their box.
   if (In(held, 8100000, 8109998)) {
     if (!allowed) {
-      Notice(1074238, 255, 50, 50, 1600);
+      SlotNotice(1074238, 255, 50, 50, 1600);
       ClearHeld();
       return false;
     }
@@ -259,7 +261,7 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
   // 10. Other items.
   if (!allowed) {
     const bool ammo = In(held, 8520000, 8529999) || In(held, 8530011, 8530101);
-    Notice(ammo ? 1074255 : 1074238, 255, 50, 50, 1600);
+    SlotNotice(ammo ? 1074255 : 1074238, 255, 50, 50, 1600);
     PlayMoveSound();
     ClearHeld();
     return false;
@@ -271,14 +273,14 @@ bool EquipmentSlotClicks::OnMouse(CGUIStatic& control, const StaticMouse&) {
       (occupant != nullptr && occupant->itemId > 0 && ItemLockByte(*occupant) != 0)) {
     ui.PendingLockedEquip = {HeldItemRef.container, HeldItemRef.cell, target_pocket, target_slot,
                              0};
-    Notice(1073012, 255, 100, 100, 1000);
+    SlotNotice(1073012, 255, 100, 100, 1000);
     PlayMoveSound();
     ClearHeld();
     return false;
   }
   // The fishing or mining work holds the equipment.
   if (GetStageState().FishingStateB > 0) {
-    Notice(1120050, 255, 0, 0, 1000);
+    SlotNotice(1120050, 255, 0, 0, 1000);
     PlayMoveSound();
     ClearHeld();
     return false;

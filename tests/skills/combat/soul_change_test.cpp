@@ -65,24 +65,24 @@ class SoulChangeTest : public PlayerCombatTest {
 };
 
 TEST_F(SoulChangeTest, TheSoulFormSwapsTheSkillBarAndASecondOneLosesTheNormalSet) {
-  slots_.bars[QuickSlotsPort::kBarLive][0] = Skill(101, 0, 0);
-  slots_.bars[QuickSlotsPort::kBarSoulSave][0] = Skill(201, 1, 1);
+  slots_.banks[QuickSlotsPort::kBarLive][0] = Skill(101, 0, 0);
+  slots_.banks[QuickSlotsPort::kBarSoulSave][0] = Skill(201, 1, 1);
   HeldItemRef.itemId = 8820001;
   Change(kOwnId, 2);
   EXPECT_EQ(own_->m_soulForm, 1);
   EXPECT_EQ(own_->sprite, &soul_body_);
   EXPECT_EQ(own_->GetMotion(), 0);
   EXPECT_EQ(own_->GetPart(66)->enchantLevel(), 7) << "the soul weapon value";
-  EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarLive][0].itemId, 201);
-  EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarNormalSave][0].itemId, 101);
+  EXPECT_EQ(slots_.banks[QuickSlotsPort::kBarLive][0].itemId, 201);
+  EXPECT_EQ(slots_.banks[QuickSlotsPort::kBarNormalSave][0].itemId, 101);
   ASSERT_EQ(SparksOfKind(2519).size(), 1u);
   EXPECT_EQ(stage_->BuffBarsData().OwnSoulFormActive, 1);
   EXPECT_EQ(HeldItemRef.itemId, -1) << "a held item of the normal layout is let go";
 
   // The form is not tested first: the soul set is saved as the normal one.
   Change(kOwnId, 2);
-  EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarNormalSave][0].itemId, 201);
-  EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarLive][0].itemId, 201);
+  EXPECT_EQ(slots_.banks[QuickSlotsPort::kBarNormalSave][0].itemId, 201);
+  EXPECT_EQ(slots_.banks[QuickSlotsPort::kBarLive][0].itemId, 201);
 }
 
 // The change effect at the soul form grows: the own one by 0.1 a frame, another character's by
@@ -124,24 +124,24 @@ TEST_F(SoulChangeTest, TheCharacterWindowsFigureFollowsTheOwnForm) {
 
 TEST_F(SoulChangeTest, TheReleaseRestoresTheNormalSetButAMovedPocket3ItemComesBackEmpty) {
   own_->m_bodyAvatarId = 8110001;
-  slots_.bars[QuickSlotsPort::kBarLive][0] = Skill(101, 0, 0);
-  slots_.bars[QuickSlotsPort::kBarLive][1] = {kFoodItem, 3, 4};
-  slots_.bars[QuickSlotsPort::kBarLive][2] = {kFoodItem, 3, 5};
+  slots_.banks[QuickSlotsPort::kBarLive][0] = Skill(101, 0, 0);
+  slots_.banks[QuickSlotsPort::kBarLive][1] = {kFoodItem, 3, 4};
+  slots_.banks[QuickSlotsPort::kBarLive][2] = {kFoodItem, 3, 5};
   info_->Pockets().pockets[2][4].itemId = kFoodItem;
   info_->Pockets().pockets[2][5].itemId = kFoodItem;
   Change(kOwnId, 2);
   // In soul form the stack of slot 4 is used up and another item takes its place.
   info_->Pockets().pockets[2][4].itemId = 8820002;
-  slots_.bars[QuickSlotsPort::kBarLive][0] = Skill(201, 1, 1);
+  slots_.banks[QuickSlotsPort::kBarLive][0] = Skill(201, 1, 1);
   Change(kOwnId, 4, 9510001);
 
-  const auto& live = slots_.bars[QuickSlotsPort::kBarLive];
+  const auto& live = slots_.banks[QuickSlotsPort::kBarLive];
   EXPECT_EQ(live[0].itemId, 101);
   EXPECT_EQ(live[1].itemId, -1);
   EXPECT_EQ(live[1].pocket, 0xFFFF);
   EXPECT_EQ(live[2].itemId, kFoodItem) << "its slot still holds it";
-  EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarSoulSave][0].itemId, 201);
-  EXPECT_EQ(slots_.bars[QuickSlotsPort::kBarNormalSave][0].itemId, -1);
+  EXPECT_EQ(slots_.banks[QuickSlotsPort::kBarSoulSave][0].itemId, 201);
+  EXPECT_EQ(slots_.banks[QuickSlotsPort::kBarNormalSave][0].itemId, -1);
   EXPECT_EQ(own_->m_soulForm, 0);
   EXPECT_EQ(stage_->BuffBarsData().OwnSoulFormActive, 0);
   EXPECT_EQ(own_->m_soulPartsHidden, 0);
@@ -158,8 +158,8 @@ TEST_F(SoulChangeTest, TheReleaseSwitchesOffTheBarsToggledSkills) {
   info_->Skills().skillTab0[2].on = 1;
   info_->Skills().skillTab0[2].timerA = 30;
   info_->Skills().skillTab0[2].optionFlag = 1;
-  slots_.skill_references[0] = {0, 2};
-  slots_.bars[QuickSlotsPort::kBarLive][0] = Skill(5, 0, 2);
+  slots_.SetSkillReference(0, 0, 2);
+  slots_.banks[QuickSlotsPort::kBarLive][0] = Skill(5, 0, 2);
   own_->SetPendingAction(33, 0);
   own_->m_soulForm = 1;
   Change(kOwnId, 4);

@@ -518,8 +518,8 @@ TEST_F(GameDialogTableTest, RowsOfTwoWindowFoldersChainOnTheirAnchorsAndAreKeptO
   const CGUIDialog* look = &GetItemWorkDialogs().LookChangeDialog;
   const std::vector<std::pair<int, const CGUIDialog*>> expected = {{5, look}, {6, look}, {7, look}};
   EXPECT_EQ(AddedRowLog(), expected);
-  EXPECT_EQ(WindowFolderDialogRows().size(), 5u)
-      << "the storage's, the shop's, the trade's, B's and A's once";
+  EXPECT_EQ(WindowFolderDialogRows().size(), 6u)
+      << "the storage's, the shop's, the trade's, the personal shop's, B's and A's once";
   EXPECT_EQ(FindTableDialog(900012), FolderBDialog());
   EXPECT_EQ(FindTableDialog(kNpcShopDialogId), &GetNpcShopDialogs().NpcShopDialog)
       << "the first folder's rows stay";

@@ -21,8 +21,8 @@
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "support/test_files.h"
+#include "ui/dialogs/emoticon_list_dialogs.h"
 #include "ui/dialogs/event_title_dialogs.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/ui_state.h"
 #include "ui_case_fixture.h"
 
@@ -61,7 +61,7 @@ class EmoticonEditorHandlersTest : public test::UiCaseTest {
     ResetGameDataState();
     test::UiCaseTest::TearDown();
   }
-  static CGUIDialog& Editor() { return GetPersonalShopDialogs().EmoticonListDialog; }
+  static CGUIDialog& Editor() { return GetEmoticonListDialogs().EmoticonListDialog; }
   static CGUIListBoxMCol* Rows() { return Editor().GetListBoxMCol(kEmoticonListRows); }
   static CGUICheckBox* EditCheck() { return Editor().GetCheckBox(kEmoticonListEditCheck); }
   static void Type(const std::u16string& text) {

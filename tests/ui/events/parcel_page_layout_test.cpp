@@ -22,10 +22,10 @@
 #include "support/item_rules_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/dialogs/emoticon_list_dialogs.h"
 #include "ui/dialogs/event_integration_dialog.h"
 #include "ui/dialogs/event_title_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/emoticon_parcel_case.h"
 #include "ui_case_fixture.h"
 

@@ -45,7 +45,6 @@
 #include "ui/dialogs/item_work_dialogs.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/dialogs/system_dialogs.h"
 #include "ui/events/message_box_reply_handlers.h"
 #include "ui/inventory/bag_use_answers.h"
@@ -53,6 +52,7 @@
 #include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_receiving_dialogs.h"
 #include "ui/inventory/service_reply_state.h"
+#include "ui/personal_shop/personal_shop_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -446,38 +446,6 @@ TEST_F(ServiceReplyCaseTest, TheSpecialItemAnswerStartsTheServiceOfTheActiveMode
   Reply(71097);
   EXPECT_EQ(property.calls, "c") << "another mode only closes the box";
   EXPECT_FALSE(box_.visible);
-}
-
-TEST_F(ServiceReplyCaseTest, ThePrivateShopReplyRefusesMoreThanAThousand) {
-  CGUIDialog& shop = GetPersonalShopDialogs().PersonalShopDialog;
-  shop.visible = 1;
-  CGUIListBoxPShop* list = nullptr;
-  ASSERT_TRUE(shop.AddListBoxPShop(kPersonalShopBrowseList, 0, 0, 100, 20, 15, 1, &list));
-  const int32_t serial = 8863001;
-  uint8_t record[kShopItemRecordSize] = {};
-  std::memcpy(record, &serial, sizeof serial);
-  list->AddItem(0, 0, 10, 0, 5, record);
-  list->selected = 0;
-  CGUIDialog& count = GetPersonalShopDialogs().PersonalShopBuyDialog;
-  CGUIIMEEditBox* edit = nullptr;
-  count.AddIMEEditBox(kPersonalShopBuyCountEdit, u"", 32, 0, 0, 0, 80, 16, 1, &edit);
-  ASSERT_NE(edit, nullptr);
-  GetStageState().VisitedShopOwnerId = 42;
-
-  edit->buffer.text = u"1001";
-  Reply(70925);
-  EXPECT_TRUE(OfType(213).empty());
-  EXPECT_EQ(edit->buffer.text, u"1001");
-  EXPECT_FALSE(box_.visible);
-
-  edit->buffer.text = u"1000";
-  Reply(70925);
-  const auto sent = OfType(213);
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(GetLe32(sent[0].data() + 12), 42u);
-  EXPECT_EQ(GetLe32(sent[0].data() + 16), static_cast<uint32_t>(serial));
-  EXPECT_EQ(GetLe16(sent[0].data() + 22), 1000u);
-  EXPECT_TRUE(edit->buffer.text.empty());
 }
 
 TEST_F(ServiceReplyCaseTest, TheLookChangeNeedsItsTicketAndTheCloseRestoresThePlayer) {

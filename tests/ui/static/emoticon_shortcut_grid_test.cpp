@@ -19,7 +19,7 @@
 #include "support/scratch_dir.h"
 #include "support/string_table_fixture.h"
 #include "support/test_files.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/dialogs/emoticon_list_dialogs.h"
 #include "ui/static/static_content_state.h"
 #include "ui_case_fixture.h"
 
@@ -67,7 +67,7 @@ class EmoticonShortcutGridTest : public test::UiCaseTest {
     ResetGameDataState();
     test::UiCaseTest::TearDown();
   }
-  static CGUIDialog& Editor() { return GetPersonalShopDialogs().EmoticonListDialog; }
+  static CGUIDialog& Editor() { return GetEmoticonListDialogs().EmoticonListDialog; }
   static CGUIListBoxMCol* Rows() { return Editor().GetListBoxMCol(kEmoticonListRows); }
   static CGUIIMEEditBox& Edit() { return *Editor().GetIMEEditBox(kEmoticonListShortcutEdit); }
   static void Type(const std::u16string& text) {

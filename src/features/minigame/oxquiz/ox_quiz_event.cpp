@@ -9,6 +9,7 @@
 #include "core/code_page_fonts.h"
 #include "core/process_owned.h"
 #include "core/screen_size.h"
+#include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/field_state.h"
 #include "gui/dialog_relayout.h"
@@ -418,17 +419,11 @@ void OxQuizEvent::EndQuestion() {
 void OxQuizEvent::SendPositionReport() {
   jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
   if (player == nullptr) return;
-  FieldMsg39 m;
-  m.Init();
-  m.SetCharacterId(static_cast<uint32_t>(player->GetServerId()))
-      .SetPositionX(static_cast<float>(player->GetX()))
-      .SetPositionY(static_cast<float>(player->GetY()))
-      .SetHorizontalSpeed(player->moveSpeed)
-      .SetFacing(static_cast<uint8_t>(player->GetDirection()))
-      .SetPreviewKind(static_cast<uint8_t>(player->GetFlagI() & 0xFF))
-      .SetGuildIdPlusOne(ReportWarValue())
-      .SetBonusKindAndWar(static_cast<int16_t>(ReportMarkValue()))
-      .SetSeriesStep(ReportSeriesStep());
+  FieldMsg39 m = BuildFieldMsg39(
+      static_cast<uint32_t>(player->GetServerId()), static_cast<float>(player->GetX()),
+      static_cast<float>(player->GetY()), player->moveSpeed,
+      static_cast<uint8_t>(player->GetDirection()), static_cast<uint8_t>(player->GetFlagI() & 0xFF),
+      ReportWarValue(), static_cast<int16_t>(ReportMarkValue()), ReportSeriesStep());
   PlayerReportSink& sink = player->GetReportSink();
   sink.Broadcast(m.data(), kPlayerMoveBytes);
   WriteFieldMsgSerial(m.data(), static_cast<uint32_t>(MyCharacterId));

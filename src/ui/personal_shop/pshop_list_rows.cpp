@@ -1,4 +1,4 @@
-#include "ui/pshop_list_rows.h"
+#include "ui/personal_shop/pshop_list_rows.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/pshop_list_rows.h"
+#include "ui/personal_shop/pshop_list_rows.h"
 #include "gui/personal_shop_ids.h"
 
 #include <gtest/gtest.h>

@@ -9,14 +9,22 @@ namespace vaelmoor {
 
 // The personal shop's buttons: opening a shop or stall (15001, 15223) and closing it (15002),
 // the sale entry's OK and cancel (15101, 15102), buying from another player's shop (15005),
-// the purchase count's OK and cancel (15203, 15204) and leaving the shop being browsed
-// (15006). Main thread.
+// the purchase count's OK and cancel (15203, 15204), the yes of the purchase question (70925)
+// and leaving the shop being browsed (15006). Main thread.
 class PersonalShopCase final : public GuiEventHandler {
  public:
-  static constexpr uint32_t kIds[] = {
-      kPersonalShopSellStartButton, kPersonalShopSellCancelButton, kPersonalShopBuyButton,
-      kPersonalShopOutButton,       kPersonalShopPriceOkButton,    kPersonalShopPriceCancelButton,
-      kPersonalShopBuyOkButton,     kPersonalShopBuyCancelButton,  15223};
+  // The yes of question 70924, which the purchase count's OK asks.
+  static constexpr uint32_t kBuyQuestionYes = 70925;
+  static constexpr uint32_t kIds[] = {kPersonalShopSellStartButton,
+                                      kPersonalShopSellCancelButton,
+                                      kPersonalShopBuyButton,
+                                      kPersonalShopOutButton,
+                                      kPersonalShopPriceOkButton,
+                                      kPersonalShopPriceCancelButton,
+                                      kPersonalShopBuyOkButton,
+                                      kPersonalShopBuyCancelButton,
+                                      15223,
+                                      kBuyQuestionYes};
   bool OnGuiEvent(GuiEvent& event) override;
 };
 

@@ -1,4 +1,4 @@
-#include "ui/events/personal_shop_case.h"
+#include "ui/personal_shop/personal_shop_case.h"
 
 #include <cmath>
 #include <cstdint>
@@ -28,10 +28,10 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "tables/string_tbl.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/number_entry_case.h"
 #include "ui/inventory/number_entry_item_moves.h"
+#include "ui/personal_shop/personal_shop_dialogs.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
@@ -459,6 +459,10 @@ bool PersonalShopCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case kPersonalShopOutButton:
       return LeaveVisitedShop();
+    case kBuyQuestionYes:
+      HideOwnerDialogResetHover(event.control);
+      OnPrivateShopBuyConfirm();
+      return true;
     default:
       return false;
   }

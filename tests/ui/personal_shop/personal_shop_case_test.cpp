@@ -1,7 +1,7 @@
 // The personal shop's buttons: opening a shop or a stall with the place and title checks, the
 // sale entry, buying from another player's shop, closing and leaving; the shop message's
 // initialiser.
-#include "ui/events/personal_shop_case.h"
+#include "ui/personal_shop/personal_shop_case.h"
 #include "gui/personal_shop_ids.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 #include "state/own_pockets.h"
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
-#include "ui/dialogs/personal_shop_dialogs.h"
+#include "ui/personal_shop/personal_shop_dialogs.h"
 #include "ui_case_fixture.h"
 #include "world/scene_project.h"
 
@@ -384,6 +384,37 @@ TEST_F(PersonalShopCaseTest, PurchaseCountsAndMoney) {
   EXPECT_EQ(GetLe16(sent[0].data() + 22), 3);
   EXPECT_FALSE(Count().visible);
   EXPECT_EQ(Count().GetIMEEditBox(kPersonalShopBuyCountEdit)->buffer.text, u"");
+}
+
+// The yes of the purchase question, clicked in the message box, buys the count typed into the
+// count window; more than a thousand buys nothing and keeps the text.
+TEST_F(PersonalShopCaseTest, ThePurchaseQuestionsYesRefusesMoreThanAThousand) {
+  GetStageState().VisitedShopOwnerId = 42;
+  OfferRow(8863001, 5000, 0, 0);
+  buyer_->selected = 0;
+  CGUIDialog box;
+  box.id = kSystemMessageDialogId;
+  const auto yes = [&box] {
+    box.visible = 1;
+    box.RemoveControl(PersonalShopCase::kBuyQuestionYes);
+    box.AddButton(PersonalShopCase::kBuyQuestionYes, 0, 0, nullptr, 0, 0, nullptr);
+    Click(box.GetButton(PersonalShopCase::kBuyQuestionYes));
+  };
+  CGUIIMEEditBox* edit = Count().GetIMEEditBox(kPersonalShopBuyCountEdit);
+  edit->buffer.text = u"1001";
+  yes();
+  EXPECT_TRUE(OfType(213).empty());
+  EXPECT_EQ(edit->buffer.text, u"1001");
+  EXPECT_FALSE(box.visible);
+
+  edit->buffer.text = u"1000";
+  yes();
+  const auto sent = OfType(213);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 12), 42u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 16), 8863001u);
+  EXPECT_EQ(GetLe16(sent[0].data() + 22), 1000u);
+  EXPECT_TRUE(edit->buffer.text.empty());
 }
 
 TEST_F(PersonalShopCaseTest, AStallPurchaseGoesToTheStallAndMoreThanOnSaleIsRefused) {
