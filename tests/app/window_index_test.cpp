@@ -193,6 +193,26 @@ bool DefinesClassNamedAs(const std::string& text, const std::string& name) {
   return false;
 }
 
+// Whether the struct the text defines under the name holds nothing but the windows' dialogs
+// (`struct MinimapDialogs { CGUIDialog MinimapDialog; ... };`): the windows themselves, not
+// values they keep.
+bool HoldsOnlyDialogs(const std::string& text, const std::string& name) {
+  const std::string head = "struct " + name + " {";
+  const size_t at = text.find(head);
+  if (at == std::string::npos) return false;
+  const size_t end = text.find("\n};", at);
+  if (end == std::string::npos) return false;
+  std::istringstream body(text.substr(at + head.size(), end - at - head.size()));
+  bool any = false;
+  for (std::string line; std::getline(body, line);) {
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos || line.compare(first, 2, "//") == 0) continue;
+    if (line.compare(first, 11, "CGUIDialog ") != 0) return false;
+    any = true;
+  }
+  return any;
+}
+
 // Whether the text defines the function: a line that starts with its return type, then the
 // name, its parameters and an opening body.
 bool DefinesFunction(const std::string& text, const std::string& name) {
@@ -843,6 +863,9 @@ constexpr KeptState kKeptStates[] = {
     {"BuildMinimapDialog", "stage/stage_state.h", "StageState", "GetStageState"},
     {"BuildQuestDialog", "ui/dialogs/quest_window_state.h", "QuestWindowState",
      "GetQuestWindowState"},
+    {"BuildQuestJournalDialog", "ui/dialogs/quest_window_state.h", "QuestWindowState",
+     "GetQuestWindowState"},
+    {"BuildNpcSayDialog", "ui/events/quest_talk_state.h", "QuestTalkState", "GetQuestTalkState"},
     {"BuildPersonalShopDialog", "stage/stage_state.h", "StageState", "GetStageState"},
     {"BuildPersonalShopPriceDialog", "stage/stage_state.h", "StageState", "GetStageState"},
     {"BuildPersonalShopBuyDialog", "stage/stage_state.h", "StageState", "GetStageState"},
@@ -1215,7 +1238,8 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
     for (const auto& [path, text] : test::SourceFiles())
       if (path.starts_with(builder_folder) && path.ends_with(".h") &&
           path.find('/', builder_folder.size()) == std::string::npos && own(path) &&
-          !path.ends_with("_ids.h") && path != Twin(builder) && DefinesClass(text, CamelOf(path)))
+          !path.ends_with("_ids.h") && path != Twin(builder) && DefinesClass(text, CamelOf(path)) &&
+          !HoldsOnlyDialogs(text, CamelOf(path)))
         window.ownStates.insert(path);
     // A feature window built by its own object (its builder's header defines the class named as
     // the file, in any case: `IEDialog` in ie_dialog.h) keeps its values in that object.
@@ -1479,6 +1503,14 @@ TEST(WindowIndexLookupTest, ClassesAndFunctionsAreFoundInTheirFiles) {
   EXPECT_TRUE(DefinesClassNamedAs("class WeddingSystem final : public Base {", "WeddingSystem"));
   EXPECT_FALSE(DefinesClassNamedAs("class IEDialog;", "IeDialog")) << "a declaration only";
   EXPECT_FALSE(DefinesClassNamedAs("class IEDialogCase {", "IeDialog"));
+  // A struct of the windows' dialogs is no window's state; one value beside them makes it one.
+  EXPECT_TRUE(
+      HoldsOnlyDialogs("struct MapDialogs {\n  CGUIDialog Map;  // 1\n  // two\n"
+                       "  CGUIDialog List;\n};\n",
+                       "MapDialogs"));
+  EXPECT_FALSE(HoldsOnlyDialogs("struct MapDialogs {\n  CGUIDialog Map;\n  int32_t zoom = 0;\n};\n",
+                                "MapDialogs"));
+  EXPECT_FALSE(HoldsOnlyDialogs("struct MapDialogs;\n", "MapDialogs"));
   EXPECT_EQ(HandlerOfFunction(FunctionAddress(&FindSlotCase)).file, "ui/inventory/slot_cases.cpp");
 }
 
