@@ -56,6 +56,16 @@ class SoulChangeTest : public PlayerCombatTest {
     CombatMessages().OnSoulChange(m.data(), FieldMsg609::kBytes);
   }
   static QuickSlotEntry Skill(int32_t id, uint16_t tab, uint16_t index) { return {id, tab, index}; }
+  // The dress 9510001's pack in avatar slot 73.
+  static bool LoadDress9510001() {
+    std::filesystem::create_directories("data/Avatar/JQV");
+    const std::vector<PackRecord> sprites{{0, 0, {9510001}, PlainSpriteRecord("dress", 1)}};
+    const std::vector<PackRecord> motions{{0, 0, {9510001}, PlainMotionRecord("dress", 1)}};
+    WriteBytes("data/Avatar/JQV/JQV_VaelDress.csp", SpritePackBytes(sprites));
+    WriteBytes("data/Avatar/JQV/JQV_VaelDress.cmo", MotionPackBytes(motions));
+    return LoadSpriteIntoEx(73, u"./data/Avatar/JQV/JQV_VaelDress.csp",
+                            u"./data/Avatar/JQV/JQV_VaelDress.cmo", false);
+  }
 
   QuickSlotsPortFake slots_;
   jSprite body_;
@@ -218,13 +228,7 @@ TEST_F(SoulChangeTest, AReturnOrADressThatDoesNotApplyChangesNothing) {
 }
 
 TEST_F(SoulChangeTest, ADressWithoutItsWeaponIsWornWithThePreviousWeapon) {
-  std::filesystem::create_directories("data/Avatar/JQV");
-  const std::vector<PackRecord> sprites{{0, 0, {9510001}, PlainSpriteRecord("dress", 1)}};
-  const std::vector<PackRecord> motions{{0, 0, {9510001}, PlainMotionRecord("dress", 1)}};
-  WriteBytes("data/Avatar/JQV/JQV_VaelDress.csp", SpritePackBytes(sprites));
-  WriteBytes("data/Avatar/JQV/JQV_VaelDress.cmo", MotionPackBytes(motions));
-  ASSERT_TRUE(LoadSpriteIntoEx(73, u"./data/Avatar/JQV/JQV_VaelDress.csp",
-                               u"./data/Avatar/JQV/JQV_VaelDress.cmo", false));
+  ASSERT_TRUE(LoadDress9510001());
   jSprite weapon;
   own_->GetPart(66)->sprite = &weapon;
   Change(kOwnId, 3, 9510002);
@@ -321,13 +325,7 @@ TEST_F(SoulChangeTest, TheSoulFormIsTheBarTheFieldLetsTradedItemsGoFrom) {
   ASSERT_TRUE(field_view.OwnPlayer().has_value());
   EXPECT_EQ(field_view.OwnPlayer()->soulForm, 1);
   EXPECT_EQ(field_view.OwnPlayer()->soulPartsHidden, 0);
-  std::filesystem::create_directories("data/Avatar/JQV");
-  const std::vector<PackRecord> sprites{{0, 0, {9510001}, PlainSpriteRecord("dress", 1)}};
-  const std::vector<PackRecord> motions{{0, 0, {9510001}, PlainMotionRecord("dress", 1)}};
-  WriteBytes("data/Avatar/JQV/JQV_VaelDress.csp", SpritePackBytes(sprites));
-  WriteBytes("data/Avatar/JQV/JQV_VaelDress.cmo", MotionPackBytes(motions));
-  ASSERT_TRUE(LoadSpriteIntoEx(73, u"./data/Avatar/JQV/JQV_VaelDress.csp",
-                               u"./data/Avatar/JQV/JQV_VaelDress.cmo", false));
+  ASSERT_TRUE(LoadDress9510001());
   Change(kOwnId, 3, 9510001);
   EXPECT_EQ(field_view.OwnPlayer()->soulPartsHidden, 1) << "the dress is worn";
 
