@@ -2,27 +2,33 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "core/launch_forms.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/exchange_shop_ids.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/war_result_panic_ids.h"
-#include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -37,8 +43,10 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/shop_window_closing.h"
 #include "stage/stage_state.h"
+#include "stage/tutorial_guide_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_display.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
 #include "state/skill_data.h"
@@ -49,8 +57,6 @@ namespace {
 
 constexpr int32_t kActionLongJump = 11;
 constexpr float kDropDownSpeed = -10.0f;
-
-constexpr int32_t kGuildWarKeyBytes = 28;
 
 bool OnWhisperBattleMap() {
   const StageState& s = GetStageState();
@@ -111,6 +117,36 @@ void UnselectList(CGUIDialog& dialog, uint32_t list) {
   if (CGUIListBoxMCol* rows = dialog.GetListBoxMCol(list)) rows->selected = -1;
 }
 
+// The item service window's first active mode, unless the service is busy or one of the modes
+// 500014, 500015 and 500021 runs: its cells and combo emptied, its window and companions hidden,
+// the mode ended and the own display state reset.
+void CloseFirstCaptionFeature() {
+  CGUIDialog* service = FindDialog(kCaptionsDialogId);
+  if (service == nullptr || service->visible == 0) return;
+  CaptionEntry* first = nullptr;
+  for (CaptionEntry& mode : CaptionEntryList) {
+    if (mode.active == 0) continue;
+    if (mode.id == 500014 || mode.id == 500015 || mode.id == 500021) return;
+    if (first == nullptr) first = &mode;
+  }
+  if (first == nullptr) return;
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy == 1) return;
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    if (CGUISlot* slot = service->GetSlot(id)) slot->SetContent(-1, -1, -1);
+  if (auto* combo = dynamic_cast<CGUIComboBox*>(service->GetControl(kCaptionsCombo, kGuiComboBox)))
+    combo->RemoveAllItems();
+  HideIfShown(kUnificationBarDialogId);
+  HideIfShown(kRecommendCashDialogId);
+  service->SetVisible(0);
+  first->active = 0;
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetDisplayState();
+}
+
+// The tutorial guide's player lock, read on the tutorial maps only.
+bool SpecialStageMoveLocked() {
+  return IsSpecialStage() && GetTutorialGuidePort().PlayerLock() != 0;
+}
+
 // The windows that walking closes. The shop windows drop the count dialog 33000 first; the
 // NPC dialogue's next button loses its hover mark whether or not the dialogue was shown.
 void CloseWindowsForWalking() {
@@ -141,18 +177,20 @@ void CloseWindowsForWalking() {
     d->SetVisible(0);
     UnselectList(*d, list);
   }
+  // The mixture window stays while the item service's busy byte is set.
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->Display().service.serviceBusy == 0)
+    HideIfShown(kTorvaMixtureDialogId);
   HideIfShown(kAllianceCreateDialogId);
+  CloseFirstCaptionFeature();
 }
 
 // Field message 716: the player's position, as doubles.
 void SendGuildWarKey(const jObject_MyPlayer& player) {
-  std::array<uint8_t, kGuildWarKeyBytes> m{};
-  WriteFieldMsgHeader(m.data(), 716, kGuildWarKeyBytes, 0);
-  const double x = player.x;
-  const double y = player.y;
-  std::memcpy(m.data() + 12, &x, sizeof x);
-  std::memcpy(m.data() + 20, &y, sizeof y);
-  GetFieldServer().SendPacket(m.data(), kGuildWarKeyBytes);
+  const FieldMsg716 m = FieldMsg716()
+                            .Init()
+                            .SetPositionX(static_cast<double>(player.x))
+                            .SetPositionY(static_cast<double>(player.y));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg716::kSize));
 }
 
 // A skill among the ten records of a skill tab; null without it.
@@ -303,7 +341,9 @@ bool ProcessMovementKeys(MyStage& stage, jObject_MyPlayer& player) {
   const int useStick = reversed ? cInputLayer::kUp : cInputLayer::kDown;
   const int jumpKey = reversed ? DIK_DOWN : DIK_UP;
   const int jumpStick = reversed ? cInputLayer::kDown : cInputLayer::kUp;
-  const bool useHeld = input->IsKeyDown(useKey) || input->IsStickDirection(useStick);
+  const bool moveLocked = SpecialStageMoveLocked();
+  const bool useHeld =
+      !moveLocked && (input->IsKeyDown(useKey) || input->IsStickDirection(useStick));
   const bool usePressed = input->WasKeyPressed(useKey) || input->IsStickPressed(useStick);
   const bool longJumpHeld = input->IsActionHeld(kActionLongJump);
 
@@ -337,7 +377,7 @@ bool ProcessMovementKeys(MyStage& stage, jObject_MyPlayer& player) {
       !droppedDown && input->WasKeyPressed(DIK_DOWN) && player.speed == 0.0f)
     SendGuildWarKey(player);
 
-  if (input->WasKeyPressed(jumpKey) || input->IsStickPressed(jumpStick)) {
+  if (!moveLocked && (input->WasKeyPressed(jumpKey) || input->IsStickPressed(jumpStick))) {
     // The jump takes this frame: no walking.
     if (stage.Actions().OwnStatusByte == 70) {
       AddGMNotice(StringText(1073109), 255, 0, 0, 1600);
@@ -378,6 +418,7 @@ bool ProcessMovementKeys(MyStage& stage, jObject_MyPlayer& player) {
     return false;
   }
 
+  if (moveLocked) return false;
   if ((leftHeld && rightHeld) || (!left && !right)) {
     player.moveSpeed = 0.0f;
     return false;
