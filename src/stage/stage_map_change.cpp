@@ -28,6 +28,7 @@
 #include "stage/warp_preparation.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
+#include "state/own_trade.h"
 
 namespace vaelmoor {
 namespace {
@@ -104,8 +105,11 @@ void StageMapChange::ClosePrivateShop() {
   StageState& shop = GetStageState();
   PrivateShopState = 0;
   shop.VisitedShopOwnerId = -1;
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
-  if (shop.ShopVisitState == 1) shop.ShopVisitState = 0;
+  if (g_pMyInfoState != nullptr) {
+    g_pMyInfoState->ResetSlotMarks();
+    uint32_t& stall = g_pMyInfoState->Trade().StallState;
+    if (stall == 1) stall = 0;
+  }
   shop.VisitedShopNpcId = -1;
   GUIHoverControl = nullptr;
   for (uint32_t id : {15000u, 14454u})

@@ -14,6 +14,7 @@
 #include "stage_link_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
+#include "state/own_trade.h"
 
 namespace vaelmoor {
 namespace {
@@ -59,8 +60,8 @@ TEST_F(StageMapChangeTest, TheOwnItemServiceDisplayIsResetWithTheWindows) {
 // behind; a visit state other than the request (2 = browsing) stays the feature's own.
 TEST_F(StageMapChangeTest, ThePrivateShopGoesWithItsOwnerStallRequestAndHover) {
   struct Case {
-    int32_t visit_before;
-    int32_t visit_after;
+    uint32_t visit_before;
+    uint32_t visit_after;
   };
   CGUIDialog& shop = AddDialog(15000);
   CGUIDialog& price = AddDialog(14454);
@@ -71,7 +72,8 @@ TEST_F(StageMapChangeTest, ThePrivateShopGoesWithItsOwnerStallRequestAndHover) {
     PrivateShopState = 2;
     s.VisitedShopOwnerId = 4711;
     s.VisitedShopNpcId = 12;
-    s.ShopVisitState = c.visit_before;
+    uint32_t& stall = g_pMyInfoState->Trade().StallState;
+    stall = c.visit_before;
     CGUIControl hovered(&shop);
     GUIHoverControl = &hovered;
     StageMapChange change;
@@ -79,11 +81,11 @@ TEST_F(StageMapChangeTest, ThePrivateShopGoesWithItsOwnerStallRequestAndHover) {
     EXPECT_EQ(PrivateShopState, 0);
     EXPECT_EQ(s.VisitedShopOwnerId, -1);
     EXPECT_EQ(s.VisitedShopNpcId, -1);
-    EXPECT_EQ(s.ShopVisitState, c.visit_after) << c.visit_before;
+    EXPECT_EQ(stall, c.visit_after) << c.visit_before;
     EXPECT_EQ(GUIHoverControl, nullptr);
     EXPECT_EQ(shop.visible, 0);
     EXPECT_EQ(price.visible, 0);
-    s.ShopVisitState = 0;
+    stall = 0;
   }
 }
 
