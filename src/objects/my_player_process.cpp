@@ -1,7 +1,8 @@
 // The local player's per-frame update: countdowns and status flags, the alpha fade, the
 // translucent accessory, the delayed map move, the special stance message, the soul effects, the
 // eye blink, fishing, the own frame step with holds and the mining swing, the attached effects,
-// the chat balloon, the action state machine, the aura list and the companion.
+// the chat balloon, the guild and the ride, the action state machine, the aura list and the
+// companion.
 
 #include <array>
 
@@ -33,8 +34,6 @@ bool jObject_MyPlayer::Process() {
     m_statusTimer = 0;
     StatusFlagA = 0;
   }
-  UpdateGuild();
-  StepRideBoarding();
 
   if (m_alphaFading != 0) {
     m_alpha += m_alphaStep;
@@ -110,6 +109,9 @@ bool jObject_MyPlayer::Process() {
   }
   // The balloon the scene draws runs down with the chat line.
   if (m_marks.balloonTime > 0) --m_marks.balloonTime;
+
+  UpdateGuild();
+  StepRideBoarding();
 
   m_pulseCounter = static_cast<int8_t>(m_pulseCounter + 1);
   if (m_pulseCounter > 112) m_pulseCounter = 0;
