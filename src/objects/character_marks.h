@@ -23,11 +23,10 @@ struct CharacterMarks {
   // The chat balloon's countdown (shown while above 0; a chat line sets 240) and the concealed
   // byte first: the walk tests them of players it does not draw as well.
   int32_t balloonTime = 0;
-  uint8_t concealed = 0;       // set: the character is not drawn at all
-  int8_t shopSignKind = 0;     // 0 or less: no stall sign
-  int32_t boardGameState = 0;  // 200/203 working, 201/202 a board-game room sign
-  int8_t fishingKind = 0;      // the catch kind 1..3
-  uint8_t workFlag = 0;        // the work animation over the head
+  uint8_t concealed = 0;    // set: the character is not drawn at all
+  int8_t shopSignKind = 0;  // 0 or less: no stall sign
+  int8_t fishingKind = 0;   // the catch kind 1..3
+  uint8_t workFlag = 0;     // the work animation over the head
   int8_t concealmentLevel = 0;
   uint8_t effectsBehind = 0;  // the effect list is drawn behind the body
   uint8_t blend = 0;          // non-zero: the body's blended draw with this value
@@ -73,10 +72,9 @@ struct CharacterMarks {
   int8_t chaosWarSide = -1;
   uint8_t nameHideCode = 0;
   // The texts: the name tag's tag (first, as every drawn plate reads it), the stall sign's
-  // title, the board-game room's title, the text board's caption and the chat balloon's line.
+  // title, the text board's caption and the chat balloon's line.
   jString tagText;
   jString shopTitle;
-  jString boardGameTitle;
   std::array<char16_t, kCaptionCapacity> caption{};
   std::array<char16_t, kChatCapacity> chatText{};
 };

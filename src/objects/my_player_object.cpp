@@ -292,8 +292,8 @@ void jObject_MyPlayer::ResetOmokState() {
 }
 
 void jObject_MyPlayer::SetCaption(std::u16string_view text, int32_t kind) {
-  m_roomCaption.assign(text.substr(0, 50));
-  m_roomKind = kind;
+  m_titleText.assign(text.substr(0, 50));
+  m_titleValue = kind;
 }
 
 void jObject_MyPlayer::SetLinkedName(std::u16string_view text, int32_t id) {

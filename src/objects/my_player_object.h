@@ -358,6 +358,7 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   void SetFrameHold(int32_t index, int32_t ticks);
 
   CSpriteInstance& Layer(MyPlayerLayer which) { return m_layers[which]; }
+  const CSpriteInstance& Layer(MyPlayerLayer which) const { return m_layers[which]; }
 
   // The soul parts' operations: reset, set (the soul weapon's particles are cleared after the
   // reset) and follow the body (the common part of the layers alone).
@@ -551,8 +552,8 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   int8_t m_omokSeatB = -1;
   uint8_t m_omokFlag = 0;
   jString m_omokName;
-  std::u16string m_roomCaption;
-  int32_t m_roomKind = 0;
+  std::u16string m_titleText;
+  int32_t m_titleValue = 0;
   int32_t m_skillId = 0;
   uint8_t m_targetKind = 0;
   std::array<int16_t, kLinkedIds> m_targetIds{-1, -1, -1, -1, -1, -1};

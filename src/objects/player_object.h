@@ -34,13 +34,6 @@ struct PlayerStageRecord {
   uint8_t hasSeance = 0;
   uint8_t eventMapFlag = 0;
   std::u16string secondName;
-  uint8_t emoteKind = 0;
-  uint8_t emoteVariant = 0;
-  std::array<uint8_t, 2> emoteBytes{};
-  std::array<uint8_t, 2> boardBytes{};
-  uint8_t boardShown = 0;
-  std::u16string boardText;
-  uint8_t seated = 0;
   uint8_t pcBangGrade = 0;
 };
 

@@ -17,6 +17,7 @@
 #include "resources/text_codec.h"
 #include "stage/character_equipment.h"
 #include "stage/character_forms.h"
+#include "stage/character_kite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_map.h"
@@ -50,29 +51,31 @@ jObject_Player* ShownPlayer(int32_t characterId) {
 
 // The activity of a list entry in the character's fields.
 void ApplyActivity(jObject_Player& p, const CharacterListEntry& e) {
-  PlayerStageRecord& r = p.m_stageRecord;
   const uint8_t code = e.activity;
   const std::u16string text = Text(e.activityText);
   if (code == 2 || code == 3) {
-    r.emoteKind = code == 2 ? 1 : 2;
-    r.emoteVariant = static_cast<uint8_t>(CrtRand() % 3 + 1);
+    // Fishing: the float out (state 1) or the rod held seated (state 2), with a catch kind.
+    p.m_fishingState = static_cast<int8_t>(code == 2 ? 1 : 2);
+    p.m_marks.fishingKind = static_cast<int8_t>(CrtRand() % 3 + 1);
     p.SetAction(code == 2 ? 10 : 19);
   } else if (code == 99) {
-    r.emoteBytes = {1, 1};
+    // Gathering: the work motion loops while the state is set.
+    p.m_gatherState = 1;
+    p.m_gatherStarted = 1;
     p.SetAction(12);
   } else if (code >= 101 && code <= 103) {
-    p.m_effectRecord.Reset();
-    r.seated = 1;
-    p.SetAction(14);
+    FlyKite(p, p.m_effectRecord, code % 100);
   } else if (code >= 110 && code <= 112) {
-    r.boardBytes = {1, static_cast<uint8_t>(code == 110 ? 1 : 2)};
-    r.boardShown = code == 112 ? 0 : 1;
-    if (code != 112) r.boardText = text;
+    // At an omok board on side 1 or 2: the host shows the room sign with its title, a guest's
+    // board lies at its feet.
+    p.m_omokSeatA = 1;
+    p.m_omokSeatB = static_cast<int8_t>(code == 110 ? 1 : 2);
+    p.m_omokFlag = code == 112 ? 0 : 1;
+    if (code != 112) p.m_omokName.Assign(text);
     p.SetAction(19);
   } else if (code >= 200 && code <= 203) {
     // The board-game room sign the scene draws and the room invitation looks for.
-    p.m_marks.boardGameState = code;
-    p.m_marks.boardGameTitle.Assign(text);
+    p.SetTitleText(text, code);
   } else {
     // Code 1 is shop kind 1; any other code less 2, kept 8 bits wide (0 gives 254, which the
     // signed sign kind reads as no shop).
@@ -295,6 +298,7 @@ void OnCharacterInfoUpdate(MyStage& stage, const uint8_t* entry) {
     r.hasSeance = 0;
   }
   r.weddingRole = e.weddingRole;
+  DressWeddingStageCostume(stage, p, e.weddingRole, r.bodyKind);
   p.m_combat.seriesStep = static_cast<uint8_t>(GetSeriesStep(static_cast<int32_t>(e.seriesItemId)));
   SendInfoStatus(e);
   v.valueQ = e.valueQ;

@@ -10,6 +10,7 @@ namespace vaelmoor {
 class jObject_MyPlayer;
 class jObject_Player;
 class jObject_EquipNPC;
+class jObject_PlayerShadow;
 struct PlayerEquipIds;
 class MyStage;
 
@@ -22,6 +23,11 @@ bool ApplyPlayerEquipLook(MyStage& stage, jObject_Player* player, const PlayerEq
 bool ApplyPlayerEquipLookNoCostume(MyStage& stage, jObject_Player* player,
                                    const PlayerEquipIds& ids);
 bool ApplyEquipNpcLook(MyStage& stage, jObject_EquipNPC* npc, const PlayerEquipIds& ids);
+// A shadow copy is dressed like the player it copies.
+bool ApplyShadowEquipLook(MyStage& stage, jObject_PlayerShadow* shadow, const PlayerEquipIds& ids);
+// The eleven ids the own character's equipment layers wear, as ApplyMyPlayerEquipLook recorded
+// them (0 for an empty layer; the shared hair layer gives the hat or the hair by its band).
+PlayerEquipIds OwnWornEquipIds(const jObject_MyPlayer& player);
 void ApplyWeddingCostume(MyStage& stage, jObject_Player* player);
 // Another character on the wedding stage (theme 101, stage 3) wears the costume of `role` when
 // it matches both its body kind and the role it has stored.

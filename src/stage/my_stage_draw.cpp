@@ -303,7 +303,7 @@ bool DrawWorldAndInterface(MyStage& stage, jProject& world, jMapView& map_view) 
     RenderDialogs(kMenuBar);
   // The helper guide is part of the screen under the windows: a window opened over the right
   // edge hides it. Its tooltip is drawn with the overlays, after the windows.
-  if (stage.BusyCounter <= 0 && stage.WorldMap().HelperObject &&
+  if (stage.BusyCounter <= 0 && stage.WorldMap().QuestMarker &&
       stage.WindowsData().CashShopOpen == 0 && GetStageState().EventShotChoice == -1)
     DrawHelperGuide(stage);
   DrawSkillCaption(stage, 1);

@@ -66,6 +66,7 @@
 #include "gui/party_window_ids.h"
 #include "gui/personal_shop_ids.h"
 #include "gui/pet_toy_window_ids.h"
+#include "gui/pvp_league_ids.h"
 #include "gui/quest_call_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/ranking_event_ids.h"
@@ -92,6 +93,7 @@
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/pending_move_request_state.h"
 #include "stage/quick_bar_port.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
@@ -602,6 +604,11 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     pick->Refresh();
     pick->SetVisible(0);
   }
+  // The league match's windows keep the rest of the key; otherwise the item-move request's
+  // three words go back to 0.
+  if (IsDialogVisible(kPvpLeagueWaitingDialogId) || IsDialogVisible(kPvpLeagueScoreBoardId))
+    return true;
+  GetPendingMoveRequest().words = {0, 0, 0};
 
   // An open menu-bar pop-up sits above every window: Esc folds it away first, and only the
   // next Esc reaches the windows or the game menu.

@@ -369,10 +369,10 @@ void OnQWKeeperState(MyStage& stage, const uint8_t* message, size_t size) {
           static_cast<uint32_t>(player.GetServerId()) != static_cast<uint32_t>(who))
         continue;
       if (player.GetServerId() == game.QWKeeperOpponent()) CopyToPartnerFigure(stage, player);
-      CharacterMarks& marks = player.m_marks;
-      marks.boardGameTitle.Assign(result == 3 ? std::u16string()
-                                              : NameField(message, size, 28, 52, 50));
-      marks.boardGameState = result == 3 ? 0 : caption;
+      if (result == 3)
+        player.SetTitleText(u"", 0);
+      else
+        player.SetTitleText(NameField(message, size, 28, 52, 50), caption);
       return;
     }
     return;

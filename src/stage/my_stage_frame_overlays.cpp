@@ -333,7 +333,7 @@ void HelperMarkerOrigin(const jObject& marker, int32_t& x, int32_t& y) {
 }  // namespace
 
 bool HelperMarkerRect(MyStage& stage, std::array<int32_t, 4>& rect) {
-  const jObject* marker = stage.WorldMap().HelperObject.get();
+  const jObject* marker = stage.WorldMap().QuestMarker.get();
   if (marker == nullptr) return false;
   jSprite& sprite = GlobalSpriteTable()[kHelperMarkerSlot];
   jSpriteFrame* frame = SpriteSet::GetFrame(&sprite, 0);
@@ -345,7 +345,7 @@ bool HelperMarkerRect(MyStage& stage, std::array<int32_t, 4>& rect) {
 }
 
 void DrawHelperMarker(MyStage& stage) {
-  const jObject* marker = stage.WorldMap().HelperObject.get();
+  const jObject* marker = stage.WorldMap().QuestMarker.get();
   if (marker == nullptr) return;
   int32_t x = 0, y = 0;
   HelperMarkerOrigin(*marker, x, y);
@@ -436,7 +436,7 @@ void DrawKillCountBanner(MyStage& stage) {
 
 void DrawComboCounter(MyStage& stage) {
   const MyStageOverlaysData& o = stage.OverlaysData();
-  const jObject* anchor = stage.WorldMap().HelperObject.get();
+  const jObject* anchor = stage.WorldMap().QuestMarker.get();
   if (o.ComboCount <= 0 || anchor == nullptr) return;
   const int32_t big = o.ComboCount >= 100 ? 1 : 0;
   jSprite* digits = o.ComboDigitSprites[big];

@@ -73,7 +73,7 @@ void UpdateHelperGuide(MyStage& stage) {
   // The sprites are loaded by the first attempt only; while the guide stays uncreated the motion
   // file is tried again on every frame, as long as the first sprite is there (without it no guide
   // can be made, and a new attempt would show the missing files' boxes on every frame).
-  if (!stage.WorldMap().HelperObject && !stage.WorldMap().HelperSpritesTried) {
+  if (!stage.WorldMap().QuestMarker && !stage.WorldMap().HelperSpritesTried) {
     stage.WorldMap().HelperSpritesTried = true;
     for (size_t i = 0; i < stage.WorldMap().HelperSprites.size(); ++i) {
       const std::u16string name = FormatW(u"helper_npc%d.spr", static_cast<int32_t>(i + 1));
@@ -81,32 +81,32 @@ void UpdateHelperGuide(MyStage& stage) {
         stage.WorldMap().HelperSprites[i].reset();
     }
   }
-  if (!stage.WorldMap().HelperObject && stage.WorldMap().HelperSprites[0]) {
+  if (!stage.WorldMap().QuestMarker && stage.WorldMap().HelperSprites[0]) {
     stage.WorldMap().HelperMotions = std::make_unique<jMotionSet>();
     if (!LoadMotionSetInto(*stage.WorldMap().HelperMotions, u"./Image/Ui/Motion/helper.mot"))
       stage.WorldMap().HelperMotions.reset();
     if (stage.WorldMap().HelperSprites[0] && stage.WorldMap().HelperMotions) {
-      stage.WorldMap().HelperObject = std::make_unique<jObject>();
-      stage.WorldMap().HelperObject->sprite = stage.WorldMap().HelperSprites[0].get();
-      stage.WorldMap().HelperObject->motionSet = stage.WorldMap().HelperMotions.get();
-      stage.WorldMap().HelperObject->SetMotion(0);
-      stage.WorldMap().HelperObject->SetFrame(0);
-      stage.WorldMap().HelperObject->typeId = 0;
-      stage.WorldMap().HelperObject->inUse = 1;
-      stage.WorldMap().HelperObject->active = 1;
-      stage.WorldMap().HelperObject->SetVisible(0);
+      stage.WorldMap().QuestMarker = std::make_unique<jObject>();
+      stage.WorldMap().QuestMarker->sprite = stage.WorldMap().HelperSprites[0].get();
+      stage.WorldMap().QuestMarker->motionSet = stage.WorldMap().HelperMotions.get();
+      stage.WorldMap().QuestMarker->SetMotion(0);
+      stage.WorldMap().QuestMarker->SetFrame(0);
+      stage.WorldMap().QuestMarker->typeId = 0;
+      stage.WorldMap().QuestMarker->inUse = 1;
+      stage.WorldMap().QuestMarker->active = 1;
+      stage.WorldMap().QuestMarker->SetVisible(0);
     }
   }
   // The slot dialogs' select box animates here, whether or not a dialog shows it.
   if (g_pProject != nullptr && g_pProject->SelectBoxObject != nullptr)
     g_pProject->SelectBoxObject->Process();
-  bool all = stage.WorldMap().HelperObject != nullptr && stage.WorldMap().HelperMotions != nullptr;
+  bool all = stage.WorldMap().QuestMarker != nullptr && stage.WorldMap().HelperMotions != nullptr;
   for (const std::unique_ptr<jSprite>& sprite : stage.WorldMap().HelperSprites)
     all = all && sprite != nullptr;
   if (all) {
     const int32_t kind = g_pMyInfoState != nullptr ? g_pMyInfoState->Character().job1 : 0;
     if (const int32_t entry = HelperEntry(kind); entry >= 0)
-      stage.WorldMap().HelperObject->sprite =
+      stage.WorldMap().QuestMarker->sprite =
           stage.WorldMap().HelperSprites[static_cast<size_t>(entry)].get();
     const CGUIDialog* panel = FindDialog(kSkillIconStripDialogId);
     const int32_t bar_top = panel != nullptr ? panel->y : 0;
@@ -115,16 +115,16 @@ void UpdateHelperGuide(MyStage& stage) {
     int32_t w = 0, h = 0;
     FrameSize(stage.WorldMap().HelperSprites[0].get(), 0, w, h);
     stage.WorldMap().HelperX = GetScreenWidth() + 15 - w;
-    stage.WorldMap().HelperBox = {
+    stage.WorldMap().QuestTrackerToggleRect = {
         stage.WorldMap().HelperX - w / 3, stage.WorldMap().HelperY - h / 3,
         stage.WorldMap().HelperX + w / 3, stage.WorldMap().HelperY + h / 3};
-    stage.WorldMap().HelperObject->SetPos(stage.WorldMap().HelperX, stage.WorldMap().HelperY);
+    stage.WorldMap().QuestMarker->SetPos(stage.WorldMap().HelperX, stage.WorldMap().HelperY);
   }
-  if (stage.WorldMap().HelperObject) {
-    if (stage.WorldMap().HelperObject->IsLastFrame() &&
-        stage.WorldMap().HelperObject->GetDelay() <= 0)
-      stage.WorldMap().HelperObject->SetVisible(1);
-    stage.WorldMap().HelperObject->Process();
+  if (stage.WorldMap().QuestMarker) {
+    if (stage.WorldMap().QuestMarker->IsLastFrame() &&
+        stage.WorldMap().QuestMarker->GetDelay() <= 0)
+      stage.WorldMap().QuestMarker->SetVisible(1);
+    stage.WorldMap().QuestMarker->Process();
   }
 }
 

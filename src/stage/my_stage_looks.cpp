@@ -7,6 +7,7 @@
 #include "objects/my_player_object.h"
 #include "objects/player_equip_look.h"
 #include "objects/player_object.h"
+#include "objects/player_shadow_object.h"
 #include "objects/round_tenth.h"
 #include "resources/resource_id_maps.h"
 #include "stage/my_stage.h"
@@ -16,6 +17,11 @@
 
 namespace vaelmoor {
 namespace {
+
+// The own character's layer of each slot E0..E10; slots 4 and 5 share the hair layer.
+constexpr MyPlayerLayer kOwnEquipLayers[11] = {
+    kLayerWeapon, kLayerDress, kLayerDress2, kLayerMantle,        kLayerHair,           kLayerHair,
+    kLayerEye,    kLayerFace,  kLayerFace2,  kLayerHairAccessory, kLayerWeaponAccessory};
 
 // The ids of PlayerEquipIds in E0..E10 order.
 std::array<int32_t, 11> InOrder(const PlayerEquipIds& ids) {
@@ -131,13 +137,8 @@ bool ApplyMyPlayerEquipLook(MyStage& stage, jObject_MyPlayer* player, const Play
   for (int32_t i = 0; i < kMyPlayerLayerCount; ++i)
     p.ResetEquipLayer(static_cast<MyPlayerLayer>(i));
   const std::array<int32_t, 11> e = InOrder(ids);
-  // The layer of each slot; slots 4 and 5 share the hair layer.
-  static constexpr MyPlayerLayer kLayers[11] = {
-      kLayerWeapon,         kLayerDress, kLayerDress2, kLayerMantle, kLayerHair,
-      kLayerHair,           kLayerEye,   kLayerFace,   kLayerFace2,  kLayerHairAccessory,
-      kLayerWeaponAccessory};
   ForEachWornPart(e, [&](int32_t slot, jSprite* sprite, jMotionSet* motions) {
-    const MyPlayerLayer layer = kLayers[slot];
+    const MyPlayerLayer layer = kOwnEquipLayers[slot];
     p.SetEquipLayer(layer, sprite, motions, 1);
     Place(p.Layer(layer), p.x, p.y);
     p.Layer(layer).value = static_cast<uint32_t>(e[slot]);
@@ -163,6 +164,24 @@ bool ApplyMyPlayerEquipLook(MyStage& stage, jObject_MyPlayer* player, const Play
 
 bool ApplyPlayerEquipLook(MyStage& stage, jObject_Player* player, const PlayerEquipIds& ids) {
   return vaelmoor::ApplyPlayerEquipLook(player, ids, true);
+}
+
+bool ApplyShadowEquipLook(MyStage& stage, jObject_PlayerShadow* shadow, const PlayerEquipIds& ids) {
+  return vaelmoor::ApplyPlayerEquipLook(shadow, ids, true);
+}
+
+PlayerEquipIds OwnWornEquipIds(const jObject_MyPlayer& player) {
+  std::array<int32_t, 11> e{};
+  for (size_t slot = 0; slot < e.size(); ++slot) {
+    if (slot == 5) continue;  // read with slot 4
+    const auto id = static_cast<int32_t>(player.Layer(kOwnEquipLayers[slot]).value);
+    if (id <= 0) continue;
+    if (slot == 4 && InEquipBand(5, id))
+      e[5] = id;
+    else
+      e[slot] = id;
+  }
+  return PlayerEquipIds{e[0], e[1], e[2], e[3], e[4], e[5], e[6], e[7], e[8], e[9], e[10]};
 }
 
 bool ApplyPlayerEquipLookNoCostume(MyStage& stage, jObject_Player* player,

@@ -214,11 +214,11 @@ bool MyStage::PressHudIcons(int32_t x, int32_t y) {
 
 bool MyStage::OnHelperSpot(int32_t x, int32_t y) {
   const MyStageWorldMap& guide = WorldMap();
-  if (!guide.HelperObject || WindowsData().EncyclopediaOpen != 0 ||
+  if (!guide.QuestMarker || WindowsData().EncyclopediaOpen != 0 ||
       WindowsData().KeyConfigOpen != 0 || WindowsData().CashShopOpen != 0 ||
       Arrival().ArrivalDisplaySwitch != 0 || guide.WorldMapStateA != 0 || guide.WorldMapStateB != 0)
     return false;
-  const std::array<int32_t, 4>& box = guide.HelperBox;
+  const std::array<int32_t, 4>& box = guide.QuestTrackerToggleRect;
   return x >= box[0] && x < box[2] && y >= box[1] && y < box[3];
 }
 

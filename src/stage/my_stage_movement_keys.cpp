@@ -11,11 +11,18 @@
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/exchange_shop_ids.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_box_mcol.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/quest_timer_ids.h"
@@ -36,8 +43,10 @@
 #include "stage/my_stage_windows_data.h"
 #include "stage/shop_window_closing.h"
 #include "stage/stage_state.h"
+#include "stage/tutorial_guide_port.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
+#include "state/own_display.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
 #include "state/skill_data.h"
@@ -108,6 +117,36 @@ void UnselectList(CGUIDialog& dialog, uint32_t list) {
   if (CGUIListBoxMCol* rows = dialog.GetListBoxMCol(list)) rows->selected = -1;
 }
 
+// The item service window's first active mode, unless the service is busy or one of the modes
+// 500014, 500015 and 500021 runs: its cells and combo emptied, its window and companions hidden,
+// the mode ended and the own display state reset.
+void CloseFirstCaptionFeature() {
+  CGUIDialog* service = FindDialog(kCaptionsDialogId);
+  if (service == nullptr || service->visible == 0) return;
+  CaptionEntry* first = nullptr;
+  for (CaptionEntry& mode : CaptionEntryList) {
+    if (mode.active == 0) continue;
+    if (mode.id == 500014 || mode.id == 500015 || mode.id == 500021) return;
+    if (first == nullptr) first = &mode;
+  }
+  if (first == nullptr) return;
+  if (g_pMyInfoState != nullptr && g_pMyInfoState->Display().service.serviceBusy == 1) return;
+  for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+    if (CGUISlot* slot = service->GetSlot(id)) slot->SetContent(-1, -1, -1);
+  if (auto* combo = dynamic_cast<CGUIComboBox*>(service->GetControl(kCaptionsCombo, kGuiComboBox)))
+    combo->RemoveAllItems();
+  HideIfShown(kUnificationBarDialogId);
+  HideIfShown(kRecommendCashDialogId);
+  service->SetVisible(0);
+  first->active = 0;
+  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetDisplayState();
+}
+
+// The tutorial guide's player lock, read on the tutorial maps only.
+bool SpecialStageMoveLocked() {
+  return IsSpecialStage() && GetTutorialGuidePort().PlayerLock() != 0;
+}
+
 // The windows that walking closes. The shop windows drop the count dialog 33000 first; the
 // NPC dialogue's next button loses its hover mark whether or not the dialogue was shown.
 void CloseWindowsForWalking() {
@@ -138,7 +177,11 @@ void CloseWindowsForWalking() {
     d->SetVisible(0);
     UnselectList(*d, list);
   }
+  // The mixture window stays while the item service's busy byte is set.
+  if (g_pMyInfoState == nullptr || g_pMyInfoState->Display().service.serviceBusy == 0)
+    HideIfShown(kTorvaMixtureDialogId);
   HideIfShown(kAllianceCreateDialogId);
+  CloseFirstCaptionFeature();
 }
 
 // Field message 716: the player's position, as doubles.
@@ -298,7 +341,9 @@ bool ProcessMovementKeys(MyStage& stage, jObject_MyPlayer& player) {
   const int useStick = reversed ? cInputLayer::kUp : cInputLayer::kDown;
   const int jumpKey = reversed ? DIK_DOWN : DIK_UP;
   const int jumpStick = reversed ? cInputLayer::kDown : cInputLayer::kUp;
-  const bool useHeld = input->IsKeyDown(useKey) || input->IsStickDirection(useStick);
+  const bool moveLocked = SpecialStageMoveLocked();
+  const bool useHeld =
+      !moveLocked && (input->IsKeyDown(useKey) || input->IsStickDirection(useStick));
   const bool usePressed = input->WasKeyPressed(useKey) || input->IsStickPressed(useStick);
   const bool longJumpHeld = input->IsActionHeld(kActionLongJump);
 
@@ -332,7 +377,7 @@ bool ProcessMovementKeys(MyStage& stage, jObject_MyPlayer& player) {
       !droppedDown && input->WasKeyPressed(DIK_DOWN) && player.speed == 0.0f)
     SendGuildWarKey(player);
 
-  if (input->WasKeyPressed(jumpKey) || input->IsStickPressed(jumpStick)) {
+  if (!moveLocked && (input->WasKeyPressed(jumpKey) || input->IsStickPressed(jumpStick))) {
     // The jump takes this frame: no walking.
     if (stage.Actions().OwnStatusByte == 70) {
       AddGMNotice(StringText(1073109), 255, 0, 0, 1600);
@@ -373,6 +418,7 @@ bool ProcessMovementKeys(MyStage& stage, jObject_MyPlayer& player) {
     return false;
   }
 
+  if (moveLocked) return false;
   if ((leftHeld && rightHeld) || (!left && !right)) {
     player.moveSpeed = 0.0f;
     return false;

@@ -229,15 +229,15 @@ void ReleaseQuestClearBanner(MyStage& stage) {
 }
 
 void DrawHelperGuide(MyStage& stage) {
-  if (stage.WindowsData().KeyConfigOpen != 0 || !stage.WorldMap().HelperObject ||
+  if (stage.WindowsData().KeyConfigOpen != 0 || !stage.WorldMap().QuestMarker ||
       GetStageState().InterfaceHidden != 0 || GetStageState().HudHiddenForTransit != 0)
     return;
-  if (stage.WorldMap().HelperObject->inUse == 1 && g_pProject != nullptr &&
+  if (stage.WorldMap().QuestMarker->inUse == 1 && g_pProject != nullptr &&
       g_pProject->GetMapView() != nullptr)
-    stage.WorldMap().HelperObject->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
-  stage.WorldMap().HelperObject->color = stage.WorldMap().HelperWindowOpen != 0
-                                             ? static_cast<int32_t>(0xFFFFFFFFu)
-                                             : static_cast<int32_t>(0x96FFFFFFu);
+    stage.WorldMap().QuestMarker->Draw(*g_pProject->GetMapView()->GetViewRect(), -1);
+  stage.WorldMap().QuestMarker->color = stage.WorldMap().HelperWindowOpen != 0
+                                            ? static_cast<int32_t>(0xFFFFFFFFu)
+                                            : static_cast<int32_t>(0x96FFFFFFu);
 }
 
 void DrawHelperGuideTooltip(MyStage& stage) {

@@ -26,6 +26,7 @@
 #include "stage/my_stage_actions.h"
 #include "stage/space_key.h"
 #include "stage/stage_state.h"
+#include "stage/tutorial_guide_port.h"
 #include "state/my_info_state.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
@@ -83,6 +84,8 @@ bool ProcessSpaceKey(MyStage& my_stage, jObject_MyPlayer& player) {
     player.m_weaponElement = weapon->OptionBytes[15];
     player.m_weaponElementOn = weapon->OptionBytes[16];
   }
+  // On the tutorial maps the guide's player lock leaves Space to the movement keys.
+  if (IsSpecialStage() && GetTutorialGuidePort().PlayerLock() != 0) return false;
 
   SpaceKeyInput in;
   in.weapon = EquippedItem(0);

@@ -17,9 +17,6 @@ struct MyStageWar {
   std::array<CastleWarStatus, 2> CastleWarRecords;
   // Nothing sets them yet: no handler of the monster-whisper event sets its two flag bytes.
   std::array<uint8_t, 2> WhisperEventFlags{};
-  // Nothing sets it yet: no message or feature names the value of the war mode 10.
-  int32_t WarMode = 0;
-  uint8_t WarSide = 0;
   // The stage's own side id, which the war-side markers compare with the war's two sides.
   // Nothing sets it yet: no message names the side id it holds.
   int32_t OwnSideId = 0;

@@ -4,6 +4,7 @@
 #include "core/app_globals.h"
 #include "core/screen_size.h"
 #include "device/sound_front_ends.h"
+#include "field/field_state.h"
 #include "gui/captions_window_ids.h"
 #include "gui/chat_ids.h"
 #include "gui/edit_text_buffer.h"
@@ -381,8 +382,17 @@ void MyStage::UpdateWorld() {
   }
 
   WorldData().PlayerCount = 0;
+  // On the duel stages of theme 102 only the opponent message 669 names is run; while the gt_
+  // event runs on its map, only the own team.
+  const StageState& s = GetStageState();
+  const bool duel_stage = s.CurrentTheme == 102 && s.CurrentStage >= 1 && s.CurrentStage <= 32;
+  const bool team_only = GetSceneEventStatePort().GtEventOnBattleMap();
   for (jObject_Player& player : world.players) {
     if (player.inUse == 0 || player.active == 0) continue;
+    if (duel_stage && player.serverId != static_cast<int32_t>(Duel.BattleMatchPlayerB)) continue;
+    if (team_only &&
+        (LocalPlayer == nullptr || player.m_marks.teamNumber != LocalPlayer->m_marks.teamNumber))
+      continue;
     ++WorldData().PlayerCount;
     player.ProcessInView(view);
     MarkCastleWarTarget(castle, player.serverId, player.x, player.y);
@@ -396,15 +406,18 @@ void MyStage::UpdateWorld() {
   else
     ShowHoverCursor(kCursorHover, {kCursorHover, kCursorHeld});
 
-  // Shadows without an owner, or of an owner that has left (server id -1), are freed. The
-  // battle match's filters are left out: no view flag and no players' match flag exist, and
-  // message 669 names only one of its two players.
+  // Shadows without an owner, or of an owner that has left (server id -1), are freed; on the
+  // duel stages only the own one and the named opponent's run. The battle-match view's filter is
+  // left out: no view flag and no players' match flag exist.
   for (jObject_PlayerShadow& shadow : world.playerShadows) {
     if (shadow.inUse == 0) continue;
     if (shadow.pOwner == nullptr || shadow.pOwner->serverId == -1) {
       shadow.Reset();
       continue;
     }
+    if (duel_stage && shadow.serverId != MyCharacterId &&
+        shadow.serverId != static_cast<int32_t>(Duel.BattleMatchPlayerB))
+      continue;
     shadow.UpdateAI(view);
   }
 

@@ -48,11 +48,18 @@
 #include "stage/stage_state.h"
 #include "stage/warp_preparation.h"
 #include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
+
+// The own stall while its state message says it is being set up (1 or 3): visits are refused.
+bool OwnStallRefusesVisits() {
+  const uint32_t stall = g_pMyInfoState != nullptr ? g_pMyInfoState->Trade().StallState : 0;
+  return stall == 1 || stall == 3;
+}
 
 constexpr int32_t kTutorialCharacter = 9898;
 constexpr int32_t kTutorialQuest = 748;
@@ -259,8 +266,8 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
     }
     KeeperGamePort& games = GetKeeperGamePort();
     for (jObject_Player& player : g_pProject->players) {
-      if (player.m_marks.boardGameState == 201 &&
-          player.serverId == stage.WorldData().HoverPlayerId && games.Exists()) {
+      if (player.m_titleValue == 201 && player.serverId == stage.WorldData().HoverPlayerId &&
+          games.Exists()) {
         games.SetQWKeeperOpponent(player.serverId);
         Box(FormatW(StringText(1030002), player.name.view()), 29284, 1);
         break;
@@ -284,7 +291,7 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
         Box(StringText(1040023));
       } else if (PrivateShopState == 2) {
         Box(StringText(1040049));
-      } else if (state.ShopVisitState != 1 && state.ShopVisitState != 3) {
+      } else if (!OwnStallRefusesVisits()) {
         state.VisitedShopNpcId = -1;
         state.VisitedShopOwnerId = stage.MouseData().ShopOwnerId;
         auto m = Message<16>(211, SendSerial.load());
@@ -310,7 +317,7 @@ void ReleaseOnPlayersAndShops(MyStage& stage) {
     if (stall != nullptr && stall->shopState > 0) {
       if (stall->serverId == MyCharacterId) {
         MainNoticeLines.AddLine(StringText(1040018), 200, 0, 0, 1600);
-      } else if (state.ShopVisitState == 1 || state.ShopVisitState == 3 || PrivateShopState > 0) {
+      } else if (OwnStallRefusesVisits() || PrivateShopState > 0) {
         state.VisitedShopNpcId = -1;
         MainNoticeLines.AddLine(StringText(1040023), 200, 0, 0, 1600);
       } else if (stall->shopState == 2) {

@@ -37,13 +37,13 @@ struct MyStageWorldMap {
   std::array<int32_t, 3> WorldMapHover{-1, -1, -1};
   std::array<std::unique_ptr<jSprite>, 8> HelperSprites;
   std::unique_ptr<jMotionSet> HelperMotions;
-  std::unique_ptr<jObject> HelperObject;
+  std::unique_ptr<jObject> QuestMarker;
   // Set by the first load of the eight helper sprites of this stage: a sprite the resource table
   // or the disc lacks is reported once, not on every frame (each report is a box).
   bool HelperSpritesTried = false;
   int32_t HelperX = 0;
   int32_t HelperY = 0;
-  std::array<int32_t, 4> HelperBox{};
+  std::array<int32_t, 4> QuestTrackerToggleRect{};
   uint8_t BuffPanelExpanded = 0;
   int32_t WorldMapSlide = 0;
   int32_t WorldMapStep = 0;

@@ -5,6 +5,7 @@
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_map.h"
 #include "stage/stage_state.h"
+#include "stage/tutorial_guide_port.h"
 
 namespace vaelmoor {
 namespace {
@@ -74,10 +75,12 @@ bool StageObjects::IsSkillIconShown(int32_t skillId) {
   return g_pMyStage != nullptr && vaelmoor::IsSkillIconShown(*g_pMyStage, skillId);
 }
 
-// Waits for: a writer of the tutorial guide's freeze and reverse bytes (the guide's own steps
-// set neither, so TutorialGuide keeps no such fields).
-bool StageObjects::TutorialFreeze(bool*) {
-  return false;
+// The guide's player lock and mirror bytes; its lessons are left to fill them, so both stay 0
+// after its reset.
+bool StageObjects::TutorialFreeze(bool* reverse) {
+  TutorialGuidePort& guide = GetTutorialGuidePort();
+  if (reverse != nullptr) *reverse = guide.PlayerMirror() != 0;
+  return guide.PlayerLock() != 0;
 }
 
 int32_t StageObjects::ScreenViewMode() {

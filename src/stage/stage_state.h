@@ -335,11 +335,10 @@ struct StageState {
   int32_t FateWarNoticeFrames = 0;
   // ---- clicks and NPC keys ----
   // The personal-shop feature's values the clicks read and write (the own shop's state is the
-  // shop window's PrivateShopState): the visit state (1 and 3 refuse a visit) and the visited
+  // shop window's PrivateShopState, the own stall's the trade state's StallState): the visited
   // owner and stall;
   // the omok invitation's addressee; the NPC dialogue's key advance flag, the message box's last
   // key click (milliseconds) and the highlighted reward with its slots (-1 empty).
-  int32_t ShopVisitState = 0;
   int32_t VisitedShopOwnerId = -1;
   int32_t VisitedShopNpcId = -1;
   // The NPC shop's two state bytes and its reopen byte, which its close sets.

@@ -19,10 +19,9 @@ struct TradeMark {
 struct OwnTrade {
   // Trade areas.
   std::array<uint32_t, 2> tradeWords{};
+  // The trade dialog's own side: 0 while no trade runs, 1 from its start, 2 once ready.
   uint8_t tradeMode = 0;
   uint8_t tradeByte = 0;
-  // The trade dialog's state; 0 while no trade runs.
-  uint8_t Dialog25000State = 0;
   std::array<ItemData, kTradeItems> tradeItemsA{};
   std::array<ItemData, kTradeItems> tradeItemsB{};
   int16_t tradeIndex = -1;

@@ -162,7 +162,7 @@ void DrawOmok(jProject& scene, const jObject_MyPlayer& p, int32_t x, int32_t y) 
 }
 
 void DrawBoardGame(jProject& scene, const jObject_MyPlayer& p, int32_t x, int32_t y) {
-  const int32_t state = p.m_marks.boardGameState;
+  const int32_t state = p.m_titleValue;
   if (state != 200 && state != 201 && state != 202 && state != 203) return;
   SelectSmallFont();
   if (state == 200 || state == 203) {
@@ -176,8 +176,7 @@ void DrawBoardGame(jProject& scene, const jObject_MyPlayer& p, int32_t x, int32_
   if (scene.omokSignSprite != nullptr) scene.omokSignSprite->DrawFrame(0, x - 45, y - 162);
   if (CTextRenderer* r = SceneText()) {
     r->DrawTextEx(x + 20, y - 136, 100.0f, 0.75f * static_cast<float>(r->GetFontHeight()),
-                  PlainSceneText(p.m_marks.boardGameTitle.view()), 0x1001, 0.75f, 0xFF311000u, true,
-                  false, false);
+                  PlainSceneText(p.m_titleText), 0x1001, 0.75f, 0xFF311000u, true, false, false);
     r->DrawText(x + 20, y - 104, StringText(state == 201 ? 1030006 : 1010186), 0x1001, 0.75f,
                 state == 201 ? 0xFF00FF00u : 0xFFFF0000u, 255, 0xFF000000u);
   }
@@ -374,12 +373,13 @@ void jProject::DrawMyPlayer(int32_t layer, jObject_MyPlayer* player) {
       GetSceneEventStatePort().DrawWhisperOwnScoreMarker();
     else
       DrawGuildLine(*this, *player, x, y, team);
+    // The hunt gauge and the war marker go under the display record and the gate mark.
+    if (AutoHuntPort& hunt = GetAutoHuntPort(); hunt.AutoHuntRunning()) hunt.DrawRunningIcon(x, y);
+    DrawOwnFateWarMarks(*player, x, y);
     DrawKiteDisplay(player->m_effectRecord);
     if (m.gateMark > 0 && gateMarkSprite != nullptr)
       gateMarkSprite->DrawFrameEx(m.gateMark - 1, x + 30, y - 100, 1, 1.0f, 0.0f, kWhite, 0.0f,
                                   0.0f);
-    DrawOwnFateWarMarks(*player, x, y);
-    if (AutoHuntPort& hunt = GetAutoHuntPort(); hunt.AutoHuntRunning()) hunt.DrawRunningIcon(x, y);
   }
   if (layer == 1 && m.balloonTime > 0) DrawMyChatBalloon(player, 255, 10, 11, 37);
   if (m.textBoardShown != 0)

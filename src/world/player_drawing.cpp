@@ -237,10 +237,10 @@ void jProject::DrawPlayerInView(jObject_Player& p, const Rect& view, int32_t lay
                    side == 1 ? 0xFF00FF00u : 0xFFFF0000u, 1030054, x, y, false);
     }
   }
-  const int32_t state = m.boardGameState;
+  const int32_t state = p.m_titleValue;
   if (state == 200 || state == 203) DrawWork(*this, p, x, y);
   if (state == 201 || state == 202)
-    DrawRoomSign(*this, m.boardGameTitle.view(), state == 201 ? 1030006 : 1010211,
+    DrawRoomSign(*this, std::u16string_view(p.m_titleText.data()), state == 201 ? 1030006 : 1010211,
                  state == 201 ? 0xFF00FF00u : 0xFFFF0000u, 1030078, x, y, true);
   if (m.workFlag != 0) DrawWork(*this, p, x, y);
   DrawFishingGear(shopSignSprite, p, view, p.m_fishingState, m.fishingKind, StallSignOwner::kOther);

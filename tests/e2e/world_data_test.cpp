@@ -316,6 +316,11 @@ TEST_F(WorldDataTest, StringTableHoldsTheStageRoadsTexts) {
   // and the wait between two presses.
   for (int32_t id : {110000, 110014, 150004})
     EXPECT_NE(std::u16string(strings.GetString(id)), u"NonData") << id;
+  // The NPC search box's hint, which the minimap's NPC tab puts into the box on opening; it stands
+  // between the box's left end (23) and the search button (194), 171 pixels that the road's font
+  // fills with about 24 characters.
+  EXPECT_NE(std::u16string(strings.GetString(160100)), u"NonData");
+  EXPECT_LE(std::u16string(strings.GetString(160100)).size(), 24u);
   EXPECT_EQ(FormatW(strings.GetString(110001), 3), u"Wait 3 s to ask again.");
   // The pet item's rows, which the bag's pocket 5 shows on the road.
   for (int32_t id : {1015063, 1015022, 151020, 151021, 220035, 1015079, 1015078})
@@ -615,7 +620,13 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
       {"btn_Guild_Mail.spr", "MAIL"},
       {"btn_CloseBox.spr", "X"},
       {"btn_Equip_68.spr", "EQUIP"},
-      {"btn_Clear_68.spr", "REMOVE"}};
+      {"btn_Clear_68.spr", "REMOVE"},
+      // the NPC search window's search and stop buttons, which the minimap's NPC tab opens
+      {"btn_searchOK.spr", "FIND"},
+      {"btn_searchSTOP.spr", "STOP"},
+      // the character window's page tabs outside its right edge
+      {"radio_jqv_Char_Info.spr", "CHAR"},
+      {"radio_rarodaLink_char_info.spr", "LINK"}};
   // The label's pixels inside the one-pixel border: white on buttons, mist on boxes.
   auto inked = [](const world::Canvas& c, world::Canvas::Colour ink) {
     int n = 0;
@@ -649,7 +660,7 @@ TEST(WorldArtTest, TheRoadWindowsButtonsShowTheirLabels) {
       for (int x = 0; x < 8; ++x) pixels.push_back(c.At(x, y).r);
     return pixels;
   };
-  for (const char* sign : {"+", "<", ">", "/"}) EXPECT_NE(drawn(sign), drawn("\x01")) << sign;
+  for (const char* sign : {"+", "<", ">", "/", "^"}) EXPECT_NE(drawn(sign), drawn("\x01")) << sign;
   // The title window's close box stands 30 pixels from its right edge, where the points end 27
   // pixels from it: a wider box would cover them.
   EXPECT_LE((*world::DialogArt("btn_CloseBox.spr"))[0].width(), 16);

@@ -1,4 +1,5 @@
 #include "features/feature_windows/feature_window_adapter.h"
+#include "gui/pvp_league_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -115,8 +116,8 @@ TEST_F(EscKeptWindowsTest, TheLeagueTraGrResultAndAutoHuntWindowsStayOpen) {
   CGUIDialog inventory;
   Open(inventory, kInventoryDialogId);
   PvpLeagueMatch& league = GetPvpLeagueMatch();
-  Open(league.waitingDialog, PvpLeagueMatch::kWaitingDialogId);
-  Open(league.scoreBoard, PvpLeagueMatch::kScoreBoardId);
+  Open(league.waitingDialog, kPvpLeagueWaitingDialogId);
+  Open(league.scoreBoard, kPvpLeagueScoreBoardId);
   TraGrEvent& tragr = CreateTraGrEvent();
   tragr.ResultDialog = &tragr.ResultWindow;
   tragr.StoreDialog = &tragr.StoreWindow;

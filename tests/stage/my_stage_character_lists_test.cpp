@@ -13,6 +13,7 @@
 #include "net/wire_bytes.h"
 #include "objects/character_appearance_values.h"
 #include "objects/my_player_object.h"
+#include "objects/player_effect_record.h"
 #include "objects/player_object.h"
 #include "objects/stage_pet_record.h"
 #include "resources/resource_id_maps.h"
@@ -116,9 +117,77 @@ TEST_F(CharacterListTest, TheActivityCodeSetsTheStallSignEightBitsWideOrTheRoomS
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_marks.shopSignKind, c.sign);
     EXPECT_EQ(std::u16string(p->m_marks.shopTitle.view()), c.room == 0 ? u"Fine wares" : u"");
-    EXPECT_EQ(p->m_marks.boardGameState, c.room);
-    EXPECT_EQ(std::u16string(p->m_marks.boardGameTitle.view()), c.room == 0 ? u"" : u"Room nine");
+    EXPECT_EQ(p->m_titleValue, c.room);
+    EXPECT_EQ(std::u16string(p->m_titleText.data()), c.room == 0 ? u"" : u"Room nine");
   }
+}
+
+// The list's fishing, gathering and omok codes land in the fields the character's motions and
+// the scene's signs read: the fishing state with a catch kind 1..3, the gathering state, the
+// omok seats with the host's sign and its title.
+TEST_F(CharacterListTest, TheActivityCodesFishGatherAndSeatAtTheOmokBoard) {
+  struct Case {
+    uint8_t activity;
+    int8_t fishing;
+    uint8_t gather;
+    int8_t seatA, seatB;
+    uint8_t host;
+    const char16_t* title;
+  };
+  const Case cases[] = {
+      {2, 1, 0, -1, -1, 0, u""},          {3, 2, 0, -1, -1, 0, u""},
+      {99, 0, 1, -1, -1, 0, u""},         {110, 0, 0, 1, 1, 1, u"Room nine"},
+      {111, 0, 0, 1, 2, 1, u"Room nine"}, {112, 0, 0, 1, 2, 0, u""},
+  };
+  std::vector<uint8_t> list(16 + std::size(cases) * 268, 0);
+  PutLe16(list.data() + 2, 68);
+  PutLe16(list.data() + 4, static_cast<uint16_t>(list.size()));
+  PutLe32(list.data() + 12, static_cast<uint32_t>(std::size(cases)));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    ListEntry e = ListEntryOf(static_cast<uint32_t>(40 + i), cases[i].activity);
+    std::memcpy(e.data() + 228, "Room nine", 9);
+    std::memcpy(list.data() + 16 + i * 268, e.data(), e.size());
+  }
+  OnPlayerList(list.data(), list.size());
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(int{c.activity});
+    const jObject_Player* p = Find(static_cast<int32_t>(40 + i));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->m_fishingState, c.fishing);
+    if (c.fishing != 0) {
+      EXPECT_GE(p->m_marks.fishingKind, 1);
+      EXPECT_LE(p->m_marks.fishingKind, 3);
+    } else {
+      EXPECT_EQ(p->m_marks.fishingKind, 0);
+    }
+    EXPECT_EQ(p->m_gatherState, c.gather);
+    EXPECT_EQ(p->m_gatherStarted, c.gather);
+    EXPECT_EQ(p->m_omokSeatA, c.seatA);
+    EXPECT_EQ(p->m_omokSeatB, c.seatB);
+    EXPECT_EQ(p->m_omokFlag, c.host);
+    EXPECT_EQ(std::u16string(p->m_omokName.view()), c.title);
+    EXPECT_EQ(p->m_marks.shopSignKind, 0) << "no stall sign";
+    EXPECT_EQ(p->m_titleValue, 0) << "no board-game sign";
+  }
+}
+
+// Codes 101..103 fly the kite of kind code % 100: shown, the character turned to the side it
+// hangs on, in the kite pose.
+TEST_F(CharacterListTest, TheKiteCodesFlyTheKiteOfTheirKind) {
+  std::vector<uint8_t> list(16 + 268, 0);
+  PutLe16(list.data() + 2, 68);
+  PutLe16(list.data() + 4, static_cast<uint16_t>(list.size()));
+  PutLe32(list.data() + 12, 1);
+  const ListEntry e = ListEntryOf(40, 102);
+  std::memcpy(list.data() + 16, e.data(), e.size());
+  OnPlayerList(list.data(), list.size());
+  jObject_Player* p = Find(40);
+  ASSERT_NE(p, nullptr);
+  const PlayerEffectRecord& kite = p->m_effectRecord;
+  EXPECT_EQ(kite.shown, 1);
+  EXPECT_EQ(p->GetDirection(), kite.mirrored != 0 ? -1 : 1);
+  EXPECT_NE(kite.pointBY, 0) << "placed above the character";
 }
 
 TEST_F(CharacterListTest, AListedCharacterKeepsItsIdsWithoutWearingThem) {
@@ -348,6 +417,32 @@ TEST_F(CharacterListTest, AnInformationUpdateForAListedRivalLeavesItDrawn) {
   EXPECT_EQ(p->Layer(jObject_Player::kWeaponLayer).b0, 1) << "the update dresses it";
   EXPECT_TRUE((AnyAvatarLayerShown<jObject_Player::LayerIndex>(*p)));
   EXPECT_EQ(std::u16string(p->name.c_str()), u"Moss");
+}
+
+// On the wedding stage an update's wedding role dresses the listed groom in costume pair 1,
+// facing right, as the appearance message does.
+TEST_F(CharacterListTest, AnUpdateOnTheWeddingStageDressesTheCouplesCostume) {
+  std::array<jSprite, 3> sprites;
+  WeddingCostumeSet set;
+  for (size_t i = 0; i < 3; ++i) set.sprites[i] = &sprites[i];
+  stage_->WorldData().WeddingSystem = &set;
+  GetStageState().CurrentTheme = 101;
+  GetStageState().CurrentStage = 3;
+  jObject_Player* p = Listed(40, 5);  // body kind 1
+  ASSERT_NE(p, nullptr);
+  p->direction = -1;
+  FieldMsg545 update;
+  update.Init();
+  update.SetU32(12, 1);
+  InfoEntry info = InfoEntryOf(40);
+  info[75] = 1;  // the groom's role
+  std::memcpy(update.data() + 16, info.data(), info.size());
+  const size_t sent = 16 + 160;
+  PutLe16(update.data() + 4, static_cast<uint16_t>(sent));
+  OnFieldPlayerList(update.data(), sent);
+  EXPECT_EQ(p->direction, 1);
+  EXPECT_EQ(p->Layer(jObject_Player::kDressLayer).sprite, &sprites[0]);
+  stage_->WorldData().WeddingSystem = nullptr;
 }
 
 // A list entry, byte by byte: visibility, internet-cafe type and value, look byte 5 as a value

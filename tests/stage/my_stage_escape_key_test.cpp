@@ -40,6 +40,7 @@
 #include "gui/musa_window_ids.h"
 #include "gui/ox_quiz_ids.h"
 #include "gui/personal_shop_ids.h"
+#include "gui/pvp_league_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/seance_album_ids.h"
 #include "gui/shop_state.h"
@@ -59,6 +60,7 @@
 #include "stage/my_stage_chat.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/my_stage_world_map.h"
+#include "stage/pending_move_request_state.h"
 #include "stage_link_fixture.h"
 #include "state/own_display.h"
 #include "state/own_trade.h"
@@ -190,6 +192,28 @@ TEST_F(EscapeKeyTest, EscClosesTheTopmostWindowFirst) {
   EXPECT_EQ(menu.visible, 0);
   Press({DIK_ESCAPE});
   EXPECT_EQ(menu.visible, 1);
+}
+
+// While one of the league match's two windows shows, Esc closes no other window; otherwise it
+// puts the item-move request's three words back to 0 on its way.
+TEST_F(EscapeKeyTest, TheLeagueMatchWindowsKeepEscAndOtherwiseTheMoveRequestIsReset) {
+  for (const uint32_t league :
+       {uint32_t{kPvpLeagueWaitingDialogId}, uint32_t{kPvpLeagueScoreBoardId}}) {
+    SCOPED_TRACE(league);
+    CGUIDialog& window = AddDialog(league, true);
+    CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
+    GetPendingMoveRequest().words = {5, 2, 3};
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(inventory.visible, 1);
+    EXPECT_EQ(GetPendingMoveRequest().words, (std::array<int32_t, 3>{5, 2, 3}));
+    window.visible = 0;
+    inventory.visible = 0;
+  }
+  CGUIDialog& inventory = AddDialog(kInventoryDialogId, true);
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(inventory.visible, 0);
+  EXPECT_EQ(GetPendingMoveRequest().words, (std::array<int32_t, 3>{0, 0, 0}));
+  ResetPendingMoveRequest();
 }
 
 // In the cash shop Esc takes back its purchase or gift dialog, the one shown: the purchase

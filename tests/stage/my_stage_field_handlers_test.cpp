@@ -401,7 +401,7 @@ TEST_F(StageFieldHandlersTest, TheQWKeeperRoomStartsPreparesOrEndsTheGame) {
     EXPECT_EQ(GetStageState().QWKeeperFlag, c.flag);
     // The own character keeps the room's kind (and ends it with the room).
     if (c.result >= 1) {
-      EXPECT_EQ(player.m_roomKind, c.result == 3 ? 0 : c.caption);
+      EXPECT_EQ(player.m_titleValue, c.result == 3 ? 0 : c.caption);
     }
     if (c.starts == 1) {
       EXPECT_EQ(game.started_1p, c.onePlayer);
@@ -442,13 +442,13 @@ TEST_F(StageFieldHandlersTest, AnotherCharactersQWKeeperRoomShowsItsSign) {
     Deliver(547, m);
   };
   room(1, 201);
-  EXPECT_EQ(shown.m_marks.boardGameState, 201);
-  EXPECT_EQ(shown.m_marks.boardGameTitle.view(), u"Moor room");
-  EXPECT_EQ(hidden.m_marks.boardGameState, 0) << "a hidden player is passed over";
+  EXPECT_EQ(shown.m_titleValue, 201);
+  EXPECT_EQ(std::u16string_view(shown.m_titleText.data()), u"Moor room");
+  EXPECT_EQ(hidden.m_titleValue, 0) << "a hidden player is passed over";
   EXPECT_EQ(game.starts, 0);
   room(3, 201);
-  EXPECT_EQ(shown.m_marks.boardGameState, 0);
-  EXPECT_TRUE(shown.m_marks.boardGameTitle.view().empty());
+  EXPECT_EQ(shown.m_titleValue, 0);
+  EXPECT_TRUE(std::u16string_view(shown.m_titleText.data()).empty());
   EXPECT_EQ(game.ends, 0);
   MyCharacterId = 0;
 }
@@ -489,7 +489,7 @@ TEST_F(StageFieldHandlersTest, TheBoardGamePartnersRoomMessageCopiesItIntoItsPre
   EXPECT_EQ(figure->m_lookClass, 2);
   EXPECT_EQ(figure->m_look5, 9);
   EXPECT_EQ(figure->m_equipIds, partner.m_equipIds);
-  EXPECT_EQ(partner.m_marks.boardGameState, 201) << "the sign still goes over the character";
+  EXPECT_EQ(partner.m_titleValue, 201) << "the sign still goes over the character";
   ResetPreviewPlayers();
   MyCharacterId = 0;
 }

@@ -392,8 +392,8 @@ TEST_F(HotSpotTest, TheHelperGuideSwitchesItsWindowOffAndOn) {
   OnlyIcon(5);
   stage_->HudData().HudIcons[5].rect = {};
   MyStageWorldMap& guide = stage_->WorldMap();
-  guide.HelperObject = std::make_unique<jObject>();
-  guide.HelperBox = {100, 100, 140, 140};
+  guide.QuestMarker = std::make_unique<jObject>();
+  guide.QuestTrackerToggleRect = {100, 100, 140, 140};
   guide.HelperWindowOpen = 0;
   GetStageState().LastHelperTipId = 7;
   stage_->MouseData().QuestTrackerHover = 1;
@@ -426,7 +426,7 @@ TEST_F(HotSpotTest, TheHelperGuideSwitchesItsWindowOffAndOn) {
            Case{"the auto-hunt runs", [](MyStage&, AutoHuntPortFake&h) { h.running = true; }},
            Case{"the press misses the box",
                 [](MyStage&s, AutoHuntPortFake&) {
-                  s.WorldMap().HelperBox = {100, 100, 120, 120};
+                  s.WorldMap().QuestTrackerToggleRect = {100, 100, 120, 120};
                 }},
        }) {
     c.set(*stage_, hunt);
@@ -437,9 +437,9 @@ TEST_F(HotSpotTest, TheHelperGuideSwitchesItsWindowOffAndOn) {
     stage_->WorldMap().WorldMapStateB = 0;
     FindDialog(kAuctionSellDialogId)->visible = 0;
     hunt.running = false;
-    guide.HelperBox = {100, 100, 140, 140};
+    guide.QuestTrackerToggleRect = {100, 100, 140, 140};
   }
-  guide.HelperObject.reset();
+  guide.QuestMarker.reset();
   Press();
   EXPECT_EQ(guide.HelperWindowOpen, 0) << "no guide, no switch";
 }
@@ -484,8 +484,8 @@ TEST_F(HotSpotTest, TheHelperMarkerOpensTheEventWindowAndAsksForTheFirstPlacesPa
   marker.frames[0].image = std::move(image);
   marker.imagesLoaded = 1;
   MyStageWorldMap& guide = stage_->WorldMap();
-  guide.HelperObject = std::make_unique<jObject>();
-  guide.HelperObject->SetPos(318.0, 460.0);  // the marker: (300, 400) to (330, 420)
+  guide.QuestMarker = std::make_unique<jObject>();
+  guide.QuestMarker->SetPos(318.0, 460.0);  // the marker: (300, 400) to (330, 420)
   EventMarkerRecord requests;
   AutoHuntPortFake hunt;
   hunt.running = true;
@@ -502,7 +502,7 @@ TEST_F(HotSpotTest, TheHelperMarkerOpensTheEventWindowAndAsksForTheFirstPlacesPa
   requests.tabs.clear();
   Press(300, 400);
   EXPECT_TRUE(requests.tabs.empty()) << "the window is open already";
-  guide.HelperObject.reset();
+  guide.QuestMarker.reset();
   marker.frames.reset();
   marker.frameCount = 0;
   g_pInterGrationEventUIInfoTbl.reset();

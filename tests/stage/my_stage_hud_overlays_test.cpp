@@ -155,8 +155,8 @@ TEST_F(StageHudTest, HelperGuideStandsAboveTheShownBuffRows) {
     if (first == nullptr) first = sprite.get();
   }
   stage_->WorldMap().HelperMotions = std::make_unique<jMotionSet>();
-  stage_->WorldMap().HelperObject = std::make_unique<jObject>();
-  stage_->WorldMap().HelperObject->sprite = first;
+  stage_->WorldMap().QuestMarker = std::make_unique<jObject>();
+  stage_->WorldMap().QuestMarker->sprite = first;
 
   stage_->WorldMap().BuffPanelExpanded = 0;
   UpdateHelperGuide(*stage_);
@@ -165,8 +165,8 @@ TEST_F(StageHudTest, HelperGuideStandsAboveTheShownBuffRows) {
   UpdateHelperGuide(*stage_);
   EXPECT_EQ(stage_->WorldMap().HelperY, 600 - 116) << "three rows";
   EXPECT_EQ(stage_->WorldMap().HelperX, GetScreenWidth() + 15 - 60);
-  EXPECT_EQ(stage_->WorldMap().HelperBox[0], stage_->WorldMap().HelperX - 20);
-  EXPECT_EQ(stage_->WorldMap().HelperBox[3], stage_->WorldMap().HelperY + 30);
+  EXPECT_EQ(stage_->WorldMap().QuestTrackerToggleRect[0], stage_->WorldMap().HelperX - 20);
+  EXPECT_EQ(stage_->WorldMap().QuestTrackerToggleRect[3], stage_->WorldMap().HelperY + 30);
   GUIManager.dialogList.RemoveAll();
 }
 
@@ -187,7 +187,7 @@ TEST_F(StageHudTest, MissingHelperSpritesAreReportedByTheFirstAttemptOnly) {
   for (int i = 0; i < 5; ++i) UpdateHelperGuide(*stage_);
   EXPECT_EQ(boxes.size(), first) << "no new box on the later frames";
   EXPECT_TRUE(stage_->WorldMap().HelperSpritesTried);
-  EXPECT_EQ(stage_->WorldMap().HelperObject, nullptr);
+  EXPECT_EQ(stage_->WorldMap().QuestMarker, nullptr);
 }
 
 TEST_F(StageHudTest, WorldMapSlidesOpenByHalvingStepsAndEndsExactly) {

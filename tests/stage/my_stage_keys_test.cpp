@@ -34,6 +34,7 @@
 #include "support/monster_touch_port_fake.h"
 #include "support/stage_click_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "support/tutorial_guide_port_fake.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -599,6 +600,33 @@ TEST_F(KeyPassGateTest, SpaceAttacksOnlyAReadyPlayerAndForgetsTheChainValue) {
     Press({DIK_SPACE});
     EXPECT_EQ(player_.GetSkillStep() != 0, c.attacks);
     EXPECT_EQ(stage_->Actions().OwnChainValueB, 0);
+  }
+}
+
+// On the tutorial maps the guide's player lock keeps Space from attacking; elsewhere, or let go,
+// it attacks.
+TEST_F(KeyPassGateTest, TheTutorialGuidesPlayerLockKeepsSpaceFromAttacking) {
+  TutorialGuidePortFake guide;
+  guide.runs = true;
+  guide.playerLock = 1;
+  info_->Pockets().equipment[0].itemId = 8010001;
+  info_->Combat().attackDelay = 0;
+  GetStageState().CurrentTheme = 1;
+  struct Case {
+    int16_t stage;
+    uint8_t lock;
+    bool attacks;
+  };
+  for (const Case& c : {Case{91, 1, false}, Case{91, 0, true}, Case{20, 1, true}}) {
+    SCOPED_TRACE(c.stage * 10 + c.lock);
+    GetStageState().CurrentStage = c.stage;
+    guide.playerLock = c.lock;
+    player_.SetSkillStep(0);
+    player_.SetAction(0);
+    info_->Combat().attackDelay = 0;  // the last case's attack restarted it
+    Press({});
+    Press({DIK_SPACE});
+    EXPECT_EQ(player_.GetSkillStep() != 0, c.attacks);
   }
 }
 

@@ -598,8 +598,8 @@ TEST_F(StageMouseTest, TheHelperMarkerLightsUpUnderTheMouse) {
   image->displayHeight = 20;
   marker.frames[0].image = std::move(image);
   marker.imagesLoaded = 1;
-  stage_->WorldMap().HelperObject = std::make_unique<jObject>();
-  stage_->WorldMap().HelperObject->SetPos(318.0, 460.0);  // the marker: (300, 400) to (330, 420)
+  stage_->WorldMap().QuestMarker = std::make_unique<jObject>();
+  stage_->WorldMap().QuestMarker->SetPos(318.0, 460.0);  // the marker: (300, 400) to (330, 420)
   struct Case {
     int32_t x, y;
     uint32_t hover;
@@ -609,7 +609,7 @@ TEST_F(StageMouseTest, TheHelperMarkerLightsUpUnderTheMouse) {
     EXPECT_EQ(stage_->MouseData().QuestMarkerHover, c.hover) << c.x << "," << c.y;
   }
   stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 310, 410);
-  stage_->WorldMap().HelperObject.reset();
+  stage_->WorldMap().QuestMarker.reset();
   stage_->OnMouseMove(nullptr, WM_MOUSEMOVE, 0, 0, 900, 900);
   EXPECT_EQ(stage_->MouseData().QuestMarkerHover, 1u) << "no figure: the flag is kept";
   marker.frames.reset();
@@ -702,8 +702,8 @@ TEST_F(StageMouseTest, ARightPressOnTheQuestTrackerSpotClicksTheMenusHelpButton)
     ASSERT_TRUE(d->AddButton(17012, 0, 0, nullptr, 0, 0, &help));
     GUIManager.dialogList.Add(d);
   }
-  stage_->WorldMap().HelperObject = std::make_unique<jObject>();
-  stage_->WorldMap().HelperBox = {400, 300, 440, 340};
+  stage_->WorldMap().QuestMarker = std::make_unique<jObject>();
+  stage_->WorldMap().QuestTrackerToggleRect = {400, 300, 440, 340};
   struct Case {
     int32_t theme, x, y;
     bool key_window, arriving;

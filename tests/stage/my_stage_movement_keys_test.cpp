@@ -16,9 +16,16 @@
 
 #include "core/app_globals.h"
 #include "core/launch_forms.h"
+#include "gui/caption_entry_list.h"
+#include "gui/captions_window_ids.h"
+#include "gui/cash_buy_ids.h"
 #include "gui/exchange_shop_ids.h"
+#include "gui/gui_combo_box.h"
 #include "gui/gui_control.h"
 #include "gui/gui_list_box_mcol.h"
+#include "gui/gui_minor_controls.h"
+#include "gui/item_processing_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/npc_dialog_ids.h"
 #include "gui/quest_timer_ids.h"
 #include "gui/shop_state.h"
@@ -36,6 +43,7 @@
 #include "stage_link_fixture.h"
 #include "state/own_character.h"
 #include "state/own_combat.h"
+#include "state/own_display.h"
 #include "state/own_pockets.h"
 #include "state/own_skills.h"
 #include "state/own_stats.h"
@@ -45,6 +53,7 @@
 #include "support/stage_click_port_fake.h"
 #include "support/stage_frame_event_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "support/tutorial_guide_port_fake.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor::test {
@@ -380,6 +389,123 @@ TEST_F(MovementKeysTest, WalkingOnTheSpecialStageTellsItsGuideTheDirection) {
   GetStageState().CurrentStage = 90;
   Press({DIK_RIGHT});
   EXPECT_TRUE(events.calls.empty());
+}
+
+// While the tutorial guide holds the player, the use key, the jump key and the walk are not
+// read on its maps; the guide's lock means nothing elsewhere.
+TEST_F(MovementKeysTest, TheTutorialGuidesPlayerLockHoldsTheUseKeyTheJumpAndTheWalk) {
+  StageFrameEventPortFake events;
+  TutorialGuidePortFake guide;
+  guide.runs = true;
+  guide.playerLock = 1;
+  EquipWeapon();
+  GetStageState().CurrentTheme = 1;
+  GetStageState().CurrentStage = 91;
+  Idle();
+  Press({DIK_DOWN});
+  EXPECT_EQ(player_.PendingMove, 0);
+  Idle();
+  Press({DIK_UP});
+  EXPECT_EQ(player_.m_airState, 0);
+  EXPECT_EQ(player_.speed, 0.0f);
+  Idle();
+  Press({DIK_LEFT});
+  EXPECT_EQ(player_.GetDirection(), 1);
+  EXPECT_EQ(player_.moveSpeed, 0.0f);
+  EXPECT_TRUE(events.calls.empty());
+
+  // Let go, the same keys act.
+  guide.playerLock = 0;
+  Idle();
+  Press({DIK_DOWN});
+  EXPECT_EQ(player_.PendingMove, 1);
+  Idle();
+  Press({DIK_UP});
+  EXPECT_EQ(player_.m_airState, 1);
+  Idle();
+  Press({DIK_LEFT});
+  EXPECT_EQ(player_.GetDirection(), -1);
+  EXPECT_GT(player_.moveSpeed, 0.0f);
+
+  // Off the tutorial maps the lock is not read.
+  guide.playerLock = 1;
+  GetStageState().CurrentStage = 90;
+  Idle();
+  Press({DIK_LEFT});
+  EXPECT_EQ(player_.GetDirection(), -1);
+  EXPECT_GT(player_.moveSpeed, 0.0f);
+}
+
+// Walking ends the item service window's first running mode with its cells, combo box and
+// companion windows, unless the service is busy or one of the modes that outlive a walk runs.
+TEST_F(MovementKeysTest, WalkingEndsTheItemServiceWindowsFirstRunningMode) {
+  const std::vector<CaptionEntry> before = CaptionEntryList;
+  struct Case {
+    const char* what;
+    uint32_t also;  // a second running mode
+    uint8_t busy;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"plain", 500009, 0, true},
+      {"service busy", 500009, 1, false},
+      {"mode 500014 runs", 500014, 0, false},
+      {"mode 500015 runs", 500015, 0, false},
+      {"mode 500021 runs", 500021, 0, false},
+  };
+  CGUIDialog& service = AddDialog(kCaptionsDialogId, true);
+  CGUISlot* cell = nullptr;
+  ASSERT_TRUE(service.AddSlot(kCaptionsCell7, 0, 0, 0, 34, 34, 0, &cell));
+  CGUIComboBox* combo = nullptr;
+  ASSERT_TRUE(service.AddComboBox(kCaptionsCombo, 0, 0, 100, 20, nullptr, 0, 0, &combo));
+  CGUIDialog& bar = AddDialog(kUnificationBarDialogId, true);
+  CGUIDialog& cash = AddDialog(kRecommendCashDialogId, true);
+  for (const Case& c : cases) {
+    service.visible = bar.visible = cash.visible = 1;
+    cell->SetContent(8000101, 3, 4);
+    combo->RemoveAllItems();
+    combo->AddItem(1, u"one", 0);
+    CaptionEntryList = before;
+    CaptionEntryList.push_back(CaptionEntry{500002, 0});
+    CaptionEntryList.push_back(CaptionEntry{500004, 1});
+    CaptionEntryList.push_back(CaptionEntry{c.also, 1});
+    info_->Display().service.serviceBusy = c.busy;
+    info_->Display().displayState.modeFlags[3] = 1;
+    Idle();
+    Press({DIK_LEFT});
+    EXPECT_EQ(service.visible, c.closes ? 0 : 1) << c.what;
+    EXPECT_EQ(bar.visible, c.closes ? 0 : 1) << c.what;
+    EXPECT_EQ(cash.visible, c.closes ? 0 : 1) << c.what;
+    EXPECT_EQ(cell->ContentId, c.closes ? -1 : 8000101) << c.what;
+    EXPECT_EQ(combo->GetItemCount(), c.closes ? 0 : 1) << c.what;
+    EXPECT_EQ(CaptionEntryList[before.size() + 1].active, c.closes ? 0 : 1) << c.what;
+    EXPECT_EQ(CaptionEntryList[before.size() + 2].active, 1) << c.what;
+    EXPECT_EQ(info_->Display().displayState.modeFlags[3], c.closes ? 0 : 1) << c.what;
+    EXPECT_EQ(player_.GetDirection(), -1) << c.what;
+  }
+  // A hidden window is left as it is.
+  service.visible = 0;
+  CaptionEntryList = before;
+  CaptionEntryList.push_back(CaptionEntry{500004, 1});
+  info_->Display().service.serviceBusy = 0;
+  Idle();
+  Press({DIK_RIGHT});
+  EXPECT_EQ(CaptionEntryList.back().active, 1);
+  EXPECT_EQ(service.visible, 0);
+  CaptionEntryList = before;
+}
+
+// Walking closes the mixture window unless the item service is busy.
+TEST_F(MovementKeysTest, WalkingClosesTheMixtureWindowUnlessTheServiceIsBusy) {
+  CGUIDialog& mixture = AddDialog(kTorvaMixtureDialogId, true);
+  info_->Display().service.serviceBusy = 1;
+  Idle();
+  Press({DIK_LEFT});
+  EXPECT_EQ(mixture.visible, 1);
+  info_->Display().service.serviceBusy = 0;
+  Idle();
+  Press({DIK_RIGHT});
+  EXPECT_EQ(mixture.visible, 0);
 }
 
 // The premium bonus raises the jump skill's level by 2 for its cost and its height; the report

@@ -7,6 +7,7 @@
 
 #include "field/field_own_player_port.h"
 #include "field/field_stage_port.h"
+#include "field/field_state.h"
 #include "objects/my_player_object.h"
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
@@ -19,6 +20,7 @@
 #include "stage/my_stage_spawning.h"
 #include "stage/my_stage_world_data.h"
 #include "stage_test_fixture.h"
+#include "support/scene_event_state_port_fake.h"
 #include "world/field_role_server.h"
 #include "world/world_settings.h"
 #include "world/world_wiring.h"
@@ -73,6 +75,64 @@ TEST_F(StagePlayersTest, AnotherCharacterIsInThePlayerPoolAndTicksEveryFrame) {
     EXPECT_EQ(other->tickTime, TickCount()) << "frame " << frame;
   }
   EXPECT_EQ(stage_->WorldData().PlayerCount, 1u) << "the local player is not in the pool";
+}
+
+// On the duel stages of theme 102 the update runs only the opponent message 669 named; other
+// maps run every shown player.
+TEST_F(StagePlayersTest, OnTheDuelStagesOnlyTheNamedOpponentRuns) {
+  FieldMsg30 third = Appearance(kOtherId + 1, 600, 300);
+  OnCharacterAppear(*stage_, third);
+  jObject_Player* other = Other();
+  jObject_Player* bystander = nullptr;
+  for (jObject_Player& p : g_pProject->players)
+    if (p.inUse != 0 && p.serverId == kOtherId + 1) bystander = &p;
+  ASSERT_NE(other, nullptr);
+  ASSERT_NE(bystander, nullptr);
+  jObject_PlayerShadow* own_shadow = MakeShadow(stage_->LocalPlayer, 1);
+  jObject_PlayerShadow* their_shadow = MakeShadow(other, 0);
+  jObject_PlayerShadow* bystander_shadow = MakeShadow(bystander, 0);
+  ASSERT_TRUE(own_shadow != nullptr && their_shadow != nullptr && bystander_shadow != nullptr);
+  own_shadow->serverId = 3;
+  their_shadow->serverId = kOtherId;
+  bystander_shadow->serverId = kOtherId + 1;
+  Duel.BattleMatchPlayerA = 3;
+  Duel.BattleMatchPlayerB = kOtherId;
+  GetStageState().CurrentTheme = 102;
+  GetStageState().CurrentStage = 5;
+  AdvanceTestClock(30);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->WorldData().PlayerCount, 1u);
+  EXPECT_EQ(other->tickTime, TickCount());
+  EXPECT_NE(bystander->tickTime, TickCount());
+  EXPECT_GT(own_shadow->m_alpha, 0.0f) << "the own shadow fades in";
+  EXPECT_GT(their_shadow->m_alpha, 0.0f);
+  EXPECT_FLOAT_EQ(bystander_shadow->m_alpha, 0.0f) << "a bystander's shadow is not run";
+
+  GetStageState().CurrentStage = 33;
+  AdvanceTestClock(30);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->WorldData().PlayerCount, 2u);
+  EXPECT_EQ(bystander->tickTime, TickCount());
+  Duel = {};
+}
+
+// While the gt_ event runs on its map the update runs only the players of the own team.
+TEST_F(StagePlayersTest, DuringTheGtEventOnlyTheOwnTeamRuns) {
+  SceneEventStatePortFake events;
+  jObject_Player* other = Other();
+  ASSERT_NE(other, nullptr);
+  stage_->LocalPlayer->m_marks.teamNumber = 2;
+  other->m_marks.teamNumber = 1;
+  events.gtEvent = true;
+  AdvanceTestClock(30);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->WorldData().PlayerCount, 0u);
+  EXPECT_NE(other->tickTime, TickCount());
+  other->m_marks.teamNumber = 2;
+  AdvanceTestClock(30);
+  stage_->UpdateWorld();
+  EXPECT_EQ(stage_->WorldData().PlayerCount, 1u);
+  EXPECT_EQ(other->tickTime, TickCount());
 }
 
 // The sample world's second character reaches the stage as the dispatcher hands it over (one

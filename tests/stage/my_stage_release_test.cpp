@@ -46,6 +46,7 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "state/my_info_state.h"
+#include "state/own_trade.h"
 #include "support/keeper_game_port_fake.h"
 #include "support/key_config_port_fake.h"
 #include "support/loopback_server.h"
@@ -361,13 +362,13 @@ TEST_F(StageReleaseTest, ShopsRefuseWhileTheOwnShopIsOpenAndOwnStallsAreNoticed)
   stall.shopState = 2;
   stage_->WorldData().HoverShopNpcId = 9;
   MyCharacterId = 9;
-  GetStageState().ShopVisitState = 1;
+  info_->Trade().StallState = 1;
   Release();
   ASSERT_EQ(NoticeRecords().size(), 1u);
   EXPECT_EQ(NoticeRecords()[0].text, u"T1040018") << "the own stall, even while visits are refused";
   MyCharacterId = 0;
   MainNoticeLines.count = 0;
-  GetStageState().ShopVisitState = 0;
+  info_->Trade().StallState = 0;
   Release();
   sent = Sent(32);
   ASSERT_EQ(sent.size(), 2u);

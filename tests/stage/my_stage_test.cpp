@@ -1120,8 +1120,8 @@ TEST_F(MyStageTest, TheHelperGuideIsDrawnBeforeTheWindowsOverIt) {
   const SpriteImage* guide_drawn = guide_image.get();
   guide_sprite.frames[0].image = std::move(guide_image);
   guide_sprite.imagesLoaded = 1;
-  stage_->WorldMap().HelperObject = std::make_unique<jObject>();
-  jObject& guide = *stage_->WorldMap().HelperObject;
+  stage_->WorldMap().QuestMarker = std::make_unique<jObject>();
+  jObject& guide = *stage_->WorldMap().QuestMarker;
   guide.sprite = &guide_sprite;
   guide.motionSet = &guide_motions;
   guide.inUse = 1;
@@ -1172,7 +1172,7 @@ TEST_F(MyStageTest, TheHelperGuideIsDrawnBeforeTheWindowsOverIt) {
   GetStageState().EventShotChoice = -1;
 
   GUIManager.dialogList.RemoveAll();
-  stage_->WorldMap().HelperObject.reset();
+  stage_->WorldMap().QuestMarker.reset();
   stage_->LocalPlayer = nullptr;
 }
 

@@ -7,7 +7,8 @@
 
 namespace vaelmoor::test {
 
-// Answers whether the guide runs and its practice slots as set, and counts the resets. Installs
+// Answers whether the guide runs, its practice slots and player bytes as set, and counts the
+// resets. Installs
 // itself while it lives.
 class TutorialGuidePortFake final : public TutorialGuidePort {
  public:
@@ -27,7 +28,12 @@ class TutorialGuidePortFake final : public TutorialGuidePort {
     return true;
   }
 
+  uint8_t PlayerLock() override { return runs ? playerLock : 0; }
+  uint8_t PlayerMirror() override { return runs ? playerMirror : 0; }
+
   bool runs = false;
+  uint8_t playerLock = 0;
+  uint8_t playerMirror = 0;
   int resets = 0;
   PracticeBag bag;
   std::array<int32_t, 24> slots = [] {

@@ -595,7 +595,7 @@ TEST_F(SoulShopButtonTest, TheChecksOfEveryPressComeFirst) {
   messenger_.battleMatch = true;
   EXPECT_EQ(Press().first, Texts{u"T1065033"});
   messenger_.battleMatch = false;
-  info_.Trade().Dialog25000State = 1;
+  info_.Trade().tradeMode = 1;
   EXPECT_EQ(Press().first, Texts{u"T1130011"});
 }
 

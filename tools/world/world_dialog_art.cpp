@@ -163,6 +163,9 @@ constexpr Art kArts[] = {
     {"ParcelService_Image.spr", 32, 32, Look::kPanel, "", 1},
     {"ParcelGarBage.spr", 24, 24, Look::kButton, "DEL", 0},
     {"Dialog_SearchNPC.spr", 300, 180, Look::kPanel, "SEARCH", 1},
+    // its search and stop buttons, side by side 40 pixels apart over the name box's right end
+    {"btn_searchOK.spr", 38, 16, Look::kButton, "FIND", 0},
+    {"btn_searchSTOP.spr", 38, 16, Look::kButton, "STOP", 0},
     {"Dialog_AllStateDown.spr", 200, 300, Look::kPanel, "STATS", 1},
     {"Dialog_Event2.spr", 300, 310, Look::kPanel, "EVENT", 1},
     {"Dialog_Following.spr", 200, 90, Look::kPanel, "FOLLOW", 1},
@@ -557,6 +560,11 @@ constexpr Art kArts[] = {
     {"spr_JQV_Soul_Equip_Check.spr", 16, 16, Look::kBox, "", 1},
     {"spr_JQV_Skill_Arrow.spr", 16, 16, Look::kBox, "", 1},
     {"btn_JQV_CHAR_INFO.spr", 56, 22, Look::kButton, "INFO", 0},
+    // the character window's two page tabs, which hang outside its right edge one over the other
+    // (the second 22 pixels down, the height of the INFO button): the character page and the
+    // link page
+    {"radio_jqv_Char_Info.spr", 44, 20, Look::kBox, "CHAR", 0},
+    {"radio_rarodaLink_char_info.spr", 44, 20, Look::kBox, "LINK", 0},
     {"spr_JQV_Soul_Exp.spr", 120, 6, Look::kPanel, "", 1},
     {"spr_JQV_Soul_Help_.spr", 300, 200, Look::kPanel, "HELP", 1},
     {"Dialog_torva_mixture.spr", 250, 380, Look::kPanel, "MIX", 1},
@@ -1163,8 +1171,6 @@ std::vector<Canvas> Gauges() {
 // the message popups' buttons, the chat filter's boxes): plain pictures by the kind the name
 // tells, so that every file the client loads is there and named in the path table.
 constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
-                                      "radio_jqv_Char_Info.spr",
-                                      "radio_rarodaLink_char_info.spr",
                                       "btn_rarodaLink_buff_info.spr",
                                       "Btn_Emoticon_Keysetting.spr",
                                       "btn_ChatRoomAsk.spr",
@@ -1247,8 +1253,6 @@ constexpr const char* kPlainArts[] = {"btn_JQV_CHAR_INFO.spr",
                                       "btn_recycle_main_DropDown.spr",
                                       "btn_recycle_main_Off.spr",
                                       "btn_recycle_main_Ok.spr",
-                                      "btn_searchOK.spr",
-                                      "btn_searchSTOP.spr",
                                       "check_chatshow_alli_ReS3.spr",
                                       "check_chatshow_guild_ReS3.spr",
                                       "check_chatshow_info_ReS3.spr",

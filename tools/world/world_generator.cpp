@@ -1189,6 +1189,8 @@ const std::vector<WorldText>& WorldTexts() {
       // The chat line's command that opens the NPC search with the name after it and searches.
       {1015914, "/find"},
       {1010033, "Type at least two letters to search."},
+      // The NPC search box's hint while it is empty (it clears when the box takes the keys).
+      {160100, "NPC name"},
       // The buy-back window's caption above what was sold.
       {1011057, "Sold items"},
       {1032021, "Level quests open at level 17."},

@@ -17,6 +17,7 @@
 #include "gui/gui_manager.h"
 #include "gui/gui_state.h"
 #include "gui/minimap_ids.h"
+#include "gui/pvp_league_ids.h"
 #include "gui/system_message.h"
 #include "net/field_msg_header.h"
 #include "platform/format.h"
@@ -100,7 +101,7 @@ void PvpLeagueMatch::CreateIconObject() {
 
 void PvpLeagueMatch::BuildWaitDialog() {
   CGUIDialog& d = waitingDialog;
-  BeginLeagueDialog(d, kWaitingDialogId, waitBackground.get());
+  BeginLeagueDialog(d, kPvpLeagueWaitingDialogId, waitBackground.get());
   d.x = GetScreenWidth() / 3;
   d.y = GetScreenHeight() / 3;
   d.captionHeight = 20;
@@ -123,11 +124,12 @@ void PvpLeagueMatch::BuildWaitDialog() {
 
 void PvpLeagueMatch::BuildScoreBoard() {
   CGUIDialog& d = scoreBoard;
-  BeginLeagueDialog(d, kScoreBoardId, teamScoreSprite.get());
+  BeginLeagueDialog(d, kPvpLeagueScoreBoardId, teamScoreSprite.get());
   d.x = 0;
   d.y = 50;
   CGUIListControl* list = nullptr;
-  if (d.AddListControl(kScoreList, 55, 2, 244, 128, 4, nullptr, 0, 0, &list) && list != nullptr) {
+  if (d.AddListControl(kPvpLeagueScoreList, 55, 2, 244, 128, 4, nullptr, 0, 0, &list) &&
+      list != nullptr) {
     list->AddRow(StringText(1065156), 0xFFFFFFFFu, 0, 1);
     list->SetCellText(0, 1, StringText(1065157));
     list->SetCellText(0, 2, StringText(1065158));

@@ -1,4 +1,5 @@
 #include "features/events/pvp_league_match.h"
+#include "gui/pvp_league_ids.h"
 
 #include <cstring>
 #include <string>
@@ -172,7 +173,7 @@ void PvpLeagueMatch::OnScoreBoard(const uint8_t* message, size_t size) {
   if (scoreBoard.visible == 0) scoreBoard.SetVisible(1);
   ownTeam = LeagueI32(message, 16);
   scoreBoard.frameIndex = static_cast<uint32_t>(ownTeam);
-  CGUIListControl* list = scoreBoard.GetListControl(kScoreList);
+  CGUIListControl* list = scoreBoard.GetListControl(kPvpLeagueScoreList);
   if (list != nullptr) {
     list->RemoveAllRows();
     list->AddRow(StringText(1065156), 0xFFFFFFFFu, 0, 1);
@@ -212,7 +213,8 @@ void PvpLeagueMatch::OnGaugeUpdate(const uint8_t* message, size_t size) {
 void PvpLeagueMatch::OnEnterLeagueLobby() {
   if (scoreBoard.visible != 0) {
     scoreBoard.SetVisible(0);
-    if (CGUIListControl* list = scoreBoard.GetListControl(kScoreList)) list->RemoveAllRows();
+    if (CGUIListControl* list = scoreBoard.GetListControl(kPvpLeagueScoreList))
+      list->RemoveAllRows();
     scoreBoard.Refresh();
   }
   state = 2;

@@ -17,10 +17,6 @@ namespace vaelmoor {
 // gauges. One object (GetPvpLeagueMatch); main thread. Its icon and windows are its display's.
 class PvpLeagueMatch {
  public:
-  static constexpr uint32_t kWaitingDialogId = 70802;
-  static constexpr uint32_t kScoreBoardId = 70811;
-  static constexpr uint32_t kScoreList = 70817;
-
   void Reset();
   void Open();
   // Messages 1817 (16 bytes), 1818 (20), 1819 (16), 1820 (212), 1821 (24); shorter copies are

@@ -27,6 +27,7 @@
 #include "platform/format.h"
 #include "platform/rect.h"
 #include "skills/hit_effect_spawner.h"
+#include "stage/character_kite.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_notices.h"
@@ -43,7 +44,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr size_t kRelayPairBytes = 24;
-constexpr int32_t kKiteMotion = 14;
 constexpr size_t kLevelEffectBytes = 28;
 constexpr int32_t kLevelLight = 2105;
 constexpr int32_t kBeginnerWindowFrames = 120;
@@ -129,15 +129,8 @@ void CharacterStateNotices::OnKiteState(const uint8_t* record) {
     character->SetAction(0);
     return;
   }
-  int32_t sx = 0, sy = 0;
-  if (const Rect* view = g_pProject->GetMapView()->GetViewRect(); view != nullptr)
-    character->GetScreenPos(*view, &sx, &sy);
-  kite->Init(sx, sy, character->GetDirection(), static_cast<int16_t>(GetLe16(record + 16)));
-  kite->SetAnchor(sx, sy);
-  kite->shown = 1;
-  character->SetDirection(kite->mirrored != 0 ? -1 : 1);
   character->moveSpeed = 0.0f;
-  character->SetAction(kKiteMotion);
+  FlyKite(*character, *kite, static_cast<int16_t>(GetLe16(record + 16)));
 }
 
 void CharacterStateNotices::OnPrivateShopStateEx(const uint8_t* record) {

@@ -14,6 +14,7 @@
 #include "skills/skill_value.h"
 #include "skills/skills_settings.h"
 #include "stage/character_equipment.h"
+#include "stage/character_forms.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_characters.h"
@@ -67,9 +68,28 @@ void SummonOwn(MyStage& stage, jObject_MyPlayer& own, const SkillData& skill) {
       CreatePlayerShadow(stage, own.sprite, own.motionSet, own.GetTypeId(), kStandMotion,
                          own.GetX(), own.GetY(), own.GetDirection(), &own, 1);
   if (shadow == nullptr) return;
+  shadow->m_look0 = own.m_look0;
+  shadow->m_look1 = own.m_look1;
+  shadow->m_lookClass = own.m_lookClass;
+  shadow->m_look3 = own.m_look3;
+  shadow->m_look4 = own.m_look4;
+  shadow->m_look5 = own.m_look5;
   shadow->serverId = MyCharacterId;
   shadow->m_combat.duelFlag = own.m_combat.duelFlag;
   shadow->name = own.name;
+  // The soul form and its grown look, as the character window's figure of the own character.
+  shadow->m_soulForm = own.m_soulForm;
+  shadow->m_soulLevel = own.m_soulLevel;
+  shadow->m_soulDressIndex = own.m_soulDressIndex;
+  ApplyShadowEquipLook(stage, shadow, OwnWornEquipIds(own));
+  // The part values of the two weapon-side layers, the dress and the soul weapon.
+  using L = jObject_Player;
+  shadow->Layer(L::kWeaponLayer).SetPartValue(own.Layer(kLayerWeapon).enchantLevel());
+  shadow->Layer(L::kWeapon2Layer).SetPartValue(own.Layer(kLayerWeapon2).enchantLevel());
+  shadow->Layer(L::kDressLayer).SetPartValue(own.Layer(kLayerDress).enchantLevel());
+  CSpriteInstance* soul = shadow->GetPart(kSoulWeaponPartKind);
+  const CSpriteInstance* own_soul = own.GetPart(kSoulWeaponPartKind);
+  if (soul != nullptr && own_soul != nullptr) soul->SetPartValue(own_soul->enchantLevel());
   ScaleShadowStrength(SkillValue(*record, GetSkillsSettings().shadowStrengthRow, skill.level));
 }
 
@@ -82,7 +102,7 @@ void SummonOther(MyStage& stage, jObject_Player& p) {
   shadow->m_combat.duelFlag = p.m_combat.duelFlag;
   shadow->name = p.name;
   shadow->CopyLook(p);
-  ApplyPlayerEquipLook(stage, shadow, StoredEquipIds(p));
+  ApplyShadowEquipLook(stage, shadow, StoredEquipIds(p));
 }
 
 }  // namespace

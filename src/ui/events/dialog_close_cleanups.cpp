@@ -119,7 +119,9 @@ bool ClosePersonalShop(CGUIDialog& shop) {
   s.VisitedShopNpcId = -1;
   const FieldMsg435 leave_stall = BuildFieldMsg435();
   Send(leave_stall.data(), FieldMsg435::kSize);
-  if (shop.gameValues[0] != 0 && s.ShopVisitState != 2) s.ShopVisitState = 0;
+  if (g_pMyInfoState != nullptr && shop.gameValues[0] != 0 &&
+      g_pMyInfoState->Trade().StallState != 2)
+    g_pMyInfoState->Trade().StallState = 0;
   if (CGUIDialog* count = FindDialog(kPersonalShopBuyDialogId);
       count != nullptr && count->visible != 0) {
     CGUIDialog::ClearFocus();

@@ -189,6 +189,12 @@ bool Shown(uint32_t id) {
   return d != nullptr && d->visible != 0;
 }
 
+// The personal shop window is shown with its mode word (0 a shop, 1 a stall).
+bool PersonalShopShownInMode(int32_t mode) {
+  const CGUIDialog* shop = FindDialog(kPersonalShopDialogId);
+  return shop != nullptr && shop->visible != 0 && shop->gameValues[0] == mode;
+}
+
 // The captions window in one of the two modes that keep requests back.
 bool CaptionsModeHolds() {
   const uint32_t mode = GetActiveListEntryId();
@@ -377,8 +383,7 @@ constexpr uint32_t kCashShopYieldingModes[] = {
 void OnInfoCashShopButton() {
   if (TutorialGuardRefuses()) return;
   if (GetCashShopPort().ShopStateByte() == 2) return AddTextNotice(1040038, 200, 0, 0, 1600);
-  if (PrivateShopState != 0 ||
-      (Shown(kPersonalShopDialogId) && GetStageState().PersonalShopMode == 1))
+  if (PrivateShopState != 0 || PersonalShopShownInMode(1))
     return AddTextNotice(1040026, 200, 0, 0, 1600);
   if (OwnActionBlockCount() > 0) return;
   const int32_t divination = GetGuiBlockPort().DivinationState();

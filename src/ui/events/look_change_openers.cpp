@@ -54,7 +54,7 @@ int32_t LookPlayerMode() {
 }
 
 uint8_t TradeDialogState() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->Trade().Dialog25000State : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Trade().tradeMode : 0;
 }
 
 // The cash shop holds the player, or the field's event state is 2.

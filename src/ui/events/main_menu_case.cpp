@@ -100,7 +100,7 @@ bool MenuOwnActivityOn(const jObject_MyPlayer& own) {
 }
 
 uint8_t MenuTradeState() {
-  return g_pMyInfoState != nullptr ? g_pMyInfoState->Trade().Dialog25000State : 0;
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Trade().tradeMode : 0;
 }
 
 // The checks every press goes through, whether or not an item is held.

@@ -420,7 +420,7 @@ void OnCoupleButton() {
   // The cash shop open keeps the couple window shut.
   if (GetCashShopPort().ShopStateByte() == 2) return green(1040007);
   // The trade's state, or the second byte of the trade's pair of state bytes.
-  if (g_pMyInfoState != nullptr && (g_pMyInfoState->Trade().Dialog25000State > 0 ||
+  if (g_pMyInfoState != nullptr && (static_cast<int8_t>(g_pMyInfoState->Trade().tradeMode) > 0 ||
                                     static_cast<int8_t>(g_pMyInfoState->Trade().tradeByte) > 0))
     return green(1042022);
   const jObject_MyPlayer* player = g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;

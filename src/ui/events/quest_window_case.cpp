@@ -510,6 +510,15 @@ void ToggleLevelQuest(bool take) {
 
 }  // namespace
 
+// The journal's option box reports itself at once: 2 while it is checked, 1 when not.
+void OnQuestListOptionCheck() {
+  const auto* box = dynamic_cast<const CGUICheckBox*>(
+      GetNpcQuestDialogs().QuestJournalDialog.GetControlById(kQuestJournalOptionCheck));
+  FieldMsg864 m;
+  m.Init().SetOptionState(box != nullptr && box->checked ? 2 : 1);
+  GetFieldServer().SendPacket(m.data(), FieldMsg864::kSize);
+}
+
 bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
     case kQuestCallCollapseButton:
@@ -533,15 +542,9 @@ bool QuestWindowCase::OnGuiEvent(GuiEvent& event) {
       return OnQuestCompleteButton();
     case kQuestJournalMenuButton:
       return OpenJournalFromInformation();
-    case kQuestJournalOptionCheck: {
-      // The journal's option box: 2 while it is checked, 1 when not.
-      const auto* box = dynamic_cast<const CGUICheckBox*>(
-          GetNpcQuestDialogs().QuestJournalDialog.GetControlById(kQuestJournalOptionCheck));
-      FieldMsg864 m;
-      m.Init().SetOptionState(box != nullptr && box->checked ? 2 : 1);
-      GetFieldServer().SendPacket(m.data(), FieldMsg864::kSize);
+    case kQuestJournalOptionCheck:
+      OnQuestListOptionCheck();
       return true;
-    }
     case 29109:
       return ToggleQuestJournal();
     case 49012:

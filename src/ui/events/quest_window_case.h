@@ -35,4 +35,7 @@ class QuestWindowCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
+// 15359: the journal's option box tells the field server its state.
+void OnQuestListOptionCheck();
+
 }  // namespace vaelmoor

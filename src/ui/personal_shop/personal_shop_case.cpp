@@ -65,6 +65,10 @@ CGUIDialog& Shop() {
 int32_t ShopMode() {
   return Shop().gameValues[0];
 }
+// The own stall's state, which the stall's field handlers keep.
+uint32_t OwnStallState() {
+  return g_pMyInfoState != nullptr ? g_pMyInfoState->Trade().StallState : 0;
+}
 jObject_MyPlayer* Me() {
   return g_pMyStage != nullptr ? g_pMyStage->LocalPlayer : nullptr;
 }
@@ -207,7 +211,7 @@ bool OpenShop() {
   const StageState& s = GetStageState();
   if (s.CurrentTheme == 102) return RedNotice(1065042), false;
   if (PrivateShopState == 2) return RedNotice(1040038), false;
-  if (!(s.ShopVisitState >= 2 && PrivateShopState != 1) && !PlaceAllowsShop(*me)) return false;
+  if (!(OwnStallState() >= 2 && PrivateShopState != 1) && !PlaceAllowsShop(*me)) return false;
   const std::u16string title = EditText(Shop(), kPersonalShopTitleEdit, kTitleUnits);
   if (WcsICmp(title, StringText(1040028)) == 0) return ShowTextBox(1040028), false;
   if (ContainsFilteredWord(title.c_str()) != 0) return ShowTextBox(1040029), false;
@@ -227,7 +231,7 @@ bool CloseShop() {
     m.Init();
     m.SetCharacterIndex(static_cast<int32_t>(MyCharacterId)).SetResult(0);
     Send(m.data(), FieldMsg429::kSize);
-    s.ShopVisitState = 0;
+    if (g_pMyInfoState != nullptr) g_pMyInfoState->Trade().StallState = 0;
     HeldItemRef.Clear();
   }
   if (CGUIIMEEditBox* edit = Shop().GetIMEEditBox(kPersonalShopTitleEdit)) edit->firstVisible = 0;
@@ -335,8 +339,7 @@ bool ConfirmSaleEntry() {
 
 bool Buy() {
   if (Shop().visible == 0) return false;
-  const StageState& s = GetStageState();
-  if (PrivateShopState > 0 || s.ShopVisitState > 0) {
+  if (PrivateShopState > 0 || OwnStallState() > 0) {
     AddTextNotice(1040030, 200, 0, 0, 1600);
     return false;
   }

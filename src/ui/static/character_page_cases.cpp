@@ -254,9 +254,9 @@ void DrawJobLine(const CGUIStatic& control, const MyInfoState& s) {
   }
   // The separator follows the own caption in both modes; the viewed record has no caption.
   const jObject_MyPlayer* player = LocalPlayer();
-  if (player != nullptr && !player->m_roomCaption.empty()) {
+  if (player != nullptr && !player->m_titleText.empty()) {
     text += u'-';
-    if (!Viewing()) text += player->m_roomCaption;
+    if (!Viewing()) text += player->m_titleText;
   }
   Text(p.x + (Viewing() ? 60 : 70), p.y, text, 0x11001, kWhite);
 }

@@ -11,6 +11,7 @@
 #include "state/own_trade.h"
 #include "ui/dialogs/text_boxes.h"
 #include "ui/events/case_helpers.h"
+#include "ui/ui_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -23,7 +24,7 @@ void OnTradeCancelButton() {
   GetFieldServer().SendPacket(cancel.data(), FieldMsg150::kSize);
   if (g_pMyInfoState == nullptr) return;
   g_pMyInfoState->ResetExchangeState();
-  g_pMyInfoState->Trade().tradeIndex = -1;
+  GetUiState().LastTradeRequestTarget = -1;
 }
 
 // The accept, unless the money the trade leaves would pass the ceiling.

@@ -17,6 +17,7 @@
 #include "gui/list_feature_port.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
+#include "gui/pvp_league_ids.h"
 #include "gui/system_message.h"
 #include "net/wire_bytes.h"
 #include "ui/static/static_content_state.h"
@@ -123,18 +124,18 @@ TEST_F(PvpLeagueDisplayTest, AChangeOfResolutionPlacesTheWaitingDialogAndTheScor
 
 TEST_F(PvpLeagueDisplayTest, FirstOpeningBuildsTheDialogsOnceAndFeedsTheGauges) {
   League().Open();
-  EXPECT_EQ(League().waitingDialog.id, PvpLeagueMatch::kWaitingDialogId);
+  EXPECT_EQ(League().waitingDialog.id, kPvpLeagueWaitingDialogId);
   EXPECT_EQ(League().waitingDialog.visible, 0);
   EXPECT_NE(League().waitingDialog.GetControlById(70803), nullptr);
   EXPECT_EQ(League().scoreBoard.y, 50);
-  CGUIListControl* list = League().scoreBoard.GetListControl(PvpLeagueMatch::kScoreList);
+  CGUIListControl* list = League().scoreBoard.GetListControl(kPvpLeagueScoreList);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(list->GetRowCount(), 1);
   for (uint32_t id = 70813; id <= 70816; ++id)
     EXPECT_NE(League().scoreBoard.GetStatic(id), nullptr) << id;
   // A second opening keeps the one set of controls.
   League().Open();
-  EXPECT_EQ(list, League().scoreBoard.GetListControl(PvpLeagueMatch::kScoreList));
+  EXPECT_EQ(list, League().scoreBoard.GetListControl(kPvpLeagueScoreList));
   int32_t listed = 0;
   for (int32_t i = 0; i < GUIManager.dialogList.GetSize(); ++i)
     listed += GUIManager.dialogList.GetAt(i) == &League().scoreBoard ? 1 : 0;

@@ -87,6 +87,49 @@ TEST_F(PlayerShadowMessageTest, TheOwnShadowNeedsTheSkillAndFightsWithItsPercent
   EXPECT_EQ(ShadowsOf(kOwnId), 1);
 }
 
+// The own shadow wears the own look: the look bytes, the soul values, what the own equipment
+// layers wear (the shared hair layer's hat goes back to the hat's place) and their part values.
+TEST_F(PlayerShadowMessageTest, TheOwnShadowWearsTheOwnLook) {
+  LearnShadowSkill(32206);
+  own_->m_look0 = 3;
+  own_->m_look1 = 4;
+  own_->m_lookClass = 2;
+  own_->m_look3 = 7;
+  own_->m_look4 = 9;
+  own_->m_look5 = 1;
+  own_->m_soulForm = 1;
+  own_->m_soulLevel = 42;
+  own_->m_soulDressIndex = 5;
+  own_->Layer(kLayerWeapon).value = 18010000;
+  own_->Layer(kLayerDress).value = 8110000;
+  own_->Layer(kLayerHair).value = 8610004;  // a hat
+  own_->Layer(kLayerEye).value = 9110001;
+  own_->Layer(kLayerWeapon).SetPartValue(6);
+  own_->Layer(kLayerWeapon2).SetPartValue(6);
+  own_->Layer(kLayerDress).SetPartValue(11);
+  Shadow391(kOwnId, 1);
+  ASSERT_EQ(ShadowsOf(kOwnId), 1);
+  const jObject_PlayerShadow& shadow = g_pProject->playerShadows[0];
+  EXPECT_EQ(shadow.m_look0, 3);
+  EXPECT_EQ(shadow.m_look1, 4);
+  EXPECT_EQ(shadow.m_lookClass, 2);
+  EXPECT_EQ(shadow.m_look3, 7);
+  EXPECT_EQ(shadow.m_look4, 9);
+  EXPECT_EQ(shadow.m_look5, 1);
+  EXPECT_EQ(shadow.m_soulForm, 1);
+  EXPECT_EQ(shadow.m_soulLevel, 42);
+  EXPECT_EQ(shadow.m_soulDressIndex, 5);
+  using L = jObject_Player;
+  EXPECT_EQ(shadow.Layer(L::kWeaponLayer).value, 18010000u);
+  EXPECT_EQ(shadow.Layer(L::kDressLayer).value, 8110000u);
+  EXPECT_EQ(shadow.Layer(L::kHairLayer).value, 8610004u);
+  EXPECT_EQ(shadow.Layer(L::kEyeLayer).value, 9110001u);
+  EXPECT_EQ(shadow.Layer(L::kMantleLayer).value, 0u) << "an empty own layer stays bare";
+  EXPECT_EQ(shadow.Layer(L::kWeaponLayer).enchantLevel(), 6);
+  EXPECT_EQ(shadow.Layer(L::kWeapon2Layer).enchantLevel(), 6);
+  EXPECT_EQ(shadow.Layer(L::kDressLayer).enchantLevel(), 11);
+}
+
 TEST_F(PlayerShadowMessageTest, ADismissalFadesTheShadowAndValueZeroTakesTheIcons) {
   LearnShadowSkill(32206);
   Shadow391(kOwnId, 1);

@@ -130,7 +130,7 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheOwnOpenShopSendsItsCloseAndLeavesEvery
   PrivateShopState = 2;
   GetStageState().VisitedShopOwnerId = 9;
   GetStageState().VisitedShopNpcId = 4;
-  GetStageState().ShopVisitState = 3;
+  state_->Trade().StallState = 3;
   HeldItemRef = {1234567, 2, 3};
   Close(Shop());
   const auto sent = Sent();
@@ -146,18 +146,18 @@ TEST_F(DialogCloseCleanupsTest, ClosingTheOwnOpenShopSendsItsCloseAndLeavesEvery
   EXPECT_EQ(PrivateShopState, 0);
   EXPECT_EQ(GetStageState().VisitedShopOwnerId, -1);
   EXPECT_EQ(GetStageState().VisitedShopNpcId, -1);
-  EXPECT_EQ(GetStageState().ShopVisitState, 0);
+  EXPECT_EQ(state_->Trade().StallState, 0u);
   EXPECT_EQ(+HeldItemRef.itemId, -1);
 }
 
 TEST_F(DialogCloseCleanupsTest, AStallThatTheWorldHoldsKeepsItsState) {
   BuildPersonalShopDialog();
   Shop().gameValues[0] = 1;
-  GetStageState().ShopVisitState = 2;
+  state_->Trade().StallState = 2;
   Close(Shop());
   const auto sent = Sent();
   ASSERT_EQ(sent.size(), 2u) << "no sale to close without the own shop";
-  EXPECT_EQ(GetStageState().ShopVisitState, 2);
+  EXPECT_EQ(state_->Trade().StallState, 2u);
 }
 
 TEST_F(DialogCloseCleanupsTest, AnyCloseWithThePayKindItemInPocketFourSetsTheOverrideToZero) {

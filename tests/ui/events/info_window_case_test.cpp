@@ -11,6 +11,7 @@
 #include "gui/character_window_ids.h"
 #include "gui/gui_button.h"
 #include "gui/gui_codes.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_state.h"
 #include "gui/guild_messenger_ids.h"
@@ -19,6 +20,7 @@
 #include "gui/mini_game_ids.h"
 #include "gui/musa_window_ids.h"
 #include "gui/notice_lines.h"
+#include "gui/personal_shop_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "net/messenger_port.h"
@@ -334,6 +336,22 @@ TEST_F(InfoWindowCaseTest, TheGuildWarRefusesTheAppendixGamesAndTheCashShop) {
   Press(kInfoAppendixGameButton);
   EXPECT_EQ(games->visible, 1);
   games->SetVisible(0);
+}
+
+TEST_F(InfoWindowCaseTest, AStallBeingSetUpKeepsTheCashShopShut) {
+  test::StringTableFixture strings({1040026});
+  CGUIDialog* shop = FindDialog(kPersonalShopDialogId);
+  ASSERT_NE(shop, nullptr);
+  shop->SetVisible(1);
+  shop->gameValues[0] = 1;
+  Press(kInfoShopButton);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"T1040026") << "the stall's window";
+  MainNoticeLines = CNoticeLines{};
+  PrivateShopState = 1;
+  shop->SetVisible(0);
+  Press(kInfoShopButton);
+  EXPECT_EQ(std::u16string(MainNoticeLines.GetLine(0)), u"T1040026") << "the own shop";
+  PrivateShopState = 0;
 }
 
 }  // namespace

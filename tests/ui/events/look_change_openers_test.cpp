@@ -186,7 +186,7 @@ TEST_F(LookChangeOpenersTest, TheOpenersRefuseByMapAndStateWithTheirOwnTexts) {
     map_.theme = r.theme;
     map_.stage = r.stage;
     GuildWarState = r.guild_war;
-    g_pMyInfoState->Trade().Dialog25000State = r.trade;
+    g_pMyInfoState->Trade().tradeMode = r.trade;
     for (auto [id, text] : {std::pair{37809u, r.coupon}, std::pair{37779u, r.sex}}) {
       ClearRecentSystemMessages();
       eye_.visible = gender_.visible = 0;

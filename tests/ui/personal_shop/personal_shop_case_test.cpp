@@ -443,6 +443,13 @@ TEST_F(PersonalShopCaseTest, BuyingOpensTheCountUnlessThePlayerSellsOrNothingIsC
   EXPECT_EQ(std::get<0>(NewestNotice()), u"T1040030");
   EXPECT_FALSE(Count().visible);
   PrivateShopState = 0;
+  // The own stall, as its state message sets it up, sells too.
+  state_->Trade().StallState = 1;
+  MainNoticeLines = CNoticeLines{};
+  PressShop(kPersonalShopBuyButton);
+  EXPECT_EQ(std::get<0>(NewestNotice()), u"T1040030") << "the own stall sells";
+  EXPECT_FALSE(Count().visible);
+  state_->Trade().StallState = 0;
   PressShop(kPersonalShopBuyButton);
   EXPECT_EQ(buyer_->selected, 0) << "kept within the list";
   EXPECT_TRUE(Count().visible);
@@ -463,14 +470,14 @@ TEST_F(PersonalShopCaseTest, ClosingTheOwnShopSendsItsCloseAndForgetsItsRecords)
 
 TEST_F(PersonalShopCaseTest, ClosingAStallSendsTheOwnIndexAndEndsTheStall) {
   Shop().gameValues[0] = 1;
-  GetStageState().ShopVisitState = 3;
+  state_->Trade().StallState = 3;
   MyCharacterId = 4242;
   PressShop(kPersonalShopSellCancelButton);
   const auto sent = OfType(429);
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(GetLe32(sent[0].data() + 12), 4242u);
   EXPECT_EQ(GetLe32(sent[0].data() + 16), 0u);
-  EXPECT_EQ(GetStageState().ShopVisitState, 0);
+  EXPECT_EQ(state_->Trade().StallState, 0u) << "the stall has ended";
   MyCharacterId = 0;
 }
 

@@ -14,6 +14,7 @@
 #include "state/own_trade.h"
 #include "support/string_table_fixture.h"
 #include "ui/trade/trade_dialogs.h"
+#include "ui/ui_state.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -52,6 +53,7 @@ TEST_F(TradeButtonsTest, AnAcceptThatWouldReachTheMoneyCeilingCancelsTheTrade) {
   state_->Pockets().money = 99999999000;
   state_->Trade().tradeMoneyA = 0;
   state_->Trade().tradeIndex = 12;
+  GetUiState().LastTradeRequestTarget = 4100;
   for (const auto& [partner, expected] :
        std::vector<std::pair<uint32_t, uint16_t>>{{999, 149}, {1000, 150}}) {
     state_->Trade().tradeMode = 2;
@@ -64,6 +66,8 @@ TEST_F(TradeButtonsTest, AnAcceptThatWouldReachTheMoneyCeilingCancelsTheTrade) {
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages()[0].text, u"T1042007");
   EXPECT_EQ(state_->Trade().tradeIndex, -1);
+  EXPECT_EQ(state_->Trade().tradeMode, 0);
+  EXPECT_EQ(GetUiState().LastTradeRequestTarget, -1) << "the partner is forgotten";
 }
 
 // A press and release of the mouse on the ready button, through the manager's mouse routing,
@@ -92,9 +96,13 @@ TEST_F(TradeButtonsTest, TheMouseOnTheReadyButtonSendsTheReady) {
 TEST_F(TradeButtonsTest, CancelSendsItAndClosesTheDialog) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
   state_->Trade().tradeIndex = 12;
+  state_->Trade().tradeMode = 1;
+  GetUiState().LastTradeRequestTarget = 4100;
   Click(Trade().GetButton(kTradeCancelButton));
   EXPECT_EQ(SentTypes(), std::vector<uint16_t>{150});
   EXPECT_EQ(state_->Trade().tradeIndex, -1);
+  EXPECT_EQ(state_->Trade().tradeMode, 0) << "no trade runs";
+  EXPECT_EQ(GetUiState().LastTradeRequestTarget, -1) << "the partner is forgotten";
   EXPECT_FALSE(Trade().visible);
 }
 

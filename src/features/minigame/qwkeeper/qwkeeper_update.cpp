@@ -282,7 +282,7 @@ void QWKeeperGame::OpenOnePlayerWindow() {
     EmptyKeeperList(OnePlayerWindow, kKeeperList1);
     SetList1(StringText(1030091), kKeeperGameText);
     const jObject_MyPlayer* own = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr;
-    if (own != nullptr && own->m_roomKind == 200)
+    if (own != nullptr && own->m_titleValue == 200)
       ShowSystemMessage(u"", 29296, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
   }
   GameState = 2;

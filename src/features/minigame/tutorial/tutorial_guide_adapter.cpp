@@ -28,4 +28,14 @@ bool TutorialGuideAdapter::CopyPracticeBag(PracticeBag& out) {
   return true;
 }
 
+uint8_t TutorialGuideAdapter::PlayerLock() {
+  const TutorialGuide* guide = GetTutorialGuide();
+  return guide != nullptr ? guide->playerLock : 0;
+}
+
+uint8_t TutorialGuideAdapter::PlayerMirror() {
+  const TutorialGuide* guide = GetTutorialGuide();
+  return guide != nullptr ? guide->playerMirror : 0;
+}
+
 }  // namespace vaelmoor

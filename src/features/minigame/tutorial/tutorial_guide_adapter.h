@@ -11,6 +11,8 @@ class TutorialGuideAdapter final : public TutorialGuidePort {
   void ResetTutorialGuide() override;
   int32_t PracticeQuickSlot(int32_t index) override;
   bool CopyPracticeBag(PracticeBag& out) override;
+  uint8_t PlayerLock() override;
+  uint8_t PlayerMirror() override;
 };
 
 }  // namespace vaelmoor
