@@ -5,11 +5,11 @@
 // companion.
 
 #include <array>
+#include <cstring>
 
 #include "field/field_msg_builders.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_state.h"
-#include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/avatar_list_tint.h"
 #include "objects/my_player_object.h"
 #include "objects/my_player_skill_effects.h"
@@ -61,10 +61,8 @@ bool jObject_MyPlayer::Process() {
       SetSpecialFlag(0);
     } else if (m_alpha <= 0.0f) {
       // The special stance has ended: told on every tick while it stays so.
-      std::array<uint8_t, 16> ended{};
-      WriteFieldMsgHeader(ended.data(), 369, 16, 0);
-      ended[12] = 1;
-      sink_->SendToField(ended.data(), 16);
+      const FieldMsg369 ended = FieldMsg369().Init().SetStanceEnded(1);
+      sink_->SendToField(ended.data(), FieldMsg369::kSize);
     }
   }
 
