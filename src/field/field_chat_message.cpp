@@ -2,30 +2,24 @@
 
 #include <algorithm>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_state.h"
-#include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 
 namespace vaelmoor {
 
 std::array<uint8_t, kFieldChatMessageBytes> NewFieldChatMessage(uint32_t kind,
                                                                 std::string_view name,
                                                                 std::string_view line) {
-  constexpr size_t kCharacterAt = 12;
-  constexpr size_t kKindAt = 16;
-  constexpr size_t kNameAt = 20;
-  constexpr size_t kNameField = 20;
-  constexpr size_t kLineAt = 40;
-  constexpr size_t kLineField = kFieldChatMessageBytes - kLineAt;
-  std::array<uint8_t, kFieldChatMessageBytes> m{};
-  WriteFieldMsgHeader(m.data(), 23, kFieldChatMessageBytes, SendSerial.load());
-  PutLe32(m.data() + kCharacterAt, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(m.data() + kKindAt, kind);
-  name = name.substr(0, kNameField);
-  line = line.substr(0, kLineField);
+  static_assert(FieldMsg23::kSize == kFieldChatMessageBytes);
+  FieldMsg23 record;
+  record.Init().SetCharacterId(static_cast<uint32_t>(MyCharacterId)).SetKind(kind);
+  name = name.substr(0, FieldMsg23::kNameCount);
+  line = line.substr(0, FieldMsg23::kLineCount);
   // An empty view's data() may be null, which memcpy must not get even for no bytes.
-  std::copy(name.begin(), name.end(), m.begin() + kNameAt);
-  std::copy(line.begin(), line.end(), m.begin() + kLineAt);
+  std::copy(name.begin(), name.end(), record.NameBytes().begin());
+  std::copy(line.begin(), line.end(), record.LineBytes().begin());
+  std::array<uint8_t, kFieldChatMessageBytes> m{};
+  std::copy(record.data(), record.data() + m.size(), m.begin());
   return m;
 }
 

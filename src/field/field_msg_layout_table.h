@@ -17,7 +17,7 @@
   N(19, 19, 36, 36, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(20, 20, 40, 40, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(BuildNumber, uint32_t, 16) VM_FIELD(RelayPort, uint16_t, 20) VM_FIELD(StartingSerial, uint32_t, 24) VM_ARRAY(OwnAddress, uint8_t, 28, 4) VM_FIELD(KeyHalfAFirst, uint32_t, 32) VM_FIELD(KeyHalfASecond, uint32_t, 36)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, 1, 24, 0, 1)) \
   X(21, 21, 256, 256, kSerialZero, VM_FILL(2, -1, 254, 0, 1)) \
-  X(23, 23, 240, 240, kSerialCopied) \
+  N(23, 23, 240, 240, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(Kind, uint32_t, 16) VM_ARRAY(Name, uint8_t, 20, 20) VM_ARRAY(Line, uint8_t, 40, 200))) \
   N(24, 24, 432, 432, kSerialCopied, (VM_FIELD(EntryByte, uint8_t, 288) VM_FIELD(RecentSystem, uint8_t, 293) VM_FIELD(StealthMode, uint8_t, 431)), VM_FILL(4, 255, 288, 0, 1)) \
   X(28, 28, 20, 20, kSerialCopied) \
   N(29, 29, 24, 24, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(Theme, uint16_t, 16) VM_FIELD(Stage, uint16_t, 18) VM_FIELD(PositionX, uint16_t, 20) VM_FIELD(PositionY, uint16_t, 22)), VM_FILL(4, -1, 12, 0, 1)) \
@@ -401,9 +401,9 @@
   N(565, 565, 16, 16, kSerialCopied, (VM_FIELD(Code, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(566, 566, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(567, 567, 2236, 2236, kSerialZero, VM_FILL(1, 1, 12, 0, 1), VM_FILL(4, -1, 980, 4, 2), VM_FILL(4, -1, 2036, 4, 25)) \
-  X(568, 568, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 1, 2)) \
+  N(568, 568, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Cell, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(569, 569, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
-  X(570, 570, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
+  N(570, 570, 20, 20, kSerialCopied, (VM_ARRAY(Slot, uint8_t, 12, 6)), VM_FILL(1, -1, 12, 1, 6)) \
   X(571, 571, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1)) \
   N(572, 572, 20, 20, kSerialCopied, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Slot, uint8_t, 13) VM_FIELD(Count, int32_t, 16)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   N(574, 574, 20, 20, kSerialZero, (VM_FIELD(Pocket, uint32_t, 12) VM_FIELD(Cell, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -414,7 +414,7 @@
   N(581, 581, 24, 24, kSerialZero, (VM_FIELD(CardId, uint32_t, 12) VM_FIELD(SendKind, uint32_t, 16) VM_FIELD(Slot, uint8_t, 20))) \
   X(582, 582, 36, 36, kSerialZero) \
   X(583, 583, 16, 16, kSerialZero, VM_FILL(4, 2, 12, 0, 1)) \
-  X(584, 584, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 4, 2)) \
+  N(584, 584, 20, 20, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Cell, int32_t, 16)), VM_FILL(4, -1, 12, 4, 2)) \
   X(586, 586, 20, 20, kSerialCopied) \
   X(588, 588, 8132, 8132, kSerialZero, VM_FILL(4, 1, 5896, 32, 70), VM_FILL(4, -1, 5908, 32, 70)) \
   N(589, 589, 16, 16, kSerialZero, (VM_FIELD(Mode3Byte, uint8_t, 12) VM_FIELD(Index, uint8_t, 13) VM_FIELD(HighlightedSlot, uint8_t, 14))) \
@@ -530,7 +530,7 @@
   X(713, 713, 24, 24, kSerialZero) \
   N(714, 714, 24, 24, kSerialZero, (VM_FIELD(ItemId, uint32_t, 12) VM_FIELD(Value, uint32_t, 16) VM_FIELD(Pocket, uint8_t, 20) VM_FIELD(Slot, uint8_t, 21) VM_FIELD(OptionByte, uint8_t, 22) VM_FIELD(Flag, uint8_t, 23)), VM_FILL(1, -1, 20, 1, 3)) \
   X(715, 715, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \
-  X(716, 716, 28, 28, kSerialZero) \
+  N(716, 716, 28, 28, kSerialZero, (VM_FIELD(PositionX, double, 12) VM_FIELD(PositionY, double, 20))) \
   X(717, 717, 16, 16, kSerialZero, VM_FILL(1, -1, 12, 0, 1)) \
   X(718, 718, 16, 16, kSerialZero) \
   N(719, 719, 48, 48, kSerialZero, (VM_FIELD(Form, uint8_t, 12) VM_FIELD(Pocket, uint8_t, 13) VM_FIELD(Index, uint8_t, 14) VM_FIELD(Count, uint16_t, 16) VM_FIELD(Money, int64_t, 20) VM_ARRAY(ReceiverName, uint8_t, 28, 20)), VM_FILL(1, -1, 12, 1, 3)) \

@@ -79,15 +79,19 @@ class FieldMsgBytes {
     std::memcpy(&bits, &f, 4);
     SetU32(at, bits);
   }
-  // A named field's value: T is a 1-, 2-, 4- or 8-byte integer or a float, little-endian at `at`.
+  // A named field's value: T is a 1-, 2-, 4- or 8-byte integer, a float or a double,
+  // little-endian at `at`.
   template <typename T>
   T Get(size_t at) const {
     static_assert(std::is_arithmetic_v<T> &&
                   (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8));
     if constexpr (sizeof(T) == 8) {
-      static_assert(std::is_integral_v<T>);
-      return static_cast<T>(static_cast<uint64_t>(U32(at)) |
-                            (static_cast<uint64_t>(U32(at + 4)) << 32));
+      const uint64_t bits =
+          static_cast<uint64_t>(U32(at)) | (static_cast<uint64_t>(U32(at + 4)) << 32);
+      if constexpr (std::is_floating_point_v<T>)
+        return std::bit_cast<T>(bits);
+      else
+        return static_cast<T>(bits);
     } else {
       uint32_t bits = sizeof(T) == 1 ? U8(at) : sizeof(T) == 2 ? U16(at) : U32(at);
       if constexpr (std::is_floating_point_v<T>)
@@ -101,22 +105,26 @@ class FieldMsgBytes {
     static_assert(std::is_arithmetic_v<T> &&
                   (sizeof(T) == 1 || sizeof(T) == 2 || sizeof(T) == 4 || sizeof(T) == 8));
     if constexpr (sizeof(T) == 8) {
-      static_assert(std::is_integral_v<T>);
-      SetU32(at, static_cast<uint32_t>(static_cast<uint64_t>(v)));
-      SetU32(at + 4, static_cast<uint32_t>(static_cast<uint64_t>(v) >> 32));
-      return;
+      uint64_t bits = 0;
+      if constexpr (std::is_floating_point_v<T>)
+        bits = std::bit_cast<uint64_t>(v);
+      else
+        bits = static_cast<uint64_t>(v);
+      SetU32(at, static_cast<uint32_t>(bits));
+      SetU32(at + 4, static_cast<uint32_t>(bits >> 32));
+    } else {
+      uint32_t bits = 0;
+      if constexpr (std::is_floating_point_v<T>)
+        bits = std::bit_cast<uint32_t>(v);
+      else
+        bits = static_cast<uint32_t>(v);
+      if constexpr (sizeof(T) == 1)
+        SetU8(at, static_cast<uint8_t>(bits));
+      else if constexpr (sizeof(T) == 2)
+        SetU16(at, static_cast<uint16_t>(bits));
+      else
+        SetU32(at, bits);
     }
-    uint32_t bits = 0;
-    if constexpr (std::is_floating_point_v<T>)
-      bits = std::bit_cast<uint32_t>(v);
-    else
-      bits = static_cast<uint32_t>(v);
-    if constexpr (sizeof(T) == 1)
-      SetU8(at, static_cast<uint8_t>(bits));
-    else if constexpr (sizeof(T) == 2)
-      SetU16(at, static_cast<uint16_t>(bits));
-    else
-      SetU32(at, bits);
   }
   // Copies a received message over the record: at most its header's size word, at most
   // `available` bytes and at most N; the rest keeps what Init wrote.

@@ -507,19 +507,6 @@ bool PetAndHudButton(Drawn& w) {
 
 // ---- Chat, login, auto-hunt and hell-dungeon windows.
 
-}  // namespace
-
-bool ChatFadeActive() {
-  if (CGUIControl* h = GUIHoverControl) {
-    const uint32_t id = h->id;
-    return In(id, kChatList, 20008) || id == kChatListFrame || id == kChatSizeHandle ||
-           In(id, kChatFilterFirstBox, kChatFilterLastBox) || id == kTradeChatList;
-  }
-  return GuiMouseCaptured != 0;
-}
-
-namespace {
-
 int32_t ChatTargetSlot(uint8_t mode) {
   static constexpr int32_t kSlots[] = {16, 13, 14, 15, 17, 112, 454};
   return mode < 7 ? kSlots[mode] : -1;
@@ -550,7 +537,7 @@ bool ChatLoginHuntHellButton(Drawn& w) {
     if (GetChatWindowPort().ChatShowOption()) {
       ChatHandleAlpha = 180;
     } else {
-      ChatHandleAlpha += ChatFadeActive() ? 5 : -5;
+      ChatHandleAlpha += GetChatWindowPort().ChatFadeStep(ChatHandleAlpha, 180);
       if (ChatHandleAlpha < 0) ChatHandleAlpha = 0;
       if (ChatHandleAlpha > 180) ChatHandleAlpha = 180;
     }

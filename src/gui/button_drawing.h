@@ -15,10 +15,6 @@ class CGUIDialog;
 // general path. Main thread.
 bool RenderSpecialButton(CGUIButton& button);
 
-// Whether the chat window's fading parts come up: the mouse is over one of the chat controls,
-// or, over none, the chat holds the mouse.
-bool ChatFadeActive();
-
 // The chat resize handle's alpha (0..180), the chat scroll bar's alpha (0..255, 255 at start)
 // and the hell-dungeon badge's blink counter.
 extern int32_t& ChatHandleAlpha;

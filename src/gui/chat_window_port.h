@@ -21,10 +21,12 @@ class ChatWindowPort {
   virtual uint8_t ChatTargetMode() = 0;
   // The stage's start: the filter boxes fully shown, the chat list's blank first line gone.
   virtual void ResetChatFade() = 0;
+  // The fade step for a chat control's own alpha (the caller adds it and clamps to 0..maximum).
+  virtual int32_t ChatFadeStep(int32_t value, int32_t maximum) = 0;
 };
 
 // Installed until the owner installs its own: no resize; the option's default (shown); mode 0;
-// no fade reset.
+// no fade reset; no fade step.
 class NullChatWindowPort final : public ChatWindowPort {
  public:
   void ResizeChatWindow(int32_t) override {}
@@ -32,6 +34,7 @@ class NullChatWindowPort final : public ChatWindowPort {
   void SaveChatShowSwitch(bool) override {}
   uint8_t ChatTargetMode() override { return 0; }
   void ResetChatFade() override {}
+  int32_t ChatFadeStep(int32_t, int32_t) override { return 0; }
 };
 
 // Main thread. Null restores the null implementation; the port is not owned.

@@ -343,7 +343,7 @@ void CGUIScrollBar::Render() {
       if (GetChatWindowPort().ChatShowOption()) {
         ChatScrollAlpha = 255;
       } else {
-        ChatScrollAlpha += ChatFadeActive() ? 5 : -5;
+        ChatScrollAlpha += GetChatWindowPort().ChatFadeStep(ChatScrollAlpha, 255);
         ChatScrollAlpha = std::clamp(ChatScrollAlpha, 0, 255);
       }
       const uint32_t colour = (static_cast<uint32_t>(ChatScrollAlpha) << 24) | 0xFFFFFFu;

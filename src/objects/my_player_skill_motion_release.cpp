@@ -54,8 +54,8 @@ bool WallAt(ObjectMapPort& map, int32_t layer, int32_t column, int32_t row, int3
 void RushMove(jObject_MyPlayer& p, ObjectMapPort& map) {
   const float s = p.moveSpeed;
   const int8_t f = p.GetDirection();
-  const double px = p.GetX();
-  const double py = p.GetY();
+  const double px = RoundTenth(p.GetX());
+  const double py = RoundTenth(p.GetY());
   const int32_t layer = p.layer;
   const Rect world = map.GetWorldRect();
   const int32_t cols = (world.right - world.left) / 32;

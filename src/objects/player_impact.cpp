@@ -12,6 +12,7 @@
 #include "objects/object_map_port.h"
 #include "objects/object_pool_port.h"
 #include "objects/player_object.h"
+#include "objects/player_skill_steps.h"
 #include "objects/skill_effect_fields.h"
 #include "objects/skill_effect_spawn_port.h"
 #include "resources/resource_id_maps.h"
@@ -117,6 +118,7 @@ void jObject_Player::RunImpactFrame() {
     e->SetScale(1.0f);
     if (id != 33301) F::SkillParamF(*e) = m_skillParamF;
     if (recorded) {
+      PlayerSkillSteps::RecordByte(*e, m_skillId);
       e->moveSpeed = row(3);
       F::SkillParamF(*e) = row(5);
     }
@@ -212,7 +214,10 @@ void jObject_Player::RunImpactFrame() {
   }
   if (id == 62303) {
     if (jObject_Effect* e = spawn(m_effectKind)) {
-      if (recorded) F::SkillParamF(*e) = row(3);
+      if (recorded) {
+        PlayerSkillSteps::RecordByte(*e, m_skillId);
+        F::SkillParamF(*e) = row(3);
+      }
       F::HitCount(*e) = m_hitCount;
       F::SetLink(*e, m_skillId, m_skillLevel);
       e->SetDirection(direction);
@@ -263,6 +268,7 @@ void jObject_Player::ImpactFallback() {
     F::TeamId(*h) = m_teamId;
     F::HitCount(*h) = m_hitCount;
     LinkEffect(*h);
+    PlayerSkillSteps::RecordByte(*h, m_skillId);
     F::LookByte(*h) = m_look1;
     if (h->typeId == 2207 || h->typeId == 2211) h->SetDirection(direction);
     if (h->typeId == 2600) h->SetDirection(1);
@@ -270,6 +276,7 @@ void jObject_Player::ImpactFallback() {
   }
   jObject_Effect* e = spawner.SpawnPlayerSkillEffect(*this, m_effectKind, m_attackSkillId, 1);
   if (e == nullptr) return;
+  PlayerSkillSteps::RecordByte(*e, m_skillId);
   F::SkillParamF(*e) = m_skillParamF;
   e->SetPos(GetX(), GetY());
   e->targetKind = 0;

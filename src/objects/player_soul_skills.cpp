@@ -23,7 +23,8 @@ namespace {
 
 using F = SkillEffectFields;
 
-// The falling stars have five offsets; a hit count beyond them (a server byte) is cut there.
+// The falling stars not aimed at a monster have five offsets; a hit count beyond them (a server
+// byte) is cut there.
 constexpr int32_t kStarOffsets = 5;
 
 }  // namespace
@@ -293,12 +294,14 @@ void jObject_Player::RunSoulWarriorSkill() {
       const int32_t b = 1 + CrtRand() % 4;
       std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
     }
+    // Aimed stars follow the six target ids; the others the five offsets.
+    const int32_t aimed = std::min<int32_t>(m_hitCount, kTargetIds);
     const int32_t count = std::min<int32_t>(m_hitCount, kStarOffsets);
     int32_t n = 0;
     jObject_Effect* last = nullptr;
     if (m_targetKind == 2) {
       ObjectPoolPort& pool = GetObjectPoolPort();
-      for (int32_t j = 0; j < ObjectPoolPort::kMonsterSlots && n < count; ++j) {
+      for (int32_t j = 0; j < ObjectPoolPort::kMonsterSlots && n < aimed; ++j) {
         const jObject_Monster* monster = pool.GetMonster(j);
         if (monster == nullptr || monster->inUse == 0) continue;
         if (monster->GetServerId() != m_targetIds[static_cast<size_t>(n)]) continue;

@@ -193,8 +193,9 @@ bool PassChatFloodGuard(ChatFloodGuard& guard, uint32_t now, int32_t fastText,
 }
 
 std::vector<uint8_t> RoomChatMessage(std::u16string_view name, std::u16string_view line) {
-  // The room box holds 36 characters; the cap only bounds what a longer text could bring.
-  constexpr size_t kRoomLineBytes = 1024;
+  // The room record holds at most 200 text bytes behind its head; a longer line is cut on a
+  // whole character.
+  constexpr size_t kRoomLineBytes = 200;
   const std::string utf8 = NarrowWithin(kCodePageUtf8, line, kRoomLineBytes);
   std::vector<uint8_t> m = NewMessengerRequest<3212>(28 + utf8.size());
   Copy(m.data() + 2, NarrowWithin(kCodePageUtf8, name, kNameBytes));

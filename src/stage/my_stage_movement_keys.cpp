@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "core/launch_forms.h"
 #include "device/auto_hunt_port.h"
 #include "device/input_layer.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/skill_tables.h"
@@ -29,7 +29,6 @@
 #include "gui/shop_window_ids.h"
 #include "gui/system_dialog_ids.h"
 #include "gui/war_result_panic_ids.h"
-#include "net/field_msg_header.h"
 #include "objects/event_map_port.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
@@ -58,8 +57,6 @@ namespace {
 
 constexpr int32_t kActionLongJump = 11;
 constexpr float kDropDownSpeed = -10.0f;
-
-constexpr int32_t kGuildWarKeyBytes = 28;
 
 bool OnWhisperBattleMap() {
   const StageState& s = GetStageState();
@@ -189,13 +186,11 @@ void CloseWindowsForWalking() {
 
 // Field message 716: the player's position, as doubles.
 void SendGuildWarKey(const jObject_MyPlayer& player) {
-  std::array<uint8_t, kGuildWarKeyBytes> m{};
-  WriteFieldMsgHeader(m.data(), 716, kGuildWarKeyBytes, 0);
-  const double x = player.x;
-  const double y = player.y;
-  std::memcpy(m.data() + 12, &x, sizeof x);
-  std::memcpy(m.data() + 20, &y, sizeof y);
-  GetFieldServer().SendPacket(m.data(), kGuildWarKeyBytes);
+  const FieldMsg716 m = FieldMsg716()
+                            .Init()
+                            .SetPositionX(static_cast<double>(player.x))
+                            .SetPositionY(static_cast<double>(player.y));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg716::kSize));
 }
 
 // A skill among the ten records of a skill tab; null without it.

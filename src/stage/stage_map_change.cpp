@@ -6,6 +6,7 @@
 #include "gui/cash_buy_ids.h"
 #include "gui/gui_control.h"
 #include "gui/gui_dialog.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/guild_window_ids.h"
@@ -27,6 +28,7 @@
 #include "stage/warp_preparation.h"
 #include "state/my_info_state.h"
 #include "state/own_buffs.h"
+#include "state/own_trade.h"
 
 namespace vaelmoor {
 namespace {
@@ -97,9 +99,19 @@ void StageMapChange::ClickQuickSlotSwitch() {
     bar->SendEvent(kGuiEventClicked, 0, button);
 }
 
-// The shop's own values are its owner's; here the shop goes with its price dialog.
+// The reply has told the server the shop and stall are left; the client's shop values go with
+// the shop and its price dialog, so no stale owner or stall index is visited on the new map.
 void StageMapChange::ClosePrivateShop() {
-  if (g_pMyInfoState != nullptr) g_pMyInfoState->ResetSlotMarks();
+  StageState& shop = GetStageState();
+  PrivateShopState = 0;
+  shop.VisitedShopOwnerId = -1;
+  if (g_pMyInfoState != nullptr) {
+    g_pMyInfoState->ResetSlotMarks();
+    uint32_t& stall = g_pMyInfoState->Trade().StallState;
+    if (stall == 1) stall = 0;
+  }
+  shop.VisitedShopNpcId = -1;
+  GUIHoverControl = nullptr;
   for (uint32_t id : {15000u, 14454u})
     if (CGUIDialog* dialog = FindDialog(id)) CloseDialog(*dialog);
 }

@@ -24,6 +24,7 @@
 #include "state/own_quest_script_port.h"
 #include "state/own_skills.h"
 #include "state/own_trade.h"
+#include "state/personal_shop_window_port.h"
 #include "state/skill_window_port.h"
 #include "state/state_message_bytes.h"
 #include "state/state_state.h"
@@ -180,6 +181,7 @@ void MyInfoState::StoreMessageValues(int32_t index, const uint8_t* entry128) {
   if (entry128 == nullptr || index < 0 || index >= static_cast<int32_t>(Trade().msg421Table.size()))
     return;
   std::memcpy(Trade().msg421Table[static_cast<size_t>(index)].data(), entry128, 128);
+  GetPersonalShopWindowPort().RebuildPersonalShopWindow();
 }
 
 void MyInfoState::StoreMsg982(const uint8_t* m, size_t size) {

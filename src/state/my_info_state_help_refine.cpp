@@ -3,11 +3,11 @@
 
 #include <array>
 
+#include "field/field_msg_layouts.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_work_ids.h"
-#include "net/field_msg_header.h"
 #include "net/wire_bytes.h"
 #include "objects/game_object.h"
 #include "objects/my_player_object.h"
@@ -40,11 +40,11 @@ Rect CameraRect() {
 
 // The refine request: the four slots' items, the catalyst's id left 0 for a basic refine.
 void SendRefineRequest(const CGUIDialog& dialog, bool withCatalyst) {
-  std::array<uint8_t, 44> m{};
-  WriteFieldMsgHeader(m.data(), 963, 44, 0);
+  // Init leaves each entry's pocket and index bytes -1 for a slot without an item.
+  FieldMsg963 m;
+  m.Init();
   for (size_t i = 0; i < kRefineSlots.size(); ++i) {
     uint8_t* entry = m.data() + 12 + 8 * i;
-    entry[4] = entry[5] = 0xFF;
     const CGUISlot* slot = dialog.GetSlot(kRefineSlots[i]);
     if (slot == nullptr) continue;
     const bool catalyst = i == 3;

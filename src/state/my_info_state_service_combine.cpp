@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "core/screen_size.h"
+#include "field/field_msg_layouts.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/item_work_ids.h"
-#include "net/field_msg_header.h"
 #include "resources/resource_id_maps.h"
 #include "resources/ui_sprite_loaders.h"
 #include "state/item_service.h"
@@ -106,16 +106,14 @@ void MyInfoState::AnimateRequest570() {
       const CGUISlot* third = ServiceSlot(kCaptionsCell3);
       if (!ServiceSlotHolds(first, 1) || !ServiceSlotHolds(stone, 4) || !ServiceSlotHolds(third, 1))
         return;
-      std::array<uint8_t, 20> m{};
-      m.fill(255);
-      WriteFieldMsgHeader(m.data(), 570, 20, SendSerial.load());
-      size_t at = 12;
+      FieldMsg570 m;
+      m.Init();
+      size_t at = 0;
       for (const CGUISlot* slot : {first, stone, third}) {
-        m[at++] = static_cast<uint8_t>(ServiceSlotPocket(slot));
-        m[at++] = static_cast<uint8_t>(ServiceSlotIndex(slot));
+        m.SetSlot(at++, static_cast<uint8_t>(ServiceSlotPocket(slot)));
+        m.SetSlot(at++, static_cast<uint8_t>(ServiceSlotIndex(slot)));
       }
-      m[18] = m[19] = 0;
-      SendStateMessage(m.data(), 20);
+      SendStateRequest(m);
     }
     ++member.frame;
     service.threeSlotHighlight = 1;

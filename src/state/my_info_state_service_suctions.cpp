@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "field/field_msg_layouts.h"
 #include "gamedata/item_database.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
@@ -11,8 +12,6 @@
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/notice_lines.h"
-#include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "state/item_service.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
@@ -39,11 +38,9 @@ void MyInfoState::AnimateRequest584() {
   if (member.frame > 40 && !HasActiveEffectOfKind(7)) {
     const CGUISlot* slot = ServiceSlot(kCaptionsCell1);
     if (!ServiceSlotHolds(slot, 2)) return;
-    std::array<uint8_t, 20> m{};
-    WriteFieldMsgHeader(m.data(), 584, 20, 0);
-    PutLe32(m.data() + 12, static_cast<uint32_t>(ServiceSlotPocket(slot)));
-    PutLe32(m.data() + 16, static_cast<uint32_t>(ServiceSlotIndex(slot)));
-    SendStateMessage(m.data(), 20);
+    FieldMsg584 m;
+    m.Init().SetPocket(ServiceSlotPocket(slot)).SetCell(ServiceSlotIndex(slot));
+    SendStateRequest(m);
     member.start = 0;
     member.frame = 1;
     service.serviceBrightness = 255;
@@ -64,11 +61,11 @@ void MyInfoState::AnimateRequest568() {
     CGUISlot* slot = ServiceSlot(kCaptionsCell1);
     const int32_t pocket = GetItemPocket(ServiceSlotId(slot), -1);
     if (slot == nullptr || (pocket != 3 && pocket != 4 && ServiceSlotIndex(slot) < 0)) return;
-    std::array<uint8_t, 16> m{};
-    WriteFieldMsgHeader(m.data(), 568, 16, 0);
-    m[12] = static_cast<uint8_t>(ServiceSlotPocket(slot));
-    m[13] = static_cast<uint8_t>(ServiceSlotIndex(slot));
-    SendStateMessage(m.data(), 16);
+    FieldMsg568 m;
+    m.Init()
+        .SetPocket(static_cast<uint8_t>(ServiceSlotPocket(slot)))
+        .SetCell(static_cast<uint8_t>(ServiceSlotIndex(slot)));
+    SendStateRequest(m);
     ClearServiceSlot(slot);
     member.start = 0;
     service.serviceBusy = 0;

@@ -373,12 +373,13 @@ void jProject::DrawMyPlayer(int32_t layer, jObject_MyPlayer* player) {
       GetSceneEventStatePort().DrawWhisperOwnScoreMarker();
     else
       DrawGuildLine(*this, *player, x, y, team);
+    // The hunt gauge and the war marker go under the display record and the gate mark.
+    if (AutoHuntPort& hunt = GetAutoHuntPort(); hunt.AutoHuntRunning()) hunt.DrawRunningIcon(x, y);
+    DrawOwnFateWarMarks(*player, x, y);
     DrawKiteDisplay(player->m_effectRecord);
     if (m.gateMark > 0 && gateMarkSprite != nullptr)
       gateMarkSprite->DrawFrameEx(m.gateMark - 1, x + 30, y - 100, 1, 1.0f, 0.0f, kWhite, 0.0f,
                                   0.0f);
-    DrawOwnFateWarMarks(*player, x, y);
-    if (AutoHuntPort& hunt = GetAutoHuntPort(); hunt.AutoHuntRunning()) hunt.DrawRunningIcon(x, y);
   }
   if (layer == 1 && m.balloonTime > 0) DrawMyChatBalloon(player, 255, 10, 11, 37);
   if (m.textBoardShown != 0)

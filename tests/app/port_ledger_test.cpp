@@ -236,6 +236,7 @@
 #include "state/faction_zone_event_port.h"
 #include "state/own_frame_hud_port.h"
 #include "state/own_quest_script_port.h"
+#include "state/personal_shop_window_port.h"
 #include "state/player_form_port.h"
 #include "state/pocket_extension_port.h"
 #include "state/preview_figure_port.h"
@@ -453,6 +454,7 @@ const PortRow kPorts[] = {
     LEDGER_PORT(ParticleEmitPort),
     LEDGER_PORT(PartyPort),
     LEDGER_PORT(PeerSyncPort),
+    LEDGER_PORT(PersonalShopWindowPort),
     LEDGER_PORT(PetEffectPort),
     LEDGER_PORT(PetMessagesPort),
     LEDGER_PORT(PetModeButtonPort),

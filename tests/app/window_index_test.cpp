@@ -193,6 +193,26 @@ bool DefinesClassNamedAs(const std::string& text, const std::string& name) {
   return false;
 }
 
+// Whether the struct the text defines under the name holds nothing but the windows' dialogs
+// (`struct MinimapDialogs { CGUIDialog MinimapDialog; ... };`): the windows themselves, not
+// values they keep.
+bool HoldsOnlyDialogs(const std::string& text, const std::string& name) {
+  const std::string head = "struct " + name + " {";
+  const size_t at = text.find(head);
+  if (at == std::string::npos) return false;
+  const size_t end = text.find("\n};", at);
+  if (end == std::string::npos) return false;
+  std::istringstream body(text.substr(at + head.size(), end - at - head.size()));
+  bool any = false;
+  for (std::string line; std::getline(body, line);) {
+    const size_t first = line.find_first_not_of(' ');
+    if (first == std::string::npos || line.compare(first, 2, "//") == 0) continue;
+    if (line.compare(first, 11, "CGUIDialog ") != 0) return false;
+    any = true;
+  }
+  return any;
+}
+
 // Whether the text defines the function: a line that starts with its return type, then the
 // name, its parameters and an opening body.
 bool DefinesFunction(const std::string& text, const std::string& name) {
@@ -824,6 +844,37 @@ std::vector<IndexedDialog> BuildIndexedDialogs() {
   return dialogs;
 }
 
+// The windows whose values live in a struct or object that no file of theirs includes under
+// the window's name (a folder's shared state, the own character's record, the stage's chat):
+// the builder, the struct's header, the struct and the function that hands it out. The index
+// checks each row against the tree: the header defines the struct, a header declares the
+// function returning it, and a file that spells the window's own names calls the function.
+struct KeptState {
+  const char* builder;
+  const char* header;
+  const char* type;
+  const char* accessor;
+};
+constexpr KeptState kKeptStates[] = {
+    {"BuildInventoryDialog", "ui/inventory/inventory_state.h", "InventoryState", "Inventory"},
+    {"BuildSkillDialog", "state/own_skills.h", "OwnSkills", "Skills"},
+    {"BuildChatArea", "stage/my_stage_chat.h", "MyStageChat", "Chat"},
+    {"BuildOptionsDialog", "ui/events/option_values.h", "OptionValues", "GetOptionValues"},
+    {"BuildMinimapDialog", "stage/stage_state.h", "StageState", "GetStageState"},
+    {"BuildQuestDialog", "ui/dialogs/quest_window_state.h", "QuestWindowState",
+     "GetQuestWindowState"},
+    {"BuildQuestJournalDialog", "ui/dialogs/quest_window_state.h", "QuestWindowState",
+     "GetQuestWindowState"},
+    {"BuildNpcSayDialog", "ui/events/quest_talk_state.h", "QuestTalkState", "GetQuestTalkState"},
+    {"BuildPersonalShopDialog", "stage/stage_state.h", "StageState", "GetStageState"},
+    {"BuildPersonalShopPriceDialog", "stage/stage_state.h", "StageState", "GetStageState"},
+    {"BuildPersonalShopBuyDialog", "stage/stage_state.h", "StageState", "GetStageState"},
+    {"BuildEmoticonDialog", "state/emoticon_cheat_table.h", "EmoticonCheatTable",
+     "GetEmoticonCheatTable"},
+    {"BuildEmoticonListDialog", "state/emoticon_cheat_table.h", "EmoticonCheatTable",
+     "GetEmoticonCheatTable"},
+};
+
 // Per builder function, the window its dialogs make together: their ids, files and ports.
 struct Window {
   std::string file;   // the builder's file
@@ -841,6 +892,7 @@ struct Window {
   std::set<std::string> reachedBy;
   std::set<std::string> states;
   std::set<std::string> ownStates;                           // the window's own state headers
+  const KeptState* kept = nullptr;                           // its row of kKeptStates, if any
   std::map<uint32_t, std::set<std::string>> received;        // id -> handler files
   std::map<uint32_t, std::set<std::string>> sent;            // id -> sending files
   std::map<uint32_t, std::pair<uint32_t, Handler>> answers;  // sent id -> its answer
@@ -867,6 +919,29 @@ std::string CamelOf(const std::string& path) {
   return out;
 }
 
+// A row of kKeptStates holds for the tree: its header defines the struct, a header declares
+// the function that returns it, and a file that spells one of the window's own names calls it.
+void CheckKeptState(const KeptState& row, const std::set<std::string>& own_names) {
+  auto header = test::SourceFiles().find(row.header);
+  ASSERT_NE(header, test::SourceFiles().end()) << row.builder << ": no " << row.header;
+  EXPECT_TRUE(DefinesClass(header->second, row.type))
+      << row.builder << ": " << row.header << " does not define " << row.type;
+  const std::string returns = std::string(row.type) + "& " + row.accessor + "(";
+  const std::string call = std::string(row.accessor) + "()";
+  bool declared = false, used = false;
+  for (const auto& [path, text] : test::SourceFiles()) {
+    if (path.ends_with(".h") && text.find(returns) != std::string::npos) declared = true;
+    if (used || text.find(call) == std::string::npos) continue;
+    for (const std::string& name : own_names)
+      if (WordsOf(path).count(name) != 0) {
+        used = true;
+        break;
+      }
+  }
+  EXPECT_TRUE(declared) << row.builder << ": no header declares " << returns;
+  EXPECT_TRUE(used) << row.builder << ": no file that names the window's controls calls " << call;
+}
+
 // A window's card: its builder, files, ids, state, controls, drops, sends with their answers,
 // receives and the files that use its ids. What is the window's own (its builder, dialogs, ids
 // headers, state, cases, drawing and controls) is listed whole, every file with its folder;
@@ -885,6 +960,8 @@ std::string WindowCard(const Window& window) {
   for (const std::string& h : window.ownStates)
     if (h.ends_with("_state.h")) states.push_back(h);
   if (states.empty()) states.assign(window.ownStates.begin(), window.ownStates.end());
+  if (window.kept != nullptr)
+    states = {std::string(window.kept->header) + " (" + window.kept->type + ")"};
   std::ostringstream card;
   card << "- **" << window.block << "** in " << builder << " (" << Listed(ids) << "): ids "
        << Listed(headers) << "; state " << Listed(states) << "\n";
@@ -1161,7 +1238,8 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
     for (const auto& [path, text] : test::SourceFiles())
       if (path.starts_with(builder_folder) && path.ends_with(".h") &&
           path.find('/', builder_folder.size()) == std::string::npos && own(path) &&
-          !path.ends_with("_ids.h") && path != Twin(builder) && DefinesClass(text, CamelOf(path)))
+          !path.ends_with("_ids.h") && path != Twin(builder) && DefinesClass(text, CamelOf(path)) &&
+          !HoldsOnlyDialogs(text, CamelOf(path)))
         window.ownStates.insert(path);
     // A feature window built by its own object (its builder's header defines the class named as
     // the file, in any case: `IEDialog` in ie_dialog.h) keeps its values in that object.
@@ -1194,6 +1272,9 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
         }
       }
     }
+    for (const KeptState& row : kKeptStates)
+      if (window.block == row.builder) window.kept = &row;
+    if (window.kept != nullptr) CheckKeptState(*window.kept, window.ownNames);
     // The names the window's state header declares that few files spell.
     std::set<std::string> state_words;
     for (const std::string& h : window.ownStates)
@@ -1256,6 +1337,12 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
         if (f.substr(0, f.rfind('/')) == sender.substr(0, sender.rfind('/')))
           window.answers[id] = {id + 1, next->second->handler};
     }
+  }
+
+  for (const KeptState& row : kKeptStates) {
+    bool found = false;
+    for (const auto& [key, window] : windows) found = found || window.kept == &row;
+    EXPECT_TRUE(found) << "no window is built by " << row.builder << ", which names its state";
   }
 
   std::ostringstream by_window;
@@ -1416,6 +1503,14 @@ TEST(WindowIndexLookupTest, ClassesAndFunctionsAreFoundInTheirFiles) {
   EXPECT_TRUE(DefinesClassNamedAs("class WeddingSystem final : public Base {", "WeddingSystem"));
   EXPECT_FALSE(DefinesClassNamedAs("class IEDialog;", "IeDialog")) << "a declaration only";
   EXPECT_FALSE(DefinesClassNamedAs("class IEDialogCase {", "IeDialog"));
+  // A struct of the windows' dialogs is no window's state; one value beside them makes it one.
+  EXPECT_TRUE(
+      HoldsOnlyDialogs("struct MapDialogs {\n  CGUIDialog Map;  // 1\n  // two\n"
+                       "  CGUIDialog List;\n};\n",
+                       "MapDialogs"));
+  EXPECT_FALSE(HoldsOnlyDialogs("struct MapDialogs {\n  CGUIDialog Map;\n  int32_t zoom = 0;\n};\n",
+                                "MapDialogs"));
+  EXPECT_FALSE(HoldsOnlyDialogs("struct MapDialogs;\n", "MapDialogs"));
   EXPECT_EQ(HandlerOfFunction(FunctionAddress(&FindSlotCase)).file, "ui/inventory/slot_cases.cpp");
 }
 

@@ -11,6 +11,8 @@
 #include "../gamedata/gamedata_test_files.h"
 #include "features/features_test_fixture.h"
 #include "features/features_wiring.h"
+#include "field/field_own_state_port.h"
+#include "field/own_state_messages.h"
 #include "field/shop_parcel_port.h"
 #include "gamedata/gamedata_state.h"
 #include "gamedata/item_database.h"
@@ -27,6 +29,7 @@
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_trade.h"
+#include "state/state_field_own_state.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -147,6 +150,20 @@ TEST_F(SecondShopTest, TheSaleReportStoresRowsAndMoneyAndRebuildsTheSellerLayout
   EXPECT_EQ(shop_.GetControlById(kPersonalShopSellStartButton), nullptr) << "rebuilt from scratch";
   EXPECT_TRUE(Shown(15223));
   EXPECT_FALSE(Shown(1));
+}
+
+// The own shop's list message stores its fifteen rows, and the window lists them at once.
+TEST_F(SecondShopTest, TheOwnShopsListMessageRebuildsTheSellerWindow) {
+  std::vector<uint8_t> m(1932);
+  WriteFieldMsgHeader(m.data(), 421, 1932, 0);
+  PutRows(m.data() + 12);
+  StateFieldOwnState own_state;
+  SetFieldOwnStatePort(&own_state);
+  OnOwnStateMessage(421, m.data(), m.size());
+  SetFieldOwnStatePort(nullptr);
+  EXPECT_EQ(GetLe32(info_->Trade().msg421Table[14].data()), 5014u);
+  EXPECT_EQ(ListIds(kPersonalShopSellList), Ids5000());
+  EXPECT_TRUE(Shown(kPersonalShopSellStartButton));
 }
 
 TEST_F(SecondShopTest, AnotherSellersReportChangesNothing) {

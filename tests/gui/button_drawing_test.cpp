@@ -381,11 +381,17 @@ TEST_F(ButtonDrawTest, ChatHandleFadesByFivePerFrameBetweenZeroAnd180) {
   ASSERT_EQ(calls_.size(), 2u);  // both ends
   EXPECT_EQ(calls_[0].colour, 0x00FFFFFFu);
   EXPECT_EQ(calls_[1].x, 100 + 300 + 10 - 22 - 5);
-  GUIHoverControl = chat.GetControl(kChatSizeHandle, kGuiButton);
+  // The step is the chat's: the handle asks it with its own alpha and maximum.
+  chat_.fadeStep = 5;
+  chat_.fadeAsked.clear();
   handle.Render();
   handle.Render();
   EXPECT_EQ(ChatHandleAlpha, 10);
-  GUIHoverControl = nullptr;
+  EXPECT_EQ(chat_.fadeAsked, (std::vector<std::pair<int32_t, int32_t>>{{0, 180}, {5, 180}}));
+  chat_.fadeStep = 400;
+  handle.Render();
+  EXPECT_EQ(ChatHandleAlpha, 180) << "clamped to the maximum";
+  chat_.fadeStep = -5;
   chat_.showOption = true;
   Frames(handle);
   EXPECT_EQ(ChatHandleAlpha, 180);

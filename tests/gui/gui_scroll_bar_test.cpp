@@ -263,6 +263,11 @@ TEST_F(ScrollBarDrawingTest, TheChatBarFadesAndDrawsItsTrackOnlyForALongerList) 
                 {"region", 6, thumb.left, thumb.top, thumb.Width(), thumb.Height(), faded},
             }));
   EXPECT_TRUE(Drawn(190).empty());
+  EXPECT_EQ(chat.fadeAsked, (std::vector<std::pair<int32_t, int32_t>>{{255, 255}}));
+  chat.fadeStep = 5;
+  bar.Render();
+  EXPECT_EQ(ChatScrollAlpha, 255) << "the chat's step, clamped to 255";
+  calls_.clear();
   list->scrollBar.pageSize = 2;
   chat.showOption = true;
   bar.Render();

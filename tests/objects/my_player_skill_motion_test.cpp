@@ -524,6 +524,8 @@ TEST_F(SkillMotionTest, RushWalksTheFloorUnlessAWallOrTheEdgeStopsIt) {
       {"free floor", 300.0, false, 320.0},
       {"wall in the next cell", 300.0, true, 300.0},
       {"20 px from the right edge", 2028.0, false, 2028.0},
+      // The edge test takes the position rounded to the tenth: 4.96 is 5.0, 25 px in after 20.
+      {"left edge at the rounded position", 4.96, false, 25.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -197,6 +197,41 @@ TEST_F(PlayerImpactTest, ASparkOfTheFortiesLandsOnTheChasedTargetOrAhead) {
   EXPECT_EQ(spawner_.effects[0]->x, 0.0) << "it stands where the chase found the target";
 }
 
+// The effects that take the skill's record carry its effect byte (the hit kind a struck
+// character reads), beside its value; the spawn's own byte stays without a record.
+TEST_F(PlayerImpactTest, RecordedImpactEffectsTakeTheRecordsEffectByte) {
+  struct Case {
+    int32_t skill;
+    int16_t kind;
+    int16_t kind2;
+    size_t effect;  // which of the made effects takes the record
+  };
+  const Case cases[] = {
+      {33301, 2222, 1400, 1},  // hit then skill effect
+      {53302, 2222, 1400, 1}, {53303, 1400, 0, 0},
+      {62303, 1400, 0, 0},    {12345, 2211, 0, 0},  // the fallback's hit
+      {12345, 1500, 0, 0},  // the fallback's skill effect when no hit could be made
+  };
+  for (const Case& c : cases) {
+    GetSkillTable().Clear();
+    test::LoadSkill(c.skill, 6, 1000, 0, 1.0, 7);
+    player_.m_skillId = c.skill;
+    player_.m_effectKind = c.kind;
+    player_.m_effectKind2 = c.kind2;
+    player_.m_spawnMode = 2;
+    spawner_.effects.clear();
+    player_.RunImpactFrame();
+    ASSERT_GT(spawner_.effects.size(), c.effect) << c.skill << " " << c.kind;
+    EXPECT_EQ(F::SkillRecordByte(*spawner_.effects[c.effect]), 7) << c.skill << " " << c.kind;
+
+    GetSkillTable().Clear();
+    spawner_.effects.clear();
+    player_.RunImpactFrame();
+    ASSERT_GT(spawner_.effects.size(), c.effect);
+    EXPECT_EQ(F::SkillRecordByte(*spawner_.effects[c.effect]), 0) << "no record: " << c.skill;
+  }
+}
+
 TEST_F(PlayerImpactTest, WithEffectsHiddenTheImpactSetsNothing) {
   spawner_.refuse = true;
   for (int32_t skill : {33309, 33301, 53302, 33310, 13208, 31204, 33203, 62303, 12345}) {

@@ -153,5 +153,27 @@ TEST_F(PlayerSoulSkillsTest, FallingStarsSlowDownAndOnlyTheLastTakesTheRecordsSp
   EXPECT_EQ(spawner_.effects.size(), 5u);
 }
 
+// Stars aimed at monsters follow the six target ids, one more than the five offsets of the
+// others; a target id not found on the map leaves its star to the offsets.
+TEST_F(PlayerSoulSkillsTest, FallingStarsAimedAtMonstersTakeAllSixTargets) {
+  player_.m_targetKind = 2;
+  player_.m_hitCount = 6;
+  player_.m_targetIds = {101, 102, 103, 104, 105, 106};
+  for (int32_t j = 0; j < 6; ++j) {
+    jObject_Monster* monster = pool_.GetMonster(j * 2);
+    monster->inUse = 1;
+    monster->serverId = 101 + j;
+    monster->SetPos(500.0 + 10 * j, 400.0);
+  }
+  Run(3024, 1800);
+  ASSERT_EQ(spawner_.effects.size(), 6u);
+  EXPECT_EQ(spawner_.effects[5]->targetX, 550.0f + 20)
+      << "the sixth star lands on the sixth monster";
+
+  pool_.GetMonster(10)->inUse = 0;
+  Run(3024, 1800);
+  ASSERT_EQ(spawner_.effects.size(), 5u) << "five aimed, the sixth would need a sixth offset";
+}
+
 }  // namespace
 }  // namespace vaelmoor

@@ -301,6 +301,12 @@ TEST_F(EditBoxKeyDownTest, TheRoomLineCarriesTheNameAndTheTextWithoutTerminator)
   EXPECT_EQ(m[23], 0);
   EXPECT_EQ(GetLe32(m.data() + 24), 6u);
   EXPECT_EQ(std::string(m.begin() + 28, m.end()), "hi \xEA\xB0\x80");
+
+  // A line longer than the record's 200 text bytes is cut on a whole character: 66 three-byte
+  // characters fit, the 67th does not.
+  const std::vector<uint8_t> cut = RoomChatMessage(u"Wren", std::u16string(100, u'\uAC00'));
+  EXPECT_EQ(GetLe32(cut.data() + 24), 198u);
+  EXPECT_EQ(cut.size(), 28u + 198u);
 }
 
 TEST_F(EditBoxKeyDownTest, OmokLinesAreFilteredShownInPiecesAndSentWhole) {

@@ -7,10 +7,14 @@
 
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
+#include "gui/gui_control.h"
+#include "gui/gui_list_box_pshop.h"
 #include "gui/gui_minor_controls.h"
+#include "stage/stage_state.h"
 #include "stage_link_fixture.h"
 #include "state/my_info_state.h"
 #include "state/own_display.h"
+#include "state/own_trade.h"
 
 namespace vaelmoor {
 namespace {
@@ -50,6 +54,39 @@ TEST_F(StageMapChangeTest, TheOwnItemServiceDisplayIsResetWithTheWindows) {
   EXPECT_EQ(display.service.serviceBusy, 0);
   EXPECT_EQ(display.service.option465, 7) << "the kept option";
   EXPECT_EQ(display.displayState.modeFlags[3], 0);
+}
+
+// A map change with the private shop open leaves no shop mode, owner, stall or pending visit
+// behind; a visit state other than the request (2 = browsing) stays the feature's own.
+TEST_F(StageMapChangeTest, ThePrivateShopGoesWithItsOwnerStallRequestAndHover) {
+  struct Case {
+    uint32_t visit_before;
+    uint32_t visit_after;
+  };
+  CGUIDialog& shop = AddDialog(15000);
+  CGUIDialog& price = AddDialog(14454);
+  for (const Case c : {Case{1, 0}, Case{2, 2}, Case{3, 3}}) {
+    shop.visible = 1;
+    price.visible = 1;
+    StageState& s = GetStageState();
+    PrivateShopState = 2;
+    s.VisitedShopOwnerId = 4711;
+    s.VisitedShopNpcId = 12;
+    uint32_t& stall = g_pMyInfoState->Trade().StallState;
+    stall = c.visit_before;
+    CGUIControl hovered(&shop);
+    GUIHoverControl = &hovered;
+    StageMapChange change;
+    change.ClosePrivateShop();
+    EXPECT_EQ(PrivateShopState, 0);
+    EXPECT_EQ(s.VisitedShopOwnerId, -1);
+    EXPECT_EQ(s.VisitedShopNpcId, -1);
+    EXPECT_EQ(stall, c.visit_after) << c.visit_before;
+    EXPECT_EQ(GUIHoverControl, nullptr);
+    EXPECT_EQ(shop.visible, 0);
+    EXPECT_EQ(price.visible, 0);
+    stall = 0;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // and skills set, counts the warnings.
 
 #include <array>
+#include <functional>
 #include <set>
 
 #include "device/auto_hunt_port.h"
@@ -27,6 +28,7 @@ class AutoHuntPortFake final : public AutoHuntPort {
     iconX = x;
     iconY = y;
     ++icons;
+    if (onDraw) onDraw("hunt");
   }
   void DrawRunningIcon(int32_t frame, int32_t x, int32_t y) override {
     ++otherIcons;
@@ -54,6 +56,8 @@ class AutoHuntPortFake final : public AutoHuntPort {
   AutoHuntWindowView view;
   int warnings = 0;
   int icons = 0;
+  // Called at the running icon's drawing, for tests of the order of a pass.
+  std::function<void(const char*)> onDraw;
   int32_t iconX = 0;
   int32_t iconY = 0;
   // Another character's icons: how many, and the last one's frame, x and y.

@@ -1,8 +1,10 @@
 #pragma once
 
-// Installed while it lives; answers the option and mode below and records every resize.
+// Installed while it lives; answers the option, mode and fade step below and records every
+// resize and every fade step asked (value, maximum).
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "gui/chat_window_port.h"
@@ -21,12 +23,18 @@ class ChatWindowPortFake final : public ChatWindowPort {
   void SaveChatShowSwitch(bool shown) override { savedSwitches.push_back(shown); }
   uint8_t ChatTargetMode() override { return targetMode; }
   void ResetChatFade() override { ++fadeResets; }
+  int32_t ChatFadeStep(int32_t value, int32_t maximum) override {
+    fadeAsked.emplace_back(value, maximum);
+    return fadeStep;
+  }
 
   std::vector<int32_t> resizes;
   std::vector<bool> savedSwitches;
   bool showOption = false;
   uint8_t targetMode = 0;
   int32_t fadeResets = 0;
+  int32_t fadeStep = -5;  // the mouse away from the chat
+  std::vector<std::pair<int32_t, int32_t>> fadeAsked;
 };
 
 }  // namespace vaelmoor::test

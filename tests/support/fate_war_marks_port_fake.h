@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,13 +24,18 @@ class FateWarMarksPortFake final : public FateWarMarksPort {
     const auto it = kills.find(serverId);
     return it == kills.end() ? 0 : it->second;
   }
-  void DrawMarker(int32_t x, int32_t y) override { Call("Marker", x, y); }
+  void DrawMarker(int32_t x, int32_t y) override {
+    Call("Marker", x, y);
+    if (onDraw) onDraw("marker");
+  }
   void DrawNumber(int32_t x, int32_t y, int32_t count) override {
     calls.push_back("Number(" + std::to_string(x) + "," + std::to_string(y) + "," +
                     std::to_string(count) + ")");
   }
   void DrawEnemyMarker(int32_t x, int32_t y) override { Call("Enemy", x, y); }
 
+  // Called at the marker's drawing, for tests of the order of a pass.
+  std::function<void(const char*)> onDraw;
   int32_t own_kills = 0;
   std::map<int32_t, int32_t> kills;
   std::vector<std::string> calls;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "device/device_state.h"
 #include "device/jdib16.h"
@@ -12,6 +14,7 @@
 #include "objects/effect_object.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
+#include "support/auto_hunt_port_fake.h"
 #include "support/event_map_port_fake.h"
 #include "support/fate_war_marks_port_fake.h"
 #include "world/scene_draw_support.h"
@@ -392,6 +395,36 @@ TEST_F(LocalPlayerDrawTest, TheOwnKillRankAndMarkSitUnderTheGuildLineWhileTheWar
   events_.fateWar = 3;
   scene().Draw(1, 255, 255, 255, 255, own_, false);
   EXPECT_TRUE(marks.calls.empty());
+}
+
+// Over the name: the running hunt's gauge first, then the war's marker, and the gate mark last,
+// so the mark stays readable over the other two.
+TEST_F(LocalPlayerDrawTest, TheHuntGaugeAndTheWarMarkerGoUnderTheGateMark) {
+  AutoHuntPortFake hunt;
+  hunt.running = true;
+  FateWarMarksPortFake marks;
+  stage_.theme = 15;
+  stage_.stage = 24;
+  stage_.channel = 5;
+  events_.fateWar = 1;
+  own_state_.faction = 2;
+  own_->m_marks.gateMark = 2;
+  // Each port's drawing is noted with the number of sprite drawings made before it.
+  std::vector<std::pair<std::string, size_t>> order;
+  auto note = [&](const char* what) { order.emplace_back(what, log_.size()); };
+  hunt.onDraw = note;
+  marks.onDraw = note;
+  log_.clear();
+  scene().Draw(1, 255, 255, 255, 255, own_, false);
+  const auto gate =
+      std::find_if(log_.begin(), log_.end(), [](const ImageDraw& d) { return d.sprite == "gate"; });
+  ASSERT_NE(gate, log_.end());
+  const auto gateAt = static_cast<size_t>(gate - log_.begin());
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(order[0].first, "hunt");
+  EXPECT_EQ(order[1].first, "marker");
+  EXPECT_LE(order[0].second, gateAt) << "the gauge before the gate mark";
+  EXPECT_LE(order[1].second, gateAt) << "the marker before the gate mark";
 }
 
 // The scene's pass draws the event's own score marker with the own character on its battle

@@ -6,6 +6,7 @@
 #include "features/field_handlers/character_state_with_pages.h"
 #include "features/field_handlers/field_record_copy.h"
 #include "features/field_handlers/party_table.h"
+#include "features/field_handlers/personal_shop_window_adapter.h"
 #include "features/field_handlers/pet_relay_handlers.h"
 #include "features/field_handlers/player_request_replies.h"
 #include "features/field_handlers/player_requests.h"
@@ -28,6 +29,7 @@ void InstallFieldHandlers() {
   // The item pages, the second shop list and the peers' kites.
   Install<CharacterStateWithPages>(&SetCharacterStatePort);
   Install<ShopParcelMessages>(&SetShopParcelPort);
+  Install<PersonalShopWindowAdapter>(&SetPersonalShopWindowPort);
   static FieldMessageFunction<&OnReturnToCharSelectMessage> return_reply;
   static FieldMessageFunction<&OnPartyInviteMessage> party_invite;
   static FieldMessageFunction<&OnPartyInviteAnswerMessage> party_answer;

@@ -63,7 +63,7 @@ uint8_t ShopKindFromValue(int32_t value) {
   return static_cast<uint8_t>(value - 2);
 }
 
-void OnPrivateShopSaleEx(MyStage& stage, const FieldMsg430& m) {
+void OnPrivateShopSaleEx(MyStage&, const FieldMsg430& m) {
   if (static_cast<int32_t>(m.U32(12)) != MyCharacterId || g_pMyInfoState == nullptr) return;
   const char16_t* name = GetItemDatabase().GetItemName(static_cast<int32_t>(m.U32(24)));
   MainNoticeLines.AddLine(
@@ -72,10 +72,9 @@ void OnPrivateShopSaleEx(MyStage& stage, const FieldMsg430& m) {
   // The money first, so that the layouts the rows rebuild show the amount of this report.
   g_pMyInfoState->Trade().pshopMoney =
       static_cast<int64_t>((static_cast<uint64_t>(m.U32(20)) << 32) | m.U32(16));
-  for (size_t i = 0; i < kGoodsRows; ++i) {
+  // Each stored row rebuilds the seller's window.
+  for (size_t i = 0; i < kGoodsRows; ++i)
     g_pMyInfoState->StoreMessageValues(static_cast<int32_t>(i), m.data() + 40 + i * kGoodsRowBytes);
-    RebuildShopSellerEx(stage);
-  }
 }
 
 void RebuildShopSellerEx(MyStage&) {

@@ -41,4 +41,8 @@ void ChatWindowAdapter::ResetChatFade() {
   ActiveChatWindow().ResetFade();
 }
 
+int32_t ChatWindowAdapter::ChatFadeStep(int32_t value, int32_t maximum) {
+  return vaelmoor::ChatFadeStep(value, maximum);
+}
+
 }  // namespace vaelmoor

@@ -13,6 +13,7 @@ class ChatWindowAdapter final : public ChatWindowPort {
   void SaveChatShowSwitch(bool shown) override;
   uint8_t ChatTargetMode() override;
   void ResetChatFade() override;
+  int32_t ChatFadeStep(int32_t value, int32_t maximum) override;
 };
 
 }  // namespace vaelmoor

@@ -70,11 +70,11 @@ void BuildParcelServiceDialog() {
   d.AddButton(kParcelDeleteButton, 281, 184, GuiSprite(u"ParcelGarBage.spr"), 0, 1, nullptr);
   d.AddRadioButton(kParcelReceiveTab, 1, 77, 28, GuiSprite(u"btn_ParcelServiceRecvTab.spr"), 0, 1,
                    0, nullptr);
-  for (uint32_t k = 0; k < 6; ++k) {
-    const int32_t x = 56 + 38 * static_cast<int32_t>(k);
-    d.AddSlot(kParcelFirstReceivedCell + k, x, 141, 0, 32, 32, 1, nullptr);
-    d.AddSlot(kParcelSecondRowCell + k, x, 179, 0, 32, 32, 1, nullptr);
-  }
+  // The received parcels: the first row of six, then the second.
+  for (uint32_t first : {uint32_t{kParcelFirstReceivedCell}, uint32_t{kParcelSecondRowCell}})
+    for (uint32_t k = 0; k < 6; ++k)
+      d.AddSlot(first + k, 56 + 38 * static_cast<int32_t>(k),
+                first == kParcelFirstReceivedCell ? 141 : 179, 0, 32, 32, 1, nullptr);
   d.AddStatic(kParcelReceivedText1, 124, 223, nullptr, 0, 1, nullptr);
   d.AddStatic(kParcelReceivedText2, 251, 223, nullptr, 0, 1, nullptr);
   d.AddStatic(kParcelReceivedText3, 178, 243, nullptr, 0, 1, nullptr);

@@ -19,6 +19,7 @@
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/message_box_answer.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/message_box_reply_handlers.h"
 #include "ui/inventory/inventory_actions.h"
 #include "ui/inventory/inventory_state.h"
 
@@ -122,7 +123,7 @@ bool ItemUseReplyCase::OnGuiEvent(GuiEvent& event) {
     }
     case 70888:
       HideOwnerDialogResetHover(event.control);
-      SendCheckedItemUse(Inventory().RightClickPocket, Inventory().Question70889Cell);
+      OnItemUseConfirmC();
       return true;
     case 71069:
       HideOwnerDialogResetHover(event.control);

@@ -70,6 +70,12 @@ void OnTierItemUseConfirm() {
   ShowTextBox(1072022);
 }
 
+void OnItemUseConfirmC() {
+  if (!InventoryTabChecked(kInventoryPocket3Tab)) return;
+  const int32_t slot = Inventory().Question70889Cell;
+  if (slot >= 0) SendItemUseRequest(Inventory().RightClickPocket, slot);
+}
+
 void OnCountDialogConfirm() {
   std::u16string text;
   if (CGUIDialog* entry = FindDialog(kCountBoxDialogId))

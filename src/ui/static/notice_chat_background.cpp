@@ -24,7 +24,6 @@ namespace {
 namespace notice_chat {
 
 constexpr int32_t kFullAlpha = 180;
-constexpr int32_t kFadeStep = 5;
 
 bool NoticeHovered() {
   const CGUIControl* hovered = GUIHoverControl;
@@ -88,8 +87,8 @@ void DrawChatBackground(CGUIStatic& background) {
   const CGUIDialog* d = background.dialog;
   if (sprite == nullptr || d == nullptr) return;
   StaticContentState& ui = GetStaticContentState();
-  ui.ChatBackgroundAlpha = NextChatBackgroundAlpha(
-      ui.ChatBackgroundAlpha, GetUiState().ChatShowFlag != 0, IsChatAreaHovered());
+  ui.ChatBackgroundAlpha =
+      NextChatBackgroundAlpha(ui.ChatBackgroundAlpha, GetUiState().ChatShowFlag != 0);
   const uint32_t colour = static_cast<uint32_t>(ui.ChatBackgroundAlpha) << 24 | 0xFFFFFFu;
   const auto* list = dynamic_cast<const CGUIListBox*>(d->GetControl(kChatList, kGuiListBox));
   const int32_t rows = list != nullptr ? list->scrollBar.pageSize : 0;
@@ -117,13 +116,10 @@ void DrawChatStrip(CGUIStatic& strip) {
 }  // namespace notice_chat
 }  // namespace
 
-int32_t NextChatBackgroundAlpha(int32_t alpha, bool chatShown, bool hovered) {
-  using notice_chat::kFadeStep;
+int32_t NextChatBackgroundAlpha(int32_t alpha, bool chatShown) {
   using notice_chat::kFullAlpha;
   if (chatShown) return kFullAlpha;
-  if (hovered && alpha < kFullAlpha) alpha += kFadeStep;
-  if (!hovered && alpha > 0) alpha -= kFadeStep;
-  return std::clamp(alpha, 0, kFullAlpha);
+  return std::clamp(alpha + ChatFadeStep(alpha, kFullAlpha), 0, kFullAlpha);
 }
 
 void NoticeChatBackground::Draw(CGUIStatic& control) {

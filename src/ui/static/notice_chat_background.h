@@ -18,7 +18,7 @@ class NoticeChatBackground final : public StaticDrawCase {
 };
 
 // One frame of the chat background's alpha: 180 while the chat-show setting is on, else 5 up
-// while the chat is hovered and 5 down while not, within 0..180.
-int32_t NextChatBackgroundAlpha(int32_t alpha, bool chatShown, bool hovered);
+// while the chat is hovered and 5 down while not (the chat fade step), within 0..180.
+int32_t NextChatBackgroundAlpha(int32_t alpha, bool chatShown);
 
 }  // namespace vaelmoor

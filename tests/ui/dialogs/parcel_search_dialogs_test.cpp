@@ -122,9 +122,16 @@ TEST_F(ParcelSearchDialogsTest, TheParcelDialogStartsOnItsSendTab) {
   EXPECT_FALSE(Shown(d, kParcelPetText, kGuiStatic));
   EXPECT_FALSE(Shown(d, kParcelPetCombo, kGuiComboBox));
   EXPECT_TRUE(Shown(d, kParcelRecipientEdit, kGuiIMEEditBox));
-  // The twelve received-parcel slots in two rows of six.
+  // The twelve received-parcel slots in two rows of six, made row by row (the control order).
   EXPECT_EQ(d.GetSlot(kParcelFirstReceivedCell + 5)->x, 56 + 38 * 5);
   EXPECT_EQ(d.GetSlot(kParcelSecondRowCell)->y, 179);
+  const int32_t firstIndex = d.GetSlot(kParcelFirstReceivedCell)->index;
+  for (uint32_t k = 0; k < 6; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(d.GetSlot(kParcelFirstReceivedCell + k)->index, firstIndex + static_cast<int32_t>(k));
+    EXPECT_EQ(d.GetSlot(kParcelSecondRowCell + k)->index, firstIndex + 6 + static_cast<int32_t>(k));
+    EXPECT_EQ(d.GetSlot(kParcelSecondRowCell + k)->x, 56 + 38 * static_cast<int32_t>(k));
+  }
   EXPECT_EQ(d.captionHeight, 20);
   EXPECT_EQ(d.GetButton(kParcelCloseButton)->x, GuiFileWidth(u"dialog_ParcelService.spr") - 30);
 }

@@ -123,6 +123,12 @@ TEST_F(ItemUseReplyCaseTest, TheQuestionsOfTheInventoryUseTheCellTheyWereAskedAb
     uint32_t reply;
     uint8_t slot;
   };
+  // 70888 uses the cell only while the bag still shows pocket 3.
+  UseOption(false);
+  Reply(70888);
+  EXPECT_TRUE(OfType(111).empty()) << "another pocket is shown";
+  EXPECT_FALSE(box_.visible);
+  UseOption(true);
   for (const Row& r : {Row{70888, 2}, Row{71069, 8}}) {
     // The bag's question about cell 8 gives its yes the use of that cell.
     if (r.reply == 71069)

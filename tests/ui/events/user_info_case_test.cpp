@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "field/peer_slots.h"
+#include "gui/chat_ids.h"
 #include "gui/gui_button.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
 #include "messenger_case_fixture.h"
@@ -35,6 +38,7 @@
 #include "support/string_table_fixture.h"
 #include "support/trade_port_fake.h"
 #include "tables/string_tbl.h"
+#include "ui/chat_dialogs.h"
 #include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/static/static_content_state.h"
@@ -336,6 +340,25 @@ TEST_F(UserInfoCaseTest, TheWhisperButtonClosesThePopupAndWhispersToThePlayer) {
   Press(kUserInfoWhisperButton);
   EXPECT_EQ(Popup().visible, 1) << "no player, nothing happens";
   EXPECT_TRUE(stage_->Chat().WhisperTarget.empty());
+}
+
+TEST_F(UserInfoCaseTest, TheWhisperGoesToTheWholeNameWithTheWhisperFilterOn) {
+  GetChatDialogs().BuildChatDialogs();
+  const std::u16string name = u"Wwwwwwwwwwwwwwwwwww";
+  project_.GetPlayer(3)->name.Assign(name.c_str());
+  Press(kUserInfoWhisperButton);
+  EXPECT_EQ(stage_->Chat().WhisperTarget, name);
+  const auto* caption =
+      dynamic_cast<const CGUIStatic*>(GetChatDialogs().Window().GetControlById(kChatTargetCaption));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_LT(std::u16string(caption->text).size(), name.size())
+      << "the caption keeps what fits its 76 pixels";
+  for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id) {
+    const auto* box =
+        dynamic_cast<const CGUICheckBox*>(GetChatDialogs().FilterBar().GetControlById(id));
+    ASSERT_NE(box, nullptr) << id;
+    EXPECT_EQ(box->checked != 0, id == kChatFilterWhisperBox) << id;
+  }
 }
 
 TEST_F(UserInfoCaseTest, TheGuildInformationAsksTheMessengerForAGuildMemberOnly) {

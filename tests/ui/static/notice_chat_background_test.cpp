@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/chat_ids.h"
+#include "gui/gui_button.h"
 #include "gui/gui_list_box.h"
 #include "gui/notice_lines.h"
 #include "gui/system_dialog_ids.h"
@@ -106,18 +107,20 @@ TEST_F(NoticeChatBackgroundTest, TheChatBackgroundFadesInThirtySixFramesWithoutT
   int32_t alpha = 180;
   int frames = 0;
   while (alpha > 0 && frames < 100) {
-    alpha = NextChatBackgroundAlpha(alpha, false, false);
+    alpha = NextChatBackgroundAlpha(alpha, false);
     ++frames;
   }
   EXPECT_EQ(frames, 36);
   frames = 0;
+  GuiMouseCaptured = 1;  // the chat holds the mouse: hovered
   while (alpha < 180 && frames < 100) {
-    alpha = NextChatBackgroundAlpha(alpha, false, true);
+    alpha = NextChatBackgroundAlpha(alpha, false);
     ++frames;
   }
   EXPECT_EQ(frames, 36);
-  EXPECT_EQ(NextChatBackgroundAlpha(40, true, false), 180);
-  EXPECT_EQ(NextChatBackgroundAlpha(182, false, true), 180);
+  EXPECT_EQ(NextChatBackgroundAlpha(182, false), 180);
+  GuiMouseCaptured = 0;
+  EXPECT_EQ(NextChatBackgroundAlpha(40, true), 180);
 
   jSprite chat;
   MakeSprite(chat, {{4, 10}, {300, 6}, {300, 6}}, &calls_, &releases_);
