@@ -314,6 +314,7 @@
   X(460, 460, 1092, 1092, kSerialZero) \
   N(461, 461, 16, 16, kSerialZero, (VM_FIELD(GiftEntry, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(462, 462, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(464, 464, 96, 96, kSerialZero, (VM_FIELD(Place, uint32_t, 16) VM_ARRAY(Name, uint8_t, 20, 20) VM_FIELD(Word40, uint16_t, 40) VM_ARRAY(Bytes42, int8_t, 42, 4) VM_ARRAY(EquipIds, uint32_t, 52, 11)), VM_FILL(1, -1, 42, 1, 4)) \
   N(465, 465, 20, 20, kSerialCopied, (VM_FIELD(ItemPocket, uint8_t, 12) VM_FIELD(ItemIndex, uint8_t, 13) VM_FIELD(CharmPocket, uint8_t, 14) VM_FIELD(CharmIndex, uint8_t, 15) VM_FIELD(StoneIndex, uint8_t, 16) VM_FIELD(Option, uint16_t, 18)), VM_FILL(1, -1, 12, 1, 5)) \
   X(466, 466, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 0, 1), VM_FILL(1, -1, 20, 0, 1), VM_FILL(1, -1, 21, 0, 1)) \
   N(467, 467, 28, 28, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Cell, int32_t, 16) VM_FIELD(Row, int32_t, 20) VM_FIELD(NpcId, int32_t, 24)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -453,6 +454,8 @@
   N(623, 623, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Mode7Value, int32_t, 20)), VM_FILL(4, -1, 16, 4, 2)) \
   X(624, 624, 56, 56, kSerialZero) \
   N(625, 625, 24, 24, kSerialZero, (VM_FIELD(PocketA, uint8_t, 12) VM_FIELD(IndexA, uint8_t, 13) VM_FIELD(ExtraIndex, uint8_t, 14) VM_FIELD(PocketB, uint8_t, 15) VM_FIELD(IndexB, uint8_t, 16) VM_FIELD(Mode, uint32_t, 20)), VM_FILL(1, -1, 12, 1, 5), VM_FILL(4, -1, 20, 0, 1)) \
+  N(626, 626, 20, 20, kSerialZero, (VM_FIELD(EquipPocket, uint8_t, 12) VM_FIELD(EquipIndex, uint8_t, 13) VM_FIELD(RainbowPocket, uint8_t, 14) VM_FIELD(RainbowIndex, uint8_t, 15) VM_FIELD(MaterialPocket, uint8_t, 16) VM_FIELD(MaterialIndex, uint8_t, 17)), VM_FILL(1, -1, 12, 1, 6)) \
+  N(627, 627, 20, 20, kSerialZero, (VM_FIELD(EquipPocket, uint8_t, 12) VM_FIELD(EquipIndex, uint8_t, 13) VM_FIELD(OpenerIndex, uint8_t, 14) VM_FIELD(MaterialPocket, uint8_t, 15) VM_FIELD(MaterialIndex, uint8_t, 16) VM_FIELD(OpenerUsed, uint8_t, 17)), VM_FILL(1, -1, 12, 1, 5)) \
   N(628, 628, 28, 28, kSerialZero, (VM_FIELD(MaterialPocket, int32_t, 12) VM_FIELD(MaterialIndex, int32_t, 16) VM_FIELD(TargetPocket, int32_t, 20) VM_FIELD(TargetIndex, int32_t, 24)), VM_FILL(4, -1, 12, 4, 4)) \
   N(629, 629, 36, 36, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(HeldIndex, int32_t, 20) VM_FIELD(SecondPocket, int32_t, 24) VM_FIELD(SecondIndex, int32_t, 28) VM_FIELD(HeldFlag, uint32_t, 32)), VM_FILL(4, -1, 12, 4, 5)) \
   N(630, 630, 16, 16, kSerialZero, (VM_FIELD(MaterialPocket, uint8_t, 12) VM_FIELD(MaterialIndex, uint8_t, 13) VM_FIELD(TargetPocket, uint8_t, 14) VM_FIELD(TargetIndex, uint8_t, 15)), VM_FILL(1, -1, 12, 1, 4)) \

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -254,12 +255,20 @@ TEST_F(FactionRankDialogTest, TheSearchSendsTheNameWithinItsField) {
   EXPECT_EQ(edit->buffer.GetLength(), 0);
 }
 
+TEST_F(FactionRankDialogTest, TheOwnRecordStartsAsAnEmptyStandingWithItsFourBytesUnset) {
+  const FactionRankDialog fresh;
+  std::vector<uint8_t> expected(96, 0);
+  const std::vector<uint8_t> header{0x05, 0x01, 0xD0, 0x01, 96, 0, 0x35, 0x03, 0, 0, 0, 0};
+  std::copy(header.begin(), header.end(), expected.begin());
+  for (size_t at = 42; at < 46; ++at) expected[at] = 0xFF;
+  EXPECT_EQ(std::vector<uint8_t>(fresh.myRecord.data(), fresh.myRecord.data() + 96), expected);
+}
+
 TEST_F(FactionRankDialogTest, TheOwnRecordDressesThePlayerFigure) {
-  FieldMsg464 record{};
-  record.place = 17;
-  record.EquipIds[4] = 9010005;
+  FieldMsg464 record;
+  record.Init().SetPlace(17).SetEquipIds(4, 9010005);
   F().SetMyRecord(record);
-  EXPECT_EQ(F().myRecord.place, 17u);
+  EXPECT_EQ(F().myRecord.Place(), 17u);
   EXPECT_EQ(F().figures[2]->Layer(jObject_Player::kHairLayer).value, 9010005u);
   EXPECT_EQ(F().figures[2]->typeId, 1001);
 }

@@ -6,6 +6,7 @@
 #include "device/sound_front_ends.h"
 #include "features/elements/property_inventory.h"
 #include "features/field_handlers/item_drop_handlers.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_data.h"
 #include "gamedata/item_database.h"
@@ -40,38 +41,9 @@ constexpr uint32_t kAttachModeId = 500012;
 constexpr uint32_t kRainbowModeId = 500013;
 constexpr uint32_t kAttachCloseButton = kCaptionsCloseButton;
 constexpr uint32_t kAttachHelpLine = kCaptionsHelpLine;
-constexpr uint16_t kAttachRequest = 0x0273;
-constexpr uint16_t kRainbowRequest = 0x0272;
 constexpr int64_t kAttachCost = 50000;
 constexpr uint32_t kAttachRequestFrame = 200;
 constexpr int32_t kAttachIconItem = 9900004;
-
-#pragma pack(push, 1)
-// FieldMsg627: the attach request.
-struct AttachRequest {
-  FieldMsgHeader header;
-  uint8_t equipPocket = 0xFF;
-  uint8_t equipIndex = 0xFF;
-  uint8_t openerIndex = 0xFF;
-  uint8_t materialPocket = 0xFF;
-  uint8_t materialIndex = 0xFF;
-  uint8_t openerUsed = 0;
-  uint8_t padding[2] = {0, 0};
-};
-// FieldMsg626: the rainbow request.
-struct RainbowRequest {
-  FieldMsgHeader header;
-  uint8_t equipPocket = 0xFF;
-  uint8_t equipIndex = 0xFF;
-  uint8_t rainbowPocket = 0xFF;
-  uint8_t rainbowIndex = 0xFF;
-  uint8_t materialPocket = 0xFF;
-  uint8_t materialIndex = 0xFF;
-  uint8_t padding[2] = {0, 0};
-};
-#pragma pack(pop)
-static_assert(sizeof(AttachRequest) == 20);
-static_assert(sizeof(RainbowRequest) == 20);
 
 struct RainbowCostRow {
   int32_t material;
@@ -269,22 +241,19 @@ void PropertyInventory::UpdateAttachEffect() {
   AttachGlowStep(*this, 5);
   if (attachFrame == kAttachRequestFrame) {
     AttachEffectsAway(103.0f, 295.0f);
-    AttachRequest m;
-    WriteFieldMsgHeader(reinterpret_cast<uint8_t*>(&m), kAttachRequest, sizeof(m), 0);
+    FieldMsg627 m;
+    m.Init();
     const CGUISlot* material = ServiceSlot(kCaptionsCell1);
     const CGUISlot* equipment = ServiceSlot(kCaptionsCell2);
     // A slot changed before the last frame holds the request back; the frame is tried again.
     if (!ServiceSlotHolds(material, 4) || !ServiceSlotHolds(equipment, 1)) return;
-    m.materialPocket = AttachByte(ServiceSlotPocket(material));
-    m.materialIndex = AttachByte(ServiceSlotIndex(material));
-    m.equipPocket = AttachByte(ServiceSlotPocket(equipment));
-    m.equipIndex = AttachByte(ServiceSlotIndex(equipment));
+    m.SetMaterialPocket(AttachByte(ServiceSlotPocket(material)))
+        .SetMaterialIndex(AttachByte(ServiceSlotIndex(material)))
+        .SetEquipPocket(AttachByte(ServiceSlotPocket(equipment)))
+        .SetEquipIndex(AttachByte(ServiceSlotIndex(equipment)));
     const ItemDragRef& opener = PendingItemRef;
-    if (opener.itemId > 0) {
-      m.openerIndex = opener.cell;
-      m.openerUsed = 1;
-    }
-    AttachSend(&m, sizeof(m));
+    if (opener.itemId > 0) m.SetOpenerIndex(opener.cell).SetOpenerUsed(1);
+    AttachSend(m.data(), FieldMsg627::kSize);
   }
   ++attachFrame;
   if (attachFrame == 1) {
@@ -329,21 +298,21 @@ void PropertyInventory::UpdateRainbowEffect() {
   AttachGlowStep(*this, 10);
   if (rainbowFrame == kAttachRequestFrame) {
     AttachEffectsAway(130.0f, 295.0f);
-    RainbowRequest m;
-    WriteFieldMsgHeader(reinterpret_cast<uint8_t*>(&m), kRainbowRequest, sizeof(m), 0);
+    FieldMsg626 m;
+    m.Init();
     const CGUISlot* rainbow = ServiceSlot(kCaptionsCell1);
     const CGUISlot* material = ServiceSlot(kCaptionsCell2);
     const CGUISlot* equipment = ServiceSlot(kCaptionsCell3);
     if (!ServiceSlotHolds(rainbow, 2) || !ServiceSlotHolds(material, 4) ||
         !ServiceSlotHolds(equipment, 1))
       return;
-    m.rainbowPocket = AttachByte(ServiceSlotPocket(rainbow));
-    m.rainbowIndex = AttachByte(ServiceSlotIndex(rainbow));
-    m.materialPocket = AttachByte(ServiceSlotPocket(material));
-    m.materialIndex = AttachByte(ServiceSlotIndex(material));
-    m.equipPocket = AttachByte(ServiceSlotPocket(equipment));
-    m.equipIndex = AttachByte(ServiceSlotIndex(equipment));
-    AttachSend(&m, sizeof(m));
+    m.SetRainbowPocket(AttachByte(ServiceSlotPocket(rainbow)))
+        .SetRainbowIndex(AttachByte(ServiceSlotIndex(rainbow)))
+        .SetMaterialPocket(AttachByte(ServiceSlotPocket(material)))
+        .SetMaterialIndex(AttachByte(ServiceSlotIndex(material)))
+        .SetEquipPocket(AttachByte(ServiceSlotPocket(equipment)))
+        .SetEquipIndex(AttachByte(ServiceSlotIndex(equipment)));
+    AttachSend(m.data(), FieldMsg626::kSize);
   }
   ++rainbowFrame;
   if (rainbowFrame != 1) return;

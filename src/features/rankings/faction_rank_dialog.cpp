@@ -90,8 +90,7 @@ FactionRankDialog::FactionRankDialog()
       rankingAll(std::make_unique<FactionRankList>()) {
   ClearFactionRankList(*ranking);
   ClearFactionRankList(*rankingAll);
-  WriteFieldMsgHeader(myRecord.header, 464, sizeof myRecord, 0);
-  for (int8_t& b : myRecord.bytes42) b = -1;
+  myRecord.Init();
   for (auto& figure : figures) figure = std::make_unique<jObject_Player>();
 }
 
@@ -216,7 +215,9 @@ void FactionRankDialog::SetRankData(const FactionRankList& list) {
 
 void FactionRankDialog::SetMyRecord(const FieldMsg464& record) {
   myRecord = record;
-  SetupFigure(*figures[2], myRecord.EquipIds, -1);
+  std::array<uint32_t, FieldMsg464::kEquipIdsCount> equipIds{};
+  for (size_t i = 0; i < equipIds.size(); ++i) equipIds[i] = myRecord.EquipIds(i);
+  SetupFigure(*figures[2], equipIds.data(), -1);
   figures[2]->SetPos(RoundTenth(static_cast<double>(GetScreenWidth() / 2 + 217)),
                      RoundTenth(static_cast<double>(GetScreenHeight() / 2 - 48)));
 }

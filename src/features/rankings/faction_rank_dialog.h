@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "field/field_msg_layouts.h"
 #include "gui/gui_dialog.h"
 
 namespace vaelmoor {
@@ -43,18 +44,6 @@ struct FactionRankList {
 };
 static_assert(sizeof(FactionRankList) == 23332);
 
-// The player's own standing (field message 464).
-struct FieldMsg464 {
-  uint8_t header[12];
-  uint8_t unread12[4];
-  uint32_t place;
-  char name[20];
-  uint16_t word40;
-  int8_t bytes42[4];
-  uint8_t unread46[6];
-  uint32_t EquipIds[11];
-};
-static_assert(sizeof(FieldMsg464) == 96);
 #pragma pack(pop)
 
 // The faction ranking: two factions of 108 places, the leaders and the player as dressed
@@ -114,6 +103,7 @@ class FactionRankDialog {
   int32_t buttonCount = 0;
   std::unique_ptr<FactionRankList> ranking;
   std::unique_ptr<FactionRankList> rankingAll;
+  // The player's own standing (field message 464).
   FieldMsg464 myRecord{};
   CGUIDialog searchDialog;
 

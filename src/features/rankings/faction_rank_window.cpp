@@ -280,8 +280,10 @@ void FactionRankDialog::Draw() {
     FactionText(x, c.y - 88, job);
     FactionText(x, c.y - 68, FactionWide(e.thirdText, sizeof e.thirdText));
   }
-  FactionText(c.x + 353, c.y - 27, FormatW(u"%d", static_cast<int32_t>(myRecord.place)));
-  FactionText(c.x + 353, c.y - 5, FactionWide(myRecord.name, sizeof myRecord.name));
+  FactionText(c.x + 353, c.y - 27, FormatW(u"%d", static_cast<int32_t>(myRecord.Place())));
+  FactionText(c.x + 353, c.y - 5,
+              FactionWide(reinterpret_cast<const char*>(myRecord.NameBytes().data()),
+                          FieldMsg464::kNameCount));
   const int32_t hoverRow = RowOfEntry(hoverEntry);
   for (int32_t j = 0; j < kFactionRows; ++j) {
     const int32_t entry = EntryOfRow(j);

@@ -179,8 +179,9 @@ TEST_F(ElementAttachTest, AnAttachFliesTenIconsAndSendsItsRequestAtFrame200) {
   inventory_->UpdateAttachEffect();
   const auto sent = Sent(server, 0x0273, 20);
   ASSERT_EQ(sent.size(), 1u);
-  const std::vector<uint8_t> body(sent[0].begin() + 12, sent[0].end());
-  EXPECT_EQ(body, (std::vector<uint8_t>{1, 5, 0xFF, 4, 2, 0, 0, 0}));
+  // Marker, type, size 20, check, serial 0, then the equipment, no opener, the material.
+  EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x05, 0x01, 0x73, 0x02, 20,   0, 0x8C, 0x03, 0, 0,
+                                           0,    0,    1,    5,    0xFF, 4, 2,    0,    0, 0}));
   EXPECT_EQ(inventory_->attachFrame, 201u);
 }
 
@@ -290,8 +291,8 @@ TEST_F(ElementAttachTest, ARainbowSendsItsRequestAndItsResultMovesTheEquipment) 
   EXPECT_EQ(FlyingIcons(), 0) << "the rainbow spawns no icons";
   const auto sent = Sent(server, 0x0272, 20);
   ASSERT_EQ(sent.size(), 1u);
-  const std::vector<uint8_t> body(sent[0].begin() + 12, sent[0].end());
-  EXPECT_EQ(body, (std::vector<uint8_t>{1, 5, 2, 1, 4, 2, 0, 0}));
+  EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x05, 0x01, 0x72, 0x02, 20, 0, 0x8B, 0x03, 0, 0,
+                                           0,    0,    1,    5,    2,  1, 4,    2,    0, 0}));
   GetEventFeaturesPort().OnFeatureMessage(487, Result(487, 15).data(), 16);
   EXPECT_EQ(NoticeTexts(), (std::vector<std::u16string>{u"T1071016"}));
   EXPECT_EQ(slots_[3]->ContentId, kEquipment);
