@@ -575,6 +575,7 @@
   N(755, 755, 20, 20, kSerialZero, (VM_FIELD(BuybackIndex, int32_t, 12) VM_FIELD(ItemId, uint32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(756, 756, 1128, 1128, kSerialZero, VM_FILL(4, 100, 552, 4, 12)) \
   N(757, 757, 24, 24, kSerialZero, (VM_FIELD(Value, int32_t, 12) VM_FIELD(Count, uint32_t, 16) VM_FIELD(Kind, uint8_t, 20)), VM_FILL(1, -1, 20, 0, 1)) \
+  N(758, 758, 40, 40, kSerialZero, (VM_ARRAY(MissionIds, uint32_t, 12, 3) VM_ARRAY(MissionDone, uint8_t, 36, 3) VM_FIELD(DayState, uint8_t, 39))) \
   X(759, 759, 40, 40, kSerialZero) \
   N(760, 760, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Index, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(761, 761, 16, 16, kSerialZero) \

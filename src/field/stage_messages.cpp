@@ -22,7 +22,7 @@
 namespace vaelmoor {
 
 Window758State::Window758State() {
-  WriteFieldMsgHeader(message, 758, 40, 0);
+  message.Init();
 }
 
 namespace {
@@ -58,7 +58,7 @@ void OnWindow758(const uint8_t* message, size_t available) {
     return;
   }
   const auto record = LocalFieldRecord(758, 40, message, available);
-  std::memcpy(Window758.message, record.data(), sizeof Window758.message);
+  std::memcpy(Window758.message.data(), record.data(), FieldMsg758::kSize);
   const uint8_t kind = record[39];
   if (GetLe32(record.data() + 12) == 0 || kind == 2) return;
   if (record[36] == 0 && record[37] == 0 && record[38] == 0) AllFlagsClearPending = 1;

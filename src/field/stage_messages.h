@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "field/field_msg_layouts.h"
+
 namespace vaelmoor {
 
 // The daily missions fed by message 758: the last message's 40 bytes and the state of their
@@ -10,7 +12,7 @@ namespace vaelmoor {
 // missions' frame advances. A new one holds the message template (FieldMsg758::Init).
 struct Window758State {
   Window758State();
-  uint8_t message[40] = {};
+  FieldMsg758 message;
   int32_t NoticeState = 0;
   uint32_t NoticeStart = 0;
   uint32_t NoticeDelay = 0;

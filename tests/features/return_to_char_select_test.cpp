@@ -115,7 +115,7 @@ class ReturnToCharSelectTest : public StageLinkTest {
 TEST_F(ReturnToCharSelectTest, AnAskedReturnWaitsFourHundredAndTakesTheStageApart) {
   ASSERT_NO_FATAL_FAILURE(AddWindows(true, true));
   GetLeaveFlowState().LeaveStageFlag = 1;
-  Window758.message[20] = 9;
+  Window758.message.data()[20] = 9;
   GetGuildWarUI().SetShown(1);
   GetGuildWarUI().QueueKind3(u"Gold");
   OnReturnToCharSelectReply(*stage_, Reply(1));
@@ -135,8 +135,8 @@ TEST_F(ReturnToCharSelectTest, AnAskedReturnWaitsFourHundredAndTakesTheStageApar
     EXPECT_EQ(FindDialog(kEnergyBlastDialogId)->GetControlById(id)->visible, 0) << id;
   EXPECT_FALSE(GetFieldServer().IsActive());
   EXPECT_EQ(SendSerial.load(), 1u);
-  EXPECT_EQ(Window758.message[20], 0) << "the 758 buffer is built again";
-  EXPECT_EQ(GetLe16(Window758.message + 2), 758);
+  EXPECT_EQ(Window758.message.data()[20], 0) << "the 758 buffer is built again";
+  EXPECT_EQ(GetLe16(Window758.message.data() + 2), 758);
   EXPECT_TRUE(std::filesystem::exists(QuestFile())) << QuestFile();
   EXPECT_TRUE(RecentSystemMessages().empty());
   EXPECT_EQ(GetGuildWarUI().Shown, 0) << "the guild war board is put back";

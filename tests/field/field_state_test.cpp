@@ -20,9 +20,9 @@ namespace vaelmoor {
 namespace {
 
 bool HoldsTheTemplate758(const Window758State& w) {
-  return GetLe16(w.message) == kFieldMsgMarker && GetLe16(w.message + 2) == 758 &&
-         GetLe16(w.message + 4) == 40 && w.message[36] == 0 && w.NoticeState == 0 &&
-         w.NoticeDelay == 0;
+  return GetLe16(w.message.data()) == kFieldMsgMarker && GetLe16(w.message.data() + 2) == 758 &&
+         GetLe16(w.message.data() + 4) == 40 && w.message.MissionDone(0) == 0 &&
+         w.NoticeState == 0 && w.NoticeDelay == 0;
 }
 
 // Values of every kind the folder keeps: plain numbers (two starting at -1 and 1), atomics, a
@@ -58,7 +58,7 @@ std::vector<test::ResetCase> FieldValues() {
       {"Text1043", [] { std::memcpy(Text1043, "abc", 4); }, [] { return Text1043[0] == 0; }},
       {"Window758",
        [] {
-         std::memset(Window758.message, 1, sizeof Window758.message);
+         std::memset(Window758.message.data(), 1, FieldMsg758::kSize);
          Window758.NoticeState = 3;
        },
        [] { return HoldsTheTemplate758(Window758); }},

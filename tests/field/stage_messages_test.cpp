@@ -1,5 +1,8 @@
 #include "field/stage_messages.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "field/udp_client.h"
 #include "field_test_support.h"
 #include "gui/gui_dialog.h"
@@ -97,8 +100,8 @@ TEST_F(StageMessagesTest, TheTimedWindowStartsItsPhasesByKindAndClearFlags) {
   Window758.NoticeState = 9;
   Receive(Window(1, 1, 0, 0, 0));  // kind 0 without the pending flags: nothing starts
   EXPECT_EQ(Window758.NoticeState, 9);
-  EXPECT_EQ(Window758.message[36], 1);  // the copy is kept
-  Receive(Window(0, 0, 0, 0, 0));       // switched off: copied, nothing else
+  EXPECT_EQ(Window758.message.data()[36], 1);  // the copy is kept
+  Receive(Window(0, 0, 0, 0, 0));              // switched off: copied, nothing else
   EXPECT_EQ(AllFlagsClearPending, 0);
   EXPECT_EQ(Window758.NoticeState, 9);
 }
@@ -118,9 +121,19 @@ TEST_F(StageMessagesTest, TheTimedWindowResetsBelowLevel11AndOnTheExcludedMaps) 
     map_.stage = c.stage;
     Receive(Window(1, 1, 1, 1, 2));  // kind 2 changes nothing beyond the copy
     EXPECT_EQ(Window758.NoticeState, c.reset ? 0u : 3u);
-    EXPECT_EQ(GetLe16(Window758.message + 2), 758);
-    EXPECT_EQ(Window758.message[39], c.reset ? 0 : 2);
+    EXPECT_EQ(GetLe16(Window758.message.data() + 2), 758);
+    EXPECT_EQ(Window758.message.data()[39], c.reset ? 0 : 2);
   }
+}
+
+TEST_F(StageMessagesTest, TheTimedWindowsKeptMessageStartsAsAnEmptyTemplateWithSerialZero) {
+  const Window758State fresh;
+  std::vector<uint8_t> expected(40, 0);
+  const std::vector<uint8_t> header{0x05, 0x01, 0xF6, 0x02, 40, 0, 0x23, 0x04, 0, 0, 0, 0};
+  std::copy(header.begin(), header.end(), expected.begin());
+  const auto* bytes = fresh.message.data();
+  EXPECT_EQ(std::vector<uint8_t>(bytes, bytes + 40), expected);
+  EXPECT_EQ(fresh.NoticeState, 0);
 }
 
 TEST_F(StageMessagesTest, TheWindowValueOpensAndClosesItsDialog) {

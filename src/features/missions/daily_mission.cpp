@@ -26,9 +26,6 @@
 namespace vaelmoor {
 namespace {
 
-constexpr size_t kMissionIds = 12;
-constexpr size_t kMissionDone = 36;
-constexpr size_t kDayState = 39;
 constexpr uint8_t kCollectKind = 0;
 
 // The record's cells after the key: kind, value, count.
@@ -122,16 +119,16 @@ void DailyMission::ClearFields() {
 
 uint32_t DailyMission::MissionId(int32_t index) const {
   if (index < 0 || index > 2) return 0;
-  return GetLe32(Window758.message + kMissionIds + 4 * static_cast<size_t>(index));
+  return Window758.message.MissionIds(static_cast<size_t>(index));
 }
 
 uint8_t DailyMission::MissionDone(int32_t index) const {
   if (index < 0 || index > 2) return 0;
-  return Window758.message[kMissionDone + static_cast<size_t>(index)];
+  return Window758.message.MissionDone(static_cast<size_t>(index));
 }
 
 uint8_t DailyMission::DayState() const {
-  return Window758.message[kDayState];
+  return Window758.message.DayState();
 }
 
 bool DailyMission::AllDone() const {

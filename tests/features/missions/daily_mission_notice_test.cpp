@@ -29,7 +29,7 @@ class DailyMissionNoticeTest : public test::FeaturesTest {
     GetDailyMission().Reset();
     info_->Character().level = 20;
     g_pMyInfoState = info_.get();
-    PutLe32(Window758.message + 12, 3001);
+    PutLe32(Window758.message.data() + 12, 3001);
     now_ = 50000;
     SetTestClock(now_, LocalTime{});
   }
@@ -145,10 +145,10 @@ TEST_F(DailyMissionNoticeTest, NothingMovesBelowLevelElevenOrWithoutMissions) {
   m.UpdateNotice();
   EXPECT_EQ(Window758.NoticeState, 4);
   info_->Character().level = 11;
-  PutLe32(Window758.message + 12, 0);
+  PutLe32(Window758.message.data() + 12, 0);
   m.UpdateNotice();
   EXPECT_EQ(Window758.NoticeState, 4);
-  PutLe32(Window758.message + 12, 3001);
+  PutLe32(Window758.message.data() + 12, 3001);
   m.UpdateNotice();
   EXPECT_EQ(Window758.NoticeState, 5);
 }

@@ -81,11 +81,11 @@ class DailyMissionTest : public test::StageLinkTest {
   // The server's 758 as the field state keeps it.
   static void Missions(uint32_t a, uint32_t b, uint32_t c, std::array<uint8_t, 3> done = {},
                        uint8_t day = 0) {
-    PutLe32(Window758.message + 12, a);
-    PutLe32(Window758.message + 16, b);
-    PutLe32(Window758.message + 20, c);
-    std::memcpy(Window758.message + 36, done.data(), 3);
-    Window758.message[39] = day;
+    PutLe32(Window758.message.data() + 12, a);
+    PutLe32(Window758.message.data() + 16, b);
+    PutLe32(Window758.message.data() + 20, c);
+    std::memcpy(Window758.message.data() + 36, done.data(), 3);
+    Window758.message.data()[39] = day;
   }
   void Tokens(int16_t count) {
     ItemData& cell = info_->Pockets().pockets[3][2];
@@ -336,7 +336,7 @@ TEST_F(DailyMissionTest, TheRewardWindowShowsTheTokensAndCloses) {
   EXPECT_EQ(GetDailyMission().MissionId(0), 0u);
   EXPECT_EQ(GetDailyMission().RewardChoice, 0);
   EXPECT_EQ(GetDailyMission().Frame, -1);
-  EXPECT_EQ(GetLe16(Window758.message + 2), 758);
+  EXPECT_EQ(GetLe16(Window758.message.data() + 2), 758);
 }
 
 // Another window with the shared id comes first once the reward window rose above it (as a
