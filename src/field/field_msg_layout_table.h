@@ -8,6 +8,8 @@
 // written VM_ARRAY(name, type, offset, count) gets `Name(i)` and `SetName(i, v)`. A new message is
 // named from the start; an old one is named when its code is touched. field_msg_layouts.h
 // turns every row into a FieldMsg<name> structure with its Init and into the runtime layout list.
+// A request that is only the head of a longer answer has its own name after the answer's row;
+// the lookup by id finds the answer.
 // clang-format off
 #define VAELMOOR_FIELD_MSG_LAYOUTS(X, N) \
   X(14, 14, 20, 20, kSerialCopied, VM_FILL(4, -1, 12, 0, 1)) \
@@ -530,6 +532,7 @@
   X(705, 705, 32, 32, kSerialZero) \
   X(706, 706, 9652, 9652, kSerialZero) \
   X(707, 707, 9652, 9652, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(707Request, 707, 16, 16, kSerialZero, (VM_FIELD(FoundIndex, int32_t, 12))) \
   N(708, 708, 16, 16, kSerialZero, (VM_FIELD(Index, uint8_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(709, 709, 16, 16, kSerialZero) \
   X(710, 710, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

@@ -242,11 +242,9 @@ void MyInfoState::SendServiceRequest(int32_t mode) {
           const ItemData* record = ItemAt(5, i);
           if (record != nullptr && record->itemId == 9232111 && record->ByteB == 10) found = i;
         }
-      // The table's 707 is the long answer; the request is its 16-byte head and one word.
-      std::array<uint8_t, 16> request{};
-      WriteFieldMsgHeader(request.data(), 707, 16, 0);
-      PutLe32(request.data() + 12, static_cast<uint32_t>(found));
-      SendStateMessage(request.data(), 16);
+      // The request is the long answer's 16-byte head and one word.
+      const FieldMsg707Request request = FieldMsg707Request().Init().SetFoundIndex(found);
+      SendStateMessage(request.data(), FieldMsg707Request::kSize);
       break;
     }
     case 103:

@@ -61,6 +61,18 @@ TEST_F(FieldMsgLayoutsTest, EveryLayoutWritesItsHeaderAndDefaults) {
   }
 }
 
+// A request that is the head of a longer answer shares its id; the lookup by id stays the answer's.
+TEST_F(FieldMsgLayoutsTest, TheLookupByIdFindsTheAnswerBesideItsShortRequest) {
+  const FieldLayout* found = FindFieldLayout(707);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found, &FieldMsg707::kLayout);
+  EXPECT_EQ(found->bytes, 9652u);
+  const FieldMsg707Request request = FieldMsg707Request().Init().SetFoundIndex(-1);
+  EXPECT_EQ(GetLe16(request.data() + 2), 707);
+  EXPECT_EQ(GetLe16(request.data() + 4), 16);
+  EXPECT_EQ(GetLe32(request.data() + 12), 0xFFFFFFFFu);
+}
+
 TEST_F(FieldMsgLayoutsTest, PlayerMoveLayoutHasItsDefaults) {
   SendSerial = 77;
   FieldMsg39 m;
