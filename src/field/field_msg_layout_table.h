@@ -355,7 +355,7 @@
   X(509, 509, 16, 16, kSerialZero) \
   X(510, 510, 20, 20, kSerialZero, VM_FILL(2, -1, 16, 0, 1)) \
   X(512, 512, 16, 16, kSerialZero) \
-  X(513, 513, 32, 32, kSerialZero) \
+  N(513, 513, 32, 36, kSerialZero, (VM_ARRAY(Name, uint8_t, 12, 20))) \
   N(514, 514, 16, 16, kSerialZero, (VM_FIELD(Kind, uint8_t, 12)), VM_FILL(1, -1, 12, 0, 1)) \
   X(517, 517, 16, 16, kSerialZero) \
   X(518, 518, 44, 44, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \

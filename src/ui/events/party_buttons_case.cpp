@@ -111,12 +111,12 @@ bool OwnCharacterLeadsParty() {
 // Message 513: the name in the client's code page in a 20-byte field, cut on a whole character.
 // Its header counts 32 bytes while the packet carries 36 (4 zero bytes after the name).
 void SendPartyRequestByName(const std::u16string& name) {
-  std::array<uint8_t, 36> m{};
-  WriteFieldMsgHeader(m.data(), 513, 32, 0);
-  char narrow[20] = {};
+  FieldMsg513 m;
+  m.Init();
+  char narrow[FieldMsg513::kNameCount] = {};
   WideToAnsi(narrow, name.c_str(), ClientCodePage, sizeof(narrow));
-  std::memcpy(m.data() + 12, narrow, sizeof(narrow));
-  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
+  std::memcpy(m.NameBytes().data(), narrow, sizeof(narrow));
+  GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(FieldMsg513::kBytes));
 }
 
 // The name in the messenger's party list row that is selected; empty when none is.

@@ -300,6 +300,8 @@ TEST_F(PartyButtonsCaseTest, TheLeadershipAnswerSendsTheRememberedOrTheSelectedN
     ASSERT_EQ(m.size(), 36u);
     EXPECT_EQ(Type(m), 513);
     EXPECT_EQ(GetLe16(m.data() + 4), 32) << "the header counts 32";
+    EXPECT_EQ(GetLe32(m.data() + 8), 0u) << "serial 0";
+    EXPECT_EQ(GetLe32(m.data() + 32), 0u) << "four zero bytes after the name";
   }
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "Messenger");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[1].data() + 12)), "Walker");
