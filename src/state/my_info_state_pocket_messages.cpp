@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "core/id_bands.h"
+#include "device/auto_hunt_port.h"
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/own_state_stage_port.h"
@@ -251,6 +252,8 @@ void MyInfoState::SetPocket4(const uint8_t* m, size_t size) {
     for (const ItemData& item : pocket)
       if (item.itemId == 8950606 && ItemLockByte(item) == 0) Pockets().gmItemFlag = 1;
   RefreshQuests(true);
+  // The auto-hunt window's ticket time follows the ticket in pocket 4.
+  GetAutoHuntPort().UpdateTicketTime();
 }
 
 void MyInfoState::SetPocket5(const uint8_t* m, size_t size) {

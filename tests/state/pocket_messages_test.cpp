@@ -20,6 +20,7 @@
 #include "state/state_message_builder.h"
 #include "state/state_sends.h"
 #include "state/state_test_items.h"
+#include "support/auto_hunt_port_fake.h"
 #include "support/own_quest_script_port_fake.h"
 #include "support/stage_hint_port_fake.h"
 
@@ -228,6 +229,17 @@ TEST_F(PocketMessagesTest, PocketFourKeepsTheGmFlagAndGivesUpAnEmptiedAvatarItem
   EXPECT_EQ(GetLe32(sent_[0].data() + 8), 0u);
   EXPECT_EQ(GetLe16(sent_[0].data() + 42), 0xFFFF);
   EXPECT_EQ(sent_[0][12], 0);
+}
+
+TEST_F(PocketMessagesTest, PocketFourRefreshesTheAutoHuntTicketTimeOnlyOnceLoaded) {
+  test::AutoHuntPortFake hunt;
+  StateMessage m(105, 1236);
+  m.I32(12 + 4 * 2, 8950613);
+  state_->SetPocket4(m.data(), m.size());
+  EXPECT_EQ(hunt.ticketUpdates, 1);
+  MyInfoState before;
+  before.SetPocket4(m.data(), m.size());
+  EXPECT_EQ(hunt.ticketUpdates, 1) << "nothing happens before the stage enter";
 }
 
 TEST_F(PocketMessagesTest, Item8846066OpensTheInventoryOnItsPocketThreeTab) {
