@@ -211,7 +211,6 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
                   {1094, 2, 52},
                   {1240, 4, 172}});
   for (int32_t i = 0; i < static_cast<int32_t>(pocket.size()); ++i) RefillQuickSlots(i);
-  if (ResolvePendingSwap()) return;
   // Item 8846066 opens the inventory on its pocket-3 tab.
   for (const ItemData& item : pocket) {
     if (item.itemId != 8846066) continue;
@@ -225,6 +224,8 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
   Pockets().ammoSlot = MsgI8(m, 1093);
   if (Pockets().ammoSlot == -1) AutoLoadAmmunition();
   PocketFullTip(pocket, Character().level, 7);
+  // A resolved swap leaves the quests and the request flag as they are.
+  if (ResolvePendingSwap()) return;
   RefreshQuests(true);
   SetItemRequestFlag(0);
 }
