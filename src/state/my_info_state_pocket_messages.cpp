@@ -22,6 +22,7 @@
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "state/own_quest_script_port.h"
+#include "state/party_state.h"
 #include "state/stage_hint_port.h"
 #include "state/state_message_bytes.h"
 #include "state/state_sends.h"
@@ -210,7 +211,16 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
                   {804, 4, 48},
                   {1094, 2, 52},
                   {1240, 4, 172}});
-  for (int32_t i = 0; i < static_cast<int32_t>(pocket.size()); ++i) RefillQuickSlots(i);
+  for (int32_t i = 0; i < static_cast<int32_t>(pocket.size()); ++i) {
+    // Another member's party entry gives up a used-up pocket-3 slot it points at.
+    if (ItemStackCount(pocket[static_cast<size_t>(i)]) <= 0)
+      for (PartyMemberRecord& member : GetPartyState().PartyMemberList)
+        if (member.characterId != MyCharacterId && member.itemPocket == 3 && member.itemSlot == i) {
+          member.itemPocket = -1;
+          member.itemSlot = -1;
+        }
+    RefillQuickSlots(i);
+  }
   // Item 8846066 opens the inventory on its pocket-3 tab.
   for (const ItemData& item : pocket) {
     if (item.itemId != 8846066) continue;
