@@ -245,6 +245,7 @@ TEST_F(PocketMessagesTest, PocketFourRefreshesTheAutoHuntTicketTimeOnlyOnceLoade
 
 // Only another member's entry on a used-up pocket-3 slot loses its item.
 TEST_F(PocketMessagesTest, PocketThreeTakesAUsedUpSlotFromAnotherMembersPartyEntry) {
+  const int32_t ownId = MyCharacterId;
   MyCharacterId = 500;
   auto& list = GetPartyState().PartyMemberList;
   struct Case {
@@ -269,7 +270,7 @@ TEST_F(PocketMessagesTest, PocketThreeTakesAUsedUpSlotFromAnotherMembersPartyEnt
     EXPECT_EQ(list[k].itemPocket, cases[k].cleared ? -1 : cases[k].pocket) << k;
   }
   list = {};
-  MyCharacterId = 0;
+  MyCharacterId = ownId;
 }
 
 TEST_F(PocketMessagesTest, Item8846066OpensTheInventoryOnItsPocketThreeTab) {
