@@ -102,7 +102,7 @@ void OnCharacterLeftServer(const uint8_t* message, size_t available) {
     CUserData& slot = PeerSlots()[index];
     slot.live = 0;
     if (slot.theme == CurrentTheme() && slot.stage == CurrentStage())
-      GetFieldStagePort().HidePlayer(index);
+      GetFieldStagePort().OnCharacterLeft(index);
   }
   LivePeerCount = CountLivePeers();
 }

@@ -25,6 +25,7 @@
   N(31, 31, 16, 16, kSerialCopied, (VM_FIELD(ObjectId, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   X(34, 34, 24, 24, kSerialCopied) \
   N(35, 35, 20, 20, kSerialCopied, (VM_FIELD(ItemId, int32_t, 12) VM_FIELD(Pocket, uint8_t, 16) VM_FIELD(Slot, uint8_t, 17) VM_FIELD(Count, int16_t, 18))) \
+  N(36, 36, 16, 16, kSerialZero, (VM_FIELD(CharacterId, uint32_t, 12))) \
   N(37, 37, 20, 20, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(UdpPortNetworkOrder, uint16_t, 16))) \
   N(38, 38, 124, 124, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(PetAReported, uint8_t, 36) VM_FIELD(PetAOwnerId, uint32_t, 40) VM_FIELD(PetATargetKind, uint8_t, 44) VM_FIELD(PetATargetId, uint32_t, 48) VM_FIELD(PetAX, float, 52) VM_FIELD(PetAY, float, 56) VM_FIELD(PetASpeed, float, 60) VM_FIELD(PetAPose, uint8_t, 64) VM_FIELD(PetAFacing, uint8_t, 65) VM_FIELD(PetAFlightValue1, float, 68) VM_FIELD(PetAFlightValue2, float, 72) VM_FIELD(PetBReported, uint8_t, 76) VM_FIELD(PetBOwnerId, uint32_t, 80) VM_FIELD(PetBTargetKind, uint8_t, 84) VM_FIELD(PetBTargetId, uint32_t, 88) VM_FIELD(PetBX, float, 92) VM_FIELD(PetBY, float, 96) VM_FIELD(PetBSpeed, float, 100) VM_FIELD(PetBPose, uint8_t, 104) VM_FIELD(PetBFacing, uint8_t, 105) VM_FIELD(PetBFlightValue1, float, 108) VM_FIELD(PetBFlightValue2, float, 112) VM_FIELD(PetARidden, uint8_t, 116) VM_FIELD(BonusKindAndSide, int16_t, 118) VM_FIELD(BigHitMark, uint8_t, 120) VM_FIELD(SpiritPresent, uint8_t, 121) VM_FIELD(DisplayByte, uint8_t, 122)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(1, 1, 65, 0, 1), VM_FILL(1, 1, 105, 0, 1), VM_FILL(2, -1, 118, 0, 1)) \
   N(39, 39, 48, 48, kSerialCopied, (VM_FIELD(CharacterId, uint32_t, 12) VM_FIELD(PositionX, float, 16) VM_FIELD(PositionY, float, 20) VM_FIELD(HorizontalSpeed, float, 24) VM_FIELD(Facing, uint8_t, 28) VM_FIELD(PreviewKind, uint8_t, 29) VM_FIELD(GuildIdPlusOne, uint32_t, 32) VM_FIELD(BonusKindAndWar, int16_t, 36) VM_FIELD(SeriesStep, uint32_t, 40) VM_FIELD(SpiritFlag, uint8_t, 44)), VM_FILL(4, -1, 32, 0, 1), VM_FILL(2, -1, 36, 0, 1)) \
@@ -97,7 +98,8 @@
   N(122, 122, 16, 16, kSerialCopied, (VM_FIELD(QuestId, uint16_t, 12))) \
   N(123, 123, 16, 16, kSerialCopied, (VM_FIELD(QuestId, uint16_t, 12))) \
   N(124, 124, 24, 24, kSerialCopied, (VM_FIELD(QuestId, uint16_t, 12) VM_FIELD(RewardValue, uint32_t, 16) VM_FIELD(PvpRewardPoints, uint16_t, 20))) \
-  X(125, 125, 20, 20, kSerialCopied) \
+  N(125, 125, 20, 20, kSerialCopied, (VM_FIELD(GoalValue, uint32_t, 12) VM_FIELD(QuestNumber, uint16_t, 16) VM_FIELD(GoalIndex, uint8_t, 18) VM_FIELD(InfoByte, uint8_t, 19))) \
+  N(126, 126, 24, 24, kSerialCopied, (VM_FIELD(NpcId, int32_t, 12) VM_FIELD(Value, int32_t, 16) VM_FIELD(QuestId, int32_t, 20))) \
   N(128, 128, 28, 28, kSerialCopied, (VM_FIELD(QuestNumber, int16_t, 24))) \
   N(130, 130, 16, 16, kSerialCopied, (VM_FIELD(FirstPocket, uint8_t, 12) VM_FIELD(FirstIndex, uint8_t, 13) VM_FIELD(SecondPocket, uint8_t, 14) VM_FIELD(SecondIndex, uint8_t, 15)), VM_FILL(1, -1, 12, 1, 4)) \
   X(131, 131, 20, 20, kSerialCopied, VM_FILL(1, -1, 12, 1, 6)) \
@@ -242,6 +244,7 @@
   X(366, 366, 20, 20, kSerialZero) \
   N(367, 367, 20, 20, kSerialZero, (VM_FIELD(CharacterId, int16_t, 12) VM_FIELD(GaugeValue, int8_t, 14)), VM_FILL(2, -1, 12, 0, 1)) \
   X(368, 368, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
+  N(369, 369, 16, 16, kSerialZero, (VM_FIELD(StanceEnded, uint8_t, 12))) \
   N(370, 370, 24, 24, kSerialZero, (VM_FIELD(ItemId, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Pocket, int32_t, 20))) \
   X(371, 371, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(372, 372, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
@@ -421,6 +424,7 @@
   X(590, 590, 16, 16, kSerialZero) \
   X(591, 591, 16, 16, kSerialZero) \
   X(592, 592, 16, 16, kSerialZero) \
+  N(593, 593, 36, 36, kSerialZero, (VM_FIELD(Slot, uint8_t, 12) VM_ARRAY(Name, uint8_t, 13, 22))) \
   X(595, 595, 16, 16, kSerialZero) \
   N(596, 596, 24, 24, kSerialZero, (VM_FIELD(Pocket, int32_t, 12) VM_FIELD(Index, int32_t, 16) VM_FIELD(Mode4Value, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   X(597, 597, 16, 16, kSerialZero) \
@@ -505,6 +509,7 @@
   N(686, 686, 16, 16, kSerialZero, (VM_FIELD(Pocket, uint8_t, 12) VM_FIELD(Index, uint8_t, 13))) \
   X(687, 687, 16, 16, kSerialZero) \
   X(688, 688, 268, 268, kSerialZero) \
+  N(690, 690, 20, 20, kSerialZero, (VM_FIELD(Kind, uint8_t, 12))) \
   X(691, 691, 28, 28, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 20, 0, 1)) \
   N(692, 692, 24, 24, kSerialZero, (VM_FIELD(ResetItemSlot, uint8_t, 12) VM_ARRAY(StatPoints, uint16_t, 14, 5)), VM_FILL(1, -1, 12, 0, 1)) \
   N(693, 693, 16, 16, kSerialZero, (VM_FIELD(SkillTab, uint8_t, 12) VM_FIELD(RecordIndex, uint8_t, 13) VM_FIELD(SwitchOn, uint8_t, 14)), VM_FILL(1, -1, 12, 0, 1), VM_FILL(1, -1, 13, 0, 1)) \

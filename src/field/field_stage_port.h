@@ -22,7 +22,7 @@ class FieldStagePort {
   // The stage's look-up after the pair requests (messages 122 and 124).
   virtual void FindRecordByPair(int16_t key, int32_t a, int32_t b) = 0;
   // Removes a player from the scene (the character left the server or the map).
-  virtual void HidePlayer(int32_t index) = 0;
+  virtual void OnCharacterLeft(int32_t index) = 0;
   // The map of the last map change order or respawn.
   virtual int32_t WarpTheme() = 0;
   virtual int32_t WarpStage() = 0;
@@ -84,7 +84,7 @@ class NullFieldStagePort final : public FieldStagePort {
   bool CanAttackPlayer() override { return false; }
   int32_t OwnPlayerState() override { return 0; }
   void FindRecordByPair(int16_t, int32_t, int32_t) override {}
-  void HidePlayer(int32_t) override {}
+  void OnCharacterLeft(int32_t) override {}
   int32_t WarpTheme() override { return 0; }
   int32_t WarpStage() override { return 0; }
   void OnCharacterListEntry(const uint8_t*) override {}

@@ -80,7 +80,7 @@ void OnCharacterLeftMap(CFieldServer& link, const uint8_t* message, size_t avail
   if (index == MyCharacterId) return;
   GetStageMessagesPort().OnStageMessage(31, LocalFieldRecord(31, 16, message, available).data(),
                                         16);
-  GetFieldStagePort().HidePlayer(index);
+  GetFieldStagePort().OnCharacterLeft(index);
   ResetPeerSlot(index);
   if (index < 0 || index != GetKeeperGamePort().QWKeeperOpponent()) return;
   GetOmokGamePort().EndWithPartnerGone();

@@ -97,7 +97,7 @@ void OnMinigamePlayerLeft(const uint8_t* message, size_t available) {
   TimedEventsPort& events = GetTimedEventsPort();
   if (slot == 0) {
     events.ResetMinigameHud();
-  } else if (slot > 0) {
+  } else if (slot >= 1 && slot <= 5) {
     events.ClearMinigameSlot(slot);
     events.ResetMinigameHudIfLastPlayer();
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "field/field_entry_port.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "field/field_settings.h"
 #include "field/field_stage_port.h"
@@ -257,10 +258,11 @@ void CUdpClient::SetRelay(const uint8_t* hello) {
 }
 
 void SendRelayHello() {
-  uint8_t hello[16];
-  WriteFieldMsgHeader(hello, 36, 16, static_cast<uint32_t>(MyCharacterId));
-  PutLe32(hello + 12, static_cast<uint32_t>(MyCharacterId));
-  GetUdpClient().SetRelay(hello);
+  // The relay knows the sender by its serial word, which carries the character id.
+  FieldMsg36 hello;
+  hello.Init().SetCharacterId(static_cast<uint32_t>(MyCharacterId));
+  WriteFieldMsgSerial(hello.data(), static_cast<uint32_t>(MyCharacterId));
+  GetUdpClient().SetRelay(hello.data());
 }
 
 void CUdpClient::SendToPeerByIndex(const uint8_t* message36) {

@@ -2,10 +2,11 @@
 // 12, 14 and 15, and the burst and field report of motion 16.
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
-#include "net/field_msg_header.h"
 #include "objects/effect_object.h"
 #include "objects/monster_effect_port.h"
 #include "objects/monster_object.h"
@@ -19,9 +20,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint16_t kMsg690 = 690;
-constexpr uint16_t kMsg690Size = 20;
-
 // The pattern angle of a count, in radians, rounded to single precision.
 double PatternAngle(int32_t count) {
   return static_cast<float>(count * std::numbers::pi / 180.0);
@@ -29,12 +27,12 @@ double PatternAngle(int32_t count) {
 
 }  // namespace
 
-static_assert(sizeof(std::array<uint8_t, kMsg690Size>) == 20, "message 690 is 20 bytes");
+static_assert(FieldMsg690::kSize == 20, "message 690 is 20 bytes");
 
 std::array<uint8_t, 20> MakeMonsterMsg690() {
-  std::array<uint8_t, kMsg690Size> message{};
-  WriteFieldMsgHeader(message.data(), kMsg690, kMsg690Size, 0);
-  message[12] = 2;
+  const FieldMsg690 m = FieldMsg690().Init().SetKind(2);
+  std::array<uint8_t, FieldMsg690::kSize> message{};
+  std::memcpy(message.data(), m.data(), message.size());
   return message;
 }
 

@@ -1,14 +1,15 @@
 // The local player's per-frame update: countdowns and status flags, the alpha fade, the
 // translucent accessory, the delayed map move, the special stance message, the soul effects, the
 // eye blink, fishing, the own frame step with holds and the mining swing, the attached effects,
-// the chat balloon, the action state machine, the aura list and the companion.
+// the chat balloon, the guild and the ride, the action state machine, the aura list and the
+// companion.
 
 #include <array>
+#include <cstring>
 
 #include "field/field_msg_builders.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_state.h"
-#include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/avatar_list_tint.h"
 #include "objects/my_player_object.h"
 #include "objects/my_player_skill_effects.h"
@@ -33,8 +34,6 @@ bool jObject_MyPlayer::Process() {
     m_statusTimer = 0;
     StatusFlagA = 0;
   }
-  UpdateGuild();
-  StepRideBoarding();
 
   if (m_alphaFading != 0) {
     m_alpha += m_alphaStep;
@@ -62,10 +61,8 @@ bool jObject_MyPlayer::Process() {
       SetSpecialFlag(0);
     } else if (m_alpha <= 0.0f) {
       // The special stance has ended: told on every tick while it stays so.
-      std::array<uint8_t, 16> ended{};
-      WriteFieldMsgHeader(ended.data(), 369, 16, 0);
-      ended[12] = 1;
-      sink_->SendToField(ended.data(), 16);
+      const FieldMsg369 ended = FieldMsg369().Init().SetStanceEnded(1);
+      sink_->SendToField(ended.data(), FieldMsg369::kSize);
     }
   }
 
@@ -110,6 +107,9 @@ bool jObject_MyPlayer::Process() {
   }
   // The balloon the scene draws runs down with the chat line.
   if (m_marks.balloonTime > 0) --m_marks.balloonTime;
+
+  UpdateGuild();
+  StepRideBoarding();
 
   m_pulseCounter = static_cast<int8_t>(m_pulseCounter + 1);
   if (m_pulseCounter > 112) m_pulseCounter = 0;

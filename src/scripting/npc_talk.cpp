@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gui/gui_button.h"
 #include "gui/gui_dialog.h"
@@ -12,7 +13,6 @@
 #include "gui/gui_static.h"
 #include "lauxlib.h"
 #include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/equip_npc_object.h"
 #include "objects/npc_object.h"
 #include "objects/seance_object.h"
@@ -35,7 +35,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint16_t kMeetReportType = 125;
 constexpr uint16_t kMeetReportSize = 20;
 constexpr int32_t kFirstQuest = 1;
 constexpr int32_t kLastQuest = 3999;
@@ -337,11 +336,15 @@ std::u16string ReplacePlayerName(std::u16string text) {
 
 void BuildMeetNpcReport(uint8_t* out20) {
   const ScriptingState& s = GetScriptingState();
-  WriteFieldMsgHeader(out20, kMeetReportType, kMeetReportSize, s.meetReportSerial);
-  PutLe32(out20 + 12, s.meetReport.goalValue);
-  PutLe16(out20 + 16, s.meetReport.questNumber);
-  out20[18] = s.meetReport.goalIndex;
-  out20[19] = s.meetReport.infoByte;
+  // The serial is the one taken when the meeting was noted, not the current one.
+  FieldMsg125 m;
+  m.Init()
+      .SetGoalValue(s.meetReport.goalValue)
+      .SetQuestNumber(s.meetReport.questNumber)
+      .SetGoalIndex(s.meetReport.goalIndex)
+      .SetInfoByte(s.meetReport.infoByte);
+  WriteFieldMsgSerial(m.data(), s.meetReportSerial);
+  std::memcpy(out20, m.data(), FieldMsg125::kSize);
 }
 
 std::u16string* NpcLastSpokenText(jObject* npc) {

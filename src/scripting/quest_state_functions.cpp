@@ -1,11 +1,13 @@
 #include "scripting/quest_state_functions.h"
 
 #include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "device/sound_front_ends.h"
+#include "field/field_msg_layouts.h"
 #include "field/field_server.h"
 #include "gamedata/item_database.h"
 #include "gamedata/item_id_rules.h"
@@ -16,8 +18,6 @@
 #include "gui/npc_dialog_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
-#include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "objects/npc_object.h"
 #include "objects/seance_object.h"
 #include "platform/format.h"
@@ -38,7 +38,6 @@ namespace vaelmoor {
 
 namespace {
 
-constexpr uint16_t kDeliveryType = 126;
 constexpr uint16_t kDeliverySize = 24;
 constexpr size_t kRewardLineUnits = 64;  // 63 characters and the terminator
 
@@ -218,10 +217,8 @@ void FillQuestRewardSlots(int32_t quest) {
 }
 
 void BuildDeliveryReport(uint8_t* out24, int32_t quest, int32_t npc, int32_t value) {
-  WriteFieldMsgHeader(out24, kDeliveryType, kDeliverySize, SendSerial.load());
-  PutLe32(out24 + 12, static_cast<uint32_t>(npc));
-  PutLe32(out24 + 16, static_cast<uint32_t>(value));
-  PutLe32(out24 + 20, static_cast<uint32_t>(quest));
+  const FieldMsg126 m = FieldMsg126().Init().SetNpcId(npc).SetValue(value).SetQuestId(quest);
+  std::memcpy(out24, m.data(), FieldMsg126::kSize);
 }
 
 lua_CFunction FindQuestStateFunction(const char* name) {

@@ -37,11 +37,13 @@ void StageFieldAdapter::FindRecordByPair(int16_t key, int32_t a, int32_t b) {
   if (g_pMyStage != nullptr) vaelmoor::FindRecordByPair(*g_pMyStage, key, a, b);
 }
 
-void StageFieldAdapter::HidePlayer(int32_t index) {
-  if (g_pProject == nullptr) return;
-  // Message 31 has had the stage clear the in-use bytes already; the slot still names the id.
+void StageFieldAdapter::OnCharacterLeft(int32_t index) {
+  if (g_pProject == nullptr || g_pProject->GetMapView() == nullptr) return;
   for (jObject_Player& player : g_pProject->players)
-    if (index >= 0 && player.serverId == index) player.Reset();
+    if (player.inUse != 0 && player.serverId == index) {
+      player.inUse = 0;
+      return;
+    }
 }
 
 int32_t StageFieldAdapter::WarpTheme() {

@@ -11,7 +11,7 @@ class StageFieldAdapter final : public FieldStagePort {
   bool CanAttackPlayer() override;
   int32_t OwnPlayerState() override;
   void FindRecordByPair(int16_t key, int32_t a, int32_t b) override;
-  void HidePlayer(int32_t index) override;
+  void OnCharacterLeft(int32_t index) override;
   int32_t WarpTheme() override;
   int32_t WarpStage() override;
   void OnCharacterListEntry(const uint8_t* entry) override;

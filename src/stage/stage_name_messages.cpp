@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/code_page_fonts.h"
-#include "net/field_msg_header.h"
+#include "field/field_msg_layouts.h"
 #include "net/messenger_letters.h"
 #include "net/messenger_name_request.h"
 #include "net/messenger_server.h"
@@ -21,10 +21,11 @@ void PutName(uint8_t* at, std::u16string_view name, size_t max_bytes) {
 }  // namespace
 
 std::array<uint8_t, 36> FollowRequestMessage(uint8_t slot, std::u16string_view name) {
-  std::array<uint8_t, 36> m{};
-  WriteFieldMsgHeader(m.data(), 593, 36, 0);
-  m[12] = slot;
-  PutName(m.data() + 13, name, 22);
+  FieldMsg593 request;
+  request.Init().SetSlot(slot);
+  PutName(request.NameBytes().data(), name, FieldMsg593::kNameCount);
+  std::array<uint8_t, FieldMsg593::kSize> m{};
+  std::memcpy(m.data(), request.data(), m.size());
   return m;
 }
 

@@ -344,7 +344,7 @@ void jProject::DrawMinimapView(jObject* focus, int32_t x, int32_t y, float width
   // The two area-event NPCs stand in for each other: one while either area event's state is 3.
   if (SpriteSet::GetFrame(nameBoxSprite, 0) != nullptr && nameBoxSprite->frames[0].image) {
     const std::array<int8_t, 4> events = GetSceneEventStatePort().EventStateBytes();
-    const bool area_event_three = events[0] == 3 || events[2] == 3;
+    const bool area_event_three = AreaEventAtThree(events);
     for (jObject_NPC& n : npcs) {
       if (n.inUse == 0) continue;
       const int32_t type = n.GetTypeId();

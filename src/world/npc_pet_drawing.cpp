@@ -130,7 +130,7 @@ void jProject::DrawNpc(jObject_NPC* npc, int32_t layer, uint8_t alpha, uint8_t r
     return;
   const Rect& view = *view_rect;
   const std::array<int8_t, 4> events = GetSceneEventStatePort().EventStateBytes();
-  const bool event_on = events[0] == 3 || events[1] == 3;
+  const bool event_on = AreaEventAtThree(events);
   if ((event_on && npc->typeId == 4318001) || (!event_on && npc->typeId == 4318026)) return;
   EmitNpcParticles(*npc);
   const int32_t type = npc->typeId;

@@ -135,7 +135,7 @@ void jProject::DrawEquipNpc(jObject_EquipNPC* npc, int32_t layer, uint8_t alpha,
       !npc->IsInView(*view) || GetSceneDrawStagePort().PairedMode())
     return;
   const std::array<int8_t, 4> events = GetSceneEventStatePort().EventStateBytes();
-  const bool event_on = events[0] == 3 || events[1] == 3;
+  const bool event_on = AreaEventAtThree(events);
   if ((event_on && npc->typeId == 4318001) || (!event_on && npc->typeId == 4318026)) return;
   const uint32_t tint = Argb(alpha, red, green, blue);
   StoreAndDraw(*npc, *view, tint, tint);

@@ -86,4 +86,10 @@ class NullSceneEventStatePort final : public SceneEventStatePort {
 void SetSceneEventStatePort(SceneEventStatePort* port);
 SceneEventStatePort& GetSceneEventStatePort();
 
+// Either area event's state (bytes 0 and 2; bytes 1 and 3 are their flags) at 3: the event's
+// NPC stands in for the everyday one.
+inline bool AreaEventAtThree(const std::array<int8_t, 4>& events) {
+  return events[0] == 3 || events[2] == 3;
+}
+
 }  // namespace vaelmoor

@@ -8,6 +8,7 @@
 
 #include "../stage/stage_link_fixture.h"
 #include "core/app_globals.h"
+#include "features/events/gt_event.h"
 #include "features/features_state.h"
 #include "features/features_wiring.h"
 #include "field/own_state_stage_port.h"
@@ -28,6 +29,7 @@
 #include "stage/my_stage_overlays_data.h"
 #include "stage/return_to_select_port.h"
 #include "stage/stage_frame_dialog_port.h"
+#include "stage/stage_state.h"
 #include "state/own_character.h"
 #include "ui/events/leave_stage_port.h"
 #include "world/map_view.h"
@@ -185,6 +187,34 @@ TEST_F(LevelUpHandlersTest, AnotherCharactersLevelUpReachesEverySlotWithItsId) {
     EXPECT_FLOAT_EQ(light->scaleStep, 0.01f);
   }
   EXPECT_EQ(stage_->Notices().LevelUpGuidePending, 0) << "only the own level-up asks for it";
+}
+
+// On the gt event's battle maps, while the event runs, only the own group's players take the
+// level; elsewhere, or with the event stopped, every slot with the id does.
+TEST_F(LevelUpHandlersTest, OnTheEventBattleMapsOnlyTheOwnGroupsPlayersLevelUp) {
+  player_.m_nMapRole = 1;
+  jObject_Player& same = Place(3, 77);
+  same.m_eventRole = 1;
+  jObject_Player& rival = Place(9, 77);
+  rival.m_eventRole = 2;
+  struct Case {
+    int32_t theme, stage;
+    uint8_t running;
+    bool rival_levels;
+  };
+  const Case cases[] = {
+      {105, 12, 1, false}, {105, 12, 0, true}, {105, 21, 1, true}, {1, 1, 1, true}};
+  uint8_t level = 20;
+  for (const Case& c : cases) {
+    GetStageState().CurrentTheme = c.theme;
+    GetStageState().CurrentStage = c.stage;
+    GetGtEvent().Running = c.running;
+    ++level;
+    OnLevelUp(*stage_, LevelUp(77, level));
+    EXPECT_EQ(same.m_marks.level, level) << c.theme << "/" << c.stage;
+    EXPECT_EQ(rival.m_marks.level == level, c.rival_levels) << c.theme << "/" << c.stage;
+  }
+  GetGtEvent().Running = 0;
 }
 
 TEST_F(LevelUpHandlersTest, NothingHappensWithoutTheMapViewAndThePetWindowCloses) {

@@ -81,6 +81,9 @@ TEST_F(TimedEventMessagesTest, PlayersLeavingClearTheirSlots) {
   Run<&OnMinigamePlayerLeft>(WordMessage(326, 16, {static_cast<uint32_t>(-1)}));
   Run<&OnMinigamePlayerLeft>(WordMessage(326, 16, {0}));
   Run<&OnMinigamePlayerLeft>(WordMessage(326, 16, {3}));
+  // A slot beyond the five participants is ignored, the reset test too.
+  Run<&OnMinigamePlayerLeft>(WordMessage(326, 16, {6}));
+  Run<&OnMinigamePlayerLeft>(WordMessage(326, 16, {1000}));
   EXPECT_EQ(events_.calls, (Strings{"SetMinigameState(3)", "ResetMinigameHud()",
                                     "ClearMinigameSlot(3)", "ResetMinigameHudIfLastPlayer()"}));
 }

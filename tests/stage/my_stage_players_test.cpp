@@ -221,5 +221,30 @@ TEST_F(StagePlayersTest, AShadowWhoseFadeEndsIsReleasedThroughTheShadowPort) {
   EXPECT_EQ(own->inUse, 1);
 }
 
+// A character leaving the own map frees the first in-use slot with its id and nothing
+// else; without the map view the stage keeps its players.
+TEST_F(StagePlayersTest, ALeavingCharacterFreesItsFirstInUseSlotOnly) {
+  jObject_Player* first = Other();
+  ASSERT_NE(first, nullptr);
+  int32_t at = 0;
+  while (at < 250 && &g_pProject->players[at] != first) ++at;
+  ASSERT_LT(at, 249);
+  jObject_Player* second = &g_pProject->players[at + 1];
+  ASSERT_EQ(second->inUse, 0);
+  second->inUse = 1;
+  second->serverId = kOtherId;
+
+  auto view = std::move(g_pProject->mapView);
+  GetFieldStagePort().OnCharacterLeft(kOtherId);
+  g_pProject->mapView = std::move(view);
+  EXPECT_EQ(first->inUse, 1) << "no map view, no change";
+  EXPECT_EQ(second->inUse, 1);
+
+  GetFieldStagePort().OnCharacterLeft(kOtherId);
+  EXPECT_EQ(first->inUse, 0);
+  EXPECT_EQ(second->inUse, 1) << "only the first in-use slot with the id leaves";
+  EXPECT_EQ(stage_->LocalPlayer->inUse, 1);
+}
+
 }  // namespace
 }  // namespace vaelmoor::test

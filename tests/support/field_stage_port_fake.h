@@ -18,7 +18,7 @@ class FieldStagePortFake : public FieldStagePort {
   void FindRecordByPair(int16_t key, int32_t a, int32_t b) override {
     pairs.push_back({key, a, b});
   }
-  void HidePlayer(int32_t index) override { hidden.push_back(index); }
+  void OnCharacterLeft(int32_t index) override { hidden.push_back(index); }
   int32_t WarpTheme() override { return warp_theme; }
   int32_t WarpStage() override { return warp_stage; }
   void OnCharacterListEntry(const uint8_t* entry) override {

@@ -239,10 +239,13 @@ TEST_F(NpcPetDrawTest, NpcColoursHidingAndNames) {
   const Case cases[] = {
       {"a plain NPC", 4200002, {0, 0, 0, 0}, true, 0xFFFFFFFFu},
       {"the invisible one", 4300121, {0, 0, 0, 0}, true, 0x00FFFFFFu},
-      {"hidden during the event", 4318001, {0, 3, 0, 0}, false, 0},
+      {"hidden during the first event", 4318001, {3, 0, 0, 0}, false, 0},
+      {"hidden during the second event", 4318001, {0, 0, 3, 0}, false, 0},
+      {"a flag byte of 3 is no event", 4318001, {0, 3, 0, 3}, true, 0xFFFFFFFFu},
       {"shown during the event", 4318001, {0, 0, 0, 0}, true, 0xFFFFFFFFu},
       {"shown only during the event", 4318026, {0, 0, 0, 0}, false, 0},
       {"during the event", 4318026, {3, 0, 0, 0}, true, 0xFFFFFFFFu},
+      {"during the second event", 4318026, {0, 0, 3, 0}, true, 0xFFFFFFFFu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

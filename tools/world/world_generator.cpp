@@ -1138,6 +1138,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1074012, "You lost %I64d experience."},
       {1043012, "Stand still to chat."},
       {1015192, "You have no ammunition."},
+      // The soul shop's refusal while a trade runs.
+      {1130011, "Finish the trade before opening the soul shop."},
       // The party member menu's leadership question and its refusals.
       {1050002, "Make %s the party leader?"},
       {1050026, "Choose a party member first."},

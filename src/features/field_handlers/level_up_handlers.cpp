@@ -1,10 +1,12 @@
 #include "features/field_handlers/level_up_handlers.h"
 
 #include "core/app_globals.h"
+#include "features/events/gt_event.h"
 #include "features/features_state.h"
 #include "features/field_handlers/item_drop_handlers.h"
 #include "field/field_own_state_port.h"
 #include "field/field_state.h"
+#include "gamedata/event_map_rules.h"
 #include "gui/character_window_ids.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_list_control.h"
@@ -118,10 +120,12 @@ void OnLevelUp(MyStage& stage, const FieldMsg93& message) {
     RequestBeginnerWindows(stage, level);
     return;
   }
-  // On the gt event's battle maps only the own group's players count; the filter waits for the
-  // character field that holds a player's group value, so every player is handled.
+  // On the gt event's battle maps only the own group's players count (no own player, no filter).
+  const jObject_MyPlayer* own = stage.LocalPlayer;
+  const bool own_group_only = own != nullptr && GetGtEvent().Running != 0 && IsGtEventMap();
   for (jObject_Player& player : g_pProject->players) {
     if (player.inUse == 0 || player.serverId != id) continue;
+    if (own_group_only && player.m_eventRole != own->m_nMapRole) continue;
     player.m_marks.level = level;
     LevelUpLight(stage, id, player, false);
   }

@@ -13,6 +13,7 @@
 #include "gui/gui_manager.h"
 #include "net/wire_bytes.h"
 #include "platform/code_page.h"
+#include "resources/text_codec.h"
 #include "stage/encyclopedia.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
@@ -157,8 +158,8 @@ void OnWishMessageSend(CGUIControl* control) {
   auto m = NewFieldMessage<FieldMsg220>();
   m.SetPocket(static_cast<uint8_t>(s.PendingItemPocket & 0xFF));
   m.SetCell(static_cast<uint8_t>(static_cast<uint32_t>(s.WishItemCell) & 0xFF));
-  PutCodePageField(m.data() + 14, kWishTitleBytes, ClientCodePage, title);
-  PutCodePageField(m.data() + 78, kWishTextBytes, ClientCodePage, text);
+  PutCodePageField(m.data() + 14, kWishTitleBytes, TextCodePage(), title);
+  PutCodePageField(m.data() + 78, kWishTextBytes, TextCodePage(), text);
   GetFieldServer().SendMsg220(m.data());
   for (uint32_t id : {24205u, 24204u})
     if (CGUIIMEEditBox* edit = d.GetIMEEditBox(id)) edit->buffer.Clear();

@@ -393,6 +393,19 @@ TEST_F(EventWindowCaseTest, TheWishSendsItsTextsWithUnderscoresForTheMarks) {
   EXPECT_EQ(GetEventPanelState().WishItemCell, -1);
   EXPECT_EQ(wish.visible, 0);
   EXPECT_EQ(wish.GetIMEEditBox(kWishEventTitleEdit)->buffer.text, u"");
+
+  // The texts go in the service's text code page, whatever code page the fonts were set for.
+  ClientCodePage = 1252;
+  const std::u16string korean = u"\uAC00\uB098";
+  for (uint32_t id : {kWishEventTitleEdit, kWishEventTextEdit})
+    wish.GetIMEEditBox(id)->buffer.SetText(korean.c_str(), static_cast<int32_t>(korean.size()));
+  GetEventPanelState().WishItemCell = 6;
+  Click(send);
+  const auto again = SentOf(220);
+  ASSERT_EQ(again.size(), 1u);
+  const std::string expected = "\xB0\xA1\xB3\xAA";
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(again[0].data() + 14)), expected);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(again[0].data() + 78)), expected);
 }
 
 TEST_F(EventWindowCaseTest, TheWishClearButtonEmptiesBothTextsAndTheTitleTakesTheFocus) {
