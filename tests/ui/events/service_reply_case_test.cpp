@@ -143,7 +143,7 @@ class ServiceReplyCaseTest : public test::UiCaseTest {
 
 TEST_F(ServiceReplyCaseTest, TheTierItemIsComparedWithTheHeldOne) {
   Inventory().RightClickPocket = 4;
-  Inventory().Question70889Cell = 5;
+  Inventory().PendingUseSlotAlt = 5;
   struct Row {
     uint32_t tab;
     int32_t slots, held, item;
