@@ -203,7 +203,7 @@
   N(301, 301, 16, 16, kSerialZero, (VM_FIELD(FirstIndex, uint8_t, 12) VM_FIELD(SecondIndex, uint8_t, 13)), VM_FILL(1, -1, 12, 1, 2)) \
   X(302, 302, 16, 16, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   X(303, 303, 16, 16, kSerialZero, VM_FILL(2, -1, 12, 0, 1)) \
-  X(304, 304, 2424, 2424, kSerialZero) \
+  N(304, 304, 2424, 2424, kSerialZero, (void ClearBody();)) \
   X(305, 305, 12, 12, kSerialZero) \
   X(306, 306, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1)) \
   N(307, 307, 24, 24, kSerialZero, (VM_FIELD(Pocket, uint32_t, 12) VM_FIELD(Cell, uint32_t, 16) VM_FIELD(ItemId, uint32_t, 20)), VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \

@@ -1,6 +1,7 @@
 #include "field/field_msg_layouts.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vaelmoor {
 namespace {
@@ -51,6 +52,11 @@ void InitFieldLayout(const FieldLayout& layout, uint8_t* out) {
       }
     }
   }
+}
+
+// The 12 bytes after the header and both 1200-byte name areas; the header stays.
+void FieldMsg304::ClearBody() {
+  std::memset(data() + kFieldMsgHeaderSize, 0, kBytes - kFieldMsgHeaderSize);
 }
 
 std::span<const FieldLayout* const> AllFieldLayouts() {

@@ -138,7 +138,12 @@ void jObject_Player::UpdateMotion16() {
     ReleaseLock();
   } else if (skill == 31506 || skill == 32506) {
     if (m_frameValues[0] != 0) return;
-    StopAndStand();
+    // These two stand without a release, and keep the move speed they have.
+    m_slideSpeed = 0.0f;
+    m_sliding = 0;
+    m_lockState = 0;
+    SetAction(0);
+    ClearSkill();
   } else {
     StopAndStand();
     ReleaseLock();

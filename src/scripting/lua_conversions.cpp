@@ -41,6 +41,8 @@ bool ElementText(lua_State* state, int index, uint32_t code_page, std::u16string
   }
   if (lua_type(state, index) != LUA_TSTRING) return false;
   out = WideCut(state, index, code_page, kLuaListTextUnits);
+  // An element is a terminated text, as the single pops are: it ends at a NUL inside the string.
+  if (const size_t nul = out.find(u'\0'); nul != std::u16string::npos) out.resize(nul);
   return true;
 }
 

@@ -165,8 +165,9 @@ void LuaDispatcherBase::Call() {
 }
 
 void LuaDispatcherBase::Finish(int result) {
-  m_nPushed = 0;
+  // A failed call keeps its count, so a push after it is one too many.
   if (result == 0) {
+    m_nPushed = 0;
     m_nResultsLeft = m_nResultCount;
     return;
   }

@@ -146,10 +146,6 @@ void BuildWhisperMsg3632(std::array<uint8_t, 222>& out, std::u16string_view part
                           CutToByteLimit(kCodePageUtf8, utf8, kTextBytes));
 }
 
-void ClearMsg304Body(FieldMsg304& msg) {
-  std::memset(msg.data() + 12, 0, FieldMsg304::kBytes - 12);
-}
-
 MyInfoState::MyInfoState()
     : character_(std::make_unique<OwnCharacter>()),
       stats_(std::make_unique<OwnStats>()),
@@ -284,7 +280,7 @@ void MyInfoState::OnStageEnter() {
   std::fill(std::begin(War().warOwnName), std::end(War().warOwnName), u'\0');
   std::fill(std::begin(War().warOtherName), std::end(War().warOtherName), u'\0');
   War().warOtherId = 0;
-  ClearMsg304Body(War().msg304);
+  War().msg304.ClearBody();
   Display().service = ItemServiceState{};
   Display().modeByte = 0;
   Display().modeFloat = -1.0f;

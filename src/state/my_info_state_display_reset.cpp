@@ -11,6 +11,11 @@ void MyInfoState::ResetDisplayState() {
   display.service = ItemServiceState{};
   display.service.option465 = option465;
   display.displayState.modeFlags = {};
+  // The values effect kinds 6, 7 and 12 change go back to full; kind 8's value is kept.
+  OwnEffects& effects = Effects();
+  effects.effectDisplayValues[0] = 255;
+  effects.effectDisplayValues[1] = 255;
+  effects.effectDisplayValues[3] = 255;
 }
 
 void MyInfoState::ResetEmbeddedObjects() {

@@ -4,6 +4,7 @@
 
 #include "core/app_globals.h"
 #include "core/id_bands.h"
+#include "device/auto_hunt_port.h"
 #include "field/field_msg_builders.h"
 #include "field/field_msg_layouts.h"
 #include "field/own_state_stage_port.h"
@@ -21,6 +22,7 @@
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
 #include "state/own_quest_script_port.h"
+#include "state/party_state.h"
 #include "state/stage_hint_port.h"
 #include "state/state_message_bytes.h"
 #include "state/state_sends.h"
@@ -209,8 +211,16 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
                   {804, 4, 48},
                   {1094, 2, 52},
                   {1240, 4, 172}});
-  for (int32_t i = 0; i < static_cast<int32_t>(pocket.size()); ++i) RefillQuickSlots(i);
-  if (ResolvePendingSwap()) return;
+  for (int32_t i = 0; i < static_cast<int32_t>(pocket.size()); ++i) {
+    // Another member's party entry gives up a used-up pocket-3 slot it points at.
+    if (ItemStackCount(pocket[static_cast<size_t>(i)]) <= 0)
+      for (PartyMemberRecord& member : GetPartyState().PartyMemberList)
+        if (member.characterId != MyCharacterId && member.itemPocket == 3 && member.itemSlot == i) {
+          member.itemPocket = -1;
+          member.itemSlot = -1;
+        }
+    RefillQuickSlots(i);
+  }
   // Item 8846066 opens the inventory on its pocket-3 tab.
   for (const ItemData& item : pocket) {
     if (item.itemId != 8846066) continue;
@@ -224,6 +234,8 @@ void MyInfoState::SetPocket3(const uint8_t* m, size_t size) {
   Pockets().ammoSlot = MsgI8(m, 1093);
   if (Pockets().ammoSlot == -1) AutoLoadAmmunition();
   PocketFullTip(pocket, Character().level, 7);
+  // A resolved swap leaves the quests and the request flag as they are.
+  if (ResolvePendingSwap()) return;
   RefreshQuests(true);
   SetItemRequestFlag(0);
 }
@@ -251,6 +263,8 @@ void MyInfoState::SetPocket4(const uint8_t* m, size_t size) {
     for (const ItemData& item : pocket)
       if (item.itemId == 8950606 && ItemLockByte(item) == 0) Pockets().gmItemFlag = 1;
   RefreshQuests(true);
+  // The auto-hunt window's ticket time follows the ticket in pocket 4.
+  GetAutoHuntPort().UpdateTicketTime();
 }
 
 void MyInfoState::SetPocket5(const uint8_t* m, size_t size) {

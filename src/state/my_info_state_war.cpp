@@ -94,7 +94,7 @@ void MyInfoState::SetWarState(int32_t mode, int32_t value, uint32_t otherId) {
   if (!notice.empty()) MainNoticeLines.AddLine(notice, 102, 112, 255, 5000);
   if (mode == 0) {
     std::fill(std::begin(War().warOtherName), std::end(War().warOtherName), u'\0');
-    ClearMsg304Body(War().msg304);
+    War().msg304.ClearBody();
   }
 }
 

@@ -19,7 +19,4 @@ struct OwnWar {
   FieldMsg304 msg304;
 };
 
-// The body-clear of message 304: the 12 bytes after the header and both 1200-byte name areas.
-void ClearMsg304Body(FieldMsg304& msg);
-
 }  // namespace vaelmoor

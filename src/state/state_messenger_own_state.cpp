@@ -106,7 +106,7 @@ void StateMessengerOwnState::ClearWarOpponent() {
   if (g_pMyInfoState == nullptr) return;
   OwnWar& war = g_pMyInfoState->War();
   std::fill(std::begin(war.warOtherName), std::end(war.warOtherName), u'\0');
-  ClearMsg304Body(war.msg304);
+  war.msg304.ClearBody();
 }
 
 }  // namespace vaelmoor

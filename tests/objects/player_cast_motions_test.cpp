@@ -143,5 +143,34 @@ TEST_F(PlayerCastMotionsTest, LockReactionStopsOrWaits) {
   EXPECT_NE(player_.GetMotion(), 16);
 }
 
+TEST_F(PlayerCastMotionsTest, HeldLockSkillStandsWithItsMoveSpeedOnceItsCountdownEnds) {
+  struct Case {
+    int32_t skill;
+    int32_t countdown;
+    int32_t motion;
+    float moveSpeed;
+  };
+  for (const Case& c : {Case{31506, 3, 16, 3.0f}, Case{31506, 0, 0, 3.0f}, Case{32506, 0, 0, 3.0f},
+                        Case{500, 0, 9, 0.0f}}) {
+    player_.m_lockState = 0;
+    player_.m_sliding = 1;
+    player_.m_slideSpeed = 2.0f;
+    player_.moveSpeed = 3.0f;
+    player_.m_skillId = c.skill;
+    player_.m_effectKind = 1700;
+    Show(16, 0, 4);
+    player_.m_frameValues[0] = c.countdown;
+    player_.UpdateMotion16();
+    EXPECT_EQ(player_.GetMotion(), c.motion) << c.skill << " " << c.countdown;
+    EXPECT_FLOAT_EQ(player_.moveSpeed, c.moveSpeed) << c.skill << " " << c.countdown;
+    if (c.countdown == 0) {
+      EXPECT_EQ(player_.m_skillId, 0) << c.skill;
+      EXPECT_EQ(player_.m_effectKind, 0) << c.skill;
+      EXPECT_EQ(player_.m_sliding, 0) << c.skill;
+      EXPECT_FLOAT_EQ(player_.m_slideSpeed, 0.0f) << c.skill;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vaelmoor

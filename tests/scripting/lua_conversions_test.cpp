@@ -40,6 +40,22 @@ TEST_F(LuaConversionsTest, AMixedListReadsByItsContainersRules) {
   EXPECT_EQ(lua_gettop(L), 0);
 }
 
+// Every text read from a script ends at its first NUL, in a list as in a single pop.
+TEST_F(LuaConversionsTest, TextsEndAtAnEmbeddedNul) {
+  std::vector<std::u16string> wide;
+  std::vector<std::string> narrow;
+  std::u16string single;
+  Push("{'ab\\0cd', 'ef'}");
+  ASSERT_TRUE(ReadLuaTable(L, wide));
+  Push("{'ab\\0cd'}");
+  ASSERT_TRUE(ReadLuaTable(L, narrow));
+  Push("'ab\\0cd'");
+  ASSERT_TRUE(PopLuaWString(L, single));
+  EXPECT_EQ(wide, (std::vector<std::u16string>{u"ab", u"ef"}));
+  EXPECT_EQ(narrow, (std::vector<std::string>{"ab"}));
+  EXPECT_EQ(single, u"ab");
+}
+
 TEST_F(LuaConversionsTest, ListElementsAreIntegersButASinglePopKeepsLuasNumberText) {
   std::vector<std::u16string> list;
   std::u16string single;

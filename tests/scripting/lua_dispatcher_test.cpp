@@ -89,6 +89,28 @@ TEST_F(LuaDispatcherTest, MisuseIsReportedAndTheStackComesBackWhateverHappened) 
   }
 }
 
+// The argument count starts again only after a call that ran: once the script failed, a
+// further push is one too many; after a call that ran, the object takes a push again.
+TEST_F(LuaDispatcherTest, OnlyACallThatRanTakesArgumentsAgain) {
+  for (const char* name : {"boom", "add"}) {
+    reports.clear();
+    LuaDispatcherBase call(ScriptState, name, 2, 0);
+    call.SetErrorCallback(&Record);
+    call.PushInt(1);
+    call.PushInt(2);
+    call.Call();
+    reports.clear();
+    call.PushInt(3);
+    if (std::string(name) == "boom") {
+      ASSERT_EQ(reports.size(), 1u) << name;
+      EXPECT_EQ(reports[0], "too many arguments");
+    } else {
+      EXPECT_TRUE(reports.empty()) << name;
+    }
+  }
+  EXPECT_EQ(lua_gettop(ScriptState), 0);
+}
+
 TEST_F(LuaDispatcherTest, AFailedCallHandsItsTracebackAndLeavesPresetResults) {
   std::u16string text = u"preset";
   {

@@ -78,6 +78,24 @@ TEST_F(EffectObjectsTest, CountingKindsRunDownTheirStepsAndChangeTheirDisplayVal
   EXPECT_EQ(glow->active, 0);
 }
 
+TEST_F(EffectObjectsTest, TheDisplayResetFillsTheCountedValuesButKindEightsAgain) {
+  for (const int32_t kind : {6, 7, 8, 12}) {
+    jObject* o = Spawn(kind);
+    ASSERT_NE(o, nullptr) << kind;
+    o->workA = 5;
+  }
+  auto& values = state_->Effects().effectDisplayValues;
+  values = {100, 100, 100, 100};
+  state_->UpdateEffectObjects();
+  ASSERT_EQ(values[0], 96);
+  ASSERT_EQ(values[2], 96);
+  state_->ResetDisplayState();
+  EXPECT_EQ(values[0], 255) << "kind 6";
+  EXPECT_EQ(values[1], 255) << "kind 7";
+  EXPECT_EQ(values[2], 96) << "kind 8's lowered value is kept";
+  EXPECT_EQ(values[3], 255) << "kind 12";
+}
+
 TEST_F(EffectObjectsTest, AMovingKindEndsWhereItsTargetIs) {
   jObject* o = Spawn(2, 0.0, 0.0);
   ASSERT_NE(o, nullptr);

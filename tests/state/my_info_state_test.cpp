@@ -307,7 +307,7 @@ TEST_F(MyInfoStateTest, Message304BodyClearKeepsTheHeader) {
   FieldMsg304 msg;
   msg.Init();
   std::memset(msg.data() + 12, 0x41, FieldMsg304::kBytes - 12);
-  ClearMsg304Body(msg);
+  msg.ClearBody();
   EXPECT_EQ(msg.U16(2), 304);
   EXPECT_EQ(msg.U16(4), 2424);
   for (size_t i = 12; i < FieldMsg304::kBytes; ++i) ASSERT_EQ(msg.U8(i), 0) << i;

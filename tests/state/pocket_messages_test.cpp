@@ -17,9 +17,11 @@
 #include "state/own_character.h"
 #include "state/own_pets.h"
 #include "state/own_pockets.h"
+#include "state/party_state.h"
 #include "state/state_message_builder.h"
 #include "state/state_sends.h"
 #include "state/state_test_items.h"
+#include "support/auto_hunt_port_fake.h"
 #include "support/own_quest_script_port_fake.h"
 #include "support/stage_hint_port_fake.h"
 
@@ -228,6 +230,47 @@ TEST_F(PocketMessagesTest, PocketFourKeepsTheGmFlagAndGivesUpAnEmptiedAvatarItem
   EXPECT_EQ(GetLe32(sent_[0].data() + 8), 0u);
   EXPECT_EQ(GetLe16(sent_[0].data() + 42), 0xFFFF);
   EXPECT_EQ(sent_[0][12], 0);
+}
+
+TEST_F(PocketMessagesTest, PocketFourRefreshesTheAutoHuntTicketTimeOnlyOnceLoaded) {
+  test::AutoHuntPortFake hunt;
+  StateMessage m(105, 1236);
+  m.I32(12 + 4 * 2, 8950613);
+  state_->SetPocket4(m.data(), m.size());
+  EXPECT_EQ(hunt.ticketUpdates, 1);
+  MyInfoState before;
+  before.SetPocket4(m.data(), m.size());
+  EXPECT_EQ(hunt.ticketUpdates, 1) << "nothing happens before the stage enter";
+}
+
+// Only another member's entry on a used-up pocket-3 slot loses its item.
+TEST_F(PocketMessagesTest, PocketThreeTakesAUsedUpSlotFromAnotherMembersPartyEntry) {
+  const int32_t ownId = MyCharacterId;
+  MyCharacterId = 500;
+  auto& list = GetPartyState().PartyMemberList;
+  struct Case {
+    int32_t character, pocket, slot;
+    bool cleared;
+  };
+  const Case cases[] = {{700, 3, 4, true},   // used up
+                        {500, 3, 4, false},  // the own entry
+                        {701, 2, 4, false},  // another pocket
+                        {702, 3, 5, false},  // slot 5 still holds its stack
+                        {703, 3, 6, true}};  // an empty slot
+  for (size_t k = 0; k < std::size(cases); ++k)
+    list[k] = PartyMemberRecord{.characterId = cases[k].character,
+                                .itemSlot = cases[k].slot,
+                                .itemPocket = cases[k].pocket};
+  StateMessage m(104, 1528);
+  m.I32(12 + 4 * 4, 8843002).U16(300 + 2 * 4, 0).I32(12 + 4 * 5, 8843002).U16(300 + 2 * 5, 2);
+  m.U8(1093, 4);
+  state_->SetPocket3(m.data(), m.size());
+  for (size_t k = 0; k < std::size(cases); ++k) {
+    EXPECT_EQ(list[k].itemSlot, cases[k].cleared ? -1 : cases[k].slot) << k;
+    EXPECT_EQ(list[k].itemPocket, cases[k].cleared ? -1 : cases[k].pocket) << k;
+  }
+  list = {};
+  MyCharacterId = ownId;
 }
 
 TEST_F(PocketMessagesTest, Item8846066OpensTheInventoryOnItsPocketThreeTab) {

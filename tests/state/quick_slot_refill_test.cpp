@@ -8,6 +8,7 @@
 #include "net/wire_bytes.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
+#include "state/state_message_builder.h"
 #include "state/state_sends.h"
 #include "state/state_state.h"
 #include "state/state_test_items.h"
@@ -167,6 +168,21 @@ TEST_F(QuickSlotRefillTest, APendingSwapMovesItsQuickSlotOnceThePocketShowsIt) {
   Slot(3, 8) = StateItem(8843005, 3);
   EXPECT_FALSE(state_->ResolvePendingSwap());
   EXPECT_EQ(+second.itemId, -1);
+}
+
+// The pocket-3 message that resolves a swap still stores its ammunition place.
+TEST_F(QuickSlotRefillTest, APocketThreeMessageThatResolvesASwapKeepsItsAmmunitionPlace) {
+  auto& [first, second] = g_StateState.pendingSwap;
+  first.Set(8843002, 3, 1);
+  second.Set(8843005, 3, 6);
+  Cell(4) = {8843005, 3, 6};
+  test::StateMessage m(104, 1528);
+  m.I32(12 + 4 * 1, 8843005).U16(300 + 2 * 1, 3).I32(12 + 4 * 6, 8843002).U16(300 + 2 * 6, 3);
+  m.U8(1092, 3).U8(1093, 4);
+  state_->SetPocket3(m.data(), m.size());
+  EXPECT_EQ(+Cell(4).itemId, 8843002) << "the swap is resolved";
+  EXPECT_EQ(state_->Pockets().ammoPocket, 3);
+  EXPECT_EQ(state_->Pockets().ammoSlot, 4);
 }
 
 }  // namespace

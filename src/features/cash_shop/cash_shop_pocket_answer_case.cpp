@@ -6,9 +6,13 @@
 
 namespace vaelmoor {
 
-bool CashShopPocketAnswerCase::OnGuiEvent(GuiEvent& event) {
+void OnVoucherConfirm() {
   CashShopState& state = GetCashShopState();
   state.ShopCouponKind = CashShop::FindCouponKind(state.ShopPendingItemId);
+}
+
+bool CashShopPocketAnswerCase::OnGuiEvent(GuiEvent& event) {
+  OnVoucherConfirm();
   HideOwnerDialog(event.control);
   return true;
 }

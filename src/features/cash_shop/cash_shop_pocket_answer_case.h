@@ -6,7 +6,7 @@
 
 namespace vaelmoor {
 
-// OnCashShopPocketAnswer: the yes of the coupon question (kind 29316) the buy dialog asked keeps
+// The yes of the coupon question (kind 29316) the buy dialog asked keeps
 // the coupon kind of pocket 4 that fits the pending item (-1 none) for the buy's OK, then
 // closes the box. Main thread.
 class CashShopPocketAnswerCase final : public GuiEventHandler {
@@ -14,5 +14,8 @@ class CashShopPocketAnswerCase final : public GuiEventHandler {
   static constexpr uint32_t kId = 29317;
   bool OnGuiEvent(GuiEvent& event) override;
 };
+
+// The coupon kind of pocket 4 that fits the pending item, -1 none.
+void OnVoucherConfirm();
 
 }  // namespace vaelmoor

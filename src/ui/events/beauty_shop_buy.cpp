@@ -20,6 +20,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kBeautyCurrency = 8990168;
+constexpr int32_t kBeautyCurrencyPocket = 4;
 
 // 1 for a section-10 item, 2 for section 9, 3 for section 24; the later section wins.
 uint8_t LookKind(int32_t itemId) {
@@ -44,7 +45,7 @@ void OnBeautyShopBuy() {
   // A cell past the looks' block holds nothing.
   if (static_cast<size_t>(row) >= offers.size()) return ShowTextBox(1074617);
   const ItemData& offer = offers[static_cast<size_t>(row)];
-  const int32_t held = CountItemInPockets(kBeautyCurrency);
+  const int32_t held = CountItemStacksInPocket(kBeautyCurrencyPocket, kBeautyCurrency).total;
   // Too few currency items still send the kind, with item 0.
   const int32_t item = ItemStackCount(offer) <= held ? offer.itemId : 0;
   const uint8_t kind = LookKind(offer.itemId);

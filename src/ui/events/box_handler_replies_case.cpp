@@ -53,14 +53,20 @@ bool DismissBox(GuiEvent& event) {
   return false;
 }
 
-void SaveKeyConfig() {
+// The save box's OK: the working copy becomes the live key table, then the window closes.
+void OnKeyConfigSaveConfirm() {
   KeyConfigPort& keys = GetKeyConfigPort();
   keys.ApplyKeyConfig();
   keys.RefreshSlotKeys();
   keys.CloseKeyConfigDialog();
 }
 
-void DiscardKeyConfig() {
+// The close box's OK saves the same way.
+void OnKeyConfigCloseSave() {
+  OnKeyConfigSaveConfirm();
+}
+
+void OnKeyConfigCloseDiscard() {
   KeyConfigPort& keys = GetKeyConfigPort();
   keys.ReloadKeyConfigFromLive();
   keys.CloseKeyConfigDialog();
@@ -109,10 +115,11 @@ void RunAfterClosing(uint32_t id, int32_t kept) {
     case 37706:
       return OnItemUseReplyInvCell();
     case 37546:
+      return OnKeyConfigSaveConfirm();
     case 37548:
-      return SaveKeyConfig();
+      return OnKeyConfigCloseSave();
     case 37549:
-      return DiscardKeyConfig();
+      return OnKeyConfigCloseDiscard();
     case 37571:
       return OnConfirmedItemReplyA();
     case 37573:

@@ -11,7 +11,7 @@
 
 namespace vaelmoor {
 
-void ShowChannelRateNotice(int32_t formatText) {
+void ShowServerRateMessage(int32_t formatText) {
   // Both formats go through the checked formatter: a table text with other conversions
   // prints them as text instead of reading arguments it was not given.
   const std::u16string label =
@@ -24,7 +24,7 @@ void ShowChannelRateNotice(int32_t formatText) {
 bool ChannelRateNoticeCase::OnGuiEvent(GuiEvent& event) {
   for (const Row& row : kRows)
     if (row.button == event.id) {
-      ShowChannelRateNotice(row.text);
+      ShowServerRateMessage(row.text);
       break;
     }
   return true;

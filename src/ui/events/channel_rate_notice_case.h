@@ -27,7 +27,7 @@ class ChannelRateNoticeCase final : public GuiEventHandler {
   bool OnGuiEvent(GuiEvent& event) override;
 };
 
-// ShowChannelRateNotice: the format text with the server and channel label and the event value.
-void ShowChannelRateNotice(int32_t formatText);
+// ShowServerRateMessage: the format text with the server and channel label and the event value.
+void ShowServerRateMessage(int32_t formatText);
 
 }  // namespace vaelmoor

@@ -181,15 +181,26 @@ void OnInventoryItemAddButton() {
   GetFieldServer().SendPacket(m.data(), FieldMsg870::kSize);
 }
 
-// The side strip shows another page of four entries.
-void TurnSideStripPage(bool next) {
-  UiState& ui = GetUiState();
-  int32_t& page = ui.ConvenientFunctionPageIndex;
-  page = next ? std::min(page + 1, ui.ConvenientFunctionPageCount - 1) : std::max(page - 1, 0);
+// The side strip shows the page now current: its four statics hidden, then the page's entries.
+void RefillSideStripPage() {
   CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
   for (uint32_t id = kInventoryConvenienceFirstEntry; id <= kInventoryConvenienceLastEntry; ++id)
     if (CGUIControl* entry = inventory.GetControl(id, kGuiStatic)) entry->visible = 0;
   FillConvenientFunctionPage(true);
+}
+
+void OnSideStripPrevPage() {
+  int32_t& page = GetUiState().ConvenientFunctionPageIndex;
+  page = std::max(page - 1, 0);
+  RefillSideStripPage();
+}
+
+// Without pages the index falls to -1 and the strip shows nothing.
+void OnSideStripNextPage() {
+  UiState& ui = GetUiState();
+  int32_t& page = ui.ConvenientFunctionPageIndex;
+  page = std::min(page + 1, ui.ConvenientFunctionPageCount - 1);
+  RefillSideStripPage();
 }
 
 }  // namespace
@@ -231,8 +242,10 @@ bool CharacterWindowCase::OnGuiEvent(GuiEvent& event) {
       OnInventoryItemAddButton();
       return true;
     case kInventoryConvenienceLeftButton:
+      OnSideStripPrevPage();
+      return true;
     case kInventoryConvenienceRightButton:
-      TurnSideStripPage(id == kInventoryConvenienceRightButton);
+      OnSideStripNextPage();
       return true;
     default:
       HideOwnerDialogResetHover(event.control);

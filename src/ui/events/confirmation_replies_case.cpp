@@ -70,7 +70,7 @@ bool ConfirmationRepliesCase::OnGuiEvent(GuiEvent& event) {
     HideOwnerDialogResetHover(event.control);
     return true;
   }
-  SendItemUseRequest(Inventory().RightClickPocket, Inventory().Question70889Cell);
+  SendItemUseRequest(Inventory().RightClickPocket, Inventory().PendingUseSlotAlt);
   HideOwnerDialog(event.control);
   return true;
 }

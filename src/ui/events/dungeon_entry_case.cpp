@@ -81,7 +81,7 @@ void OnDungeonEntryButton(uint32_t id) {
     if (CGUISlot* slot = d->GetSlot(kHellDungeonFirstCell + k)) slot->SetContent(items[k], -1, -1);
 }
 
-void AskHellEntry(uint32_t id) {
+void OnNpcTicketAsk(uint32_t id) {
   static constexpr uint32_t kButtons[] = {49170, 49171, 49173, 49174};
   int32_t k = 0;
   while (kButtons[k] != id) ++k;
@@ -94,6 +94,14 @@ void AskHellEntry(uint32_t id) {
     ShowTextBox(1064071 + k, 37946 + 2 * k);
   else
     ShowTextBox(1110071);
+}
+
+void OnNpcRequest679() {
+  SendDungeonValue(0xFFFFFFFFu);
+}
+
+void OnNpcAsk49123() {
+  ShowTextBox(1010160, 49123);
 }
 
 }  // namespace
@@ -168,16 +176,16 @@ bool DungeonEntryCase::OnGuiEvent(GuiEvent& event) {
       UseTicket(event);
       return true;
     case 49152:
-      SendDungeonValue(0xFFFFFFFFu);
+      OnNpcRequest679();
       return true;
     case 49122:
-      ShowTextBox(1010160, 49123);
+      OnNpcAsk49123();
       return true;
     case 49170:
     case 49171:
     case 49173:
     case 49174:
-      AskHellEntry(id);
+      OnNpcTicketAsk(id);
       return true;
     default:
       return true;

@@ -60,6 +60,11 @@ void SendPendingItemMove(CGUIControl*& control) {
   HideOwnerDialog(control);
 }
 
+// The cash shop's notice box only closes.
+void OnCloseMessageBox() {
+  if (SystemMessageDialog.visible) SystemMessageDialog.SetVisible(0);
+}
+
 }  // namespace
 
 bool EventChoiceCase::OnGuiEvent(GuiEvent& event) {
@@ -115,7 +120,7 @@ bool EventChoiceCase::OnGuiEvent(GuiEvent& event) {
       RunMessageBoxAnswer(38061);
       return true;
     default:  // 37940
-      if (SystemMessageDialog.visible) SystemMessageDialog.SetVisible(0);
+      OnCloseMessageBox();
       return true;
   }
 }

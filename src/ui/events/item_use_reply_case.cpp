@@ -63,7 +63,7 @@ void UseWithOption(GuiEvent& event, bool refuseWhileBusy) {
   HideOwnerDialogResetHover(event.control);
   if (!UseOptionChecked()) return;
   if (refuseWhileBusy && OwnPlayerBusy()) return ShowTextBox(1020007);
-  const int32_t slot = Inventory().Question70889Cell;
+  const int32_t slot = Inventory().PendingUseSlotAlt;
   if (slot < 0) return;
   const FieldMsg111 m = BuildFieldMsg111(static_cast<uint8_t>(Inventory().RightClickPocket),
                                          static_cast<uint8_t>(slot));

@@ -161,7 +161,7 @@ void OnJewelChangeConfirm() {
   GetFieldServer().SendPacket(m.data(), static_cast<int32_t>(m.size()));
 }
 
-void OnLookChangeApply() {
+void OnAppearanceChangeStart() {
   const LookChangeState& s = GetLookChangeState();
   auto m = NewUnnumberedFieldMessage<FieldMsg635>();
   m.SetChoiceA(s.lookItemPocket).SetChoiceB(s.lookItemSlot);
@@ -169,6 +169,10 @@ void OnLookChangeApply() {
   GetFieldServer().SendPacket(m.data(), FieldMsg635::kSize);
   HideLookDialog(kEyeChangeDialogId);
   HideLookDialog(kHairChangeDialogId);
+}
+
+void OnSexChangeStart() {
+  SendLookChange();
 }
 
 bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
@@ -185,7 +189,7 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
       OnAppearanceCouponConfirm(event.id);
       return true;
     case kSexChangeStartButton:
-      SendLookChange();
+      OnSexChangeStart();
       return true;
     case 36016:
       OpenNameEditFromBox(event);
@@ -226,7 +230,7 @@ bool LookChangeCase::OnGuiEvent(GuiEvent& event) {
       return true;
     case kHairChangeStartButton:
     case kEyeChangeStartButton:
-      OnLookChangeApply();
+      OnAppearanceChangeStart();
       return true;
     case kNameEditCancelButton:
       OnNameEditCancelButton();

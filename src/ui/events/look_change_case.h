@@ -20,10 +20,12 @@ void StepLookBody(int32_t step);
 void StepLookPreviewHair(int32_t step);
 void StepLookPreviewFace(int32_t step);
 // Message 635 with the item and the chosen look; the hair and eye dialogs close.
-void OnLookChangeApply();
+void OnAppearanceChangeStart();
 // Message 594 with the item position, the chosen hair, eyes and costume and the target kind
 // (the kind value + 1 for kind 1, - 1 otherwise); dialog kSexChangeDialogId closes.
 void SendLookChange();
+// 37789: the gender change starts with the stage's look change message.
+void OnSexChangeStart();
 // 35204: message 312 when the money reaches 101,000,000, else box 1071016.
 void OnJewelChangeConfirm();
 

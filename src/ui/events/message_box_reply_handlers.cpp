@@ -53,7 +53,7 @@ int32_t HeldTier(int32_t itemId) {
 }  // namespace
 
 void OnTierItemUseConfirm() {
-  const int32_t slot = Inventory().Question70889Cell;
+  const int32_t slot = Inventory().PendingUseSlotAlt;
   ItemData chosen{};
   if (InventoryTabChecked(kInventoryPocket3Tab)) {
     chosen = OwnItemAt(3, slot);
@@ -72,7 +72,7 @@ void OnTierItemUseConfirm() {
 
 void OnItemUseConfirmC() {
   if (!InventoryTabChecked(kInventoryPocket3Tab)) return;
-  const int32_t slot = Inventory().Question70889Cell;
+  const int32_t slot = Inventory().PendingUseSlotAlt;
   if (slot >= 0) SendItemUseRequest(Inventory().RightClickPocket, slot);
 }
 

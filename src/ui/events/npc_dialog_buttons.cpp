@@ -89,7 +89,9 @@ void OnNpcRequest216() {
   GetFieldServer().SendPacket(m.data(), FieldMsg216::kSize);
 }
 
-void OnNpcGuidePocket(bool second) {
+namespace {
+
+void ShowGuidePocketChoice(bool second) {
   CGUIDialog& d = GetEventTitleDialogs().EventDialog;
   CGUIDialog::ClearFocus();
   d.SetVisible(1);
@@ -106,6 +108,16 @@ void OnNpcGuidePocket(bool second) {
               nullptr);
   GetEventExchangeState().EventMenuCode = 700009;
   if (d.visible) d.Refresh();
+}
+
+}  // namespace
+
+void OnNpcGuidePocketA() {
+  ShowGuidePocketChoice(false);
+}
+
+void OnNpcGuidePocketB() {
+  ShowGuidePocketChoice(true);
 }
 
 void OnNpcSubMenu49274(CGUIControl*& control) {

@@ -16,7 +16,8 @@ void OnNpcTradeOpen();
 // 49297: message 216 with use kind 815.
 void OnNpcRequest216();
 // 49291 and 49315: the event dialog as a two-button choice of the guide's first or second pocket.
-void OnNpcGuidePocket(bool second);
+void OnNpcGuidePocketA();
+void OnNpcGuidePocketB();
 // 49274: the NPC dialog's page of five sub-menu buttons 49275-49279.
 void OnNpcSubMenu49274(CGUIControl*& control);
 // 49266: message 689, header only.

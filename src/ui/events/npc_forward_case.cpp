@@ -167,9 +167,12 @@ bool NpcForwardCase::OnGuiEvent(GuiEvent& event) {
       ClosePageDialog(event.control);
       return false;
     case 49291:
+      HideOwnerDialogResetHover(event.control);
+      OnNpcGuidePocketA();
+      return true;
     case 49315:
       HideOwnerDialogResetHover(event.control);
-      OnNpcGuidePocket(event.id == 49315);
+      OnNpcGuidePocketB();
       return true;
     case 49294:
       OnNpcTradeOpen();

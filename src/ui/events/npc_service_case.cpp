@@ -182,6 +182,30 @@ int64_t Money() {
   return g_pMyInfoState != nullptr ? g_pMyInfoState->Pockets().money : 0;
 }
 
+void OnNpcRequest415() {
+  if (SoulboxChannel() && !IsDialogVisible(kSoulBoxRankingDialogId)) SendHeaderOnly(415);
+}
+
+void OnNpcExchangeAsk() {
+  if (!SoulboxChannel()) return;
+  if (SoulStoneCell() >= 0)
+    ShowTextBox(1060056, 49068);
+  else
+    ShowTextBox(1074058);
+}
+
+void OnNpcExchangeConfirm() {
+  if (const int32_t cell = SoulStoneCell(); cell >= 0) SendPocketCell(412, {2, cell});
+}
+
+void OnNpcAsk37719() {
+  ShowTextBox(1140007, 37719);
+}
+
+void OnNpcRequest506() {
+  SendHeaderOnly(506);
+}
+
 }  // namespace
 
 std::string PartnerEventPageAddress() {
@@ -233,17 +257,13 @@ bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
       OpenJewelEventDialog(event);
       return true;
     case 49065:
-      if (SoulboxChannel() && !IsDialogVisible(kSoulBoxRankingDialogId)) SendHeaderOnly(415);
+      OnNpcRequest415();
       return true;
     case 49066:
-      if (!SoulboxChannel()) return true;
-      if (SoulStoneCell() >= 0)
-        ShowTextBox(1060056, 49068);
-      else
-        ShowTextBox(1074058);
+      OnNpcExchangeAsk();
       return true;
     case 49067:
-      if (const int32_t cell = SoulStoneCell(); cell >= 0) SendPocketCell(412, {2, cell});
+      OnNpcExchangeConfirm();
       return true;
     case 49047:
       SendPocketCell(336, st.PendingKeyUse);
@@ -278,12 +298,12 @@ bool NpcServiceCase::OnGuiEvent(GuiEvent& event) {
         ShowTextBox(1030069, 50101);
       return true;
     case 49127:
-      ShowTextBox(1140007, 37719);
+      OnNpcAsk37719();
       HideOwnerDialogResetHover(event.control);
       return true;
     case 49128:
       HideOwnerDialogResetHover(event.control);
-      SendHeaderOnly(506);
+      OnNpcRequest506();
       return true;
     case 49140:
       ShowTextBox(1140167, 49141);

@@ -18,6 +18,7 @@
 #include "state/own_pockets.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/npc_quest_dialogs.h"
+#include "ui/events/captions_start_rules.h"
 #include "ui/events/case_helpers.h"
 #include "ui/events/dungeon_entry_case.h"
 #include "ui/events/map_move_request.h"
@@ -56,17 +57,6 @@ int32_t EquippedId(size_t slot) {
 int32_t Slot20Overlay() {
   const OwnPockets* p = Pockets();
   return p != nullptr ? p->equipmentLookIds[20] : 0;
-}
-
-bool PocketHasEmptySlot(int32_t pocket) {
-  const OwnPockets* p = Pockets();
-  if (p == nullptr) return false;
-  const auto& cells = p->pockets[static_cast<size_t>(pocket - 1)];
-  for (int32_t slot = 0; slot < GetPocketSlotCount(pocket); ++slot) {
-    if (static_cast<size_t>(slot) >= cells.size()) break;
-    if (cells[static_cast<size_t>(slot)].itemId < 1) return true;
-  }
-  return false;
 }
 
 void MoveDirectly(int16_t theme, int16_t stage) {
@@ -153,7 +143,7 @@ void OnDepositRequest() {
              cells[static_cast<size_t>(slot)].itemId == 8980053;
   }
   if (!held) return ShowTextBox(1140169);
-  if (!PocketHasEmptySlot(1) || !PocketHasEmptySlot(3)) return ShowTextBox(110021);
+  if (!PocketHasEmptySlot(1, true) || !PocketHasEmptySlot(3, true)) return ShowTextBox(110021);
   if (EquippedId(0) > 0) return ShowTextBox(1022036);
   if (EquippedId(21) > 0) return ShowTextBox(1016107);
   if (Slot20Overlay() > 0) return ShowTextBox(1022036);

@@ -54,6 +54,11 @@ void OnSeanceCardSend() {
   GetFieldServer().SendPacket(m.data(), FieldMsg581::kSize);
 }
 
+void OnSeanceCardSlotRadio(uint32_t controlId) {
+  if (FourChoiceDialog* card = OpenCardWindow())
+    card->choice = static_cast<int32_t>(controlId - 50504);
+}
+
 bool WarpCardButtonsCase::OnGuiEvent(GuiEvent& event) {
   switch (event.id) {
     case kFreeWarpSaveButton:
@@ -78,8 +83,7 @@ bool WarpCardButtonsCase::OnGuiEvent(GuiEvent& event) {
       if (g_pMyStage != nullptr) g_pMyStage->WindowsData().AttachedPanel.reset();
       return true;
     default:
-      if (FourChoiceDialog* card = OpenCardWindow())
-        card->choice = static_cast<int32_t>(event.id - 50504);
+      OnSeanceCardSlotRadio(event.id);
       return true;
   }
 }

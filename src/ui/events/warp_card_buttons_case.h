@@ -32,5 +32,7 @@ void OnWarpDeleteButton();
 void OnWarpGoButton();
 // Message 581: the card of the album's second equip slot with the card window's choice.
 void OnSeanceCardSend();
+// The card window's choice radios 50504-50507 keep the chosen slot.
+void OnSeanceCardSlotRadio(uint32_t controlId);
 
 }  // namespace vaelmoor

@@ -120,7 +120,7 @@ void ApplyAsk(int32_t kind, int32_t id, int32_t cell, bool processOnly) {
 
 // Case 42: a question that names the price, or the box that says what is missing.
 void PricedQuestion(int32_t id, int32_t cell, const MyInfoState& state) {
-  Inventory().Question70889Cell = cell;
+  Inventory().PendingUseSlotAlt = cell;
   static constexpr std::array<int64_t, 6> kPrices = {50000,  100000,  200000,
                                                      500000, 1000000, 2000000};
   const int32_t grade = id % 10 - 1;
@@ -266,7 +266,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
   };
   int32_t& bagSpare = inv.BagDialogCell;
   if (In(id, 8863901, 8863907)) {
-    inv.Question70889Cell = cell;
+    inv.PendingUseSlotAlt = cell;
     AskNamed(70889, 1073118, id);
     return true;
   }
@@ -287,7 +287,7 @@ bool AskAboutPocket3Item(int32_t cell, const ItemData& r, int32_t kind, bool ins
     return askUse(37616, 1074100, 37068, &OnItemEffectUseReply);
   }
   if (id == 8849048 || id == 8849049) {
-    inv.Question70889Cell = cell;
+    inv.PendingUseSlotAlt = cell;
     AskNamed(70899, 1073118, id);
     return true;
   }

@@ -267,7 +267,7 @@ void Pocket4(int32_t cell, int32_t id, bool askNamedTicket) {
   InventoryState& inv = Inventory();
   if (askNamedTicket && GetItemDatabase().FindSection<13>(id) != nullptr &&
       (In(id, 8990111, 8990114) || In(id, 8990158, 8990160))) {
-    inv.Question70889Cell = cell;
+    inv.PendingUseSlotAlt = cell;
     const char16_t* name = GetItemDatabase().GetItemName(id);
     const std::u16string text =
         FormatW(StringText(1073118), std::u16string(name != nullptr ? name : u""));

@@ -130,7 +130,7 @@ void AskAboutDoubleClickedItem(const MyInfoState& state, int32_t cell) {
   const ItemData item = BagRecord(3, cell);
   if (!IsGiftPocketItem(item.itemId) || item.Locked != 0) {
     if (item.itemId == 8849048 || item.itemId == 8849049) {
-      Inventory().Question70889Cell = cell;
+      Inventory().PendingUseSlotAlt = cell;
       AskNamed(70899, 1073118, item.itemId);
     }
     return;

@@ -38,7 +38,7 @@ struct InventoryState {
   int8_t QuantityCell = -1;
   uint8_t QuantityPending = 0;
   // Further question contexts: (pocket, cell) of 70565, 70569 and 70571 (the item whose use
-  // opened the item window's mode), the 16-bit cell of 37799 and 37808, the cell of 70889.
+  // opened the item window's mode), the 16-bit cell of 37799 and 37808.
   int32_t Question70565Pocket = -1;
   int32_t Question70565Cell = -1;
   int32_t Question70569Pocket = -1;
@@ -49,7 +49,8 @@ struct InventoryState {
   // The apply place of the grade registration modes: the pocket and index of the piece placed.
   int32_t GradeApplyPocket = -1;
   int32_t GradeApplyCell = -1;
-  int32_t Question70889Cell = -1;
+  // The cell the bag's use questions 70887, 70889 and 70899 are about (their replies use it).
+  int32_t PendingUseSlotAlt = -1;
   int32_t PendingUseSlot = -1;  // the cell of question 70834
   // The cells kept for the pocket-3 questions: 37827, 37832, 70682, the 16-bit one of 37778,
   // and the bag dialog's spare integer (37623, 70330, 70684, 37705).

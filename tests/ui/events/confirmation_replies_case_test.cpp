@@ -48,7 +48,7 @@ TEST_F(ConfirmationRepliesCaseTest, TheItemRepliesUseTheCellTheirQuestionKept) {
   Inventory().RightClickPocket = 4;
   Press(37748, 9);
   EXPECT_EQ(box_.visible, 0);
-  Inventory().Question70889Cell = 5;
+  Inventory().PendingUseSlotAlt = 5;
   Press(38056);
   EXPECT_EQ(box_.visible, 0);
   const auto sent = Sent();

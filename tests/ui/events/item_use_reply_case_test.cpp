@@ -116,7 +116,7 @@ TEST_F(ItemUseReplyCaseTest, ThePendingItemIsUsedFromItsPocketAndSlot) {
 
 TEST_F(ItemUseReplyCaseTest, TheQuestionsOfTheInventoryUseTheCellTheyWereAskedAbout) {
   Inventory().RightClickPocket = 3;
-  Inventory().Question70889Cell = 2;
+  Inventory().PendingUseSlotAlt = 2;
   Put(3, 2, 8863003);
   Put(3, 8, 8890310);
   struct Row {
@@ -194,7 +194,7 @@ TEST_F(ItemUseReplyCaseTest, TheTicketUseSendsNothingWithoutAFreeTicketOrWhileBu
 
 TEST_F(ItemUseReplyCaseTest, TheUseOptionRepliesSendOnlyWhileTheOptionIsChecked) {
   Inventory().RightClickPocket = 4;
-  Inventory().Question70889Cell = 11;
+  Inventory().PendingUseSlotAlt = 11;
   struct Row {
     uint32_t reply;
     bool checked, busy;

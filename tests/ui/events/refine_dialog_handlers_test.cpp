@@ -11,6 +11,7 @@
 #include "gui/gui_static.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/item_work_ids.h"
+#include "gui/npc_dialog_ids.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_inven_panel_data.h"
 #include "state/my_info_state.h"
@@ -18,6 +19,7 @@
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/inventory_dialogs.h"
 #include "ui/dialogs/item_work_dialogs.h"
+#include "ui/dialogs/npc_quest_dialogs.h"
 #include "ui_case_fixture.h"
 
 namespace vaelmoor {
@@ -30,6 +32,9 @@ class RefineDialogHandlersTest : public test::UiCaseTest {
     GetInventoryDialogs().InventoryDialog.RemoveAllControls();
     GetItemWorkDialogs().EquipRefineDialog.RemoveAllControls();
     GetItemWorkDialogs().EquipRefineDialog.visible = 0;
+    GetNpcQuestDialogs().NpcSayDialog.RemoveAllControls();
+    GetNpcQuestDialogs().NpcSayDialog.visible = 0;
+    GetInventoryDialogs().InventoryDialog.visible = 0;
     test::UiCaseTest::TearDown();
   }
   test::StringTableFixture strings_{{1083041}};
@@ -68,6 +73,39 @@ TEST_F(RefineDialogHandlersTest, TheBagsButtonFoldsTheStripAndOpensTheDialogOnce
   EXPECT_EQ(refine.visible, 1);
   EXPECT_EQ(std::u16string(refine.GetStatic(kEquipRefineHelp)->text), u"kept");
   EXPECT_EQ(refine.focus, 0);
+}
+
+// The NPC's refine button: the first press opens the dialog with the bag beside it and closes the
+// NPC dialog; with the dialog open it only closes the NPC dialog.
+TEST_F(RefineDialogHandlersTest, TheNpcButtonOpensTheDialogOnceAndAlwaysClosesTheNpcDialog) {
+  CGUIDialog& npc = GetNpcQuestDialogs().NpcSayDialog;
+  npc.id = kNpcDialogId;
+  npc.AddButton(49377, 0, 0, nullptr, 0, 1, nullptr);
+  CGUIDialog& inventory = GetInventoryDialogs().InventoryDialog;
+  inventory.id = kInventoryDialogId;
+  inventory.visible = 0;
+  inventory.width = 200;
+  CGUIDialog& refine = GetItemWorkDialogs().EquipRefineDialog;
+  refine.id = kEquipRefineDialogId;
+  refine.AddStatic(kEquipRefineHelp, 0, 0, nullptr, 0, 1, nullptr);
+
+  npc.visible = 1;
+  Click(npc.GetButton(49377));
+  EXPECT_EQ(refine.visible, 1);
+  EXPECT_EQ(std::u16string(refine.GetStatic(kEquipRefineHelp)->text), u"T1083041");
+  EXPECT_EQ(inventory.visible, 1);
+  EXPECT_EQ(inventory.x, 295 - 200);
+  EXPECT_EQ(inventory.y, 150);
+  EXPECT_EQ(npc.visible, 0);
+
+  refine.GetStatic(kEquipRefineHelp)->SetTextNoResize(u"kept");
+  inventory.visible = 0;
+  npc.visible = 1;
+  Click(npc.GetButton(49377));
+  EXPECT_EQ(npc.visible, 0);
+  EXPECT_EQ(refine.visible, 1);
+  EXPECT_EQ(std::u16string(refine.GetStatic(kEquipRefineHelp)->text), u"kept");
+  EXPECT_EQ(inventory.visible, 0) << "the bag is placed only when the dialog opens";
 }
 
 // The clear button empties the five cells and forgets whether a weapon or an armour piece was

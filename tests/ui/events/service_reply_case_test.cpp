@@ -143,7 +143,7 @@ class ServiceReplyCaseTest : public test::UiCaseTest {
 
 TEST_F(ServiceReplyCaseTest, TheTierItemIsComparedWithTheHeldOne) {
   Inventory().RightClickPocket = 4;
-  Inventory().Question70889Cell = 5;
+  Inventory().PendingUseSlotAlt = 5;
   struct Row {
     uint32_t tab;
     int32_t slots, held, item;
@@ -330,6 +330,14 @@ TEST_F(ServiceReplyCaseTest, TheBeautyShopSendsTheKindEvenWhenTheCurrencyIsShort
   EXPECT_FALSE(box_.visible);
 
   looks->pressedCell = 0;
+  // Only the etc. pocket's stacks pay.
+  ClearRecentSystemMessages();
+  Put(2, 0, 8990168, 5);
+  Reply(kBeautyShopBuyYes);
+  EXPECT_TRUE(OfType(950).empty());
+  ExpectOneBox(kPlainNoticeKind, u"T1074617");
+  Put(2, 0, 0, 0);
+  ClearRecentSystemMessages();
   Put(4, 2, 8990168, 2);
   Reply(kBeautyShopBuyYes);
   auto sent = OfType(950);

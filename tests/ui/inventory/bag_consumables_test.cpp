@@ -416,7 +416,7 @@ TEST_F(BagConsumablesTest, APricedItemAsksWithThePriceOnlyWhenTheMoneyIsThere) {
   EXPECT_EQ(RecentSystemMessages().back().kind, 70887);
   const std::u16string name(GetItemDatabase().GetItemName(8863003));
   EXPECT_EQ(LastBox(), u"pay 200,000 use " + name + u"?");
-  EXPECT_EQ(Inventory().Question70889Cell, 7);
+  EXPECT_EQ(Inventory().PendingUseSlotAlt, 7);
   state_->Pockets().money = 199999;
   Press(7, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"short [200000 gold]");

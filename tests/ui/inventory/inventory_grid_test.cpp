@@ -1128,13 +1128,13 @@ TEST_F(DoubleClickTest, TheTwoNamedItemsAskWithTheirName) {
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
   EXPECT_EQ(RecentSystemMessages().back().text, u"use Lantern?");
   EXPECT_EQ(RecentSystemMessages().back().kind, 70899);
-  EXPECT_EQ(Inventory().Question70889Cell, 7);
+  EXPECT_EQ(Inventory().PendingUseSlotAlt, 7);
   Put(3, 7, 8849050);
   ClearRecentSystemMessages();
   DoubleClick(7);
   EXPECT_TRUE(RecentSystemMessages().empty()) << "its neighbour asks nothing";
   EXPECT_TRUE(sent_.sent.empty());
-  Inventory().Question70889Cell = -1;
+  Inventory().PendingUseSlotAlt = -1;
   GetItemDatabase() = ItemDatabase{};
 }
 
