@@ -20,7 +20,6 @@
 #include "gui/notice_lines.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
-#include "net/field_msg_header.h"
 #include "objects/game_object.h"
 #include "objects/round_tenth.h"
 #include "platform/crt_random.h"
