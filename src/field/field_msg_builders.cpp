@@ -244,6 +244,12 @@ FieldMsg160 BuildFieldMsg160(int32_t memberId) {
   return m;
 }
 
+FieldMsg163 BuildFieldMsg163(int32_t characterId, int32_t itemPocket, int32_t itemIndex) {
+  FieldMsg163 m;
+  m.Init().SetCharacterId(characterId).SetItemPocket(itemPocket).SetItemIndex(itemIndex);
+  return m;
+}
+
 FieldMsg49 BuildFieldMsg49(uint32_t characterId, uint16_t x, uint16_t y, int32_t useSkillId,
                            uint8_t frameEffectMode, uint8_t skillStep, uint8_t linkedKind) {
   FieldMsg49 m;
@@ -413,6 +419,12 @@ FieldMsg1010 BuildFieldMsg1010(uint8_t guideFlag) {
 FieldMsg548 BuildFieldMsg548(uint32_t command) {
   FieldMsg548 m;
   m.Init().SetCommand(command);
+  return m;
+}
+
+FieldMsg321 BuildFieldMsg321(int32_t carrierId) {
+  FieldMsg321 m;
+  m.Init().SetCarrierId(carrierId);
   return m;
 }
 

@@ -68,6 +68,8 @@ FieldMsg1021 BuildFieldMsg1021(uint8_t checkState);
 FieldMsg1010 BuildFieldMsg1010(uint8_t guideFlag);
 // A game keeper's command or phase (548): the code at 12, serial 0.
 FieldMsg548 BuildFieldMsg548(uint32_t command);
+// The mini-game pet's new carrier (321): the carrier's id, serial 0.
+FieldMsg321 BuildFieldMsg321(int32_t carrierId);
 // The pet's warp to its keeper (322): the carrier's id and the position, serial 0.
 FieldMsg322 BuildFieldMsg322(int32_t carrierId, int32_t x, int32_t y);
 // The party leave (159): the header alone, with the send serial.
@@ -162,6 +164,9 @@ FieldMsg396 BuildFieldMsg396(uint32_t characterId, int32_t gameId, uint32_t comm
 FieldMsg153 BuildFieldMsg153(int16_t pocket, int16_t slot, int32_t count);
 // The party kick-out (160) of the member with this character id.
 FieldMsg160 BuildFieldMsg160(int32_t memberId);
+// The party item use (163), with the send serial: the member's character id and the pocket and
+// index of the item used on it.
+FieldMsg163 BuildFieldMsg163(int32_t characterId, int32_t itemPocket, int32_t itemIndex);
 // A skill use told to the peers (49): who uses it, where, the skill, its frame-effect mode and
 // step and the kind of its linked targets, with the send serial; the sender adds the targets
 // and the skill's own values.

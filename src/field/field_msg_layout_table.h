@@ -124,7 +124,7 @@
   X(159, 159, 12, 12, kSerialCopied) \
   N(160, 160, 16, 16, kSerialCopied, (VM_FIELD(PartyMemberId, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(161, 161, 32, 32, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(MaxHp, int32_t, 16) VM_FIELD(Hp, int32_t, 20) VM_FIELD(MaxMp, int32_t, 24) VM_FIELD(Mp, int32_t, 28)), VM_FILL(4, -1, 12, 0, 1)) \
-  X(163, 163, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 4, 3)) \
+  N(163, 163, 24, 24, kSerialCopied, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(ItemPocket, int32_t, 16) VM_FIELD(ItemIndex, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   N(164, 164, 16, 16, kSerialZero, (VM_FIELD(RequesterIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(165, 165, 20, 20, kSerialZero, (VM_FIELD(RequesterId, int32_t, 12) VM_FIELD(Answer, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(166, 166, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
@@ -217,7 +217,7 @@
   X(316, 316, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(318, 318, 16, 16, kSerialZero) \
   N(319, 319, 16, 16, kSerialZero, (VM_FIELD(RequestKind, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
-  N(321, 321, 16, 16, kSerialZero, (VM_FIELD(KeeperId, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(321, 321, 16, 16, kSerialZero, (VM_FIELD(CarrierId, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(322, 322, 24, 24, kSerialZero, (VM_FIELD(CarrierId, int32_t, 12) VM_FIELD(PositionX, int32_t, 16) VM_FIELD(PositionY, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   N(323, 323, 20, 20, kSerialZero, (VM_FIELD(OldCarrierId, int32_t, 12) VM_FIELD(NewCarrierId, int32_t, 16)), VM_FILL(4, -1, 12, 4, 2)) \
   X(325Bare, 325, 12, 12, kSerialZero) \
