@@ -244,6 +244,12 @@ FieldMsg160 BuildFieldMsg160(int32_t memberId) {
   return m;
 }
 
+FieldMsg163 BuildFieldMsg163(int32_t characterId, int32_t itemPocket, int32_t itemIndex) {
+  FieldMsg163 m;
+  m.Init().SetCharacterId(characterId).SetItemPocket(itemPocket).SetItemIndex(itemIndex);
+  return m;
+}
+
 FieldMsg49 BuildFieldMsg49(uint32_t characterId, uint16_t x, uint16_t y, int32_t useSkillId,
                            uint8_t frameEffectMode, uint8_t skillStep, uint8_t linkedKind) {
   FieldMsg49 m;

@@ -162,6 +162,9 @@ FieldMsg396 BuildFieldMsg396(uint32_t characterId, int32_t gameId, uint32_t comm
 FieldMsg153 BuildFieldMsg153(int16_t pocket, int16_t slot, int32_t count);
 // The party kick-out (160) of the member with this character id.
 FieldMsg160 BuildFieldMsg160(int32_t memberId);
+// The party item use (163), with the send serial: the member's character id and the pocket and
+// index of the item used on it.
+FieldMsg163 BuildFieldMsg163(int32_t characterId, int32_t itemPocket, int32_t itemIndex);
 // A skill use told to the peers (49): who uses it, where, the skill, its frame-effect mode and
 // step and the kind of its linked targets, with the send serial; the sender adds the targets
 // and the skill's own values.

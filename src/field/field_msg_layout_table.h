@@ -124,7 +124,7 @@
   X(159, 159, 12, 12, kSerialCopied) \
   N(160, 160, 16, 16, kSerialCopied, (VM_FIELD(PartyMemberId, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(161, 161, 32, 32, kSerialCopied, (VM_FIELD(CharacterIndex, uint32_t, 12) VM_FIELD(MaxHp, int32_t, 16) VM_FIELD(Hp, int32_t, 20) VM_FIELD(MaxMp, int32_t, 24) VM_FIELD(Mp, int32_t, 28)), VM_FILL(4, -1, 12, 0, 1)) \
-  X(163, 163, 24, 24, kSerialCopied, VM_FILL(4, -1, 12, 4, 3)) \
+  N(163, 163, 24, 24, kSerialCopied, (VM_FIELD(CharacterId, int32_t, 12) VM_FIELD(ItemPocket, int32_t, 16) VM_FIELD(ItemIndex, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   N(164, 164, 16, 16, kSerialZero, (VM_FIELD(RequesterIndex, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(165, 165, 20, 20, kSerialZero, (VM_FIELD(RequesterId, int32_t, 12) VM_FIELD(Answer, int32_t, 16)), VM_FILL(4, -1, 12, 0, 1)) \
   X(166, 166, 24, 24, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \

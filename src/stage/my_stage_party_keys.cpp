@@ -1,18 +1,16 @@
 // The party shortcuts: keypad 1..5 use the item set for the n-th other member of the party
 // list on that member (message 163), each item group once per cool-down.
 
-#include <array>
 #include <cstdint>
 
 #include "device/input_layer.h"
+#include "field/field_msg_builders.h"
 #include "field/field_server.h"
 #include "field/field_state.h"
 #include "gamedata/item_data.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/gui_manager.h"
 #include "gui/party_window_ids.h"
-#include "net/field_msg_header.h"
-#include "net/wire_bytes.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
@@ -36,12 +34,8 @@ const PartyRow* OtherMember(int32_t n) {
 
 // The party item use (163): the member's character id, the item's pocket and index.
 void SendPartyItemUse(const PartyRow& row) {
-  std::array<uint8_t, 24> m{};
-  WriteFieldMsgHeader(m.data(), 163, 24, 0);
-  PutLe32(m.data() + 12, static_cast<uint32_t>(row.CharacterId));
-  PutLe32(m.data() + 16, static_cast<uint32_t>(row.ItemPocket));
-  PutLe32(m.data() + 20, static_cast<uint32_t>(row.ShortcutSlot));
-  GetFieldServer().SendPacket(m.data(), 24);
+  const FieldMsg163 m = BuildFieldMsg163(row.CharacterId, row.ItemPocket, row.ShortcutSlot);
+  GetFieldServer().SendPacket(m.data(), FieldMsg163::kSize);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "field/field_state.h"
 #include "gamedata/keyed_tables.h"
 #include "gui/party_window_ids.h"
+#include "net/field_msg_header.h"
 #include "platform/clock.h"
 #include "platform/input_keys.h"
 #include "stage/my_stage_chat.h"
@@ -151,6 +152,21 @@ TEST_F(PartyShortcutKeysTest, TheMessageNeedsThePartyAndTheRowsUses) {
   Press({DIK_NUMPAD1});
   EXPECT_TRUE(PartyUses().empty());
   EXPECT_EQ(s.ItemCooldownStart[2], 0);
+}
+
+TEST_F(PartyShortcutKeysTest, TheMessageCarriesTheSendSerialAndItsSize) {
+  const uint32_t saved = SendSerial.load();
+  SendSerial = 4321;
+  Press({DIK_NUMPAD1});
+  SendSerial = saved;
+  int32_t seen = 0;
+  for (const auto& m : Sent()) {
+    if (m.size() < 12 || GetLe16(m.data() + 2) != 163) continue;
+    ++seen;
+    EXPECT_EQ(GetLe16(m.data() + 4), 24u);
+    EXPECT_EQ(GetLe32(m.data() + 8), 4321u);
+  }
+  EXPECT_EQ(seen, 1);
 }
 
 TEST_F(PartyShortcutKeysTest, NothingWhileThePartyWindowIsClosedOrTheChatTypes) {
