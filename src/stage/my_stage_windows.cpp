@@ -33,6 +33,7 @@
 #include "objects/player_own_state_port.h"
 #include "platform/system_info.h"
 #include "platform/web_ctrl_window.h"
+#include "resources/ui_sprite_loaders.h"
 #include "stage/chat_line.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_windows_data.h"
@@ -45,6 +46,17 @@
 
 namespace vaelmoor {
 namespace {
+
+// The shared sprite slots of the chat-room page's buttons ("btn_RefreshList.spr",
+// "btn_Search.spr", "btn_CreateRoom.spr", "btn_JoinRoom.spr"), loaded with the game dialogs.
+constexpr int32_t kRoomRefreshSlot = 632;
+constexpr int32_t kRoomSearchSlot = 631;
+constexpr int32_t kRoomCreateSlot = 633;
+constexpr int32_t kRoomJoinSlot = 634;
+
+jSprite* SlotSprite(int32_t slot) {
+  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
+}
 
 void Box(int32_t text) {
   ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
@@ -148,10 +160,13 @@ void OpenLetterPage(MyStage& stage) {
   for (uint32_t id = kMessengerCouplePartnerName; id <= kMessengerCoupleChannelText; ++id) hide(id);
   hide(kMessengerCoupleDateText);
   window->RemoveNonFixedControls();
-  window->AddButton(kMessengerRoomRefreshButton, 411, 58, nullptr, 0, 0, nullptr);
-  window->AddButton(kMessengerRoomSearchButton, 224, 346, nullptr, 0, 0, nullptr);
-  window->AddButton(kMessengerRoomCreateButton, 307, 346, nullptr, 0, 0, nullptr);
-  window->AddButton(kMessengerRoomJoinButton, 379, 346, nullptr, 0, 0, nullptr);
+  window->AddButton(kMessengerRoomRefreshButton, 411, 58, SlotSprite(kRoomRefreshSlot), 0, 0,
+                    nullptr);
+  window->AddButton(kMessengerRoomSearchButton, 224, 346, SlotSprite(kRoomSearchSlot), 0, 0,
+                    nullptr);
+  window->AddButton(kMessengerRoomCreateButton, 307, 346, SlotSprite(kRoomCreateSlot), 0, 0,
+                    nullptr);
+  window->AddButton(kMessengerRoomJoinButton, 379, 346, SlotSprite(kRoomJoinSlot), 0, 0, nullptr);
   CGUIIMEEditBox* box = nullptr;
   if (window->AddIMEEditBox(kMessengerRoomSearchEdit, u"", 40, 200, 0, 0, 100, 20, 0, &box) &&
       box != nullptr)

@@ -15,6 +15,13 @@ struct Record36 {
   int32_t second = -1;
 };
 
+// The search results' first parallel array when empty: -1 per entry.
+constexpr std::array<int32_t, 100> NoMessengerIds() {
+  std::array<int32_t, 100> ids{};
+  ids.fill(-1);
+  return ids;
+}
+
 // The messenger values, its list entries and the messenger message copies 3502 and 3503.
 struct OwnMessenger {
   int8_t listMarker = -1;
@@ -22,7 +29,9 @@ struct OwnMessenger {
   std::array<uint32_t, 6> messengerWords{};
   std::array<uint32_t, 10> messengerValues{};
   std::array<Record36, 100> records36{};
-  std::array<int32_t, 100> messengerIds{};
+  // The search results (records36 and the three arrays after it) start as their reset leaves
+  // them.
+  std::array<int32_t, 100> messengerIds = NoMessengerIds();
   std::array<uint32_t, 100> messengerValuesA{};
   std::array<uint32_t, 100> messengerValuesB{};
   uint32_t afterMessenger = 0;

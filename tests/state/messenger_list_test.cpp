@@ -113,7 +113,8 @@ TEST_F(MessengerListTest, AHiddenListIgnoresTheMessage) {
   m.I32(3604, 1);
   state_->OnMessengerList(m.data(), m.size());
   EXPECT_EQ(list_->GetRowCount(), 0);
-  EXPECT_EQ(state_->Messenger().messengerIds[0], 0);
+  // The entry stays as the table started: no place.
+  EXPECT_EQ(state_->Messenger().messengerIds[0], -1);
 }
 
 }  // namespace

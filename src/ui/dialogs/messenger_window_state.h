@@ -9,16 +9,6 @@
 
 namespace vaelmoor {
 
-// The chat room the field server's invitation kept before it asked (reply 71540): room number,
-// title, digit text and member count, as the invitation carried them.
-struct KeptChatRoomRecord {
-  int8_t number = 0;
-  std::array<char, 84> title{};  // client code page
-  std::array<char, 5> digits{};
-  int8_t memberCount = 0;
-};
-static_assert(sizeof(KeptChatRoomRecord) == 91);
-
 // Rows of the friend list 71312 that the per-row values below cover (the friend table's size).
 inline constexpr size_t kFriendListRows = 50;
 
@@ -50,7 +40,6 @@ struct MessengerWindowState {
   // chosen when it opened are invited once the room is made.
   uint8_t ChatRoomFormMode = 0;
   uint8_t ChatRoomInviteFlag = 0;
-  KeptChatRoomRecord KeptChatRoom{};
   std::array<char16_t, 20> KeptChatRoomName{};
   uint8_t ChatRoomSlotIndex = 0;
   // The member of the room's list after which its kick button looks for the selected one.

@@ -23,6 +23,7 @@
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
+#include "net/chat_room_state.h"
 #include "net/guild_marks.h"
 #include "net/messenger_mentor_lists.h"
 #include "net/messenger_records.h"
@@ -398,15 +399,17 @@ void OnCreateChatRoomOk() {
 }
 
 void OnJoinChatRoomConfirm() {
-  MessengerWindowState& s = State();
-  s.KeptChatRoomName.fill(0);
-  const KeptChatRoomRecord& room = s.KeptChatRoom;
+  State().KeptChatRoomName.fill(0);
+  // The room the last room information (3201) described: the one the player was in.
+  const ChatRoomBlock& room = g_ChatRoomState.room;
   MessengerMsg3204 m;
   MessengerMsg3204::Init(m);
-  m.row = room.number;
-  m.kind = room.memberCount;
-  // The kept texts go in within their fields, terminated.
-  std::memcpy(m.number, room.digits.data(), 3);
+  m.row = room.roomNumber;
+  m.kind = room.roomLimit;
+  // The room's four password characters fill their field whole (the title follows it), so a
+  // four-digit password goes back as it came; the title within its field, terminated.
+  for (size_t i = 0; i < sizeof(m.number) && room.password[i] != 0; ++i)
+    m.number[i] = room.password[i];
   for (size_t i = 0; i < sizeof(m.text) - 1 && room.title[i] != 0; ++i) m.text[i] = room.title[i];
   GetMessengerServer().SendCopyMsg<3204>(m.bytes());
 }

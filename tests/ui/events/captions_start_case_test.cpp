@@ -28,6 +28,8 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/captions_start_rules.h"
+#include "ui/inventory/bag_consumable_kinds.h"
+#include "ui/inventory/inventory_state.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {
@@ -95,7 +97,7 @@ class CaptionsStartCaseTest : public test::CaptionsCaseTest {
       {1010179, 1140361, 110021,  110022,  1074339, 1042029, 1074599, 1140033, 1140133, 1140053,
        1073086, 1073089, 1073087, 1071016, 1072036, 1080035, 1075004, 1080138, 1081015, 1081010,
        1113030, 1016034, 1073101, 1080068, 1015548, 1015104, 1010187, 1146274, 110025,  1080024,
-       1113037, 1074107, 1074109, 1073099, 1080143, 1140036, 1074040},
+       1074241, 1113037, 1074107, 1074109, 1073099, 1080143, 1140036, 1074040},
       {{1072036, "need %s"}}};
 };
 
@@ -256,8 +258,8 @@ TEST_F(CaptionsStartCaseTest, SoulPurifyStartsWithinTwentyLevelsAndACountUpToAHu
 }
 
 TEST_F(CaptionsStartCaseTest, TheWindowItemFeeFollowsTheGradeAndIsFormattedIntoItsBox) {
-  St().UsedItemSlotPocket = 3;
-  St().UsedItemSlotIndex = 4;
+  Inventory().Question70569Pocket = 3;
+  Inventory().Question70569Cell = 4;
   Put(3, 4, 8100003);
   Hold(1, 8000013, 1, 0);  // grade 2: 40,000
   g_pMyInfoState->Pockets().money = 39999;
@@ -275,11 +277,11 @@ TEST_F(CaptionsStartCaseTest, TheWindowItemFeeFollowsTheGradeAndIsFormattedIntoI
   EXPECT_EQ(Work().step, 6);
 }
 
-// The window item 8849014 asks first. Its start button, without the main slot, shows the red
-// line; the confirmed start without it stops silently.
-TEST_F(CaptionsStartCaseTest, TheConfirmedOwnItemServiceStopsSilentlyWithoutItsMainSlot) {
-  St().UsedItemSlotPocket = 3;
-  St().UsedItemSlotIndex = 4;
+// The window item 8849014 asks first. Without the main slot the confirmed start and the start
+// button's own rule both stop silently.
+TEST_F(CaptionsStartCaseTest, TheOwnItemServiceStopsSilentlyWithoutItsMainSlot) {
+  Inventory().Question70569Pocket = 3;
+  Inventory().Question70569Cell = 4;
   Put(3, 4, 8849014);
   Captions().RemoveControl(kCaptionsCell1);
   ClearRecentSystemMessages();
@@ -294,10 +296,44 @@ TEST_F(CaptionsStartCaseTest, TheConfirmedOwnItemServiceStopsSilentlyWithoutItsM
   Click(box.GetButton(71097));
   EXPECT_EQ(Line(), u"") << "no red line";
   EXPECT_EQ(Work().running, 0);
-  // The start button's own rule, past its question, shows the line.
-  St().UsedItemSlotIndex = 0;
+  // The start button's own rule, past its question: no line, no work.
+  Inventory().Question70569Cell = 0;
+  Press(500022);
+  EXPECT_EQ(Line(), u"");
+  EXPECT_EQ(Work().running, 0);
+  // With the main slot back and empty, the rule shows its red line.
+  Captions().AddSlot(kCaptionsCell1, 0, 0, 0, 34, 34, 1, nullptr);
   Press(500022);
   EXPECT_EQ(Line(), StringText(1080024));
+}
+
+// The window's own item is the one the bag asked about: a charm ticket's question 70569,
+// answered yes, opens the service, whose start then asks about the ticket; another item in that
+// cell is refused, and the window's closing forgets the cell.
+TEST_F(CaptionsStartCaseTest, TheOwnItemServiceReadsTheItemTheBagAskedAbout) {
+  Put(3, 4, 8849014);
+  ItemData ticket{};
+  ticket.itemId = 8849014;
+  UsePocket3ItemKind(4, ticket, 0, 0, false);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  ASSERT_EQ(RecentSystemMessages().back().kind, 70569);
+  Captions().visible = 0;
+  PressNpc(70570);
+  ASSERT_EQ(ActiveModes(), std::vector<uint32_t>{500022});
+  Hold(1, 8000013, 1, 0);
+  ClearRecentSystemMessages();
+  Press(0);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().kind, 71096);
+  EXPECT_EQ(Work().running, 0);
+  Put(3, 4, 8844107);
+  Press(0);
+  EXPECT_EQ(Box(), StringText(1074241));
+  EXPECT_EQ(Work().running, 0);
+  Click(CaptionsButton(kCaptionsCloseButton));
+  EXPECT_FALSE(Captions().visible);
+  EXPECT_EQ(Inventory().Question70569Pocket, -1);
+  EXPECT_EQ(Inventory().Question70569Cell, -1);
 }
 
 TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {

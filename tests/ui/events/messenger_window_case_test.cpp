@@ -19,6 +19,7 @@
 #include "field/shout_record.h"
 #include "gamedata/item_database.h"
 #include "gui/create_chat_room_ids.h"
+#include "gui/gui_button.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_combo_box.h"
 #include "gui/gui_ime_edit_box.h"
@@ -46,11 +47,14 @@
 #include "state/own_messenger.h"
 #include "state/own_party.h"
 #include "state/own_pockets.h"
+#include "support/global_sprite_slots.h"
 #include "support/messenger_frames.h"
 #include "support/messenger_windows_port_fake.h"
+#include "support/sized_sprite.h"
 #include "support/stage_port_fake.h"
 #include "support/string_table_fixture.h"
 #include "ui/dialogs/chat_room_dialogs.h"
+#include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
@@ -443,6 +447,31 @@ TEST_F(MessengerWindowCaseTest, TheRecruitSearchSendsEveryRegionWithoutAChosenPl
   EXPECT_EQ(sent[1], (std::vector<uint8_t>{0xDE, 0x0E, 0, 0, 1, 0, 0, 0}));
 }
 
+// The search empties the found advertisements to the state a new table starts in: names empty,
+// marks 255, values and places -1, the two other arrays 0.
+TEST_F(MessengerWindowCaseTest, TheRecruitSearchEmptiesTheResultsAsTheyStart) {
+  Window().visible = 1;
+  OwnMessenger& own = g_pMyInfoState->Messenger();
+  own.records36[3].zero[0] = 'A';
+  own.records36[3].marks[0] = 1;
+  own.records36[3].first = 5;
+  own.messengerIds[3] = 30040;
+  own.messengerValuesA[3] = 7;
+  own.messengerValuesB[3] = 8;
+  ClickIn(Window(), kMessengerRecruitSearchButton);
+  const OwnMessenger fresh;
+  for (size_t k : {size_t{0}, size_t{3}, size_t{99}}) {
+    EXPECT_EQ(fresh.messengerIds[k], -1) << k;
+    EXPECT_EQ(own.messengerIds[k], fresh.messengerIds[k]) << k;
+    EXPECT_EQ(own.messengerValuesA[k], fresh.messengerValuesA[k]) << k;
+    EXPECT_EQ(own.messengerValuesB[k], fresh.messengerValuesB[k]) << k;
+    EXPECT_EQ(own.records36[k].zero, fresh.records36[k].zero) << k;
+    EXPECT_EQ(own.records36[k].marks, fresh.records36[k].marks) << k;
+    EXPECT_EQ(own.records36[k].first, -1) << k;
+    EXPECT_EQ(own.records36[k].second, -1) << k;
+  }
+}
+
 TEST_F(MessengerWindowCaseTest, TheThirdRecruitTabSetsPage18AndEmptiesTheFoundList) {
   CGUIListControl* found = nullptr;
   Window().AddListControl(kMessengerRecruitFoundList, 0, 0, 50, 50, 2, nullptr, 0, 0, &found);
@@ -577,6 +606,68 @@ TEST_F(MessengerWindowCaseTest, TheChatRoomLeaveEmptiesTheRoomsLinesAndFlags) {
   EXPECT_EQ(g_pMyInfoState->Messenger().messengerValues[9], 0u);
   EXPECT_EQ(g_pMyInfoState->Messenger().listMarker, -1);
   EXPECT_EQ(stage_->Chat().ChatRoomFlags[0], 0);
+}
+
+// The chat-room tab opens the room page with its four buttons drawn from their sprites, so the
+// search and the list refresh can be clicked.
+TEST_F(MessengerWindowCaseTest, TheChatRoomTabOpensThePageWithItsButtonsPictured) {
+  const struct {
+    uint32_t id;
+    const char16_t* file;
+    int width;
+  } buttons[] = {{kMessengerRoomSearchButton, u"btn_Search.spr", 61},
+                 {kMessengerRoomRefreshButton, u"btn_RefreshList.spr", 62},
+                 {kMessengerRoomCreateButton, u"btn_CreateRoom.spr", 63},
+                 {kMessengerRoomJoinButton, u"btn_JoinRoom.spr", 64}};
+  // The shared slots go back to empty whatever the test's end.
+  struct EmptySlotsAfter {
+    ~EmptySlotsAfter() { test::ClearGlobalSprites(); }
+  } empty_slots_after;
+  for (const auto& b : buttons) {
+    jSprite* loaded = GuiSprite(b.file);
+    ASSERT_NE(loaded, nullptr) << b.id;
+    auto made = test::FramesOfSize({{b.width, 20}});
+    loaded->frames = std::move(made->frames);
+    loaded->frameCount = made->frameCount;
+    loaded->imagesLoaded = 1;
+  }
+  Window().visible = 0;
+  ClickIn(Window(), kMessengerChatRoomsTab);
+  ASSERT_EQ(Window().visible, 1);
+  EXPECT_EQ(MessengerPage(Window()), 14);
+  for (const auto& b : buttons) {
+    const CGUIButton* button = Window().GetButton(b.id);
+    ASSERT_NE(button, nullptr) << b.id;
+    EXPECT_EQ(button->sprite, GuiSprite(b.file)) << b.id;
+    EXPECT_EQ(button->width, b.width) << b.id;
+  }
+}
+
+// The rejoin question's yes asks for the room the last room information described: its number,
+// limit, four-digit password and title go back as the server gave them.
+TEST_F(MessengerWindowCaseTest, TheRejoinYesAsksForTheRoomTheRoomInformationDescribed) {
+  auto info = NewMessengerRecord<3201, 344>();
+  std::memcpy(info.data() + 2 + 1, "Ann", 3);
+  std::memcpy(info.data() + 252, "Bob", 3);
+  info[272] = 7;
+  std::memcpy(info.data() + 273, "Tavern talk", 11);
+  std::memcpy(info.data() + 337, "4321", 4);
+  info[342] = 6;
+  GetMessengerServer().OnMessage(3201, info.data(), static_cast<int32_t>(info.size()));
+
+  SystemMessageDialog.visible = 1;
+  SystemMessageDialog.AddButton(71540, 0, 0, nullptr, 0, 0, nullptr);
+  Click(SystemMessageDialog.GetButton(71540));
+  EXPECT_EQ(SystemMessageDialog.visible, 0);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  ASSERT_EQ(sent[0].size(), 80u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3204);
+  EXPECT_EQ(GetLe32(sent[0].data() + 4), 7u);
+  EXPECT_EQ(GetLe32(sent[0].data() + 8), 6u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12), 4), "4321");
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 16)), "Tavern talk");
+  EXPECT_EQ(sent[0][16 + 11], 0);
 }
 
 TEST_F(MessengerWindowCaseTest, TheLetterRowChecksMarkTheRowsFromTheFirstShown) {
