@@ -48,7 +48,7 @@ void StopAllSounds() {
   g_pMSound->StopEffectsB(-1);
 }
 
-int32_t SoundAlwaysTrue(int32_t, int32_t, int32_t, int32_t) {
+int32_t SoundAlwaysTrue(uint32_t, std::string_view, uint32_t, uint32_t) {
   return 1;
 }
 

@@ -21,7 +21,8 @@ void EnableSound();
 // EnableSound; the first music channel keeps playing.
 void StopAllSounds();
 
-// Called by GUI event handlers; always 1.
-int32_t SoundAlwaysTrue(int32_t, int32_t, int32_t, int32_t);
+// The voice entry GUI event handlers give a voice file and a volume: it plays nothing and always
+// answers 1.
+int32_t SoundAlwaysTrue(uint32_t, std::string_view voiceFile, uint32_t volume, uint32_t);
 
 }  // namespace vaelmoor

@@ -422,6 +422,12 @@ FieldMsg548 BuildFieldMsg548(uint32_t command) {
   return m;
 }
 
+FieldMsg321 BuildFieldMsg321(int32_t carrierId) {
+  FieldMsg321 m;
+  m.Init().SetCarrierId(carrierId);
+  return m;
+}
+
 FieldMsg322 BuildFieldMsg322(int32_t carrierId, int32_t x, int32_t y) {
   FieldMsg322 m;
   m.Init().SetCarrierId(carrierId).SetPositionX(x).SetPositionY(y);

@@ -68,6 +68,8 @@ FieldMsg1021 BuildFieldMsg1021(uint8_t checkState);
 FieldMsg1010 BuildFieldMsg1010(uint8_t guideFlag);
 // A game keeper's command or phase (548): the code at 12, serial 0.
 FieldMsg548 BuildFieldMsg548(uint32_t command);
+// The mini-game pet's new carrier (321): the carrier's id, serial 0.
+FieldMsg321 BuildFieldMsg321(int32_t carrierId);
 // The pet's warp to its keeper (322): the carrier's id and the position, serial 0.
 FieldMsg322 BuildFieldMsg322(int32_t carrierId, int32_t x, int32_t y);
 // The party leave (159): the header alone, with the send serial.

@@ -217,7 +217,7 @@
   X(316, 316, 20, 20, kSerialZero, VM_FILL(4, -1, 12, 0, 1), VM_FILL(4, -1, 16, 0, 1)) \
   X(318, 318, 16, 16, kSerialZero) \
   N(319, 319, 16, 16, kSerialZero, (VM_FIELD(RequestKind, uint32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
-  N(321, 321, 16, 16, kSerialZero, (VM_FIELD(KeeperId, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
+  N(321, 321, 16, 16, kSerialZero, (VM_FIELD(CarrierId, int32_t, 12)), VM_FILL(4, -1, 12, 0, 1)) \
   N(322, 322, 24, 24, kSerialZero, (VM_FIELD(CarrierId, int32_t, 12) VM_FIELD(PositionX, int32_t, 16) VM_FIELD(PositionY, int32_t, 20)), VM_FILL(4, -1, 12, 4, 3)) \
   N(323, 323, 20, 20, kSerialZero, (VM_FIELD(OldCarrierId, int32_t, 12) VM_FIELD(NewCarrierId, int32_t, 16)), VM_FILL(4, -1, 12, 4, 2)) \
   X(325Bare, 325, 12, 12, kSerialZero) \

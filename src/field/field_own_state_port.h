@@ -44,7 +44,8 @@ class FieldOwnStatePort {
   // (MyInfoState::OnFieldMsgNN, SetTwoFlags for 110, SetMoney for 107), and what follows some.
   virtual void OnStateMessage(uint32_t id, const uint8_t* record, size_t size) = 0;
   virtual void RefreshAvailableQuests() = 0;
-  virtual void RefreshQuestGoals() = 0;
+  // MyInfoState::RefreshQuestProgress: the quest progress list after a progress message.
+  virtual void RefreshQuestProgress() = 0;
   virtual void UpdateUseItemQuestData() = 0;
   // The quest's state byte in the progress map (an absent quest reads as an empty entry).
   virtual int32_t QuestState(int32_t quest) = 0;
@@ -98,7 +99,7 @@ class NullFieldOwnStatePort final : public FieldOwnStatePort {
   ItemData ItemRecord(int32_t, int32_t) override { return {}; }
   void OnStateMessage(uint32_t, const uint8_t*, size_t) override {}
   void RefreshAvailableQuests() override {}
-  void RefreshQuestGoals() override {}
+  void RefreshQuestProgress() override {}
   void UpdateUseItemQuestData() override {}
   int32_t QuestState(int32_t) override { return 0; }
   int64_t Experience() override { return 0; }

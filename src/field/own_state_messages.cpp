@@ -292,7 +292,7 @@ void OnQuestGoals(const uint8_t* message, size_t available) {
   record.CopyReceived(message, available);
   FieldOwnStatePort& own = GetFieldOwnStatePort();
   own.OnStateMessage(128, record.data(), FieldMsg128::kBytes);
-  own.RefreshQuestGoals();
+  own.RefreshQuestProgress();
   const int16_t quest = record.QuestNumber();
   if (quest > 1800 && own.QuestState(quest) == 1) own.UpdateUseItemQuestData();
   // The two goal-item quests route the player to their items' map.

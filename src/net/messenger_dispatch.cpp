@@ -317,7 +317,13 @@ void CMessengerServer::OnMessage(uint16_t id, const uint8_t* message, int32_t le
         if (id == 3601) records_->friendList = record;
         if (id == 3103 || id == 3105 || id == 3319) {
           const auto size = static_cast<int32_t>(record.size());
-          if (id == 3103) OnGuildMemberList(record.data(), size);
+          if (id == 3103) {
+            // The member slots are the parsed list (the guild leave counts its names).
+            auto& slots = records_->memberSlots;
+            if (record.size() >= 8 + slots.size())
+              std::copy_n(record.begin() + 8, slots.size(), slots.begin());
+            OnGuildMemberList(record.data(), size);
+          }
           if (id == 3105) OnGuildApplicantList(record.data(), size);
           if (id == 3319) OnGuildMemberList2(record.data(), size);
           return;

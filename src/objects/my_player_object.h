@@ -252,6 +252,9 @@ class jObject_MyPlayer : public jObject, public CVaelmoor_Musa {
   static bool IsListedWeaponEquipped();
   // PlayerMove to the relay only, with the rounded position.
   void SendRelayMove();
+  // PlayerMove to the peers and the relay carrying a new series look step, so that others see
+  // the look change without waiting for the next move.
+  void SendLookStepReport(int32_t seriesStep);
   // Moves by (dx, dy), or by the push of the first blocking monster whose boxes the step meets.
   void MoveWithBlockers(double dx, double dy);
   // The wall monster of the event maps and the blocking monsters: a character that entered one

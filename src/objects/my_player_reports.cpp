@@ -40,6 +40,14 @@ void jObject_MyPlayer::SendRelayMove() {
   sink_->SendToRelay(m.data(), FieldMsg39::kBytes);
 }
 
+void jObject_MyPlayer::SendLookStepReport(int32_t seriesStep) {
+  FieldMsg39 m = BuildFieldMsg39(
+      static_cast<uint32_t>(GetServerId()), static_cast<float>(x), static_cast<float>(y), moveSpeed,
+      FacingByte(), ReportPreviewKind(), ReportWarValue(), static_cast<int16_t>(ReportMarkValue()),
+      static_cast<uint32_t>(seriesStep));
+  BroadcastAndRelay(m.data(), FieldMsg39::kBytes);
+}
+
 void jObject_MyPlayer::SendMovementReport() {
   if (m_bBraking != 0 || m_nUseSkillId == 32201) return;
   const int32_t air = m_airState;

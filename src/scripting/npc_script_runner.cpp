@@ -41,6 +41,10 @@ void NpcScriptRunner::FillQuestProgressList() {
   vaelmoor::FillQuestProgressList();
 }
 
+void NpcScriptRunner::RefreshQuestProgress() {
+  if (g_pMyInfoState != nullptr) vaelmoor::RefreshQuestProgress(*g_pMyInfoState);
+}
+
 void NpcScriptRunner::CountNewQuests() {
   if (g_pMyInfoState != nullptr) vaelmoor::CountNewQuests(*g_pMyInfoState);
 }

@@ -20,6 +20,7 @@ class NpcScriptRunner final : public NpcScriptPort,
   void RunSeanceQuestState(const std::string& scriptPath, int32_t typeId) override;
   int32_t QuestGoal(const char* function, int32_t questId, int32_t index) override;
   void FillQuestProgressList() override;
+  void RefreshQuestProgress() override;
   void CountNewQuests() override;
   void RefreshNpcQuestStates(bool withExtraObject) override;
   // On the own state (g_pMyInfoState); nothing without one.

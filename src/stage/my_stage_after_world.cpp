@@ -6,6 +6,8 @@
 
 #include "core/launch_forms.h"
 #include "core/screen_size.h"
+#include "field/field_msg_builders.h"
+#include "field/field_server.h"
 #include "field/field_state.h"
 #include "gui/beauty_shop_ids.h"
 #include "gui/cash_shop_port.h"
@@ -20,6 +22,7 @@
 #include "gui/npc_dialog_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/objects_state.h"
+#include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "platform/crt_random.h"
 #include "resources/sprite.h"
@@ -43,13 +46,18 @@
 #include "tables/table_catalogue.h"
 #include "tables/typed_lookups.h"
 #include "world/map_view.h"
+#include "world/object_hit_tests.h"
 #include "world/particle_manager.h"
+#include "world/scene_event_state_port.h"
 #include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
 
 constexpr int32_t kTipFrames = 7200;
+constexpr int32_t kScenePlayers = 250;
+// The server id of the pet mini-game's keeper, who holds the pet at the start.
+constexpr int32_t kMinigameKeeperId = 99999999;
 
 void CountDown(int32_t& value) {
   if (value > 0) --value;
@@ -113,6 +121,31 @@ void RunInventoryPreview(MyStage& stage, const StageState& state) {
     if (jObject_Player* beauty = BeautyPreviewCharacter()) beauty->Process();
   if (preview != nullptr && preview->m_soulForm != 0)
     if (jObject_Player* soul = previews.CharacterWindowSoulAvatar()) soul->Process();
+}
+
+// During the pet mini-game the own character, while it carries nothing, takes the pet from the
+// keeper whose pet it touches and tells the server it carries it now.
+void PickUpMinigamePet(MyStage& stage, jProject& world) {
+  SceneEventStatePort& minigame = GetSceneEventStatePort();
+  jObject_MyPlayer* own = stage.LocalPlayer;
+  if (minigame.MiniGameMode() != 1 || minigame.MiniGameSide() == -1 || own == nullptr ||
+      own->GetTimer() != 0 || world.FindPetByOwnerId(MyCharacterId, 1) != nullptr)
+    return;
+  for (int32_t i = 0; i < kScenePlayers; ++i) {
+    const jObject_Player* keeper = world.GetPlayer(i);
+    if (keeper == nullptr || keeper->inUse == 0 || keeper->active == 0 ||
+        keeper->GetServerId() != kMinigameKeeperId)
+      continue;
+    jObject_PET* pet = world.FindPetByOwnerId(kMinigameKeeperId, 1);
+    if (pet == nullptr ||
+        (!TestBoxListsOverlap(&world, pet, own, 1) && !TestBoxListsOverlap(&world, pet, own, 2)))
+      continue;
+    pet->owner = own;
+    pet->inUse = 1;
+    FieldMsg321 picked = BuildFieldMsg321(MyCharacterId);
+    GetFieldServer().SendPacket(picked.data(), FieldMsg321::kSize);
+    return;
+  }
 }
 
 }  // namespace
@@ -235,6 +268,7 @@ void UpdateAfterWorldScene(MyStage& stage) {
   }
   CountDown(stage.Notices().NoticeTimerA);
   CountDown(stage.Notices().NoticeTimerB);
+  PickUpMinigamePet(stage, world);
   StageFrameFeaturePort& features = GetStageFrameFeaturePort();
   features.UpdateMinigameHud();
   if (stage.OverlaysData().MiniGameGaugeOn != 0 && features.BossGaugeTimer() > 0)

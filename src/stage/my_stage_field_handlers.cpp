@@ -139,7 +139,7 @@ void OnInDunResult(MyStage& stage, const uint8_t* message, size_t size) {
 // The guild's benefit points (948): kept for the fame donation and shown in the benefits
 // window, whose points and donation button then show.
 void OnGuildBenefitValue(MyStage&, const uint8_t* message, size_t size) {
-  const uint32_t value = U32At(message, size, 12);
+  const int32_t value = I32At(message, size, 12);
   GetStageState().GuildBenefitValue = value;
   CGUIDialog* window = FindDialog(kGuildBenefitsDialogId);
   CGUIStatic* points = window != nullptr ? window->GetStatic(kGuildBenefitsFame) : nullptr;

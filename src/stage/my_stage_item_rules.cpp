@@ -64,8 +64,8 @@ int32_t ComputeParcelFee(MyStage& stage, int32_t kind, int32_t slot, uint8_t exp
 
 int32_t GetItemDaysSince(MyStage& stage, int32_t slot) {
   const ItemData* item = g_pMyInfoState != nullptr ? g_pMyInfoState->ItemAt(3, slot) : nullptr;
-  if (item == nullptr || item->ValueA < 0) return -1;
-  const LocalTime then = LocalTimeFromUnix(item->ValueA);
+  if (item == nullptr || item->ExpireTime < 0) return -1;
+  const LocalTime then = LocalTimeFromUnix(item->ExpireTime);
   const LocalTime today = GetLocalTime();
   stage.Actions().DaysItemSlot = static_cast<uint8_t>(slot & 0xFF);
   return DaysBetweenDates(then.month, then.day, today.month, today.day);

@@ -39,6 +39,13 @@ uint32_t Alpha(int32_t alpha, uint32_t rgb) {
   return (static_cast<uint32_t>(alpha) << 24) | rgb;
 }
 
+// The caption stands higher over a text board by the board's size class; without a board it
+// keeps the smallest board's height.
+int32_t SkillCaptionRise(int8_t boardClass) {
+  static constexpr int32_t kRise[3] = {40, 58, 74};
+  return boardClass >= 0 && boardClass <= 2 ? kRise[boardClass] : kRise[0];
+}
+
 }  // namespace
 
 uint8_t StepPortalLabelAlpha(uint8_t alpha, bool nearBy) {
@@ -187,7 +194,8 @@ void DrawSkillCaptionAt(MyStage& stage, int32_t tab, int32_t index) {
   if (text == nullptr) return;
   const Rect& camera = *g_pProject->GetMapView()->GetViewRect();
   const int32_t x = static_cast<int32_t>(stage.LocalPlayer->x) - camera.left;
-  const int32_t y = static_cast<int32_t>(stage.LocalPlayer->y) - camera.top - 90 - 40;
+  const int32_t y = static_cast<int32_t>(stage.LocalPlayer->y) - camera.top - 90 -
+                    SkillCaptionRise(stage.LocalPlayer->m_marks.textBoardClass);
   text->DrawText(x, y, FormatW(u"%s!!", name), kOutlinedCentre, 0.55f, 0xFFFFC800u, 255,
                  0xFF000000u);
 }

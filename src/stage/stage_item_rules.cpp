@@ -1,13 +1,7 @@
 #include "stage/stage_item_rules.h"
 
 #include <algorithm>
-#include <ctime>
 #include <iterator>
-
-#include "platform/clock.h"
-#include "state/my_info_state.h"
-#include "state/own_limits.h"
-#include "state/own_pockets.h"
 
 namespace vaelmoor {
 namespace {
@@ -26,16 +20,6 @@ int32_t DayOfYear(int32_t month, int32_t day) {
 int32_t DaysBetweenDates(int32_t month, int32_t day, int32_t todayMonth, int32_t todayDay) {
   const int32_t days = DayOfYear(todayMonth, todayDay) - DayOfYear(month, day);
   return days < 0 ? days + 365 : days;
-}
-
-int32_t GetItemDaysLeft(int32_t slotIndex) {
-  if (slotIndex < 0 || slotIndex >= kPocketSlots || g_pMyInfoState == nullptr) return -1;
-  const int32_t expiry =
-      g_pMyInfoState->Pockets().pockets[2][static_cast<size_t>(slotIndex)].ExpireTime;
-  if (expiry < 0) return -1;
-  const LocalTime then = LocalTimeFromUnix(expiry);
-  const LocalTime now = LocalTimeFromUnix(static_cast<int32_t>(std::time(nullptr)));
-  return DaysBetweenDates(then.month, then.day, now.month, now.day);
 }
 
 int32_t DaysItemQuestionTextA(int32_t days) {

@@ -9,9 +9,6 @@ namespace vaelmoor {
 // Days from (month, day) to (today's month, day) over a year of fixed month lengths (February
 // 28, no years): a date later in the year counts from the year before.
 int32_t DaysBetweenDates(int32_t month, int32_t day, int32_t todayMonth, int32_t todayDay);
-// Day count of an expiring pocket-3 item: today's day of the year minus the expiry's, from the
-// year before when negative; -1 for a negative expiry or an index outside the pocket's 72 cells.
-int32_t GetItemDaysLeft(int32_t slotIndex);
 // The text of the use question for an item held `days` (the A and the B table); a negative count
 // gives the plain notice 1010090.
 int32_t DaysItemQuestionTextA(int32_t days);

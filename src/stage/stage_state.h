@@ -125,7 +125,7 @@ struct StageState {
   int32_t SecondStateWord = 0;
   int32_t SecondStateId = -1;
   // The guild's benefit points as the field server sent them (948), which a fame donation needs.
-  uint32_t GuildBenefitValue = 0;
+  int32_t GuildBenefitValue = 0;
   // The low word of the last messenger state (797); the messenger window places its text by it.
   uint16_t MessengerNoticeState = 0;
   // The event window's attendance (941), ranking (957) and point (852) figures, and the switches

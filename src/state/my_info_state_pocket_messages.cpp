@@ -15,6 +15,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/pet_toy_window_ids.h"
+#include "objects/my_player_object.h"
 #include "state/item_arrays.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
@@ -26,6 +27,7 @@
 #include "state/stage_hint_port.h"
 #include "state/state_message_bytes.h"
 #include "state/state_sends.h"
+#include "world/scene_project.h"
 
 namespace vaelmoor {
 namespace {
@@ -247,6 +249,12 @@ void MyInfoState::SetPocket4(const uint8_t* m, size_t size) {
       pocket, m,
       {{12, 4, 0}, {300, 2, 40}, {444, 1, 38}, {516, 4, 48}, {804, 2, 52}, {948, 4, 172}});
   PocketFullTip(pocket, Character().level, 8);
+  // A series item that came or went changes the look step: the others are told at once.
+  if (jObject_MyPlayer* player = g_pProject != nullptr ? g_pProject->GetMyPlayer() : nullptr) {
+    const int32_t step = GetSeriesItemStep();
+    if (player->m_combat.seriesStep >= 0 && step >= 0 && step != player->m_combat.seriesStep)
+      player->SendLookStepReport(step);
+  }
   // The cash shop's avatar item whose slot was emptied is given up.
   if (Pockets().cashAvatarItemId > 0) {
     const ItemData* worn = ItemAt(4, Pockets().cashAvatarSlot);

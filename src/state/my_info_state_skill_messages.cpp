@@ -77,7 +77,7 @@ void MyInfoState::OnSkillTabs56(const uint8_t* m, size_t size) {
     windows.AddTabButton(2, kSkillSoulTab5Button, 590, 86, false);
     windows.SendRadioChanged(kSkillSoulTab6Button);
   }
-  windows.RefreshSkillSlots();
+  windows.UpdateSkillWindowRects();
   QuickSlotsPort& slots = GetQuickSlotsPort();
   for (int32_t i = 0; i < QuickSlotsPort::kEntries; ++i) {
     const int32_t id = slots.Entry(QuickSlotsPort::kLive, i).itemId;

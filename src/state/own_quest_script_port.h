@@ -17,6 +17,8 @@ class OwnQuestScriptPort {
   virtual int32_t QuestGoal(const char* function, int32_t questId, int32_t index) = 0;
   // Rebuilds the list of quests under way beside the minimap.
   virtual void FillQuestProgressList() = 0;
+  // The same list after one quest's progress message (MyInfoState::RefreshQuestProgress).
+  virtual void RefreshQuestProgress() = 0;
   // Counts the quests on offer that the player has not viewed yet, then rebuilds that list.
   virtual void CountNewQuests() = 0;
   // Runs every NPC script of the map and its quest-mark check; with the spirit object too.
@@ -37,6 +39,7 @@ class NullOwnQuestScriptPort final : public OwnQuestScriptPort {
  public:
   int32_t QuestGoal(const char*, int32_t, int32_t) override { return 0; }
   void FillQuestProgressList() override {}
+  void RefreshQuestProgress() override {}
   void CountNewQuests() override {}
   void RefreshNpcQuestStates(bool) override {}
   void ApplyQuestList(const uint8_t*, size_t) override {}

@@ -19,6 +19,9 @@ class SkillWindowPort {
   virtual void AddTabButton(int32_t window, uint32_t id, int32_t x, int32_t y, bool selected) = 0;
   // The radio-changed event (769) for a button.
   virtual void SendRadioChanged(uint32_t id) = 0;
+  // Every control of both skill windows takes its screen rectangles again.
+  virtual void UpdateSkillWindowRects() = 0;
+  // Every skill slot list of both windows refreshes.
   virtual void RefreshSkillSlots() = 0;
 };
 
@@ -30,6 +33,7 @@ class NullSkillWindowPort final : public SkillWindowPort {
   void ClearSkillWindows() override {}
   void AddTabButton(int32_t, uint32_t, int32_t, int32_t, bool) override {}
   void SendRadioChanged(uint32_t /*id*/) override {}
+  void UpdateSkillWindowRects() override {}
   void RefreshSkillSlots() override {}
 };
 

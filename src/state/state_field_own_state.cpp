@@ -89,8 +89,8 @@ void StateFieldOwnState::UpdateUseItemQuestButtons() {
   GetOwnQuestScriptPort().UpdateUseItemQuestButtons();
 }
 
-void StateFieldOwnState::RefreshQuestGoals() {
-  GetOwnQuestScriptPort().FillQuestProgressList();
+void StateFieldOwnState::RefreshQuestProgress() {
+  GetOwnQuestScriptPort().RefreshQuestProgress();
 }
 
 void StateFieldOwnState::RefreshAvailableQuests() {

@@ -39,7 +39,7 @@ class StateFieldOwnState final : public FieldOwnStatePort {
   // The character's values changed (message 80): the available-quest list again.
   void RefreshAvailableQuests() override;
   // After a quest's progress: the list of quests under way again.
-  void RefreshQuestGoals() override;
+  void RefreshQuestProgress() override;
   // The item quest window, through the quest scripts.
   void UpdateUseItemQuestData() override;
   // The state byte of the quest's record; 0 for a quest without one or without a state.

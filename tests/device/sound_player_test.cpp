@@ -355,7 +355,7 @@ TEST_F(SoundFrontEndTest, NothingPlaysWithoutTheSoundObject) {
   EXPECT_FALSE(SoundOnFlag);
   EXPECT_EQ(PlaySound2D(1, "sound/x.wav", 0, 0), 0);
   StopAllSounds();
-  EXPECT_EQ(SoundAlwaysTrue(1, 2, 3, 4), 1);
+  EXPECT_EQ(SoundAlwaysTrue(0, "sound/voice/x.mp3", 3, 0), 1);
 }
 
 }  // namespace

@@ -1151,6 +1151,7 @@ class TabRecordingSkillWindows final : public SkillWindowPort {
     if (selected) checked = id;
   }
   void SendRadioChanged(uint32_t id) override { chosen = id; }
+  void UpdateSkillWindowRects() override {}
   void RefreshSkillSlots() override {}
   std::vector<uint32_t> tabs;
   uint32_t checked = 0;

@@ -17,6 +17,7 @@
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
 #include "gui/guild_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "net/guild_benefit_log.h"
 #include "net/guild_benefit_state.h"
 #include "net/guild_benefit_values.h"
@@ -155,6 +156,46 @@ TEST_F(WorldGuildTest, TheRoleAnswersTheLogRequestWithThePurchaseLog) {
   EXPECT_EQ(g_GuildBenefitLog.UsedEntries(), 3);
   EXPECT_EQ(g_GuildBenefitLog.BenefitId(0), 2003u);
   EXPECT_EQ(g_GuildBenefitLog.Amount(2), 100000);
+}
+
+// The member list request is answered with the guild's members, which the guild window lists
+// and the guild's leave counts.
+TEST_F(WorldGuildTest, TheRoleAnswersTheMemberListRequestWithTheGuildsMembers) {
+  SetUpLinkCiphers();
+  SetMessengerPort(&port_);
+  own_.optIn = u"1";
+  SetMessengerOwnStatePort(&own_);
+  LaunchLine = "KOREA 127.0.0.1 15100 VAELWORLD";
+  CGUIDialog guild;
+  guild.id = kGuildMessengerDialogId;
+  CGUIListControl* members = nullptr;
+  guild.AddListControl(kGuildMessengerMemberList, 0, 0, 100, 100, 4, nullptr, 0, 0, &members);
+  CGUIDialog small;
+  small.id = kMinimapGuildListDialogId;
+  small.AddListControl(kMinimapGuildList, 0, 0, 100, 100, 2, nullptr, 0, 0, nullptr);
+  GUIManager.dialogList.Add(&guild);
+  GUIManager.dialogList.Add(&small);
+  MessengerTestServer role(0, 20000, MessengerTestServer::WorldScript(),
+                           MessengerTestServer::WorldAnswers());
+  ASSERT_TRUE(role.ok());
+  ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", std::to_string(role.port())), 1);
+  auto pump = [&](auto done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      if (SocketPendingBytes(link_.GetSocket()) > 0) link_.OnReceive();
+      SleepMs(5);
+    }
+    return done();
+  };
+  ASSERT_TRUE(pump([&] { return role.ScriptSent() && MyGuildInfo.guildId == kWorldGuildId; }));
+  ASSERT_TRUE(link_.SendMsg<3102>());
+  ASSERT_TRUE(pump([&] { return members->GetRowCount() > 0; }));
+  ASSERT_EQ(members->GetRowCount(), 4);
+  EXPECT_EQ(members->GetRow(0)->cells[2], u"Heath");
+  EXPECT_EQ(members->GetRow(2)->cells[2], u"Evangelinemoorcroft");
+  const auto& slots = link_.Records().memberSlots;
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(slots.data() + 8)), "Heath");
+  EXPECT_EQ(slots[3 * 32 + 8], 'E');
+  EXPECT_EQ(slots[4 * 32 + 8], 0) << "the list ends after the four";
 }
 
 // The role's other guild on the client's road: the script's guild list and related guilds fill

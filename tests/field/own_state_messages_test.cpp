@@ -383,9 +383,9 @@ TEST_F(OwnStateMessagesTest, QuestGoalsPastQuest1800UpdateTheUseItemQuests) {
     PutLe16(m.data() + 24, static_cast<uint16_t>(quest));
     Receive(m);
   }
-  EXPECT_EQ(own_.calls, (std::vector<std::string>{"RefreshQuestGoals", "RefreshQuestGoals",
-                                                  "UpdateUseItemQuestData", "RefreshQuestGoals",
-                                                  "RefreshQuestGoals"}));
+  EXPECT_EQ(own_.calls, (std::vector<std::string>{"RefreshQuestProgress", "RefreshQuestProgress",
+                                                  "UpdateUseItemQuestData", "RefreshQuestProgress",
+                                                  "RefreshQuestProgress"}));
 }
 
 TEST_F(OwnStateMessagesTest, TheTwoGoalItemQuestsInStateOneRouteOnlyOnALoadedMap) {

@@ -31,6 +31,7 @@
 #include "objects/my_player_object.h"
 #include "objects/object_fixtures.h"
 #include "objects/objects_state.h"
+#include "objects/pet_object.h"
 #include "objects/player_object.h"
 #include "platform/clock.h"
 #include "platform/wide_text.h"
@@ -53,6 +54,7 @@
 #include "support/event_map_port_fake.h"
 #include "support/inventory_preview_port_fake.h"
 #include "support/loopback_server.h"
+#include "support/scene_event_state_port_fake.h"
 #include "support/stage_frame_dialog_port_fake.h"
 #include "support/stage_frame_event_port_fake.h"
 #include "support/stage_frame_feature_port_fake.h"
@@ -870,6 +872,77 @@ TEST_F(AfterWorldTest, TheBossGaugeStepsOnlyWhileShownAndItsFramesLast) {
     UpdateAfterWorldScene(*stage_);
     EXPECT_EQ(steps(), c.steps);
   }
+}
+
+// One 40 x 60 frame whose box lists hold one box each, laid on an object at (x, y).
+class BoxedLook {
+ public:
+  BoxedLook(jObject& object, double x, double y) {
+    set_ = MakeMotionSet({{u"m", {Frame(1, 0)}}});
+    sprite_ = MakeSprite({{40, 60}}, &calls_);
+    jSpriteFrame& frame = sprite_->frames[0];
+    for (auto* list : {&frame.boxes, &frame.boxes2}) {
+      *list = std::make_unique<CollisionBox[]>(1);
+      (*list)[0] = CollisionBox{0, 40, 0, 60};
+    }
+    frame.boxCount = frame.box2Count = 1;
+    object.motionSet = set_.get();
+    object.sprite = sprite_.get();
+    object.SetDirection(1);
+    object.SetPos(x, y);
+  }
+
+ private:
+  std::vector<DrawCall> calls_;
+  std::unique_ptr<jMotionSet> set_;
+  std::unique_ptr<jSprite> sprite_;
+};
+
+TEST_F(AfterWorldTest, DuringThePetGameTheOwnCharacterTakesThePetItTouchesOnce) {
+  LinkFieldServer(server_);
+  SceneEventStatePortFake minigame;
+  MyCharacterId = 31;
+  player_.inUse = player_.active = 1;
+  player_.SetServerId(31);
+  stage_->LocalPlayer = &player_;
+  BoxedLook own_look(player_, 300, 300);
+  jObject_Player* keeper = g_pProject->GetFreePlayer();
+  ASSERT_NE(keeper, nullptr);
+  keeper->inUse = keeper->active = 1;
+  keeper->SetServerId(99999999);
+  BoxedLook keeper_look(*keeper, 900, 300);
+  jObject_PET* pet = g_pProject->GetFreePet();
+  ASSERT_NE(pet, nullptr);
+  pet->inUse = 1;
+  pet->owner = keeper;
+  BoxedLook pet_look(*pet, 900, 300);
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(pet->owner, keeper) << "no game runs";
+  minigame.mode = 1;
+  minigame.side = 2;
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(pet->owner, keeper) << "the pet is out of reach";
+  pet->SetPos(310, 300);
+  player_.SetTimer(5);
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(pet->owner, keeper) << "not while the own timer runs";
+
+  player_.SetTimer(0);
+  UpdateAfterWorldScene(*stage_);
+  EXPECT_EQ(pet->owner, &player_);
+  EXPECT_EQ(pet->inUse, 1);
+  UpdateAfterWorldScene(*stage_);  // carrying it now: sent once, by the frame that took it
+  const auto sent = Sent(16);
+  std::vector<uint32_t> carriers;
+  for (const auto& m : sent) {
+    if (m.size() < 12 || GetLe16(m.data() + 2) != 321) continue;
+    ASSERT_EQ(m.size(), 16u);
+    EXPECT_EQ(GetLe32(m.data() + 8), 0u) << "serial 0";
+    carriers.push_back(GetLe32(m.data() + 12));
+  }
+  EXPECT_EQ(carriers, (std::vector<uint32_t>{31}));
+  pet->owner = nullptr;
+  MyCharacterId = 0;
 }
 
 }  // namespace

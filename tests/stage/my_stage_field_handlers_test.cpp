@@ -576,7 +576,7 @@ namespace {
 
 TEST_F(StageFieldHandlersTest, TheGuildBenefitPointsAreKeptAndShownWithTheDonateButton) {
   Deliver(948, Message(948, 16, {{12, 42}}));
-  EXPECT_EQ(GetStageState().GuildBenefitValue, 42u) << "kept without the window too";
+  EXPECT_EQ(GetStageState().GuildBenefitValue, 42) << "kept without the window too";
 
   CGUIDialog window;
   window.id = kGuildBenefitsDialogId;
@@ -589,7 +589,7 @@ TEST_F(StageFieldHandlersTest, TheGuildBenefitPointsAreKeptAndShownWithTheDonate
   GUIManager.dialogList.Add(&window);
   Deliver(948, Message(948, 16, {{12, 7}}));
   GUIManager.dialogList.RemoveAll();
-  EXPECT_EQ(GetStageState().GuildBenefitValue, 7u);
+  EXPECT_EQ(GetStageState().GuildBenefitValue, 7);
   EXPECT_EQ(std::u16string(points->text), u"7");
   EXPECT_EQ(points->visible, 1);
   EXPECT_EQ(donate->visible, 1);

@@ -9,6 +9,7 @@
 #include "gui/hud_bar_ids.h"
 #include "gui/shop_window_ids.h"
 #include "gui/system_message.h"
+#include "platform/clock.h"
 #include "platform/input_keys.h"
 #include "stage/gui_handlers_port.h"
 #include "stage/my_stage_actions.h"
@@ -193,13 +194,21 @@ TEST_F(QuickBarItemsTest, TheShoutItemOpensAndClosesItsWindow) {
 }
 
 TEST_F(QuickBarItemsTest, TheDayItemAsksAndSendsNothing) {
+  StringTableFixture texts{{1140140, 1074133}};
   LoadItems({{8890150, 1}});
   Stack(3, 6, 8890150, 1);
+  // The days count from the item's expiry time, today here; its counter value is another field.
+  constexpr int32_t kToday = 1798000000;
+  SetTestClock(1000, LocalTimeFromUnix(kToday));
+  info_->ItemAt(3, 6)->ExpireTime = kToday;
+  info_->ItemAt(3, 6)->ValueA = kToday - 20 * 86400;
   slots_.banks[0][0] = {8890150, 3, 6};
   EXPECT_TRUE(Use(0, 0));
   ASSERT_EQ(RecentSystemMessages().size(), 1u);
+  EXPECT_EQ(RecentSystemMessages()[0].text, u"T1140140") << "held 0 days";
   EXPECT_EQ(stage_->Actions().DaysItemSlot, 6);
   EXPECT_TRUE(Sent().empty());
+  ClearTestClock();
 }
 
 TEST_F(QuickBarItemsTest, TheSecondTorchTakesTheFirstOnesIconAway) {

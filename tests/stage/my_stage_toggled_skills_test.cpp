@@ -241,6 +241,7 @@ TEST_F(ToggledSkillsTest, TheSkillListMessageSwitchesTheToggledSkillsOff) {
     void ClearSkillWindows() override {}
     void AddTabButton(int32_t, uint32_t, int32_t, int32_t, bool) override {}
     void SendRadioChanged(uint32_t) override {}
+    void UpdateSkillWindowRects() override {}
     void RefreshSkillSlots() override {}
   } windows;
   SetSkillWindowPort(&windows);

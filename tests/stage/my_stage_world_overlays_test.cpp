@@ -18,7 +18,9 @@
 #include "stage/my_stage_world_map.h"
 #include "stage/stage_state.h"
 #include "stage/world_overlays.h"
+#include "stage_link_fixture.h"
 #include "stage_test_fixture.h"
+#include "support/test_text_renderer.h"
 #include "world/map_view.h"
 #include "world/scene_project.h"
 
@@ -285,6 +287,63 @@ TEST_F(WorldOverlayTest, TheCaptionTimerCountsDownOnlyWhileACaptionMayShow) {
   DrawSkillCaption(*stage_, 1);
   DrawSkillCaption(*stage_, 1);
   EXPECT_EQ(stage_->WorldData().SkillCaptionTimer, 0);
+}
+
+}  // namespace
+}  // namespace vaelmoor::test
+
+namespace vaelmoor::test {
+namespace {
+
+// The caption of the skill just used, over an own character with the skills of a loaded table.
+class SkillCaptionTest : public StageLinkTest {
+ protected:
+  void SetUp() override {
+    StageLinkTest::SetUp();
+    renderer_ = UseTestTextRenderer(device_);
+    ASSERT_NE(renderer_, nullptr);
+    LoadSkills({{31102, 1}});
+    info_->Skills().skillTab0[2].id = 31102;
+    stage_->WorldData().SkillCaptionTab = 0;
+    stage_->WorldData().SkillCaptionIndex = 2;
+  }
+  void TearDown() override {
+    GetGuiServices().textRenderer = nullptr;
+    StageLinkTest::TearDown();
+  }
+  // The top of the caption's glyphs drawn by one frame; none: 0.
+  float CaptionTop() {
+    device_.quads.clear();
+    stage_->WorldData().SkillCaptionShown = 1;
+    stage_->WorldData().SkillCaptionTimer = 5;
+    DrawSkillCaption(*stage_, 1);
+    renderer_->Flush();  // the stage flushes its texts after the world's overlays
+    float top = 0.0f;
+    bool any = false;
+    for (const QuadCall& q : device_.quads) {
+      if (q.colour != 0xFFFFC800u) continue;
+      top = any ? std::min(top, q.v[0].y) : q.v[0].y;
+      any = true;
+    }
+    return top;
+  }
+  RecordingTextDevice device_;
+  std::unique_ptr<CTextRenderer> renderer_;
+};
+
+TEST_F(SkillCaptionTest, TheCaptionRisesWithTheTextBoardsSizeClass) {
+  player_.m_marks.textBoardClass = 0;
+  const float smallBoard = CaptionTop();
+  ASSERT_NE(smallBoard, 0.0f) << "the caption is drawn";
+  struct Case {
+    int8_t boardClass;
+    float higher;
+  };
+  const Case cases[] = {{1, 18.0f}, {2, 34.0f}, {-1, 0.0f}, {3, 0.0f}};
+  for (const Case& c : cases) {
+    player_.m_marks.textBoardClass = c.boardClass;
+    EXPECT_EQ(smallBoard - CaptionTop(), c.higher) << int{c.boardClass};
+  }
 }
 
 }  // namespace

@@ -227,10 +227,10 @@ TEST_F(StageRulesTest, HeldDaysOfAnInventoryItem) {
     }
   }
   ASSERT_GT(since, 0);
-  info_->ItemAt(3, 4)->ValueA = static_cast<int32_t>(since);
+  info_->ItemAt(3, 4)->ExpireTime = static_cast<int32_t>(since);
   EXPECT_EQ(GetItemDaysSince(stage_, 4), 16);
   EXPECT_EQ(stage_.Actions().DaysItemSlot, 4);
-  info_->ItemAt(3, 5)->ValueA = -1;
+  info_->ItemAt(3, 5)->ExpireTime = -1;
   EXPECT_EQ(GetItemDaysSince(stage_, 5), -1);
   EXPECT_EQ(stage_.Actions().DaysItemSlot, 4) << "a negative time changes nothing";
   EXPECT_EQ(GetItemDaysSince(stage_, 500), -1);

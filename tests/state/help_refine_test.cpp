@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "state/own_display.h"
 #include "state/state_sends.h"
 #include "state/state_state.h"
+#include "support/sized_sprite.h"
 #include "world/scene_project.h"
 #include "world/world_state.h"
 
@@ -112,6 +114,48 @@ TEST_F(EquipRefineTest, TheResultShowsInItsSlotAndClearsEveryFlag) {
   EXPECT_EQ(Refine().result, 0);
   EXPECT_EQ(Refine().running, 0);
   EXPECT_TRUE(sent_.empty());
+}
+
+// The slot hints by the four item slots filled, dialog at (200, 100): frame and centre of each
+// hint drawn, in the table's order.
+TEST_F(EquipRefineTest, TheSlotHintsFollowTheFilledSlots) {
+  std::vector<test::ImageDrawCall> calls;
+  const auto hints = test::FramesOfSize({{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, &calls);
+  g_StateState.pictures.refineSlot = hints.get();
+  dialog_.x = 200;
+  dialog_.y = 100;
+  struct Hint {
+    int frame, x, y;
+  };
+  struct Case {
+    std::array<bool, 4> filled;
+    std::vector<Hint> hints;
+  };
+  const Case cases[] = {
+      {{false, false, false, false}, {}},
+      {{true, false, false, false}, {{0, 284, 274}}},
+      {{false, true, false, false}, {{0, 368, 274}}},
+      {{false, false, true, false}, {{0, 326, 332}}},
+      {{false, false, false, true}, {{1, 405, 332}}},
+      {{true, true, false, true}, {{0, 284, 274}, {0, 368, 274}, {1, 405, 332}}},
+      {{true, false, true, false}, {{0, 284, 274}, {0, 326, 332}}},
+      {{true, true, true, false}, {{3, 326, 340}}},
+      {{true, true, true, true}, {{4, 345, 340}}},
+  };
+  const int32_t items[4] = {8010001, 8010002, 8010003, 8849001};
+  for (const Case& c : cases) {
+    for (uint32_t i = 0; i < 4; ++i)
+      SetSlotContent(slots_[i], c.filled[i] ? items[i] : -1, 1, static_cast<int32_t>(i));
+    calls.clear();
+    state_->DrawEquipRefine();
+    std::vector<std::array<int, 3>> drawn;
+    for (const test::ImageDrawCall& call : calls)
+      drawn.push_back({test::FrameOfCall(*hints, call), call.x, call.y});
+    std::vector<std::array<int, 3>> expected;
+    for (const Hint& h : c.hints) expected.push_back({h.frame, h.x, h.y});
+    EXPECT_EQ(drawn, expected) << c.filled[0] << c.filled[1] << c.filled[2] << c.filled[3];
+  }
+  g_StateState.pictures.refineSlot = nullptr;
 }
 
 TEST_F(EquipRefineTest, NothingRunsWhileTheDialogIsHidden) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@
 #include "gui/gui_state.h"
 #include "gui/inventory_window_ids.h"
 #include "net/wire_bytes.h"
+#include "objects/my_player_object.h"
+#include "objects/object_fixtures.h"
+#include "objects/objects_state.h"
+#include "resources/motion_set.h"
+#include "resources/sprite.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pets.h"
@@ -23,7 +29,10 @@
 #include "state/state_test_items.h"
 #include "support/auto_hunt_port_fake.h"
 #include "support/own_quest_script_port_fake.h"
+#include "support/player_report_sink_fake.h"
 #include "support/stage_hint_port_fake.h"
+#include "world/scene_project.h"
+#include "world/world_state.h"
 
 namespace vaelmoor {
 namespace {
@@ -241,6 +250,58 @@ TEST_F(PocketMessagesTest, PocketFourRefreshesTheAutoHuntTicketTimeOnlyOnceLoade
   MyInfoState before;
   before.SetPocket4(m.data(), m.size());
   EXPECT_EQ(hunt.ticketUpdates, 1) << "nothing happens before the stage enter";
+}
+
+// A pocket-4 message that changes the series look step tells the peers and the relay at once
+// with a move message carrying the new step; an unchanged step, or a player whose step is not
+// set (below 0), sends nothing.
+TEST_F(PocketMessagesTest, PocketFourTellsThePeersOfAChangedSeriesLookStep) {
+  jProject scene;
+  jSprite sprite;
+  const std::unique_ptr<jMotionSet> motions = test::MakeUniformMotionSet(2);
+  g_pProject = &scene;
+  jObject_MyPlayer* player =
+      scene.CreateMyPlayer(&sprite, motions.get(), 1, 0, 140.0, 400.0, 1, 1, 1.0f);
+  ASSERT_NE(player, nullptr);
+  player->moveSpeed = 2.5f;
+  test::PlayerReportSinkFake sink(*player);
+  struct Case {
+    int32_t playerStep;
+    int32_t item;      // the pocket-4 item; 8950505 is series step 5
+    int32_t sentStep;  // -1: nothing is sent
+  };
+  const Case cases[] = {{3, 8950505, 5}, {5, 8950505, -1}, {-1, 8950505, -1}, {3, 0, 0}};
+  for (const Case& c : cases) {
+    sink.sent.clear();
+    player->m_combat.seriesStep = c.playerStep;
+    StateMessage m(105, 1236);
+    m.I32(12 + 4 * 2, c.item);
+    state_->SetPocket4(m.data(), m.size());
+    if (c.sentStep < 0) {
+      EXPECT_TRUE(sink.sent.empty()) << c.playerStep << " " << c.item;
+      continue;
+    }
+    ASSERT_EQ(sink.Types(), (std::vector<std::pair<char, uint16_t>>{{'b', 39}, {'r', 39}}))
+        << c.playerStep << " " << c.item;
+    const std::vector<uint8_t>& move = sink.sent[1].bytes;
+    ASSERT_EQ(move.size(), 48u);
+    EXPECT_EQ(GetLe32(move.data() + 40), static_cast<uint32_t>(c.sentStep));
+    float x = 0, y = 0, speed = 0;
+    std::memcpy(&x, move.data() + 16, 4);
+    std::memcpy(&y, move.data() + 20, 4);
+    std::memcpy(&speed, move.data() + 24, 4);
+    EXPECT_FLOAT_EQ(x, 140.0f);
+    EXPECT_FLOAT_EQ(y, 400.0f);
+    EXPECT_FLOAT_EQ(speed, 2.5f);
+    EXPECT_EQ(move[28], 1) << "facing right";
+    EXPECT_EQ(player->m_combat.seriesStep, c.playerStep) << "the step itself is the echo's";
+  }
+  g_pProject = nullptr;
+  sink.sent.clear();
+  state_->SetPocket4(StateMessage(105, 1236).data(), 1236);
+  EXPECT_TRUE(sink.sent.empty()) << "no local player, nothing to tell";
+  ResetWorldState();
+  ResetObjectsState();
 }
 
 // Only another member's entry on a used-up pocket-3 slot loses its item.

@@ -92,7 +92,7 @@ TEST_F(SkillMessagesTest, TabsFiveAndSixRebuildTheirButtonsAndTheQuickSlotDefaul
   for (auto& e : slots.banks[0]) e = {-1, 0xFFFF, 0xFFFF};
   slots.banks[0][0] = {8843001, 3, 2};
   state_->OnSkillTabs56(StateMessage(610, 116).data(), 116);
-  EXPECT_EQ(windows.calls, (std::vector<std::string>{"clear", "refresh"}));
+  EXPECT_EQ(windows.calls, (std::vector<std::string>{"clear", "rects"}));
   EXPECT_EQ(+slots.banks[0][1].itemId, 105);
   EXPECT_EQ(slots.banks[0][1].pocket, 6);
   EXPECT_EQ(slots.banks[0][1].slot, 0);
@@ -106,7 +106,7 @@ TEST_F(SkillMessagesTest, TabsFiveAndSixRebuildTheirButtonsAndTheQuickSlotDefaul
   EXPECT_EQ(state_->Skills().skillTab6[0].id, 601);
   EXPECT_EQ(windows.calls,
             (std::vector<std::string>{"clear", "button 2 12015 590,49 on", "button 2 12016 590,86",
-                                      "radio 12015", "refresh"}));
+                                      "radio 12015", "rects"}));
   EXPECT_EQ(+slots.banks[0][1].itemId, -1);
 }
 

@@ -66,10 +66,10 @@ TEST_F(StateFieldOwnStateTest, QuestStatesAndTheItemQuestWindowGoThroughTheQuest
   state->loaded = 1;
   own_.OnStateMessage(121, list.data(), list.size());
   own_.OnStateMessage(128, progress.data(), progress.size());
-  own_.RefreshQuestGoals();
+  own_.RefreshQuestProgress();
   EXPECT_EQ(script.calls,
             (std::vector<std::string>{"ApplyQuestList(2252)", "FillQuestRewards(0)",
-                                      "ApplyQuestProgress(28)", "FillQuestProgressList"}));
+                                      "ApplyQuestProgress(28)", "RefreshQuestProgress"}));
 }
 
 TEST_F(StateFieldOwnStateTest, TheCharacterInformationRecountsTheNewQuestsAfterStoringIt) {

@@ -38,7 +38,7 @@ class FieldOwnStatePortFake : public FieldOwnStatePort {
     messages.push_back({id, std::vector<uint8_t>(record, record + size)});
   }
   void RefreshAvailableQuests() override { calls.push_back("RefreshAvailableQuests"); }
-  void RefreshQuestGoals() override { calls.push_back("RefreshQuestGoals"); }
+  void RefreshQuestProgress() override { calls.push_back("RefreshQuestProgress"); }
   void UpdateUseItemQuestData() override { calls.push_back("UpdateUseItemQuestData"); }
   int32_t QuestState(int32_t quest) override {
     const auto it = quest_states.find(quest);

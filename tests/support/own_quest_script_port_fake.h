@@ -25,6 +25,7 @@ class OwnQuestScriptPortFake final : public OwnQuestScriptPort {
     return it == goals.end() ? 0 : it->second;
   }
   void FillQuestProgressList() override { calls.push_back("FillQuestProgressList"); }
+  void RefreshQuestProgress() override { calls.push_back("RefreshQuestProgress"); }
   void CountNewQuests() override { calls.push_back("CountNewQuests"); }
   void RefreshNpcQuestStates(bool withExtraObject) override {
     calls.push_back(withExtraObject ? "RefreshNpcQuestStates(extra)" : "RefreshNpcQuestStates");

@@ -26,6 +26,7 @@ class SkillWindowPortFake final : public SkillWindowPort {
                     std::to_string(x) + "," + std::to_string(y) + (selected ? " on" : ""));
   }
   void SendRadioChanged(uint32_t id) override { calls.push_back("radio " + std::to_string(id)); }
+  void UpdateSkillWindowRects() override { calls.push_back("rects"); }
   void RefreshSkillSlots() override { calls.push_back("refresh"); }
 
   std::vector<std::string> calls;

@@ -106,6 +106,7 @@ MessengerAnswers MessengerTestServer::WorldAnswers() {
   // The benefits record and the bought benefits, as on stage entry.
   return {{3914, {guild[2], guild[3]}},
           {3917, {WorldGuildLog()}},
+          {3102, {WorldGuildMembers()}},
           {3114, {WorldOtherGuildCard()}},
           {3110, {WorldOtherGuildMark()}},
           {3214, {WorldRoomList()}}};

@@ -1092,10 +1092,12 @@ const std::vector<WorldText>& WorldTexts() {
       // The alliance quest button and its answer.
       {kFieldNpcAllianceText, kFieldNpcAllianceCaption},
       {kFieldAllianceQuestNotice, kFieldAllianceQuestLine},
-      // The equipment delivery button and its window's title and help.
+      // The equipment delivery button, its window's title and help, and its start's refusals.
       {kFieldNpcDeliveryText, kFieldNpcDeliveryCaption},
       {1064004, kFieldDeliveryTitle},
       {1074118, kFieldDeliveryHelp},
+      {1140049, "Put a piece of gear from the first pocket in the cell."},
+      {1140050, "Only a single piece can be delivered."},
       // The guide's store: its button, the count box's prompt and the purchase refusals.
       {1012188, kFieldStoreCaption},
       {1110005, kFieldCountPrompt},

@@ -163,3 +163,30 @@ std::vector<uint8_t> WorldGuildLog() {
 }
 
 }  // namespace vaelmoor::world
+
+namespace vaelmoor::world {
+
+std::vector<uint8_t> WorldGuildMembers() {
+  // Entries of 32 bytes from 8: rank, number, name at 8, online at 28, channel index at 29.
+  struct Member {
+    int32_t rank;
+    const char* name;
+    uint8_t online;
+    int8_t channel;
+  };
+  static constexpr Member kMembers[] = {
+      {9, "Heath", 1, 0}, {8, "Bram", 1, 1}, {0, "Evangelinemoorcroft", 1, 0}, {0, "Elsa", 0, -1}};
+  auto list = GuildMessage(3103, 8 + 32 * std::size(kMembers));
+  PutLe32(list.data() + 4, static_cast<uint32_t>(std::size(kMembers)));
+  for (size_t i = 0; i < std::size(kMembers); ++i) {
+    uint8_t* e = list.data() + 8 + 32 * i;
+    PutLe32(e, static_cast<uint32_t>(kMembers[i].rank));
+    PutLe32(e + 4, static_cast<uint32_t>(i + 1));
+    PutGuildName(e + 8, kMembers[i].name);
+    e[28] = kMembers[i].online;
+    e[29] = static_cast<uint8_t>(kMembers[i].channel);
+  }
+  return list;
+}
+
+}  // namespace vaelmoor::world

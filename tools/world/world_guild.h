@@ -26,6 +26,11 @@ std::vector<std::vector<uint8_t>> WorldGuildMessages();
 // The guild's benefit purchase log (3918): three purchases by the guild's members.
 std::vector<uint8_t> WorldGuildLog();
 
+// The guild's members besides its master, as the member list request (3102) is answered
+// (3103): two officers online on the first two channels, a member with a name as long as a name
+// field holds and one offline; the guild window lists them and whispers to them.
+std::vector<uint8_t> WorldGuildMembers();
+
 // Another guild the sample guild keeps as a friend, with a mark of its own: the guild list
 // (3107) names both guilds and the related guilds (3324) hold it, so the guild window's
 // relations page lists it. A double click there asks for it by name (3114), answered with its

@@ -363,8 +363,7 @@ void MinigameHud::UpdatePlaying() {
   if (TimeLimit - Elapsed == kDefaultTimeLimit) {
     SpawnKeeper(StringText(1160140), PetId);
     if (OwnIsLeader()) {
-      FieldMsg321 entered;
-      entered.Init().SetKeeperId(kKeeperId);
+      FieldMsg321 entered = BuildFieldMsg321(kKeeperId);
       SendBytes(entered.data(), FieldMsg321::kSize);
     }
     Counter = 400;

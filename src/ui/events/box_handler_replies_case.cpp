@@ -195,6 +195,10 @@ bool BoxHandlerRepliesCase::OnGuiEvent(GuiEvent& event) {
     case 37661:
       OnLevelRequestReply();
       return DismissBox(event);
+    case 37055:
+      // The guild name goes only with the box that asked for it.
+      if (event.control == nullptr || event.control->dialog == nullptr) return true;
+      break;
     case 37947:
     case 37949:
     case 37951:

@@ -24,6 +24,7 @@
 #include "ui/events/captions_start_rules.h"
 #include "ui/events/case_helpers.h"
 #include "ui/inventory/captions_state.h"
+#include "ui/inventory/inventory_state.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {
@@ -178,11 +179,13 @@ bool ArmyBoxOpen() {
 bool OwnItemService() {
   if (CommonItemWorkRuns()) return true;
   const CaptionsState& st = GetCaptionsState();
+  // The window's own item is the one the bag's question 70569 was about.
+  const InventoryState& bag = Inventory();
   // Kept as it stands: a window item in slot 0 of its pocket skips the fee.
-  if (st.UsedItemSlotPocket > 0 && st.UsedItemSlotIndex > 0) {
+  if (bag.Question70569Pocket > 0 && bag.Question70569Cell > 0) {
     ItemData own{};
     if (g_pMyInfoState != nullptr)
-      g_pMyInfoState->GetItemRecord(own, st.UsedItemSlotPocket, st.UsedItemSlotIndex);
+      g_pMyInfoState->GetItemRecord(own, bag.Question70569Pocket, bag.Question70569Cell);
     if (own.itemId >= 8100001 && own.itemId <= 8100006) {
       const int32_t grade = CaptionsSlotAt(1).Record().itemId % 10 - 1;
       int32_t fee = 0;
@@ -203,9 +206,9 @@ bool OwnItemService() {
       return true;
     }
   }
-  // The start confirmed with the special item stops silently without the main slot.
+  // Without the main slot the rule ends silently, as every rule that misses a control does.
   const CaptionsSlot main = CaptionsSlotAt(1);
-  if (st.charmAnswered != 0 && !main.Exists()) return true;
+  if (!main.Exists()) return true;
   if (!main.Filled()) {
     CaptionsRedLine(1080024);
     return true;

@@ -233,8 +233,9 @@ void PlayBooksellerVoice(uint32_t id) {
   if (id != 49009 && id != 49010) return;
   const CGUIButton* button = GetNpcQuestDialogs().NpcSayDialog.GetButton(id);
   const int32_t npc = button != nullptr ? button->userValue1 : 0;
-  if (g_pMSound != nullptr && BooksellerVoiceFile(id, npc)[0] != '\0')
-    SoundAlwaysTrue(0, 0, volume, 0);
+  if (g_pMSound == nullptr) return;
+  if (const char* file = BooksellerVoiceFile(id, npc); file[0] != '\0')
+    SoundAlwaysTrue(0, file, static_cast<uint32_t>(volume), 0);
 }
 
 int32_t CaptionX(int32_t w, const CaptionsCaptionX& x) {

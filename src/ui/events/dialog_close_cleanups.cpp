@@ -55,6 +55,7 @@
 #include "ui/events/option_values.h"
 #include "ui/events/options_dialog_case.h"
 #include "ui/inventory/captions_state.h"
+#include "ui/inventory/inventory_state.h"
 #include "ui/inventory/item_process_look_preview.h"
 #include "ui/static/parcel_page_layout.h"
 
@@ -236,9 +237,10 @@ bool CloseItemService(CGUIDialog& service) {
     for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id) EmptySlot(service, id);
     EmptyCombo(service, kCaptionsCombo);
     if (mode.id == 500022 && mode.active != 0) {
-      CaptionsState& captions = GetCaptionsState();
-      captions.UsedItemSlotPocket = -1;
-      captions.UsedItemSlotIndex = -1;
+      // The window's own item, where the bag's question 70569 left it, is forgot.
+      InventoryState& bag = Inventory();
+      bag.Question70569Pocket = -1;
+      bag.Question70569Cell = -1;
     }
     CloseRecommendedPanel();
     ReleaseItemProcessModeResources(GetActiveListEntryId());

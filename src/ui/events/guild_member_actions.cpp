@@ -17,12 +17,12 @@
 #include "platform/format.h"
 #include "stage/guild_messenger_cells.h"
 #include "stage/my_stage.h"
-#include "stage/my_stage_mouse_data.h"
 #include "tables/string_tbl.h"
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/guild_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/chat_whisper_start.h"
 #include "ui/events/guild_messenger_common.h"
 #include "ui/events/leave_stage_port.h"
 #include "ui/events/messenger_request.h"
@@ -72,7 +72,7 @@ void OnGuildWhisperButton(CGUIControl* control) {
     return;
   }
   if (row->cells.size() < 3) return;
-  if (g_pMyStage != nullptr) StartWhisperFromRelease(*g_pMyStage, row->cells[2], false);
+  if (g_pMyStage != nullptr) StartWhisperToName(*g_pMyStage, row->cells[2]);
   ReleaseGuildButton(control);
 }
 

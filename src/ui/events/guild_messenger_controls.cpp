@@ -1,5 +1,6 @@
 #include "ui/events/guild_messenger_controls.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -388,15 +389,22 @@ void OnAllianceJoinRequest() {
   const CGUIListControl* list = list_dialog.GetListControl(kAllianceList);
   if (list == nullptr) return;
   const int32_t row = list->GetNextSelectedIndex(-1);
+  if (row < 0) return;
+  // The list skips the records without an alliance (id -1), so the row is the row-th listed
+  // record, not the record at the row's index.
   const MessengerRecords& records = GetMessengerServer().Records();
-  if (row < 0 || row >= MessengerRecords::kAllianceEntries ||
-      static_cast<size_t>(row + 1) * MessengerRecords::kAllianceEntrySize >
-          records.allianceTable.size())
+  const size_t size = MessengerRecords::kAllianceEntrySize;
+  const size_t listed =
+      std::min<size_t>(records.allianceCount, records.allianceTable.size() / size);
+  int32_t shown = -1;
+  for (size_t i = 0; i < listed; ++i) {
+    const uint32_t alliance = GetLe32(records.allianceTable.data() + i * size);
+    if (alliance == 0xFFFFFFFFu || ++shown != row) continue;
+    auto m = NewMessengerRequest<3306>();
+    PutLe32(m.data() + 4, alliance);
+    SendMessengerRequest<3306>(m);
     return;
-  auto m = NewMessengerRequest<3306>();
-  PutLe32(m.data() + 4,
-          GetLe32(records.allianceTable.data() + row * MessengerRecords::kAllianceEntrySize));
-  SendMessengerRequest<3306>(m);
+  }
 }
 
 void OnCastleWarApplyButton() {

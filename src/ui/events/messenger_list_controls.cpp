@@ -15,7 +15,6 @@
 #include "platform/code_page.h"
 #include "platform/format.h"
 #include "stage/my_stage.h"
-#include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/slash_command_port.h"
 #include "stage/stage_state.h"
@@ -28,6 +27,7 @@
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/case_helpers.h"
+#include "ui/events/chat_whisper_start.h"
 #include "ui/events/messenger_request.h"
 
 namespace vaelmoor {
@@ -224,7 +224,7 @@ void OnFriendWhisperButton() {
   }
   const ListControlRow* row = list->GetRow(list->GetNextSelectedIndex(-1));
   if (row == nullptr || row->cells.size() < 2 || g_pMyStage == nullptr) return;
-  StartWhisperFromRelease(*g_pMyStage, row->cells[1], false);
+  StartWhisperToName(*g_pMyStage, row->cells[1]);
 }
 
 void OnRowMenuFirstButton() {

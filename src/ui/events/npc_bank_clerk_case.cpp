@@ -55,8 +55,9 @@ bool NpcBankClerkCase::OnGuiEvent(GuiEvent& event) {
   const CGUISlider* slider = OptionSlider(kOptionsMusicSlider);
   const int32_t volume = slider != nullptr ? slider->current : 0;
   // The voice entry is given the line and plays nothing (it always answers 1).
-  if (g_pMSound != nullptr && BankClerkVoiceFile(npc, CrtRand() % 2)[0] != '\0')
-    SoundAlwaysTrue(0, 0, volume, 0);
+  if (g_pMSound == nullptr) return true;
+  if (const char* file = BankClerkVoiceFile(npc, CrtRand() % 2); file[0] != '\0')
+    SoundAlwaysTrue(0, file, static_cast<uint32_t>(volume), 0);
   return true;
 }
 

@@ -28,6 +28,7 @@ namespace vaelmoor {
 namespace {
 
 constexpr uint32_t kNoCode = 0xFFFFFFFFu;
+constexpr uint32_t kShoesMenuButton = 49041;
 
 struct Placed {
   uint32_t id = 0;  // 0: none
@@ -155,7 +156,7 @@ constexpr RadioMenu kRadioMenus[] = {
      {kEventCancelButton, 137, 282},
      0,
      700003},
-    {49041,
+    {kShoesMenuButton,
      8990056,
      false,
      {kEventPageInfoLine, 30, 49},
@@ -698,10 +699,7 @@ bool CloseButtonDialog(CGUIControl* control) {
   return true;
 }
 
-bool ShowRadioMenu(const RadioMenu& m, CGUIControl* control) {
-  // The shoes menu closes the button's dialog itself when there is one; the others are built
-  // only in place of the button's dialog.
-  if (!CloseButtonDialog(control) && m.button != 49041) return true;
+void FillRadioMenu(const RadioMenu& m) {
   CGUIDialog& d = GetEventTitleDialogs().EventDialog;
   CGUIDialog::ClearFocus();
   d.SetVisible(1);
@@ -750,6 +748,20 @@ bool ShowRadioMenu(const RadioMenu& m, CGUIControl* control) {
   if (m.closeX >= 0) AddCloseButton(d, m.closeX);
   if (m.code != kNoCode) state.EventMenuCode = m.code;
   if (d.visible) d.Refresh();
+}
+
+// The six radio menus: built only in place of the button's dialog (a button without one does
+// nothing else).
+bool OnEventExchangeMenuButton(const RadioMenu& m, CGUIControl* control) {
+  if (CloseButtonDialog(control)) FillRadioMenu(m);
+  return true;
+}
+
+// The shoes menu (49041) closes the button's dialog when there is one and is built in any case.
+bool OnEventExchangeMenuButtonB(CGUIControl* control) {
+  CloseButtonDialog(control);
+  for (const RadioMenu& m : kRadioMenus)
+    if (m.button == kShoesMenuButton) FillRadioMenu(m);
   return true;
 }
 
@@ -836,8 +848,9 @@ bool OnEventExchangeListMenuButton(const ListMenu& m, CGUIControl* control) {
 }  // namespace
 
 bool ShowNpcEventMenu(uint32_t button, CGUIControl* control) {
+  if (button == kShoesMenuButton) return OnEventExchangeMenuButtonB(control);
   for (const RadioMenu& m : kRadioMenus)
-    if (m.button == button) return ShowRadioMenu(m, control);
+    if (m.button == button) return OnEventExchangeMenuButton(m, control);
   for (const ListMenu& m : kListMenus)
     if (m.button == button) return OnEventExchangeListMenuButton(m, control);
   return false;

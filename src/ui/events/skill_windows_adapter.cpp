@@ -33,6 +33,10 @@ const char16_t* TabSprite(uint32_t id) {
       return u"radio_3d.spr";
     case kSkillTab4Radio:
       return u"radio_3e.spr";
+    case kSkillSoulTab6Button:
+      return u"radio_3h.spr";
+    case kSkillSoulTab5Button:
+      return u"radio_3g.spr";
     case kSkillTab11Radio:
       return u"radio_3i.spr";
     case kSkillTab12Radio:
@@ -76,6 +80,15 @@ void SkillWindowsAdapter::SendRadioChanged(uint32_t id) {
       d->SendEvent(kGuiEventRadioChanged, 1, radio);
       return;
     }
+  }
+}
+
+void SkillWindowsAdapter::UpdateSkillWindowRects() {
+  for (int32_t window : {1, 2}) {
+    CGUIDialog* d = SkillWindow(window);
+    if (d == nullptr) continue;
+    for (int32_t i = 0; i < d->controls.GetSize(); ++i)
+      if (CGUIControl* c = d->controls.GetAt(i)) c->UpdateRects();
   }
 }
 

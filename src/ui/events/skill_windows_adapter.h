@@ -15,6 +15,7 @@ class SkillWindowsAdapter final : public SkillWindowPort {
   void ClearSkillWindows() override;
   void AddTabButton(int32_t window, uint32_t id, int32_t x, int32_t y, bool selected) override;
   void SendRadioChanged(uint32_t id) override;
+  void UpdateSkillWindowRects() override;
   void RefreshSkillSlots() override;
 };
 

@@ -13,7 +13,6 @@
 #include "net/wire_bytes.h"
 #include "objects/player_object.h"
 #include "stage/my_stage.h"
-#include "stage/my_stage_chat.h"
 #include "stage/my_stage_mouse_data.h"
 #include "stage/my_stage_windows_data.h"
 #include "stage/stage_state.h"
@@ -21,7 +20,7 @@
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/user_info_dialogs.h"
 #include "ui/events/case_helpers.h"
-#include "ui/events/chat_shop_controls_case.h"
+#include "ui/events/chat_whisper_start.h"
 #include "ui/events/messenger_request.h"
 
 namespace vaelmoor {
@@ -51,11 +50,7 @@ void OnUserInfoWhisperButton(CGUIControl* control) {
   if (player == nullptr || g_pMyStage == nullptr) return;
   const std::u16string name(player->name.view());
   HideOwnerDialog(control);
-  StartWhisperFromRelease(*g_pMyStage, name, false);
-  // Only the caption is cut to its 76 pixels: whispers go to the whole name, and the filter
-  // shows the whisper channel.
-  g_pMyStage->Chat().WhisperTarget = name;
-  ApplyChatTabFilter(3);
+  StartWhisperToName(*g_pMyStage, name);
 }
 
 void OnUserInfoMessengerButton() {

@@ -33,7 +33,6 @@
 #include "stage/my_stage_actions.h"
 #include "stage/my_stage_buff_bars_data.h"
 #include "stage/my_stage_world_map.h"
-#include "stage/stage_item_rules.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
@@ -234,8 +233,7 @@ void GrowthItemQuestion(int32_t id, int32_t cell, MyInfoState& state) {
 
 void AskDaysLeft(int32_t id, int32_t cell) {
   if (g_pMyStage == nullptr) return;
-  const int32_t days = GetItemDaysLeft(cell);
-  g_pMyStage->Actions().DaysItemSlot = static_cast<uint8_t>(cell & 0xFF);
+  const int32_t days = GetItemDaysSince(*g_pMyStage, cell);
   if (id == 8890150)
     AskDaysItemUseA(*g_pMyStage, days);
   else

@@ -86,9 +86,6 @@ struct CaptionsState {
   CaptionsRollState roll;
   // Mode 500028's pocket-3 cell of its ticket, looked up once (-1 unknown).
   int32_t Ticket8844032Slot = -1;
-  // Where the window's own item (mode 500022) lies: pocket and slot.
-  int32_t UsedItemSlotPocket = 0;
-  int32_t UsedItemSlotIndex = 0;
   // The fee the slot code computed for mode 500043.
   int64_t mode500043Fee = 0;
   // Set while the yes of the special-item question (71097) starts its mode: the start then

@@ -15,7 +15,8 @@
 #include "gui/gui_manager.h"
 #include "gui/shop_window_ids.h"
 #include "platform/clock.h"
-#include "stage/stage_item_rules.h"
+#include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_limits.h"
@@ -55,7 +56,8 @@ void ExpiryBlock(ItemTooltipCall& call) {
   const int32_t id = call.itemId;
   if (id == 8890150 || id == 8847020 || id == 8890653) {
     const std::u16string line =
-        TooltipFormat(ClosingText(1074362), GetItemDaysLeft(call.slotIndex));
+        TooltipFormat(ClosingText(1074362),
+                      g_pMyStage != nullptr ? GetItemDaysSince(*g_pMyStage, call.slotIndex) : -1);
     if (!line.empty()) call.Line(line, 0x11000, 1.0f, 0xFFFF5050);
     call.Line(ClosingText(1015338), 0x11000, 1.0f, kTipYellow);
     return;

@@ -341,6 +341,25 @@ TEST_F(BoxMessengerRepliesTest, ALongNameIsCutToNineteenBytes) {
   EXPECT_EQ(g_NetState.messengerQuestions.guildNamePending, 1);
 }
 
+// The guild name's yes sends only with the box it answers: a reply whose box is gone (no
+// control, or a control outside any dialog) sends nothing and keeps the name.
+TEST_F(BoxMessengerRepliesTest, TheGuildNameGoesOnlyWithItsBox) {
+  ASSERT_NO_FATAL_FAILURE(ConnectMessenger());
+  g_NetState.messengerQuestions.guildName = u"Moorwatch";
+  OnGUIEvent(kGuiEventClicked, 37055, nullptr);
+  CGUIButton loose(nullptr);
+  loose.id = 37055;
+  OnGUIEvent(kGuiEventClicked, 37055, &loose);
+  EXPECT_TRUE(MessengerSent(0).empty());
+  EXPECT_EQ(g_NetState.messengerQuestions.guildName, u"Moorwatch");
+  EXPECT_EQ(g_NetState.messengerQuestions.guildNamePending, 0);
+  Reply(37055);
+  const auto frames = MessengerSent(1);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(NameAt(frames[0], 2), "Moorwatch");
+  EXPECT_FALSE(box_.visible);
+}
+
 TEST_F(BoxMessengerRepliesTest, TheLevelAndGuildMasterRepliesCheckBeforeTheyAsk) {
   ASSERT_NO_FATAL_FAILURE(ConnectMessenger());
   g_pMyInfoState->Character().level = 79;

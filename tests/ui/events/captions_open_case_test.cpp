@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "captions_case_fixture.h"
 #include "gui/captions_window_ids.h"
@@ -13,6 +14,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/inventory_window_ids.h"
 #include "gui/remote_npc_service_ids.h"
+#include "gui/shop_window_ids.h"
 #include "net/wire_bytes.h"
 #include "scripting/npc_dialog_buttons.h"
 #include "stage/my_stage.h"
@@ -374,6 +376,114 @@ TEST_F(CaptionsOpenCaseTest, TheFishDonationAndTheLockButtonSendTheirMessages) {
   // A second opening lists the three choices once, not twice.
   PressNpc(49327);
   EXPECT_EQ(combo->GetItemCount(), 3);
+}
+
+// The purification window's title names the NPC whose button opened it, from the button's tag.
+TEST_F(CaptionsOpenCaseTest, ThePurificationTitleNamesTheNpcOfTheButtonsTag) {
+  test::StringTableFixture strings({300080, 300081, 300083, 300082, 1042032});
+  struct Case {
+    int32_t tag;
+    int32_t title;
+  };
+  for (const Case& c : {Case{4213002, 300080}, Case{4214002, 300081}, Case{4215004, 300083},
+                        Case{4216002, 300082}, Case{4210001, 1042032}}) {
+    SCOPED_TRACE(c.tag);
+    Captions().SetVisible(0);
+    PressNpc(49055, c.tag);
+    ASSERT_TRUE(Captions().visible);
+    EXPECT_EQ(Text(kCaptionsTitle), StringText(c.title));
+    EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500001});
+  }
+}
+
+// Some modes put the help line at the window's left edge after the common placing.
+TEST_F(CaptionsOpenCaseTest, TheNotedModesPutTheHelpLineAtTheLeftEdge) {
+  struct Case {
+    uint32_t button;
+    int32_t x;
+  };
+  for (const Case& c : {Case{49303, 60}, Case{49324, 60}, Case{70772, 60}, Case{49305, kWidth / 2},
+                        Case{70568, kWidth / 2}}) {
+    SCOPED_TRACE(c.button);
+    Captions().SetVisible(0);
+    PressNpc(c.button);
+    ASSERT_TRUE(Captions().visible);
+    const CGUIControl* help = Control(kCaptionsHelpLine, kGuiStatic);
+    EXPECT_EQ(help->x, c.x);
+    EXPECT_EQ(help->y, 314);
+  }
+}
+
+// The two storage-box services are refused while a trade is open: the NPC dialog closes and a
+// notice box says why; no mode changes.
+TEST_F(CaptionsOpenCaseTest, TheStorageBoxServicesAreRefusedWhileATradeIsOpen) {
+  test::StringTableFixture strings({1042019});
+  CGUIDialog& trade = Other(kTradeDialogId, true);
+  for (uint32_t button : {49151u, 49158u}) {
+    SCOPED_TRACE(button);
+    FindCaptionsMode(500008)->active = 1;
+    PressNpc(button);
+    EXPECT_FALSE(Npc().visible);
+    EXPECT_FALSE(Captions().visible);
+    ASSERT_FALSE(BoxTexts().empty());
+    EXPECT_EQ(BoxTexts().back(), StringText(1042019));
+    EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500008});
+  }
+  trade.visible = 0;
+  PressNpc(49158);
+  EXPECT_TRUE(Captions().visible);
+  EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500033});
+}
+
+// The cake decoration's button shares its mode with the return event's buttons but places
+// nothing, and the anniversary stamps place their six slots alone: what the window showed last
+// keeps its place.
+TEST_F(CaptionsOpenCaseTest, ModesThatPlaceNothingOrOnlyTheirSlotsLeaveTheRestWhereItStood) {
+  const auto put_everything_at = [](int32_t x, int32_t y) {
+    for (uint32_t id = kCaptionsCell1; id <= kCaptionsCell7; ++id)
+      Control(id, kGuiSlot)->SetLocation(x, y);
+    Control(kCaptionsText1, kGuiStatic)->SetLocation(x, y);
+    Control(kCaptionsStartButton, kGuiButton)->SetLocation(x, y);
+    Control(kCaptionsHelpLine, kGuiStatic)->SetLocation(x, y);
+  };
+  const auto at = [](uint32_t id, uint32_t type) {
+    const CGUIControl* c = Control(id, type);
+    return std::pair{c->x, c->y};
+  };
+  const std::pair<int32_t, int32_t> kept{7, 9};
+
+  put_everything_at(7, 9);
+  PressNpc(49346);
+  ASSERT_TRUE(Captions().visible);
+  EXPECT_EQ(ActiveModes(), std::vector<uint32_t>{500067});
+  EXPECT_EQ(at(kCaptionsCell1, kGuiSlot), kept);
+  EXPECT_EQ(at(kCaptionsText1, kGuiStatic), kept);
+  EXPECT_EQ(at(kCaptionsStartButton, kGuiButton), kept);
+  EXPECT_EQ(at(kCaptionsHelpLine, kGuiStatic), kept);
+
+  // The same mode from the return event's button places its slot, caption and buttons.
+  Captions().SetVisible(0);
+  PressNpc(49337);
+  const CaptionsMode* mode = FindCaptionsMode(500067);
+  const CaptionsLayout& l = CaptionsLayoutOf(mode->layoutKind);
+  EXPECT_EQ(at(kCaptionsCell1, kGuiSlot), (std::pair{l.slots[0].x, l.slots[0].y}));
+  EXPECT_EQ(Control(kCaptionsText1, kGuiStatic)->x, kWidth / 2 + 4);
+  EXPECT_EQ(at(kCaptionsStartButton, kGuiButton), (std::pair{l.buttons[0].x, l.buttons[0].y}));
+
+  put_everything_at(7, 9);
+  Captions().SetVisible(0);
+  PressNpc(49322);
+  ASSERT_EQ(ActiveModes(), std::vector<uint32_t>{500062});
+  const CaptionsLayout& stamps = CaptionsLayoutOf(FindCaptionsMode(500062)->layoutKind);
+  for (uint32_t k = 0; k < 6; ++k) {
+    if ((stamps.slotsPlaced & (1u << k)) == 0) continue;
+    EXPECT_EQ(at(kCaptionsCell1 + k, kGuiSlot), (std::pair{stamps.slots[k].x, stamps.slots[k].y}))
+        << k;
+  }
+  EXPECT_EQ(at(kCaptionsCell7, kGuiSlot), kept);
+  EXPECT_EQ(at(kCaptionsText1, kGuiStatic), kept);
+  EXPECT_EQ(at(kCaptionsStartButton, kGuiButton), kept);
+  EXPECT_EQ(at(kCaptionsHelpLine, kGuiStatic), (std::pair{kWidth / 2, 314}));
 }
 
 TEST(BooksellerVoiceTest, EachBooksellerHasItsTwoFiles) {

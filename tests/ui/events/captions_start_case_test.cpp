@@ -28,6 +28,8 @@
 #include "tables/string_tbl.h"
 #include "ui/dialogs/cash_buy_dialogs.h"
 #include "ui/events/captions_start_rules.h"
+#include "ui/inventory/bag_consumable_kinds.h"
+#include "ui/inventory/inventory_state.h"
 #include "world/particle_manager.h"
 
 namespace vaelmoor {
@@ -87,10 +89,15 @@ class CaptionsStartCaseTest : public test::CaptionsCaseTest {
   static void FillPocket(int32_t pocket, int32_t item) {
     for (int32_t k = 0; k < 72; ++k) Put(pocket, k, item + k);
   }
+  static ItemData& Rec(int32_t pocket, int32_t index) {
+    return g_pMyInfoState->Pockets()
+        .pockets[static_cast<size_t>(pocket - 1)][static_cast<size_t>(index)];
+  }
   test::StringTableFixture strings_{
       {1010179, 1140361, 110021,  110022,  1074339, 1042029, 1074599, 1140033, 1140133, 1140053,
        1073086, 1073089, 1073087, 1071016, 1072036, 1080035, 1075004, 1080138, 1081015, 1081010,
-       1113030, 1016034, 1073101, 1080068, 1015548, 1015104, 1010187, 1146274, 110025,  1080024},
+       1113030, 1016034, 1073101, 1080068, 1015548, 1015104, 1010187, 1146274, 110025,  1080024,
+       1074241, 1113037, 1074107, 1074109, 1073099, 1080143, 1140036, 1074040},
       {{1072036, "need %s"}}};
 };
 
@@ -251,8 +258,8 @@ TEST_F(CaptionsStartCaseTest, SoulPurifyStartsWithinTwentyLevelsAndACountUpToAHu
 }
 
 TEST_F(CaptionsStartCaseTest, TheWindowItemFeeFollowsTheGradeAndIsFormattedIntoItsBox) {
-  St().UsedItemSlotPocket = 3;
-  St().UsedItemSlotIndex = 4;
+  Inventory().Question70569Pocket = 3;
+  Inventory().Question70569Cell = 4;
   Put(3, 4, 8100003);
   Hold(1, 8000013, 1, 0);  // grade 2: 40,000
   g_pMyInfoState->Pockets().money = 39999;
@@ -270,11 +277,11 @@ TEST_F(CaptionsStartCaseTest, TheWindowItemFeeFollowsTheGradeAndIsFormattedIntoI
   EXPECT_EQ(Work().step, 6);
 }
 
-// The window item 8849014 asks first. Its start button, without the main slot, shows the red
-// line; the confirmed start without it stops silently.
-TEST_F(CaptionsStartCaseTest, TheConfirmedOwnItemServiceStopsSilentlyWithoutItsMainSlot) {
-  St().UsedItemSlotPocket = 3;
-  St().UsedItemSlotIndex = 4;
+// The window item 8849014 asks first. Without the main slot the confirmed start and the start
+// button's own rule both stop silently.
+TEST_F(CaptionsStartCaseTest, TheOwnItemServiceStopsSilentlyWithoutItsMainSlot) {
+  Inventory().Question70569Pocket = 3;
+  Inventory().Question70569Cell = 4;
   Put(3, 4, 8849014);
   Captions().RemoveControl(kCaptionsCell1);
   ClearRecentSystemMessages();
@@ -289,10 +296,44 @@ TEST_F(CaptionsStartCaseTest, TheConfirmedOwnItemServiceStopsSilentlyWithoutItsM
   Click(box.GetButton(71097));
   EXPECT_EQ(Line(), u"") << "no red line";
   EXPECT_EQ(Work().running, 0);
-  // The start button's own rule, past its question, shows the line.
-  St().UsedItemSlotIndex = 0;
+  // The start button's own rule, past its question: no line, no work.
+  Inventory().Question70569Cell = 0;
+  Press(500022);
+  EXPECT_EQ(Line(), u"");
+  EXPECT_EQ(Work().running, 0);
+  // With the main slot back and empty, the rule shows its red line.
+  Captions().AddSlot(kCaptionsCell1, 0, 0, 0, 34, 34, 1, nullptr);
   Press(500022);
   EXPECT_EQ(Line(), StringText(1080024));
+}
+
+// The window's own item is the one the bag asked about: a charm ticket's question 70569,
+// answered yes, opens the service, whose start then asks about the ticket; another item in that
+// cell is refused, and the window's closing forgets the cell.
+TEST_F(CaptionsStartCaseTest, TheOwnItemServiceReadsTheItemTheBagAskedAbout) {
+  Put(3, 4, 8849014);
+  ItemData ticket{};
+  ticket.itemId = 8849014;
+  UsePocket3ItemKind(4, ticket, 0, 0, false);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  ASSERT_EQ(RecentSystemMessages().back().kind, 70569);
+  Captions().visible = 0;
+  PressNpc(70570);
+  ASSERT_EQ(ActiveModes(), std::vector<uint32_t>{500022});
+  Hold(1, 8000013, 1, 0);
+  ClearRecentSystemMessages();
+  Press(0);
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().kind, 71096);
+  EXPECT_EQ(Work().running, 0);
+  Put(3, 4, 8844107);
+  Press(0);
+  EXPECT_EQ(Box(), StringText(1074241));
+  EXPECT_EQ(Work().running, 0);
+  Click(CaptionsButton(kCaptionsCloseButton));
+  EXPECT_FALSE(Captions().visible);
+  EXPECT_EQ(Inventory().Question70569Pocket, -1);
+  EXPECT_EQ(Inventory().Question70569Cell, -1);
 }
 
 TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {
@@ -472,6 +513,148 @@ TEST_F(CaptionsStartCaseTest, ThePetPairRefusesTheSamePetAndTheHandoversReachThe
   PendingItemRef.Clear();
   Press(500012);
   EXPECT_EQ(property.calls, "sc");
+}
+
+// A refusal, a question or nothing, in the form each asking mode gives, and the window refreshed
+// only where the rule does not leave without it. None of these presses sends anything.
+TEST_F(CaptionsStartCaseTest, TheAskingModesRefuseOrAskInTheirOwnForms) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  enum class Form { kRedLine, kLine1600, kBox, kQuestion, kNothing };
+  struct Case {
+    const char* what;
+    uint32_t mode;
+    void (*setup)();
+    Form form;
+    int32_t text;
+    int32_t kind;
+    bool refreshed;
+  };
+  const Case cases[] = {
+      {"soul drink without an item", 500003, [] {}, Form::kRedLine, 1081015, 0, false},
+      {"soul drink with a pocket-4 item", 500003, [] { Hold(1, 8990131, 4, 0); }, Form::kQuestion,
+       1081010, 70449, true},
+      {"soul drink with another item", 500003, [] { Hold(1, 8000001, 1, 0); }, Form::kNothing, 0, 0,
+       true},
+      {"pet pair whose second pet has no value", 500006,
+       [] {
+         Hold(1, 9210001, 5, 0);
+         Hold(2, 9210002, 5, 1);
+       },
+       Form::kBox, 1113037, 0, true},
+      {"pet pair whose second pet has its value", 500006,
+       [] {
+         Hold(1, 9210001, 5, 0);
+         Hold(2, 9210002, 5, 1);
+         Rec(5, 1).ExpireTime = 100;
+       },
+       Form::kQuestion, 1074107, 61023, true},
+      {"pet into a pocket 5 full but for its reserved cell", 500025,
+       [] {
+         Hold(1, 7510001, 2, 0);
+         for (int32_t k = 0; k < 72; ++k)
+           if (k != 3) Put(5, k, 9210100 + k);
+         g_pMyInfoState->Pockets().ReservedPetCell = 3;
+       },
+       Form::kLine1600, 1016034, 0, true},
+      {"pet into a pocket 5 with a free cell", 500025,
+       [] {
+         Hold(1, 7510001, 2, 0);
+         for (int32_t k = 0; k < 72; ++k)
+           if (k != 3) Put(5, k, 9210100 + k);
+       },
+       Form::kQuestion, 1074109, 70604, true},
+      {"options that sum to nothing on an unraised item", 500031, [] { Hold(1, 8000001, 1, 0); },
+       Form::kRedLine, 1073101, 0, false},
+      {"a limit of 100", 500051,
+       [] {
+         Hold(1, 8000001, 1, 0);
+         Rec(1, 0).OptionWords[2] = 100;
+       },
+       Form::kRedLine, 1073101, 0, false},
+      {"a limit above 100", 500051,
+       [] {
+         Hold(1, 8000001, 1, 0);
+         Rec(1, 0).OptionWords[2] = 101;
+       },
+       Form::kQuestion, 1080068, 70218, true},
+      {"a limit above 100 outside pocket 1", 500051,
+       [] {
+         Hold(1, 7510001, 2, 0);
+         Rec(2, 0).OptionWords[2] = 101;
+       },
+       Form::kNothing, 0, 0, true},
+      {"a blocked item", 500032,
+       [] {
+         Hold(1, 8000001, 1, 0);
+         Rec(1, 0).LockCounter = 1;
+         Rec(1, 0).OptionBytes[15] = 2;
+       },
+       Form::kBox, 1073099, 0, true},
+      {"an item without its flag byte", 500032, [] { Hold(1, 8000001, 1, 0); }, Form::kNothing, 0,
+       0, true},
+      {"an item with its flag byte", 500032,
+       [] {
+         Hold(1, 8000001, 1, 0);
+         Rec(1, 0).OptionBytes[15] = 2;
+       },
+       Form::kQuestion, 1080143, 70442, true},
+      {"four of the five boxes", 500034,
+       [] {
+         for (int32_t k = 0; k < 4; ++k) Put(4, k, 8980092 + k);
+       },
+       Form::kBox, 1140036, 0, true},
+      {"the five boxes and a full pocket 3", 500034,
+       [] {
+         for (int32_t k = 0; k < 5; ++k) Put(4, k, 8980092 + k);
+         FillPocket(3, 8800100);
+       },
+       Form::kLine1600, 1016034, 0, true},
+      {"the five boxes with room", 500034,
+       [] {
+         for (int32_t k = 0; k < 5; ++k) Put(4, k, 8980092 + k);
+       },
+       Form::kQuestion, 1074040, 70627, true},
+      {"five items with one slot empty", 500062,
+       [] {
+         const int32_t items[4] = {8980174, 8980175, 8980177, 8980178};
+         for (int32_t k = 0; k < 4; ++k) Hold(k + 1, items[k], 4, k);
+       },
+       Form::kBox, 1015548, 0, true},
+  };
+  auto expected = [](int32_t id) {
+    const std::string t = "T" + std::to_string(id);
+    return std::u16string(t.begin(), t.end());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_pMyInfoState->Pockets().pockets = {};
+    g_pMyInfoState->Pockets().ReservedPetCell = -1;
+    for (int32_t n = 1; n <= 7; ++n) Fill(n, -1, -1, -1);
+    c.setup();
+    CGUIButton* start = CaptionsButton(kCaptionsStartButton);
+    Captions().x += 3;  // moved without its rectangles: only a refresh puts them there
+    const int32_t lines = MainNoticeLines.count;
+    const size_t boxes = BoxTexts().size();
+    Press(c.mode);
+    EXPECT_EQ(start->rcScreen.left == Captions().x + start->x, c.refreshed);
+    EXPECT_TRUE(Sent().empty());
+    const bool line = c.form == Form::kRedLine || c.form == Form::kLine1600;
+    EXPECT_EQ(MainNoticeLines.count, lines + (line ? 1 : 0));
+    const bool box = c.form == Form::kBox || c.form == Form::kQuestion;
+    EXPECT_EQ(BoxTexts().size(), boxes + (box ? 1 : 0));
+    if (line) {
+      const auto [text, r, g, b, life] = NewestNotice();
+      EXPECT_EQ(text, expected(c.text));
+      EXPECT_EQ(r, 255);
+      EXPECT_EQ(g, 50);
+      EXPECT_EQ(b, 50);
+      EXPECT_EQ(life, c.form == Form::kRedLine ? 2000 : 1600);
+    }
+    if (box) {
+      EXPECT_EQ(Box(), expected(c.text));
+      EXPECT_EQ(RecentSystemMessages().back().kind, c.form == Form::kBox ? 31102 : c.kind);
+    }
+  }
 }
 
 }  // namespace

@@ -8,15 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gui/beauty_shop_ids.h"
 #include "gui/caption_entry_list.h"
 #include "gui/captions_window_ids.h"
 #include "gui/gui_combo_box.h"
+#include "gui/gui_list_box_mcol.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_static.h"
 #include "gui/guild_cafe_ids.h"
 #include "gui/inventory_window_ids.h"
+#include "gui/item_work_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/ranking_event_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/player_object.h"
 #include "stage/gui_dispatch_port.h"
@@ -197,6 +202,39 @@ TEST_F(DialogCloseFeaturesTest, TheNumberedButtonsHideAndEachKeepsItsNumber) {
     const CGUIButton* button = window.dialog.GetButton(kEventBingoFirstCell + k);
     EXPECT_EQ(button->visible, 0) << k;
     EXPECT_EQ(button->userValue1, static_cast<int32_t>(k));
+  }
+}
+
+// The select box's item list starts from its top with nothing chosen, and the ranking board
+// lets both its lists' reward lines and rank entries go.
+TEST_F(DialogCloseFeaturesTest, TheSelectBoxAndTheRankingBoardStartTheirListsOver) {
+  ClosableFeatureDialog box(kSelectBoxDialogId);
+  CGUIInvenListBox* grid = nullptr;
+  box.dialog.AddInvenListBox(kSelectBoxGrid, 0, 0, 34, 34, 4, 2, &grid);
+  ASSERT_NE(grid, nullptr);
+  grid->pressedCell = 5;
+  grid->scrollBar.position = 3;
+  Close(box.dialog);
+  EXPECT_EQ(grid->pressedCell, -1);
+  EXPECT_EQ(grid->scrollBar.position, 0);
+
+  ClosableFeatureDialog board(kRankingEventDialogId);
+  const uint8_t line[34] = {1}, entry[32] = {1};
+  std::vector<CGUIListBoxMCol*> lists;
+  for (uint32_t id : {kRankingEventPointRewardList, kRankingEventRankingList}) {
+    CGUIListBoxMCol* list = nullptr;
+    board.dialog.AddListBoxMCol(id, 0, 0, 200, 20, 5, &list);
+    ASSERT_NE(list, nullptr);
+    list->AddRewardLine(0, line);
+    list->AddRankEntry(0, entry);
+    ASSERT_EQ(list->RewardLines.GetSize(), 1);
+    ASSERT_EQ(list->RankEntries.GetSize(), 1);
+    lists.push_back(list);
+  }
+  Close(board.dialog);
+  for (const CGUIListBoxMCol* list : lists) {
+    EXPECT_EQ(list->RewardLines.GetSize(), 0) << list->id;
+    EXPECT_EQ(list->RankEntries.GetSize(), 0) << list->id;
   }
 }
 

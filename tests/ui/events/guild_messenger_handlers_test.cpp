@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,11 +15,15 @@
 #include "charselect/my_char_select.h"
 #include "field/field_state.h"
 #include "gui/alliance_battle_ids.h"
+#include "gui/chat_ids.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
 #include "gui/gui_manager.h"
+#include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/guild_messenger_ids.h"
+#include "gui/guild_window_ids.h"
 #include "gui/system_message.h"
 #include "gui/system_message_ids.h"
 #include "messenger_case_fixture.h"
@@ -34,12 +39,14 @@
 #include "scripting/npc_dialog_buttons.h"
 #include "stage/dialog_file_open.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "stage/my_stage_mouse_data.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_character.h"
 #include "state/own_pockets.h"
 #include "support/string_table_fixture.h"
+#include "ui/chat_dialogs.h"
 #include "ui/dialogs/alliance_battle_dialogs.h"
 #include "ui/dialogs/guild_dialog_state.h"
 #include "ui/dialogs/guild_dialogs.h"
@@ -127,11 +134,12 @@ class GuildMessengerHandlersTest : public test::MessengerCaseTest {
   jMotionSet motions_;
   std::unique_ptr<jProject> project_;
   test::StringTableFixture strings_{
-      {1052014, 1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015, 1061024,
-       1051088, 1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046, 1051167, 1051087,
-       1060042, 1060047, 1060048, 1051091, 1051064, 1051099, 1010047, 1051165, 1043031, 1065128,
-       1060043, 1060001, 1051047, 1051048, 1051049, 1022052, 1044050, 1051006, 1060024, 1060026,
-       1061031, 1100077, 1020034, 1051069, 1010204, 1051014, 1050933, 1060020, 1060045},
+      {1052014, 1051011, 1060041, 1051055, 1051054, 1051075, 1010045, 1051033, 1051015,
+       1061024, 1051088, 1051093, 1051094, 1051028, 1051042, 1051043, 1051061, 1010046,
+       1051167, 1051087, 1060042, 1060047, 1060048, 1051091, 1051064, 1051099, 1010047,
+       1051165, 1043031, 1065128, 1060043, 1060001, 1051047, 1051048, 1051049, 1022052,
+       1044050, 1051006, 1060024, 1060026, 1051068, 1022022, 1061031, 1100077, 1020034,
+       1051069, 1010204, 1051014, 1050933, 1060020, 1060045},
       {{1051032, "Master"},
        {1051077, "Officer"},
        {1112026, "Elder"},
@@ -624,8 +632,13 @@ TEST_F(GuildMessengerHandlersTest, TheRelationRequestFindsTheNameWithoutRegardTo
 }
 
 TEST_F(GuildMessengerHandlersTest, TheDonationNeedsAPointAndSendsTheHeaderOnly949) {
-  ClickIn(Window14714(), kGuildBenefitsFameDonateButton);
-  EXPECT_EQ(LastBox(), u"T1051165");
+  // The points are a signed count: none, or a negative one, refuses.
+  for (int32_t refused : {0, -1}) {
+    ClearRecentSystemMessages();
+    GetStageState().GuildBenefitValue = refused;
+    ClickIn(Window14714(), kGuildBenefitsFameDonateButton);
+    EXPECT_EQ(LastBox(), u"T1051165") << refused;
+  }
   GetStageState().GuildBenefitValue = 1;
   ClickIn(Window14714(), kGuildBenefitsFameDonateButton);
   const auto sent = Sent();
@@ -851,6 +864,176 @@ TEST_F(GuildMessengerHandlersTest, TheWarEntryRefusesInItsOrderElseSends3512) {
     ASSERT_EQ(sent[0].size(), 28u);
     EXPECT_EQ(GetLe16(sent[0].data()), 3512);
     EXPECT_EQ(GetLe32(sent[0].data() + 24), 0xFFFFFFFFu);
+  }
+}
+
+}  // namespace
+}  // namespace vaelmoor
+
+namespace vaelmoor {
+namespace {
+
+TEST_F(GuildMessengerHandlersTest, TheGuildTabOpensTheMessengerOnlyForAMember) {
+  CGUIDialog& w = Window14714();
+  CGUIRadioButton* tab = nullptr;
+  w.AddRadioButton(kGuildMessengerGuildRadio, 1, 0, 0, nullptr, 0, 0, 1, &tab);
+  ASSERT_NE(tab, nullptr);
+  Guild(-1, 0);
+  ClickIn(w, kGuildMessengerGuildRadio);
+  EXPECT_EQ(LastBox(), u"T1051068");
+  EXPECT_EQ(tab->checked, 0);
+  EXPECT_TRUE(pages_.guild_calls.empty());
+
+  Guild(7, 1);
+  ClickIn(w, kGuildMessengerGuildRadio);
+  ASSERT_EQ(pages_.guild_calls.size(), 1u);
+  EXPECT_EQ(pages_.guild_calls[0].dialog, static_cast<uint32_t>(kGuildMessengerDialogId));
+  EXPECT_EQ(pages_.guild_calls[0].page, 0);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheDataTabBuildsItsPageOnlyOnceTheGuildDataCame) {
+  CGUIDialog& w = Window14714();
+  WithPlayerObject();
+  Guild(7, 9);
+  auto& info = GetMessengerServer().guildInfo;
+  std::memcpy(info.data() + 28, "Ravens", 6);  // the guild data's name
+  w.GetListControl(kGuildMessengerMemberList)->visible = 1;
+  ClickIn(w, kGuildMessengerDataTab);
+  EXPECT_TRUE(Requests().empty()) << "the data is there: nothing asked";
+  EXPECT_EQ(GuildMessengerPage(), 0);
+  EXPECT_EQ(w.GetListControl(kGuildMessengerMemberList)->visible, 0);
+  const CGUIControl* text = w.GetControlById(kGuildMessengerDataText);
+  const CGUIControl* mark = w.GetControlById(kGuildMessengerMark);
+  const CGUIControl* leave = w.GetControlById(kGuildMessengerLeaveButton);
+  ASSERT_NE(text, nullptr);
+  ASSERT_NE(mark, nullptr);
+  ASSERT_NE(leave, nullptr);
+  EXPECT_EQ(mark->x, 251);
+  EXPECT_EQ(mark->y, 114);
+  EXPECT_EQ(leave->x, 200);
+  EXPECT_EQ(leave->y, 346);
+
+  // Without the data it is asked for (3112, then 3102) and no page is built.
+  w.RemoveNonFixedControls();
+  DefaultGuildInfoRecord(info);
+  GuildMessengerPage() = 3;
+  ClickIn(w, kGuildMessengerDataTab);
+  // The handler's own 3102 closes the list the way the marker would.
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3112);
+  EXPECT_EQ(w.GetControlById(kGuildMessengerDataText), nullptr);
+  EXPECT_EQ(GuildMessengerPage(), 3);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheRenameSendsAValidNameWithItsKeptByteElseTheNameBox) {
+  CGUIDialog& rename = GetGuildDialogs().MinpaChangeDialog;
+  rename.id = kMinpaChangeDialogId;
+  rename.visible = 1;
+  rename.gameValues[0] = 5;
+  CGUIIMEEditBox* edit = nullptr;
+  rename.AddIMEEditBox(kMinpaChangeNameEdit, nullptr, 2200, 2200, 0, 0, 10, 10, 0, &edit);
+  ASSERT_NE(edit, nullptr);
+  edit->buffer.text = u"Ab";  // under four bytes
+  ClickIn(rename, kMinpaChangeOkButton);
+  EXPECT_EQ(LastBox(), u"T1022022");
+  edit->buffer.text = std::u16string(20, u'x');  // does not fit the buffer: read as empty
+  ClickIn(rename, kMinpaChangeOkButton);
+  EXPECT_EQ(LastBox(), u"T1022052");
+  EXPECT_TRUE(Requests().empty());
+  edit->buffer.text = u"Larks";
+  ClickIn(rename, kMinpaChangeOkButton);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3140);
+  EXPECT_EQ(NameAt(sent[0], 2), "Larks");
+  EXPECT_EQ(sent[0][22], 5);
+  rename.RemoveAllControls();
+  rename.visible = 0;
+  rename.gameValues[0] = 0;
+}
+
+TEST_F(GuildMessengerHandlersTest, TheMemberListAnswerIsWhatTheLeaveCountsTheMasterAloneBy) {
+  // The member list as the messenger sends it (3103): rank, number, name, online, channel.
+  auto member_list = [](std::initializer_list<const char*> names) {
+    std::vector<uint8_t> m(8 + 32 * names.size());
+    PutLe16(m.data(), 3103);
+    PutLe32(m.data() + 4, static_cast<uint32_t>(names.size()));
+    size_t k = 0;
+    for (const char* name : names) {
+      uint8_t* e = m.data() + 8 + 32 * k++;
+      PutLe32(e, 10);
+      std::memcpy(e + 8, name, std::strlen(name));
+      e[29] = 0xFF;
+    }
+    GetMessengerServer().OnMessage(3103, m.data(), static_cast<int32_t>(m.size()));
+  };
+  Guild(7, 10);
+  member_list({"Ada"});
+  SystemMessageDialog.visible = 1;
+  ClickIn(SystemMessageDialog, kGuildMessengerLeaveYes);
+  EXPECT_TRUE(Requests().empty());
+  ASSERT_FALSE(RecentSystemMessages().empty());
+  EXPECT_EQ(RecentSystemMessages().back().kind, 37550) << "the master alone is asked first";
+
+  member_list({"Ada", "Bo"});
+  SystemMessageDialog.visible = 1;
+  ClickIn(SystemMessageDialog, kGuildMessengerLeaveYes);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3138);
+}
+
+TEST_F(GuildMessengerHandlersTest, TheJoinRequestNamesTheAllianceTheChosenRowShows) {
+  CGUIDialog& window = GetAllianceBattleDialogs().AllianceListDialog;
+  window.id = kAllianceListDialogId;
+  CGUIListControl* list = nullptr;
+  window.AddListControl(kAllianceList, 0, 0, 100, 100, 4, nullptr, 0, 0, &list);
+  ASSERT_NE(list, nullptr);
+  GUIManager.dialogList.Add(&window);
+  // The directory (3305): a record without an alliance between two alliances is not listed.
+  std::vector<uint8_t> m(8 + 48 * 3);
+  PutLe16(m.data(), 3305);
+  PutLe32(m.data() + 4, 3);
+  const uint32_t ids[] = {0xFFFFFFFFu, 7, 9};
+  const char* names[] = {"", "Dawn", "Dusk"};
+  for (size_t k = 0; k < 3; ++k) {
+    PutLe32(m.data() + 8 + 48 * k, ids[k]);
+    std::memcpy(m.data() + 12 + 48 * k, names[k], std::strlen(names[k]));
+    PutLe32(m.data() + 8 + 48 * k + 44, 0xFFFFFFFFu);
+  }
+  GetMessengerServer().OnMessage(3305, m.data(), static_cast<int32_t>(m.size()));
+  ASSERT_EQ(list->GetRowCount(), 2);
+  ASSERT_EQ(list->GetRow(1)->cells[0], u"Dusk");
+  list->selected = 1;
+  ClickIn(window, kAllianceListViewButton);
+  GUIManager.dialogList.Remove(GUIManager.dialogList.GetSize() - 1);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(GetLe16(sent[0].data()), 3306);
+  EXPECT_EQ(GetLe32(sent[0].data() + 4), 9u) << "the row's own alliance";
+  window.RemoveAllControls();
+  window.visible = 0;
+}
+
+TEST_F(GuildMessengerHandlersTest, TheMemberWhisperGoesToTheWholeNameWithTheWhisperFilterOn) {
+  GetChatDialogs().BuildChatDialogs();
+  const std::u16string name = u"Wwwwwwwwwwwwwwwwwww";
+  MemberRow(u"Master", name);
+  stage_->Chat().ChatTabFilterPresets[3][3] = 0;
+  ClickIn(Window14714(), kGuildMessengerWhisperButton);
+  EXPECT_EQ(stage_->Chat().WhisperTarget, name);
+  EXPECT_EQ(stage_->Chat().ChatTab, 3);
+  EXPECT_EQ(stage_->Chat().ChatTabFilterPresets[3][3], 1) << "the whisper flag";
+  const auto* caption =
+      dynamic_cast<const CGUIStatic*>(GetChatDialogs().Window().GetControlById(kChatTargetCaption));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_LT(std::u16string(caption->text).size(), name.size()) << "only the caption is cut";
+  for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id) {
+    const auto* box =
+        dynamic_cast<const CGUICheckBox*>(GetChatDialogs().FilterBar().GetControlById(id));
+    ASSERT_NE(box, nullptr) << id;
+    EXPECT_EQ(box->checked != 0, id == kChatFilterWhisperBox) << id;
   }
 }
 

@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "charselect/my_char_select.h"
+#include "gui/chat_ids.h"
+#include "gui/gui_check_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/system_message.h"
 #include "messenger_case_fixture.h"
@@ -23,6 +26,7 @@
 #include "state/own_character.h"
 #include "support/slash_command_port_fake.h"
 #include "support/string_table_fixture.h"
+#include "ui/chat_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/messenger_window_state.h"
 #include "ui/dialogs/user_info_dialogs.h"
@@ -203,6 +207,30 @@ TEST_F(MessengerListControlsTest, OneMarkedFriendIsDeletedOrWhisperedTo) {
   ClickIn(Window(), kMessengerWhisperButton);
   EXPECT_EQ(stage_->Chat().WhisperTarget, u"Bo");
   EXPECT_EQ(stage_->Chat().ChatTab, 3);
+}
+
+TEST_F(MessengerListControlsTest, TheFriendWhisperGoesToTheWholeNameWithTheWhisperFilterOn) {
+  GetChatDialogs().BuildChatDialogs();
+  const std::u16string name = u"Wwwwwwwwwwwwwwwwwww";
+  CGUIListControl& friends = List(kMessengerFriendList);
+  friends.style |= 1;  // the friend list marks several rows
+  AddNamedRow(friends, u"1", name, true);
+  stage_->Chat().ChatTabFilterPresets[3][3] = 0;
+  ClickIn(Window(), kMessengerWhisperButton);
+  EXPECT_EQ(stage_->Chat().WhisperTarget, name);
+  EXPECT_EQ(stage_->Chat().ChatTab, 3);
+  EXPECT_EQ(stage_->Chat().ChatTabFilterPresets[3][3], 1) << "the whisper flag";
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
+  const auto* caption =
+      dynamic_cast<const CGUIStatic*>(GetChatDialogs().Window().GetControlById(kChatTargetCaption));
+  ASSERT_NE(caption, nullptr);
+  EXPECT_LT(std::u16string(caption->text).size(), name.size()) << "only the caption is cut";
+  for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id) {
+    const auto* box =
+        dynamic_cast<const CGUICheckBox*>(GetChatDialogs().FilterBar().GetControlById(id));
+    ASSERT_NE(box, nullptr) << id;
+    EXPECT_EQ(box->checked != 0, id == kChatFilterWhisperBox) << id;
+  }
 }
 
 TEST_F(MessengerListControlsTest, TheBlockRemovalSendsEveryMarkedNameOfTheFirstListFirst) {

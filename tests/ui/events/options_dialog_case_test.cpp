@@ -115,6 +115,31 @@ TEST_F(OptionsDialogCaseTest, CancelRightAfterOpeningRestoresAndSendsEverySwitch
   EXPECT_EQ(order, expected);
 }
 
+// The corner close button puts the opening's values back and sends every switch again, as the
+// cancel button does, so a ticked box the player did not save is neither kept nor left on the
+// server.
+TEST_F(OptionsDialogCaseTest, TheCornerCloseRestoresAndSendsEverySwitchAgain) {
+  ASSERT_NO_FATAL_FAILURE(ConnectField());
+  Menu().SetVisible(1);
+  Click(Menu().GetButton(kSystemMenuGameSettingButton));
+  Tick(kOptionsServerSwitch3Check, true);
+  Tick(kOptionsFieldOption1Check, false);
+  Sent();
+  Click(Options().GetButton(1));
+  EXPECT_FALSE(Options().visible);
+  EXPECT_FALSE(Options().GetCheckBox(kOptionsServerSwitch3Check)->checked);
+  EXPECT_TRUE(Options().GetCheckBox(kOptionsFieldOption1Check)->checked);
+  std::map<uint16_t, int> counts;
+  for (const auto& m : Sent()) {
+    ++counts[Type(m)];
+    if (Type(m) == 218 && GetLe16(m.data() + 12) == 1) {
+      EXPECT_EQ(GetLe16(m.data() + 14), 0) << "code 1 checked again";
+    }
+  }
+  EXPECT_EQ(counts[417], 10);
+  EXPECT_EQ(counts[218], 5);
+}
+
 // Esc closes the window without its cancel button: the stage then asks ui to re-apply the
 // controls, which puts back what the opening saw, and to send the switches again.
 TEST_F(OptionsDialogCaseTest, EscsReapplyPutsTheControlsBackAsTheyWereAtTheOpening) {

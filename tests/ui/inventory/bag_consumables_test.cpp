@@ -1294,7 +1294,7 @@ TEST_F(BagConsumablesTest, TheTimedItemsAskWithTheDaysTheirItemHasLeft) {
   g_pMyStage = stage.get();
   Press(3, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"T1010090") << "no expiry: -1 days";
-  EXPECT_EQ(stage->Actions().DaysItemSlot, 3);
+  EXPECT_EQ(stage->Actions().DaysItemSlot, 0) << "a negative time leaves the slot";
   Press(4, WM_RBUTTONDOWN);
   EXPECT_EQ(LastBox(), u"T1140512") << "the second routine, under ten days";
   EXPECT_EQ(stage->Actions().DaysItemSlot, 4);

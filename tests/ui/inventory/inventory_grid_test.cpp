@@ -1105,7 +1105,7 @@ TEST_F(DoubleClickTest, ATimedConsumableAsksWithItsDaysLeft) {
   DoubleClick(3);
   ASSERT_FALSE(RecentSystemMessages().empty());
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1010090") << "no expiry: -1 days";
-  EXPECT_EQ(stage->Actions().DaysItemSlot, 3);
+  EXPECT_EQ(stage->Actions().DaysItemSlot, 0) << "a negative time leaves the slot";
   DoubleClick(4);
   EXPECT_EQ(RecentSystemMessages().back().text, u"T1140512") << "the second routine";
   EXPECT_EQ(stage->Actions().DaysItemSlot, 4);

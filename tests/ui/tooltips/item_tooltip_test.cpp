@@ -20,9 +20,11 @@
 #include "gui/character_hud_ids.h"
 #include "gui/gui_test_support.h"
 #include "gui/item_drag_state.h"
+#include "platform/clock.h"
 #include "platform/input_devices.h"
 #include "platform/input_keys.h"
 #include "stage/hover_tooltip_port.h"
+#include "stage/my_stage.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -53,6 +55,7 @@ constexpr int32_t kSocketStone = 1200001;
 constexpr int32_t kRankedLow = 7991011;   // rank digit 1
 constexpr int32_t kRankedHigh = 7992255;  // rank digit 5
 constexpr int32_t kRankedNone = 7991017;  // digit 7: no rank text
+constexpr int32_t kDayItem = 8890150;     // a pocket-3 item counting its held days
 
 class ItemTooltipTest : public GuiTest {
  protected:
@@ -77,7 +80,8 @@ class ItemTooltipTest : public GuiTest {
         .Add(ItemRecordWriter(20, kSocketStone, u"Stone"), 20)
         .Add(ItemRecordWriter(0, kRankedLow, u"Rank One").Field(5, 40), 0)
         .Add(ItemRecordWriter(0, kRankedHigh, u"Rank Five").Field(5, 40), 0)
-        .Add(ItemRecordWriter(0, kRankedNone, u"Rank Seven").Field(5, 40), 0);
+        .Add(ItemRecordWriter(0, kRankedNone, u"Rank Seven").Field(5, 40), 0)
+        .Add(ItemRecordWriter(6, kDayItem, u"Timer"), 6);
     const auto bytes = file.Bytes();
     GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
     state_->loaded = 1;
@@ -142,7 +146,8 @@ class ItemTooltipTest : public GuiTest {
        {1074037, "high %d %s"},
        {1130139, "first"},
        {1130140, "fifth"},
-       {1074577, "note %s"}}};
+       {1074577, "note %s"},
+       {1074362, "held %d"}}};
   std::unique_ptr<MyInfoState> state_ = std::make_unique<MyInfoState>();
   jProject project_;
 };
@@ -563,6 +568,24 @@ TEST_F(ItemTooltipTest, DurationOfAPeriodItemJoinsDaysHoursAndMinutes) {
     EXPECT_EQ((label + 1)->text, c.value) << c.seconds;
     EXPECT_TRUE(Has(box, u"T1074183")) << "a bag item is no shop cell";
   }
+}
+
+// The held days of a timed pocket-3 item count from its expiry time, as its use question does.
+TEST_F(ItemTooltipTest, ATimedItemShowsTheDaysSinceItsTime) {
+  auto stage = std::make_unique<MyStage>();
+  g_pMyStage = stage.get();
+  constexpr int32_t kToday = 1798000000;
+  SetTestClock(1000, LocalTimeFromUnix(kToday));
+  ItemData& item = state_->Pockets().pockets[2][4];
+  item.itemId = kDayItem;
+  item.ExpireTime = kToday - 3 * 86400;
+  item.ValueA = kToday;  // a counter, not a time
+  HoverItemPos.kind = 3;
+  HoverItemPos.index = 4;
+  Draw();
+  EXPECT_TRUE(Has(FirstBox(), u"held 3"));
+  g_pMyStage = nullptr;
+  ClearTestClock();
 }
 
 TEST_F(ItemTooltipTest, ComparisonActionDrawsTheEquippedItemBesideOnce) {
