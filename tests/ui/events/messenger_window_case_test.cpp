@@ -641,6 +641,12 @@ TEST_F(MessengerWindowCaseTest, TheChatRoomTabOpensThePageWithItsButtonsPictured
     EXPECT_EQ(button->sprite, GuiSprite(b.file)) << b.id;
     EXPECT_EQ(button->width, b.width) << b.id;
   }
+  // The search text is typed left of its button, below the page's tabs, not over the title.
+  const CGUIIMEEditBox* text = Window().GetIMEEditBox(kMessengerRoomSearchEdit);
+  ASSERT_NE(text, nullptr);
+  const CGUIButton* search = Window().GetButton(kMessengerRoomSearchButton);
+  EXPECT_LE(text->x + text->width, search->x);
+  EXPECT_GE(text->y, 300);
 }
 
 // The rejoin question's yes asks for the room the last room information described: its number,
