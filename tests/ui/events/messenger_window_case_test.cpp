@@ -30,6 +30,7 @@
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/field_msg_header.h"
@@ -57,6 +58,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/messenger_window_state.h"
+#include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/messenger_request.h"
@@ -606,6 +608,76 @@ TEST_F(MessengerWindowCaseTest, TheChatRoomLeaveEmptiesTheRoomsLinesAndFlags) {
   EXPECT_EQ(g_pMyInfoState->Messenger().messengerValues[9], 0u);
   EXPECT_EQ(g_pMyInfoState->Messenger().listMarker, -1);
   EXPECT_EQ(stage_->Chat().ChatRoomFlags[0], 0);
+}
+
+// The chat room's own buttons: the leave and slot questions with their texts (the slot
+// remembered), the information panel shown and hidden again, the member menu's plain message,
+// and the minimise that hides the room and shows the minimap's restore button.
+TEST_F(MessengerWindowCaseTest, TheChatRoomsButtonsAskToggleAndMinimise) {
+  CGUIDialog& room = GetChatRoomDialogs().ChatRoomDialog;
+  ClickIn(room, kChatRoomCloseButton);
+  ClickIn(room, kChatRoomSlotFirst + 3);
+  ClickIn(GetChatRoomDialogs().ChatRoomDialog, kChatRoomMemberInfoButton);
+  const auto boxes = RecentSystemMessages();
+  ASSERT_GE(boxes.size(), 3u);
+  const size_t n = boxes.size();
+  EXPECT_EQ(boxes[n - 3].kind, 70364);
+  EXPECT_EQ(boxes[n - 3].text, u"T1043020");
+  EXPECT_EQ(boxes[n - 2].kind, 71516);
+  EXPECT_EQ(boxes[n - 2].text, u"T1044024");
+  EXPECT_EQ(boxes[n - 1].kind, 31102);
+  EXPECT_EQ(boxes[n - 1].text, u"T100011");
+  EXPECT_EQ(GetMessengerWindowState().ChatRoomSlotIndex, 3);
+
+  for (uint8_t shown : {uint8_t{1}, uint8_t{0}}) {
+    ClickIn(room, kChatRoomInfoButton);
+    EXPECT_EQ(GetMessengerWindowState().ChatRoomInfoShown, shown);
+    EXPECT_EQ(room.GetControlById(kChatRoomMemberPanel)->visible, shown);
+    EXPECT_EQ(room.GetControlById(kChatRoomMemberList)->visible, shown);
+  }
+
+  CGUIDialog& minimap = GetMinimapDialogs().MinimapDialog;
+  CGUIButton* restore = nullptr;
+  ASSERT_TRUE(minimap.AddButton(kMinimapChatRoomButton, 0, 0, nullptr, 0, 0, &restore));
+  restore->visible = 0;
+  room.visible = 0;
+  ClickIn(room, kChatRoomMinimiseButton);  // a hidden room changes nothing
+  EXPECT_EQ(restore->visible, 0);
+  room.visible = 1;
+  ClickIn(room, kChatRoomMinimiseButton);
+  EXPECT_EQ(room.visible, 0);
+  EXPECT_EQ(restore->visible, 1);
+  EXPECT_EQ(stage_->Chat().ChatRoomFlags[0], 1);
+  minimap.RemoveAllControls();
+}
+
+// The graduate tab asks for its list (3923 with 2) and shows the kept one in place of the
+// followers'; the fee ratio's confirm sends the chosen index and closes its dialog.
+TEST_F(MessengerWindowCaseTest, TheGraduateTabAndTheRatioConfirmAskTheMessenger) {
+  CGUIListControl* followers = Window().GetListControl(kMessengerFollowerList);
+  CGUIListControl* graduates = Window().GetListControl(kMessengerGraduateList);
+  ASSERT_NE(followers, nullptr);
+  ASSERT_NE(graduates, nullptr);
+  followers->AddRow(u"Pupil", 0xFFFFFFFFu, 0, 0);
+  followers->visible = 1;
+  graduates->visible = 0;
+  ClickIn(Window(), kMessengerGraduateTab);
+  EXPECT_EQ(followers->visible, 0);
+  EXPECT_EQ(followers->GetRowCount(), 0);
+  EXPECT_EQ(graduates->visible, 1);
+
+  CGUIDialog& ratio = GetMessengerDialogs().ChangeFeeRatioDialog;
+  CGUIComboBox* choice = nullptr;
+  ASSERT_TRUE(ratio.AddComboBox(kChangeFeeRatioCombo, 0, 0, 50, 10, nullptr, 0, 0, &choice));
+  choice->selected = 2;
+  ratio.visible = 1;
+  ClickIn(ratio, kChangeFeeRatioConfirmButton);
+  EXPECT_EQ(ratio.visible, 0);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x53, 0x0F, 2, 0, 0, 0}));
+  EXPECT_EQ(sent[1], (std::vector<uint8_t>{0x55, 0x0F, 2, 0, 0, 0}));
+  ratio.RemoveAllControls();
 }
 
 // The chat-room tab opens the room page with its four buttons drawn from their sprites, so the
