@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../gui/gui_test_support.h"
 #include "core/code_page_fonts.h"
 #include "field/field_state.h"
 #include "field/parcel_dialog_port.h"
@@ -24,6 +25,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
@@ -154,10 +156,61 @@ TEST_F(MessengerWindowCaseTest, TheFriendListViewButtonTwiceReturnsToItsViewWith
   EXPECT_EQ(rows->GetRow(1)->cells[3], u"T1150097");
 }
 
+// The sort tabs check themselves under the mouse and let go when it moves on, except the tab
+// last chosen: a clicked tab stays checked, the first tab is the chosen one until then.
+TEST_F(MessengerWindowCaseTest, AChosenSortTabStaysCheckedWhenTheMouseMovesOn) {
+  CGUIDialog& w = Window();
+  // On top, where the mouse's moves reach the tabs.
+  if (const int32_t at = GUIManager.dialogList.IndexOf(&w); at >= 0)
+    GUIManager.dialogList.Remove(at);
+  GUIManager.dialogList.Add(&w);
+  w.SetVisible(1);
+  CGUIRadioButton* level = w.GetRadioButton(kMessengerSortRadio0);
+  CGUIRadioButton* name = w.GetRadioButton(kMessengerSortRadio1);
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(name, nullptr);
+  // The sizes the art would give.
+  w.x = 100;
+  w.y = 100;
+  w.width = 430;
+  w.height = 380;
+  for (CGUIRadioButton* tab : {level, name}) {
+    tab->width = 40;
+    tab->height = 16;
+  }
+  w.Refresh();
+  ASSERT_TRUE(level->checked);
+  auto over = [](const CGUIControl* c) {
+    return test::Pt(c->rcScreen.left + 2, c->rcScreen.top + 2);
+  };
+  const int64_t away = test::Pt(w.x + w.width / 2, w.y + w.height - 4);
+  // Only passing over the first tab leaves it checked.
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, over(level));
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, away);
+  EXPECT_TRUE(level->checked);
+  // Passing over another tab checks it only while the mouse is there.
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, over(name));
+  EXPECT_TRUE(name->checked);
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, away);
+  EXPECT_FALSE(name->checked);
+  // Clicked, it is the chosen tab: it stays, and the first lets go once passed over.
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, over(name));
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, over(name));
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONUP, 0, over(name));
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, away);
+  EXPECT_EQ(GetMessengerWindowState().FriendListSortIndex, 1);
+  EXPECT_TRUE(name->checked);
+  EXPECT_FALSE(level->checked);
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, over(level));
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, away);
+  EXPECT_FALSE(level->checked);
+  EXPECT_TRUE(name->checked);
+}
+
 TEST_F(MessengerWindowCaseTest, TheSameSortTabTwiceAsksTwiceAndTogglesItsRepeatFlag) {
   ClickIn(Window(), kMessengerSortRadio2);
   EXPECT_EQ(GetMessengerWindowState().FriendListSortIndex, 2);
-  EXPECT_EQ(GetMessengerWindowState().FriendListSortControl, kMessengerSortRadio2);
+  EXPECT_EQ(MessengerSelectedMenuId, static_cast<int32_t>(kMessengerSortRadio2));
   EXPECT_EQ(GetMessengerWindowState().FriendListSortRepeat, 0);
   ClickIn(Window(), kMessengerSortRadio2);
   EXPECT_EQ(GetMessengerWindowState().FriendListSortRepeat, 1);
