@@ -199,6 +199,7 @@ void BuildSystemMenuDialogB() {
             {{kSystemMenuExitButton, 28, 156, u"btn_exit_hangchun.spr"}});
 }
 
+// Window state: OptionValues in ui/events/option_values.h, through GetOptionValues().
 void BuildOptionsDialog() {
   CGUIDialog& d = GetSystemDialogs().OptionsDialog;
   Begin(d, kOptionsDialogId, u"Dialog_SetUp.spr", 0);
