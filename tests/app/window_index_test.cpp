@@ -874,14 +874,20 @@ std::optional<KeptState> OwnerLine(const std::string& text, const std::string& b
     if (text[start] == ' ' || text[start] == '/' || text[start] == '#') continue;
     const size_t stop = text.find_first_of(";{", at);
     if (stop == std::string::npos || text[stop] != '{') continue;
-    // The comment lines above it, nearest first.
+    // The comment lines above it, nearest first; the owner line's words may go on in the
+    // comment lines below it.
     size_t end = start;
+    std::string after;
     while (end > 1) {
       const size_t prev = text.rfind('\n', end - 2);
       const size_t begin = prev == std::string::npos ? 0 : prev + 1;
-      const std::string line = text.substr(begin, end - 1 - begin);
+      std::string line = text.substr(begin, end - 1 - begin);
       if (!line.starts_with("//")) break;
-      if (line.starts_with(kOwnerLine)) {
+      if (!line.starts_with(kOwnerLine)) {
+        after = line.substr(line.size() > 2 && line[2] == ' ' ? 3 : 2) +
+                (after.empty() ? "" : " ") + after;
+      } else {
+        if (!after.empty()) line += " " + after;
         KeptState kept;
         kept.line = static_cast<size_t>(std::count(text.begin(), text.begin() + begin, '\n')) + 1;
         static const std::regex named(
@@ -1576,8 +1582,9 @@ TEST(WindowIndexLookupTest, OwnerLinesAreReadAboveTheBuilderDefinition) {
   const std::string text =
       "void BuildA();\n"
       "// Builds the window.\n"
-      "// Window state: StageState in stage/stage_state.h, through GetStageState().\n"
       "// More words.\n"
+      "// Window state: StageState in stage/stage_state.h, through\n"
+      "// GetStageState().\n"
       "void BuildA() {\n}\n"
       "// Window state: none of its own (filled from the answer).\n"
       "bool BuildB(int x,\n            int y) {\n}\n"
@@ -1592,7 +1599,7 @@ TEST(WindowIndexLookupTest, OwnerLinesAreReadAboveTheBuilderDefinition) {
   EXPECT_EQ(a->type, "StageState");
   EXPECT_EQ(a->header, "stage/stage_state.h");
   EXPECT_EQ(a->accessor, "GetStageState");
-  EXPECT_EQ(a->line, 3u);
+  EXPECT_EQ(a->line, 4u);
   const auto b = OwnerLine(text, "BuildB");
   ASSERT_TRUE(b.has_value());
   EXPECT_TRUE(b->header.empty());

@@ -93,7 +93,8 @@ void BuildAllianceListDialog() {
   FinishDialog(d);
 }
 
-// Window state: none of its own (its texts are filled from the messenger's answer, which is not kept).
+// Window state: none of its own (its texts are filled from the messenger's answer, which is not
+// kept).
 void BuildAllianceInfoDialog() {
   CGUIDialog& d = AllianceDialogs().AllianceInfoDialog;
   BeginAllianceDialog(d, kAllianceInfoDialogId, u"Dialog_AlliList.spr");

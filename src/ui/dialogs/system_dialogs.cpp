@@ -294,7 +294,8 @@ void BuildServerMessageDialog() {
   Finish(d);
 }
 
-// Window state: none of its own (it builds the system message popup, which gui/system_message.h keeps).
+// Window state: none of its own (it builds the system message popup, which gui/system_message.h
+// keeps).
 void BuildMessageBoxDialog() {
   // The login screen may have built the popup already, with its own answers: it stays so.
   if (SystemMessageDialog.controls.GetSize() > 0) return;
