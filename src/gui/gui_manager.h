@@ -81,7 +81,8 @@ extern CGUIDialog*& ActiveDialog;
 // A button release in a visible dialog 36000 hides it.
 extern CGUIDialog*& UserInfoCompanionDialog;
 
-// The messenger menu entry the player really selected (kept by the messenger window).
+// The messenger menu entry the player really selected: the friend list's sort tab, which the
+// tab's click, the window's opening and its close set; the tabs' hover lets go of any other.
 extern int32_t& MessengerSelectedMenuId;
 
 // Shorthands over GUIManager.

@@ -11,6 +11,7 @@
 #include "gui/gui_services.h"
 #include "gui/ime_input_state.h"
 #include "gui/item_drag_state.h"
+#include "gui/messenger_window_ids.h"
 #include "gui/notice_lines.h"
 #include "gui/shop_state.h"
 #include "gui/tooltip_state.h"
@@ -35,7 +36,8 @@ struct GuiState {
   int32_t guiSnapAccumY = 0;
   CGUIDialog* activeDialog = nullptr;
   int32_t messengerMenuHoverId = -1;
-  int32_t messengerSelectedMenuId = -1;
+  // The friend list's sort tab last chosen; the first is checked when the window is built.
+  int32_t messengerSelectedMenuId = kMessengerSortRadio0;
   ItemDragRef heldItemRef;
   // The emoticon held on the cursor for the emoticon quick slots (above 0; -1 none).
   int32_t heldEmoticonId = 0;

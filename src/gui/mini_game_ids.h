@@ -38,6 +38,8 @@ enum MiniGameControlId {
   // The exit button's question and its yes, which resigns a running game.
   kOmokExitQuestion = 29233,
   kOmokExitYes = 29234,
+  // Esc's question to a seated player whose game is open; its yes (29216) gives the game up.
+  kOmokGiveUpQuestion = 29215,
 };
 
 }  // namespace vaelmoor

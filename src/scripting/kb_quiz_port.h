@@ -21,6 +21,9 @@ class KbQuizPort {
   // confetti running, the state not 7, and not while the player, alive, may not leave yet or has
   // the answer window open. `alive`: the own hit points are above 0.
   virtual bool KbQuizLeaveAsked(bool alive) = 0;
+  // Whether the quiz holds the stage's keys now (all but Enter): on the quiz map with the quiz
+  // object while its running counter, the confetti frames of the ended answer time, is not 0.
+  virtual bool KbQuizHoldsKeys() = 0;
 };
 
 // No quiz: state 0, nothing opens, nothing is sent and nothing to leave.
@@ -30,6 +33,7 @@ class NullKbQuizPort final : public KbQuizPort {
   void OpenQuestionWindow() override {}
   void SendAnswer() override {}
   bool KbQuizLeaveAsked(bool) override { return false; }
+  bool KbQuizHoldsKeys() override { return false; }
 };
 
 // Not owned; null restores the null port.

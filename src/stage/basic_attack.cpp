@@ -44,7 +44,20 @@ void PlainAttack(const BasicAttackInput& in, BasicAttackPlan& plan, int32_t base
   plan.step = in.rollThird;
 }
 
+// The first two branches: no weapon but a costume weapon (shop closed), and the shop's try-on.
+bool IsCostumeAttack(const BasicAttackInput& in) {
+  return !in.cashShopOpen && in.weapon <= 0 && in.costumeWeapon > 0;
+}
+
+bool IsTrialAttack(const BasicAttackInput& in) {
+  return in.cashShopOpen && in.cashShopTrialItem > 0;
+}
+
 }  // namespace
+
+bool BasicAttackStartsWithinDelay(const BasicAttackInput& in) {
+  return in.battleMap && !IsCostumeAttack(in) && !IsTrialAttack(in);
+}
 
 int32_t ElementMotionId(int32_t element, int32_t variant, int32_t family) {
   if (element < 1 || element > 5) return variant;
@@ -71,11 +84,11 @@ BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in) {
   plan.attack = true;
   plan.value = in.value;
   const int32_t w = in.weapon;
-  if (!in.cashShopOpen && w <= 0 && in.costumeWeapon > 0) {
+  if (IsCostumeAttack(in)) {
     plan.step = IsCostumeAttackItem(in.costumeWeapon) && !in.secondForm ? 21 : in.rollThird;
     return plan;
   }
-  if (in.cashShopOpen && in.cashShopTrialItem > 0) {
+  if (IsTrialAttack(in)) {
     if (IsShooterWeapon(w) && in.trialItemAllowed) {
       plan.prepare = true;
       plan.flag = 1;

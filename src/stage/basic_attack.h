@@ -51,6 +51,9 @@ int32_t ElementMotionId(int32_t element, int32_t variant, int32_t family);
 // The flat bonus of a weapon class 1101..1120 (1111 and 1112 none; 0 for every other class):
 // what branch F and the skills' weapon-class strikes add.
 int32_t WeaponClassBonusTable(int32_t weaponClass);
+// Whether the attack may start while the attack delay still runs (unprepared): only the
+// Whisper-of-Monster battle map's own attack, not the costume or try-on attacks before it.
+bool BasicAttackStartsWithinDelay(const BasicAttackInput& in);
 // The attack of one Space press for a ready player.
 BasicAttackPlan PlanBasicAttack(const BasicAttackInput& in);
 

@@ -71,8 +71,8 @@ struct MyStageActions {
   uint8_t FormAtRequest = 0;
   std::array<int32_t, 5> TutorialFlags{};
   uint8_t PreviewRunMode = 0;
-  int32_t OwnChainValueA = 0;
-  int32_t OwnChainValueB = 0;
+  int32_t ChainValueA = 0;
+  int32_t ChainValueB = 0;
   int32_t OwnEventSkillLockCount = 0;
   int32_t OwnEventSkillLockMode = 0;
   int32_t OwnSummonedPetId = 0;

@@ -2,6 +2,7 @@
 // fill the player's target list and the player object plays it.
 
 #include "gamedata/item_data.h"
+#include "gamedata/keyed_tables.h"
 #include "objects/my_player_object.h"
 #include "platform/crt_random.h"
 #include "stage/basic_attack.h"
@@ -68,7 +69,7 @@ void BasicAttack(MyStage& stage, jObject_MyPlayer& player) {
   const bool bowWeapon = (in.weapon >= 8050000 && in.weapon <= 8069999) ||
                          (in.weapon >= 18050000 && in.weapon <= 18069999);
   in.value = static_cast<int32_t>(bowWeapon ? info.RollAttackDamageB(1) : info.RollAttackDamage(1));
-  stage.Actions().OwnChainValueB = 0;
+  stage.Actions().ChainValueB = 0;
   if (stage.Actions().NpcBoxKeyUsed != 0) return;
 
   // Seated, in a quick action or holding the defence stance the player does not attack.
@@ -76,16 +77,14 @@ void BasicAttack(MyStage& stage, jObject_MyPlayer& player) {
                     player.GetActState() != 2 && player.PendingMove == 0 &&
                     player.GetLockState() == 0;
   if (!idle) return;
-  bool delayRestarted = false;
-  if (!battleMap) {
-    if (!info.TryRestartDelay()) return;
-    delayRestarted = true;
-  } else {
-    delayRestarted = info.TryRestartDelay();
-  }
-
   in.costumeWeapon = EquippedItem(20);
   in.slot17Item = EquippedItem(17);
+  in.cashShopOpen = stage.WindowsData().CashShopOpen != 0;
+  in.cashShopTrialItem = stage.Actions().CashShopTrialItem;
+  in.battleMap = battleMap;
+  const bool delayRestarted = info.TryRestartDelay();
+  if (!delayRestarted && !BasicAttackStartsWithinDelay(in)) return;
+
   if (const ItemData* weapon = info.ItemAt(0, 0)) {
     in.element = weapon->OptionBytes[15];
     in.elementWeapon = weapon->OptionBytes[15] != 0 && weapon->OptionBytes[16] != 0;
@@ -94,10 +93,8 @@ void BasicAttack(MyStage& stage, jObject_MyPlayer& player) {
   in.weaponClass = info.GetWeaponClassFor(1, 0);
   if (in.weaponClass <= 0) in.weaponClass = info.GetWeaponClass(0);
   in.secondForm = secondForm;
-  in.cashShopOpen = stage.WindowsData().CashShopOpen != 0;
   in.secondFormByte = player.m_soulPartsHidden != 0;
-  in.cashShopTrialItem = stage.Actions().CashShopTrialItem;
-  in.battleMap = battleMap;
+  in.trialItemAllowed = IsItemAllowedInSlot(in.weapon, in.cashShopTrialItem);
   in.firstTutorialMap =
       state.CurrentTheme == 1 && state.CurrentStage == 96 && info.Character().level == 1;
   in.canAttackPlayer = CanAttackPlayer(stage);
@@ -105,7 +102,7 @@ void BasicAttack(MyStage& stage, jObject_MyPlayer& player) {
   in.rollHalf = CrtRand() % 2 + 1;
   BasicAttackPlan plan = PlanBasicAttack(in);
   // On the battle map an attack within the delay starts without its preparation.
-  if (battleMap && !delayRestarted) plan.prepare = false;
+  if (!delayRestarted) plan.prepare = false;
   stage.Actions().LastBasicAttack = plan;
   if (plan.prepare) {
     player.m_targetKind = 0;

@@ -17,6 +17,7 @@
 #include "stage/my_stage_characters.h"
 #include "stage/my_stage_spawning.h"
 #include "stage/pet_decoration.h"
+#include "stage/stage_pet_release.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pets.h"
@@ -93,9 +94,11 @@ jObject_PET* SpawnPet(MyStage& stage, int32_t petId, std::u16string_view name, u
   jMotionSet* motions =
       g_pProject->GetUnitedMotion(path->stem + u".mot", kPetAList, level, petId, record->byteD);
   if (sprite == nullptr || motions == nullptr) return nullptr;
-  if (jObject_PET* old = g_pProject->FindPetByOwnerId(owner->serverId, 0)) old->Reset();
+  // The owner's previous pet goes first (for the own character with its windows).
+  ReleaseOwnerPet(owner->serverId);
   jObject_PET* pet = g_pProject->CreatePet(sprite, motions, petId, 0, 1, 1, 1.0f, own ? 1 : 0);
   if (pet == nullptr) return nullptr;
+  if (own) ShowOwnPetWindows();
   if (PetDecoration deco;
       ChoosePetDecoration(decorationId, pet->typeId, level, record->byteD, record->kind, deco)) {
     const auto id = static_cast<int32_t>(decorationId);
@@ -130,9 +133,10 @@ jObject_PET* SpawnPetB(MyStage& stage, int32_t petId, std::u16string_view name, 
   jMotionSet* motions =
       g_pProject->GetUnitedMotion(path->stem + u".mot", kPetBList, level, petId, 0);
   if (sprite == nullptr || motions == nullptr) return nullptr;
-  if (jObject_PET* old = g_pProject->FindPetBByOwnerId(owner->serverId, 0)) old->Reset();
+  ReleaseOwnerPetB(owner->serverId);
   jObject_PET* pet = g_pProject->CreatePetB(sprite, motions, petId, 0, 1, 1, 1.0f, own ? 1 : 0);
   if (pet == nullptr) return nullptr;
+  if (own) ShowOwnPetBWindows();
   pet->petName.Assign(name);
   pet->SetGradeLevel(level);
   pet->equipItemId = static_cast<int32_t>(decorationId);

@@ -13,7 +13,9 @@
 #include "field/character_messages.h"
 #include "field/field_msg_builders.h"
 #include "field/field_server.h"
+#include "field/omok_game_port.h"
 #include "field/storage_courier_port.h"
+#include "field/world_map_port.h"
 #include "gui/auction_ids.h"
 #include "gui/auto_hunt_ids.h"
 #include "gui/beauty_shop_ids.h"
@@ -529,24 +531,29 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
     return true;
   }
   if (state.CurrentTheme == 0 || stage.WindowsData().EscGuard != 0) return false;
+  // Either open map panel starts closing and forgets its target.
+  bool map_closing = false;
   if (stage.WorldMap().WorldMapSprite != nullptr && stage.WorldMap().WorldMapStateA == 2) {
     CloseWorldMapView(stage);
-    return true;
+    map_closing = true;
   }
   if (stage.WorldMap().WorldMapTotalSprite != nullptr && stage.WorldMap().WorldMapStateB == 2) {
     stage.WorldMap().WorldMapStateB = 3;
-    return true;
+    GetWorldMapPort().ClearTarget();
+    map_closing = true;
   }
+  if (map_closing) return true;
   if (stage.WindowsData().EncyclopediaOpen != 0) {
     // Deleting it closes its web window; a kept one would open again on its old page.
     CloseEncyclopedia(stage);
     return true;
   }
-  if (stage.WindowsData().TutorialWindowOpen != 0 || stage.WindowsData().WebPageStateA == 3 ||
-      stage.WindowsData().WebPageStateB == 3 || stage.WindowsData().WebPageStateC == 3) {
-    stage.WindowsData().TutorialWindowOpen = 0;
-    stage.WindowsData().WebPageStateA = stage.WindowsData().WebPageStateB =
-        stage.WindowsData().WebPageStateC = 0;
+  // A page showing in the web window (state 3) goes with the window.
+  MyStageWindowsData& windows = stage.WindowsData();
+  if (windows.TutorialWindowOpen != 0 || windows.WebWindowStateA == 3 ||
+      windows.WebWindowStateB == 3 || windows.MallLoginState == 3) {
+    windows.TutorialWindowOpen = 0;
+    windows.WebWindowStateA = windows.WebWindowStateB = windows.MallLoginState = 0;
     ResetPendingWindows(stage);
     return true;
   }
@@ -581,6 +588,14 @@ bool ProcessEscapeKey(MyStage& stage, jObject_MyPlayer& player) {
   if (player.m_steeringMode == 1) {
     Ask(37624, 1090064);
     return true;
+  }
+  // Seated at an omok board as the second side while the game is open: give it up?
+  if (player.m_omokSeatA > 0 && player.m_omokSeatB > 0 && player.m_omokFlag == 1) {
+    const OmokWindowState* game = GetOmokGamePort().WindowState();
+    if (game != nullptr && game->running != 0) {
+      Ask(kOmokGiveUpQuestion, 810000);
+      return true;
+    }
   }
   if (CGUIDialog* ranking = FindDialog(kRankingEventDialogId);
       ranking != nullptr && ranking->visible != 0) {

@@ -41,6 +41,7 @@
 #include "objects/monster_touch_port.h"
 #include "objects/my_player_object.h"
 #include "platform/input_keys.h"
+#include "scripting/kb_quiz_port.h"
 #include "stage/gui_dispatch_port.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -353,8 +354,10 @@ void ProcessStageKeys(MyStage& stage, jObject_MyPlayer* player) {
   }
   if (ModalWindowTakesKeys(*input)) return;
   if (stage.Actions().PlayerStateCode == 1) return;
-  // The OX quiz's lock holds the player where the answer is taken; Enter still passes.
-  if (GetEventMapPort().OxQuizHoldsKeys() && !input->WasKeyPressed(DIK_RETURN)) {
+  // The OX quiz's lock, and the KB quiz's running counter likewise, hold the player where the
+  // answer is taken; Enter still passes.
+  if ((GetEventMapPort().OxQuizHoldsKeys() || GetKbQuizPort().KbQuizHoldsKeys()) &&
+      !input->WasKeyPressed(DIK_RETURN)) {
     player->moveSpeed = 0.0f;
     return;
   }

@@ -144,8 +144,7 @@ bool ProcessQuickSlotKeys(MyStage& stage, jObject_MyPlayer& player) {
     player.m_weaponElement = weapon->OptionBytes[15];
     player.m_weaponElementOn = weapon->OptionBytes[16];
   }
-  if (stage.Actions().OwnChainValueA > 0)
-    stage.Actions().OwnChainValueB = stage.Actions().OwnChainValueA;
+  if (stage.Actions().ChainValueA > 0) stage.Actions().ChainValueB = stage.Actions().ChainValueA;
 
   // The tutorial notes the keys it asked for.
   const auto triggered = [&](int action) { return input->IsActionTriggered(action); };

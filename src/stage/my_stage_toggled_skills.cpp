@@ -257,8 +257,8 @@ void ToggleSkillById(MyStage& stage, int32_t skillId) {
           chosen->on = chosen->on == 0 ? 1 : 0;
           stage.BuffBarsData().SlotClickPending = 0;
         }
-        stage.Actions().OwnChainValueA = 0;
-        stage.Actions().OwnChainValueB = 0;
+        stage.Actions().ChainValueA = 0;
+        stage.Actions().ChainValueB = 0;
         Send118(soul ? 6 : 0, soul ? 2 : 5, chosen->level, KindOf(*skill), chosen->on);
         found = false;
       }

@@ -27,6 +27,7 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_manager.h"
 #include "gui/gui_static.h"
+#include "gui/item_drag_state.h"
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
 #include "gui/minimap_ids.h"
@@ -345,9 +346,11 @@ bool ProcessWindowHotKeys(MyStage& stage, jObject_MyPlayer&) {
     return false;
   }
   if (triggered(1)) {
-    // The divination's cards keep the bag closed.
-    if (!GetStageClickPort().DivinationActive())
+    // The divination's cards keep the bag closed; the bag opens with no item cell pending.
+    if (!GetStageClickPort().DivinationActive()) {
       ClickDialogButton(stage, kInformationWindowDialogId, kInfoInventoryButton);
+      HoverItemPos.Clear();
+    }
     return false;
   }
   if (triggered(4)) {

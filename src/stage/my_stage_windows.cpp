@@ -54,6 +54,10 @@ constexpr int32_t kRoomSearchSlot = 631;
 constexpr int32_t kRoomCreateSlot = 633;
 constexpr int32_t kRoomJoinSlot = 634;
 
+// Where the room search's text box stands on the page.
+constexpr int32_t kRoomSearchTextX = 20;
+constexpr int32_t kRoomSearchTextY = 349;
+
 jSprite* SlotSprite(int32_t slot) {
   return &GlobalSpriteTable()[static_cast<size_t>(slot)];
 }
@@ -167,8 +171,11 @@ void OpenLetterPage(MyStage& stage) {
   window->AddButton(kMessengerRoomCreateButton, 307, 346, SlotSprite(kRoomCreateSlot), 0, 0,
                     nullptr);
   window->AddButton(kMessengerRoomJoinButton, 379, 346, SlotSprite(kRoomJoinSlot), 0, 0, nullptr);
+  // The search text stands left of its button, under the room list: at the window's corner it
+  // would be typed over the title.
   CGUIIMEEditBox* box = nullptr;
-  if (window->AddIMEEditBox(kMessengerRoomSearchEdit, u"", 40, 200, 0, 0, 100, 20, 0, &box) &&
+  if (window->AddIMEEditBox(kMessengerRoomSearchEdit, u"", 40, 200, kRoomSearchTextX,
+                            kRoomSearchTextY, 200, 18, 0, &box) &&
       box != nullptr)
     window->RequestFocus(box);
   for (uint32_t k = 0; k < 11; ++k) {

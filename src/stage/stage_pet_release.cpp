@@ -13,6 +13,7 @@
 #include "objects/pet_object.h"
 #include "resources/sprite.h"
 #include "resources/sprite_image.h"
+#include "stage/pet_mode_button_port.h"
 #include "tables/string_tbl.h"
 #include "world/scene_project.h"
 
@@ -55,6 +56,12 @@ void MoveToFirstPetPlace(CGUIDialog* d) {
              PetHudBackground(kCharacterInfoDialogId).h);
 }
 
+// Pool A's window beside a shown pool-B window.
+void StandRightOfSecondPetWindow(CGUIDialog* first, const CGUIDialog* second) {
+  if (first == nullptr || !PetHudShown(second)) return;
+  MovePetHud(first, first->x + second->width, first->y);
+}
+
 }  // namespace
 
 void PlacePartyWindow() {
@@ -95,6 +102,38 @@ void ReleaseOwnerPetB(int32_t ownerId) {
     if (first != nullptr) first->Refresh();
   }
   pet->Reset();
+}
+
+void ShowOwnPetWindows() {
+  CGUIDialog* first = FindDialog(kPetBarDialogId);
+  CGUIDialog* second = FindDialog(kToyBarDialogId);
+  if (first != nullptr) {
+    first->SetVisible(1);
+    MoveToFirstPetPlace(first);
+  }
+  GetPetModeButtonPort().ShowPetModeButton(0);
+  if (PetHudShown(second)) {
+    StandRightOfSecondPetWindow(first, second);
+    MoveToFirstPetPlace(second);
+  }
+  PlacePartyWindow();
+  if (first != nullptr) first->Refresh();
+}
+
+void ShowOwnPetBWindows() {
+  CGUIDialog* first = FindDialog(kPetBarDialogId);
+  CGUIDialog* second = FindDialog(kToyBarDialogId);
+  if (second != nullptr) {
+    second->SetVisible(1);
+    MoveToFirstPetPlace(second);
+  }
+  if (PetHudShown(first)) {
+    MoveToFirstPetPlace(first);
+    StandRightOfSecondPetWindow(first, second);
+  }
+  PlacePartyWindow();
+  if (first != nullptr) first->Refresh();
+  if (second != nullptr) second->Refresh();
 }
 
 void OnPetLeaving(const uint8_t* record, size_t size) {

@@ -18,5 +18,13 @@ void OnPetLeaving(const uint8_t* record, size_t size);
 // The party window at the left edge, below the character panel and the status panel under it
 // (the height of the character panel's first background frame plus the status panel's height).
 void PlacePartyWindow();
+// The own pet's windows when the stage has made the own pet of pool A (ShowOwnPetWindows) or of
+// pool B (ShowOwnPetBWindows): the pet's window is shown at the first pet-window place (right of
+// the status panel and the charge dialog, at the character panel's height; pool A's window also
+// takes the mode-0 picture on its mode button); with both pets present pool B's window takes the
+// first place and pool A's stands right of it by pool B's window's width, as the release leaves
+// them. Then the party window is placed and the pet windows refreshed.
+void ShowOwnPetWindows();
+void ShowOwnPetBWindows();
 
 }  // namespace vaelmoor

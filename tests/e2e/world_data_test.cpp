@@ -789,8 +789,9 @@ TEST(WorldArtTest, TheBagsSidePanelButtonIsAHandle) {
   }
 }
 
-// The messenger's tabs, sort keys and buttons read whole: a word too wide for its picture would
-// be left out, and the tabs must fit in one row across the window from x 10.
+// The messenger's tabs, sort keys and buttons, with its letter and chat-room pages', read whole: a
+// word too wide for its picture would be left out, and the tabs must fit in one row across the
+// window from x 10.
 TEST(WorldArtTest, TheMessengersTabsAndButtonsShowTheirWholeWords) {
   struct Labelled {
     const char* name;
@@ -804,12 +805,24 @@ TEST(WorldArtTest, TheMessengersTabsAndButtonsShowTheirWholeWords) {
       {"radio_1h.spr", "COUPLE", true},
       {"radio_1i.spr", "PUPILS", true},
       {"radio_1f.spr", "BLOCKED", true},
-      {"radio_1j.spr", "MAIL", true},
+      {"radio_1j.spr", "ROOMS", true},
       {"radio_sort_1b.spr", "NAME", true},
       {"btn_whisper.spr", "WHISPER", false},
       {"btn_msg_fridel.spr", "DELETE", false},
       {"btn_msg_fricall_croom.spr", "ROOM", false},
       {"btn_exchange_flist.spr", "VIEW", false},
+      {"radio_mes_2a.spr", "WRITE", true},
+      {"radio_mes_2b.spr", "INBOX", true},
+      {"radio_mes_2c.spr", "SENT", true},
+      {"btn_msg_Send.spr", "SEND", false},
+      {"btn_msg_Cancel.spr", "CANCEL", false},
+      {"btn_SelectAll.spr", "ALL", false},
+      {"btn_msg_del.spr", "DELETE", false},
+      {"btn_msg_answer.spr", "REPLY", false},
+      {"btn_Search.spr", "SEARCH", false},
+      {"btn_CreateRoom.spr", "CREATE", false},
+      {"btn_JoinRoom.spr", "JOIN", false},
+      {"btn_RefreshList.spr", "LIST", false},
   };
   auto inked = [](const world::Canvas& c, world::Canvas::Colour ink) {
     int n = 0;

@@ -2,8 +2,13 @@
 // reach byte in the player's action step.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
+#include "gamedata/gamedata_state.h"
+#include "gamedata/gamedata_test_files.h"
+#include "gamedata/item_database.h"
+#include "gamedata/keyed_tables.h"
 #include "objects/my_player_object.h"
 #include "stage/my_stage.h"
 #include "stage/my_stage_actions.h"
@@ -96,6 +101,83 @@ TEST_F(BasicAttackStageTest, TheSoulDressReachesTheAttackWhileTheCashShopIsOpen)
       EXPECT_TRUE(motion >= 1001 && motion <= 1003) << motion;
     EXPECT_NE(player_.GetSkillStep(), 0);
   }
+}
+
+// With the cash shop open, a try-on the worn shooter weapon takes (its accessory list permits it)
+// is the shooter's own attack: prepared, step 21, the mode-4 target tests and no value. A try-on
+// the weapon refuses is the plain attack with a value.
+TEST_F(BasicAttackStageTest, ATryOnTheShooterWeaponTakesIsTheShootersAttack) {
+  ItemFileWriter file;
+  file.Add(ItemRecordWriter(0, 7935000).Field(4, 5), 0);  // a shooter weapon of class 5
+  const auto bytes = file.Bytes();
+  GetItemDatabase().ParseItemStream(bytes.data(), bytes.size());
+  std::array<uint8_t, 20> accessory{};
+  accessory[0] = 0x55;  // accessory 7410005 (0x711155), little-endian
+  accessory[1] = 0x11;
+  accessory[2] = 0x71;
+  accessory[8 + 8] = 1;  // permission 8: class 5's shooter band
+  BuildWeaponAccList({accessory});
+  info_->Pockets().equipment[0].itemId = 7935000;
+  stage_->WindowsData().CashShopOpen = 1;
+  for (const int32_t trial : {7410005, 7410006}) {
+    SCOPED_TRACE(trial);
+    const bool taken = trial == 7410005;
+    stage_->Actions().CashShopTrialItem = trial;
+    info_->Combat().attackDelay = 0;
+    player_.SetSkillStep(0);
+    BasicAttack(*stage_, player_);
+    const BasicAttackPlan& plan = stage_->Actions().LastBasicAttack;
+    if (taken) {
+      EXPECT_EQ(player_.GetSkillStep(), 21);
+      EXPECT_TRUE(plan.prepare);
+      EXPECT_FALSE(plan.setValue);
+      EXPECT_EQ(plan.flag, 1);
+      EXPECT_EQ(plan.targets, AttackTargets::kMonstersAThenPlayers);
+      EXPECT_EQ(plan.targetMode, 4);
+    } else {
+      EXPECT_TRUE(plan.setValue);
+      EXPECT_TRUE(plan.motion >= 1001 && plan.motion <= 1003) << plan.motion;
+      EXPECT_EQ(plan.targets, AttackTargets::kNone);
+    }
+  }
+  stage_->WindowsData().CashShopOpen = 0;
+  stage_->Actions().CashShopTrialItem = 0;
+  BuildWeaponAccList({});
+  ResetGameDataState();
+}
+
+// On the Whisper-of-Monster battle map the map's own attack starts within the attack delay; the
+// costume-weapon attack and the cash shop's try-on, which come before it, wait for the delay as
+// everywhere else.
+TEST_F(BasicAttackStageTest, OnlyTheBattleMapsOwnAttackStartsWithinTheDelay) {
+  GetStageState().CurrentTheme = 103;
+  GetStageState().CurrentStage = 12;
+  struct Case {
+    const char* what;
+    int32_t weapon, costume;
+    uint8_t shop;
+    int32_t trial;
+    bool starts;
+  };
+  const Case cases[] = {
+      {"a plain weapon", 8010001, 0, 0, 0, true},
+      {"only a costume weapon", 0, 7410002, 0, 0, false},
+      {"the cash shop's try-on", 8010001, 0, 1, 7410005, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    info_->Pockets().equipment[0].itemId = c.weapon;
+    info_->Pockets().equipment[20].itemId = c.costume;
+    stage_->WindowsData().CashShopOpen = c.shop;
+    stage_->Actions().CashShopTrialItem = c.trial;
+    info_->Combat().attackDelay = 5;  // the delay has not run out
+    player_.SetSkillStep(0);
+    BasicAttack(*stage_, player_);
+    EXPECT_EQ(player_.GetSkillStep() != 0, c.starts);
+  }
+  info_->Pockets().equipment[20].itemId = 0;
+  stage_->WindowsData().CashShopOpen = 0;
+  stage_->Actions().CashShopTrialItem = 0;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <vector>
 
 #include "../world/scene_test_support.h"
@@ -11,9 +13,13 @@
 #include "gamedata/item_records.h"
 #include "gamedata/pet_data.h"
 #include "gamedata/sprite_path_lists.h"
+#include "gui/character_hud_ids.h"
+#include "gui/energy_orb_panel_ids.h"
 #include "gui/gui_check_box.h"
 #include "gui/gui_dialog.h"
 #include "gui/gui_manager.h"
+#include "gui/musa_window_ids.h"
+#include "gui/party_window_ids.h"
 #include "gui/pet_toy_window_ids.h"
 #include "objects/my_player_object.h"
 #include "objects/pet_object.h"
@@ -27,6 +33,8 @@
 #include "stage/stage_state.h"
 #include "stage_test_fixture.h"
 #include "support/event_map_port_fake.h"
+#include "support/pet_mode_button_port_fake.h"
+#include "support/sized_sprite.h"
 
 namespace vaelmoor::test {
 namespace {
@@ -185,6 +193,80 @@ TEST_F(PetSpawnTest, TheOwnLookChangeBringsItsPetBackInTheRememberedMode) {
   OnCharacterLookChange(*stage_, ridden);
   EXPECT_EQ(pet->mode, 1);
   EXPECT_EQ(option->checked, 0);
+  GUIManager.dialogList.RemoveAll();
+}
+
+// The own pet comes with its state bar: shown at the first pet-window place (right of the status
+// panel and the charge dialog, at the character panel's height) with the mode-0 picture, right of
+// a shown second pet's bar, and the party window below the HUD bars. A pet that replaces it is
+// released as the pet release does: the pet window, not held open by an item slot, closes.
+TEST_F(PetSpawnTest, TheOwnPetBringsItsBarBesideTheHudBarsAndItsRenewalReleasesTheOld) {
+  PetModeButtonPortFake button;
+  std::vector<std::unique_ptr<jSprite>> backgrounds;
+  backgrounds.push_back(FramesOfSize({{200, 90}}));
+  backgrounds.push_back(FramesOfSize({{160, 40}}));
+  backgrounds.push_back(FramesOfSize({{30, 12}}));
+  std::deque<CGUIDialog> hud;
+  const auto add = [&hud](uint32_t id, jSprite* background, uint8_t visible) -> CGUIDialog& {
+    CGUIDialog& d = hud.emplace_back();
+    d.id = id;
+    d.sprite = background;
+    d.visible = visible;
+    d.x = d.y = 777;
+    GUIManager.dialogList.Add(&d);
+    return d;
+  };
+  add(kCharacterInfoDialogId, backgrounds[0].get(), 1);
+  add(kSoulIconDialogId, backgrounds[1].get(), 1).height = 45;
+  add(kEnergyBlastDialogId, backgrounds[2].get(), 0);
+  CGUIDialog& bar = add(kPetBarDialogId, nullptr, 0);
+  CGUIDialog& second = add(kToyBarDialogId, nullptr, 1);
+  second.width = 50;
+  CGUIDialog& window = add(kPetDialogId, nullptr, 1);
+  CGUIDialog& party = add(kPartyMemberDialogId, nullptr, 1);
+  FieldMsg30 arrive = Appearance(5, 600, 500);
+  OnCharacterAppear(*stage_, arrive);
+  ASSERT_NE(stage_->LocalPlayer, nullptr);
+  const auto change = [](uint32_t option_value) {
+    FieldMsg92 m;
+    m.Init();
+    m.SetU32(12, 5);
+    m.SetU32(68, kTestBodyLook);
+    m.SetU32(52, 9210101);
+    std::memcpy(m.data() + 72, "Pup", 3);
+    m.SetU8(92, 1);
+    m.SetU32(96, 10);
+    m.SetU32(100, 20);
+    m.SetU32(112, option_value);
+    return m;
+  };
+  FieldMsg92 first = change(7);
+  OnCharacterLookChange(*stage_, first);
+  ASSERT_NE(g_pProject->GetPet(0), nullptr);
+  ASSERT_EQ(g_pProject->GetPet(0)->inUse, 1);
+  EXPECT_EQ(bar.visible, 1);
+  EXPECT_EQ(second.x, 190);
+  EXPECT_EQ(second.y, 90);
+  EXPECT_EQ(bar.x, 240) << "right of the second pet's bar";
+  EXPECT_EQ(bar.y, 90);
+  EXPECT_EQ(party.x, 0);
+  EXPECT_EQ(party.y, 135);
+  ASSERT_FALSE(button.modes.empty());
+  EXPECT_EQ(button.modes.front(), 0);
+  EXPECT_EQ(window.visible, 1) << "no pet was there to release";
+
+  // Without the second pet's bar the pet's bar takes the first place itself; the renewal (another
+  // option) releases the old pet with its windows first. (The test's sprite files stop the pet's
+  // set-up before it takes its owner; the owner is what the release looks the pet up by.)
+  g_pProject->GetPet(0)->owner = stage_->LocalPlayer;
+  second.visible = 0;
+  FieldMsg92 renewal = change(8);
+  OnCharacterLookChange(*stage_, renewal);
+  EXPECT_EQ(g_pProject->GetPet(0)->inUse, 1);
+  EXPECT_EQ(window.visible, 0);
+  EXPECT_EQ(bar.visible, 1);
+  EXPECT_EQ(bar.x, 190);
+  EXPECT_EQ(bar.y, 90);
   GUIManager.dialogList.RemoveAll();
 }
 

@@ -36,6 +36,7 @@
 #include "gui/kb_quiz_ids.h"
 #include "gui/menu_ids.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/mini_game_ids.h"
 #include "gui/minimap_ids.h"
 #include "gui/musa_window_ids.h"
 #include "gui/ox_quiz_ids.h"
@@ -73,6 +74,7 @@
 #include "support/key_config_port_fake.h"
 #include "support/letter_window_port_fake.h"
 #include "support/message_handler_recorder.h"
+#include "support/omok_game_port_fake.h"
 #include "support/ox_quiz_port_fake.h"
 #include "support/scene_event_state_port_fake.h"
 #include "support/stage_click_port_fake.h"
@@ -1179,6 +1181,102 @@ TEST_F(EscapeKeyTest, TheCardKeysStepTheQuickListAndUseTheEquippedCardOnce) {
     EXPECT_EQ(applied, c.used);
     EXPECT_EQ(std::count(album.steps.begin(), album.steps.end(), "buttons") != 0, c.used);
   }
+}
+
+// The whole-world map closes on Esc as the world map does: it starts closing and its target
+// goes; with both open, one Esc closes both.
+TEST_F(EscapeKeyTest, EscClosesTheWholeWorldMapAndForgetsItsTarget) {
+  WorldMapPortFake view;
+  CGUIDialog& bag = AddDialog(kInventoryDialogId, true);
+  stage_->WorldMap().WorldMapTotalSprite = std::make_unique<jSprite>();
+  stage_->WorldMap().WorldMapStateB = 2;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateB, 3);
+  EXPECT_EQ(view.calls, std::vector<std::string>{"clear target"});
+  EXPECT_EQ(bag.visible, 1) << "the map took the key";
+  stage_->WorldMap().WorldMapSprite = std::make_unique<jSprite>();
+  stage_->WorldMap().WorldMapStateA = 2;
+  stage_->WorldMap().WorldMapStateB = 2;
+  view.calls.clear();
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateA, 3);
+  EXPECT_EQ(stage_->WorldMap().WorldMapStateB, 3);
+  EXPECT_EQ(view.calls.size(), 2u);
+  EXPECT_EQ(bag.visible, 1);
+  stage_->WorldMap().WorldMapStateA = stage_->WorldMap().WorldMapStateB = 0;
+  stage_->WorldMap().WorldMapSprite.reset();
+  stage_->WorldMap().WorldMapTotalSprite.reset();
+}
+
+// A page showing in the web window (either web window state or the mall login at 3) is what Esc
+// takes first: the states clear and the web window goes, the windows behind stay.
+TEST_F(EscapeKeyTest, EscTakesAShownWebPageWithItsWebWindow) {
+  CGUIDialog& mall = AddDialog(29516, true);
+  MyStageWindowsData& w = stage_->WindowsData();
+  for (int32_t* state : {&w.WebWindowStateA, &w.WebWindowStateB, &w.MallLoginState}) {
+    *state = 3;
+    w.WebWindow = 7;
+    Press({DIK_ESCAPE});
+    EXPECT_EQ(w.WebWindowStateA, 0);
+    EXPECT_EQ(w.WebWindowStateB, 0);
+    EXPECT_EQ(w.MallLoginState, 0);
+    EXPECT_EQ(w.WebWindow, 0u);
+    EXPECT_EQ(mall.visible, 1) << "the page went, not the window under it";
+  }
+  // A page still loading (state 2) is not taken: Esc closes the topmost window.
+  w.MallLoginState = 2;
+  Press({DIK_ESCAPE});
+  EXPECT_EQ(mall.visible, 0);
+  w.MallLoginState = 0;
+}
+
+// Seated at an omok board as the second side while its game is open, Esc asks whether to give
+// the game up; seated without an open game, or as the first side, it closes windows as usual.
+TEST_F(EscapeKeyTest, EscAsksASeatedOmokPlayerWithAnOpenGameToGiveItUp) {
+  StringTableFixture text{{810000}};
+  OmokGamePortFake game;
+  CGUIDialog& bag = AddDialog(kInventoryDialogId, true);
+  player_.m_omokSeatA = 2;
+  player_.m_omokSeatB = 1;
+  struct Row {
+    uint8_t flag, running;
+    bool window, asked;
+  };
+  for (const Row& row : {Row{1, 1, true, true}, Row{1, 0, true, false}, Row{0, 1, true, false},
+                         Row{1, 1, false, false}}) {
+    SCOPED_TRACE(testing::Message() << int{row.flag} << int{row.running} << row.window);
+    player_.m_omokFlag = row.flag;
+    game.hasWindow = row.window;
+    game.window.running = row.running;
+    bag.SetVisible(1);
+    ClearRecentSystemMessages();
+    Press({DIK_ESCAPE});
+    const auto boxes = RecentSystemMessages();
+    if (row.asked) {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].kind, kOmokGiveUpQuestion);
+      EXPECT_EQ(boxes[0].text, u"T810000");
+      EXPECT_EQ(bag.visible, 1);
+      CloseSystemMessage();
+    } else {
+      EXPECT_TRUE(boxes.empty());
+      EXPECT_EQ(bag.visible, 0);
+    }
+  }
+  player_.m_omokSeatA = player_.m_omokSeatB = -1;
+  player_.m_omokFlag = 0;
+}
+
+// The bag key opens the bag through the information window's button with no item cell left
+// pending.
+TEST_F(EscapeKeyTest, TheBagKeyForgetsThePendingItemCell) {
+  WithButtons(kInformationWindowDialogId, {kInfoInventoryButton});
+  HoverItemPos = ItemPos{2, 5, 40};
+  Press({DIK_I});
+  EXPECT_EQ(g_clicks, (std::vector<uint32_t>{kInfoInventoryButton}));
+  EXPECT_EQ(HoverItemPos.kind, -1);
+  EXPECT_EQ(HoverItemPos.index, -1);
+  EXPECT_EQ(HoverItemPos.owner, -1);
 }
 
 }  // namespace

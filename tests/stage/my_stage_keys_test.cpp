@@ -596,10 +596,10 @@ TEST_F(KeyPassGateTest, SpaceAttacksOnlyAReadyPlayerAndForgetsTheChainValue) {
     stage_->Actions().PlayerActionCode = c.actionCode;
     player_.PendingMove = c.pendingMove;
     player_.m_holdByte = 1;  // the stance stays through the frame
-    stage_->Actions().OwnChainValueB = 5;
+    stage_->Actions().ChainValueB = 5;
     Press({DIK_SPACE});
     EXPECT_EQ(player_.GetSkillStep() != 0, c.attacks);
-    EXPECT_EQ(stage_->Actions().OwnChainValueB, 0);
+    EXPECT_EQ(stage_->Actions().ChainValueB, 0);
   }
 }
 

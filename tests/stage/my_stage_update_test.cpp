@@ -42,6 +42,7 @@
 #include "state/my_info_state.h"
 #include "state/own_stats.h"
 #include "support/event_map_port_fake.h"
+#include "support/kb_quiz_port_fake.h"
 #include "support/notice_lines_record.h"
 #include "support/stage_frame_event_port_fake.h"
 #include "world/scene_project.h"
@@ -345,6 +346,32 @@ TEST_F(MyStageUpdateTest, TheOxQuizLockHoldsTheArrowsButNotEnter) {
   EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
   stage_->Chat().ChatInputActive = 0;
   maps.ox_quiz_lock = false;
+  Keys({});
+  Keys({DIK_RIGHT});
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_GT(player_.moveSpeed, 0.0f);
+}
+
+// On the KB quiz map the quiz's running counter holds the arrows as the OX lock does; Enter
+// still passes, and once it is 0 the arrows walk again.
+TEST_F(MyStageUpdateTest, TheKbQuizRunningCounterHoldsTheArrowsButNotEnter) {
+  LoadMap(5, 1);
+  GetStageState().CurrentTheme = 5;
+  KbQuizPortFake quiz;
+  quiz.holdsKeys = true;
+  player_.moveSpeed = 4.0f;
+  const int8_t facing = player_.GetDirection();
+  Keys({DIK_LEFT});
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f);
+  EXPECT_EQ(player_.GetDirection(), facing);
+  stage_->Chat().ChatEnterArmed = 1;
+  Keys({});
+  Keys({DIK_RETURN});
+  ProcessStageKeys(*stage_, &player_);
+  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
+  stage_->Chat().ChatInputActive = 0;
+  quiz.holdsKeys = false;
   Keys({});
   Keys({DIK_RIGHT});
   ProcessStageKeys(*stage_, &player_);

@@ -23,11 +23,13 @@ class KbQuizPortFake final : public KbQuizPort {
     leaveAskedAlive.push_back(alive);
     return leaveAsked;
   }
+  bool KbQuizHoldsKeys() override { return holdsKeys; }
 
   int32_t state = 0;
   int opened = 0;
   int answers = 0;
   bool leaveAsked = false;
+  bool holdsKeys = false;
   std::vector<bool> leaveAskedAlive;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "net/messenger_server.h"
@@ -50,6 +51,33 @@ std::vector<uint8_t> SiegeNotice() {
   return siege;
 }
 
+// The open chat rooms (3215) the world lists on the room page: a free room and a locked one,
+// each with its number, its member and place counts, its owner and its title.
+std::vector<uint8_t> WorldRoomList() {
+  struct Room {
+    int16_t number;
+    uint8_t members, places;
+    const char* owner;
+    const char* title;
+    uint8_t locked;
+  };
+  constexpr Room kRooms[] = {{0, 2, 6, "Ann", "Moor tea", 0}, {1, 1, 4, "Bram", "Bog watch", 1}};
+  constexpr size_t kEntry = 90, kOwnerAt = 4, kTitleAt = 24, kLockedAt = 88;
+  auto list = Message(3215, 8 + kEntry * std::size(kRooms));
+  PutLe32(list.data() + 4, static_cast<uint32_t>(std::size(kRooms)));
+  for (size_t i = 0; i < std::size(kRooms); ++i) {
+    const Room& r = kRooms[i];
+    uint8_t* e = list.data() + 8 + kEntry * i;
+    PutLe16(e, static_cast<uint16_t>(r.number));
+    e[2] = r.places;
+    e[3] = r.members;
+    std::memcpy(e + kOwnerAt, r.owner, std::strlen(r.owner));
+    std::memcpy(e + kTitleAt, r.title, std::strlen(r.title));
+    e[kLockedAt] = r.locked;
+  }
+  return list;
+}
+
 }  // namespace
 
 std::vector<uint8_t> MessengerTestServer::SessionStart() {
@@ -80,7 +108,8 @@ MessengerAnswers MessengerTestServer::WorldAnswers() {
           {3917, {WorldGuildLog()}},
           {3102, {WorldGuildMembers()}},
           {3114, {WorldOtherGuildCard()}},
-          {3110, {WorldOtherGuildMark()}}};
+          {3110, {WorldOtherGuildMark()}},
+          {3214, {WorldRoomList()}}};
 }
 
 std::vector<uint8_t> MessengerTestServer::WhisperEcho(const std::vector<uint8_t>& whisper,

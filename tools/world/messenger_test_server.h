@@ -57,8 +57,9 @@ class MessengerTestServer {
   // whose notice would greet every arrival on the map with an error box, and with the
   // character's guild (WorldGuildMessages).
   static std::vector<std::vector<uint8_t>> WorldScript();
-  // What the served sample world answers: the guild's benefits again to their request (3914) and
-  // the purchase log to its request (3917).
+  // What the served sample world answers: the guild's benefits again to their request (3914),
+  // the purchase log to its request (3917), the other guild's card and mark (3114, 3110) and two
+  // open chat rooms to the room list's request (3214).
   static MessengerAnswers WorldAnswers();
   // The opening message with the role's key A.
   static std::vector<uint8_t> SessionStart();

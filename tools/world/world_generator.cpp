@@ -966,8 +966,8 @@ const std::vector<WorldText>& WorldTexts() {
       {1032109, "Join the OX quiz"},
       {1140236, "Nobody won this time."},
       {1015057, "and %d more"},
-      {1043030, "The question holds a word that may not be used."},
-      {1010057, "Please type a question first."},
+      {1043030, "The text holds a word that may not be used."},
+      {1010057, "Please type a text first."},
       {1140248, "O, surely!"},
       {1140249, "Hmm..."},
       {1140250, "X, I think."},
@@ -1060,6 +1060,15 @@ const std::vector<WorldText>& WorldTexts() {
       {1010017, "Too few crests for one unit."},
       {1072001, "The crests are worth %d."},
       {1010018, "Only crests are exchanged here."},
+      // The guild's member list: the ranks, and where an offline member or one online without
+      // a channel stands.
+      {1051032, "Master"},
+      {1051077, "Officer"},
+      {1112026, "Elder"},
+      {1051104, "Member"},
+      {1150097, "Offline"},
+      {1150096, "Online"},
+      {1150031, "Away"},
       // The other guild's card: its faction's name.
       {1021101, "Moor side"},
       {1021102, "Fen side"},

@@ -25,4 +25,9 @@ bool KbQuizAdapter::KbQuizLeaveAsked(bool alive) {
   return !(alive && (quiz->mayLeave == 0 || quiz->IsAnswerDialogShown()));
 }
 
+bool KbQuizAdapter::KbQuizHoldsKeys() {
+  const KbQuizEvent* quiz = GetKbQuizEvent();
+  return quiz != nullptr && IsKbQuizMap() && quiz->confettiTicks != 0;
+}
+
 }  // namespace vaelmoor

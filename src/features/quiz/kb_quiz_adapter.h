@@ -12,6 +12,7 @@ class KbQuizAdapter final : public KbQuizPort {
   void OpenQuestionWindow() override;
   void SendAnswer() override;
   bool KbQuizLeaveAsked(bool alive) override;
+  bool KbQuizHoldsKeys() override;
 };
 
 }  // namespace vaelmoor

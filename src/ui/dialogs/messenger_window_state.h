@@ -24,7 +24,6 @@ constexpr std::array<int32_t, kFriendListRows> NoRowValues() {
 struct MessengerWindowState {
   int32_t FriendListView = 1;  // 1 or 2: the view button kMessengerFriendViewButton shows next
   int32_t FriendListSortIndex = 0;
-  uint32_t FriendListSortControl = kMessengerSortRadio0;
   uint8_t FriendListSortRepeat = 0;
   // The friends of the last 3601 and, per row in its order, their channel and guild.
   int32_t FriendCount = 0;

@@ -182,10 +182,10 @@ bool OwnItemService() {
   // The window's own item is the one the bag's question 70569 was about.
   const InventoryState& bag = Inventory();
   // Kept as it stands: a window item in slot 0 of its pocket skips the fee.
-  if (bag.Question70569Pocket > 0 && bag.Question70569Cell > 0) {
+  if (bag.UsedItemSlotPocket > 0 && bag.UsedItemSlotIndex > 0) {
     ItemData own{};
     if (g_pMyInfoState != nullptr)
-      g_pMyInfoState->GetItemRecord(own, bag.Question70569Pocket, bag.Question70569Cell);
+      g_pMyInfoState->GetItemRecord(own, bag.UsedItemSlotPocket, bag.UsedItemSlotIndex);
     if (own.itemId >= 8100001 && own.itemId <= 8100006) {
       const int32_t grade = CaptionsSlotAt(1).Record().itemId % 10 - 1;
       int32_t fee = 0;

@@ -239,8 +239,8 @@ bool CloseItemService(CGUIDialog& service) {
     if (mode.id == 500022 && mode.active != 0) {
       // The window's own item, where the bag's question 70569 left it, is forgot.
       InventoryState& bag = Inventory();
-      bag.Question70569Pocket = -1;
-      bag.Question70569Cell = -1;
+      bag.UsedItemSlotPocket = -1;
+      bag.UsedItemSlotIndex = -1;
     }
     CloseRecommendedPanel();
     ReleaseItemProcessModeResources(GetActiveListEntryId());

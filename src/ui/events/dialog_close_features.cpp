@@ -107,7 +107,7 @@ void CloseMessenger() {
   s.FriendListView = 1;
   if (s.FriendListSortRepeat != 0) {
     s.FriendListSortRepeat = 0;
-    s.FriendListSortControl = kMessengerSortRadio0;
+    MessengerSelectedMenuId = kMessengerSortRadio0;
   }
   if (CGUIDialog* card = FindDialog(kFriendMenuDialogId)) {
     CGUIDialog::ClearFocus();

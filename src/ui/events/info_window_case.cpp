@@ -315,7 +315,7 @@ void OnInfoMessengerButton() {
   MessengerWindowState& s = GetMessengerWindowState();
   if (s.FriendListSortIndex != 0) {
     s.FriendListSortIndex = 0;
-    s.FriendListSortControl = kMessengerSortRadio0;
+    MessengerSelectedMenuId = kMessengerSortRadio0;
   }
   s.FriendListView = 1;
   CGUIDialog::ClearFocus();

@@ -18,6 +18,7 @@
 #include "gui/gui_dialog.h"
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
@@ -273,7 +274,7 @@ void OnFriendListSortTab(int32_t index) {
   } else {
     s.FriendListSortRepeat = 0;
     s.FriendListSortIndex = index;
-    s.FriendListSortControl = kMessengerSortRadio0 + static_cast<uint32_t>(index);
+    MessengerSelectedMenuId = static_cast<int32_t>(kMessengerSortRadio0) + index;
   }
   SendMessengerRequest<3600>(NewMessengerRequest<3600>());
 }

@@ -1,6 +1,7 @@
 #include "ui/events/minimap_buttons.h"
 
 #include <cstdint>
+#include <string>
 
 #include "gui/feature_window_port.h"
 #include "gui/gui_dialog.h"
@@ -81,9 +82,12 @@ void OnNotifyWhisperButton() {
   if (g_pMyStage == nullptr) return;
   MyStage& stage = *g_pMyStage;
   TakeSelectedListName(stage, true);
+  const std::u16string name = stage.Chat().WhisperTarget;
   // The whisper preset shows whispers before the filter bar takes it.
   stage.Chat().ChatTabFilterPresets[kWhisperTab][kWhisperTab] = 1;
-  StartWhisperFromRelease(stage, stage.Chat().WhisperTarget, false);
+  StartWhisperFromRelease(stage, name, false);
+  // Only the caption is cut: the whisper goes to the whole name.
+  stage.Chat().WhisperTarget = name;
   GetMinimapDialogs().MinimapFriendMenuDialog.SetVisible(0);
   GetMinimapDialogs().MinimapAreaMenuDialog.SetVisible(0);
 }

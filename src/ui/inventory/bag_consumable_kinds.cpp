@@ -234,8 +234,8 @@ bool FurtherNamedItem(int32_t id, int32_t cell) {
     return Question(70571, 1072010), true;
   }
   if ((In(id, 8863801, 8863804) || id == 8849014) && !shop) {
-    inv.Question70569Pocket = 3;
-    inv.Question70569Cell = cell;
+    inv.UsedItemSlotPocket = 3;
+    inv.UsedItemSlotIndex = cell;
     return Question(70569, 1072009), true;
   }
   if (id == 8844105 && !shop) {

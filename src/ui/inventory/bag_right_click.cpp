@@ -335,8 +335,8 @@ bool BagRightClick(CGUIInvenListBox& list) {
   switch (pocket) {
     case 1:
       if (GetItemDatabase().FindSection0(id) != nullptr && In(id, 8100001, 8100006)) {
-        inv.Question70569Pocket = 1;
-        inv.Question70569Cell = cell;
+        inv.UsedItemSlotPocket = 1;
+        inv.UsedItemSlotIndex = cell;
         Question(70569, 1072009);
       }
       return false;

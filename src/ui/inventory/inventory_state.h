@@ -38,11 +38,12 @@ struct InventoryState {
   int8_t QuantityCell = -1;
   uint8_t QuantityPending = 0;
   // Further question contexts: (pocket, cell) of 70565, 70569 and 70571 (the item whose use
-  // opened the item window's mode), the 16-bit cell of 37799 and 37808.
+  // opened the item window's mode), the 16-bit cell of 37799 and 37808. The context of 70569 is
+  // the item service's own item (UsedItemSlot), which its start reads and its closing forgets.
   int32_t Question70565Pocket = -1;
   int32_t Question70565Cell = -1;
-  int32_t Question70569Pocket = -1;
-  int32_t Question70569Cell = -1;
+  int32_t UsedItemSlotPocket = -1;
+  int32_t UsedItemSlotIndex = -1;
   int32_t Question70571Pocket = -1;
   int32_t Question70571Cell = -1;
   int16_t QuestionItemCell = -1;

@@ -255,7 +255,7 @@ int32_t AppliedItemId(int32_t question) {
     case 70571:
       return BagRecord(inv.Question70571Pocket, inv.Question70571Cell).itemId;
     default:
-      return BagRecord(inv.Question70569Pocket, inv.Question70569Cell).itemId;
+      return BagRecord(inv.UsedItemSlotPocket, inv.UsedItemSlotIndex).itemId;
   }
 }
 

@@ -51,13 +51,21 @@ void SecondExpiryLine(ItemTooltipCall& call) {
   if (!line.empty()) call.Line(line, 0x11000, 1.0f, 0xFFFF0000);
 }
 
+// The day count the use question asks with. Hovering only shows it: the slot the question
+// remembers for its answer stays the one asked about, so an answer never uses a hovered item.
+int32_t HeldDays(int32_t slot) {
+  if (g_pMyStage == nullptr) return -1;
+  const uint8_t asked = g_pMyStage->Actions().DaysItemSlot;
+  const int32_t days = GetItemDaysSince(*g_pMyStage, slot);
+  g_pMyStage->Actions().DaysItemSlot = asked;
+  return days;
+}
+
 void ExpiryBlock(ItemTooltipCall& call) {
   call.SelectFont(6);
   const int32_t id = call.itemId;
   if (id == 8890150 || id == 8847020 || id == 8890653) {
-    const std::u16string line =
-        TooltipFormat(ClosingText(1074362),
-                      g_pMyStage != nullptr ? GetItemDaysSince(*g_pMyStage, call.slotIndex) : -1);
+    const std::u16string line = TooltipFormat(ClosingText(1074362), HeldDays(call.slotIndex));
     if (!line.empty()) call.Line(line, 0x11000, 1.0f, 0xFFFF5050);
     call.Line(ClosingText(1015338), 0x11000, 1.0f, kTipYellow);
     return;

@@ -216,6 +216,24 @@ TEST_F(KbQuizEventTest, TheLeaveQuestionWaitsForThePermissionOffTheRankingAndThe
   EXPECT_FALSE(quiz.KbQuizLeaveAsked(false));
 }
 
+// The quiz holds the stage's keys on its map while its running counter, the confetti of an
+// ended answer time, runs; not while answering, not off the map and not once it has ended.
+TEST_F(KbQuizEventTest, TheConfettiHoldsTheKeysOnTheQuizMap) {
+  KbQuizAdapter quiz;
+  Phase(4);
+  Question(1);
+  EXPECT_FALSE(quiz.KbQuizHoldsKeys()) << "answering";
+  for (int i = 0; i < KbQuizEvent::kAnswerTicks; ++i) frames_.UpdateKbQuiz();
+  EXPECT_TRUE(quiz.KbQuizHoldsKeys()) << "the confetti runs";
+  GetStageState().CurrentStage = 42;
+  EXPECT_FALSE(quiz.KbQuizHoldsKeys()) << "off the quiz map";
+  OnQuizMap();
+  for (int i = 0; i < KbQuizEvent::kConfettiTicks; ++i) frames_.UpdateKbQuiz();
+  EXPECT_FALSE(quiz.KbQuizHoldsKeys()) << "the confetti ended";
+  ResetKbQuizEvent();
+  EXPECT_FALSE(quiz.KbQuizHoldsKeys()) << "no quiz";
+}
+
 // The script's state, the object's existence for the dispatcher, and short copies refused.
 TEST_F(KbQuizEventTest, TheStateReachesScriptsAndShortCopiesAreRefused) {
   KbQuizAdapter scripts;

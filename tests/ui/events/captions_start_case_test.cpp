@@ -258,8 +258,8 @@ TEST_F(CaptionsStartCaseTest, SoulPurifyStartsWithinTwentyLevelsAndACountUpToAHu
 }
 
 TEST_F(CaptionsStartCaseTest, TheWindowItemFeeFollowsTheGradeAndIsFormattedIntoItsBox) {
-  Inventory().Question70569Pocket = 3;
-  Inventory().Question70569Cell = 4;
+  Inventory().UsedItemSlotPocket = 3;
+  Inventory().UsedItemSlotIndex = 4;
   Put(3, 4, 8100003);
   Hold(1, 8000013, 1, 0);  // grade 2: 40,000
   g_pMyInfoState->Pockets().money = 39999;
@@ -280,8 +280,8 @@ TEST_F(CaptionsStartCaseTest, TheWindowItemFeeFollowsTheGradeAndIsFormattedIntoI
 // The window item 8849014 asks first. Without the main slot the confirmed start and the start
 // button's own rule both stop silently.
 TEST_F(CaptionsStartCaseTest, TheOwnItemServiceStopsSilentlyWithoutItsMainSlot) {
-  Inventory().Question70569Pocket = 3;
-  Inventory().Question70569Cell = 4;
+  Inventory().UsedItemSlotPocket = 3;
+  Inventory().UsedItemSlotIndex = 4;
   Put(3, 4, 8849014);
   Captions().RemoveControl(kCaptionsCell1);
   ClearRecentSystemMessages();
@@ -297,7 +297,7 @@ TEST_F(CaptionsStartCaseTest, TheOwnItemServiceStopsSilentlyWithoutItsMainSlot) 
   EXPECT_EQ(Line(), u"") << "no red line";
   EXPECT_EQ(Work().running, 0);
   // The start button's own rule, past its question: no line, no work.
-  Inventory().Question70569Cell = 0;
+  Inventory().UsedItemSlotIndex = 0;
   Press(500022);
   EXPECT_EQ(Line(), u"");
   EXPECT_EQ(Work().running, 0);
@@ -332,8 +332,8 @@ TEST_F(CaptionsStartCaseTest, TheOwnItemServiceReadsTheItemTheBagAskedAbout) {
   EXPECT_EQ(Work().running, 0);
   Click(CaptionsButton(kCaptionsCloseButton));
   EXPECT_FALSE(Captions().visible);
-  EXPECT_EQ(Inventory().Question70569Pocket, -1);
-  EXPECT_EQ(Inventory().Question70569Cell, -1);
+  EXPECT_EQ(Inventory().UsedItemSlotPocket, -1);
+  EXPECT_EQ(Inventory().UsedItemSlotIndex, -1);
 }
 
 TEST_F(CaptionsStartCaseTest, TheItemLockChoosesByItsListAndRestartsItsWork) {

@@ -257,8 +257,8 @@ TEST_F(DialogCloseCleanupsTest, TheItemServiceWindowStaysWhileItsWorkRunsAndElse
   panel.SetVisible(1);
   panel.GetSlot(kRecommendCashSecondCell)->SetContent(7654321, 1, 1);
   CaptionEntryList = {{500010, 0}, {500022, 1}};
-  Inventory().Question70569Pocket = 3;
-  Inventory().Question70569Cell = 9;
+  Inventory().UsedItemSlotPocket = 3;
+  Inventory().UsedItemSlotIndex = 9;
   state_->Display().service.serviceBusy = 1;
   Close(service, kCaptionsCloseButton);
   EXPECT_TRUE(service.visible);
@@ -272,8 +272,8 @@ TEST_F(DialogCloseCleanupsTest, TheItemServiceWindowStaysWhileItsWorkRunsAndElse
   EXPECT_FALSE(panel.visible);
   EXPECT_EQ(panel.GetSlot(kRecommendCashSecondCell)->ContentId, -1);
   // The window's own item is forgot and the service display starts over.
-  EXPECT_EQ(Inventory().Question70569Pocket, -1);
-  EXPECT_EQ(Inventory().Question70569Cell, -1);
+  EXPECT_EQ(Inventory().UsedItemSlotPocket, -1);
+  EXPECT_EQ(Inventory().UsedItemSlotIndex, -1);
   EXPECT_EQ(state_->Display().service.serviceMode, 0);
   CaptionEntryList.clear();
   service.RemoveAllControls();

@@ -369,7 +369,7 @@ TEST_F(DialogCloseFeaturesTest, TheMessengerStartsItsListOverAndHidesTheFriendCa
   MessengerWindowState& s = GetMessengerWindowState();
   s.FriendListView = 2;
   s.FriendListSortRepeat = 1;
-  s.FriendListSortControl = kMessengerSortRadio3;
+  MessengerSelectedMenuId = kMessengerSortRadio3;
   CGUIDialog card;
   card.id = kFriendMenuDialogId;
   card.SetVisible(1);
@@ -378,13 +378,13 @@ TEST_F(DialogCloseFeaturesTest, TheMessengerStartsItsListOverAndHidesTheFriendCa
   Close(messenger.dialog);
   EXPECT_EQ(s.FriendListView, 1);
   EXPECT_EQ(s.FriendListSortRepeat, 0);
-  EXPECT_EQ(s.FriendListSortControl, kMessengerSortRadio0);
+  EXPECT_EQ(MessengerSelectedMenuId, static_cast<int32_t>(kMessengerSortRadio0));
   EXPECT_FALSE(card.visible);
 
-  // A sort tab pressed once keeps its control.
-  s.FriendListSortControl = kMessengerSortRadio2;
+  // A sort tab pressed once stays the selected one.
+  MessengerSelectedMenuId = kMessengerSortRadio2;
   Close(messenger.dialog);
-  EXPECT_EQ(s.FriendListSortControl, kMessengerSortRadio2);
+  EXPECT_EQ(MessengerSelectedMenuId, static_cast<int32_t>(kMessengerSortRadio2));
 }
 
 TEST_F(DialogCloseFeaturesTest, TheLookChangeClosesEmpty) {

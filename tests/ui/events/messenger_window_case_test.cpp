@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "../gui/gui_test_support.h"
 #include "core/code_page_fonts.h"
 #include "field/field_state.h"
 #include "field/parcel_dialog_port.h"
@@ -24,10 +25,12 @@
 #include "gui/gui_ime_edit_box.h"
 #include "gui/gui_list_box.h"
 #include "gui/gui_list_control.h"
+#include "gui/gui_manager.h"
 #include "gui/gui_minor_controls.h"
 #include "gui/gui_radio_button.h"
 #include "gui/gui_static.h"
 #include "gui/messenger_window_ids.h"
+#include "gui/minimap_ids.h"
 #include "gui/parcel_search_ids.h"
 #include "messenger_case_fixture.h"
 #include "net/field_msg_header.h"
@@ -55,6 +58,7 @@
 #include "ui/dialogs/gui_sprite_table.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui/dialogs/messenger_window_state.h"
+#include "ui/dialogs/minimap_dialogs.h"
 #include "ui/dialogs/parcel_search_dialogs.h"
 #include "ui/dialogs/party_dialogs.h"
 #include "ui/events/messenger_request.h"
@@ -152,10 +156,61 @@ TEST_F(MessengerWindowCaseTest, TheFriendListViewButtonTwiceReturnsToItsViewWith
   EXPECT_EQ(rows->GetRow(1)->cells[3], u"T1150097");
 }
 
+// The sort tabs check themselves under the mouse and let go when it moves on, except the tab
+// last chosen: a clicked tab stays checked, the first tab is the chosen one until then.
+TEST_F(MessengerWindowCaseTest, AChosenSortTabStaysCheckedWhenTheMouseMovesOn) {
+  CGUIDialog& w = Window();
+  // On top, where the mouse's moves reach the tabs.
+  if (const int32_t at = GUIManager.dialogList.IndexOf(&w); at >= 0)
+    GUIManager.dialogList.Remove(at);
+  GUIManager.dialogList.Add(&w);
+  w.SetVisible(1);
+  CGUIRadioButton* level = w.GetRadioButton(kMessengerSortRadio0);
+  CGUIRadioButton* name = w.GetRadioButton(kMessengerSortRadio1);
+  ASSERT_NE(level, nullptr);
+  ASSERT_NE(name, nullptr);
+  // The sizes the art would give.
+  w.x = 100;
+  w.y = 100;
+  w.width = 430;
+  w.height = 380;
+  for (CGUIRadioButton* tab : {level, name}) {
+    tab->width = 40;
+    tab->height = 16;
+  }
+  w.Refresh();
+  ASSERT_TRUE(level->checked);
+  auto over = [](const CGUIControl* c) {
+    return test::Pt(c->rcScreen.left + 2, c->rcScreen.top + 2);
+  };
+  const int64_t away = test::Pt(w.x + w.width / 2, w.y + w.height - 4);
+  // Only passing over the first tab leaves it checked.
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, over(level));
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, away);
+  EXPECT_TRUE(level->checked);
+  // Passing over another tab checks it only while the mouse is there.
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, over(name));
+  EXPECT_TRUE(name->checked);
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, away);
+  EXPECT_FALSE(name->checked);
+  // Clicked, it is the chosen tab: it stays, and the first lets go once passed over.
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, over(name));
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONDOWN, MK_LBUTTON, over(name));
+  GUIManager.DispatchMouse(nullptr, WM_LBUTTONUP, 0, over(name));
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, away);
+  EXPECT_EQ(GetMessengerWindowState().FriendListSortIndex, 1);
+  EXPECT_TRUE(name->checked);
+  EXPECT_FALSE(level->checked);
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, over(level));
+  GUIManager.DispatchMouse(nullptr, WM_MOUSEMOVE, 0, away);
+  EXPECT_FALSE(level->checked);
+  EXPECT_TRUE(name->checked);
+}
+
 TEST_F(MessengerWindowCaseTest, TheSameSortTabTwiceAsksTwiceAndTogglesItsRepeatFlag) {
   ClickIn(Window(), kMessengerSortRadio2);
   EXPECT_EQ(GetMessengerWindowState().FriendListSortIndex, 2);
-  EXPECT_EQ(GetMessengerWindowState().FriendListSortControl, kMessengerSortRadio2);
+  EXPECT_EQ(MessengerSelectedMenuId, static_cast<int32_t>(kMessengerSortRadio2));
   EXPECT_EQ(GetMessengerWindowState().FriendListSortRepeat, 0);
   ClickIn(Window(), kMessengerSortRadio2);
   EXPECT_EQ(GetMessengerWindowState().FriendListSortRepeat, 1);
@@ -555,6 +610,76 @@ TEST_F(MessengerWindowCaseTest, TheChatRoomLeaveEmptiesTheRoomsLinesAndFlags) {
   EXPECT_EQ(stage_->Chat().ChatRoomFlags[0], 0);
 }
 
+// The chat room's own buttons: the leave and slot questions with their texts (the slot
+// remembered), the information panel shown and hidden again, the member menu's plain message,
+// and the minimise that hides the room and shows the minimap's restore button.
+TEST_F(MessengerWindowCaseTest, TheChatRoomsButtonsAskToggleAndMinimise) {
+  CGUIDialog& room = GetChatRoomDialogs().ChatRoomDialog;
+  ClickIn(room, kChatRoomCloseButton);
+  ClickIn(room, kChatRoomSlotFirst + 3);
+  ClickIn(GetChatRoomDialogs().ChatRoomDialog, kChatRoomMemberInfoButton);
+  const auto boxes = RecentSystemMessages();
+  ASSERT_GE(boxes.size(), 3u);
+  const size_t n = boxes.size();
+  EXPECT_EQ(boxes[n - 3].kind, 70364);
+  EXPECT_EQ(boxes[n - 3].text, u"T1043020");
+  EXPECT_EQ(boxes[n - 2].kind, 71516);
+  EXPECT_EQ(boxes[n - 2].text, u"T1044024");
+  EXPECT_EQ(boxes[n - 1].kind, 31102);
+  EXPECT_EQ(boxes[n - 1].text, u"T100011");
+  EXPECT_EQ(GetMessengerWindowState().ChatRoomSlotIndex, 3);
+
+  for (uint8_t shown : {uint8_t{1}, uint8_t{0}}) {
+    ClickIn(room, kChatRoomInfoButton);
+    EXPECT_EQ(GetMessengerWindowState().ChatRoomInfoShown, shown);
+    EXPECT_EQ(room.GetControlById(kChatRoomMemberPanel)->visible, shown);
+    EXPECT_EQ(room.GetControlById(kChatRoomMemberList)->visible, shown);
+  }
+
+  CGUIDialog& minimap = GetMinimapDialogs().MinimapDialog;
+  CGUIButton* restore = nullptr;
+  ASSERT_TRUE(minimap.AddButton(kMinimapChatRoomButton, 0, 0, nullptr, 0, 0, &restore));
+  restore->visible = 0;
+  room.visible = 0;
+  ClickIn(room, kChatRoomMinimiseButton);  // a hidden room changes nothing
+  EXPECT_EQ(restore->visible, 0);
+  room.visible = 1;
+  ClickIn(room, kChatRoomMinimiseButton);
+  EXPECT_EQ(room.visible, 0);
+  EXPECT_EQ(restore->visible, 1);
+  EXPECT_EQ(stage_->Chat().ChatRoomFlags[0], 1);
+  minimap.RemoveAllControls();
+}
+
+// The graduate tab asks for its list (3923 with 2) and shows the kept one in place of the
+// followers'; the fee ratio's confirm sends the chosen index and closes its dialog.
+TEST_F(MessengerWindowCaseTest, TheGraduateTabAndTheRatioConfirmAskTheMessenger) {
+  CGUIListControl* followers = Window().GetListControl(kMessengerFollowerList);
+  CGUIListControl* graduates = Window().GetListControl(kMessengerGraduateList);
+  ASSERT_NE(followers, nullptr);
+  ASSERT_NE(graduates, nullptr);
+  followers->AddRow(u"Pupil", 0xFFFFFFFFu, 0, 0);
+  followers->visible = 1;
+  graduates->visible = 0;
+  ClickIn(Window(), kMessengerGraduateTab);
+  EXPECT_EQ(followers->visible, 0);
+  EXPECT_EQ(followers->GetRowCount(), 0);
+  EXPECT_EQ(graduates->visible, 1);
+
+  CGUIDialog& ratio = GetMessengerDialogs().ChangeFeeRatioDialog;
+  CGUIComboBox* choice = nullptr;
+  ASSERT_TRUE(ratio.AddComboBox(kChangeFeeRatioCombo, 0, 0, 50, 10, nullptr, 0, 0, &choice));
+  choice->selected = 2;
+  ratio.visible = 1;
+  ClickIn(ratio, kChangeFeeRatioConfirmButton);
+  EXPECT_EQ(ratio.visible, 0);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x53, 0x0F, 2, 0, 0, 0}));
+  EXPECT_EQ(sent[1], (std::vector<uint8_t>{0x55, 0x0F, 2, 0, 0, 0}));
+  ratio.RemoveAllControls();
+}
+
 // The chat-room tab opens the room page with its four buttons drawn from their sprites, so the
 // search and the list refresh can be clicked.
 TEST_F(MessengerWindowCaseTest, TheChatRoomTabOpensThePageWithItsButtonsPictured) {
@@ -588,6 +713,12 @@ TEST_F(MessengerWindowCaseTest, TheChatRoomTabOpensThePageWithItsButtonsPictured
     EXPECT_EQ(button->sprite, GuiSprite(b.file)) << b.id;
     EXPECT_EQ(button->width, b.width) << b.id;
   }
+  // The search text is typed left of its button, below the page's tabs, not over the title.
+  const CGUIIMEEditBox* text = Window().GetIMEEditBox(kMessengerRoomSearchEdit);
+  ASSERT_NE(text, nullptr);
+  const CGUIButton* search = Window().GetButton(kMessengerRoomSearchButton);
+  EXPECT_LE(text->x + text->width, search->x);
+  EXPECT_GE(text->y, 300);
 }
 
 // The rejoin question's yes asks for the room the last room information described: its number,

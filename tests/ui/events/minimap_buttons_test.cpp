@@ -432,6 +432,19 @@ TEST_F(NameMenuButtonsTest, WhisperTakesTheShownListsNameAndClosesBothMenus) {
   }
 }
 
+TEST_F(NameMenuButtonsTest, AWhisperToALongNameCutsOnlyTheCaption) {
+  MinimapDialogs& m = GetMinimapDialogs();
+  CGUIListControl* friends = m.MinimapFriendListDialog.GetListControl(kMinimapFriendList);
+  const std::u16string name = u"Wwwwwwwwwwwwwwwwwww";
+  friends->AddRow(name, 0xFFFFFFFF, 0, 0);
+  friends->selected = friends->GetRowCount() - 1;
+  m.MinimapFriendListDialog.visible = 1;
+  OnGUIEvent(kGuiEventClicked, kMinimapFriendWhisperButton, nullptr);
+  EXPECT_EQ(stage_.Chat().WhisperTarget, name);
+  EXPECT_LT(Caption(*chat_).size(), name.size()) << "the caption keeps what fits 76 pixels";
+  m.MinimapFriendListDialog.visible = 0;
+}
+
 TEST_F(NameMenuButtonsTest, LetterOpensTheLetterPageForTheNameAndClearsTheDraft) {
   test::MessengerWindowsPortFake letters;
   MinimapDialogs& m = GetMinimapDialogs();

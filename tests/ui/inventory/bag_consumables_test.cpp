@@ -439,7 +439,7 @@ TEST_F(BagConsumablesTest, TheItemWindowTicketsKeepOneQuestionContextEach) {
   }
   const InventoryState& inv = Inventory();
   EXPECT_EQ(std::make_pair(inv.Question70565Pocket, inv.Question70565Cell), std::make_pair(3, 2));
-  EXPECT_EQ(std::make_pair(inv.Question70569Pocket, inv.Question70569Cell), std::make_pair(3, 3));
+  EXPECT_EQ(std::make_pair(inv.UsedItemSlotPocket, inv.UsedItemSlotIndex), std::make_pair(3, 3));
   EXPECT_EQ(std::make_pair(inv.Question70571Pocket, inv.Question70571Cell), std::make_pair(3, 4));
 }
 

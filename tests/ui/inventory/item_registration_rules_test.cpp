@@ -564,8 +564,8 @@ TEST_F(ItemRegistrationRulesTest, Mode500023KeepsThePlacedItemsPocketInTheDialog
   Inventory().Question70571Cell = 3;
   // Another ticket's question since then does not change the one this mode reads.
   Put(1, 5, 8849014);
-  Inventory().Question70569Pocket = 1;
-  Inventory().Question70569Cell = 5;
+  Inventory().UsedItemSlotPocket = 1;
+  Inventory().UsedItemSlotIndex = 5;
   Put(2, 4, 8100002);
   Captions().userValue = 0;
   UseInventoryItem(8100002, 4, 2);

@@ -25,6 +25,7 @@
 #include "platform/input_keys.h"
 #include "stage/hover_tooltip_port.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_actions.h"
 #include "stage/stage_state.h"
 #include "state/my_info_state.h"
 #include "state/own_pockets.h"
@@ -582,8 +583,10 @@ TEST_F(ItemTooltipTest, ATimedItemShowsTheDaysSinceItsTime) {
   item.ValueA = kToday;  // a counter, not a time
   HoverItemPos.kind = 3;
   HoverItemPos.index = 4;
+  stage->Actions().DaysItemSlot = 9;  // an open question about another item
   Draw();
   EXPECT_TRUE(Has(FirstBox(), u"held 3"));
+  EXPECT_EQ(stage->Actions().DaysItemSlot, 9) << "hovering does not change the question's item";
   g_pMyStage = nullptr;
   ClearTestClock();
 }
