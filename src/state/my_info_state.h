@@ -14,6 +14,8 @@
 
 namespace vaelmoor {
 
+class CGUIListControl;
+
 class CGUISlot;
 class jMotionSet;
 class jObject;
@@ -282,6 +284,9 @@ class MyInfoState {
   // The messenger window's list (3803, 11204 bytes): the known entries are kept and shown as
   // rows of list 71455 of dialog 71300, one row button per row shown (at most seven).
   void OnMessengerList(const uint8_t* m, size_t size);
+  // The entry of that message behind row `row` of list 71455 (skipped entries leave no row, so
+  // rows and entries part after the first one skipped), or -1 for no such row.
+  static int32_t MessengerListEntry(const CGUIListControl& list, int32_t row);
   // The caption dialog's result (733): its slots checked against the pockets, then the notice.
   void OnCaptionResult(const uint8_t* m, size_t size);
 

@@ -49,7 +49,8 @@ void MyInfoState::OnMessengerList(const uint8_t* m, size_t size) {
     Messenger().messengerIds[k] = id;
     Messenger().messengerValuesA[k] = MsgU32(m, kValuesB + 4 * k);
     Messenger().messengerValuesB[k] = MsgU32(m, kValuesC + 4 * k);
-    if (list->AddRow(first, 0xFFFFFFFFu, 0, 0) < 0) continue;
+    // The row keeps its entry, which the rows that follow a skipped entry no longer match.
+    if (list->AddRow(first, 0xFFFFFFFFu, static_cast<uint32_t>(k), 0) < 0) continue;
     const int32_t row = list->GetRowCount() - 1;
     list->SetCellText(row, 1, GetItemNameById2(id));
     std::u16string text = MsgText(m, kTexts + kTextBytes * k, kTextBytes);
@@ -62,6 +63,13 @@ void MyInfoState::OnMessengerList(const uint8_t* m, size_t size) {
     if (CGUIControl* button =
             window->GetControlById(kMessengerRecruitRowFirst + static_cast<uint32_t>(i)))
       button->visible = 1;
+}
+
+int32_t MyInfoState::MessengerListEntry(const CGUIListControl& list, int32_t row) {
+  if (row < 0 || row >= list.GetRowCount() || list.rows[static_cast<size_t>(row)] == nullptr)
+    return -1;
+  const uint32_t k = list.rows[static_cast<size_t>(row)]->value;
+  return k < kEntries ? static_cast<int32_t>(k) : -1;
 }
 
 }  // namespace vaelmoor

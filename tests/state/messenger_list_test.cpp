@@ -107,6 +107,17 @@ TEST_F(MessengerListTest, AKnownEntryIsCopiedAtItsOwnPosition) {
   EXPECT_EQ(ShownButtons(), 3);
 }
 
+TEST_F(MessengerListTest, EachRowNamesTheEntryItShows) {
+  StateMessage m = Empty();
+  m.I32(3604 + 4 * 2, 1).I32(3604 + 4 * 9, 2);
+  state_->OnMessengerList(m.data(), m.size());
+  ASSERT_EQ(list_->GetRowCount(), 2);
+  EXPECT_EQ(MyInfoState::MessengerListEntry(*list_, 0), 2);
+  EXPECT_EQ(MyInfoState::MessengerListEntry(*list_, 1), 9);
+  EXPECT_EQ(MyInfoState::MessengerListEntry(*list_, 2), -1);
+  EXPECT_EQ(MyInfoState::MessengerListEntry(*list_, -1), -1);
+}
+
 TEST_F(MessengerListTest, AHiddenListIgnoresTheMessage) {
   list_->visible = 0;
   StateMessage m = Empty();

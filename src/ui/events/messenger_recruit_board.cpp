@@ -239,11 +239,12 @@ void OnRecruitAnswerButton() {
   if (d.visible == 0 || found == nullptr || found->visible == 0 || found->selected < 0 ||
       g_pMyInfoState == nullptr)
     return WhiteNotice(1050904);
-  const auto row = static_cast<size_t>(found->selected);
+  const int32_t entry = MyInfoState::MessengerListEntry(*found, found->selected);
   OwnMessenger& own = g_pMyInfoState->Messenger();
-  if (row >= own.records36.size() || own.records36[row].zero[0] == 0) return WhiteNotice(1050904);
-  const Record36& ad = own.records36[row];
-  const int32_t place = own.messengerIds[row];
+  if (entry < 0 || own.records36[static_cast<size_t>(entry)].zero[0] == 0)
+    return WhiteNotice(1050904);
+  const Record36& ad = own.records36[static_cast<size_t>(entry)];
+  const int32_t place = own.messengerIds[static_cast<size_t>(entry)];
   if (place >= 30031 && place <= 30051 && ad.marks[0] != own.recruitRequirement)
     return WhiteNotice(1050934);
   // The name field ends in its NUL.

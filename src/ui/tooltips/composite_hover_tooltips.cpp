@@ -277,8 +277,9 @@ void CompositeHoverTooltips::DrawSearchRowBox(CItemTooltip& record, const CGUICo
   const int32_t r =
       list->scrollBar.position + static_cast<int32_t>(control.id - kMessengerRecruitRowFirst);
   const OwnMessenger& table = g_pMyInfoState->Messenger();
-  if (r < 0 || r >= static_cast<int32_t>(table.records36.size())) return;
-  const size_t k = static_cast<size_t>(r);
+  const int32_t entry = MyInfoState::MessengerListEntry(*list, r);
+  if (entry < 0) return;
+  const size_t k = static_cast<size_t>(entry);
   const uint32_t firstCount = table.messengerValuesA[k];
   if (firstCount < 1) return;
   const Record36& row = table.records36[k];

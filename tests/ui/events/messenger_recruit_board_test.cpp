@@ -178,7 +178,7 @@ TEST_F(MessengerRecruitBoardTest, AnsweringNeedsTheOptionAChosenAdAndTheRequirem
   OwnMessenger& own = g_pMyInfoState->Messenger();
   CGUIListControl& found = *Window().GetListControl(kMessengerRecruitFoundList);
   found.AddRow(u"North", 0xFFFFFFFFu, 0, 0);
-  found.AddRow(u"North", 0xFFFFFFFFu, 0, 0);
+  found.AddRow(u"North", 0xFFFFFFFFu, 1, 0);
   std::string ada = "Ada";
   std::copy(ada.begin(), ada.end(), own.records36[0].zero.begin());
   own.records36[1].zero.fill(0);
@@ -210,6 +210,34 @@ TEST_F(MessengerRecruitBoardTest, AnsweringNeedsTheOptionAChosenAdAndTheRequirem
   ClickIn(Window(), kMessengerRecruitAnswerButton);
   EXPECT_EQ(Notice(), u"T1050989");
   GetMessengerServer().windowSecondFlag = 0;
+}
+
+// The list skips entries it has no item name for, so a row stands for the entry its value names:
+// the answer goes to that entry's advertiser, not to the entry of the row's number.
+TEST_F(MessengerRecruitBoardTest, TheAnswerGoesToTheAdOfTheRowsOwnEntry) {
+  OwnMessenger& own = g_pMyInfoState->Messenger();
+  CGUIListControl& found = *Window().GetListControl(kMessengerRecruitFoundList);
+  found.AddRow(u"North", 0xFFFFFFFFu, 5, 0);  // entries 0-4 were skipped
+  const std::string stale = "Old";
+  std::copy(stale.begin(), stale.end(), own.records36[0].zero.begin());
+  const std::string bea = "Bea";
+  std::copy(bea.begin(), bea.end(), own.records36[5].zero.begin());
+  own.messengerIds[0] = 30031;  // the stale entry would be refused by its requirement
+  own.records36[0].marks[0] = 2;
+  own.messengerIds[5] = 30052;
+  own.recruitRequirement = 1;
+  CGUIDialog& options = GetSystemDialogs().OptionsDialog;
+  CGUICheckBox* allowed = nullptr;
+  options.AddCheckBox(kOptionsFieldOption2Check, 0, 0, nullptr, 0, 0, 1, &allowed);
+  ASSERT_NE(allowed, nullptr);
+  allowed->checked = 1;
+  found.selected = 0;
+  ClickIn(Window(), kMessengerRecruitAnswerButton);
+  const auto sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 2)), "Bea");
+  EXPECT_EQ(std::u16string(GetMessengerWindowState().RecruitTargetName.data()), u"Bea");
+  options.RemoveControl(kOptionsFieldOption2Check);
 }
 
 TEST_F(MessengerRecruitBoardTest, EndingARegistrationNeedsASecondMember) {

@@ -450,6 +450,8 @@ TEST_F(HoverTooltipDispatchTest, SearchRowsNameTheRowUnderTheMouseFromTheFirstVi
   put(2, "Ann", 1, 40, 5);
   put(4, "Bob", 2, 0, 7);
   put(5, "Cid", 9, 12, 0);
+  // Every entry shown: each row stands for the entry of its number.
+  for (uint32_t k = 0; k < 6; ++k) list->AddRow(u"row", 0xFFFFFFFFu, k, 0);
   struct Case {
     int32_t top;
     const char16_t* title;
