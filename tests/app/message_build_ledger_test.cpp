@@ -63,12 +63,16 @@ struct Names {
   std::map<std::string, std::set<uint32_t>> layouts;    // `using MapMove = FieldMsg133;`
 };
 
-// `FieldMsg<digits>` alone is the layout of that id.
+// `FieldMsg<digits>` alone is the layout of that id, as are the character-select link's
+// `CharSelectMsg<digits>` and the kept records' `SharedRecordMsg<digits>`.
 bool LayoutWord(const std::string& word, uint32_t* id) {
-  static const std::string kPrefix = "FieldMsg";
-  return word.size() > kPrefix.size() && word.compare(0, kPrefix.size(), kPrefix) == 0 &&
-         std::isdigit(static_cast<unsigned char>(word[kPrefix.size()])) &&
-         Literal(word, kPrefix.size(), id) == word.size();
+  for (const std::string_view prefix : {"FieldMsg", "CharSelectMsg", "SharedRecordMsg"}) {
+    if (word.size() > prefix.size() && word.compare(0, prefix.size(), prefix) == 0 &&
+        std::isdigit(static_cast<unsigned char>(word[prefix.size()])) &&
+        Literal(word, prefix.size(), id) == word.size())
+      return true;
+  }
+  return false;
 }
 
 void ReadNames(std::string_view s, Names* names) {
@@ -298,6 +302,7 @@ TEST(MessageBuildSites, AreFoundInEachForm) {
       {"template <typename Msg> Msg Make() { return NewFieldMessage<Msg>(); }", {}},
       {"Send(FieldMsg702().Init().SetSkillId(1)); Send(FieldMsg45{}.Init());", {"702@1", "45@1"}},
       {"FieldMsg133 move;\nmove.Init();", {"133@1"}},
+      {"CharSelectMsg1030 m;\nm.Init();", {"1030@1"}},
       {"FieldMsg133 move{};\nmove.SetTheme(1);", {"133@1"}},
       {"MapMove move;\nmove . SetTheme(1);", {"133@1"}},
       {"FieldMsg531 info;\ninfo.CopyReceived(message, available);", {}},
