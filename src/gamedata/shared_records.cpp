@@ -33,9 +33,7 @@ void ChatEntrySet::Init() {
 }
 
 void InitFieldMsg256(FieldMsg256Buffer& msg) {
-  std::memset(&msg, 0, sizeof(msg));
-  WriteFieldMsgHeader(msg.bytes, 256, static_cast<uint16_t>(sizeof(msg.bytes)), 0);
-  msg.bytes[kFieldMsg256IdByteOffset] = 0xFF;
+  InitFieldLayout(SharedRecordMsg256::kLayout, msg.bytes);
 }
 
 void InitQuestTable(QuestTableData& table) {

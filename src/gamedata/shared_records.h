@@ -8,6 +8,7 @@
 #include "core/lazy_record_slots.h"
 #include "gamedata/item_data.h"
 #include "gui/item_drag_state.h"
+#include "net/field_layout.h"
 #include "net/field_msg_header.h"
 
 namespace vaelmoor {
@@ -127,6 +128,16 @@ static_assert(sizeof(CounterBlock) == 240);
 
 // Offset in the message of the one byte identifier that starts at -1.
 inline constexpr size_t kFieldMsg256IdByteOffset = 59;
+
+// The kept message's layout, a row as in the field's table: SharedRecordMsg256::kLayout is what
+// InitFieldMsg256 writes (serial 0, the identifier byte -1, the rest zero).
+// clang-format off
+#define VAELMOOR_SHARED_RECORD_MSG_LAYOUTS(X) \
+  X(256, 256, sizeof(FieldMsg256Buffer::bytes), sizeof(FieldMsg256Buffer::bytes), kSerialZero, VM_FILL(1, -1, kFieldMsg256IdByteOffset, 0, 1))
+// clang-format on
+#define VM_DECLARE_SHARED_RECORD_MSG(...) VM_DECLARE_LAYOUT_MSG(SharedRecordMsg, __VA_ARGS__)
+VAELMOOR_SHARED_RECORD_MSG_LAYOUTS(VM_DECLARE_SHARED_RECORD_MSG)
+#undef VM_DECLARE_SHARED_RECORD_MSG
 
 // Their one instance each, in the empty state at process start.
 extern FieldMsg256Buffer FieldMsg256;

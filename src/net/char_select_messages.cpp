@@ -1,14 +1,16 @@
 #include "net/char_select_messages.h"
 
 #include <algorithm>
-#include <cstring>
+#include <span>
 
 namespace vaelmoor {
 namespace {
 
-void PutText(uint8_t* out, std::string_view text, size_t place) {
-  const size_t n = text.size() < place - 1 ? text.size() : place - 1;
-  std::copy_n(text.begin(), n, out);
+// The text cut to the run's length less one and a NUL; the rest stays zero.
+template <size_t Place>
+void PutText(std::span<uint8_t, Place> out, std::string_view text) {
+  const size_t n = std::min(text.size(), Place - 1);
+  std::copy_n(text.begin(), n, out.begin());
   out[n] = 0;
 }
 
@@ -16,74 +18,69 @@ void PutText(uint8_t* out, std::string_view text, size_t place) {
 
 std::array<uint8_t, kCharListRequestSize> BuildCharListRequest(std::string_view text,
                                                                uint32_t serial) {
-  std::array<uint8_t, kCharListRequestSize> m{};
-  WriteFieldMsgHeader(m.data(), kCharListRequestType, kCharListRequestSize, serial);
-  PutText(m.data() + 12, text.substr(0, text.find('\0')), 256);
-  return m;
+  CharSelectMsg8 m;
+  m.Init();
+  WriteFieldMsgSerial(m.data(), serial);
+  PutText(m.TextBytes(), text.substr(0, text.find('\0')));
+  return m.Whole();
 }
 
 std::array<uint8_t, kCreationModeSize> BuildCreationModeRequest(uint8_t mode, uint32_t page,
                                                                 uint32_t serial) {
-  std::array<uint8_t, kCreationModeSize> m{};
-  WriteFieldMsgHeader(m.data(), kCreationModeType, kCreationModeSize, serial);
-  m[12] = mode;
-  m[13] = m[14] = m[15] = 0xFF;
-  PutLe32(m.data() + 16, page);
-  return m;
+  CharSelectMsg11 m;
+  m.Init().SetMode(mode).SetPage(page);
+  WriteFieldMsgSerial(m.data(), serial);
+  return m.Whole();
 }
 
 std::array<uint8_t, kNameCheckRequestSize> BuildNameCheckRequest(std::string_view name,
                                                                  uint32_t serial) {
-  std::array<uint8_t, kNameCheckRequestSize> m{};
-  WriteFieldMsgHeader(m.data(), kNameCheckRequestType, kNameCheckRequestSize, serial);
-  PutText(m.data() + 12, name, 20);
-  return m;
+  CharSelectMsg12 m;
+  m.Init();
+  WriteFieldMsgSerial(m.data(), serial);
+  PutText(m.NameBytes(), name);
+  return m.Whole();
 }
 
 std::array<uint8_t, kCreateRequestSize> BuildCreateRequest(const CreateCharacterFields& f,
                                                            uint32_t serial) {
-  std::array<uint8_t, kCreateRequestSize> m{};
-  WriteFieldMsgHeader(m.data(), kCreateRequestType, kCreateRequestSize, serial);
-  PutText(m.data() + 12, f.name, 20);
-  m[32] = f.gender;
-  PutLe32(m.data() + 36, f.eye_id);
-  PutLe32(m.data() + 40, f.hair_id);
-  PutLe32(m.data() + 44, f.weapon_id);
-  PutLe32(m.data() + 48, f.costume_id);
-  PutLe32(m.data() + 52, f.job_code);
-  return m;
+  CharSelectMsg10 m;
+  m.Init()
+      .SetGender(f.gender)
+      .SetEyeId(f.eye_id)
+      .SetHairId(f.hair_id)
+      .SetWeaponId(f.weapon_id)
+      .SetCostumeId(f.costume_id)
+      .SetJobCode(f.job_code);
+  WriteFieldMsgSerial(m.data(), serial);
+  PutText(m.NameBytes(), f.name);
+  return m.Whole();
 }
 
 std::array<uint8_t, kDeleteRequestSize> BuildDeleteRequest(uint32_t slot, uint32_t flag,
                                                            uint32_t serial) {
-  std::array<uint8_t, kDeleteRequestSize> m{};
-  WriteFieldMsgHeader(m.data(), kDeleteRequestType, kDeleteRequestSize, serial);
-  PutLe32(m.data() + 12, slot);
-  PutLe32(m.data() + 16, flag);
-  return m;
+  CharSelectMsg14 m;
+  m.Init().SetSlot(slot).SetFlag(flag);
+  WriteFieldMsgSerial(m.data(), serial);
+  return m.Whole();
 }
 
 std::array<uint8_t, kPageRequestSize> BuildPageRequest(uint32_t page) {
-  std::array<uint8_t, kPageRequestSize> m{};
-  WriteFieldMsgHeader(m.data(), kPageRequestType, kPageRequestSize, 0);
-  PutLe32(m.data() + 12, page);
-  return m;
+  CharSelectMsg1030 m;
+  m.Init().SetPage(page);
+  return m.Whole();
 }
 
 std::array<uint8_t, kSlotMoveRequestSize> BuildSlotMoveRequest(uint8_t source, uint8_t target) {
-  std::array<uint8_t, kSlotMoveRequestSize> m{};
-  WriteFieldMsgHeader(m.data(), kSlotMoveRequestType, kSlotMoveRequestSize, 0);
-  m[12] = source;
-  m[13] = target;
-  m[14] = m[15] = 0xFF;
-  return m;
+  CharSelectMsg1032 m;
+  m.Init().SetSource(source).SetTarget(target);
+  return m.Whole();
 }
 
 std::array<uint8_t, kPageAnswerSize> DefaultPageAnswer() {
-  std::array<uint8_t, kPageAnswerSize> m{};
-  WriteFieldMsgHeader(m.data(), kPageAnswerType, kPageAnswerSize, 0);
-  for (int i = 0; i < 3; ++i) m[16 + i * sizeof(CharListEntry) + 112] = 1;
-  return m;
+  CharSelectMsg1031 m;
+  m.Init();
+  return m.Whole();
 }
 
 }  // namespace vaelmoor

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "net/field_layout.h"
 #include "net/field_msg_header.h"
 
 namespace vaelmoor {
@@ -59,6 +60,27 @@ inline constexpr int32_t kDeleteAnswerSize = 24;
 inline constexpr int32_t kPageRequestSize = 16;
 inline constexpr int32_t kPageAnswerSize = 384;
 inline constexpr int32_t kSlotMoveRequestSize = 16;
+
+// The link's own layouts, rows as in the field's table: X(id, type, size word, structure bytes,
+// serial rule, defaults...) or N(..., (named fields), defaults...). Each becomes a
+// CharSelectMsg<id> with its Init; a builder starts from Init and writes the named fields.
+// clang-format off
+#define VAELMOOR_CHAR_SELECT_MSG_LAYOUTS(X, N) \
+  N(8, kCharListRequestType, kCharListRequestSize, kCharListRequestSize, kSerialZero, (VM_ARRAY(Text, uint8_t, 12, 256))) \
+  N(10, kCreateRequestType, kCreateRequestSize, kCreateRequestSize, kSerialZero, (VM_ARRAY(Name, uint8_t, 12, 20) VM_FIELD(Gender, uint8_t, 32) VM_FIELD(EyeId, uint32_t, 36) VM_FIELD(HairId, uint32_t, 40) VM_FIELD(WeaponId, uint32_t, 44) VM_FIELD(CostumeId, uint32_t, 48) VM_FIELD(JobCode, uint32_t, 52))) \
+  N(11, kCreationModeType, kCreationModeSize, kCreationModeSize, kSerialZero, (VM_FIELD(Mode, uint8_t, 12) VM_FIELD(Page, uint32_t, 16)), VM_FILL(1, -1, 13, 1, 3)) \
+  N(12, kNameCheckRequestType, kNameCheckRequestSize, kNameCheckRequestSize, kSerialZero, (VM_ARRAY(Name, uint8_t, 12, 20))) \
+  N(14, kDeleteRequestType, kDeleteRequestSize, kDeleteRequestSize, kSerialZero, (VM_FIELD(Slot, uint32_t, 12) VM_FIELD(Flag, uint32_t, 16))) \
+  N(1030, kPageRequestType, kPageRequestSize, kPageRequestSize, kSerialZero, (VM_FIELD(Page, uint32_t, 12))) \
+  X(1031, kPageAnswerType, kPageAnswerSize, kPageAnswerSize, kSerialZero, VM_FILL(1, 1, 16 + 112, sizeof(CharListEntry), 3)) \
+  N(1032, kSlotMoveRequestType, kSlotMoveRequestSize, kSlotMoveRequestSize, kSerialZero, (VM_FIELD(Source, uint8_t, 12) VM_FIELD(Target, uint8_t, 13)), VM_FILL(1, -1, 14, 1, 2))
+// clang-format on
+
+#define VM_DECLARE_CHAR_SELECT_MSG_WITH(...) VM_DECLARE_LAYOUT_MSG_WITH(CharSelectMsg, __VA_ARGS__)
+#define VM_DECLARE_CHAR_SELECT_MSG(...) VM_DECLARE_LAYOUT_MSG(CharSelectMsg, __VA_ARGS__)
+VAELMOOR_CHAR_SELECT_MSG_LAYOUTS(VM_DECLARE_CHAR_SELECT_MSG, VM_DECLARE_CHAR_SELECT_MSG_WITH)
+#undef VM_DECLARE_CHAR_SELECT_MSG
+#undef VM_DECLARE_CHAR_SELECT_MSG_WITH
 
 // Type 8: the 256-byte text at 12, NUL-terminated (cut to 255 bytes), rest zero.
 std::array<uint8_t, kCharListRequestSize> BuildCharListRequest(std::string_view text,

@@ -83,6 +83,7 @@ ChatDialogs& GetChatDialogs() {
   return ProcessOwned<ChatDialogs>();
 }
 
+// Window state: MyStageChat in stage/my_stage_chat.h, through Chat().
 void BuildChatArea() {
   GetChatDialogs().BuildChatDialogs();
   PumpOneMessage();

@@ -857,7 +857,7 @@ TEST(ByteOffsetSites, HandWrittenHeadersAreFound) {
 // (which NewFieldMessage calls); platform/'s window message numbers are no headers.
 TEST(ByteOffsetLedger, NoMessageHeaderIsWrittenByHand) {
   static const std::set<std::string> kHeaderWriters = {"net/field_msg_header.h",
-                                                       "field/field_msg_layouts.cpp"};
+                                                       "net/field_layout.cpp"};
   for (const auto& [file, text] : test::SourceFiles()) {
     if (kHeaderWriters.count(file) != 0 || file.rfind("platform/", 0) == 0) continue;
     for (size_t line : HandWrittenHeaders(Blank(text)))

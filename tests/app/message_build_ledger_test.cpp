@@ -52,9 +52,9 @@ constexpr const char* kLedgerName = "message_build_ledger.txt";
 
 // The layout table, the layouts' own Init and the header writers define the forms; they build
 // no message of their own.
-const std::set<std::string> kFormFiles = {"net/field_msg_header.h", "field/field_msg_layouts.h",
-                                          "field/field_msg_layouts.cpp",
-                                          "field/field_msg_layout_table.h"};
+const std::set<std::string> kFormFiles = {
+    "net/field_msg_header.h",    "net/field_layout.h",          "net/field_layout.cpp",
+    "field/field_msg_layouts.h", "field/field_msg_layouts.cpp", "field/field_msg_layout_table.h"};
 
 // The names a text or the tree gives numbers and layouts: each name with every value it is
 // given, so that a name given two values names none.

@@ -17,10 +17,12 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -844,36 +846,71 @@ std::vector<IndexedDialog> BuildIndexedDialogs() {
   return dialogs;
 }
 
-// The windows whose values live in a struct or object that no file of theirs includes under
-// the window's name (a folder's shared state, the own character's record, the stage's chat):
-// the builder, the struct's header, the struct and the function that hands it out. The index
-// checks each row against the tree: the header defines the struct, a header declares the
-// function returning it, and a file that spells the window's own names calls the function.
+// A window's owner line: the comment line right above its builder's definition (among the
+// comment lines there) that names where its values live,
+//   // Window state: StageState in stage/stage_state.h, through GetStageState().
+// or says that it keeps none of its own,
+//   // Window state: none of its own (filled from the answer and forgotten on close).
+// The index reads the line from the code and checks it against the tree: the header defines
+// the struct, and with an accessor a header declares the function returning it and a file that
+// spells the window's own names calls it.
 struct KeptState {
-  const char* builder;
-  const char* header;
-  const char* type;
-  const char* accessor;
+  std::string header;  // empty for "none of its own"
+  std::string type;
+  std::string accessor;  // may be empty
+  std::string why;       // for "none of its own"
+  size_t line = 0;
 };
-constexpr KeptState kKeptStates[] = {
-    {"BuildInventoryDialog", "ui/inventory/inventory_state.h", "InventoryState", "Inventory"},
-    {"BuildSkillDialog", "state/own_skills.h", "OwnSkills", "Skills"},
-    {"BuildChatArea", "stage/my_stage_chat.h", "MyStageChat", "Chat"},
-    {"BuildOptionsDialog", "ui/events/option_values.h", "OptionValues", "GetOptionValues"},
-    {"BuildMinimapDialog", "stage/stage_state.h", "StageState", "GetStageState"},
-    {"BuildQuestDialog", "ui/dialogs/quest_window_state.h", "QuestWindowState",
-     "GetQuestWindowState"},
-    {"BuildQuestJournalDialog", "ui/dialogs/quest_window_state.h", "QuestWindowState",
-     "GetQuestWindowState"},
-    {"BuildNpcSayDialog", "ui/events/quest_talk_state.h", "QuestTalkState", "GetQuestTalkState"},
-    {"BuildPersonalShopDialog", "stage/stage_state.h", "StageState", "GetStageState"},
-    {"BuildPersonalShopPriceDialog", "stage/stage_state.h", "StageState", "GetStageState"},
-    {"BuildPersonalShopBuyDialog", "stage/stage_state.h", "StageState", "GetStageState"},
-    {"BuildEmoticonDialog", "state/emoticon_cheat_table.h", "EmoticonCheatTable",
-     "GetEmoticonCheatTable"},
-    {"BuildEmoticonListDialog", "state/emoticon_cheat_table.h", "EmoticonCheatTable",
-     "GetEmoticonCheatTable"},
-};
+constexpr std::string_view kOwnerLine = "// Window state: ";
+
+// The owner line above the definition of `builder` in `text`, if there is one.
+std::optional<KeptState> OwnerLine(const std::string& text, const std::string& builder) {
+  for (size_t at = text.find(builder + "("); at != std::string::npos;
+       at = text.find(builder + "(", at + 1)) {
+    if (at > 0 && IsNameChar(text[at - 1])) continue;
+    const size_t nl = text.rfind('\n', at);
+    const size_t start = nl == std::string::npos ? 0 : nl + 1;
+    // A definition: at the line's start after its return type, its body follows before a ';'.
+    if (text[start] == ' ' || text[start] == '/' || text[start] == '#') continue;
+    const size_t stop = text.find_first_of(";{", at);
+    if (stop == std::string::npos || text[stop] != '{') continue;
+    // The comment lines above it, nearest first; the owner line's words may go on in the
+    // comment lines below it.
+    size_t end = start;
+    std::string after;
+    while (end > 1) {
+      const size_t prev = text.rfind('\n', end - 2);
+      const size_t begin = prev == std::string::npos ? 0 : prev + 1;
+      std::string line = text.substr(begin, end - 1 - begin);
+      if (!line.starts_with("//")) break;
+      if (!line.starts_with(kOwnerLine)) {
+        after = line.substr(line.size() > 2 && line[2] == ' ' ? 3 : 2) +
+                (after.empty() ? "" : " ") + after;
+      } else {
+        if (!after.empty()) line += " " + after;
+        KeptState kept;
+        kept.line = static_cast<size_t>(std::count(text.begin(), text.begin() + begin, '\n')) + 1;
+        static const std::regex named(
+            R"(^// Window state: (\w+) in ([\w/.]+\.h)(?:, through (\w+)\(\))?\.$)");
+        static const std::regex none(R"(^// Window state: none of its own \((.+)\)\.$)");
+        std::smatch m;
+        if (std::regex_match(line, m, named)) {
+          kept.type = m[1].str();
+          kept.header = m[2].str();
+          kept.accessor = m[3].str();
+        } else if (std::regex_match(line, m, none)) {
+          kept.why = m[1].str();
+        } else {
+          kept.type = line;  // malformed: the check names it
+        }
+        return kept;
+      }
+      end = begin;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
 
 // Per builder function, the window its dialogs make together: their ids, files and ports.
 struct Window {
@@ -892,7 +929,7 @@ struct Window {
   std::set<std::string> reachedBy;
   std::set<std::string> states;
   std::set<std::string> ownStates;                           // the window's own state headers
-  const KeptState* kept = nullptr;                           // its row of kKeptStates, if any
+  std::optional<KeptState> kept;                             // its owner line, if any
   std::map<uint32_t, std::set<std::string>> received;        // id -> handler files
   std::map<uint32_t, std::set<std::string>> sent;            // id -> sending files
   std::map<uint32_t, std::pair<uint32_t, Handler>> answers;  // sent id -> its answer
@@ -919,15 +956,24 @@ std::string CamelOf(const std::string& path) {
   return out;
 }
 
-// A row of kKeptStates holds for the tree: its header defines the struct, a header declares
-// the function that returns it, and a file that spells one of the window's own names calls it.
-void CheckKeptState(const KeptState& row, const std::set<std::string>& own_names) {
+// An owner line holds for the tree: it is well formed, its header defines the struct, and with
+// an accessor a header declares the function that returns it and a file that spells one of the
+// window's own names calls it.
+void CheckKeptState(const std::string& builder, const std::string& file, const KeptState& row,
+                    const std::set<std::string>& own_names) {
+  const std::string where = file + ":" + std::to_string(row.line) + " (" + builder + ")";
+  if (row.header.empty()) {
+    EXPECT_FALSE(row.why.empty()) << where << ": the owner line reads neither \"<Struct> in "
+                                  << "<header>.\" nor \"none of its own (<why>).\": " << row.type;
+    return;
+  }
   auto header = test::SourceFiles().find(row.header);
-  ASSERT_NE(header, test::SourceFiles().end()) << row.builder << ": no " << row.header;
+  ASSERT_NE(header, test::SourceFiles().end()) << where << ": no " << row.header;
   EXPECT_TRUE(DefinesClass(header->second, row.type))
-      << row.builder << ": " << row.header << " does not define " << row.type;
-  const std::string returns = std::string(row.type) + "& " + row.accessor + "(";
-  const std::string call = std::string(row.accessor) + "()";
+      << where << ": " << row.header << " does not define " << row.type;
+  if (row.accessor.empty()) return;
+  const std::string returns = row.type + "& " + row.accessor + "(";
+  const std::string call = row.accessor + "()";
   bool declared = false, used = false;
   for (const auto& [path, text] : test::SourceFiles()) {
     if (path.ends_with(".h") && text.find(returns) != std::string::npos) declared = true;
@@ -938,8 +984,8 @@ void CheckKeptState(const KeptState& row, const std::set<std::string>& own_names
         break;
       }
   }
-  EXPECT_TRUE(declared) << row.builder << ": no header declares " << returns;
-  EXPECT_TRUE(used) << row.builder << ": no file that names the window's controls calls " << call;
+  EXPECT_TRUE(declared) << where << ": no header declares " << returns;
+  EXPECT_TRUE(used) << where << ": no file that names the window's controls calls " << call;
 }
 
 // A window's card: its builder, files, ids, state, controls, drops, sends with their answers,
@@ -960,8 +1006,10 @@ std::string WindowCard(const Window& window) {
   for (const std::string& h : window.ownStates)
     if (h.ends_with("_state.h")) states.push_back(h);
   if (states.empty()) states.assign(window.ownStates.begin(), window.ownStates.end());
-  if (window.kept != nullptr)
-    states = {std::string(window.kept->header) + " (" + window.kept->type + ")"};
+  if (window.kept && window.kept->header.empty())
+    states = {"none of its own (" + window.kept->why + ")"};
+  else if (window.kept)
+    states = {window.kept->header + " (" + window.kept->type + ")"};
   std::ostringstream card;
   card << "- **" << window.block << "** in " << builder << " (" << Listed(ids) << "): ids "
        << Listed(headers) << "; state " << Listed(states) << "\n";
@@ -1272,9 +1320,9 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
         }
       }
     }
-    for (const KeptState& row : kKeptStates)
-      if (window.block == row.builder) window.kept = &row;
-    if (window.kept != nullptr) CheckKeptState(*window.kept, window.ownNames);
+    if (auto text = test::SourceFiles().find(builder); text != test::SourceFiles().end())
+      window.kept = OwnerLine(text->second, window.block);
+    if (window.kept) CheckKeptState(window.block, builder, *window.kept, window.ownNames);
     // The names the window's state header declares that few files spell.
     std::set<std::string> state_words;
     for (const std::string& h : window.ownStates)
@@ -1339,14 +1387,28 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
     }
   }
 
-  for (const KeptState& row : kKeptStates) {
-    bool found = false;
-    for (const auto& [key, window] : windows) found = found || window.kept == &row;
-    EXPECT_TRUE(found) << "no window is built by " << row.builder << ", which names its state";
-  }
-
+  // How many windows name their state, and how.
+  size_t by_line = 0, none_of_own = 0, derived = 0, unsaid = 0;
   std::ostringstream by_window;
-  for (const auto& [key, window] : windows) by_window << WindowCard(window) << "\n";
+  for (const auto& [key, window] : windows) {
+    const std::string card = WindowCard(window);
+    by_window << card << "\n";
+    if (window.kept && window.kept->header.empty())
+      ++none_of_own;
+    else if (window.kept)
+      ++by_line;
+    else if (card.find("; state none\n") != std::string::npos)
+      ++unsaid;
+    else
+      ++derived;
+  }
+  std::ostringstream state_count;
+  state_count << windows.size() << " windows: " << by_line
+              << " name their state by an owner line (\"" << kOwnerLine
+              << "...\" above the builder), " << derived
+              << " keep it in a state header or object named as the window, " << none_of_own
+              << " say they keep none of their own, " << unsaid
+              << " say nothing yet (\"state none\").\n";
   for (const PreGameDialog& d : PreGameDialogs()) by_window << PreGameCard(d) << "\n";
 
   std::ofstream out(IndexPath(), std::ios::binary | std::ios::trunc);
@@ -1367,7 +1429,8 @@ TEST_F(WindowIndexTest, EveryClickableControlHasItsCaseAndTheIndexIsWritten) {
       << by_window.str() << "\n## Dialogs\n\n"
       << summary.str() << "\n## Control ids shared by several dialogs\n\n"
       << shared.str() << "\n## Clickable controls waiting for their work\n\n"
-      << waiting_out.str() << "\n## Controls of each dialog\n"
+      << waiting_out.str() << "\n## Window state\n\n"
+      << state_count.str() << "\n## Controls of each dialog\n"
       << detail.str();
   out.close();
   EXPECT_TRUE(out.good()) << IndexPath();
@@ -1512,6 +1575,42 @@ TEST(WindowIndexLookupTest, ClassesAndFunctionsAreFoundInTheirFiles) {
                                 "MapDialogs"));
   EXPECT_FALSE(HoldsOnlyDialogs("struct MapDialogs;\n", "MapDialogs"));
   EXPECT_EQ(HandlerOfFunction(FunctionAddress(&FindSlotCase)).file, "ui/inventory/slot_cases.cpp");
+}
+
+// The owner line is read from the comment lines right above the builder's definition only.
+TEST(WindowIndexLookupTest, OwnerLinesAreReadAboveTheBuilderDefinition) {
+  const std::string text =
+      "void BuildA();\n"
+      "// Builds the window.\n"
+      "// More words.\n"
+      "// Window state: StageState in stage/stage_state.h, through\n"
+      "// GetStageState().\n"
+      "void BuildA() {\n}\n"
+      "// Window state: none of its own (filled from the answer).\n"
+      "bool BuildB(int x,\n            int y) {\n}\n"
+      "// Window state: Thing in somewhere\n"
+      "void BuildC() {\n}\n"
+      "// Window state: Lost in a/b.h.\n"
+      "\n"
+      "void BuildD() {\n}\n"
+      "void CallA() { BuildA(); }\n";
+  const auto a = OwnerLine(text, "BuildA");
+  ASSERT_TRUE(a.has_value());
+  EXPECT_EQ(a->type, "StageState");
+  EXPECT_EQ(a->header, "stage/stage_state.h");
+  EXPECT_EQ(a->accessor, "GetStageState");
+  EXPECT_EQ(a->line, 4u);
+  const auto b = OwnerLine(text, "BuildB");
+  ASSERT_TRUE(b.has_value());
+  EXPECT_TRUE(b->header.empty());
+  EXPECT_EQ(b->why, "filled from the answer");
+  const auto c = OwnerLine(text, "BuildC");
+  ASSERT_TRUE(c.has_value()) << "a malformed line is read, so that its check fails";
+  EXPECT_TRUE(c->header.empty());
+  EXPECT_TRUE(c->why.empty());
+  EXPECT_FALSE(OwnerLine(text, "BuildD").has_value()) << "a blank line parts it from the builder";
+  EXPECT_FALSE(OwnerLine(text, "CallA").has_value());
+  EXPECT_FALSE(OwnerLine(text, "BuildE").has_value());
 }
 
 }  // namespace

@@ -67,6 +67,16 @@ class WorldGuildTest : public ::testing::Test {
     ResetGuiState();
   }
 
+  // Reads the link's messages for up to two seconds, until `done` holds; what `done` says then.
+  template <typename Done>
+  bool Pump(Done done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      if (SocketPendingBytes(link_.GetSocket()) > 0) link_.OnReceive();
+      SleepMs(5);
+    }
+    return done();
+  }
+
   test::ScratchDir scratch_;
   CGUIDialog window_;
   test::MessengerPortFake port_;
@@ -140,13 +150,7 @@ TEST_F(WorldGuildTest, TheRoleAnswersTheLogRequestWithThePurchaseLog) {
                            MessengerTestServer::WorldAnswers());
   ASSERT_TRUE(role.ok());
   ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", std::to_string(role.port())), 1);
-  auto pump = [&](auto done) {
-    for (int i = 0; i < 400 && !done(); ++i) {
-      if (SocketPendingBytes(link_.GetSocket()) > 0) link_.OnReceive();
-      SleepMs(5);
-    }
-    return done();
-  };
+  auto pump = [&](auto done) { return Pump(done); };
   ASSERT_TRUE(pump([&] { return role.ScriptSent() && GuildInfoLevel(link_) == kWorldGuildLevel; }));
   EXPECT_EQ(MyGuildInfo.guildId, kWorldGuildId);
   EXPECT_TRUE(log_window_.calls.empty());
@@ -179,13 +183,7 @@ TEST_F(WorldGuildTest, TheRoleAnswersTheMemberListRequestWithTheGuildsMembers) {
                            MessengerTestServer::WorldAnswers());
   ASSERT_TRUE(role.ok());
   ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", std::to_string(role.port())), 1);
-  auto pump = [&](auto done) {
-    for (int i = 0; i < 400 && !done(); ++i) {
-      if (SocketPendingBytes(link_.GetSocket()) > 0) link_.OnReceive();
-      SleepMs(5);
-    }
-    return done();
-  };
+  auto pump = [&](auto done) { return Pump(done); };
   ASSERT_TRUE(pump([&] { return role.ScriptSent() && MyGuildInfo.guildId == kWorldGuildId; }));
   ASSERT_TRUE(link_.SendMsg<3102>());
   ASSERT_TRUE(pump([&] { return members->GetRowCount() > 0; }));
@@ -235,13 +233,7 @@ TEST_F(WorldGuildTest, TheRolesOtherGuildShowsItsCardAndSendsItsMark) {
                            MessengerTestServer::WorldAnswers());
   ASSERT_TRUE(role.ok());
   ASSERT_EQ(link_.Connect(0, 100, "127.0.0.1", std::to_string(role.port())), 1);
-  auto pump = [&](auto done) {
-    for (int i = 0; i < 400 && !done(); ++i) {
-      if (SocketPendingBytes(link_.GetSocket()) > 0) link_.OnReceive();
-      SleepMs(5);
-    }
-    return done();
-  };
+  auto pump = [&](auto done) { return Pump(done); };
   ASSERT_TRUE(pump([&] { return role.ScriptSent() && friends->GetRowCount() == 1; }));
   EXPECT_EQ(friends->GetRow(0)->cells[0], u"Hawkmoor");
   ASSERT_EQ(friends->GetRow(0)->cells.size(), 2u);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace vaelmoor {
@@ -26,6 +27,17 @@ TEST(SharedRecordsTest, MessageBufferStartsWithAValidHeaderAndAnEmptyBody) {
   EXPECT_EQ(FieldMsg256.bytes[59], 0xFF);
   EXPECT_TRUE(AllBytes(FieldMsg256.bytes + 12, 59 - 12, 0));
   EXPECT_TRUE(AllBytes(FieldMsg256.bytes + 60, sizeof(FieldMsg256.bytes) - 60, 0));
+}
+
+// A buffer the handlers have written over comes back whole: header, identifier byte, zero body.
+TEST(SharedRecordsTest, ReinitialisingAWrittenMessageBufferRestoresItsEmptyState) {
+  auto dirty = std::make_unique<FieldMsg256Buffer>();
+  std::memset(dirty->bytes, 0x5A, sizeof(dirty->bytes));
+  InitFieldMsg256(*dirty);
+  EXPECT_EQ(std::memcmp(dirty->bytes, FieldMsg256.bytes, sizeof(dirty->bytes)), 0);
+  EXPECT_EQ(ReadFieldMsgHeader(dirty->bytes).size, 30820);
+  EXPECT_EQ(dirty->bytes[kFieldMsg256IdByteOffset], 0xFF);
+  EXPECT_TRUE(AllBytes(dirty->bytes + 60, sizeof(dirty->bytes) - 60, 0));
 }
 
 TEST(SharedRecordsTest, ReferencesResetToNothing) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/system_message_ids.h"
@@ -69,6 +71,71 @@ TEST(CharSelectMessagesTest, RequestLayouts) {
   const auto del = BuildDeleteRequest(5, 1, 3);
   EXPECT_EQ(GetLe32(del.data() + 12), 5u);
   EXPECT_EQ(GetLe32(del.data() + 16), 1u);
+}
+
+// Every request byte for byte: the header (marker, type, size, check, serial) and each field
+// at its offset, every other byte zero, as the character-select server reads them.
+TEST(CharSelectMessagesTest, EachRequestMatchesItsWholeKnownBytes) {
+  struct Poke {
+    size_t at;
+    std::vector<uint8_t> bytes;
+  };
+  auto expected = [](uint16_t type, uint16_t size, uint32_t serial, std::vector<Poke> pokes) {
+    std::vector<uint8_t> m(size, 0);
+    const uint16_t check = static_cast<uint16_t>(0x0105 + type + size);
+    const uint8_t head[12] = {0x05,
+                              0x01,
+                              static_cast<uint8_t>(type),
+                              static_cast<uint8_t>(type >> 8),
+                              static_cast<uint8_t>(size),
+                              static_cast<uint8_t>(size >> 8),
+                              static_cast<uint8_t>(check),
+                              static_cast<uint8_t>(check >> 8),
+                              static_cast<uint8_t>(serial),
+                              static_cast<uint8_t>(serial >> 8),
+                              static_cast<uint8_t>(serial >> 16),
+                              static_cast<uint8_t>(serial >> 24)};
+    std::memcpy(m.data(), head, 12);
+    for (const Poke& p : pokes) std::copy(p.bytes.begin(), p.bytes.end(), m.begin() + p.at);
+    return m;
+  };
+  auto whole = [](const auto& a) { return std::vector<uint8_t>(a.begin(), a.end()); };
+
+  CreateCharacterFields f;
+  f.name = "Walker";
+  f.gender = 1;
+  f.eye_id = 0x01020304;
+  f.hair_id = 0x0A0B0C0D;
+  f.weapon_id = 0x11223344;
+  f.costume_id = 0x55667788;
+  f.job_code = 0x99AABBCC;
+  const struct {
+    const char* what;
+    std::vector<uint8_t> got;
+    std::vector<uint8_t> want;
+  } cases[] = {
+      {"list 8", whole(BuildCharListRequest(std::string_view("ab\0cd", 5), 0xA1B2C3D4)),
+       expected(8, 268, 0xA1B2C3D4, {{12, {'a', 'b', 0}}})},
+      {"create 10", whole(BuildCreateRequest(f, 0x00000102)),
+       expected(10, 56, 0x102,
+                {{12, {'W', 'a', 'l', 'k', 'e', 'r', 0}},
+                 {32, {1}},
+                 {36, {4,    3,    2,    1,    0x0D, 0x0C, 0x0B, 0x0A, 0x44, 0x33,
+                       0x22, 0x11, 0x88, 0x77, 0x66, 0x55, 0xCC, 0xBB, 0xAA, 0x99}}})},
+      {"mode 11", whole(BuildCreationModeRequest(2, 0x01020304, 7)),
+       expected(11, 20, 7, {{12, {2, 0xFF, 0xFF, 0xFF, 4, 3, 2, 1}}})},
+      {"name check 12", whole(BuildNameCheckRequest("Mira", 0xFFFFFFFF)),
+       expected(12, 32, 0xFFFFFFFF, {{12, {'M', 'i', 'r', 'a', 0}}})},
+      {"delete 14", whole(BuildDeleteRequest(0x0102, 1, 9)),
+       expected(14, 20, 9, {{12, {2, 1, 0, 0, 1, 0, 0, 0}}})},
+      {"page 1030", whole(BuildPageRequest(0x0A0B0C0D)),
+       expected(1030, 16, 0, {{12, {0x0D, 0x0C, 0x0B, 0x0A}}})},
+      {"move 1032", whole(BuildSlotMoveRequest(0, 5)),
+       expected(1032, 16, 0, {{12, {0, 5, 0xFF, 0xFF}}})},
+      {"page answer 1031", whole(DefaultPageAnswer()),
+       expected(1031, 384, 0, {{16 + 112, {1}}, {16 + 120 + 112, {1}}, {16 + 240 + 112, {1}}})},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
 std::vector<uint8_t> Answer(uint16_t type, uint16_t size) {

@@ -100,6 +100,22 @@ class PetSpawnTest : public StageTest {
   jObject_PET* Spawn() {
     return SpawnPet(*stage_, 9210101, u"Pup", 1, 10, 20, 0, 0, 0, 0, owner_, false);
   }
+  // The own character's look change (92) bringing the pup with this option value; `optionBox` is
+  // the option box's state byte.
+  static FieldMsg92 OwnPetLookChange(uint32_t option_value, uint8_t optionBox) {
+    FieldMsg92 m;
+    m.Init();
+    m.SetU32(12, 5);
+    m.SetU32(68, kTestBodyLook);
+    m.SetU32(52, 9210101);
+    std::memcpy(m.data() + 72, "Pup", 3);
+    m.SetU8(92, 1);
+    m.SetU32(96, 10);
+    m.SetU32(100, 20);
+    m.SetU32(112, option_value);
+    m.SetU8(152, optionBox);
+    return m;
+  }
   std::vector<SpritePathEntry> saved_paths_;
   jObject_Player* owner_ = nullptr;
 };
@@ -161,20 +177,7 @@ TEST_F(PetSpawnTest, TheOwnLookChangeBringsItsPetBackInTheRememberedMode) {
   FieldMsg30 arrive = Appearance(5, 600, 500);
   OnCharacterAppear(*stage_, arrive);
   ASSERT_NE(stage_->LocalPlayer, nullptr);
-  const auto change = [](uint32_t option_value) {
-    FieldMsg92 m;
-    m.Init();
-    m.SetU32(12, 5);
-    m.SetU32(68, kTestBodyLook);
-    m.SetU32(52, 9210101);
-    std::memcpy(m.data() + 72, "Pup", 3);
-    m.SetU8(92, 1);
-    m.SetU32(96, 10);
-    m.SetU32(100, 20);
-    m.SetU32(112, option_value);
-    m.SetU8(152, 1);  // the option box's state
-    return m;
-  };
+  const auto change = [](uint32_t option_value) { return OwnPetLookChange(option_value, 1); };
   GetStageState().StagePetMode = 2;
   FieldMsg92 first = change(7);
   OnCharacterLookChange(*stage_, first);
@@ -227,19 +230,7 @@ TEST_F(PetSpawnTest, TheOwnPetBringsItsBarBesideTheHudBarsAndItsRenewalReleasesT
   FieldMsg30 arrive = Appearance(5, 600, 500);
   OnCharacterAppear(*stage_, arrive);
   ASSERT_NE(stage_->LocalPlayer, nullptr);
-  const auto change = [](uint32_t option_value) {
-    FieldMsg92 m;
-    m.Init();
-    m.SetU32(12, 5);
-    m.SetU32(68, kTestBodyLook);
-    m.SetU32(52, 9210101);
-    std::memcpy(m.data() + 72, "Pup", 3);
-    m.SetU8(92, 1);
-    m.SetU32(96, 10);
-    m.SetU32(100, 20);
-    m.SetU32(112, option_value);
-    return m;
-  };
+  const auto change = [](uint32_t option_value) { return OwnPetLookChange(option_value, 0); };
   FieldMsg92 first = change(7);
   OnCharacterLookChange(*stage_, first);
   ASSERT_NE(g_pProject->GetPet(0), nullptr);

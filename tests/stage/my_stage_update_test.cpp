@@ -326,56 +326,41 @@ TEST_F(MyStageUpdateTest, ReversedArrowsAndRefusedJumpsByStatusByte) {
   EXPECT_EQ(NoticeRecords()[0].life, 1600);
 }
 
-// While the OX quiz's lock holds, the arrows neither walk nor turn and a walk stops; Enter
-// still passes (the chat opens), and with the lock gone the arrows walk again.
-TEST_F(MyStageUpdateTest, TheOxQuizLockHoldsTheArrowsButNotEnter) {
-  LoadMap(5, 1);
-  GetStageState().CurrentTheme = 5;
+// While the OX quiz's lock or, on the KB quiz map, the quiz's running counter holds, the arrows
+// neither walk nor turn and a walk stops; Enter still passes (the chat opens), and with the hold
+// gone the arrows walk again.
+TEST_F(MyStageUpdateTest, TheQuizLocksHoldTheArrowsButNotEnter) {
   EventMapPortFake maps;
-  maps.ox_quiz_lock = true;
-  player_.moveSpeed = 4.0f;
-  const int8_t facing = player_.GetDirection();
-  Keys({DIK_LEFT});
-  ProcessStageKeys(*stage_, &player_);
-  EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f);
-  EXPECT_EQ(player_.GetDirection(), facing);
-  stage_->Chat().ChatEnterArmed = 1;
-  Keys({});
-  Keys({DIK_RETURN});
-  ProcessStageKeys(*stage_, &player_);
-  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
-  stage_->Chat().ChatInputActive = 0;
-  maps.ox_quiz_lock = false;
-  Keys({});
-  Keys({DIK_RIGHT});
-  ProcessStageKeys(*stage_, &player_);
-  EXPECT_GT(player_.moveSpeed, 0.0f);
-}
-
-// On the KB quiz map the quiz's running counter holds the arrows as the OX lock does; Enter
-// still passes, and once it is 0 the arrows walk again.
-TEST_F(MyStageUpdateTest, TheKbQuizRunningCounterHoldsTheArrowsButNotEnter) {
-  LoadMap(5, 1);
-  GetStageState().CurrentTheme = 5;
   KbQuizPortFake quiz;
-  quiz.holdsKeys = true;
-  player_.moveSpeed = 4.0f;
-  const int8_t facing = player_.GetDirection();
-  Keys({DIK_LEFT});
-  ProcessStageKeys(*stage_, &player_);
-  EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f);
-  EXPECT_EQ(player_.GetDirection(), facing);
-  stage_->Chat().ChatEnterArmed = 1;
-  Keys({});
-  Keys({DIK_RETURN});
-  ProcessStageKeys(*stage_, &player_);
-  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
-  stage_->Chat().ChatInputActive = 0;
-  quiz.holdsKeys = false;
-  Keys({});
-  Keys({DIK_RIGHT});
-  ProcessStageKeys(*stage_, &player_);
-  EXPECT_GT(player_.moveSpeed, 0.0f);
+  const struct {
+    const char* name;
+    bool* hold;
+  } cases[] = {{"the OX quiz's lock", &maps.ox_quiz_lock},
+               {"the KB quiz's counter", &quiz.holdsKeys}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadMap(5, 1);
+    GetStageState().CurrentTheme = 5;
+    *c.hold = true;
+    player_.moveSpeed = 4.0f;
+    const int8_t facing = player_.GetDirection();
+    Keys({});
+    Keys({DIK_LEFT});
+    ProcessStageKeys(*stage_, &player_);
+    EXPECT_FLOAT_EQ(player_.moveSpeed, 0.0f);
+    EXPECT_EQ(player_.GetDirection(), facing);
+    stage_->Chat().ChatEnterArmed = 1;
+    Keys({});
+    Keys({DIK_RETURN});
+    ProcessStageKeys(*stage_, &player_);
+    EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
+    stage_->Chat().ChatInputActive = 0;
+    *c.hold = false;
+    Keys({});
+    Keys({DIK_RIGHT});
+    ProcessStageKeys(*stage_, &player_);
+    EXPECT_GT(player_.moveSpeed, 0.0f);
+  }
 }
 
 TEST_F(MyStageUpdateTest, WalkingSpeedsAndStops) {

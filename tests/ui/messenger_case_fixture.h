@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "core/code_page_fonts.h"
+#include "gui/chat_ids.h"
+#include "gui/gui_check_box.h"
+#include "gui/gui_static.h"
 #include "net/messenger_server.h"
 #include "net/net_ciphers.h"
 #include "net/net_state.h"
@@ -15,10 +18,12 @@
 #include "net/wire_bytes.h"
 #include "platform/clock.h"
 #include "stage/my_stage.h"
+#include "stage/my_stage_chat.h"
 #include "support/messenger_frames.h"
 #include "support/messenger_windows_port_fake.h"
 #include "support/poll_until.h"
 #include "support/stage_port_fake.h"
+#include "ui/chat_dialogs.h"
 #include "ui/dialogs/chat_room_dialogs.h"
 #include "ui/dialogs/messenger_dialogs.h"
 #include "ui_case_fixture.h"
@@ -101,6 +106,25 @@ class MessengerCaseTest : public UiCaseTest {
       c = d.GetControlById(id);
     }
     Click(c);
+  }
+  // A whisper started from a member's button: the whole name is the target, the chat is on the
+  // whisper tab with its whisper flag and only the whisper box checked, the chat line has the
+  // focus, and only the caption beside it is cut.
+  void ExpectWhisperStartedTo(const std::u16string& name) {
+    EXPECT_EQ(stage_->Chat().WhisperTarget, name);
+    EXPECT_EQ(stage_->Chat().ChatTab, 3);
+    EXPECT_EQ(stage_->Chat().ChatTabFilterPresets[3][3], 1) << "the whisper flag";
+    EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
+    const auto* caption = dynamic_cast<const CGUIStatic*>(
+        GetChatDialogs().Window().GetControlById(kChatTargetCaption));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_LT(std::u16string(caption->text).size(), name.size()) << "only the caption is cut";
+    for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id) {
+      const auto* box =
+          dynamic_cast<const CGUICheckBox*>(GetChatDialogs().FilterBar().GetControlById(id));
+      ASSERT_NE(box, nullptr) << id;
+      EXPECT_EQ(box->checked != 0, id == kChatFilterWhisperBox) << id;
+    }
   }
   std::unique_ptr<MyStage> stage_;
   StagePortFake stage_port_;

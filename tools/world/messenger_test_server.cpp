@@ -104,12 +104,9 @@ std::vector<std::vector<uint8_t>> MessengerTestServer::WorldScript() {
 MessengerAnswers MessengerTestServer::WorldAnswers() {
   const auto guild = WorldGuildMessages();
   // The benefits record and the bought benefits, as on stage entry.
-  return {{3914, {guild[2], guild[3]}},
-          {3917, {WorldGuildLog()}},
-          {3102, {WorldGuildMembers()}},
-          {3114, {WorldOtherGuildCard()}},
-          {3110, {WorldOtherGuildMark()}},
-          {3214, {WorldRoomList()}}};
+  return {{3914, {guild[2], guild[3]}},    {3917, {WorldGuildLog()}},
+          {3102, {WorldGuildMembers()}},   {3114, {WorldOtherGuildCard()}},
+          {3110, {WorldOtherGuildMark()}}, {3214, {WorldRoomList()}}};
 }
 
 std::vector<uint8_t> MessengerTestServer::WhisperEcho(const std::vector<uint8_t>& whisper,

@@ -58,8 +58,8 @@ class MessengerTestServer {
   // character's guild (WorldGuildMessages).
   static std::vector<std::vector<uint8_t>> WorldScript();
   // What the served sample world answers: the guild's benefits again to their request (3914),
-  // the purchase log to its request (3917), the other guild's card and mark (3114, 3110) and two
-  // open chat rooms to the room list's request (3214).
+  // the purchase log to its request (3917), the guild's members to theirs (3102), the other
+  // guild's card and mark (3114, 3110) and two open chat rooms to the room list's request (3214).
   static MessengerAnswers WorldAnswers();
   // The opening message with the role's key A.
   static std::vector<uint8_t> SessionStart();

@@ -83,6 +83,7 @@ void BuildAllianceCreateDialog() {
   FinishDialog(d);
 }
 
+// Window state: MessengerRecords in net/messenger_records.h.
 void BuildAllianceListDialog() {
   CGUIDialog& d = AllianceDialogs().AllianceListDialog;
   BeginAllianceDialog(d, kAllianceListDialogId, u"Dialog_AllAlliList.spr");
@@ -92,6 +93,8 @@ void BuildAllianceListDialog() {
   FinishDialog(d);
 }
 
+// Window state: none of its own (its texts are filled from the messenger's answer, which is not
+// kept).
 void BuildAllianceInfoDialog() {
   CGUIDialog& d = AllianceDialogs().AllianceInfoDialog;
   BeginAllianceDialog(d, kAllianceInfoDialogId, u"Dialog_AlliList.spr");

@@ -83,6 +83,7 @@ void BuildChatRoomMemberMenuDialog() {
   FinishDialog(d);
 }
 
+// Window state: none of its own (the name stays in its edit box until it is sent).
 void BuildInviteNameDialog() {
   CGUIDialog& d = GetChatRoomDialogs().InviteNameDialog;
   BeginDialog(d, kInviteNameDialogId, GuiSprite(u"Dialog_Message.spr"), 1);

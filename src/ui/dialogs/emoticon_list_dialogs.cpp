@@ -14,6 +14,8 @@ EmoticonListDialogs& GetEmoticonListDialogs() {
   return ProcessOwned<EmoticonListDialogs>();
 }
 
+// Window state: EmoticonCheatTable in state/emoticon_cheat_table.h, through
+// GetEmoticonCheatTable().
 void BuildEmoticonListDialog() {
   CGUIDialog& d = GetEmoticonListDialogs().EmoticonListDialog;
   BeginDialog(d, kEmoticonListDialogId, GuiSprite(u"Dialog_EmoticonList.spr"));

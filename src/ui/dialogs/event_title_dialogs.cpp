@@ -101,6 +101,8 @@ void FillTitleNickNameList(CGUIDialog& d) {
   }
 }
 
+// Window state: EmoticonCheatTable in state/emoticon_cheat_table.h, through
+// GetEmoticonCheatTable().
 void BuildEmoticonDialog() {
   CGUIDialog& d = GetEventTitleDialogs().EmoticonDialog;
   BeginDialog(d, kEmoticonDialogId, GuiSprite(u"Dialog_Emoticon.spr"));

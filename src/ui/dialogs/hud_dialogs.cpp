@@ -51,6 +51,7 @@ HudDialogs& GetHudDialogs() {
   return ProcessOwned<HudDialogs>();
 }
 
+// Window state: MyStageBuffBarsData in stage/my_stage_buff_bars_data.h, through BuffBarsData().
 void BuildSkillBuffBarDialog() {
   CGUIDialog& d = GetHudDialogs().SkillBuffBarDialog;
   d.callback = &OnGUIEvent;
@@ -91,6 +92,7 @@ void BuildSkillIconStripDialog() {
   Register(d, true);
 }
 
+// Window state: MyStageBuffBarsData in stage/my_stage_buff_bars_data.h, through BuffBarsData().
 void BuildBuffBarDialog() {
   CGUIDialog& d = GetHudDialogs().BuffBarDialog;
   d.callback = &OnGUIEvent;
@@ -101,6 +103,7 @@ void BuildBuffBarDialog() {
   Register(d, true);
 }
 
+// Window state: QuickSlotBanks in ui/quick_slot_banks.h, through GetQuickSlotBanks().
 void BuildQuickSlotDialog() {
   CGUIDialog& d = GetHudDialogs().QuickSlotDialog;
   // The slots handle their own clicks and drags: no event callback.

@@ -62,6 +62,7 @@ void FillConvenientFunctionPage(bool show) {
   ui.ConvenientFunctionPageCount = (active - 1) / 4 + 1;
 }
 
+// Window state: InventoryState in ui/inventory/inventory_state.h, through Inventory().
 void BuildInventoryDialog() {
   CGUIDialog& d = GetInventoryDialogs().InventoryDialog;
   d.callback = &OnGUIEvent;
@@ -223,6 +224,7 @@ void BuildInventoryExpandDialog() {
   GUIManager.dialogList.Add(&d);
 }
 
+// Window state: OwnSkills in state/own_skills.h, through Skills().
 void BuildSkillDialog() {
   CGUIDialog& d = GetInventoryDialogs().SkillDialog;
   d.callback = &OnGUIEvent;

@@ -50,6 +50,7 @@ MinimapDialogs& GetMinimapDialogs() {
   return ProcessOwned<MinimapDialogs>();
 }
 
+// Window state: StageState in stage/stage_state.h, through GetStageState().
 void BuildMinimapDialog() {
   CGUIDialog& d = GetMinimapDialogs().MinimapDialog;
   BeginDialog(d, kMinimapDialogId, GuiSprite(u"dialog_minimap2.spr"), 1);

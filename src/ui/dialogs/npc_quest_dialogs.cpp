@@ -87,6 +87,7 @@ void PlaceQuestCallPanel(CGUIDialog& panel) {
   panel.UpdateRect();
 }
 
+// Window state: QuestTalkState in ui/events/quest_talk_state.h, through GetQuestTalkState().
 void BuildNpcSayDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().NpcSayDialog;
   Begin(d, kNpcDialogId, GuiSprite(u"Dialog_NPCSay.spr"));
@@ -112,6 +113,7 @@ void BuildNpcSayDialog() {
   PumpOneMessage();
 }
 
+// Window state: QuestWindowState in ui/dialogs/quest_window_state.h, through GetQuestWindowState().
 void BuildQuestJournalDialog() {
   CGUIDialog& d = GetNpcQuestDialogs().QuestJournalDialog;
   Begin(d, kQuestJournalDialogId, QuestSprite(u"Dlg_Quest_Neo.spr"));
@@ -174,6 +176,7 @@ void BuildQuestJournalDialog() {
   if (CGUIRadioButton* r = d.GetRadioButton(kQuestJournalListTab)) r->SetChecked(1, 1, 0);
 }
 
+// Window state: QuestWindowState in ui/dialogs/quest_window_state.h, through GetQuestWindowState().
 void BuildQuestDialog() {
   NpcQuestDialogs& all = GetNpcQuestDialogs();
   CGUIDialog& d = all.QuestDialog;

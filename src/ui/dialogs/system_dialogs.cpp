@@ -199,6 +199,7 @@ void BuildSystemMenuDialogB() {
             {{kSystemMenuExitButton, 28, 156, u"btn_exit_hangchun.spr"}});
 }
 
+// Window state: OptionValues in ui/events/option_values.h, through GetOptionValues().
 void BuildOptionsDialog() {
   CGUIDialog& d = GetSystemDialogs().OptionsDialog;
   Begin(d, kOptionsDialogId, u"Dialog_SetUp.spr", 0);
@@ -293,6 +294,8 @@ void BuildServerMessageDialog() {
   Finish(d);
 }
 
+// Window state: none of its own (it builds the system message popup, which gui/system_message.h
+// keeps).
 void BuildMessageBoxDialog() {
   // The login screen may have built the popup already, with its own answers: it stays so.
   if (SystemMessageDialog.controls.GetSize() > 0) return;

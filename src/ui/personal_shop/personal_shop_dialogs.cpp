@@ -39,6 +39,7 @@ std::span<const FeatureDialogRow> PersonalShopDialogRows() {
   return kPersonalShopRows;
 }
 
+// Window state: StageState in stage/stage_state.h, through GetStageState().
 void BuildPersonalShopDialog() {
   CGUIDialog& d = GetPersonalShopDialogs().PersonalShopDialog;
   BeginDialog(d, kPersonalShopDialogId, GuiSprite(u"Dialog_personalshop.spr"));
@@ -51,6 +52,7 @@ void BuildPersonalShopDialog() {
   FinishDialog(d);
 }
 
+// Window state: StageState in stage/stage_state.h, through GetStageState().
 void BuildPersonalShopPriceDialog() {
   CGUIDialog& d = GetPersonalShopDialogs().PersonalShopPriceDialog;
   BeginDialog(d, kPersonalShopPriceDialogId, GuiSprite(u"Dialog_PShopMsg.spr"));
@@ -66,6 +68,7 @@ void BuildPersonalShopPriceDialog() {
   FinishDialog(d);
 }
 
+// Window state: StageState in stage/stage_state.h, through GetStageState().
 void BuildPersonalShopBuyDialog() {
   CGUIDialog& d = GetPersonalShopDialogs().PersonalShopBuyDialog;
   BeginDialog(d, kPersonalShopBuyDialogId, GuiSprite(u"Dialog_Message.spr"), 1);

@@ -1022,19 +1022,7 @@ TEST_F(GuildMessengerHandlersTest, TheMemberWhisperGoesToTheWholeNameWithTheWhis
   MemberRow(u"Master", name);
   stage_->Chat().ChatTabFilterPresets[3][3] = 0;
   ClickIn(Window14714(), kGuildMessengerWhisperButton);
-  EXPECT_EQ(stage_->Chat().WhisperTarget, name);
-  EXPECT_EQ(stage_->Chat().ChatTab, 3);
-  EXPECT_EQ(stage_->Chat().ChatTabFilterPresets[3][3], 1) << "the whisper flag";
-  const auto* caption =
-      dynamic_cast<const CGUIStatic*>(GetChatDialogs().Window().GetControlById(kChatTargetCaption));
-  ASSERT_NE(caption, nullptr);
-  EXPECT_LT(std::u16string(caption->text).size(), name.size()) << "only the caption is cut";
-  for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id) {
-    const auto* box =
-        dynamic_cast<const CGUICheckBox*>(GetChatDialogs().FilterBar().GetControlById(id));
-    ASSERT_NE(box, nullptr) << id;
-    EXPECT_EQ(box->checked != 0, id == kChatFilterWhisperBox) << id;
-  }
+  ExpectWhisperStartedTo(name);
 }
 
 }  // namespace

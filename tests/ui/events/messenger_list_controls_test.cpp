@@ -217,20 +217,7 @@ TEST_F(MessengerListControlsTest, TheFriendWhisperGoesToTheWholeNameWithTheWhisp
   AddNamedRow(friends, u"1", name, true);
   stage_->Chat().ChatTabFilterPresets[3][3] = 0;
   ClickIn(Window(), kMessengerWhisperButton);
-  EXPECT_EQ(stage_->Chat().WhisperTarget, name);
-  EXPECT_EQ(stage_->Chat().ChatTab, 3);
-  EXPECT_EQ(stage_->Chat().ChatTabFilterPresets[3][3], 1) << "the whisper flag";
-  EXPECT_EQ(stage_->Chat().ChatInputActive, 1);
-  const auto* caption =
-      dynamic_cast<const CGUIStatic*>(GetChatDialogs().Window().GetControlById(kChatTargetCaption));
-  ASSERT_NE(caption, nullptr);
-  EXPECT_LT(std::u16string(caption->text).size(), name.size()) << "only the caption is cut";
-  for (uint32_t id = kChatFilterFirstBox; id <= kChatFilterLastBox; ++id) {
-    const auto* box =
-        dynamic_cast<const CGUICheckBox*>(GetChatDialogs().FilterBar().GetControlById(id));
-    ASSERT_NE(box, nullptr) << id;
-    EXPECT_EQ(box->checked != 0, id == kChatFilterWhisperBox) << id;
-  }
+  ExpectWhisperStartedTo(name);
 }
 
 TEST_F(MessengerListControlsTest, TheBlockRemovalSendsEveryMarkedNameOfTheFirstListFirst) {
