@@ -121,6 +121,17 @@ TEST_F(WorldBagLinkTest, ThePotionsArriveInPocketThreesFirstCell) {
   EXPECT_EQ(int32_t{Cell(3, 1).itemId}, 0);
 }
 
+// The summoned pet is worn in equipment slot 10, where the pet state bar and the pet window look
+// its record up: without it their gauges, maximum HP and SP stay empty.
+TEST_F(WorldBagLinkTest, TheSummonedPetIsWornInThePetSlot) {
+  Arrive();
+  ASSERT_GT(settings_.field_pet_id, 0);
+  EXPECT_EQ(int32_t{state_.Pockets().equipment[WorldBag::kPetSlot].itemId}, settings_.field_pet_id);
+  WorldSettings none = settings_;
+  none.field_pet_id = 0;
+  EXPECT_EQ(WorldBag(none).Equipment(WorldBag::kPetSlot), 0) << "no pet, nothing worn";
+}
+
 // The slots of the character-select server after the create request that `fields` describe.
 std::array<CharListEntry, 12> CreatedSlots(const CreateCharacterFields& fields,
                                            const WorldSettings& settings) {

@@ -163,6 +163,7 @@ WorldBag::WorldBag(const WorldSettings& settings, const CharListEntry* character
   money = kFieldMoney;
   equipment_[kWeaponSlot] = settings.field_weapon;
   equipment_[kCostumeSlot] = settings.field_dress;
+  if (settings.field_pet_id > 0) equipment_[kPetSlot] = settings.field_pet_id;
   if (character != nullptr) {
     // The list entry keeps the creation's choices; its packed fields are read as copies.
     const CharListEntry c = *character;

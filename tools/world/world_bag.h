@@ -43,6 +43,9 @@ class WorldBag {
   static constexpr int32_t kCostumeSlot = 1;
   static constexpr int32_t kHairSlot = 7;
   static constexpr int32_t kEyesSlot = 8;
+  // The summoned pet's item: the pet windows find the pet's record (its maximum HP, SP and
+  // experience) by the item worn here.
+  static constexpr int32_t kPetSlot = 10;
 
   // With `character` the bag wears what its creation chose: its costume, hair and eyes (a
   // choice of 0 leaves the world's); the weapon stays the world's.
