@@ -19,9 +19,6 @@ namespace vaelmoor {
 
 namespace {
 
-// A server id no player of the pools may be given the pet with.
-constexpr int32_t kReservedServerId = 99999999;
-
 void EmitWithTail(const jObject_MyPlayer& p, int32_t kind, int32_t effectId, int32_t flag, float x,
                   float y) {
   GetParticleEmitPort().Emit(kind, LoadEffectSprite(effectId), GetEffectSprite(effectId), flag, x,
@@ -47,7 +44,7 @@ void HandOverMinigamePet(jObject_MyPlayer& p) {
   for (int32_t i = 0; i < ObjectPoolPort::kPlayerSlots; ++i) {
     jObject_Player* other = pools.GetPlayer(i);
     if (other == nullptr || other->active == 0 || other->GetTimer() > 0) continue;
-    if (other->GetServerId() == kReservedServerId) continue;
+    if (other->GetServerId() == kEventHolderServerId) continue;
     if (!GetFrameBoxHitPort().TestFrameBoxHit(p, *other)) continue;
     p.SetLockState(-1);
     pet->owner = other;

@@ -8,12 +8,6 @@
 
 namespace vaelmoor {
 
-namespace {
-
-constexpr int32_t kEventObjectId = 99999999;
-
-}  // namespace
-
 bool CaptureOwnPetForEvent(bool activeKeeper, FieldMsg322* message) {
   ObjectPoolPort& pools = GetObjectPoolPort();
   jObject_PET* pet = pools.FindPetByOwnerId(MyCharacterId);
@@ -22,7 +16,7 @@ bool CaptureOwnPetForEvent(bool activeKeeper, FieldMsg322* message) {
   for (int32_t i = 0; i < ObjectPoolPort::kPlayerSlots && keeper == nullptr; ++i) {
     jObject_Player* other = pools.GetPlayer(i);
     if (other != nullptr && other->inUse != 0 && (!activeKeeper || other->active != 0) &&
-        other->serverId == kEventObjectId) {
+        other->serverId == kEventHolderServerId) {
       keeper = other;
     }
   }

@@ -22,6 +22,10 @@
 
 namespace vaelmoor {
 
+// The server id of the mini-game's display character, the holder that stands for the ground
+// while a pet is caught or dropped; no real player has it.
+inline constexpr int32_t kEventHolderServerId = 99999999;
+
 class jSprite;
 class jMotionSet;
 

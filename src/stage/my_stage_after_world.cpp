@@ -56,8 +56,6 @@ namespace {
 
 constexpr int32_t kTipFrames = 7200;
 constexpr int32_t kScenePlayers = 250;
-// The server id of the pet mini-game's keeper, who holds the pet at the start.
-constexpr int32_t kMinigameKeeperId = 99999999;
 
 void CountDown(int32_t& value) {
   if (value > 0) --value;
@@ -134,9 +132,9 @@ void PickUpMinigamePet(MyStage& stage, jProject& world) {
   for (int32_t i = 0; i < kScenePlayers; ++i) {
     const jObject_Player* keeper = world.GetPlayer(i);
     if (keeper == nullptr || keeper->inUse == 0 || keeper->active == 0 ||
-        keeper->GetServerId() != kMinigameKeeperId)
+        keeper->GetServerId() != kEventHolderServerId)
       continue;
-    jObject_PET* pet = world.FindPetByOwnerId(kMinigameKeeperId, 1);
+    jObject_PET* pet = world.FindPetByOwnerId(kEventHolderServerId, 1);
     if (pet == nullptr ||
         (!TestBoxListsOverlap(&world, pet, own, 1) && !TestBoxListsOverlap(&world, pet, own, 2)))
       continue;

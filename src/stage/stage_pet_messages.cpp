@@ -13,7 +13,6 @@ namespace vaelmoor {
 namespace {
 
 constexpr int32_t kPetSlots = 250;
-constexpr int32_t kGroundHolderId = 99999999;
 
 StagePetRecord* OwnPetRecordOf(int32_t slot) {
   if (g_pMyInfoState == nullptr) return nullptr;
@@ -129,7 +128,7 @@ bool StagePetMessages::CarriedObjectFollowsPlayer(int32_t server_id) {
 
 bool StagePetMessages::CarriedObjectDropsAt(int32_t x, int32_t y) {
   jObject_PET* carried = CarriedPetObject();
-  jObject_Player* ground = ShownCarrier(kGroundHolderId);
+  jObject_Player* ground = ShownCarrier(kEventHolderServerId);
   if (carried == nullptr || ground == nullptr) return false;
   carried->SetFollowTarget(ground);
   carried->SetPos(x, y);

@@ -267,7 +267,7 @@ void MinigameHud::ShowResults(const uint8_t* message) {
 void MinigameHud::SpawnKeeper(const std::u16string& name, int32_t petId) {
   const StageState& state = GetStageState();
   if (state.CurrentTheme != 100 || state.CurrentStage < 10 || g_pMyStage == nullptr) return;
-  FieldMsg30 m = BuildFieldMsg30(static_cast<uint32_t>(kKeeperId), 100, 10, 700, 200, 2);
+  FieldMsg30 m = BuildFieldMsg30(static_cast<uint32_t>(kEventHolderServerId), 100, 10, 700, 200, 2);
   PutName(m, &FieldMsg30::SetName, name);
   PutName(m, &FieldMsg30::SetPetName, name);
   PutName(m, &FieldMsg30::SetSecondName, StringText(1012100));
@@ -307,7 +307,7 @@ void MinigameHud::CountHolder() {
     if (p == nullptr || p->inUse == 0 || p->active == 0) continue;
     jObject_PET* pet = g_pProject->FindPetByOwnerId(p->GetServerId(), 0);
     if (pet == nullptr || pet->GetFollowTarget() == nullptr ||
-        pet->GetFollowTarget()->GetServerId() == kKeeperId)
+        pet->GetFollowTarget()->GetServerId() == kEventHolderServerId)
       continue;
     credit(p->GetServerId());
     return;
@@ -363,7 +363,7 @@ void MinigameHud::UpdatePlaying() {
   if (TimeLimit - Elapsed == kDefaultTimeLimit) {
     SpawnKeeper(StringText(1160140), PetId);
     if (OwnIsLeader()) {
-      FieldMsg321 entered = BuildFieldMsg321(kKeeperId);
+      FieldMsg321 entered = BuildFieldMsg321(kEventHolderServerId);
       SendBytes(entered.data(), FieldMsg321::kSize);
     }
     Counter = 400;

@@ -37,7 +37,6 @@ class MinigameHud {
  public:
   static constexpr int32_t kSlots = 6;
   static constexpr int32_t kDefaultTimeLimit = 7200;
-  static constexpr int32_t kKeeperId = 99999999;
   static constexpr int32_t kKeeperPet = 9210031;
   static constexpr uint32_t kResultDialog = kPetMiniGameResultDialogId;
   static constexpr uint32_t kResultList = kPetMiniGameResultList;
