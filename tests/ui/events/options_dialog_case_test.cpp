@@ -83,61 +83,42 @@ TEST_F(OptionsDialogCaseTest, EachTabShowsItsOwnPagePicture) {
   EXPECT_EQ(Options().frameIndex, 0) << "opening again starts on the GAME page";
 }
 
-TEST_F(OptionsDialogCaseTest, CancelRightAfterOpeningRestoresAndSendsEverySwitchAgain) {
+// The cancel button right after the opening, and the corner close button, put the opening's
+// values back and send every switch again, so a ticked box the player did not save is neither
+// kept nor left on the server.
+TEST_F(OptionsDialogCaseTest, CancelAndTheCornerCloseRestoreAndSendEverySwitchAgain) {
   ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Menu().SetVisible(1);
-  Click(Menu().GetButton(kSystemMenuGameSettingButton));
-  Tick(kOptionsServerSwitch3Check, true);
-  Tick(kOptionsFieldOption1Check, false);
-  Sent();
-  Click(Options().GetButton(kOptionsCancelButton));
-  EXPECT_FALSE(Options().visible);
-  EXPECT_FALSE(Options().GetCheckBox(kOptionsServerSwitch3Check)->checked);
-  EXPECT_TRUE(Options().GetCheckBox(kOptionsFieldOption1Check)->checked);
-  std::map<uint16_t, int> counts;
-  std::vector<std::pair<uint16_t, uint16_t>> order;
-  for (const auto& m : Sent()) {
-    ++counts[Type(m)];
-    order.emplace_back(Type(m), GetLe16(m.data() + 12));
-    if (Type(m) == 417 && GetLe16(m.data() + 12) == 3) {
-      EXPECT_EQ(GetLe16(m.data() + 14), 0) << "switch 3 as it was";
+  for (const uint32_t close : {static_cast<uint32_t>(kOptionsCancelButton), 1u}) {
+    SCOPED_TRACE(close);
+    Menu().SetVisible(1);
+    Click(Menu().GetButton(kSystemMenuGameSettingButton));
+    Tick(kOptionsServerSwitch3Check, true);
+    Tick(kOptionsFieldOption1Check, false);
+    Sent();
+    Click(Options().GetButton(close));
+    EXPECT_FALSE(Options().visible);
+    EXPECT_FALSE(Options().GetCheckBox(kOptionsServerSwitch3Check)->checked);
+    EXPECT_TRUE(Options().GetCheckBox(kOptionsFieldOption1Check)->checked);
+    std::map<uint16_t, int> counts;
+    std::vector<std::pair<uint16_t, uint16_t>> order;
+    for (const auto& m : Sent()) {
+      ++counts[Type(m)];
+      order.emplace_back(Type(m), GetLe16(m.data() + 12));
+      if (Type(m) == 417 && GetLe16(m.data() + 12) == 3) {
+        EXPECT_EQ(GetLe16(m.data() + 14), 0) << "switch 3 as it was";
+      }
+      if (Type(m) == 218 && GetLe16(m.data() + 12) == 1) {
+        EXPECT_EQ(GetLe16(m.data() + 14), 0) << "code 1 checked again";
+      }
     }
-    if (Type(m) == 218 && GetLe16(m.data() + 12) == 1) {
-      EXPECT_EQ(GetLe16(m.data() + 14), 0) << "code 1 checked again";
-    }
+    EXPECT_EQ(counts[417], 10);
+    EXPECT_EQ(counts[218], 5);
+    // The field's privacy switches first, then the display switches by index.
+    const std::vector<std::pair<uint16_t, uint16_t>> expected = {
+        {218, 6}, {218, 5}, {218, 1}, {218, 3}, {218, 2}, {417, 0}, {417, 1}, {417, 2},
+        {417, 3}, {417, 4}, {417, 5}, {417, 6}, {417, 7}, {417, 8}, {417, 9}};
+    EXPECT_EQ(order, expected);
   }
-  EXPECT_EQ(counts[417], 10);
-  EXPECT_EQ(counts[218], 5);
-  // The field's privacy switches first, then the display switches by index.
-  const std::vector<std::pair<uint16_t, uint16_t>> expected = {
-      {218, 6}, {218, 5}, {218, 1}, {218, 3}, {218, 2}, {417, 0}, {417, 1}, {417, 2},
-      {417, 3}, {417, 4}, {417, 5}, {417, 6}, {417, 7}, {417, 8}, {417, 9}};
-  EXPECT_EQ(order, expected);
-}
-
-// The corner close button puts the opening's values back and sends every switch again, as the
-// cancel button does, so a ticked box the player did not save is neither kept nor left on the
-// server.
-TEST_F(OptionsDialogCaseTest, TheCornerCloseRestoresAndSendsEverySwitchAgain) {
-  ASSERT_NO_FATAL_FAILURE(ConnectField());
-  Menu().SetVisible(1);
-  Click(Menu().GetButton(kSystemMenuGameSettingButton));
-  Tick(kOptionsServerSwitch3Check, true);
-  Tick(kOptionsFieldOption1Check, false);
-  Sent();
-  Click(Options().GetButton(1));
-  EXPECT_FALSE(Options().visible);
-  EXPECT_FALSE(Options().GetCheckBox(kOptionsServerSwitch3Check)->checked);
-  EXPECT_TRUE(Options().GetCheckBox(kOptionsFieldOption1Check)->checked);
-  std::map<uint16_t, int> counts;
-  for (const auto& m : Sent()) {
-    ++counts[Type(m)];
-    if (Type(m) == 218 && GetLe16(m.data() + 12) == 1) {
-      EXPECT_EQ(GetLe16(m.data() + 14), 0) << "code 1 checked again";
-    }
-  }
-  EXPECT_EQ(counts[417], 10);
-  EXPECT_EQ(counts[218], 5);
 }
 
 // Esc closes the window without its cancel button: the stage then asks ui to re-apply the
