@@ -21,6 +21,10 @@ namespace vaelmoor {
 inline constexpr int32_t kGlobalSpriteCount = 1125;
 using GlobalSpriteSlots = LazyRecordSlots<jSprite, kGlobalSpriteCount, 5>;
 GlobalSpriteSlots& GlobalSpriteTable();
+// The sprite of one shared slot (made empty when the slot is first named).
+inline jSprite* GlobalSpriteAt(int32_t slot) {
+  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
+}
 // "chatBalloon_Renewal.spr": the speech balloons' pieces, three skins of ten frames from 5 on.
 inline constexpr int32_t kChatBalloonSlot = 280;
 // "btn_CloseDialog.spr": the common close button of the dialogs.

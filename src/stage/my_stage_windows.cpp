@@ -58,10 +58,6 @@ constexpr int32_t kRoomJoinSlot = 634;
 constexpr int32_t kRoomSearchTextX = 20;
 constexpr int32_t kRoomSearchTextY = 349;
 
-jSprite* SlotSprite(int32_t slot) {
-  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
-}
-
 void Box(int32_t text) {
   ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
@@ -164,13 +160,14 @@ void OpenLetterPage(MyStage& stage) {
   for (uint32_t id = kMessengerCouplePartnerName; id <= kMessengerCoupleChannelText; ++id) hide(id);
   hide(kMessengerCoupleDateText);
   window->RemoveNonFixedControls();
-  window->AddButton(kMessengerRoomRefreshButton, 411, 58, SlotSprite(kRoomRefreshSlot), 0, 0,
+  window->AddButton(kMessengerRoomRefreshButton, 411, 58, GlobalSpriteAt(kRoomRefreshSlot), 0, 0,
                     nullptr);
-  window->AddButton(kMessengerRoomSearchButton, 224, 346, SlotSprite(kRoomSearchSlot), 0, 0,
+  window->AddButton(kMessengerRoomSearchButton, 224, 346, GlobalSpriteAt(kRoomSearchSlot), 0, 0,
                     nullptr);
-  window->AddButton(kMessengerRoomCreateButton, 307, 346, SlotSprite(kRoomCreateSlot), 0, 0,
+  window->AddButton(kMessengerRoomCreateButton, 307, 346, GlobalSpriteAt(kRoomCreateSlot), 0, 0,
                     nullptr);
-  window->AddButton(kMessengerRoomJoinButton, 379, 346, SlotSprite(kRoomJoinSlot), 0, 0, nullptr);
+  window->AddButton(kMessengerRoomJoinButton, 379, 346, GlobalSpriteAt(kRoomJoinSlot), 0, 0,
+                    nullptr);
   // The search text stands left of its button, under the room list: at the window's corner it
   // would be typed over the title.
   CGUIIMEEditBox* box = nullptr;

@@ -30,17 +30,13 @@ CGUIDialog g_window;
 CGUIDialog g_filterBar;
 CGUIDialog g_targetMenu;
 
-jSprite* Slot(int32_t slot) {
-  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
-}
-
 // The size of frame `frame` of a slot's sprite; 0 x 0 when it is not loaded.
 int32_t FrameWidth(int32_t slot, int32_t frame) {
-  const jSpriteFrame* f = SpriteSet::GetFrame(Slot(slot), frame);
+  const jSpriteFrame* f = SpriteSet::GetFrame(GlobalSpriteAt(slot), frame);
   return f != nullptr && f->image ? f->image->width : 0;
 }
 int32_t FrameHeight(int32_t slot, int32_t frame) {
-  const jSpriteFrame* f = SpriteSet::GetFrame(Slot(slot), frame);
+  const jSpriteFrame* f = SpriteSet::GetFrame(GlobalSpriteAt(slot), frame);
   return f != nullptr && f->image ? f->image->height : 0;
 }
 
@@ -54,7 +50,8 @@ int32_t HandleHeight() {
 
 void AddSizeHandle(CGUIDialog& window) {
   CGUIButton* handle = nullptr;
-  if (window.AddButton(kChatSizeHandle, 0, 17, Slot(4), 0, 0, &handle) && handle != nullptr)
+  if (window.AddButton(kChatSizeHandle, 0, 17, GlobalSpriteAt(4), 0, 0, &handle) &&
+      handle != nullptr)
     handle->SetSize(402, 26);
 }
 
@@ -110,7 +107,7 @@ void ChatDialogs::BuildChatDialogs() {
   w.id = kChatWindowDialogId;
   w.callback = &OnGUIEvent;
   w.width = FrameWidth(2, 0);
-  w.AddStatic(kChatListFrame, 0, 20, Slot(3), 0, 0, nullptr);
+  w.AddStatic(kChatListFrame, 0, 20, GlobalSpriteAt(3), 0, 0, nullptr);
   CGUIListBox* list = nullptr;
   if (w.AddListBox(kChatList, 3, 0, w.width - 8, 21, nullptr, 0, 0, &list) && list != nullptr) {
     list->scrollBarWidth = 16;
@@ -122,10 +119,10 @@ void ChatDialogs::BuildChatDialogs() {
   w.SetVisible(1);
   const int32_t listHeight = list != nullptr ? list->height : 0;
   CGUIStatic* back = nullptr;
-  if (w.AddStatic(kChatInputBack, 0, listHeight, Slot(2), 0, 0, &back) && back != nullptr)
+  if (w.AddStatic(kChatInputBack, 0, listHeight, GlobalSpriteAt(2), 0, 0, &back) && back != nullptr)
     back->SetY(listHeight + K + 9);
   w.height = BackgroundHeight() + K + 10;
-  w.AddButton(kChatTargetButton, 6, w.height - 23, Slot(15), 0, 0, nullptr);
+  w.AddButton(kChatTargetButton, 6, w.height - 23, GlobalSpriteAt(15), 0, 0, nullptr);
   w.AddStatic(kChatTargetCaption, 42, w.height - 20, nullptr, 0, 0, nullptr);
   AddSizeHandle(w);
   const int32_t backX = back != nullptr ? back->x : 0;
@@ -153,7 +150,8 @@ void ChatDialogs::BuildChatDialogs() {
       {kChatFilterPartyBox, 103, 20, 449},    {kChatFilterGuildBox, 153, 20, 450},
       {kChatFilterAllianceBox, 203, 20, 451}, {kChatFilterTab5Box, 253, 20, 113},
       {kChatFilterLastBox, 303, 20, 1087},    {kChatAlwaysShownBox, 365, 27, 4}};
-  for (const Box& b : kBoxes) f.AddCheckBox(b.id, b.x, b.y, Slot(b.slot), 0, 1, 1, nullptr);
+  for (const Box& b : kBoxes)
+    f.AddCheckBox(b.id, b.x, b.y, GlobalSpriteAt(b.slot), 0, 1, 1, nullptr);
   f.SetLocation(w.x, w.y);
   f.UpdateRect();
   f.Refresh();
@@ -163,7 +161,7 @@ void ChatDialogs::BuildChatDialogs() {
   CGUIDialog& m = g_targetMenu;
   m.id = kChatTargetMenuDialogId;
   m.callback = &OnGUIEvent;
-  m.sprite = Slot(7);
+  m.sprite = GlobalSpriteAt(7);
   m.width = FrameWidth(7, 0);
   m.height = FrameHeight(7, 0) + 13;
   struct Target {
@@ -175,8 +173,8 @@ void ChatDialogs::BuildChatDialogs() {
                                         {kChatTargetTab2, 67, 9},  {kChatTargetWhisper, 83, 10},
                                         {kChatTargetAll, 99, 11}};
   for (const Target& t : kTargets)
-    m.AddRadioButton(t.id, 200, 3, t.y, Slot(t.slot), 0, 0, t.id == kChatTargetAll ? 1 : 0,
-                     nullptr);
+    m.AddRadioButton(t.id, 200, 3, t.y, GlobalSpriteAt(t.slot), 0, 0,
+                     t.id == kChatTargetAll ? 1 : 0, nullptr);
   const CGUIControl* targetButton = w.GetControlById(kChatTargetButton);
   m.SetLocation(targetButton != nullptr ? targetButton->x : 6,
                 screenHeight + 10 - BackgroundHeight() - m.height);

@@ -65,10 +65,6 @@ constexpr std::array<std::array<uint32_t, 4>, 5> kAdRaidViewShown = {{
     {0, 0, 0, 0},
 }};
 
-jSprite* AdRaidSlot(int32_t slot) {
-  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
-}
-
 int32_t ReadAdRaidI32(const uint8_t* m, size_t at) {
   return static_cast<int32_t>(GetLe32(m + at));
 }
@@ -131,24 +127,24 @@ void AdRaidRankDialog::Build() {
   if (built) return;
   built = true;
   CGUIDialog& d = dialog;
-  BeginDialog(d, kDialogId, AdRaidSlot(kAdRaidBackgroundSlot));
+  BeginDialog(d, kDialogId, GlobalSpriteAt(kAdRaidBackgroundSlot));
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
   const int32_t w = d.width;
   const int32_t h = d.height;
-  d.AddRadioButton(71966, 0, 10, 43, AdRaidSlot(1038), 0, 1, 1, nullptr);
-  d.AddRadioButton(71967, 0, 101, 43, AdRaidSlot(1039), 0, 1, 0, nullptr);
-  d.AddRadioButton(71968, 0, 192, 43, AdRaidSlot(1040), 0, 1, 0, nullptr);
+  d.AddRadioButton(71966, 0, 10, 43, GlobalSpriteAt(1038), 0, 1, 1, nullptr);
+  d.AddRadioButton(71967, 0, 101, 43, GlobalSpriteAt(1039), 0, 1, 0, nullptr);
+  d.AddRadioButton(71968, 0, 192, 43, GlobalSpriteAt(1040), 0, 1, 0, nullptr);
   d.AddStatic(kAdRaidHealthStatic, 400, 95, nullptr, 0, 1, nullptr);
-  d.AddRadioButton(71969, 1, 19, 134, AdRaidSlot(1041), 0, 1, 1, nullptr);
+  d.AddRadioButton(71969, 1, 19, 134, GlobalSpriteAt(1041), 0, 1, 1, nullptr);
   CGUIRadioButton* rank_rewards = nullptr;
   CGUIRadioButton* point_rewards = nullptr;
-  d.AddRadioButton(71971, 2, 20, 78, AdRaidSlot(1043), 0, 0, 0, &rank_rewards);
-  d.AddRadioButton(71972, 2, 20, 121, AdRaidSlot(1044), 0, 0, 0, &point_rewards);
+  d.AddRadioButton(71971, 2, 20, 78, GlobalSpriteAt(1043), 0, 0, 0, &rank_rewards);
+  d.AddRadioButton(71972, 2, 20, 121, GlobalSpriteAt(1044), 0, 0, 0, &point_rewards);
   for (CGUIRadioButton* r : {rank_rewards, point_rewards})
     if (r != nullptr) r->visible = 0;
-  d.AddButton(71973, w / 2 - GuiFrameWidth(AdRaidSlot(kAdRaidCloseSlot), 0) / 2 + 5, h - 33,
-              AdRaidSlot(kAdRaidCloseSlot), 0, 1, nullptr);
+  d.AddButton(71973, w / 2 - GuiFrameWidth(GlobalSpriteAt(kAdRaidCloseSlot), 0) / 2 + 5, h - 33,
+              GlobalSpriteAt(kAdRaidCloseSlot), 0, 1, nullptr);
   d.AddStatic(71975, 110, 180, nullptr, 0, 1, nullptr);
   CGUIListControl* ranking = nullptr;
   if (d.AddListControl(71976, 90, 205, 526, 332, 10, nullptr, 0, 0, &ranking) &&

@@ -45,12 +45,8 @@ constexpr GuiSpriteFile kCwAttSprites[] = {
     {1061, u"Screen_Donation_Item.spr"},
 };
 
-jSprite* CwAttSprite(int32_t slot) {
-  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
-}
-
 int32_t CwAttFrameWidth(int32_t slot) {
-  return GuiFrameWidth(CwAttSprite(slot), 0);
+  return GuiFrameWidth(GlobalSpriteAt(slot), 0);
 }
 
 // The texts of the two results by code -4 to 0; 0 for a code outside.
@@ -75,15 +71,15 @@ void CwAttRanking::BuildDialog() {
   if (built) return;
   built = true;
   CGUIDialog& d = dialog;
-  BeginDialog(d, kDialogId, CwAttSprite(1055));
+  BeginDialog(d, kDialogId, GlobalSpriteAt(1055));
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
   const int32_t w = d.width;
   const int32_t h = d.height;
-  const int32_t tab = GuiFrameHeight(CwAttSprite(1056), 0);
-  d.AddRadioButton(71988, 0, 22, 110, CwAttSprite(1056), 0, 1, 0, nullptr);
-  d.AddRadioButton(71989, 0, 22, 110 + tab, CwAttSprite(1057), 0, 1, 0, nullptr);
-  d.AddRadioButton(71990, 0, 22, 2 * tab + 109, CwAttSprite(1058), 0, 1, 0, nullptr);
+  const int32_t tab = GuiFrameHeight(GlobalSpriteAt(1056), 0);
+  d.AddRadioButton(71988, 0, 22, 110, GlobalSpriteAt(1056), 0, 1, 0, nullptr);
+  d.AddRadioButton(71989, 0, 22, 110 + tab, GlobalSpriteAt(1057), 0, 1, 0, nullptr);
+  d.AddRadioButton(71990, 0, 22, 2 * tab + 109, GlobalSpriteAt(1058), 0, 1, 0, nullptr);
   CGUIListControl* list = nullptr;
   if (d.AddListControl(kCwAttList, 88, 119, 526, 360, 10, nullptr, 0, 0, &list) &&
       list != nullptr) {
@@ -107,11 +103,12 @@ void CwAttRanking::BuildDialog() {
       slot->visible = 0;
   }
   d.AddButton(kCwAttDonateButton, w / 2 - CwAttFrameWidth(1059) / 2 + 27, h - 126,
-              CwAttSprite(1059), 0, 1, nullptr);
-  d.AddButton(kCwAttApplyButton, w / 2 - CwAttFrameWidth(1060) / 2 + 27, h - 126, CwAttSprite(1060),
-              0, 1, nullptr);
-  d.AddButton(72008, w / 2 - CwAttFrameWidth(981) / 2 + 4, h - 39, CwAttSprite(981), 0, 1, nullptr);
-  d.AddButton(72009, w - CwAttFrameWidth(239) - 10, 15, CwAttSprite(239), 0, 1, nullptr);
+              GlobalSpriteAt(1059), 0, 1, nullptr);
+  d.AddButton(kCwAttApplyButton, w / 2 - CwAttFrameWidth(1060) / 2 + 27, h - 126,
+              GlobalSpriteAt(1060), 0, 1, nullptr);
+  d.AddButton(72008, w / 2 - CwAttFrameWidth(981) / 2 + 4, h - 39, GlobalSpriteAt(981), 0, 1,
+              nullptr);
+  d.AddButton(72009, w - CwAttFrameWidth(239) - 10, 15, GlobalSpriteAt(239), 0, 1, nullptr);
   d.Refresh();
   GUIManager.dialogList.Add(&d);
   // A change of screen resolution centres it again.

@@ -47,12 +47,8 @@ constexpr GuiSpriteFile kInfDunSprites[] = {
     {918, u"btn_Cancel_w56.spr"},
 };
 
-jSprite* InfDunSlot(int32_t slot) {
-  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
-}
-
 void BeginInfDunDialog(CGUIDialog& d, uint32_t id, int32_t backgroundSlot) {
-  BeginDialog(d, id, InfDunSlot(backgroundSlot));
+  BeginDialog(d, id, GlobalSpriteAt(backgroundSlot));
   d.captionHeight = 20;
   d.CenterOnScreen(0, 0);
 }
@@ -140,19 +136,20 @@ void InfinityDungeon1PUI::BuildDialogs() {
     AddInfDunStatic(enter, kInfDunEnterRankStatics + 4 + k, xs[k], 102);
   }
   AddInfDunList(enter, kInfDunEnterRankList, 4);
-  enter.AddButton(71711, 169, enter.height - 44, InfDunSlot(kInfDunEnterButtonSlot), 0, 1, nullptr);
-  enter.AddButton(71712, enter.width - 28, 11, InfDunSlot(kInfDunCloseBoxSlot), 0, 1, nullptr);
+  enter.AddButton(71711, 169, enter.height - 44, GlobalSpriteAt(kInfDunEnterButtonSlot), 0, 1,
+                  nullptr);
+  enter.AddButton(71712, enter.width - 28, 11, GlobalSpriteAt(kInfDunCloseBoxSlot), 0, 1, nullptr);
   FinishInfDunDialog(enter);
 
   CGUIDialog& cash = useCashDialog;
   BeginInfDunDialog(cash, kUseCashDialogId, 912);
-  cash.AddCheckBox(913, 144, 75, InfDunSlot(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
-  cash.AddCheckBox(914, 194, 75, InfDunSlot(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
-  cash.AddCheckBox(915, 144, 108, InfDunSlot(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
-  cash.AddCheckBox(916, 194, 108, InfDunSlot(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
+  cash.AddCheckBox(913, 144, 75, GlobalSpriteAt(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
+  cash.AddCheckBox(914, 194, 75, GlobalSpriteAt(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
+  cash.AddCheckBox(915, 144, 108, GlobalSpriteAt(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
+  cash.AddCheckBox(916, 194, 108, GlobalSpriteAt(kInfDunCheckBoxSlot), 0, 1, 0, nullptr);
   AddInfDunStatic(cash, 71732, 170, 140);
-  cash.AddButton(71730, 74, 191, InfDunSlot(917), 0, 1, nullptr);
-  cash.AddButton(71731, 147, 191, InfDunSlot(918), 0, 1, nullptr);
+  cash.AddButton(71730, 74, 191, GlobalSpriteAt(917), 0, 1, nullptr);
+  cash.AddButton(71731, 147, 191, GlobalSpriteAt(918), 0, 1, nullptr);
   FinishInfDunDialog(cash);
 
   CGUIDialog& end = endRankDialog;
@@ -163,8 +160,8 @@ void InfinityDungeon1PUI::BuildDialogs() {
     AddInfDunStatic(end, kInfDunEndRankStatics + 4 + k, xs[k], 102);
   }
   AddInfDunList(end, kInfDunEndRankList, 5);
-  end.AddButton(71724, 169, end.height - 44, InfDunSlot(911), 0, 1, nullptr);
-  end.AddButton(71723, end.width - 28, 11, InfDunSlot(kInfDunCloseBoxSlot), 0, 1, nullptr);
+  end.AddButton(71724, 169, end.height - 44, GlobalSpriteAt(911), 0, 1, nullptr);
+  end.AddButton(71723, end.width - 28, 11, GlobalSpriteAt(kInfDunCloseBoxSlot), 0, 1, nullptr);
   FinishInfDunDialog(end);
 }
 

@@ -35,10 +35,6 @@ constexpr uint32_t kCoupleStatics[] = {kMessengerCouplePartnerName,   kMessenger
                                        kMessengerCoupleStatusText,    kMessengerCoupleDateText,
                                        kMessengerCoupleTimeText,      kMessengerCoupleChannelText};
 
-jSprite* Slot(int32_t slot) {
-  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
-}
-
 void SetShown(CGUIDialog& d, uint32_t id, uint8_t shown) {
   if (CGUIControl* c = d.GetControlById(id)) c->visible = shown;
 }
@@ -66,7 +62,7 @@ void CheckTab(CGUIDialog& d, uint32_t id) {
 void AddRadioWhenMissing(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t slot,
                          uint8_t checked) {
   if (d.GetControlById(id) == nullptr)
-    d.AddRadioButton(id, 2, x, y, Slot(slot), 0, 0, checked, nullptr);
+    d.AddRadioButton(id, 2, x, y, GlobalSpriteAt(slot), 0, 0, checked, nullptr);
 }
 
 void SendIdOnly3600() {
@@ -83,15 +79,15 @@ void FriendsPage(CGUIDialog& d) {
   HideOtherPages(d);
   SetShown(d, kMessengerFriendList, 1);
   d.RemoveNonFixedControls();
-  d.AddButton(kMessengerWhisperButton, 90, 346, Slot(49), 0, 0, nullptr);
-  d.AddButton(kMessengerFriendDeleteButton, 162, 346, Slot(51), 0, 0, nullptr);
-  d.AddButton(kMessengerRoomCallButton, 235, 346, Slot(689), 0, 0, nullptr);
-  d.AddButton(kMessengerBlockFriendButton, 310, 346, Slot(692), 0, 0, nullptr);
-  d.AddButton(kMessengerFriendViewButton, 10, 330, Slot(68), 0, 0, nullptr);
+  d.AddButton(kMessengerWhisperButton, 90, 346, GlobalSpriteAt(49), 0, 0, nullptr);
+  d.AddButton(kMessengerFriendDeleteButton, 162, 346, GlobalSpriteAt(51), 0, 0, nullptr);
+  d.AddButton(kMessengerRoomCallButton, 235, 346, GlobalSpriteAt(689), 0, 0, nullptr);
+  d.AddButton(kMessengerBlockFriendButton, 310, 346, GlobalSpriteAt(692), 0, 0, nullptr);
+  d.AddButton(kMessengerFriendViewButton, 10, 330, GlobalSpriteAt(68), 0, 0, nullptr);
   static constexpr int32_t kSortX[] = {25, 110, 230, 356};
   for (uint32_t k = 0; k < 4; ++k)
-    d.AddRadioButton(kMessengerSortRadio0 + k, 2, kSortX[k], 63, Slot(71 + static_cast<int32_t>(k)),
-                     0, 0, k == 0 ? 1 : 0, nullptr);
+    d.AddRadioButton(kMessengerSortRadio0 + k, 2, kSortX[k], 63,
+                     GlobalSpriteAt(71 + static_cast<int32_t>(k)), 0, 0, k == 0 ? 1 : 0, nullptr);
   d.AddStatic(kMessengerRoomCallHelp, 0, 0, nullptr, 0, 0, nullptr);
 }
 
@@ -112,7 +108,7 @@ void PartyPage(CGUIDialog& d) {
                                         {kMessengerPartyLeaveButton, 305, 55}};
   const bool game_runs = GetEventMapPort().IsMinigameArmed();
   for (const Button& b : kButtons) {
-    d.AddButton(b.id, b.x, 346, Slot(b.slot), 0, 0, nullptr);
+    d.AddButton(b.id, b.x, 346, GlobalSpriteAt(b.slot), 0, 0, nullptr);
     if (game_runs) SetShown(d, b.id, 0);
   }
   GetMessengerWindowState().LetterWindowStep = 1;
@@ -137,8 +133,8 @@ void WritePage(CGUIDialog& d, const char16_t* name) {
     body->lineSpacing = 15;
   }
   GetMessengerWindowState().LetterTextColour = kLetterColour;
-  d.AddButton(kMessengerLetterSendButton, 163, 346, Slot(63), 0, 0, nullptr);
-  d.AddButton(kMessengerLetterCancelButton, 236, 346, Slot(64), 0, 0, nullptr);
+  d.AddButton(kMessengerLetterSendButton, 163, 346, GlobalSpriteAt(63), 0, 0, nullptr);
+  d.AddButton(kMessengerLetterCancelButton, 236, 346, GlobalSpriteAt(64), 0, 0, nullptr);
   if (name != nullptr && to != nullptr && body != nullptr) {
     std::u16string recipient(name);
     if (recipient.size() > 63) recipient.resize(63);
@@ -173,8 +169,8 @@ void BlockPage(CGUIDialog& d) {
   d.RemoveNonFixedControls();
   SetShown(d, kMessengerBlockList, 1);
   SetShown(d, kMessengerBlockSecondList, 1);
-  d.AddButton(kMessengerBlockAddButton, 164, 346, Slot(692), 0, 0, nullptr);
-  d.AddButton(kMessengerBlockRemoveButton, 235, 346, Slot(693), 0, 0, nullptr);
+  d.AddButton(kMessengerBlockAddButton, 164, 346, GlobalSpriteAt(692), 0, 0, nullptr);
+  d.AddButton(kMessengerBlockRemoveButton, 235, 346, GlobalSpriteAt(693), 0, 0, nullptr);
   GetMessengerWindowState().LetterWindowStep = 1;
 }
 
@@ -193,9 +189,9 @@ void RecruitTabsPage(CGUIDialog& d) {
 
 void AddFollowerButtonsWhenMissing(CGUIDialog& d) {
   if (d.GetControlById(kMessengerFollowerInviteButton) != nullptr) return;
-  d.AddButton(kMessengerFollowerInviteButton, 126, 346, Slot(108), 0, 0, nullptr);
-  d.AddButton(kMessengerFollowerConfirmButton, 199, 346, Slot(109), 0, 0, nullptr);
-  d.AddButton(kMessengerFollowerLeaveButton, 272, 346, Slot(110), 0, 0, nullptr);
+  d.AddButton(kMessengerFollowerInviteButton, 126, 346, GlobalSpriteAt(108), 0, 0, nullptr);
+  d.AddButton(kMessengerFollowerConfirmButton, 199, 346, GlobalSpriteAt(109), 0, 0, nullptr);
+  d.AddButton(kMessengerFollowerLeaveButton, 272, 346, GlobalSpriteAt(110), 0, 0, nullptr);
 }
 
 void FollowersPage(CGUIDialog& d) {
@@ -219,8 +215,8 @@ void FollowersPage(CGUIDialog& d) {
     if (fee != nullptr) fee->SetSize(56, 17);
     d.AddStatic(kMessengerMasterCounterA, 385, 91, nullptr, 0, 1, nullptr);
     d.AddStatic(kMessengerMasterCounterB, 385, 107, nullptr, 0, 1, nullptr);
-    d.AddRadioButton(kMessengerFollowerTab, 2, 26, 154, Slot(104), 0, 1, 0, nullptr);
-    d.AddRadioButton(kMessengerGraduateTab, 2, 80, 154, Slot(105), 0, 1, 0, nullptr);
+    d.AddRadioButton(kMessengerFollowerTab, 2, 26, 154, GlobalSpriteAt(104), 0, 1, 0, nullptr);
+    d.AddRadioButton(kMessengerGraduateTab, 2, 80, 154, GlobalSpriteAt(105), 0, 1, 0, nullptr);
   }
   AddFollowerButtonsWhenMissing(d);
   for (uint32_t id :
@@ -249,7 +245,7 @@ void FollowersPage(CGUIDialog& d) {
   switch (GetMessengerServer().followerRole) {
     case 1:
       if (d.GetControlById(kMessengerChangeFeeButton) == nullptr)
-        d.AddButton(kMessengerChangeFeeButton, 357, 153, Slot(107), 0, 0, nullptr);
+        d.AddButton(kMessengerChangeFeeButton, 357, 153, GlobalSpriteAt(107), 0, 0, nullptr);
       SetShown(d, kMessengerFollowerInviteButton, room ? 1 : 0);
       SetShown(d, kMessengerFollowerConfirmButton, 1);
       SetShown(d, kMessengerFollowerLeaveButton, 0);

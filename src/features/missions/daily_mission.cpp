@@ -86,10 +86,6 @@ void NoticeBox(int32_t text) {
   ShowSystemMessage(StringText(text), kPlainNoticeKind, 1, 0, 0, 0, 0, 8.0f, 53.0f, 0xFFFFFFFFu);
 }
 
-jSprite* GlobalSprite(int32_t slot) {
-  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
-}
-
 }  // namespace
 
 // The message image is the field state's, built empty at start-up; the object comes into being
@@ -196,15 +192,15 @@ void DailyMission::OpenRewardDlg() {
   const uint32_t radios[] = {kMissionRewardRadio1, kMissionRewardRadio2, kMissionRewardRadio3,
                              kMissionRewardRadio4};
   for (size_t i = 0; i < 4; ++i)
-    d->AddRadioButton(radios[i], 1, 30, 81 + 25 * static_cast<int32_t>(i), GlobalSprite(234), 0, 1,
-                      0, nullptr);
-  d->AddButton(kMissionRewardRequestButton, 92, 282, GlobalSprite(261), 0, 1, nullptr);
-  d->AddButton(kMissionRewardCloseButton, 137, 282, GlobalSprite(62), 0, 1, nullptr);
-  jSprite* background = GlobalSprite(181);
+    d->AddRadioButton(radios[i], 1, 30, 81 + 25 * static_cast<int32_t>(i), GlobalSpriteAt(234), 0,
+                      1, 0, nullptr);
+  d->AddButton(kMissionRewardRequestButton, 92, 282, GlobalSpriteAt(261), 0, 1, nullptr);
+  d->AddButton(kMissionRewardCloseButton, 137, 282, GlobalSpriteAt(62), 0, 1, nullptr);
+  jSprite* background = GlobalSpriteAt(181);
   const jSpriteFrame* first = background->Frame(0);
   SpriteRect box{};
   const int32_t width = first != nullptr && first->GetRect(&box) ? box.right - box.left : 0;
-  d->AddButton(1, width - 30, 7, GlobalSprite(kCloseDialogSlot), 0, 1, nullptr);
+  d->AddButton(1, width - 30, 7, GlobalSpriteAt(kCloseDialogSlot), 0, 1, nullptr);
   d->AddSlot(kQuestJournalRewardCell1, 110, 203, 0, 42, 42, 1, nullptr);
   // The count stands on the token's cell: added after it, so that it is drawn over the icon.
   d->AddStatic(kTokenStatic, 115, 208, nullptr, 0, 1, nullptr);

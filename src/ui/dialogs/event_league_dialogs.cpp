@@ -23,22 +23,19 @@ EventLeagueDialogs& D() {
   return GetEventLeagueDialogs();
 }
 
-jSprite* Slot(int32_t slot) {
-  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
-}
-
 // The exchange-shop shape from the close button on; the background's slot is followed by the
 // trade and exit pictures' slots.
 void AddShopControls(CGUIDialog& d, int32_t closeX, int32_t firstSlot, uint32_t trade,
                      uint32_t exit, int32_t tradeX, int32_t tradeY, uint32_t heading,
                      uint32_t list_id) {
-  AddExchangeShopControls(d, closeX, {d.id, trade, exit, heading, list_id}, Slot(firstSlot + 1),
-                          Slot(firstSlot + 2), tradeX, tradeY);
+  AddExchangeShopControls(d, closeX, {d.id, trade, exit, heading, list_id},
+                          GlobalSpriteAt(firstSlot + 1), GlobalSpriteAt(firstSlot + 2), tradeX,
+                          tradeY);
 }
 
 void BuildTradeShop(CGUIDialog& d, uint32_t id, int32_t firstSlot, uint32_t trade, uint32_t exit,
                     uint32_t heading, uint32_t list) {
-  BeginDialog(d, id, Slot(firstSlot));
+  BeginDialog(d, id, GlobalSpriteAt(firstSlot));
   d.captionHeight = 20;
   PlaceDialog(d, 300, 150);
   AddShopControls(d, d.width - 30, firstSlot, trade, exit, 199, 351, heading, list);
@@ -75,7 +72,7 @@ EventLeagueDialogs& GetEventLeagueDialogs() {
 
 void BuildPvpPointExchangeThirdDialog() {
   CGUIDialog& d = D().PvpPointExchangeThirdDialog;
-  BeginDialog(d, kPvpPointThirdDialogId, Slot(kPvpPointThirdSlot), 1);
+  BeginDialog(d, kPvpPointThirdDialogId, GlobalSpriteAt(kPvpPointThirdSlot), 1);
   d.captionHeight = 20;
   PlaceDialog(d, 300, 150);
   // The close button goes by the first frame's width, not by the second's the window takes.

@@ -16,10 +16,6 @@ namespace vaelmoor {
 
 namespace {
 
-jSprite* Slot(size_t slot) {
-  return &GlobalSpriteTable()[slot];
-}
-
 void AddSizedStatic(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
                     jSprite* sprite = nullptr, uint32_t frame = 0, uint8_t fixed = 1) {
   CGUIStatic* s = nullptr;
@@ -41,33 +37,33 @@ void AddSkillList(CGUIDialog& d, uint32_t id, int32_t x, int32_t y, int32_t w, i
 }
 
 void BuildIconWindow(CGUIDialog& d) {
-  BeginDialog(d, kSoulIconDialogId, Slot(595));
+  BeginDialog(d, kSoulIconDialogId, GlobalSpriteAt(595));
   d.captionHeight = static_cast<int16_t>(d.height);
   const CGUIDialog* info = FindDialog(kCharacterInfoDialogId);
   PlaceDialog(d, 0, info != nullptr ? GuiFrameHeight(info->sprite, 0) : 0);
   AddSizedStatic(d, kSoulIcon, 6, 6, 34, 34);
-  AddSizedStatic(d, kSoulPointBar, 5, 42, 34, 6, Slot(596), 0, 0);
-  AddSizedStatic(d, kSoulExpBar, 5, 50, 34, 6, Slot(596), 1, 0);
+  AddSizedStatic(d, kSoulPointBar, 5, 42, 34, 6, GlobalSpriteAt(596), 0, 0);
+  AddSizedStatic(d, kSoulExpBar, 5, 50, 34, 6, GlobalSpriteAt(596), 1, 0);
   AddSizedStatic(d, kSoulPointBarHover, 5, 42, 34, 6, nullptr, 0, 0);
   AddSizedStatic(d, kSoulExpBarHover, 5, 50, 34, 6, nullptr, 0, 0);
   AddSizedStatic(d, kSoulList, 6, 75, 0, 0, nullptr, 0, 0);
   HideControl(d, kSoulList, kGuiStatic);
-  d.AddButton(kSoulListUpButton, 41, 80, Slot(493), 0, 1, nullptr);
+  d.AddButton(kSoulListUpButton, 41, 80, GlobalSpriteAt(493), 0, 1, nullptr);
   HideControl(d, kSoulListUpButton, kGuiButton);
-  d.AddButton(kSoulListDownButton, 81, 80, Slot(494), 0, 1, nullptr);
+  d.AddButton(kSoulListDownButton, 81, 80, GlobalSpriteAt(494), 0, 1, nullptr);
   HideControl(d, kSoulListDownButton, kGuiButton);
   d.SetVisible(1);
   FinishDialog(d);
 }
 
 void BuildSoulWindow(CGUIDialog& d) {
-  BeginDialog(d, kSoulWindowDialogId, Slot(599));
+  BeginDialog(d, kSoulWindowDialogId, GlobalSpriteAt(599));
   d.captionHeight = 40;
   PlaceDialog(d, 0, 0);
   const int32_t w = d.width;
-  AddSizedStatic(d, kSoulSkillPanel, w - 18, 0, 112, 374, Slot(202));
+  AddSizedStatic(d, kSoulSkillPanel, w - 18, 0, 112, 374, GlobalSpriteAt(202));
   HideControl(d, kSoulSkillPanel, kGuiStatic);
-  d.AddButton(1, w - 30, 7, Slot(239), 0, 1, nullptr);
+  d.AddButton(1, w - 30, 7, GlobalSpriteAt(239), 0, 1, nullptr);
   const struct {
     uint32_t id;
     int32_t x, y, w, h;
@@ -79,9 +75,9 @@ void BuildSoulWindow(CGUIDialog& d) {
       {kSoulSlotGrid, 84, 215, 230, 78},
   };
   for (const auto& s : statics) AddSizedStatic(d, s.id, s.x, s.y, s.w, s.h);
-  d.AddButton(kSoulEquipButton, 23, 235, Slot(604), 0, 1, nullptr);
-  d.AddButton(kSoulDeleteButton, 23, 260, Slot(605), 0, 1, nullptr);
-  d.AddButton(kSoulHelpButton, 17, 322, Slot(606), 0, 1, nullptr);
+  d.AddButton(kSoulEquipButton, 23, 235, GlobalSpriteAt(604), 0, 1, nullptr);
+  d.AddButton(kSoulDeleteButton, 23, 260, GlobalSpriteAt(605), 0, 1, nullptr);
+  d.AddButton(kSoulHelpButton, 17, 322, GlobalSpriteAt(606), 0, 1, nullptr);
   AddSizedStatic(d, kSoulSkillPage, 323, 40, 190, 320);
   AddSkillList(d, kSoulSkillList, 329, 128, 178, 40, 8, 6);
   AddSkillList(d, kSkillWindowList, 527, 46, 59, 45, 7, 16);
@@ -95,20 +91,21 @@ void BuildSoulWindow(CGUIDialog& d) {
 }
 
 void BuildHelpWindows(CGUIDialog& help, CGUIDialog& help2) {
-  BeginDialog(help, kSoulHelpDialogId, Slot(602));
+  BeginDialog(help, kSoulHelpDialogId, GlobalSpriteAt(602));
   help.captionHeight = 0;
   help.CenterOnScreen(0, 0);
-  help.AddButton(1, help.width - 26, 7, Slot(239), 0, 1, nullptr);
-  help.AddButton(1, 237, 339, Slot(603), 0, 1, nullptr);
+  help.AddButton(1, help.width - 26, 7, GlobalSpriteAt(239), 0, 1, nullptr);
+  help.AddButton(1, 237, 339, GlobalSpriteAt(603), 0, 1, nullptr);
   help.SetVisible(0);
   FinishDialog(help);
 
-  BeginDialog(help2, kSoulSecondHelpDialogId, Slot(614), 1);
+  BeginDialog(help2, kSoulSecondHelpDialogId, GlobalSpriteAt(614), 1);
   help2.captionHeight = 0;
   help2.CenterOnScreen(0, 0);
-  help2.AddButton(1, help2.width - GuiFrameWidth(Slot(239), 0) - 10, 7, Slot(239), 0, 1, nullptr);
-  help2.AddButton(kSoulSecondHelpButton, 286, GuiFrameHeight(Slot(614), 1) - 32, Slot(603), 0, 1,
-                  nullptr);
+  help2.AddButton(1, help2.width - GuiFrameWidth(GlobalSpriteAt(239), 0) - 10, 7,
+                  GlobalSpriteAt(239), 0, 1, nullptr);
+  help2.AddButton(kSoulSecondHelpButton, 286, GuiFrameHeight(GlobalSpriteAt(614), 1) - 32,
+                  GlobalSpriteAt(603), 0, 1, nullptr);
   help2.SetVisible(0);
   FinishDialog(help2);
 }

@@ -281,11 +281,6 @@ void InfoHideMentorControls(CGUIDialog& messenger) {
     InfoShowControl(messenger, id, 0);
 }
 
-// The friends page's buttons draw with the shared sprite slots of the messenger's pages.
-jSprite* InfoMessengerSprite(int32_t slot) {
-  return &GlobalSpriteTable()[static_cast<size_t>(slot)];
-}
-
 // 29104 (and the community menu's 29063): the messenger window opens on its friends page, or
 // closes.
 // The guild cafe is not open: a plain box says so.
@@ -337,8 +332,7 @@ void OnInfoMessengerButton() {
                        0, nullptr);
   messenger->AddButton(kMessengerRoomCallButton, 235, 346, GuiSprite(u"btn_msg_fricall_croom.spr"),
                        0, 0, nullptr);
-  messenger->AddButton(kMessengerBlockFriendButton, 310, 346, InfoMessengerSprite(692), 0, 0,
-                       nullptr);
+  messenger->AddButton(kMessengerBlockFriendButton, 310, 346, GlobalSpriteAt(692), 0, 0, nullptr);
   messenger->AddButton(kMessengerFriendViewButton, 10, 330, GuiSprite(u"btn_exchange_flist.spr"), 0,
                        0, nullptr);
   static constexpr int32_t kSortX[] = {25, 110, 230, 356};
@@ -360,11 +354,11 @@ void OnInfoMessengerButton() {
   if (messenger->GetControlById(kMessengerChangeFeeButton) == nullptr) {
     messenger->AddButton(kMessengerChangeFeeButton, 357, 153, GuiSprite(u"btn_ChangeFee.spr"), 0, 0,
                          nullptr);
-    messenger->AddButton(kMessengerFollowerInviteButton, 126, 346, InfoMessengerSprite(108), 0, 0,
+    messenger->AddButton(kMessengerFollowerInviteButton, 126, 346, GlobalSpriteAt(108), 0, 0,
                          nullptr);
-    messenger->AddButton(kMessengerFollowerConfirmButton, 199, 346, InfoMessengerSprite(109), 0, 0,
+    messenger->AddButton(kMessengerFollowerConfirmButton, 199, 346, GlobalSpriteAt(109), 0, 0,
                          nullptr);
-    messenger->AddButton(kMessengerFollowerLeaveButton, 272, 346, InfoMessengerSprite(110), 0, 0,
+    messenger->AddButton(kMessengerFollowerLeaveButton, 272, 346, GlobalSpriteAt(110), 0, 0,
                          nullptr);
   }
   InfoHideMentorControls(*messenger);
